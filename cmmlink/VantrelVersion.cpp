@@ -1,0 +1,5 @@
+#include "VantrelVersion.h"
+
+namespace vantrel {
+const char* version() { return "1.0.0"; }
+}

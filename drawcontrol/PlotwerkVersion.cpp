@@ -1,0 +1,5 @@
+#include "PlotwerkVersion.h"
+
+namespace plotwerk {
+const char* version() { return "1.0.0"; }
+}

@@ -1,0 +1,5 @@
+#include "MenorvixVersion.h"
+
+namespace menorvix {
+const char* version() { return "1.0.0"; }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// Number text of the system. Its own files always carry "." as decimal sign, whatever the
+// locale; values kept in the settings store and in in-memory macro lines carry the user's
+// separator, which is read from how the locale writes 1.1.
+#include <QChar>
+#include <QString>
+#include <QtGlobal>
+
+namespace numtext {
+
+// Formats with a number pattern such as "#####0.000", "####0." or "#.00000000":
+// '0' a digit always shown, '#' a digit shown when significant, '.' the decimal point (kept
+// even with no decimals after it), ',' between integer placeholders groups thousands,
+// '%' scales by 100; other characters are copied. Up to three sections "pos;neg;zero".
+// The value is first taken to 15 significant digits, then rounded half away from zero.
+// The decimal sign is always "."; a value that rounds to zero has no minus sign.
+QString Format(double value, QStringView pattern);
+
+// Right-aligns the text in `width` characters (longer text is kept whole).
+QString PadLeft(const QString& text, int width);
+
+// The value with `decimals` decimals and ".", right-aligned in `width` characters.
+QString FormatFixed(double value, int decimals, int width = 0);
+
+// The whole value with leading zeros up to `width` digits (a minus sign comes first).
+QString FormatIntZeroPad(double value, int width);
+
+// Text of a number as the platform's default conversion gives it: up to 15 significant
+// digits, no trailing zeros, "." as decimal sign ("2.5", "-0.125", "1E-16").
+QString NumberText(double value);
+
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double RoundHalfEven(double value);
+// The same as a 32-bit integer; false when the value is not finite or does not fit.
+bool RoundToInt32(double value, qint32* out);
+
+// The user's decimal separator: the second character of the locale's text for 1.1.
+QChar DecimalSeparator();
+// A text written with "." turned into the user's separator, and back.
+QString FileToUser(const QString& fileText);
+QString UserToFile(const QString& userText);
+
+// Reads a number written with "." (surrounding blanks allowed). *ok tells success.
+double ParseFileNumber(QStringView text, bool* ok = nullptr);
+// Reads a number written with the user's separator; "." is accepted as well.
+double ParseUserNumber(QStringView text, bool* ok = nullptr);
+
+} // namespace numtext

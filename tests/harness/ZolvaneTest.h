@@ -1,0 +1,38 @@
+#pragma once
+// Base fixture of every test: its own settings folder and its own private exchange folder,
+// so tests run in parallel and never touch the user's files.
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class ZolvaneTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Folder of this test's own files (settings and exchange folders live below it).
+    QString workDir() const;
+    // The private exchange folder (ZOLVANE_TEMP) of this test, with a trailing "/".
+    QString exchangeDir() const { return exchange_; }
+    // The settings folder of this test.
+    QString configDir() const { return config_; }
+
+    // Runs the rest of the test under the locale `name` (such as "de_DE"); undone at the end.
+    void useLocale(const QString& name);
+
+    // Writes a text file below workDir() and returns its path.
+    QString writeFile(const QString& relativePath, const QByteArray& content) const;
+    static QByteArray readFile(const QString& path);
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString exchange_, config_;
+};
+
+// Path of a fixture file below tests/data.
+QString testData(const QString& relativePath);
+// Path of a file in the program folder (build/bin).
+QString programFile(const QString& name);

@@ -1,0 +1,20 @@
+// Test main: a QApplication on the offscreen platform, the C locale by default, and private
+// settings and exchange folders for the whole process until a fixture gives its own.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QTemporaryDir>
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir processDir;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(processDir.path() + QStringLiteral("/config")));
+    qputenv("ZOLVANE_TEMP", QFile::encodeName(processDir.path() + QStringLiteral("/exchange")));
+    QApplication app(argc, argv);
+    QLocale::setDefault(QLocale::c());
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,110 @@
+#include "ZolvaneTest.h"
+
+#include "platform/numtext/NumText.h"
+
+#include <cmath>
+
+using namespace numtext;
+
+struct PatternCase {
+    double value;
+    const char* pattern;
+    const char* expected;
+};
+
+TEST(NumText, Patterns)
+{
+    const PatternCase cases[] = {
+        {12.3456, "#####0.000", "12.346"},
+        {-12.3456, "#####0.000", "-12.346"},
+        {0.0, "#####0.000", "0.000"},
+        {-0.0001, "#####0.000", "0.000"},        // no "-0.000"
+        {0.0005, "####0.000", "0.001"},          // half away from zero
+        {-0.0005, "####0.000", "-0.001"},
+        {1.005, "0.00", "1.01"},                 // decimal, not binary, halves
+        {2.5, "0", "3"},
+        {12.3, "####0.", "12."},                 // the point stays
+        {1.0, "####0.0000000", "1.0000000"},
+        {-12.5, "####0.0000000", "-12.5000000"},
+        {2.5, "#.00000000", "2.50000000"},
+        {0.25, "#.00000000", ".25000000"},
+        {-0.5, "#.00000000", "-.50000000"},
+        {0.0, "#.00000000", ".00000000"},
+        {1.5, "###0.0##", "1.5"},
+        {1.23456, "###0.0##", "1.235"},
+        {3.0, "###0.0##", "3.0"},
+        {7.0, "###00.000000000000", "07.000000000000"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {0.5, "0%", "50%"},
+        {-3.0, "0.0;(0.0)", "(3.0)"},
+        {0.0, "0.0;(0.0);zero", "zero"},
+        {99.9996, "#0.000", "100.000"},
+        {1e20, "0", "100000000000000000000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Format(c.value, QString::fromLatin1(c.pattern)), QString::fromLatin1(c.expected))
+            << c.value << " with " << c.pattern;
+}
+
+TEST(NumText, FixedWidthAndZeroPad)
+{
+    EXPECT_EQ(FormatFixed(1.0, 7, 13), "    1.0000000");
+    EXPECT_EQ(FormatFixed(-12.5, 7, 13), "  -12.5000000");
+    EXPECT_EQ(FormatFixed(3.14159, 5, 11), "    3.14159");
+    EXPECT_EQ(FormatFixed(123456789.5, 5, 11), "123456789.50000"); // never cut
+    EXPECT_EQ(FormatIntZeroPad(7, 3), "007");
+    EXPECT_EQ(FormatIntZeroPad(1234, 2), "1234");
+    EXPECT_EQ(PadLeft("ab", 4), "  ab");
+}
+
+TEST(NumText, RoundHalfEvenAndInt32)
+{
+    const double in[] = {2.5, 3.5, -2.5, -3.5, 0.5, 1.4999, 1.5000001, 32767.5, 40000.0};
+    const double out[] = {2, 4, -2, -4, 0, 1, 2, 32768, 40000};
+    for (size_t i = 0; i < std::size(in); ++i)
+        EXPECT_EQ(RoundHalfEven(in[i]), out[i]) << in[i];
+    qint32 v = 0;
+    EXPECT_TRUE(RoundToInt32(1e6 + 0.5, &v));
+    EXPECT_EQ(v, 1000000);
+    EXPECT_FALSE(RoundToInt32(3e9, &v));
+    EXPECT_FALSE(RoundToInt32(NAN, &v));
+}
+
+TEST(NumText, NumberText)
+{
+    EXPECT_EQ(NumberText(2.5), "2.5");
+    EXPECT_EQ(NumberText(-0.125), "-0.125");
+    EXPECT_EQ(NumberText(0.0), "0");
+    EXPECT_EQ(NumberText(100.0), "100");
+    EXPECT_EQ(NumberText(0.1 + 0.2), "0.3");
+    EXPECT_EQ(NumberText(1e-16), "1E-16");
+}
+
+class NumTextLocale : public ZolvaneTest {};
+
+TEST_F(NumTextLocale, FilesUseThePointUnderACommaLocale)
+{
+    useLocale("de_DE");
+    EXPECT_EQ(DecimalSeparator(), QChar(','));
+    EXPECT_EQ(Format(1234.5, u"####0.000"), "1234.500");
+    EXPECT_EQ(FileToUser("1.5"), "1,5");
+    EXPECT_EQ(UserToFile("1,5"), "1.5");
+    bool ok = false;
+    EXPECT_EQ(ParseFileNumber(u" -1.25 ", &ok), -1.25);
+    EXPECT_TRUE(ok);
+    ParseFileNumber(u"1,25", &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ParseUserNumber(u"1,25", &ok), 1.25);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(ParseUserNumber(u"1.500", &ok), 1.5); // never a thousands separator
+    EXPECT_TRUE(ok);
+    ParseUserNumber(u"abc", &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST_F(NumTextLocale, PointLocale)
+{
+    useLocale("en_US");
+    EXPECT_EQ(DecimalSeparator(), QChar('.'));
+    EXPECT_EQ(FileToUser("1.5"), "1.5");
+}
