@@ -1,0 +1,51 @@
+#pragma once
+// Plane geometry in degrees, shared by the drawing control and the main program.
+// The radian conversions write pi as 3.1415926536, as every stored result of the system was
+// computed that way; comparisons with 1, -1 and 0 are exact. The routines only compute:
+// the callers show their own messages when a routine reports a failure.
+
+namespace geom {
+
+constexpr double kPi = 3.1415926536;        // pi of the degree conversions
+constexpr double kTwoPi = 6.2831853072;     // 2 pi of the arc generators
+
+double DegToRad(double deg);
+double RadToDeg(double rad);
+double Hypot2(double a, double b);
+double SinDeg(double deg);
+double CosDeg(double deg);
+double TanDeg(double deg);
+double AtnDeg(double x);                    // in (-90, 90)
+double AsinDeg(double x);                   // 1 -> 90, -1 -> -90, other x >= 1 -> 0
+double AcosDeg(double x);                   // x >= 1 -> 0, x <= -1 -> 180
+double VectorAngleDeg(double x, double y);  // [0, 360), counter-clockwise from the first axis
+double TanDegMinusRadians(double deg);      // involute function
+
+// Shifts (x, y) by (sx, sy), then turns it and the normal (u, v) by `deg` about the origin.
+// False when the result is not finite (the outputs are then left as they were).
+bool Rot2D(double x, double y, double u, double v, double& xo, double& yo, double& uo, double& vo,
+           double sx, double sy, double deg);
+
+// Divides by the length when it is not 0; a null vector stays.
+void NormalizeVector3(double& i, double& j, double& k);
+
+// Line A x + B y + C = 0 through a point with a direction; a failing step leaves its values.
+void LineFromPointDirection(double px, double py, double dx, double dy, double& A, double& B, double& C);
+double DistancePointToLine(double x, double y, double px, double py, double dx, double dy);
+
+// y = m1 x + q1 with y = m2 x + q2; false (outputs unchanged) when m1 - m2 is exactly 0.
+bool IntersectLines(double q1, double m1, double q2, double m2, double& x, double& y);
+
+// Two circles: the first point lies left of the direction from centre 1 to centre 2.
+// False (outputs unchanged) when they do not meet.
+bool IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2,
+                      double& X1, double& Y1, double& X2, double& Y2);
+
+// A circle and the line through two points; false (outputs unchanged) when the line misses.
+bool IntersectLineCircle(double xc, double yc, double r, double xl1, double yl1, double xl2, double yl2,
+                         double& X1, double& Y1, double& X2, double& Y2);
+
+// Nearest whole number, halves to the even neighbour.
+double Nearest(double x);
+
+} // namespace geom

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "common/geometry/DegMath.h"
+
+#include <cmath>
+
+using namespace geom;
+
+TEST(DegMath, InverseTrigonometryIsExactAtTheLimits)
+{
+    EXPECT_EQ(AsinDeg(1.0000001), 0.0);
+    EXPECT_EQ(AcosDeg(1.0000001), 0.0);
+    EXPECT_EQ(AcosDeg(-1.0000001), 180.0);
+    EXPECT_EQ(AsinDeg(-1.0), -90.0);
+    EXPECT_NEAR(AcosDeg(-0.5), 120.0, 1e-8);
+    EXPECT_NEAR(AtnDeg(1.0), 45.0, 1e-8);
+}
+
+TEST(DegMath, VectorAngle)
+{
+    const double cases[][3] = {{1, 0, 0}, {-1, 0, 180}, {0, 0, 0}, {0, 1, 90}, {0, -1, 270}, {1, -1, 315}};
+    for (const auto& c : cases)
+        EXPECT_NEAR(VectorAngleDeg(c[0], c[1]), c[2], 1e-8) << c[0] << "," << c[1];
+}
+
+TEST(DegMath, RotationShiftsFirstThenTurns)
+{
+    double x = 0, y = 0, u = 0, v = 0;
+    ASSERT_TRUE(Rot2D(1, 0, 1, 0, x, y, u, v, 1, 0, 90));
+    EXPECT_NEAR(x, 0.0, 1e-9);
+    EXPECT_NE(x, 0.0); // pi is 3.1415926536, not the full double
+    EXPECT_NEAR(y, 2.0, 1e-12);
+    EXPECT_NEAR(u, 0.0, 1e-9);
+    EXPECT_NEAR(v, 1.0, 1e-12);
+}
+
+TEST(DegMath, Intersections)
+{
+    double x1 = 9, y1 = 9, x2 = 9, y2 = 9;
+    ASSERT_TRUE(IntersectCircles(0, 0, 5, 8, 0, 5, x1, y1, x2, y2));
+    EXPECT_NEAR(x1, 4, 1e-12);
+    EXPECT_NEAR(y1, 3, 1e-12);
+    EXPECT_NEAR(x2, 4, 1e-12);
+    EXPECT_NEAR(y2, -3, 1e-12);
+    x1 = 9;
+    EXPECT_FALSE(IntersectCircles(0, 0, 1, 5, 0, 1, x1, y1, x2, y2));
+    EXPECT_EQ(x1, 9);
+    EXPECT_FALSE(IntersectCircles(0, 0, 1, 0, 0, 1, x1, y1, x2, y2));
+
+    ASSERT_TRUE(IntersectLineCircle(0, 0, 5, -10, 3, 10, 3, x1, y1, x2, y2));
+    EXPECT_NEAR(y1, 3, 1e-6);
+    EXPECT_NEAR(y2, 3, 1e-6);
+    EXPECT_NEAR(std::fabs(x1), 4, 1e-6);
+    EXPECT_NEAR(x1 + x2, 0, 1e-6);
+    EXPECT_FALSE(IntersectLineCircle(0, 0, 5, -10, 6, 10, 6, x1, y1, x2, y2));
+
+    double x = 7, y = 7;
+    EXPECT_FALSE(IntersectLines(1, 2, 5, 2, x, y));
+    EXPECT_EQ(x, 7);
+    ASSERT_TRUE(IntersectLines(1, 2, 4, -1, x, y));
+    EXPECT_DOUBLE_EQ(x, 1);
+    EXPECT_DOUBLE_EQ(y, 3);
+}
+
+TEST(DegMath, LinesAndNormalisation)
+{
+    EXPECT_NEAR(DistancePointToLine(3, 4, 0, 0, 1, 0), 4, 1e-12);
+    EXPECT_NEAR(DistancePointToLine(3, 4, 0, 0, 0, 2), 3, 1e-12);
+    EXPECT_NEAR(DistancePointToLine(3, 4, 0, 0, 0, 0), 4, 1e-12); // null direction: |y|
+    EXPECT_NEAR(DistancePointToLine(0, 2, 0, 0, 1, 1), std::sqrt(2.0), 1e-12);
+    double i = 3, j = 0, k = 4;
+    NormalizeVector3(i, j, k);
+    EXPECT_DOUBLE_EQ(i, 0.6);
+    EXPECT_DOUBLE_EQ(k, 0.8);
+    i = j = k = 0;
+    NormalizeVector3(i, j, k);
+    EXPECT_EQ(i, 0);
+    EXPECT_EQ(Nearest(2.5), 2);
+    EXPECT_EQ(Nearest(3.5), 4);
+    EXPECT_EQ(Nearest(-2.5), -2);
+}
