@@ -1,0 +1,309 @@
+// The expression parser's grammar: priorities, signs, implicit multiplication, bars, postfix
+// operators, comparisons and piecewise rows, its error texts and its limits.
+#include "ZolvaneTest.h"
+
+#include "MathParserCases.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+using mathparser::clsMathParser;
+
+using namespace mathparser_cases;
+
+TEST(MathParser, EdgeCaseTable)
+{
+    const double s1 = std::sin(1.0);
+    const std::vector<Case> cases = {
+        S("", "missing argument"),
+        V("5", 5),
+        V("  5  ", 5),
+        V("2+3*4", 14),
+        V("2^3^2", 64),
+        V("8/4/2", 1),
+        V("4^0.5^2", 4),
+        V("-2^2", 4),
+        V("0-2^2", -4),
+        V("-x^2", 9, {{"x", 3}}),
+        V("2^-1", 0.5),
+        V("3!^2", 36),
+        V("2^3!", 64),
+        // implicit multiplication only after a number and before x, y, z
+        V("2x", 6, {{"x", 3}}),
+        V("2X", 6, {{"x", 3}}),
+        V("2x^2", 18, {{"x", 3}}),
+        V("2 x", 6, {{"x", 3}}),
+        S("2(x)", "Function <2> unknown at pos 2"),
+        S("(2)(3)", "Function <2> unknown at pos 4"),
+        V("2xy", 8, {{"xy", 4}}),
+        V("sin x", 7, {{"sinx", 7}}),
+        V("s in(x)", s1, {{"x", 1}}),
+        // signs before functions and brackets
+        V("-sin(x)^2", s1 * s1, {{"x", 1}}),
+        V("0-sin(x)^2", -s1 * s1, {{"x", 1}}),
+        V("-(3+4)", -7),
+        S("+(1)", "Function <> unknown at pos 2"),
+        V("-max(1;2)", -2),
+        V("max(min(1;2);3)", 3),
+        V("Max(1;2)", 2),
+        V("[1+2]*{3}", 9),
+        V("(1+2]", 3),
+        // syntax
+        S("max(1;2;3)", "syntax error at pos:8"),
+        S("1;2", "syntax error at pos:2"),
+        S("max(1)", "missing argument"),
+        S("2*", "missing argument"),
+        S("*2", "missing argument"),
+        S("(1+2", "Not enough closing brackets"),
+        S("1+2)", "Too many closing brackets at pos 4"),
+        S("|x", "abs symbols |.| mismatch"),
+        S("foo(1)", "Function <foo> unknown at pos 4"),
+        S("2a", "variable name must start with a letter: 2a"),
+        S("3.5.1", "variable name must start with a letter: 3.5.1"),
+        // a lone sign is a missing operand, never a variable without a name
+        S("--2", "missing argument"),
+        S("2*-", "missing argument"),
+        S("-", "missing argument"),
+        // absolute bars
+        V("|x|*|y|", 6, {{"x", -2}, {"y", 3}}),
+        V("|-3|", 3),
+        S("2|x|", "Too many closing brackets at pos 2"),
+        // comparisons, chained comparisons, piecewise rows
+        V("1<x<3", 1, {{"x", 2}}),
+        V("1<x<3", 0, {{"x", 5}}),
+        V("3>2>1", 1),
+        V("a=<b", 1, {{"a", 1}, {"b", 2}}),
+        V("a=>b", 0, {{"a", 1}, {"b", 2}}),
+        V("a<>b", 1, {{"a", 1}, {"b", 2}}),
+        V("a=b", 0, {{"a", 1}, {"b", 2}}),
+        F("a==b", "Evaluation error <1 == 1> at pos:3", {{"a", 1}, {"b", 1}}),
+        F("a><b", "Evaluation error <1 >< 2> at pos:3", {{"a", 1}, {"b", 2}}),
+        V("(x<0)*(-x)+(x>=0)*sqr(x)", 4, {{"x", -4}}),
+        V("(x<0)*(-x)+(x>=0)*sqr(x)", 3, {{"x", 9}}),
+        V("(x>0)*ln(x)", 0, {{"x", -1}}),
+        V("(2<x<3)*ln(x-2)", 0, {{"x", 1}}),
+        V("(2<x<3)*ln(x-2)", std::log(0.5), {{"x", 2.5}}),
+        F("5*(x>0)*ln(x)", "Evaluation error <ln(-1)> at pos:11", {{"x", -1}}),
+        // evaluation failures
+        F("1/0", "Evaluation error <1 / 0> at pos:2"),
+        F("sqr(-1)", "Evaluation error <sqr(-1)> at pos:4"),
+        F("ln(0)", "Evaluation error <ln(0)> at pos:3"),
+        F("max(x;1)/0", "Evaluation error <1.5 / 0> at pos:9", {{"x", 1.5}}),
+        F("root(-16;4)", "Evaluation error <root(-16 , 4)> at pos:9"),
+        F("10^400", "Evaluation error <10 ^ 400> at pos:3"),
+        // percent
+        V("200+10%", 220),
+        V("50*10%", 250),
+        V("10%", 0.1),
+        // numbers
+        V("1e-3", 0.001),
+        V("1.5E+2", 150),
+        V(".5", 0.5),
+        S("2e", "variable name must start with a letter: 2e"),
+        V("7\\2", 3),
+        // constants
+        S("Pi", "Constant unknown: Pi"),
+        V("pi", 3.14159265358979),
+        V("PI", 3.14159265358979),
+        V("-pi", -3.14159265358979),
+    };
+    RunCases(cases);
+}
+
+TEST(MathParser, NamesDifferingOnlyInCaseAreRejectedNotThrown)
+{
+    clsMathParser p;
+    EXPECT_NO_THROW(EXPECT_FALSE(p.StoreExpression(QStringLiteral("x+X"))));
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("variable <X> differs from <x> only in letter case"));
+    EXPECT_EQ(p.Eval(), 0.0);
+    EXPECT_EQ(p.ErrorNumber(), 1001);
+    EXPECT_EQ(p.VarTop(), 0);
+    // The same instance takes the next text.
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("x+x")));
+    EXPECT_EQ(p.VarTop(), 1);
+    p.VarSymb(QStringLiteral("X"), 2);
+    EXPECT_EQ(p.Eval(), 4.0);
+}
+
+TEST(MathParser, TableLimitsEndInAFailedStore)
+{
+    const auto sum = [](int terms) {
+        QString t = QStringLiteral("1");
+        for (int i = 1; i < terms; ++i)
+            t += QStringLiteral("+1");
+        return t;
+    };
+    clsMathParser p;
+    // 99 operations fit, the 100th does not.
+    ASSERT_TRUE(p.StoreExpression(sum(100)));
+    EXPECT_EQ(p.Eval(), 100.0);
+    EXPECT_FALSE(p.StoreExpression(sum(101)));
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("expression too long: more than 99 operations"));
+    EXPECT_EQ(p.Eval(), 0.0);
+
+    // 20 two-argument functions may wait for their ";" at once, not 21.
+    const auto nested = [](int depth) {
+        QString t;
+        for (int i = 0; i < depth; ++i)
+            t += QStringLiteral("max(");
+        t += QStringLiteral("1");
+        for (int i = 0; i < depth; ++i)
+            t += QStringLiteral(";2)");
+        return t;
+    };
+    ASSERT_TRUE(p.StoreExpression(nested(20))) << p.ErrorDescription().toStdString();
+    EXPECT_EQ(p.Eval(), 2.0);
+    EXPECT_FALSE(p.StoreExpression(nested(21)));
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("too many nested functions at pos 84"));
+
+    // 100 distinct variables fit; a 101st needs a 100th operation, which the row limit refuses.
+    const auto vars = [](int n) {
+        QString t = QStringLiteral("v1");
+        for (int i = 2; i <= n; ++i)
+            t += QStringLiteral("+v%1").arg(i);
+        return t;
+    };
+    ASSERT_TRUE(p.StoreExpression(vars(99)));
+    EXPECT_EQ(p.VarTop(), 99);
+    QString hundredOne = QStringLiteral("v1");
+    for (int i = 2; i <= 99; ++i)
+        hundredOne += QStringLiteral("+v%1").arg(i);
+    ASSERT_TRUE(p.StoreExpression(hundredOne + QStringLiteral("*v100")));
+    EXPECT_EQ(p.VarTop(), 100);
+    EXPECT_FALSE(p.StoreExpression(hundredOne + QStringLiteral("*v100*v101")));
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("expression too long: more than 99 operations"));
+}
+
+TEST(MathParser, VariablesAreBoundByNameOrPosition)
+{
+    clsMathParser p;
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("y+x")));
+    EXPECT_EQ(p.VarTop(), 2);
+    EXPECT_EQ(p.VarName(1), QStringLiteral("y"));
+    EXPECT_EQ(p.VarName(3), QString());
+    EXPECT_EQ(p.VarSymb(QStringLiteral("x")), 2.0); // the position, not the value
+    EXPECT_EQ(p.VarSymb(QStringLiteral("X")), 2.0);
+    EXPECT_EQ(p.VarSymb(QStringLiteral("z")), 0.0);
+    EXPECT_EQ(p.Eval(), 0.0); // every variable starts at 0
+    EXPECT_EQ(p.ErrorNumber(), 0);
+    p.VarSymb(QStringLiteral("X"), 10);
+    p.VarSymb(QStringLiteral("nothere"), 99);
+    p.VarValue(1, 1);
+    p.VarValue(7, 5);
+    EXPECT_EQ(p.VarValue(2), 10.0);
+    EXPECT_EQ(p.VarValue(7), 0.0);
+    EXPECT_EQ(p.Eval(), 11.0);
+    // rebinding and evaluating again needs no new store
+    p.VarSymb(QStringLiteral("y"), -1);
+    EXPECT_EQ(p.Eval(), 9.0);
+
+    // element and macro variable names as the main program writes them
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("MacroVar1*2+CIR2.A/2-P1.PR")));
+    p.VarSymb(QStringLiteral("macrovar1"), 2.5);
+    p.VarSymb(QStringLiteral("CIR2.A"), 10);
+    p.VarSymb(QStringLiteral("p1.pr"), 1);
+    EXPECT_EQ(p.Eval(), 9.0);
+    // a store starts from scratch: earlier values are gone
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("MacroVar1")));
+    EXPECT_EQ(p.Eval(), 0.0);
+}
+
+TEST(MathParser, Eval1AndTheErrorRecord)
+{
+    clsMathParser p;
+    EXPECT_EQ(p.Eval(), 0.0); // nothing stored
+    EXPECT_EQ(p.ErrorNumber(), 1001);
+    EXPECT_EQ(p.ErrorDescription(), QString());
+    EXPECT_EQ(p.AngleUnit(), QStringLiteral("RAD"));
+
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("-x*x+1")));
+    EXPECT_EQ(p.Eval1(3), -8.0);
+    EXPECT_EQ(p.ErrorNumber(), 0);
+    EXPECT_EQ(p.Eval1(0), 1.0);
+
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("1/x")));
+    EXPECT_EQ(p.Eval1(0), 0.0);
+    EXPECT_EQ(p.ErrorNumber(), 1002);
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("Evaluation error <1 / 0> at pos:2"));
+    EXPECT_EQ(p.Eval1(4), 0.25);
+    // a successful evaluation keeps the older message
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("Evaluation error <1 / 0> at pos:2"));
+
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("x+y")));
+    EXPECT_EQ(p.ErrorDescription(), QString());
+    EXPECT_EQ(p.Eval1(1), 0.0);
+    EXPECT_EQ(p.ErrorNumber(), 1002);
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("too many variables"));
+
+    // variables given as infinite or not-a-number values fail instead of spreading
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("gcd(x;2)")));
+    p.VarSymb(QStringLiteral("x"), std::nan(""));
+    EXPECT_EQ(p.Eval(), 0.0);
+    EXPECT_EQ(p.ErrorNumber(), 1001);
+}
+
+TEST(MathParser, AngleUnitIsResetByEveryStore)
+{
+    clsMathParser p;
+    p.AngleUnit(QStringLiteral("deg"));
+    EXPECT_EQ(p.AngleUnit(), QStringLiteral("DEG"));
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("sin(x)")));
+    EXPECT_EQ(p.AngleUnit(), QStringLiteral("RAD"));
+    p.AngleUnit(QStringLiteral("Grad"));
+    EXPECT_EQ(p.AngleUnit(), QStringLiteral("GRAD"));
+    p.VarSymb(QStringLiteral("x"), 100);
+    EXPECT_NEAR(p.Eval(), 1.0, 1e-14);
+    p.AngleUnit(QStringLiteral("whatever"));
+    EXPECT_EQ(p.AngleUnit(), QStringLiteral("RAD"));
+}
+
+TEST(MathParser, DumpShowsTheLinkedTable)
+{
+    clsMathParser p;
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("2+3*4")));
+    EXPECT_EQ(p.Eval(), 14.0);
+    QList<QVariantList> t;
+    p.ET_Dump(t);
+    ASSERT_EQ(t.size(), 3);
+    const QStringList titles{"Fun", "ArgTop", "A1 Idx", "Arg1 Name", "Arg1 Value", "A2 Idx", "Arg2 Name",
+                             "Arg2 Value", "ArgOf", "ArgIdx", "Value", "PriLvl", "PosInExpr", "PriIdx", "Cond"};
+    ASSERT_EQ(t[0].size(), 15);
+    for (int c = 0; c < 15; ++c)
+        EXPECT_EQ(t[0][c].toString(), titles[c]);
+    // row 1: "+" at pos 2, root; row 2: "*" at pos 4 feeding slot 2 of row 1; row 2 goes first
+    EXPECT_EQ(t[1][0].toString(), QStringLiteral("+"));
+    EXPECT_EQ(t[1][4].toDouble(), 2.0);
+    EXPECT_EQ(t[1][7].toDouble(), 12.0);
+    EXPECT_EQ(t[1][8].toInt(), 0);
+    EXPECT_EQ(t[1][10].toDouble(), 14.0);
+    EXPECT_EQ(t[1][12].toInt(), 2);
+    EXPECT_EQ(t[1][13].toInt(), 2);
+    EXPECT_EQ(t[2][0].toString(), QStringLiteral("*"));
+    EXPECT_EQ(t[2][8].toInt(), 1);
+    EXPECT_EQ(t[2][9].toInt(), 2);
+    EXPECT_EQ(t[2][13].toInt(), 1);
+
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("(x>0)*ln(x)")));
+    p.ET_Dump(t);
+    ASSERT_EQ(t.size(), 4);
+    EXPECT_EQ(t[3][0].toString(), QStringLiteral("ln"));
+    EXPECT_EQ(t[3][14].toInt(), 1); // ln waits for the condition in row 1
+    EXPECT_EQ(t[1][11].toInt(), 111);
+}
+
+class MathParserLocale : public ZolvaneTest {};
+
+TEST_F(MathParserLocale, NumbersUseThePointUnderAnyLocale)
+{
+    useLocale(QStringLiteral("de_DE"));
+    clsMathParser p;
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("1.5*2+0.25")));
+    EXPECT_EQ(p.Eval(), 3.25);
+    EXPECT_FALSE(p.StoreExpression(QStringLiteral("1,5*2")));
+    ASSERT_TRUE(p.StoreExpression(QStringLiteral("x/0")));
+    p.VarSymb(QStringLiteral("x"), 2.5);
+    p.Eval();
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("Evaluation error <2.5 / 0> at pos:2"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("de_DE"));
+}
