@@ -11,16 +11,8 @@ bool ParamFile::load(const std::string& path)
 {
     path_ = path;
     std::string text;
-    switch (readTextFile(path, text)) {
-    case ReadStatus::CannotOpen:
-        logDebug("cannot open input data file: %s", path.c_str());
+    if (!readInputFile(path, text))
         return false;
-    case ReadStatus::ReadError:
-        logError("ferror( pfile ) returns an error %d", 32);
-        return false;
-    case ReadStatus::Ok:
-        break;
-    }
     if (!parseText(text)) {
         logError("parseFile() returned an error");
         return false;

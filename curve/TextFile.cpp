@@ -1,5 +1,7 @@
 #include "curve/TextFile.h"
 
+#include "curve/Logger.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -21,6 +23,21 @@ ReadStatus readTextFile(const std::string& path, std::string& text)
     const bool bad = std::ferror(f) != 0;
     std::fclose(f);
     return bad ? ReadStatus::ReadError : ReadStatus::Ok;
+}
+
+bool readInputFile(const std::string& path, std::string& text)
+{
+    switch (readTextFile(path, text)) {
+    case ReadStatus::CannotOpen:
+        logDebug("cannot open input data file: %s", path.c_str());
+        return false;
+    case ReadStatus::ReadError:
+        logError("ferror( pfile ) returns an error %d", 32);
+        return false;
+    case ReadStatus::Ok:
+        break;
+    }
+    return true;
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

@@ -12,6 +12,10 @@ enum class ReadStatus { Ok, CannotOpen, ReadError };
 // Reads the whole file into `text`.
 ReadStatus readTextFile(const std::string& path, std::string& text);
 
+// Reads an input file of the engine; a missing or unreadable file is reported in the log
+// ("cannot open input data file: %s", "ferror( pfile ) returns an error %d") and gives false.
+bool readInputFile(const std::string& path, std::string& text);
+
 // The lines of a text without their line ends; carriage returns at a line end are dropped.
 std::vector<std::string_view> splitLines(std::string_view text);
 

@@ -12,13 +12,8 @@ bool F1CalcCurve::calculate()
         return false;
     logDebug("nam: %s, curveclosed=%c, plane=%d, threshold=%f", par().result.c_str(), par().closed ? 'Y' : 'N',
              par().plane, par().threshold);
-    if (!inputTo2D())
+    if (!loadWorkingCurve())
         return false;
-    if (par().sort) {
-        logDebug("sorting the points");
-        sortPoints();
-    }
-    deleteDuplicates();
     addMinLinePoints();
     if (!addIntermediatePoints())
         return false;
@@ -35,6 +30,44 @@ static size_t gapCount(size_t n, bool closed)
     return closed ? n : n - 1;
 }
 
+namespace {
+
+// The densified curve being built: every point with a copy of the row of its gap's start.
+class Densified {
+public:
+    Densified(PointList& points, std::vector<Row>& rows) : points_(points), rows_(rows)
+    {
+        if (rows_.size() < points_.size())
+            rows_.resize(points_.size());
+    }
+    void add(const Point2D& p, size_t rowOfGap)
+    {
+        newPoints_.push_back(p);
+        newRows_.push_back(rows_[rowOfGap]);
+    }
+    void reserve(size_t n)
+    {
+        newPoints_.reserve(n);
+        newRows_.reserve(n);
+    }
+    // An open curve ends with its last point; the new lists replace the old ones.
+    void finish(bool closed)
+    {
+        if (!closed)
+            add(points_.back(), points_.size() - 1);
+        points_.swap(newPoints_);
+        rows_.swap(newRows_);
+    }
+
+private:
+    PointList& points_;
+    std::vector<Row>& rows_;
+    PointList newPoints_;
+    std::vector<Row> newRows_;
+};
+
+} // namespace
+
 void F1CalcCurve::addMinLinePoints()
 {
     const double m = par().minline;
@@ -48,17 +81,12 @@ void F1CalcCurve::addMinLinePoints()
     }
     if (n == 0)
         return;
-    std::vector<Row>& rows = output1().rows;
-    if (rows.size() < n)
-        rows.resize(n);
-    PointList newPoints;
-    std::vector<Row> newRows;
     const bool closed = par().closed;
+    Densified out(points_, output1().rows);
     for (size_t i = 0; i < gapCount(n, closed); ++i) {
         const Point2D& p = points_[i];
         const Point2D& q = points_[(i + 1) % n];
-        newPoints.push_back(p);
-        newRows.push_back(rows[i]);
+        out.add(p, i);
         const double d = pointDistance(p, q);
         if (d > m) {
             const double parts = std::trunc(d / m);
@@ -67,17 +95,11 @@ void F1CalcCurve::addMinLinePoints()
                 const double f = k / (parts + 1);
                 extra.x = p.x + f * (q.x - p.x);
                 extra.y = p.y + f * (q.y - p.y);
-                newPoints.push_back(extra);
-                newRows.push_back(rows[i]);
+                out.add(extra, i);
             }
         }
     }
-    if (!closed) {
-        newPoints.push_back(points_[n - 1]);
-        newRows.push_back(rows[n - 1]);
-    }
-    points_.swap(newPoints);
-    rows.swap(newRows);
+    out.finish(closed);
 }
 
 bool F1CalcCurve::addIntermediatePoints()
@@ -99,28 +121,16 @@ bool F1CalcCurve::addIntermediatePoints()
         logError("The points cannot carry a spline for intermediate points.");
         return false;
     }
-    std::vector<Row>& rows = output1().rows;
-    if (rows.size() < n)
-        rows.resize(n);
-    PointList newPoints;
-    std::vector<Row> newRows;
-    const size_t total = gapCount(n, closed) * (static_cast<size_t>(k) + 1) + (closed ? 0 : 1);
-    newPoints.reserve(total);
-    newRows.reserve(total);
+    Densified out(points_, output1().rows);
+    out.reserve(gapCount(n, closed) * (static_cast<size_t>(k) + 1) + 1);
     for (size_t i = 0; i < gapCount(n, closed); ++i) {
         for (int j = 0; j <= k; ++j) {
             Point2D extra = points_[i];
             curve.evalByIndex(static_cast<double>(i) + static_cast<double>(j) / (k + 1), extra.x, extra.y);
-            newPoints.push_back(extra);
-            newRows.push_back(rows[i]);
+            out.add(extra, i);
         }
     }
-    if (!closed) {
-        newPoints.push_back(points_[n - 1]);
-        newRows.push_back(rows[n - 1]);
-    }
-    points_.swap(newPoints);
-    rows.swap(newRows);
+    out.finish(closed);
     return true;
 }
 

@@ -11,13 +11,8 @@ bool F3RadiusCorrection::calculate()
         return false;
     logDebug("nam: %s, curveclosed=%c, plane=%d, radius=%f", par().result.c_str(), par().closed ? 'Y' : 'N',
              par().plane, par().radiusCorr);
-    if (!inputTo2D())
+    if (!loadWorkingCurve())
         return false;
-    if (par().sort) {
-        logDebug("sorting the points");
-        sortPoints();
-    }
-    deleteDuplicates();
     if (!calcVectors(par().closed)) {
         logError("Error during calcVectors");
         return false;

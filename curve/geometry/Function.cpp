@@ -68,6 +68,18 @@ void Function::orientNormals()
         correctMaterialSide(points_, par().material, par().closed);
 }
 
+bool Function::loadWorkingCurve()
+{
+    if (!inputTo2D())
+        return false;
+    if (par().sort) {
+        logDebug("sorting the points");
+        sortPoints();
+    }
+    deleteDuplicates();
+    return true;
+}
+
 void Function::deleteDuplicates()
 {
     removeDuplicates(points_, outputs_->empty() ? nullptr : &output1().rows, par().threshold, par().closed,

@@ -50,6 +50,10 @@ protected:
     // Closed curves by correctClosedSide, open ones away from the run's material.
     void orientNormals();
 
+    // The frame of a function that returns the input curve: inputTo2D, then (when the run asks
+    // for it) sortPoints, then deleteDuplicates.
+    bool loadWorkingCurve();
+
     // Points within the run's threshold of their predecessor go, with their rows.
     void deleteDuplicates();
     // Exactly coincident neighbours of any list go (the closing pair when the run is closed).

@@ -86,6 +86,7 @@ int reorderPoints(PointList& points, std::vector<Row>* rows, size_t start, size_
     auto at = [&](size_t position) { return order[position - start]; };
 
     std::vector<int> candidates, moves;
+    std::vector<char> movedFlag(static_cast<size_t>(m), 0);
     int passes = 0;
     bool changed = true;
     while (changed) {
@@ -138,12 +139,16 @@ int reorderPoints(PointList& points, std::vector<Row>* rows, size_t start, size_
             if (moves.empty())
                 continue;
             // Every move put its point at i: the last moved comes first, then the rest in order.
+            for (int id : moves)
+                movedFlag[static_cast<size_t>(id)] = 1;
             std::vector<int> segment(moves.rbegin(), moves.rend());
             for (size_t k = i; k <= lastMove; ++k) {
                 const int id = at(k);
-                if (std::find(moves.begin(), moves.end(), id) == moves.end())
+                if (!movedFlag[static_cast<size_t>(id)])
                     segment.push_back(id);
             }
+            for (int id : moves)
+                movedFlag[static_cast<size_t>(id)] = 0;
             for (size_t k = 0; k < segment.size(); ++k) {
                 order[i - start + k] = segment[k];
                 pos[static_cast<size_t>(segment[k])] = static_cast<int>(i + k);
