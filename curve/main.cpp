@@ -1,11 +1,8 @@
 // The numeric engine: one calculation per run over the exchange files of the private folder.
-#include <cstdio>
-#include <cstring>
+#include "curve/CcurveApp.h"
 
 int main(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    std::printf("curve 1.0.0\n");
-    return 0;
+    curve::CcurveApp app;
+    return app.exec(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -1,0 +1,54 @@
+#include "curve/CcurveApp.h"
+
+#include "curve/CommandLine.h"
+#include "curve/Logger.h"
+
+#include "platform/paths/Paths.h"
+
+#include <ANN/ANN.h>
+#include <gsl/gsl_errno.h>
+
+#include <QFile>
+
+namespace curve {
+
+CcurveApp::CcurveApp()
+{
+    gsl_set_error_handler_off();
+    Logger::setLevel(Logger::kError | Logger::kDebug);
+    logDebug("Numeric library Curve version 2.75.0 build on 08-JUN-2009");
+}
+
+int CcurveApp::exec(const std::vector<std::string>& args)
+{
+    logDebug("In init instance");
+    const StartMode mode = parseCommandLine(args);
+    // There is no registry of automation servers on this system: registering is a no-op,
+    // and a start as automation server ends at once (no client can reach it).
+    if (mode == StartMode::Register || mode == StartMode::Unregister) {
+        logDebug("registration switch accepted; nothing to register");
+        return 0;
+    }
+    logDebug("b_au: %d ", mode == StartMode::Automation ? 1 : 0);
+    if (mode == StartMode::Automation)
+        return 0;
+    const bool ok = runExchange();
+    annClose(); // every kd-tree of the run is gone by now
+    return ok ? 0 : 1;
+}
+
+bool CcurveApp::runExchange()
+{
+    QString error;
+    const QString folder = platform::exchangeFolder(&error);
+    if (folder.isEmpty()) {
+        logError("%s", error.toUtf8().constData());
+        return false;
+    }
+    BatchRun run(ExchangeFiles {QFile::encodeName(folder).toStdString()});
+    run.setViewer(viewer_);
+    outcome_ = run.run();
+    return outcome_ != RunOutcome::Failed;
+}
+
+} // namespace curve

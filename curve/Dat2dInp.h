@@ -1,0 +1,28 @@
+#pragma once
+// The input side of a run: the elements the main program wrote to "2dinp.dat", one block per
+// element: "$ELE (NAM=name,TYP=APT, FLD=(X,Y,Z))", point lines of comma-separated numbers, "$END".
+#include "curve/Element.h"
+
+#include <string>
+#include <string_view>
+
+namespace curve {
+
+class Dat2dInp {
+public:
+    // Reads and parses the file; a file that cannot be read leaves no element (reported in
+    // the log only, the run decides what that means).
+    void load(const std::string& path);
+
+    // Turns the text of an input file into elements, appended to `elements`.
+    bool parseText(std::string_view text);
+
+    const std::string& path() const { return path_; }
+
+    ElementList elements;
+
+private:
+    std::string path_;
+};
+
+} // namespace curve

@@ -1,0 +1,21 @@
+#pragma once
+// Number text of the engine's files: "." as decimal sign whatever the locale.
+#include <string>
+#include <string_view>
+
+namespace curve::num {
+
+// Reads the number at the start of the text as the C library's text-to-double conversion
+// does: leading blanks skipped, optional sign, digits with ".", exponent; it stops at the
+// first character that cannot continue the number and gives 0 when there is no number.
+// *used receives the count of characters read (blanks included), 0 when there was no number.
+double parseDouble(std::string_view text, size_t* used = nullptr);
+
+// The same for a whole number (leading blanks, optional sign, digits); values beyond the
+// 32-bit range are held at its ends.
+int parseInt(std::string_view text);
+
+// Appends the value in the standard fixed notation with six decimals ("%f"): "-0.500000".
+void appendFixed6(std::string& out, double value);
+
+} // namespace curve::num

@@ -1,0 +1,114 @@
+#include "curve/TextFile.h"
+
+#include "curve/Logger.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace curve {
+
+ReadStatus readTextFile(const std::string& path, std::string& text)
+{
+    text.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return ReadStatus::CannotOpen;
+    char buffer[1 << 16];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    const bool bad = std::ferror(f) != 0;
+    std::fclose(f);
+    return bad ? ReadStatus::ReadError : ReadStatus::Ok;
+}
+
+bool readInputFile(const std::string& path, std::string& text)
+{
+    switch (readTextFile(path, text)) {
+    case ReadStatus::CannotOpen:
+        logDebug("cannot open input data file: %s", path.c_str());
+        return false;
+    case ReadStatus::ReadError:
+        logError("ferror( pfile ) returns an error %d", 32);
+        return false;
+    case ReadStatus::Ok:
+        break;
+    }
+    return true;
+}
+
+std::vector<std::string_view> splitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
+        if (end == std::string_view::npos)
+            end = text.size();
+        size_t stop = end;
+        while (stop > start && text[stop - 1] == '\r')
+            --stop;
+        lines.push_back(text.substr(start, stop - start));
+        start = next;
+    }
+    return lines;
+}
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)) {}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!committed_ && !tempPath_.empty())
+        ::unlink(tempPath_.c_str());
+}
+
+bool AtomicFileWriter::open()
+{
+    std::string pattern = path_ + ".XXXXXX";
+    fd_ = ::mkstemp(pattern.data());
+    if (fd_ < 0)
+        return false;
+    tempPath_ = pattern;
+    return true;
+}
+
+bool AtomicFileWriter::write(std::string_view bytes)
+{
+    if (fd_ < 0 || failed_)
+        return false;
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failed_ = true;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+bool AtomicFileWriter::commit()
+{
+    if (fd_ < 0 || failed_)
+        return false;
+    // The file takes the usual mode of a new file rather than mkstemp's owner-only one.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd_, 0666 & ~mask);
+    const bool closed = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!closed || std::rename(tempPath_.c_str(), path_.c_str()) != 0)
+        return false;
+    committed_ = true;
+    return true;
+}
+
+} // namespace curve

@@ -1,0 +1,41 @@
+#pragma once
+// Reading and writing the engine's text files: readers accept LF and CRLF line ends; writers
+// go through a temporary file and a rename, so a failed write leaves the old file whole.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace curve {
+
+enum class ReadStatus { Ok, CannotOpen, ReadError };
+
+// Reads the whole file into `text`.
+ReadStatus readTextFile(const std::string& path, std::string& text);
+
+// Reads an input file of the engine; a missing or unreadable file is reported in the log
+// ("cannot open input data file: %s", "ferror( pfile ) returns an error %d") and gives false.
+bool readInputFile(const std::string& path, std::string& text);
+
+// The lines of a text without their line ends; carriage returns at a line end are dropped.
+std::vector<std::string_view> splitLines(std::string_view text);
+
+// Collects a file's bytes in a temporary file beside it and puts it in place on commit.
+class AtomicFileWriter {
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter(); // removes the temporary file unless committed
+
+    bool open();
+    bool write(std::string_view bytes);
+    bool commit(); // closes and renames; false when anything failed
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+    std::string tempPath_;
+    int fd_ = -1;
+    bool failed_ = false;
+    bool committed_ = false;
+};
+
+} // namespace curve

@@ -1,0 +1,39 @@
+#include "curve/functions/FunctionTable.h"
+
+#include "curve/functions/F1CalcCurve.h"
+#include "curve/functions/F2InvertCurve.h"
+#include "curve/functions/F3RadiusCorrection.h"
+
+namespace curve {
+
+namespace {
+
+template <class F>
+std::unique_ptr<Function> make()
+{
+    return std::make_unique<F>();
+}
+
+struct Entry {
+    int number;
+    std::unique_ptr<Function> (*create)();
+};
+
+// One line per function number.
+constexpr Entry kFunctions[] = {
+    {1, &make<F1CalcCurve>},
+    {2, &make<F2InvertCurve>},
+    {3, &make<F3RadiusCorrection>},
+};
+
+} // namespace
+
+std::unique_ptr<Function> createFunction(int number)
+{
+    for (const Entry& e : kFunctions)
+        if (e.number == number)
+            return e.create();
+    return nullptr;
+}
+
+} // namespace curve

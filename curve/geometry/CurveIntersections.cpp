@@ -1,0 +1,191 @@
+#include "curve/geometry/CurveIntersections.h"
+
+#include "curve/Logger.h"
+
+namespace curve {
+
+static Point2D foundPoint(const Vec2& p)
+{
+    Point2D q;
+    q.x = p.x;
+    q.y = p.y;
+    return q;
+}
+
+static double circleValue(Spline& curve, double s, double cx, double cy, double r2)
+{
+    Vec2 p;
+    curve.evalPoint(s, p);
+    return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy) - r2;
+}
+
+bool findIntersection(double lo, double hi, double cx, double cy, double r2, PointList& found, Spline& curve)
+{
+    for (int i = 0; i < 1000; ++i) {
+        const double m = (lo + hi) / 2;
+        const double fm = circleValue(curve, m, cx, cy, r2);
+        if (std::fabs(fm) < 1e-6) {
+            Vec2 p;
+            curve.evalPoint(m, p);
+            found.push_back(foundPoint(p));
+            return true;
+        }
+        if (circleValue(curve, lo, cx, cy, r2) * fm < 0)
+            hi = m;
+        else
+            lo = m;
+    }
+    logError("WRONG LOOP in findIntersection, will fail");
+    return false;
+}
+
+bool circleIntersections(Spline& curve, double diameter, double cx, double cy, PointList& found)
+{
+    const double r2 = (diameter / 2) * (diameter / 2);
+    const double end = curve.pointCount() - 1 + 0.1 + (curve.isClosed() ? 1 : 0);
+    found.clear();
+    double prev = circleValue(curve, 0, cx, cy, r2);
+    for (double s = 0.1; s < end; s += 0.1) {
+        const double cur = circleValue(curve, s, cx, cy, r2);
+        if (cur * prev < 0 && !findIntersection(s - 0.1, s, cx, cy, r2, found, curve))
+            return false;
+        prev = cur;
+    }
+    return true;
+}
+
+bool circleIntersectionsByRadius(Spline& curve, double cx, double cy, double radius, PointList& found)
+{
+    return circleIntersections(curve, 2 * radius, cx, cy, found);
+}
+
+static bool lineValue(Spline& curve, double s, const Line2D& line, double& value, Vec2& p)
+{
+    if (!curve.evalPoint(s, p))
+        return false;
+    value = line.signedDistance(p.x, p.y);
+    return true;
+}
+
+bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line)
+{
+    for (int i = 0; i < 1001; ++i) {
+        const double m = (lo + hi) / 2;
+        double fm = 0, flo = 0;
+        Vec2 p, q;
+        lineValue(curve, m, line, fm, p);
+        if (std::fabs(fm) < 1e-6) {
+            found.push_back(foundPoint(p));
+            return true;
+        }
+        lineValue(curve, lo, line, flo, q);
+        if (flo * fm < 0)
+            hi = m;
+        else
+            lo = m;
+    }
+    logError("WRONG LOOP, will exit");
+    return false;
+}
+
+bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve)
+{
+    double prev = 0;
+    Vec2 p;
+    lineValue(curve, s0, line, prev, p);
+    if (std::fabs(prev) < 1e-6)
+        found.push_back(foundPoint(p));
+    const long first = std::lround(10 * s0) + 1, last = std::lround(10 * s1);
+    for (long k = first; k <= last; ++k) {
+        const double s = k * 0.1;
+        double f = 0;
+        if (!lineValue(curve, s, line, f, p))
+            continue;
+        if (std::fabs(f) < 1e-6)
+            found.push_back(foundPoint(p));
+        else if (f * prev < 0 && !bisectLine(s - 0.1, s, found, curve, line))
+            return false;
+        prev = f;
+    }
+    return true;
+}
+
+namespace mu {
+
+bool lineIntersections(Spline& curve, double ux, double uy, double px, double py, PointList& found)
+{
+    const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
+    const int last = curve.pointCount() - 1 + (curve.isClosed() ? 1 : 0);
+    Vec2 prev;
+    curve.evalPoint(0, prev);
+    for (int i = 1; i <= last; ++i) {
+        Vec2 p;
+        curve.evalPoint(i, p);
+        // Only intervals that can reach the line are scanned closely.
+        if (std::fabs(line.signedDistance(p.x, p.y)) < 4 * pointDistance(p, prev)
+            && !scanLineSegment(i - 1, i, line, found, curve))
+            return false;
+        prev = p;
+    }
+    return !found.empty();
+}
+
+bool lineIntersections(Spline& curve, const Line2D& line, PointList& found)
+{
+    double px, py, ux, uy;
+    line.toPointDirection(px, py, ux, uy);
+    return lineIntersections(curve, ux, uy, px, py, found);
+}
+
+} // namespace mu
+
+bool probeCurveChord(const Vec2& p, Spline& c2, PointList& found, const Segment2D& chord)
+{
+    double d2 = 0;
+    const int k = c2.nearestKnot(p.x, p.y, d2);
+    if (k < 0)
+        return false;
+    bool hit = false;
+    Vec2 a, b, x;
+    if (c2.isClosed() || k < c2.pointCount() - 1) {
+        if (!c2.evalPoint(k, a) || !c2.evalPoint(k + 1, b))
+            return false;
+        if (segmentIntersection(chord, Segment2D(a, b), &x)) {
+            found.push_back(foundPoint(x));
+            hit = true;
+        }
+    }
+    if (!c2.isClosed() && k <= 0)
+        return hit;
+    if (!c2.evalPoint(k, a) || !c2.evalPoint(k - 1, b))
+        return false;
+    if (segmentIntersection(chord, Segment2D(a, b), &x)) {
+        found.push_back(foundPoint(x));
+        return true;
+    }
+    return hit;
+}
+
+bool curveIntersections(Spline& c1, Spline& c2, PointList& found)
+{
+    const double last = c1.pointCount() - 1 + (c1.isClosed() ? 1 : 0);
+    for (double s = 0; s < last; s += 0.025) {
+        Vec2 p, q;
+        if (!c1.evalPoint(s, p)) {
+            logError("Unexpected 1");
+            continue;
+        }
+        if (!c1.evalPoint(s + 0.025, q)) {
+            logError("Unexpected 2");
+            continue;
+        }
+        const Segment2D chord(p, q);
+        const size_t before = found.size();
+        probeCurveChord(p, c2, found, chord);
+        if (found.size() == before)
+            probeCurveChord(q, c2, found, chord);
+    }
+    return true;
+}
+
+} // namespace curve

@@ -1,0 +1,32 @@
+#pragma once
+// Crossings of a smooth curve with a circle, a straight line or another curve. Found points
+// carry x and y of the curve point and 0 in r, u, v, a and d.
+#include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/Segment2D.h"
+
+namespace curve {
+
+// Replaces `found` by the points where the curve crosses the circle; a tangent touch or a
+// crossing exactly on a 0.1 sample gives no point. False when a crossing cannot be refined.
+bool circleIntersections(Spline& curve, double diameter, double cx, double cy, PointList& found);
+bool circleIntersectionsByRadius(Spline& curve, double cx, double cy, double radius, PointList& found);
+// One crossing of the circle between the parameters lo and hi by halving, appended.
+bool findIntersection(double lo, double hi, double cx, double cy, double r2, PointList& found, Spline& curve);
+
+namespace mu {
+// Appends the crossings with the line through (px, py) with direction (ux, uy); true when the
+// list then holds a point (it is not emptied first).
+bool lineIntersections(Spline& curve, double ux, double uy, double px, double py, PointList& found);
+bool lineIntersections(Spline& curve, const Line2D& line, PointList& found);
+} // namespace mu
+
+// The crossings with the line between the parameters s0 and s1, sampled every 0.1.
+bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve);
+bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line);
+
+// Appends the crossings of two curves (a crossing at a knot of curve 2 may come twice).
+bool curveIntersections(Spline& c1, Spline& c2, PointList& found);
+// Tests the chord of curve 1 against the two chords of curve 2 beside its point nearest to p.
+bool probeCurveChord(const Vec2& p, Spline& c2, PointList& found, const Segment2D& chord);
+
+} // namespace curve

@@ -1,0 +1,137 @@
+#include "curve/geometry/Function.h"
+
+#include "curve/Logger.h"
+#include "curve/geometry/CurveMeasures.h"
+#include "curve/geometry/DuplicateRemoval.h"
+#include "curve/geometry/NormalOrientation.h"
+#include "curve/geometry/PlaneMapping.h"
+#include "curve/geometry/PointOrdering.h"
+
+namespace curve {
+
+void Function::setData(const Dat2dPar* parameters, const ElementList* inputs, ElementList* outputs)
+{
+    par_ = parameters;
+    inputs_ = inputs;
+    outputs_ = outputs;
+}
+
+const Element* Function::input(size_t k) const
+{
+    return inputs_ && k < inputs_->size() ? &(*inputs_)[k] : nullptr;
+}
+
+bool Function::copyInputToOutput()
+{
+    const Element* in = input(0);
+    return copyVecStruct3D(outputs_->empty() ? nullptr : &output1().rows, in ? &in->rows : nullptr);
+}
+
+bool Function::inputTo2D()
+{
+    const Element* in = input(0);
+    if (!in) {
+        PointList().swap(points_);
+        return true;
+    }
+    return curve::inputTo2D(points_, in->rows, par().plane);
+}
+
+void Function::storeOutput()
+{
+    std::vector<Row>& rows = output1().rows;
+    if (rows.size() < points_.size())
+        rows.resize(points_.size());
+    for (size_t i = 0; i < points_.size(); ++i)
+        to3D(points_[i], rows[i], par().plane);
+}
+
+bool Function::calcVectors(bool closed)
+{
+    if (!calcCosVect(&points_, closed)) {
+        logError("Can't calculate cos vectors.");
+        return false;
+    }
+    return true;
+}
+
+void Function::correctClosedSide()
+{
+    curve::correctClosedSide(points_, par().closed, par().external);
+}
+
+void Function::orientNormals()
+{
+    if (par().closed)
+        correctClosedSide();
+    else
+        correctMaterialSide(points_, par().material, par().closed);
+}
+
+bool Function::loadWorkingCurve()
+{
+    if (!inputTo2D())
+        return false;
+    if (par().sort) {
+        logDebug("sorting the points");
+        sortPoints();
+    }
+    deleteDuplicates();
+    return true;
+}
+
+void Function::deleteDuplicates()
+{
+    removeDuplicates(points_, outputs_->empty() ? nullptr : &output1().rows, par().threshold, par().closed,
+                     DuplicateLog::Point);
+}
+
+void Function::deleteLocalDuplicates(PointList& list) const
+{
+    removeDuplicates(list, nullptr, 0.0, par().closed, DuplicateLog::LocalPoint);
+}
+
+void Function::sortPoints()
+{
+    curve::sortPoints(points_, outputs_->empty() ? nullptr : &output1().rows, par().closed);
+}
+
+void Function::sortPoints(PointList& list) const
+{
+    curve::sortPoints(list, nullptr, par().closed);
+}
+
+void Function::negateValues()
+{
+    curve::negateValues(points_);
+}
+
+void Function::addOutputElement(const PointList& list, const std::string& nam, const std::string& typ)
+{
+    Element e;
+    e.nam = nam;
+    e.typ = typ;
+    e.rows.reserve(list.size());
+    for (const Point2D& p : list)
+        e.rows.push_back(rowFrom2D(p, par().plane));
+    outputs_->push_back(std::move(e));
+}
+
+void Function::addPointsElement(const PointList& list)
+{
+    addOutputElement(list, std::string(), std::string());
+    outputs_->back().columns = 3;
+}
+
+void Function::addLineFitElement(double x, double y, double u, double v)
+{
+    Point2D p;
+    p.x = x;
+    p.y = y;
+    p.u = u;
+    p.v = v;
+    addOutputElement(PointList {p}, "LINE$FIT", "ACT");
+    outputs_->back().fld = "X,Y,Z,U,V,W";
+}
+
+} // namespace curve

@@ -1,0 +1,81 @@
+#pragma once
+// Base of the engine's numeric functions. The batch run creates the object of the requested
+// number, hands it the run's parameters and element lists through setData, calls calculate
+// once and destroys it. The base owns the working list, input element 1 flattened into the
+// plane of the run, and offers the steps most functions share. Row i of output element 1
+// stays paired with working point i through every step that moves or removes points.
+//
+// A new function derives from Function, implements calculate() (true when the results stand
+// in the output elements, false after its own ERROR line) and adds one line to the function
+// table (FunctionTable.cpp).
+#include "curve/Dat2dPar.h"
+#include "curve/geometry/Point2D.h"
+
+#include <string>
+
+namespace curve {
+
+class Function {
+public:
+    Function() = default;
+    virtual ~Function() = default;
+    Function(const Function&) = delete;
+    Function& operator=(const Function&) = delete;
+
+    // Stores the three; nothing else.
+    void setData(const Dat2dPar* parameters, const ElementList* inputs, ElementList* outputs);
+    virtual bool calculate() = 0;
+
+    const PointList& workingPoints() const { return points_; }
+
+protected:
+    const Dat2dPar& par() const { return *par_; }
+    const ElementList& inputs() const { return *inputs_; }
+    ElementList& outputs() { return *outputs_; }
+    // Input element k (0-based) or nullptr when the input file held fewer.
+    const Element* input(size_t k) const;
+    Element& output1() { return outputs_->front(); }
+
+    // Output element 1 starts as a copy of the rows of input element 1; the working list is
+    // input element 1 in the plane of the run. False with an ERROR line when either fails.
+    bool copyInputToOutput();
+    bool inputTo2D();
+    // Working point i into row i of output element 1, for every i.
+    void storeOutput();
+
+    // Unit normals of the working list, left of travel; false after "Can't calculate cos vectors."
+    bool calcVectors(bool closed);
+    // The run's closed curve: normals out of (external) or into the contour.
+    void correctClosedSide();
+    // Closed curves by correctClosedSide, open ones away from the run's material.
+    void orientNormals();
+
+    // The frame of a function that returns the input curve: inputTo2D, then (when the run asks
+    // for it) sortPoints, then deleteDuplicates.
+    bool loadWorkingCurve();
+
+    // Points within the run's threshold of their predecessor go, with their rows.
+    void deleteDuplicates();
+    // Exactly coincident neighbours of any list go (the closing pair when the run is closed).
+    void deleteLocalDuplicates(PointList& list) const;
+    // Orders the working list into a path, its rows moving with it.
+    void sortPoints();
+    // Orders another list; the rows of output element 1 stay.
+    void sortPoints(PointList& list) const;
+    void negateValues();
+
+    // Builders of further output elements: rows of zeros filled by the plane mapping, so
+    // their out-of-plane values are 0.
+    void addOutputElement(const PointList& list, const std::string& nam, const std::string& typ);
+    void addPointsElement(const PointList& list); // three columns, empty texts
+    void addLineFitElement(double x, double y, double u, double v);
+
+    PointList points_; // the working list
+
+private:
+    const Dat2dPar* par_ = nullptr;
+    const ElementList* inputs_ = nullptr;
+    ElementList* outputs_ = nullptr;
+};
+
+} // namespace curve

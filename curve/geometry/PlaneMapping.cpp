@@ -1,0 +1,68 @@
+#include "curve/geometry/PlaneMapping.h"
+
+#include "curve/Logger.h"
+#include "curve/PlaneCode.h"
+
+namespace curve {
+
+bool inputTo2D(PointList& target, const std::vector<Row>& rows, int plane)
+{
+    PointList().swap(target);
+    if (rows.empty())
+        return true;
+    if (!isKnownPlane(plane)) {
+        // Failing the run instead of ending the process keeps the end flag honest.
+        logError("unknown plane type %d, the run fails", plane);
+        return false;
+    }
+    target.reserve(rows.size());
+    for (const Row& row : rows) {
+        Point2D p;
+        p.r = row.r;
+        p.a = row.a;
+        p.d = row.d;
+        switch (plane) {
+        case PlaneXY:
+            p.x = row.x, p.y = row.y, p.u = row.u, p.v = row.v;
+            break;
+        case PlaneYZ:
+            p.x = row.y, p.y = row.z, p.u = row.v, p.v = row.w;
+            break;
+        default:
+            p.x = row.z, p.y = row.x, p.u = row.w, p.v = row.u;
+            break;
+        }
+        target.push_back(p);
+    }
+    return true;
+}
+
+bool to3D(const Point2D& p, Row& row, int plane)
+{
+    row.r = p.r;
+    row.a = p.a;
+    row.d = p.d;
+    switch (plane) {
+    case PlaneXY:
+        row.x = p.x, row.y = p.y, row.u = p.u, row.v = p.v;
+        return true;
+    case PlaneYZ:
+        row.y = p.x, row.z = p.y, row.v = p.u, row.w = p.v;
+        return true;
+    case PlaneZX:
+        row.z = p.x, row.x = p.y, row.w = p.u, row.u = p.v;
+        return true;
+    default:
+        logError("Unknown plane type: %d", plane);
+        return false;
+    }
+}
+
+Row rowFrom2D(const Point2D& point, int plane)
+{
+    Row row;
+    to3D(point, row, plane);
+    return row;
+}
+
+} // namespace curve

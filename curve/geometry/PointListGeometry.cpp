@@ -1,0 +1,114 @@
+#include "curve/geometry/PointListGeometry.h"
+
+#include "curve/Logger.h"
+
+namespace curve {
+
+void avg(const PointList& points, size_t start, size_t stop, double& x, double& y)
+{
+    if (stop <= start) {
+        logError("start == stop in avg");
+        if (start < points.size()) {
+            x = points[start].x;
+            y = points[start].y;
+        }
+        return;
+    }
+    double sx = 0, sy = 0;
+    for (size_t i = start; i < stop; ++i) {
+        sx += points[i].x;
+        sy += points[i].y;
+    }
+    const double f = 1.0 / static_cast<double>(stop - start);
+    x = sx * f;
+    y = sy * f;
+}
+
+double calcRelatedPointsDistance(const PointList& first, const PointList& second)
+{
+    if (first.size() != second.size()) {
+        logError("calcRelatedPointsDistance: Sizes ot input vectors are not equal: %d %d.",
+                 static_cast<int>(first.size()), static_cast<int>(second.size()));
+        return 0;
+    }
+    double sum = 0;
+    for (size_t i = 0; i < first.size(); ++i) {
+        const double dx = first[i].x - second[i].x, dy = first[i].y - second[i].y;
+        sum += dx * dx + dy * dy;
+    }
+    return sum;
+}
+
+void setLineDistances(PointList& points, const Line2D& line, char material)
+{
+    for (Point2D& p : points) {
+        p.a = line.signedDistance(p.x, p.y);
+        if (material == 'R')
+            p.a = -p.a;
+    }
+}
+
+double lineFormError(const PointList& points, const Line2D& line)
+{
+    double sum = 0;
+    for (const Point2D& p : points) {
+        const double e = line.signedDistance(p.x, p.y);
+        sum += e * e;
+    }
+    return sum;
+}
+
+void halfAverages(const PointList& points, Vec2* all, Vec2* firstHalf, Vec2* secondHalf)
+{
+    const size_t n = points.size();
+    if (all)
+        avg(points, 0, n, all->x, all->y);
+    if (firstHalf)
+        avg(points, 0, (n + 1) / 2, firstHalf->x, firstHalf->y);
+    if (secondHalf)
+        avg(points, n / 2, n, secondHalf->x, secondHalf->y);
+}
+
+void initialLine(const PointList& points, Line2D& line)
+{
+    Vec2 first, second;
+    halfAverages(points, nullptr, &first, &second);
+    line = Line2D::fromPoints(first, second);
+}
+
+void translatePoints(PointList& points, double dx, double dy)
+{
+    for (Point2D& p : points) {
+        p.x += dx;
+        p.y += dy;
+    }
+}
+
+void rotatePoints(PointList& points, double phi)
+{
+    const double c = std::cos(phi), s = std::sin(phi);
+    for (Point2D& p : points) {
+        const double x = p.x * c - p.y * s;
+        p.y = p.x * s + p.y * c;
+        p.x = x;
+    }
+}
+
+void translateRotate(PointList& target, const PointList& source, double dx, double dy, double phi)
+{
+    const double c = std::cos(phi), s = std::sin(phi);
+    const size_t n = std::min(target.size(), source.size());
+    for (size_t i = 0; i < n; ++i) {
+        const double x = source[i].x + dx, y = source[i].y + dy;
+        target[i].x = x * c - y * s;
+        target[i].y = x * s + y * c;
+    }
+}
+
+void copyRotated(const PointList& source, PointList& target, double phi)
+{
+    target = source;
+    rotatePoints(target, phi);
+}
+
+} // namespace curve

@@ -1,0 +1,78 @@
+#pragma once
+// The smooth curve through a point list: natural cubic splines x(t) and y(t) over the
+// accumulated chord length t, addressed from outside by the fractional point index s (s = i at
+// point i). A closed curve is not made periodic: four points of the other end are wrapped
+// round each end before the splines are fitted. Nearest-point queries go through a kd-tree
+// over the curve's points and a Brent minimisation of the distance.
+#include "curve/geometry/Vec2.h"
+
+#include <gsl/gsl_spline.h>
+
+#include <memory>
+#include <vector>
+
+class ANNkd_tree;
+
+namespace curve {
+
+class Spline {
+public:
+    Spline();
+    virtual ~Spline();
+    Spline(const Spline&) = delete;
+    Spline& operator=(const Spline&) = delete;
+
+    // Builds the knots and fits the splines; false (with an ERROR line) when the points cannot
+    // carry a spline: too few of them, or two neighbours at the same place.
+    bool init(const std::vector<double>& xs, const std::vector<double>& ys, bool closed);
+    bool initSplines();
+
+    // The knot parameter t of the index parameter s; s outside the usable range is held at its
+    // ends, so a scan that overshoots by rounding never reads past the knots.
+    double paramToKnot(double s) const;
+    bool evalByIndex(double s, double& x, double& y);
+    bool evalPoint(double s, Vec2& p);
+    // dy/dx at point i (an infinite slope for a vertical tangent).
+    bool derivIndex(int i, double& slope);
+
+    int pointCount() const { return knotCount_ - 2 * wrap_; }
+    bool isClosed() const { return closed_; }
+    int wrap() const { return wrap_; }
+    const std::vector<double>& knotParameters() const { return t_; }
+
+    void init_kdtree();
+    // Index of the curve point nearest to (x, y), with its squared distance; -1 for no points.
+    int nearestKnot(double x, double y, double& squaredDistance);
+    // Plane distance from q to the curve point at s.
+    double distanceAt(double s, const Vec2& q);
+    bool bracketsMinimum(double m, double a, double b, const Vec2& q);
+    // The curve point nearest to (x, y): its signed distance (positive when the curve lies on
+    // the side the normal (u, v) points to) and its index parameter. False when the foot lies
+    // beyond an end of an open curve or no minimum can be bracketed; `distance` then holds the
+    // distance to the nearest curve point.
+    bool nearestParameter(double x, double y, double u, double v, double& distance, double* param = nullptr);
+
+protected:
+    void release();
+
+private:
+    struct Sample {
+        int index;
+        double x, y;
+    };
+    void releaseTree();
+
+    int knotCount_ = 0;
+    int wrap_ = 0;
+    bool closed_ = false;
+    std::vector<double> x_, y_, t_;
+    gsl_interp_accel* xAcc_ = nullptr;
+    gsl_spline* xSpline_ = nullptr;
+    gsl_interp_accel* yAcc_ = nullptr;
+    gsl_spline* ySpline_ = nullptr;
+    std::unique_ptr<ANNkd_tree> tree_;
+    double** kdPoints_ = nullptr;
+    std::vector<Sample> samples_;
+};
+
+} // namespace curve

@@ -1,0 +1,189 @@
+// The element exchange files: the input reader on hand-written files and the byte layout of
+// the output writer and the end flag.
+#include "CurveTest.h"
+
+#include "curve/Dat2dInp.h"
+#include "curve/Dat2dOut.h"
+
+#include <algorithm>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+using namespace curve;
+
+class ExchangeTest : public CurveTest {
+protected:
+    static ElementList parse(const std::string& text)
+    {
+        Dat2dInp inp;
+        EXPECT_TRUE(inp.parseText(text));
+        return inp.elements;
+    }
+    static std::vector<double> values(const Row& r) { return {r.x, r.y, r.z, r.r, r.u, r.v, r.w, r.a, r.d}; }
+};
+
+TEST_F(ExchangeTest, MainProgramBlocksWithCrlfOrLf)
+{
+    const std::string block = "$ELE (NAM=A,TYP=APT, FLD=(X,Y,Z))\r\n"
+                              "    1.00000,     2.00000,     3.00000,     0.02000,     0.00000,     1.00000,"
+                              "     0.00000,    -0.00500,    -0.02000\r\n"
+                              "1, 2\r\n"
+                              "$END\r\n";
+    for (const std::string& text : {block, [&] {
+             std::string lf = block;
+             lf.erase(std::remove(lf.begin(), lf.end(), '\r'), lf.end());
+             return lf;
+         }()}) {
+        const ElementList e = parse(text);
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_EQ(e[0].nam, "A");
+        EXPECT_EQ(e[0].typ, "APT");
+        EXPECT_EQ(e[0].fld, "X,Y,Z");
+        EXPECT_EQ(e[0].columns, 9);
+        ASSERT_EQ(e[0].rows.size(), 2u);
+        EXPECT_EQ(values(e[0].rows[0]), (std::vector<double> {1, 2, 3, 0.02, 0, 1, 0, -0.005, -0.02}));
+        EXPECT_EQ(values(e[0].rows[1]), (std::vector<double> {1, 2, 0, 0, 0, 0, 0, 0, 0}));
+    }
+    EXPECT_EQ(logCount("Added element with 2 points"), 2);
+}
+
+TEST_F(ExchangeTest, EdgeCasesOfTheBlockLayout)
+{
+    // Empty fields vanish; a blank line is a row of zeros; tokens past the ninth are ignored.
+    ElementList e = parse("$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\n1,,3\n\n1,2,3,4,5,6,7,8,9,10\n$END\n");
+    ASSERT_EQ(e[0].rows.size(), 3u);
+    EXPECT_EQ(e[0].rows[0].x, 1);
+    EXPECT_EQ(e[0].rows[0].y, 3);
+    EXPECT_EQ(values(e[0].rows[1]), std::vector<double>(9, 0.0));
+    EXPECT_EQ(e[0].rows[2].d, 9);
+
+    // An empty name shifts the header fields.
+    e = parse("$ELE (NAM=,TYP=APT, FLD=(X,Y,Z))\n$END\n");
+    EXPECT_EQ(e[0].nam, "TYP=APT");
+    EXPECT_EQ(e[0].typ, "(X");
+    EXPECT_EQ(e[0].fld, "");
+
+    // A second header without "$END" before it ends the first block and is used up with it.
+    e = parse("$ELE (NAM=C,TYP=APT, FLD=(X,Y,Z))\n1,1\n$ELE (NAM=D,TYP=APT, FLD=(X,Y,Z))\n2,2\n"
+              "$ELE (NAM=E,TYP=APT, FLD=(X,Y,Z))\n3,3\n");
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(e[0].nam, "C");
+    EXPECT_EQ(e[0].rows.size(), 1u);
+    EXPECT_EQ(e[1].nam, "E"); // ends at the end of the file, without "$END"
+    EXPECT_EQ(e[1].rows[0].x, 3);
+    EXPECT_EQ(logCount("Loaded 2 3d elements."), 1);
+
+    // Lines outside blocks are skipped; a point line longer than any buffer is read whole.
+    e = parse("junk\n$ELE (NAM=F,TYP=APT, FLD=(X,Y,Z))\n7," + std::string(5000, ' ') + "8\n$END\n\n");
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].rows[0].y, 8);
+}
+
+TEST_F(ExchangeTest, MissingFileLeavesNoElement)
+{
+    Dat2dInp inp;
+    inp.load((workDir() + "/none.dat").toStdString());
+    EXPECT_TRUE(inp.elements.empty());
+    EXPECT_EQ(logCount("cannot open input data file: "), 1);
+}
+
+TEST_F(ExchangeTest, OutputBytesByColumnCount)
+{
+    Dat2dOut out;
+    ASSERT_EQ(out.elements.size(), 1u);
+    out.elements[0] = {"R1", "APT", "X,Y,Z", {Row {1, 2, 3, 4, 5, 6, 7, -0.5, 9}}, 9};
+    Element three {"", "", "", {Row {1, 2, 3, 4, 5, 6, 7, 8, 9}, Row {-0.5, 1e-7, -1e-7}}, 3};
+    Element one {"P", "T", "F", {Row {123456789.125}}, 1};
+    Element two {"Q", "T", "F", {Row {0.1234566, 2}}, 2};
+    out.elements.push_back(three);
+    out.elements.push_back(one);
+    out.elements.push_back(two);
+    EXPECT_EQ(out.format(), "$ELE (NAM=R1, TYP=APT, FLD=(X,Y,Z))\r\n"
+                            "1.000000,2.000000,3.000000,4.000000,5.000000,6.000000,7.000000,-0.500000,9.000000\r\n"
+                            "$END\r\n\r\n"
+                            "$ELE (NAM=, TYP=, FLD=())\r\n"
+                            "1.000000,2.000000,3.000000\r\n"
+                            "-0.500000,0.000000,-0.000000\r\n"
+                            "$END\r\n\r\n"
+                            "$ELE (NAM=P, TYP=T, FLD=(F))\r\n"
+                            "123456789.125000\r\n"
+                            "$END\r\n\r\n"
+                            "$ELE (NAM=Q, TYP=T, FLD=(F))\r\n"
+                            "0.123457,2.000000\r\n"
+                            "$END\r\n\r\n");
+    EXPECT_EQ(logCount("Write element with 2 rows"), 1);
+}
+
+TEST_F(ExchangeTest, NumbersAsTheStandardFixedNotation)
+{
+    setlocale(LC_NUMERIC, "C");
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> mantissa(-1, 1);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    for (int i = 0; i < 2000; ++i) {
+        const double v = mantissa(gen) * std::pow(10.0, exponent(gen));
+        Dat2dOut out;
+        out.elements[0] = {"N", "", "", {Row {v}}, 1};
+        char expected[400];
+        std::snprintf(expected, sizeof expected, "%f", v);
+        const std::string text = out.format();
+        const size_t start = text.find("\r\n") + 2;
+        EXPECT_EQ(text.substr(start, text.find("\r\n", start) - start), expected);
+    }
+}
+
+TEST_F(ExchangeTest, OutputReadsBackToTheSameElements)
+{
+    Dat2dOut out;
+    out.elements[0] = {"BACK", "APT", "X,Y,Z", {Row {1.5, -2, 3, 0.02, 0.6, 0.8, 0, 0.125, -0.02}}, 9};
+    const ElementList e = parse(out.format());
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].nam, "BACK");
+    EXPECT_EQ(e[0].typ, "APT");
+    EXPECT_EQ(e[0].fld, "X,Y,Z");
+    EXPECT_EQ(values(e[0].rows[0]), (std::vector<double> {1.5, -2, 3, 0.02, 0.6, 0.8, 0, 0.125, -0.02}));
+}
+
+TEST_F(ExchangeTest, WriteLeavesResultThenFlag)
+{
+    const std::string outPath = (exchangeDir() + "2dout.dat").toStdString();
+    const std::string endPath = (exchangeDir() + "2dend.dat").toStdString();
+    Dat2dOut out;
+    out.setPaths(outPath, endPath);
+    out.elements[0] = {"W", "APT", "X,Y,Z", {Row {1, 2, 3}}, 9};
+    ASSERT_TRUE(out.write());
+    EXPECT_EQ(readFile(QString::fromStdString(outPath)).toStdString(), out.format());
+    const std::string flag = readFile(QString::fromStdString(endPath)).toStdString();
+    ASSERT_EQ(flag.size(), 2u + 2 + 8 + 2 + 8);
+    EXPECT_EQ(flag.substr(0, 4), "OK\r\n");
+    EXPECT_EQ(flag[6], ':');
+    EXPECT_EQ(flag[16], '/');
+    EXPECT_NE(flag.back(), '\n');
+    EXPECT_EQ(logCount("file " + outPath + " sucessfully written"), 1);
+    EXPECT_EQ(QDir(exchangeDir()).entryList(QDir::Files).size(), 2); // no temporary file left
+
+    // A folder that cannot take the file: the old result stays whole and no flag is written.
+    Dat2dOut bad;
+    bad.setPaths((workDir() + "/missing/2dout.dat").toStdString(), (workDir() + "/missing/2dend.dat").toStdString());
+    EXPECT_FALSE(bad.write());
+    EXPECT_EQ(logCount("cannot write out data file: "), 1);
+    EXPECT_FALSE(bad.writeEnd(false));
+    EXPECT_EQ(logCount("End file 2dend.dat"), 1);
+}
+
+TEST_F(ExchangeTest, EndFlagLayout)
+{
+    std::tm t {};
+    t.tm_year = 103;
+    t.tm_mon = 0;
+    t.tm_mday = 2;
+    t.tm_hour = 5;
+    t.tm_min = 6;
+    t.tm_sec = 7;
+    EXPECT_EQ(Dat2dOut::endFlagText(true, t), "OK\r\n05:06:07\r\n01/02/03");
+    t.tm_year = 126;
+    t.tm_hour = 23;
+    EXPECT_EQ(Dat2dOut::endFlagText(false, t), "ERROR\r\n23:06:07\r\n01/02/26");
+}

@@ -1,0 +1,167 @@
+// Curve operations on the spline: normals, length, deviations, crossings and resampling.
+#include "CurveTest.h"
+
+#include "curve/geometry/CurveIntersections.h"
+#include "curve/geometry/CurveMeasures.h"
+#include "curve/geometry/CurveResampling.h"
+
+using namespace curve;
+
+class CurveOperationsTest : public CurveTest {
+protected:
+    // (-5, 0), (-4, 0) ... (5, 0)
+    static PointList straightRun()
+    {
+        PointList l;
+        for (int x = -5; x <= 5; ++x)
+            l.push_back(pt(x, 0));
+        return l;
+    }
+};
+
+TEST_F(CurveOperationsTest, NormalsLieLeftOfTravel)
+{
+    PointList along = line({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ASSERT_TRUE(calcCosVect(&along, false));
+    for (const Point2D& p : along) {
+        EXPECT_NEAR(p.u, 0, 1e-12);
+        EXPECT_NEAR(p.v, 1, 1e-12);
+    }
+    PointList back = line({{3, 0}, {2, 0}, {1, 0}, {0, 0}});
+    ASSERT_TRUE(calcCosVect(&back, false));
+    for (const Point2D& p : back)
+        EXPECT_NEAR(p.v, -1, 1e-12);
+
+    // Counter-clockwise circle: left of travel is the centre.
+    PointList ring = circle(40, 5, 1, 2);
+    ASSERT_TRUE(calcCosVect(&ring, true));
+    for (const Point2D& p : ring) {
+        EXPECT_NEAR(p.u, -(p.x - 1) / 5, 1e-3);
+        EXPECT_NEAR(p.v, -(p.y - 2) / 5, 1e-3);
+    }
+    EXPECT_FALSE(calcCosVect(nullptr, false));
+    EXPECT_EQ(logCount("Error, invalid input parameter - NULL vector points."), 1);
+}
+
+TEST_F(CurveOperationsTest, LengthCountsArcs)
+{
+    ParamCurve ring;
+    ASSERT_TRUE(ring.init(circle(36, 10), true));
+    EXPECT_NEAR(curveLength(ring), 2 * 3.141592653589793 * 10, 1e-3);
+    ParamCurve run;
+    ASSERT_TRUE(run.init(line({{0, 0}, {3, 0}, {3.5, 0}, {7, 0}}), false));
+    EXPECT_NEAR(curveLength(run), 7, 1e-12);
+}
+
+TEST_F(CurveOperationsTest, DeviationsAndPointsWithoutFoot)
+{
+    ParamCurve run;
+    ASSERT_TRUE(run.init(line({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), false));
+    PointList pts = {pt(1.3, 2, 0, 1), pt(2.4, -0.5, 0, 1), pt(-3, 4, 0, 1)};
+    std::vector<int> missing;
+    ASSERT_TRUE(calcCurveDeviations(pts, run, &missing));
+    EXPECT_NEAR(pts[0].a, -2, 1e-9); // the normal points away from the curve
+    EXPECT_NEAR(pts[0].v, 1, 1e-9);  // along the line to it, the way nearer the old normal
+    EXPECT_NEAR(pts[1].a, 0.5, 1e-9);
+    EXPECT_NEAR(pts[1].v, 1, 1e-9);
+    EXPECT_EQ(pts[2].a, 0);
+    EXPECT_EQ(missing, std::vector<int>({2}));
+    EXPECT_EQ(logCount("point.x -3.000000, point.y 4.000000"), 1);
+
+    // Without an index list the point keeps the distance to the first curve point, never its square.
+    PointList lone = {pt(-3, 4, 0, 1)};
+    ASSERT_TRUE(calcCurveDeviations(lone, run));
+    EXPECT_NEAR(lone[0].a, 5, 1e-12);
+}
+
+TEST_F(CurveOperationsTest, CircleCrossings)
+{
+    ParamCurve run;
+    ASSERT_TRUE(run.init(straightRun(), false));
+    PointList found = {pt(9, 9)};
+    ASSERT_TRUE(circleIntersections(run, 4.5, 0, 0, found));
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_NEAR(found[0].x, -2.25, 1e-6);
+    EXPECT_NEAR(found[1].x, 2.25, 1e-6);
+    for (const Point2D& p : found)
+        EXPECT_LT(std::fabs(p.x * p.x + p.y * p.y - 2.25 * 2.25), 1e-6);
+    ASSERT_TRUE(circleIntersections(run, 20, 0, 0, found));
+    EXPECT_TRUE(found.empty());
+    ASSERT_TRUE(circleIntersectionsByRadius(run, 1, 0, 1.45, found));
+    EXPECT_EQ(found.size(), 2u);
+}
+
+TEST_F(CurveOperationsTest, LineCrossings)
+{
+    ParamCurve run;
+    ASSERT_TRUE(run.init(straightRun(), false));
+    PointList found;
+    ASSERT_TRUE(mu::lineIntersections(run, 0, 1, 0.55, 3, found));
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].x, 0.55, 1e-6);
+    EXPECT_NEAR(found[0].y, 0, 1e-12);
+    PointList untouched = {pt(7, 7)};
+    mu::lineIntersections(run, 1, 0, 0, 3, untouched); // a miss adds nothing to the list
+    EXPECT_EQ(untouched.size(), 1u);
+    PointList none;
+    EXPECT_FALSE(mu::lineIntersections(run, 1, 0, 0, 3, none));
+    EXPECT_TRUE(none.empty());
+
+    ParamCurve ring;
+    ASSERT_TRUE(ring.init(circle(48, 3), true));
+    PointList two;
+    ASSERT_TRUE(mu::lineIntersections(ring, Line2D::fromPoints({-10, 1}, {10, 1}), two));
+    ASSERT_EQ(two.size(), 2u);
+    for (const Point2D& p : two) {
+        EXPECT_NEAR(p.y, 1, 1e-6);
+        EXPECT_NEAR(std::fabs(p.x), std::sqrt(8.0), 1e-3);
+    }
+}
+
+TEST_F(CurveOperationsTest, CurvesCrossingEachOther)
+{
+    PointList flat, steep;
+    for (int i = -5; i <= 5; ++i) {
+        flat.push_back(pt(i, 0.3));
+        steep.push_back(pt(0.55, i));
+    }
+    ParamCurve c1, c2;
+    ASSERT_TRUE(c1.init(flat, false));
+    ASSERT_TRUE(c2.init(steep, false));
+    PointList found;
+    ASSERT_TRUE(curveIntersections(c1, c2, found));
+    ASSERT_FALSE(found.empty());
+    for (const Point2D& p : found) {
+        EXPECT_NEAR(p.x, 0.55, 1e-9);
+        EXPECT_NEAR(p.y, 0.3, 1e-9);
+    }
+}
+
+TEST_F(CurveOperationsTest, UniformPointsAlongAStraightRun)
+{
+    PointList run;
+    for (int x = 0; x <= 10; ++x)
+        run.push_back(pt(x, 0));
+    ParamCurve c;
+    ASSERT_TRUE(c.init(run, false));
+    PointList found;
+    EXPECT_FALSE(calculate_uniform_points(c, found, 0));
+    EXPECT_EQ(logCount("Invalid distance 0.000000 in calculate_uniform_points"), 1);
+    ASSERT_TRUE(calculate_uniform_points(c, found, 1));
+    const double expected[] = {1.022, 2.110, 3.134, 4.158, 5.182, 6.206, 7.230, 8.254, 9.278};
+    ASSERT_EQ(found.size(), 9u);
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_NEAR(found[i].x, expected[i], 6e-4) << i;
+}
+
+TEST_F(CurveOperationsTest, ResamplingEvenlyInTheIndex)
+{
+    ParamCurve source, target;
+    ASSERT_TRUE(source.init(line({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}), false));
+    resampleCurve(source, target, 8);
+    ASSERT_EQ(target.pointCount(), 8);
+    EXPECT_FALSE(target.isClosed());
+    Vec2 last;
+    ASSERT_TRUE(target.evalPoint(7, last));
+    EXPECT_NEAR(last.x, 3.5, 1e-12); // the last source point is not sampled
+}

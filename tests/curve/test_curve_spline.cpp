@@ -1,0 +1,211 @@
+// The spline curve: knots, values against an independent natural cubic spline, derivatives
+// and the nearest point of the curve.
+#include "CurveTest.h"
+
+#include "curve/geometry/CurveMeasures.h"
+#include "curve/geometry/ParamCurve.h"
+
+#include <cmath>
+
+using namespace curve;
+
+namespace {
+
+// A natural cubic spline solved here by the tridiagonal recurrence, apart from GSL.
+struct ReferenceSpline {
+    std::vector<double> t, y, m;
+
+    ReferenceSpline(std::vector<double> knots, std::vector<double> values) : t(std::move(knots)), y(std::move(values))
+    {
+        const size_t n = t.size();
+        m.assign(n, 0.0);
+        std::vector<double> diag(n, 1.0), upper(n, 0.0), rhs(n, 0.0);
+        for (size_t i = 1; i + 1 < n; ++i) {
+            const double h0 = t[i] - t[i - 1], h1 = t[i + 1] - t[i];
+            const double lower = h0;
+            diag[i] = 2 * (h0 + h1);
+            upper[i] = h1;
+            rhs[i] = 6 * ((y[i + 1] - y[i]) / h1 - (y[i] - y[i - 1]) / h0);
+            const double f = lower / diag[i - 1];
+            diag[i] -= f * upper[i - 1];
+            rhs[i] -= f * rhs[i - 1];
+        }
+        for (size_t i = n - 2; i >= 1; --i)
+            m[i] = (rhs[i] - upper[i] * m[i + 1]) / diag[i];
+    }
+
+    double operator()(double x) const
+    {
+        size_t i = 0;
+        while (i + 2 < t.size() && x > t[i + 1])
+            ++i;
+        const double h = t[i + 1] - t[i], a = t[i + 1] - x, b = x - t[i];
+        return m[i] * a * a * a / (6 * h) + m[i + 1] * b * b * b / (6 * h) + (y[i] / h - m[i] * h / 6) * a
+            + (y[i + 1] / h - m[i + 1] * h / 6) * b;
+    }
+};
+
+double chord(const Vec2& a, const Vec2& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+} // namespace
+
+class SplineTest : public CurveTest {};
+
+TEST_F(SplineTest, KnotParametersFollowTheChords)
+{
+    ParamCurve c;
+    ASSERT_TRUE(c.init(line({{0, 0}, {3, 4}, {3, 8}}), false));
+    EXPECT_EQ(c.pointCount(), 3);
+    EXPECT_EQ(c.paramToKnot(0), 0);
+    EXPECT_EQ(c.paramToKnot(1), 5);
+    EXPECT_EQ(c.paramToKnot(1.5), 7);
+    EXPECT_EQ(c.paramToKnot(2), 9);
+    // A scan that overshoots the last point stays on the curve instead of reading past it.
+    EXPECT_EQ(c.paramToKnot(2.0999), 9);
+    double x, y;
+    EXPECT_TRUE(c.evalByIndex(2.0999, x, y));
+    EXPECT_NEAR(x, 3, 1e-12);
+    EXPECT_NEAR(y, 8, 1e-12);
+}
+
+TEST_F(SplineTest, ClosedCurveWrapsFourPointsRoundEachEnd)
+{
+    const PointList sq = line({{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+    ParamCurve c;
+    ASSERT_TRUE(c.init(sq, true));
+    const std::vector<double>& t = c.knotParameters();
+    ASSERT_EQ(t.size(), 12u);
+    EXPECT_EQ(t[4], 0);
+    EXPECT_EQ(t[3], -2);
+    EXPECT_EQ(t[0], -8);
+    EXPECT_EQ(t[11], 14);
+    for (double s : {-4.0, 0.0, 4.0, 7.0}) {
+        const Point2D& p = sq[static_cast<size_t>((static_cast<int>(s) % 4 + 4) % 4)];
+        Vec2 v;
+        ASSERT_TRUE(c.evalPoint(s, v));
+        EXPECT_NEAR(v.x, p.x, 1e-12) << s;
+        EXPECT_NEAR(v.y, p.y, 1e-12) << s;
+    }
+}
+
+TEST_F(SplineTest, ValuesMatchAnIndependentNaturalSpline)
+{
+    const PointList pts = line({{0, 0}, {1, 0.5}, {2.5, 0.4}, {3, 2}, {4.2, 2.5}, {5, 1}, {6.5, 0.2}});
+    for (bool closed : {false, true}) {
+        const int n = static_cast<int>(pts.size());
+        const int wrap = closed ? 4 : 0;
+        std::vector<Vec2> knots;
+        for (int j = -wrap; j < n + wrap; ++j) {
+            const Point2D& p = pts[static_cast<size_t>((j % n + n) % n)];
+            knots.push_back({p.x, p.y});
+        }
+        std::vector<double> t(knots.size(), 0.0), xs, ys;
+        for (size_t j = static_cast<size_t>(wrap) + 1; j < knots.size(); ++j)
+            t[j] = t[j - 1] + chord(knots[j - 1], knots[j]);
+        for (int j = wrap - 1; j >= 0; --j)
+            t[static_cast<size_t>(j)] = t[static_cast<size_t>(j) + 1] - chord(knots[static_cast<size_t>(j)], knots[static_cast<size_t>(j) + 1]);
+        for (const Vec2& k : knots) {
+            xs.push_back(k.x);
+            ys.push_back(k.y);
+        }
+        const ReferenceSpline rx(t, xs), ry(t, ys);
+        ParamCurve c;
+        ASSERT_TRUE(c.init(pts, closed));
+        for (double s = -wrap; s <= n - 1 + wrap; s += 0.37) {
+            const double a = s + wrap;
+            const size_t k = static_cast<size_t>(a);
+            const double tk = k + 1 < t.size() ? t[k] + (t[k + 1] - t[k]) * (a - static_cast<double>(k)) : t[k];
+            double x, y;
+            ASSERT_TRUE(c.evalByIndex(s, x, y));
+            EXPECT_NEAR(x, rx(tk), 1e-9) << "closed " << closed << " s " << s;
+            EXPECT_NEAR(y, ry(tk), 1e-9) << "closed " << closed << " s " << s;
+        }
+    }
+}
+
+TEST_F(SplineTest, TooShortOrRepeatedPointsAreRefused)
+{
+    ParamCurve c;
+    EXPECT_FALSE(c.init(line({{0, 0}, {1, 0}}), false));
+    EXPECT_FALSE(c.init(PointList(), false));
+    EXPECT_FALSE(c.init(line({{0, 0}, {1, 0}, {1, 0}, {2, 0}}), false));
+    EXPECT_EQ(logCount("error in spline init x:"), 3);
+    double x, y;
+    EXPECT_FALSE(c.evalByIndex(0.5, x, y));
+    EXPECT_TRUE(c.init(line({{0, 0}, {1, 0}, {2, 1}}), true)); // three points close a loop
+}
+
+TEST_F(SplineTest, VerticalTangentGivesInfiniteSlopeAndHorizontalNormal)
+{
+    ParamCurve c;
+    ASSERT_TRUE(c.init(line({{1, 0}, {1, 1}, {1, 2}, {1, 3}}), false));
+    double slope = 0;
+    ASSERT_TRUE(c.derivIndex(1, slope));
+    EXPECT_TRUE(std::isinf(slope));
+    EXPECT_GE(logCount("dx is 0 in Spline::derivIndex"), 1);
+
+    PointList up = line({{1, 0}, {1, 1}, {1, 2}, {1, 3}});
+    ASSERT_TRUE(calcCosVect(&up, false));
+    for (const Point2D& p : up) {
+        EXPECT_NEAR(p.u, -1, 1e-12); // left of travel upwards
+        EXPECT_NEAR(p.v, 0, 1e-12);
+    }
+}
+
+TEST_F(SplineTest, NearestPointOnAStraightRun)
+{
+    ParamCurve c;
+    PointList run;
+    for (int i = 0; i <= 10; ++i)
+        run.push_back(pt(i, 2 * i + 1)); // y = 2x + 1
+    ASSERT_TRUE(c.init(run, false));
+    // From (3, 10), 3 units from the line: its foot is (4.2, 9.4), parameter 4.2.
+    const double expected = std::fabs(2 * 3 - 10 + 1) / std::sqrt(5.0);
+    double dist = 0, s = 0;
+    ASSERT_TRUE(c.nearestParameter(3, 10, 1, 0, dist, &s));
+    EXPECT_NEAR(s, 4.2, 1e-4);
+    EXPECT_NEAR(dist, expected, 1e-9); // the curve lies towards +x: positive
+    ASSERT_TRUE(c.nearestParameter(3, 10, -1, 0, dist));
+    EXPECT_NEAR(dist, -expected, 1e-9);
+
+    // Beyond the first point: no foot, and the distance (not its square) to that point.
+    EXPECT_FALSE(c.nearestParameter(-3, -3, 1, 0, dist));
+    EXPECT_NEAR(dist, std::hypot(3.0, 4.0), 1e-12);
+    EXPECT_FALSE(c.nearestParameter(13, 23, 1, 0, dist));
+    EXPECT_NEAR(dist, std::hypot(3.0, 2.0), 1e-12);
+}
+
+TEST_F(SplineTest, NearestPointOnACircle)
+{
+    ParamCurve c;
+    const int n = 72;
+    ASSERT_TRUE(c.init(circle(n, 10), true));
+    for (double angle : {0.0, 0.3, 1.7, 3.9, 6.1}) {
+        const double qx = 12 * std::cos(angle), qy = 12 * std::sin(angle);
+        double dist = 0, s = 0;
+        ASSERT_TRUE(c.nearestParameter(qx, qy, std::cos(angle), std::sin(angle), dist, &s)) << angle;
+        EXPECT_NEAR(dist, -2, 1e-4) << angle; // the normal points away from the curve
+        double foot = std::fmod(s + n, static_cast<double>(n)) / n * 2 * 3.141592653589793;
+        if (angle < 0.1 && foot > 6)
+            foot -= 2 * 3.141592653589793;
+        EXPECT_NEAR(foot, angle, 1e-3) << angle;
+        // From inside, with the normal towards the curve.
+        ASSERT_TRUE(c.nearestParameter(qx / 2, qy / 2, std::cos(angle), std::sin(angle), dist));
+        EXPECT_NEAR(dist, 4, 1e-4) << angle;
+    }
+}
+
+TEST_F(SplineTest, RepeatedPositionsShareOneSample)
+{
+    // A figure eight crosses itself at (0, 0): points 0 and 4 are the same place.
+    ParamCurve c;
+    ASSERT_TRUE(c.init(line({{0, 0}, {1, 1}, {2, 0}, {1, -1}, {0, 0}, {-1, 1}, {-2, 0}, {-1, -1}}), true));
+    double d2 = 1;
+    const int k = c.nearestKnot(0.01, 0, d2);
+    EXPECT_TRUE(k == 0 || k == 4);
+    EXPECT_NEAR(d2, 0.0001, 1e-12);
+    EXPECT_EQ(c.nearestKnot(-2, 0.1, d2), 6);
+}
