@@ -133,6 +133,8 @@ public:
     static constexpr int kMaxCircleChordsPrinter = 1000;
     static constexpr int kMaxArcChords = 100000;
 
+    // ---- Rendering of elements (in Draw2D_render*.cpp)
+
 signals:
     void MouseUp(int& Button, int& Shift);
     void MouseDown(int& Button, int& Shift);

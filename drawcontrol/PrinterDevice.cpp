@@ -26,15 +26,16 @@ QStringList PrinterDevice::printerNames()
     return all;
 }
 
-PrinterDevice::PrinterDevice()
+PrinterDevice::PrinterDevice() = default;
+
+void PrinterDevice::chooseDefault() const
 {
+    // Asked on first use only: every window with a drawing has a printer of its own.
+    if (!name_.isEmpty())
+        return;
     const QPrinterInfo def = QPrinterInfo::defaultPrinter();
-    if (def.isNull()) {
-        name_ = VirtualPdfPrinter::deviceName();
-        virtual_ = true;
-    } else {
-        name_ = def.printerName();
-    }
+    virtual_ = def.isNull();
+    name_ = virtual_ ? VirtualPdfPrinter::deviceName() : def.printerName();
 }
 
 PrinterDevice::~PrinterDevice()
@@ -43,8 +44,17 @@ PrinterDevice::~PrinterDevice()
         EndDoc();
 }
 
-QString PrinterDevice::deviceName() const { return name_; }
-bool PrinterDevice::isVirtualPdf() const { return virtual_; }
+QString PrinterDevice::deviceName() const
+{
+    chooseDefault();
+    return name_;
+}
+
+bool PrinterDevice::isVirtualPdf() const
+{
+    chooseDefault();
+    return virtual_;
+}
 
 bool PrinterDevice::selectPrinter(const QString& name)
 {
@@ -68,6 +78,7 @@ bool PrinterDevice::selectPrinter(const QString& name)
 QPrinter& PrinterDevice::printer() const
 {
     if (!printer_) {
+        chooseDefault();
         if (virtual_) {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
             VirtualPdfPrinter::configure(*printer_);

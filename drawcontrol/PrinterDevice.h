@@ -60,9 +60,10 @@ protected:
 
 private:
     QPrinter& printer() const;
+    void chooseDefault() const;
 
-    QString name_;
-    bool virtual_ = false;
+    mutable QString name_;
+    mutable bool virtual_ = false;
     int orientation_ = 1;
     int scaleMode_ = 1;
     QString error_;
