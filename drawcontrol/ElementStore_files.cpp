@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -32,6 +31,18 @@ int definitionColumns(const QString& definition)
     if (definition == QLatin1String("XYZIJKDUL"))
         return 9;
     return 0;
+}
+
+size_t countLines(std::string_view text)
+{
+    size_t n = 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
+        ++n;
+        ++p;
+    }
+    return n;
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -144,9 +155,18 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     QFile file(FName);
     if (!file.open(QIODevice::ReadOnly))
         return fail();
-    const QByteArray data = file.readAll();
-    file.close();
-    std::string_view text(data.constData(), static_cast<size_t>(data.size()));
+    // Mapped when the file allows it (no copy of a large file), read whole otherwise.
+    QByteArray data;
+    std::string_view text;
+    const qint64 size = file.size();
+    if (const uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+        text = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(size));
+    } else {
+        data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return fail();
+        text = std::string_view(data.constData(), static_cast<size_t>(data.size()));
+    }
     // Blank lines at the end of the file are no data lines.
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
@@ -171,7 +191,7 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     const FieldReader reader(CDS, GetDecimalSeparator());
     PSeq& element = current();
     if (columns > 0)
-        element.points().reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+        element.points().reserve(countLines(text));
 
     pos = 0;
     for (long long counter = 0; pos <= text.size(); ++counter) {
@@ -188,7 +208,8 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
             else if (!reader.read(fields[c], v[c]))
                 return fail();
         }
-        element.Add(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+        // A new element has no point keys: append straight to its points.
+        element.points().push_back(Point{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0.0});
     }
 
     element.EleType = QStringLiteral("CRV");

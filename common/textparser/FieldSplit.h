@@ -11,7 +11,7 @@ namespace textparser {
 inline qsizetype findIn(QStringView text, QStringView needle) { return text.indexOf(needle); }
 inline qsizetype findIn(std::string_view text, std::string_view needle)
 {
-    const auto p = text.find(needle);
+    const auto p = needle.size() == 1 ? text.find(needle.front()) : text.find(needle);
     return p == std::string_view::npos ? -1 : static_cast<qsizetype>(p);
 }
 inline QStringView tail(QStringView text, qsizetype from) { return text.mid(from); }
