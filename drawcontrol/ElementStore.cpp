@@ -66,15 +66,7 @@ void ElementStore::SetLine(int i, double xval, double yval, double zval, double 
                            double wval, double dval, double dut, double dlt)
 {
     Point& p = pointAt(i);
-    p.x = xval;
-    p.y = yval;
-    p.z = zval;
-    p.U = uval;
-    p.V = vval;
-    p.w = wval;
-    p.d = dval;
-    p.UT = dut;
-    p.LT = dlt;
+    p = Point{xval, yval, zval, uval, vval, wval, dval, dut, dlt, p.a};
 }
 
 void ElementStore::SetLineDev(int i, double dval) { pointAt(i).d = dval; }

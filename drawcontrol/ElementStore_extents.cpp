@@ -3,6 +3,7 @@
 #include "ElementStore.h"
 
 #include "PlaneAxes.h"
+#include "PointBox.h"
 
 #include "common/geometry/DegMath.h"
 
@@ -11,22 +12,7 @@
 namespace plotwerk {
 namespace {
 
-struct Box {
-    double lo[3], hi[3];
-    explicit Box(const Point& p) : lo{p.x, p.y, p.z}, hi{p.x, p.y, p.z} {}
-    void add(const Point& p)
-    {
-        const double v[3] = {p.x, p.y, p.z};
-        for (int k = 0; k < 3; ++k) {
-            if (v[k] > hi[k])
-                hi[k] = v[k];
-            if (v[k] < lo[k])
-                lo[k] = v[k];
-        }
-    }
-};
-
-void writeBox(const Box& b, double& xmin, double& ymin, double& zmin, double& xmax, double& ymax, double& zmax)
+void writeBox(const PointBox& b, double& xmin, double& ymin, double& zmin, double& xmax, double& ymax, double& zmax)
 {
     xmin = b.lo[0];
     ymin = b.lo[1];
@@ -41,26 +27,14 @@ void writeBox(const Box& b, double& xmin, double& ymin, double& zmin, double& xm
 void ElementStore::FGEX2D(const QString& fMode, double& xp, double& yp, double& zp)
 {
     const auto& pts = pointsFromFirst();
-    double lo[3] = {pts[0].x, pts[0].y, pts[0].z}, hi[3] = {pts[0].x, pts[0].y, pts[0].z};
-    size_t loAt[3] = {0, 0, 0}, hiAt[3] = {0, 0, 0};
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const double v[3] = {pts[i].x, pts[i].y, pts[i].z};
-        for (int k = 0; k < 3; ++k) {
-            if (v[k] > hi[k]) {
-                hi[k] = v[k];
-                hiAt[k] = i;
-            }
-            if (v[k] < lo[k]) {
-                lo[k] = v[k];
-                loAt[k] = i;
-            }
-        }
-    }
+    PointBox box(pts[0]);
+    for (size_t i = 0; i < pts.size(); ++i)
+        box.add(pts[i], i);
     static const char* const kModes[6] = {"XMAX", "YMAX", "ZMAX", "XMIN", "YMIN", "ZMIN"};
     const QString mode = fMode.toUpper();
     for (int k = 0; k < 6; ++k) {
         if (mode == QLatin1String(kModes[k])) {
-            const Point& p = pts[k < 3 ? hiAt[k] : loAt[k - 3]];
+            const Point& p = pts[k < 3 ? box.hiAt[k] : box.loAt[k - 3]];
             xp = p.x;
             yp = p.y;
             zp = p.z;
@@ -132,7 +106,7 @@ double ElementStore::FindExtRad(const QString& sWPlane, const QString& MinOrMax)
 void ElementStore::FindExt(double& xmin, double& ymin, double& zmin, double& xmax, double& ymax, double& zmax)
 {
     const auto& pts = pointsFromFirst();
-    Box box(pts[0]);
+    PointBox box(pts[0]);
     for (const Point& p : pts)
         box.add(p);
     writeBox(box, xmin, ymin, zmin, xmax, ymax, zmax);
@@ -145,7 +119,7 @@ void ElementStore::FindExt1(double& xmin, double& ymin, double& zmin, double& xm
     double wx0 = 0, wx1 = 0, wy0 = 0, wy1 = 0;
     frameWindow(wx0, wx1, wy0, wy1);
     const PlaneAxes* ax = planeAxes(wplane);
-    Box box(pts[0]);
+    PointBox box(pts[0]);
     for (const Point& p : pts) {
         if (ax) {
             const double a = p.*(ax->p), b = p.*(ax->q);

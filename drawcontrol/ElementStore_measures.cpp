@@ -2,6 +2,7 @@
 #include "ElementStore.h"
 
 #include "PlaneAxes.h"
+#include "PointBox.h"
 
 #include "common/geometry/DegMath.h"
 
@@ -61,17 +62,10 @@ QString ElementStore::FindWPlane()
     const auto& pts = pointsFromFirst();
     if (pts.size() == 1)
         return QString();
-    double lo[3] = {pts[0].x, pts[0].y, pts[0].z}, hi[3] = {pts[0].x, pts[0].y, pts[0].z};
-    for (const Point& p : pts) {
-        const double v[3] = {p.x, p.y, p.z};
-        for (int k = 0; k < 3; ++k) {
-            if (v[k] > hi[k])
-                hi[k] = v[k];
-            if (v[k] < lo[k])
-                lo[k] = v[k];
-        }
-    }
-    const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
+    PointBox box(pts[0]);
+    for (const Point& p : pts)
+        box.add(p);
+    const double dx = box.hi[0] - box.lo[0], dy = box.hi[1] - box.lo[1], dz = box.hi[2] - box.lo[2];
     if (dy > dx && dz > dx)
         return QStringLiteral("YZ");
     if (dx > dy && dz > dy)
@@ -214,13 +208,7 @@ double ElementStore::CalcSigma(const QString& Field)
 
 double ElementStore::Average(const QString& sAverageAxis)
 {
-    double Point::*field = nullptr;
-    if (sAverageAxis == QLatin1String("X"))
-        field = &Point::x;
-    else if (sAverageAxis == QLatin1String("Y"))
-        field = &Point::y;
-    else if (sAverageAxis == QLatin1String("Z"))
-        field = &Point::z;
+    const auto field = axisFields(sAverageAxis).pos;
     if (!field)
         return 0.0;
     const auto& pts = pointsFromFirst();

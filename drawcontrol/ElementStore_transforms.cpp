@@ -112,15 +112,8 @@ void ElementStore::ShiftToDiam(double diaVal)
 
 void ElementStore::MirrorPoints(const QString& sMirrorAxis)
 {
-    double Point::*pos = nullptr;
-    double Point::*nor = nullptr;
-    if (sMirrorAxis == QLatin1String("X"))
-        pos = &Point::x, nor = &Point::U;
-    else if (sMirrorAxis == QLatin1String("Y"))
-        pos = &Point::y, nor = &Point::V;
-    else if (sMirrorAxis == QLatin1String("Z"))
-        pos = &Point::z, nor = &Point::w;
-    else
+    const auto [pos, nor] = axisFields(sMirrorAxis);
+    if (!pos)
         return;
     for (Point& p : current()) {
         p.*pos = -(p.*pos);
@@ -186,13 +179,7 @@ int ElementStore::SelectRadial(const QString& wplane, double MinRad, double MaxR
 
 int ElementStore::SelectCartesian(const QString& wplane, double MinRad, double MaxRad)
 {
-    double Point::*field = nullptr;
-    if (wplane == QLatin1String("X"))
-        field = &Point::x;
-    else if (wplane == QLatin1String("Y"))
-        field = &Point::y;
-    else if (wplane == QLatin1String("Z"))
-        field = &Point::z;
+    const auto field = axisFields(wplane).pos;
     current().keepIf([&](const Point& p) {
         const double v = field ? p.*field : 0.0;
         return !(v < MinRad || v > MaxRad);

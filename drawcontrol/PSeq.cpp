@@ -18,17 +18,7 @@ Point& PSeq::Add(double x_, double y_, double z_, double U_, double V_, double w
     } else if (!keys_.empty()) {
         keys_.emplace_back();
     }
-    Point p;
-    p.x = x_;
-    p.y = y_;
-    p.z = z_;
-    p.U = U_;
-    p.V = V_;
-    p.w = w_;
-    p.d = d_;
-    p.UT = UT_;
-    p.LT = LT_;
-    points_.push_back(p);
+    points_.push_back(Point{x_, y_, z_, U_, V_, w_, d_, UT_, LT_, 0.0});
     return points_.back();
 }
 

@@ -44,4 +44,22 @@ inline const PlaneAxes* axisPlane(const QString& axis)
     return nullptr;
 }
 
+// The coordinate and the normal component of an axis word "X", "Y", "Z" (exact);
+// nullptr for both otherwise.
+struct AxisFields {
+    double Point::*pos = nullptr;
+    double Point::*nor = nullptr;
+};
+
+inline AxisFields axisFields(const QString& axis)
+{
+    if (axis == QLatin1String("X"))
+        return {&Point::x, &Point::U};
+    if (axis == QLatin1String("Y"))
+        return {&Point::y, &Point::V};
+    if (axis == QLatin1String("Z"))
+        return {&Point::z, &Point::w};
+    return {};
+}
+
 } // namespace plotwerk

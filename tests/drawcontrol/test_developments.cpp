@@ -2,6 +2,7 @@
 #include "ZolvaneTest.h"
 
 #include "ElementStore.h"
+#include "StoreTestHelpers.h"
 
 #include "platform/msgbox/MsgBox.h"
 
@@ -15,7 +16,7 @@ using plotwerk::Point;
 
 namespace {
 
-using V = std::vector<double>;
+using namespace storetest;
 using Vec3 = std::array<double, 3>;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -44,23 +45,9 @@ protected:
     std::mt19937 gen{2024};
 
     double uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(gen); }
-    void curve(const std::vector<Point>& pts)
-    {
-        store.InitPSeq();
-        for (const Point& p : pts)
-            store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-    }
+    void curve(const std::vector<Point>& pts) { loadPoints(store, pts); }
     const Point& pt(int i) { return store.GetPSeq()->Item(i); }
-    static V pos(const Point& p) { return {p.x, p.y, p.z}; }
-    static V nor(const Point& p) { return {p.U, p.V, p.w}; }
 };
-
-void expectNear(const V& a, const V& b, double tol, const std::string& what = std::string())
-{
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i)
-        EXPECT_NEAR(a[i], b[i], tol) << what << " component " << i;
-}
 
 // Transverse section: the helicoid swept by a profile through (px, py) with the in-plane
 // normal n; its normal is the cross product of the profile tangent and the sweep tangent.

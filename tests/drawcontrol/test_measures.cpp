@@ -2,6 +2,7 @@
 #include "ZolvaneTest.h"
 
 #include "ElementStore.h"
+#include "StoreTestHelpers.h"
 
 #include <gsl/gsl_statistics_double.h>
 
@@ -19,9 +20,7 @@ protected:
     ElementStore store;
     void curve(std::initializer_list<Point> pts, const char* type = "CRV")
     {
-        store.InitPSeq();
-        for (const Point& p : pts)
-            store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
+        storetest::loadPoints(store, pts);
         store.SetStringProp(QStringLiteral("EleType"), QLatin1String(type));
     }
     const QString XY = QStringLiteral("XY");

@@ -2,6 +2,7 @@
 #include "ZolvaneTest.h"
 
 #include "ElementStore.h"
+#include "StoreTestHelpers.h"
 
 #include "platform/msgbox/MsgBox.h"
 
@@ -39,9 +40,7 @@ protected:
     }
     void makeElement(const QString& name, const std::vector<Point>& points)
     {
-        store.InitPSeq();
-        for (const Point& p : points)
-            store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
+        storetest::loadPoints(store, points);
         store.SavePseq(name);
     }
     void checkTableAndRoundTrip(const QString& file, const QString& cds);
@@ -178,10 +177,7 @@ void PointFileTest::checkTableAndRoundTrip(const QString& file, const QString& c
         const double v = values[i];
         points.push_back(Point{v, -v, v * 2, v / 3, 1, -1, v, 0.02, -0.02, 7});
     }
-    store.InitPSeq();
-    for (const Point& p : points)
-        store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-    store.SavePseq(QStringLiteral("T"));
+    makeElement(QStringLiteral("T"), points);
     ASSERT_TRUE(store.ExportFile(file, QStringLiteral("T"), QStringLiteral("XYZIJKDUL")));
 
     const QList<QByteArray> lines = readFile(file).split('\n');

@@ -2,6 +2,7 @@
 #include "ZolvaneTest.h"
 
 #include "ElementStore.h"
+#include "StoreTestHelpers.h"
 
 #include "platform/msgbox/MsgBox.h"
 
@@ -15,30 +16,16 @@ using plotwerk::Point;
 
 namespace {
 
-using V = std::vector<double>;
+using namespace storetest;
 
 class TransformsTest : public ZolvaneTest {
 protected:
     ElementStore store;
     platform::MsgBoxRecorder boxes;
 
-    void curve(std::initializer_list<Point> pts)
-    {
-        store.InitPSeq();
-        for (const Point& p : pts)
-            store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-    }
+    void curve(std::initializer_list<Point> pts) { loadPoints(store, pts); }
     const Point& pt(int i) { return store.GetPSeq()->Item(i); }
-    static V pos(const Point& p) { return {p.x, p.y, p.z}; }
-    static V nor(const Point& p) { return {p.U, p.V, p.w}; }
 };
-
-void expectNear(const V& a, const V& b, double tol, const char* what = "")
-{
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i)
-        EXPECT_NEAR(a[i], b[i], tol) << what << " component " << i;
-}
 
 TEST_F(TransformsTest, DeviationsAndTolerancesIntoPositions)
 {
