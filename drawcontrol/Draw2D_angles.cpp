@@ -118,10 +118,9 @@ void Draw2D::CalcAllAngles(double& Ang1, double& Ang2, double& Ang3, double& Ang
 
 ElementAxis Draw2D::currentElementAxis() const
 {
-    // TODO(element store): answer U, V and w of the store's current element (the empty element
-    // created on first use has all three 0). Until the store offers its current element, the
-    // axis of that empty element is returned.
-    return ElementAxis{};
+    // The current element is created empty on first use, which gives the null axis.
+    const PSeq& e = const_cast<Draw2D*>(this)->current();
+    return ElementAxis{e.U, e.V, e.w};
 }
 
 } // namespace plotwerk

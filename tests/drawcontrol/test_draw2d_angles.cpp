@@ -76,3 +76,14 @@ TEST(ElementAngles, OtherPlaneKeepsTheGivenAngleFolded)
     EXPECT_DOUBLE_EQ(a3, -120);
     EXPECT_DOUBLE_EQ(a4, 30);
 }
+
+TEST_F(AngleText, ControlTakesTheAxisOfTheCurrentElement)
+{
+    plotwerk::Draw2D d;
+    d.InitPSeq();
+    d.SetDoubleProp("U", -1);
+    double a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+    d.CalcAllAngles(a1, a2, a3, a4, "XY");
+    EXPECT_NEAR(a1, 180, 0.01);
+    EXPECT_NEAR(a2, -90, 0.01);
+}
