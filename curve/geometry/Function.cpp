@@ -7,6 +7,8 @@
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PointOrdering.h"
 
+#include <algorithm>
+
 namespace curve {
 
 void Function::setData(const Dat2dPar* parameters, const ElementList* inputs, ElementList* outputs)
@@ -19,6 +21,14 @@ void Function::setData(const Dat2dPar* parameters, const ElementList* inputs, El
 const Element* Function::input(size_t k) const
 {
     return inputs_ && k < inputs_->size() ? &(*inputs_)[k] : nullptr;
+}
+
+const Element* Function::requireInput(size_t k) const
+{
+    const Element* e = input(k);
+    if (!e)
+        logError("Missing input element %d", static_cast<int>(k) + 1);
+    return e;
 }
 
 bool Function::copyInputToOutput()
@@ -104,6 +114,34 @@ void Function::sortPoints(PointList& list) const
 void Function::negateValues()
 {
     curve::negateValues(points_);
+}
+
+void Function::removePoints(const std::vector<int>& indices)
+{
+    if (indices.empty())
+        return;
+    std::vector<Row>* rows = outputs_->empty() ? nullptr : &output1().rows;
+    // One pass that keeps what is not listed: removing one by one would cost n per removal.
+    const size_t n = points_.size();
+    const size_t rowCount = rows ? rows->size() : 0;
+    size_t next = 0, kept = 0, keptPoints = 0;
+    for (size_t i = 0; i < std::max(n, rowCount); ++i) {
+        bool listed = false;
+        while (next < indices.size() && static_cast<size_t>(indices[next]) <= i) {
+            listed = listed || static_cast<size_t>(indices[next]) == i;
+            ++next;
+        }
+        if (listed && i < n)
+            continue;
+        if (i < n)
+            points_[keptPoints++] = points_[i];
+        if (i < rowCount)
+            (*rows)[kept] = (*rows)[i];
+        ++kept;
+    }
+    points_.resize(keptPoints);
+    if (rows)
+        rows->resize(kept);
 }
 
 void Function::addOutputElement(const PointList& list, const std::string& nam, const std::string& typ)

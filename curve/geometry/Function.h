@@ -12,6 +12,7 @@
 #include "curve/geometry/Point2D.h"
 
 #include <string>
+#include <vector>
 
 namespace curve {
 
@@ -35,6 +36,8 @@ protected:
     // Input element k (0-based) or nullptr when the input file held fewer.
     const Element* input(size_t k) const;
     Element& output1() { return outputs_->front(); }
+    // Input element k, or nullptr after the ERROR line "Missing input element %d" (1-based).
+    const Element* requireInput(size_t k) const;
 
     // Output element 1 starts as a copy of the rows of input element 1; the working list is
     // input element 1 in the plane of the run. False with an ERROR line when either fails.
@@ -63,6 +66,8 @@ protected:
     // Orders another list; the rows of output element 1 stay.
     void sortPoints(PointList& list) const;
     void negateValues();
+    // Removes the working points at these ascending indices, with their rows of output element 1.
+    void removePoints(const std::vector<int>& indices);
 
     // Builders of further output elements: rows of zeros filled by the plane mapping, so
     // their out-of-plane values are 0.
