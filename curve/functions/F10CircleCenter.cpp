@@ -29,25 +29,16 @@ bool F10CircleCenter::calculate()
     logDebug("In F10CircleCenter::calculate");
     logDebug("nam: %s, plane=%d, xstart=%f ystart=%f zstart=%f diameter=%f angle=%f ", p.result.c_str(), p.plane,
              p.xstart, p.ystart, p.zstart, p.startDiameter, p.startAngle);
-    if (!inputTo2D())
-        return false;
     Vec2 start;
-    if (!planeCoordinates(p.xstart, p.ystart, p.zstart, p.plane, start.x, start.y)) {
-        logError("unknown plane type %d", p.plane);
+    ParamCurve profile;
+    if (!loadPlaneCurve(profile, false, p.xstart, p.ystart, p.zstart, start, "unknown plane type %d"))
         return false;
-    }
     logDebug("xstart=%f, ystart=%f", start.x, start.y);
     const double theta = p.startAngle * kPi / 180;
     const Vec2 d0 {std::cos(theta), std::sin(theta)};
     const double r = p.startDiameter / 2;
     if (!(r > 0)) {
         logError("Invalid diameter %f", p.startDiameter);
-        return false;
-    }
-
-    ParamCurve profile;
-    if (!profile.init(points_, false)) {
-        logError("The profile cannot carry a spline");
         return false;
     }
     ParamCurve resampled;

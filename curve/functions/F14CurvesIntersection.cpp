@@ -2,6 +2,7 @@
 
 #include "curve/Logger.h"
 #include "curve/geometry/CurvePolygonCrossings.h"
+#include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneMapping.h"
 
 #include <algorithm>
@@ -27,15 +28,12 @@ bool F14CurvesIntersection::calculate()
     deleteLocalDuplicates(curve2);
     // Curve 2 is taken as the polygon through its points, so two points are enough for it.
     ParamCurve c1;
-    if (!c1.init(points_, p.closed1)) {
-        logError("Curve 1 cannot carry a spline");
+    if (!buildCurve(c1, p.closed1))
         return false;
-    }
     PointList found;
     curvePolygonCrossings(c1, curve2, p.closed2, found);
     sortUniquePoints(found, kSameCrossing);
-    outputs().clear();
-    addPointsElement(found);
+    replaceOutputByPoints(found);
     return true;
 }
 

@@ -24,10 +24,8 @@ bool F19UniformPoint::calculate()
         return false;
     }
     ParamCurve curve;
-    if (!curve.init(points_, p.closed)) {
-        logError("The curve cannot carry a spline");
+    if (!buildCurve(curve, p.closed))
         return false;
-    }
     const double length = curveLength(curve);
     double spacing = density ? 1 / p.value : length / p.value;
     const double wanted = std::floor(length / spacing);

@@ -2,7 +2,6 @@
 
 #include "curve/Logger.h"
 #include "curve/geometry/CurveIntersections.h"
-#include "curve/geometry/PlaneMapping.h"
 
 namespace curve {
 
@@ -12,25 +11,16 @@ bool F7LineIntersection::calculate()
     logDebug("In F7LineIntersection::calculate");
     logDebug("nam: %s, curveclosed=%c, plane=%d, xline=%f, yline=%f, zline=%f, angle=%f", p.result.c_str(),
              p.closed ? 'Y' : 'N', p.plane, p.xline, p.yline, p.zline, p.lineAngle);
-    if (!inputTo2D())
-        return false;
-    double px = 0, py = 0;
-    if (!planeCoordinates(p.xline, p.yline, p.zline, p.plane, px, py)) {
-        logError("WRONG plane %d", p.plane);
-        return false;
-    }
+    Vec2 point;
     ParamCurve curve;
-    if (!curve.init(points_, p.closed)) {
-        logError("The curve cannot carry a spline");
+    if (!loadPlaneCurve(curve, p.closed, p.xline, p.yline, p.zline, point, "WRONG plane %d"))
         return false;
-    }
     PointList found;
-    if (!mu::lineIntersections(curve, std::cos(p.lineAngle), std::sin(p.lineAngle), px, py, found)) {
+    if (!mu::lineIntersections(curve, std::cos(p.lineAngle), std::sin(p.lineAngle), point.x, point.y, found)) {
         logError("Error in mu::lineIntersections");
         return false;
     }
-    outputs().clear();
-    addPointsElement(found);
+    replaceOutputByPoints(found);
     return true;
 }
 

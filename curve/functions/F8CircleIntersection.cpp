@@ -2,7 +2,6 @@
 
 #include "curve/Logger.h"
 #include "curve/geometry/CurveIntersections.h"
-#include "curve/geometry/PlaneMapping.h"
 
 namespace curve {
 
@@ -12,25 +11,16 @@ bool F8CircleIntersection::calculate()
     logDebug("In F8CircleIntersection::calculate");
     logDebug("nam: %s, curveclosed=%c, plane=%d, xcircle=%f, ycircle=%f, zcircle=%f, diameter=%f", p.result.c_str(),
              p.closed ? 'Y' : 'N', p.plane, p.xcircle, p.ycircle, p.zcircle, p.circleDiameter);
-    if (!inputTo2D())
-        return false;
-    double cx = 0, cy = 0;
-    if (!planeCoordinates(p.xcircle, p.ycircle, p.zcircle, p.plane, cx, cy)) {
-        logError("WRONG plane %d", p.plane);
-        return false;
-    }
+    Vec2 centre;
     ParamCurve curve;
-    if (!curve.init(points_, p.closed)) {
-        logError("The curve cannot carry a spline");
+    if (!loadPlaneCurve(curve, p.closed, p.xcircle, p.ycircle, p.zcircle, centre, "WRONG plane %d"))
         return false;
-    }
     PointList found;
-    if (!circleIntersections(curve, p.circleDiameter, cx, cy, found)) {
+    if (!circleIntersections(curve, p.circleDiameter, centre.x, centre.y, found)) {
         logError("Error for F8CircleIntersection::calculate");
         return false;
     }
-    outputs().clear();
-    addPointsElement(found);
+    replaceOutputByPoints(found);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "curve/Dat2dPar.h"
 #include "curve/Logger.h"
 #include "curve/geometry/EnclosingCircle.h"
+#include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/SimplexMinimizer.h"
 #include "curve/geometry/Vec2.h"
@@ -28,38 +29,17 @@ CircleConstraint CircleConstraint::fromParameters(const Dat2dPar& par)
     return c;
 }
 
-bool CircleConstraint::fixesFirst(double& value) const
+bool CircleConstraint::fixesInPlane(int k, double& value) const
 {
-    switch (plane) {
-    case PlaneXY:
-        value = xcenter;
-        return xcenterGiven;
-    case PlaneYZ:
-        value = ycenter;
-        return ycenterGiven;
-    case PlaneZX:
-        value = zcenter;
-        return zcenterGiven;
-    default:
+    // The plane mapping of the positions 0, 1, 2 names the 3D axis of each in-plane coordinate.
+    double axes[2];
+    if (!planeCoordinates(0, 1, 2, plane, axes[0], axes[1]))
         return false;
-    }
-}
-
-bool CircleConstraint::fixesSecond(double& value) const
-{
-    switch (plane) {
-    case PlaneXY:
-        value = ycenter;
-        return ycenterGiven;
-    case PlaneYZ:
-        value = zcenter;
-        return zcenterGiven;
-    case PlaneZX:
-        value = xcenter;
-        return xcenterGiven;
-    default:
-        return false;
-    }
+    const double values[3] = {xcenter, ycenter, zcenter};
+    const bool given[3] = {xcenterGiven, ycenterGiven, zcenterGiven};
+    const size_t axis = static_cast<size_t>(axes[k]);
+    value = values[axis];
+    return given[axis];
 }
 
 void CircleConstraint::apply(Circle2D& circle) const

@@ -32,10 +32,13 @@ struct CircleConstraint {
     static CircleConstraint fromParameters(const Dat2dPar& par);
 
     // The fixed first and second in-plane centre coordinate, when there is one.
-    bool fixesFirst(double& value) const;
-    bool fixesSecond(double& value) const;
+    bool fixesFirst(double& value) const { return fixesInPlane(0, value); }
+    bool fixesSecond(double& value) const { return fixesInPlane(1, value); }
     // Writes every given value over the circle.
     void apply(Circle2D& circle) const;
+
+private:
+    bool fixesInPlane(int k, double& value) const;
 };
 
 // Bounds of the centre's coordinates and of the radius around circles through three points.

@@ -1,6 +1,6 @@
 #include "curve/geometry/CurvePolygonCrossings.h"
 
-#include "curve/Logger.h"
+#include "curve/geometry/CurveIntersections.h"
 #include "curve/geometry/SegmentIndex.h"
 #include "curve/geometry/Segment2D.h"
 
@@ -23,18 +23,8 @@ void curvePolygonCrossings(Spline& c1, const PointList& polygon, bool closed, Po
         boxes.push_back(Box2::around(corners[k], corners[k + 1]));
     const SegmentIndex index(std::move(boxes));
 
-    const double last = c1.pointCount() - 1 + (c1.isClosed() ? 1 : 0);
     std::vector<int> near;
-    for (double s = 0; s < last; s += 0.025) {
-        Vec2 p, q;
-        if (!c1.evalPoint(s, p)) {
-            logError("Unexpected 1");
-            continue;
-        }
-        if (!c1.evalPoint(s + 0.025, q)) {
-            logError("Unexpected 2");
-            continue;
-        }
+    forEachChord(c1, 0.025, [&](const Vec2& p, const Vec2& q) {
         const Segment2D chord(p, q);
         index.itemsOverlapping(Box2::around(p, q), near);
         for (int k : near) {
@@ -47,7 +37,7 @@ void curvePolygonCrossings(Spline& c1, const PointList& polygon, bool closed, Po
                 found.push_back(hit);
             }
         }
-    }
+    });
 }
 
 } // namespace curve

@@ -4,6 +4,7 @@
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/DuplicateRemoval.h"
 #include "curve/geometry/NormalOrientation.h"
+#include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PointOrdering.h"
 
@@ -90,6 +91,26 @@ bool Function::loadWorkingCurve()
     return true;
 }
 
+bool Function::buildCurve(ParamCurve& curve, bool closed)
+{
+    if (curve.init(points_, closed))
+        return true;
+    logError("The curve cannot carry a spline");
+    return false;
+}
+
+bool Function::loadPlaneCurve(ParamCurve& curve, bool closed, double x, double y, double z, Vec2& inPlane,
+                              const char* planeError)
+{
+    if (!inputTo2D())
+        return false;
+    if (!planeCoordinates(x, y, z, par().plane, inPlane.x, inPlane.y)) {
+        logError(planeError, par().plane);
+        return false;
+    }
+    return buildCurve(curve, closed);
+}
+
 void Function::deleteDuplicates()
 {
     removeDuplicates(points_, outputs_->empty() ? nullptr : &output1().rows, par().threshold, par().closed,
@@ -159,6 +180,12 @@ void Function::addPointsElement(const PointList& list)
 {
     addOutputElement(list, std::string(), std::string());
     outputs_->back().columns = 3;
+}
+
+void Function::replaceOutputByPoints(const PointList& list)
+{
+    outputs_->clear();
+    addPointsElement(list);
 }
 
 void Function::addLineFitElement(double x, double y, double u, double v)

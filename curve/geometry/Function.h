@@ -16,6 +16,9 @@
 
 namespace curve {
 
+class ParamCurve;
+struct Vec2;
+
 class Function {
 public:
     Function() = default;
@@ -57,6 +60,14 @@ protected:
     // for it) sortPoints, then deleteDuplicates.
     bool loadWorkingCurve();
 
+    // The working list and a spline through it, with a position given by three parameters
+    // mapped into the run's plane; false after an ERROR line (`planeError` with the plane code
+    // when the plane is unknown).
+    bool loadPlaneCurve(ParamCurve& curve, bool closed, double x, double y, double z, Vec2& inPlane,
+                        const char* planeError);
+    // The spline through the working list; false after an ERROR line.
+    bool buildCurve(ParamCurve& curve, bool closed);
+
     // Points within the run's threshold of their predecessor go, with their rows.
     void deleteDuplicates();
     // Exactly coincident neighbours of any list go (the closing pair when the run is closed).
@@ -73,6 +84,8 @@ protected:
     // their out-of-plane values are 0.
     void addOutputElement(const PointList& list, const std::string& nam, const std::string& typ);
     void addPointsElement(const PointList& list); // three columns, empty texts
+    // The output list becomes one such element of these points.
+    void replaceOutputByPoints(const PointList& list);
     void addLineFitElement(double x, double y, double u, double v);
 
     PointList points_; // the working list

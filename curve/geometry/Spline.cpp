@@ -290,16 +290,21 @@ bool Spline::nearestParameter(double x, double y, double u, double v, double& di
     double m = (lo + hi) / 2;
     // A foot between an open end and a quarter of the first interval is nearer that end than
     // the middle of the bracket, which then never brackets it however far the bracket grows;
-    // the nearest of a few samples inside the bracket does.
+    // the nearest of samples inside the bracket, denser towards its ends, does.
     auto nearestInside = [&](double a, double b) {
         double best = (a + b) / 2, bestDistance = distanceAt(best, q);
-        for (int k = 1; k < 8; ++k) {
-            const double s = a + (b - a) * k / 8;
+        auto consider = [&](double s) {
             const double d = distanceAt(s, q);
             if (d < bestDistance) {
                 bestDistance = d;
                 best = s;
             }
+        };
+        for (int k = 1; k < 8; ++k)
+            consider(a + (b - a) * k / 8);
+        for (double f = 1.0 / 16; f > 1e-6; f /= 2) {
+            consider(a + (b - a) * f);
+            consider(b - (b - a) * f);
         }
         return best;
     };
