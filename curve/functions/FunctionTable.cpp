@@ -3,6 +3,16 @@
 #include "curve/functions/F1CalcCurve.h"
 #include "curve/functions/F2InvertCurve.h"
 #include "curve/functions/F3RadiusCorrection.h"
+#include "curve/functions/F4CompareCurves.h"
+#include "curve/functions/F6BestFit.h"
+#include "curve/functions/F7LineIntersection.h"
+#include "curve/functions/F8CircleIntersection.h"
+#include "curve/functions/F10CircleCenter.h"
+#include "curve/functions/F11LineFit.h"
+#include "curve/functions/F12CircleFit.h"
+#include "curve/functions/F13GaussFilter.h"
+#include "curve/functions/F14CurvesIntersection.h"
+#include "curve/functions/F19UniformPoint.h"
 
 namespace curve {
 
@@ -24,6 +34,16 @@ constexpr Entry kFunctions[] = {
     {1, &make<F1CalcCurve>},
     {2, &make<F2InvertCurve>},
     {3, &make<F3RadiusCorrection>},
+    {4, &make<F4CompareCurves>},
+    {6, &make<F6BestFit>},
+    {7, &make<F7LineIntersection>},
+    {8, &make<F8CircleIntersection>},
+    {10, &make<F10CircleCenter>},
+    {11, &make<F11LineFit>},
+    {12, &make<F12CircleFit>},
+    {13, &make<F13GaussFilter>},
+    {14, &make<F14CurvesIntersection>},
+    {19, &make<F19UniformPoint>},
 };
 
 } // namespace
