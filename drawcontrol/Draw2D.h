@@ -153,6 +153,7 @@ signals:
 
 protected:
     bool frameWindow(double& xmin, double& xmax, double& ymin, double& ymax) const override;
+    QString displayNumberFormat() const override { return numberFormat_; }
     void resizeEvent(QResizeEvent* event) override;
 
 private:

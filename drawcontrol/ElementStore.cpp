@@ -31,14 +31,6 @@ std::vector<Point>& ElementStore::pointsFromFirst()
 
 Point& ElementStore::pointAt(int i) { return current().Item(i); }
 
-int ElementStore::findSaved(const QString& name) const
-{
-    for (size_t i = 0; i < saved_.size(); ++i)
-        if (saved_[i]->PSeqName == name)
-            return static_cast<int>(i);
-    return -1;
-}
-
 void ElementStore::InitPSeq() { current_.reset(); }
 
 void ElementStore::LoadLine(double xval, double yval, double zval, double uval, double vval, double wval,
@@ -82,6 +74,7 @@ int ElementStore::GetPSeqNumber()
 std::shared_ptr<PSeq> ElementStore::GetPSeq()
 {
     current();
+    namesChanged(); // the caller may rename the object
     return current_;
 }
 
@@ -96,17 +89,17 @@ bool ElementStore::SavePseq(const QString& PSeqName)
     PSeq& element = current();
     const int same = findSaved(PSeqName);
     if (same >= 0)
-        saved_.erase(saved_.begin() + same);
+        eraseSaved(static_cast<size_t>(same));
     // A loaded element saved under another name leaves its old place, so the store never
     // holds the same object twice.
-    for (auto it = saved_.begin(); it != saved_.end(); ++it) {
-        if (it->get() == &element) {
-            saved_.erase(it);
+    for (size_t i = 0; i < saved_.size(); ++i) {
+        if (saved_[i].get() == &element) {
+            eraseSaved(i);
             break;
         }
     }
     element.PSeqName = PSeqName;
-    saved_.push_back(current_);
+    appendSaved(current_);
     current_.reset();
     return false;
 }
@@ -114,6 +107,7 @@ bool ElementStore::SavePseq(const QString& PSeqName)
 bool ElementStore::RenamePseq(const QString& PSeqNameNew)
 {
     current().PSeqName = PSeqNameNew;
+    namesChanged();
     return false;
 }
 
@@ -122,7 +116,7 @@ void ElementStore::DeletePseq(int i)
     if (i < 1)
         throw std::out_of_range("element position " + std::to_string(i) + " does not exist");
     if (i <= CountPSeq())
-        saved_.erase(saved_.begin() + (i - 1));
+        eraseSaved(static_cast<size_t>(i - 1));
     current_.reset();
 }
 
@@ -134,7 +128,7 @@ bool ElementStore::DeletePseqName(const QString& PSeqName)
         return false;
     }
     current_ = saved_[static_cast<size_t>(i)];
-    saved_.erase(saved_.begin() + i);
+    eraseSaved(static_cast<size_t>(i));
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "PSeq.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -22,6 +23,8 @@
 #include <vector>
 
 namespace plotwerk {
+
+class FlexGrid;
 
 class PLOTWERK_EXPORT ElementStore {
 public:
@@ -51,8 +54,11 @@ public:
 
     QString GetPSeqName();
     // Position of the first saved element named like the current one; CountPSeq() + 1 if none.
+    // Lookups by name use an index kept by the store, so a large document is not walked.
     int GetPSeqNumber();
-    std::shared_ptr<PSeq> GetPSeq();                   // the current element object itself
+    // The current element object itself. Rename it through RenamePseq or SetStringProp: lookups
+    // see a name written into the object directly only when no lookup came between the two.
+    std::shared_ptr<PSeq> GetPSeq();
     int CountLines();
     int CountPSeq() const;
     void DeleteLine(int i);
@@ -175,12 +181,28 @@ public:
     void ADJCON(double& dConeAngle, const QString& ConeDir, double dHeight, double dOriX, double dOriY);
     void ADJCYL(const QString& RotAxis, double HelixPitch, const QString& HelixHand, double PlaneAngle);
 
+    // ---- Point generation from expressions and grid fill (current element) ---------------
+    // Sets one field of every point to the value of `Expr` evaluated for that point, with the
+    // point's X, Y, Z, I, J, K, D, UT, LT and its number N (from 1) bound; letter case of the
+    // names is free, angles are radians. `icode`: 0 x, 1 y, 2 z, 3 U, 4 V, 5 w, 6 d, 7 UT, 8 LT;
+    // any other code writes nothing. A point whose evaluation fails gets 0. A text the parser
+    // rejects changes no point: the result is false and `failure` gets the parser's reason.
+    bool GENPTS(int icode, const QString& Expr, QString* failure = nullptr);
+    // Writes a header row ("N", "X", "Y", "Z", "I", "J", "K", "Dev.", "UT", "LT") and one row per
+    // point into the grid: the number as "0001", the values with the control's number format
+    // and one decimal more. The grid must already have the rows and ten columns.
+    void FillFlexGrid(FlexGrid& FG1);
+
 protected:
     // The current frame's window limits in user units; the drawing control answers from its
     // current frame. False when there is no frame.
     virtual bool frameWindow(double& xmin, double& xmax, double& ymin, double& ymax) const;
+    // The number format of the values the control writes ("#####0.000" unless the drawing
+    // control has another).
+    virtual QString displayNumberFormat() const;
 
-    // The current element, created empty when there is none.
+    // The current element, created empty when there is none. Its name is changed only through
+    // the store's members, which keep the index by name.
     PSeq& current();
     // The saved elements in order.
     const std::vector<std::shared_ptr<PSeq>>& savedElements() const { return saved_; }
@@ -201,9 +223,19 @@ private:
     std::vector<Point>& pointsFromFirst();
     Point& pointAt(int i);                            // 1-based, std::out_of_range outside
     int findSaved(const QString& name) const;        // 0-based, -1 when absent
+    int walkSaved(const QString& name) const;        // the same by a walk of the list
+    void appendSaved(const std::shared_ptr<PSeq>& element);
+    void eraseSaved(size_t position);
+    void namesChanged() const;                        // the index no longer holds
 
     std::shared_ptr<PSeq> current_;
     std::vector<std::shared_ptr<PSeq>> saved_;
+    // Index by name: first position of each name. Appends keep it; other changes of the list
+    // or of a name drop it, and it is rebuilt once lookups outnumber changes again, so a loop
+    // that deletes element after element walks no more than it did without an index.
+    mutable QHash<QString, int> nameIndex_;
+    mutable bool nameIndexValid_ = false;
+    mutable int walksSinceChange_ = 0;
 };
 
 } // namespace plotwerk

@@ -124,8 +124,11 @@ void ElementStore::SetLongProp(const QString& Prop, qint32 Flag)
 
 void ElementStore::SetStringProp(const QString& Prop, const QString& Flag)
 {
-    if (const auto field = lookup(kStringProps, Prop))
+    if (const auto field = lookup(kStringProps, Prop)) {
         current().*field = Flag;
+        if (field == &PSeq::PSeqName)
+            namesChanged();
+    }
 }
 
 bool ElementStore::GetBoolProp(const QString& Prop)
