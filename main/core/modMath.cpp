@@ -160,7 +160,8 @@ void WaitSeconds(int seconds)
 {
     if (seconds <= 0)
         return;
-    // The program always ended its waits half a second early; callers' timings rely on it.
+    // Waits have always ended half a second early (the elapsed seconds were rounded); recorded
+    // macros keep their timing.
     const int ms = std::min(seconds, 2000000) * 1000 - 500;
     if (QCoreApplication::instance()) {
         QEventLoop loop;

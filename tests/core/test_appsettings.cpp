@@ -83,7 +83,7 @@ TEST_F(AppSettingsTest, ColoursReadZeroAsMissingAndRotorNumbersFallBackSilently)
     store("Settings", "BackgroundC", QStringLiteral("0"));
     store("Settings", "DefColorCIR", QStringLiteral("255"));
     store("SCRCOMP", "FindNoms", QStringLiteral("2"));
-    store("SCRCOMP", "FilterProfile", QStringLiteral("not a number"));
+    store("SCRCOMP", "FilterProfile", QStringLiteral("1+"));
     modMain::LoadSettings();
     EXPECT_EQ(AppSettings.BackgroundC, 16777215) << "a stored black background reads back white";
     EXPECT_EQ(AppSettings.DefColorCIR, 255);

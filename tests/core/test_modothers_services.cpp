@@ -6,8 +6,7 @@
 #include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "core/modOthers_ui.h"
-#include "drawcontrol/Draw2D.h"
-#include "drawcontrol/RecordingDevice.h"
+#include "tests/drawcontrol/DrawTestFixture.h"
 
 #include <QFileInfo>
 #include <QListWidget>
@@ -67,16 +66,11 @@ TEST_F(ModOthersServicesTest, PrinterByName)
     EXPECT_EQ(core::CurrentPrinterName, QStringLiteral("PDFCreator"));
 }
 
-TEST_F(ModOthersServicesTest, FontShrinksInQuarterSteps)
+// The drawing fixture's recorder measures text exactly, in proportion to the font size.
+using FontFitTest = DrawTest;
+
+TEST_F(FontFitTest, FontShrinksInQuarterSteps)
 {
-    plotwerk::Draw2D d;
-    plotwerk::RecordingDevice screen;
-    screen.setExtent(2060, 1060, 2000, 1000);
-    d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
-    d.SetDev(QStringLiteral("TT"));
-    d.DFNPDF(QStringLiteral("A"), 0, 500, 1000, 500);
-    d.USEPDF(QStringLiteral("A"));
-    d.SETPSC(0, 100, 0, 50);
     d.CharProp(QStringLiteral("Arial"), 10);
     const double x10 = d.GetStringSize(QStringLiteral("X"), false);
     ASSERT_GT(x10, 0);
