@@ -154,8 +154,8 @@ void LoadSettings()
         if (text.isEmpty())
             continue; // the default stays
         if (k.rule == Rule::Expression) {
-            const QVariant v = modOthers::EvaluateExpression(text);
-            if (v.typeId() != QMetaType::QString)
+            const auto v = modOthers::EvaluateExpression(text);
+            if (!(v == QStringLiteral("Error")))
                 r.*k.d = v.toDouble();
             continue;
         }
