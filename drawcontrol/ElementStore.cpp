@@ -139,6 +139,8 @@ void ElementStore::LoadPseq(int i)
     current_ = saved_[static_cast<size_t>(i - 1)];
 }
 
+bool ElementStore::HasPseqName(const QString& PSeqName) const { return findSaved(PSeqName) >= 0; }
+
 bool ElementStore::LoadPseqName(const QString& PSeqName)
 {
     const int i = findSaved(PSeqName);

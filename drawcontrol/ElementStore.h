@@ -91,6 +91,8 @@ public:
     void LoadPseq(int i);                              // saved element i becomes current
     // The first saved element of that name becomes current; false when there is none.
     bool LoadPseqName(const QString& PSeqName);
+    // Whether a saved element has that exact name; the current element does not change.
+    bool HasPseqName(const QString& PSeqName) const;
 
     // ---- Point text files ---------------------------------------------------------------
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines

@@ -4,11 +4,17 @@
 // itself at start-up; tests register a small stand-in.
 #include <QString>
 
+#include <memory>
+
+class clsMacro;
+
 namespace plotwerk {
 class Draw2D;
 }
 
 namespace core {
+
+class MacroWindow;
 
 class MainWindowLink {
 public:
@@ -20,6 +26,11 @@ public:
     virtual double& MacroVar(int k) = 0;
     // Name of the active element.
     virtual QString& ActiveName() = 0;
+    // MyMacro: the macro being recorded or played; empty when there is none.
+    virtual std::unique_ptr<clsMacro>& MyMacro() = 0;
+    // The macro window, created hidden when it does not exist yet; nullptr when none can be
+    // made. Recording shows each finished command in its tree.
+    virtual MacroWindow* MacroDialog() = 0;
 };
 
 // The registered main window; nullptr before start-up.

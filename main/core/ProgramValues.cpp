@@ -16,6 +16,8 @@ void ResetProgramValues()
     PlacingLabelFlag = PickingPointFlag = PickDialogOpenFlag = false;
     PickDoneFlag = true;
     ShowCurrentDevFlag = true;
+    CurrentPrinterName.clear();
+    PdfPrinterInstalled = false;
 }
 
 } // namespace core

@@ -44,6 +44,11 @@ inline bool PickDoneFlag = true;
 inline bool PickDialogOpenFlag = false;
 inline bool ShowCurrentDevFlag = true;
 
+// Printing: the device name of the printer that printing and page layout use (empty: the
+// system's default one), and whether the PDF printer is in the printer list.
+inline QString CurrentPrinterName;
+inline bool PdfPrinterInstalled = false;
+
 // Puts every value back to its start state (start-up, and tests).
 void ResetProgramValues();
 

@@ -1,10 +1,33 @@
 #pragma once
-// A stand-in for the main window: its own drawing control and macro variables, registered as
-// the core's main window for the lifetime of the object.
+// A stand-in for the main window: its own drawing control, macro variables, macro object and
+// a macro window whose tree keeps its nodes as texts, registered as the core's main window for
+// the lifetime of the object.
+#include "core/MacroTree.h"
 #include "core/MainWindowLink.h"
+#include "core/clsMacro.h"
 #include "drawcontrol/Draw2D.h"
 
+#include <QStringList>
+
 #include <array>
+#include <memory>
+
+// Nodes as "key|text" for the root and "parent>text" for children, in the order added.
+class MacroWindowStub : public core::MacroWindow, public core::MacroTree {
+public:
+    core::MacroTree& TreeView1() override { return *this; }
+    void SetCaption(const QString& c) override { caption = c; }
+    int NodeCount() const override { return static_cast<int>(nodes.size()); }
+    void Clear() override { nodes.clear(); }
+    void AddRoot(const QString& key, const QString& text) override { nodes << key + QLatin1Char('|') + text; }
+    void AddChild(const QString& parentKey, const QString& text) override
+    {
+        nodes << parentKey + QLatin1Char('>') + text;
+    }
+
+    QStringList nodes;
+    QString caption;
+};
 
 class MainWindowStub : public core::MainWindowLink {
 public:
@@ -13,8 +36,12 @@ public:
     plotwerk::Draw2D& Draw2D1() override { return draw; }
     double& MacroVar(int k) override { return vars.at(static_cast<size_t>(k)); }
     QString& ActiveName() override { return active; }
+    std::unique_ptr<clsMacro>& MyMacro() override { return macro; }
+    core::MacroWindow* MacroDialog() override { return &macroWindow; }
 
     plotwerk::Draw2D draw;
     std::array<double, 10> vars{};
     QString active;
+    std::unique_ptr<clsMacro> macro;
+    MacroWindowStub macroWindow;
 };

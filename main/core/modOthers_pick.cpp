@@ -1,0 +1,99 @@
+#include "core/modOthers_pick.h"
+
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/WorkPlaneProps.h"
+#include "core/modMath.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/numtext/NumText.h"
+
+#include <cmath>
+
+namespace modOthers {
+namespace {
+
+// Nearly axis-parallel directions count as parallel: six decimals are kept.
+double sixDecimals(double v) { return numtext::ParseFileNumber(numtext::Format(v, u"####0.000000")); }
+
+void highlightLine(plotwerk::Draw2D& d, const core::WorkPlaneProps& wp, qint32 color)
+{
+    const double h = d.GetDoubleProp(wp.first), v = d.GetDoubleProp(wp.second);
+    const double dh = sixDecimals(d.GetDoubleProp(wp.dirFirst)), dv = sixDecimals(d.GetDoubleProp(wp.dirSecond));
+    const double xmin = d.GetXmin().toDouble(), xmax = d.GetXmax().toDouble();
+    const double ymin = d.GetYmin().toDouble(), ymax = d.GetYmax().toDouble();
+    double x1 = h, y1 = ymin, x2 = h, y2 = ymax;
+    if (dv == 0) {
+        x1 = xmin;
+        y1 = v;
+        x2 = xmax;
+        y2 = v;
+    }
+    if (dh != 0) {
+        x1 = xmin;
+        y1 = (xmin - h) * dv / dh + v;
+        x2 = xmax;
+        y2 = (xmax - h) * dv / dh + v;
+    }
+    d.DRAWLINE(x1, y1, x2, y2, color, true);
+}
+
+} // namespace
+
+void DrawElementHighlight(qint32 color)
+{
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    const core::WorkPlaneProps* wp = core::workPlaneProps(core::CurrentWorkPlane);
+    if (!wp)
+        return;
+    const QString type = d.GetStringProp(QStringLiteral("EleType"));
+    const double p1 = d.GetDoubleProp(wp->first), p2 = d.GetDoubleProp(wp->second);
+    if (type == QLatin1String("CIR")) {
+        d.DRAWCIR(d.GetDoubleProp(QStringLiteral("A")), p1, p2, color);
+    } else if (type == QLatin1String("PNT")) {
+        d.DrawProp(255, 1, 12);
+        d.DRAWLINE(p1, p2, p1, p2, color);
+        d.DrawProp();
+    } else if (type == QLatin1String("LIN")) {
+        highlightLine(d, *wp, color);
+    }
+}
+
+int FindNearestElement(double x, double y, bool curves, bool lines, bool circles, bool points, bool dimensions,
+                       double& distance, const QString& skipName)
+{
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    const core::WorkPlaneProps* wp = core::workPlaneProps(core::CurrentWorkPlane);
+    if (!wp)
+        return 0;
+    double best = 1000000;
+    int result = 0;
+    const int count = d.CountPSeq();
+    for (int i = 1; i <= count; ++i) {
+        d.LoadPseq(i);
+        double candidate = best + 1;
+        const QString type = d.GetStringProp(QStringLiteral("EleType"));
+        if (d.GetBoolProp(QStringLiteral("Visible"))) {
+            const double p1 = d.GetDoubleProp(wp->first), p2 = d.GetDoubleProp(wp->second);
+            if (type == QLatin1String("CRV") && curves) {
+                const double c = d.FindMinDistTo(x, y, core::CurrentWorkPlane);
+                if (c < best)
+                    candidate = c;
+            } else if (type == QLatin1String("LIN") && lines) {
+                candidate = modMath::DistancePointToLine(x, y, p1, p2, d.GetDoubleProp(wp->dirFirst),
+                                                         d.GetDoubleProp(wp->dirSecond));
+            } else if ((type == QLatin1String("PNT") && points) || (type == QLatin1String("DIM") && dimensions)) {
+                candidate = modMath::Hypot2(x - p1, y - p2);
+            } else if (type == QLatin1String("CIR") && circles) {
+                candidate = std::fabs(modMath::Hypot2(x - p1, y - p2) - d.GetDoubleProp(QStringLiteral("A")) / 2);
+            }
+        }
+        if (candidate < best && d.GetPSeqName() != skipName) {
+            best = candidate;
+            distance = candidate;
+            result = i;
+        }
+    }
+    return result;
+}
+
+} // namespace modOthers

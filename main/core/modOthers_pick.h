@@ -1,0 +1,19 @@
+#pragma once
+// Picking on the document's drawing: marking the current element and finding the element
+// nearest to a picked point, in the coordinates of the current work plane.
+#include <QString>
+#include <QtGlobal>
+
+namespace modOthers {
+
+// Draws the current element of the document's drawing over the picture in a colour: a circle,
+// a thick dot for a point, a line across the view; nothing for other types.
+void DrawElementHighlight(qint32 color);
+
+// Index (1-based) of the visible element of a chosen type nearest to (x, y), 0 when none; ties go
+// to the earlier element, the element named `skipName` is never found. `distance` is written
+// only when an element is found. Leaves the last element of the store current.
+int FindNearestElement(double x, double y, bool curves, bool lines, bool circles, bool points, bool dimensions,
+                       double& distance, const QString& skipName);
+
+} // namespace modOthers
