@@ -141,6 +141,13 @@ void ElementStore::LoadPseq(int i)
 
 bool ElementStore::HasPseqName(const QString& PSeqName) const { return findSaved(PSeqName) >= 0; }
 
+std::shared_ptr<const PSeq> ElementStore::PeekPseq(int i) const
+{
+    if (i < 1 || i > CountPSeq())
+        return nullptr;
+    return saved_[static_cast<size_t>(i - 1)];
+}
+
 bool ElementStore::LoadPseqName(const QString& PSeqName)
 {
     const int i = findSaved(PSeqName);

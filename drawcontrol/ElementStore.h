@@ -93,6 +93,10 @@ public:
     bool LoadPseqName(const QString& PSeqName);
     // Whether a saved element has that exact name; the current element does not change.
     bool HasPseqName(const QString& PSeqName) const;
+    // The saved element at position i (1-based) for reading, without making it current and
+    // without a lookup: for walks over the whole document such as a redraw. nullptr outside
+    // 1..CountPSeq().
+    std::shared_ptr<const PSeq> PeekPseq(int i) const;
 
     // ---- Point text files ---------------------------------------------------------------
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines

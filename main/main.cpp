@@ -1,14 +1,15 @@
 // Entry point of the main program.
+#include "window/frmMain.h"
+#include "window/modMain.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zolvane"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Zolvane"));
-    w.resize(1024, 768);
-    w.show();
-    return app.exec();
+    const auto window = modMain::Main(QApplication::arguments().mid(1));
+    if (!window)
+        return 0;
+    return QApplication::exec();
 }

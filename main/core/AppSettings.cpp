@@ -177,10 +177,12 @@ void LoadSettings()
                          platform::vbExclamation);
 }
 
-bool StoreSettings(const core::AppSettingsRecord& settings)
+bool StoreSettings(const core::AppSettingsRecord& settings, const QString& section)
 {
     bool ok = true;
     for (const KeyDef& k : kKeys) {
+        if (!section.isEmpty() && section.compare(QLatin1String(k.section), Qt::CaseInsensitive) != 0)
+            continue;
         QString text;
         if (k.i)
             text = QString::number(settings.*k.i);

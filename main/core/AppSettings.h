@@ -76,7 +76,9 @@ namespace modMain {
 void LoadSettings();
 
 // Writes every field of the record to the store, numbers in the user's number format, as the
-// settings dialogs store them. False when the store cannot be written.
-bool StoreSettings(const core::AppSettingsRecord& settings);
+// settings dialogs store them; with a section name only the keys of that section (the rotor
+// numbers of "SCRCOMP" are expressions that a dialog of the other section must not replace by
+// their values). False when the store cannot be written.
+bool StoreSettings(const core::AppSettingsRecord& settings, const QString& section = QString());
 
 } // namespace modMain

@@ -12,8 +12,9 @@ void ResetProgramValues()
     AxisXOri = AxisYOri = 0.0;
     AxisXDiv = AxisYDiv = 10.0;
     YAmp = 1.0;
-    MacroRecordingFlag = MacroRunningFlag = MacroAbortFlag = false;
-    PlacingLabelFlag = PickingPointFlag = PickDialogOpenFlag = false;
+    MacroRecordingFlag = MacroRunningFlag = MacroAbortFlag = MacroSingleStepFlag = false;
+    PlacingLabelFlag = PickingPointFlag = PickDialogOpenFlag = PickFirstMoveFlag = false;
+    PickX = PickY = PickZ = 0.0;
     PickDoneFlag = true;
     ShowCurrentDevFlag = true;
     CurrentPrinterName.clear();

@@ -36,6 +36,7 @@ inline double YAmp = 1.0;
 inline bool MacroRecordingFlag = false;
 inline bool MacroRunningFlag = false;
 inline bool MacroAbortFlag = false;
+inline bool MacroSingleStepFlag = false;   // a replay runs one command at a time
 
 // Picking on the main drawing.
 inline bool PlacingLabelFlag = false;
@@ -43,6 +44,13 @@ inline bool PickingPointFlag = false;
 inline bool PickDoneFlag = true;
 inline bool PickDialogOpenFlag = false;
 inline bool ShowCurrentDevFlag = true;
+// The first feedback move of a pick finds nothing drawn to erase (set by the picking command).
+inline bool PickFirstMoveFlag = false;
+// The last position released on the main drawing without a shift key, in model coordinates:
+// the two plane coordinates on the work plane's axes, the third coordinate 0.
+inline double PickX = 0.0;
+inline double PickY = 0.0;
+inline double PickZ = 0.0;
 
 // Printing: the device name of the printer that printing and page layout use (empty: the
 // system's default one), and whether the PDF printer is in the printer list.

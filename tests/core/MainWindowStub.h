@@ -1,12 +1,16 @@
 #pragma once
 // A stand-in for the main window: its own drawing control, macro variables, macro object and
 // a macro window whose tree keeps its nodes as texts, registered as the core's main window for
-// the lifetime of the object.
+// the lifetime of the object. The refresh calls are counted, the language table is empty until a
+// test loads one (texts fall back to their key), and picks are answered from a queue.
 #include "core/MacroTree.h"
 #include "core/MainWindowLink.h"
+#include "core/Picker.h"
 #include "core/clsMacro.h"
 #include "drawcontrol/Draw2D.h"
+#include "platform/lexlang/LexLang.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <array>
@@ -29,6 +33,25 @@ public:
     QString caption;
 };
 
+// Answers picks from queues; an empty queue answers "cancelled" (not picked, index 0).
+class ScriptedPicker : public core::Picker {
+public:
+    core::PickResult PickPosition(const core::PickRequest& r) override
+    {
+        requests << r;
+        return positions.isEmpty() ? core::PickResult{} : positions.takeFirst();
+    }
+    int PickNearestElement(const core::PickRequest& r, bool, bool, bool, bool, bool) override
+    {
+        requests << r;
+        return elements.isEmpty() ? 0 : elements.takeFirst();
+    }
+
+    QList<core::PickResult> positions;
+    QList<int> elements;
+    QList<core::PickRequest> requests;
+};
+
 class MainWindowStub : public core::MainWindowLink {
 public:
     MainWindowStub() { core::setMainWindow(this); }
@@ -39,9 +62,33 @@ public:
     std::unique_ptr<clsMacro>& MyMacro() override { return macro; }
     core::MacroWindow* MacroDialog() override { return &macroWindow; }
 
+    void DrawP(bool AutoZoom) override
+    {
+        ++drawPCalls;
+        autoZoomCalls += AutoZoom ? 1 : 0;
+    }
+    void List_UpDate() override { ++listUpdateCalls; }
+    void SetCurveFlags(const QString& name) override { curveFlagsNames << name; }
+    void UpDateCurveFlags(const QString& name, bool) override { updatedFlagsNames << name; }
+    void MainStatusUpdate() override { ++statusUpdates; }
+    bool CheckSel(const QString& name) override { return draw.LoadPseqName(name) && draw.GetBoolProp("Visible"); }
+    void ZoomToElement(const QString& name) override { zoomedTo << name; }
+    void AutoWorkPlane() override { ++autoWorkPlaneCalls; }
+    double& ScaleFac() override { return scaleFac; }
+    double& DMovX() override { return dMovX; }
+    double& DMovY() override { return dMovY; }
+    platform::LexLang& DL() override { return lang; }
+    core::Picker& PickService() override { return picker; }
+
     plotwerk::Draw2D draw;
     std::array<double, 10> vars{};
     QString active;
     std::unique_ptr<clsMacro> macro;
     MacroWindowStub macroWindow;
+
+    int drawPCalls = 0, autoZoomCalls = 0, listUpdateCalls = 0, statusUpdates = 0, autoWorkPlaneCalls = 0;
+    QStringList curveFlagsNames, updatedFlagsNames, zoomedTo;
+    double scaleFac = 1.0, dMovX = 0.0, dMovY = 0.0;
+    platform::LexLang lang;
+    ScriptedPicker picker;
 };

@@ -1,0 +1,69 @@
+#include "window/modMain.h"
+
+#include "core/AppSettings.h"
+#include "core/ProgramValues.h"
+#include "core/modOthers_ui.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+#include "platform/paths/Paths.h"
+#include "window/CommandLine.h"
+#include "window/frmMain.h"
+
+#include <QFile>
+#include <QLocale>
+
+namespace modMain {
+
+bool PrepareStart(const QStringList& arguments)
+{
+    platform::setDefaultMsgBoxTitle(QStringLiteral("Zolvane"));
+    core::ResetProgramValues();
+    core::ProgramFolder = platform::programFolder();
+    const QString log = core::ProgramFolder + QStringLiteral("log.log");
+    if (QFile::exists(log))
+        QFile::remove(log);
+    core::CommandLineText = mainwindow::JoinArguments(arguments);
+
+    // The program's own files always carry "."; the question only decides how this run shows
+    // numbers. The user's locale and system settings are never changed.
+    if (numtext::DecimalSeparator() != QLatin1Char('.')) {
+        const int answer = platform::MsgBox(
+            QStringLiteral("Your decimal point separator is not  \".\". This version supports it, but is non fully "
+                           "tested!\r\n\r\nDo you want that ZL changes the decimal separator character for you?"),
+            platform::vbYesNoCancel | platform::vbQuestion);
+        if (answer == platform::vbCancel)
+            return false;
+        if (answer == platform::vbYes)
+            QLocale::setDefault(QLocale::c()); // this run only: "." and "," as in the program's files
+    }
+    core::ShowCurrentDevFlag = true;
+
+    QString error;
+    if (platform::exchangeFolder(&error).isEmpty())
+        platform::MsgBox(error + QStringLiteral("\r\nCalculations that need the engine will fail."),
+                         platform::vbExclamation);
+    LoadSettings();
+    if (core::AppSettings.RememberPrinter == 1)
+        SelectRememberedPrinter();
+    core::PickDoneFlag = true;
+    core::PickDialogOpenFlag = false;
+    return true;
+}
+
+void SelectRememberedPrinter()
+{
+    if (!core::AppSettings.PrinterName.isEmpty())
+        modOthers::SelectPrinterByName(core::AppSettings.PrinterName);
+}
+
+std::unique_ptr<frmMain> Main(const QStringList& arguments)
+{
+    if (!PrepareStart(arguments))
+        return nullptr;
+    auto w = std::make_unique<frmMain>();
+    w->Form_Load();
+    w->show();
+    return w;
+}
+
+} // namespace modMain

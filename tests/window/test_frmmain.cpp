@@ -1,0 +1,120 @@
+// The main window offscreen: its controls, menus and toolbars, captions by key, the entries that
+// are not there yet, and the recent documents.
+#include "WindowTest.h"
+
+#include "platform/settings/Settings.h"
+#include "window/MenuTable.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+class MainWindowTest : public WindowTest {};
+
+TEST_F(MainWindowTest, OpensWithItsControlsMenusAndToolbars)
+{
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), frmMain::StartCaption());
+    EXPECT_TRUE(w->windowTitle().startsWith("Zolvane Standard "));
+    EXPECT_TRUE(w->TreeView1->isVisible());
+    EXPECT_TRUE(d().isVisible());
+    EXPECT_FALSE(w->frameProperties->isVisible()); // until an element is chosen
+    EXPECT_FALSE(w->HS->isVisible());              // "ShowScrollBars" 0
+    EXPECT_EQ(w->menuBar()->actions().size(), 11);
+    EXPECT_EQ(w->Toolbar1->actions().size(), 36); // separators keep their index
+    EXPECT_EQ(w->Toolbar2->actions().size(), 32);
+    EXPECT_EQ(w->ToolbarButton(1, 5), nullptr);
+    EXPECT_EQ(w->ToolbarButton(1, 6)->toolTip(), "Zoom Extents");
+    EXPECT_FALSE(w->ToolbarButton(2, 32)->icon().isNull());
+    // the left of the tree and the tops of tree and drawing come from the design
+    EXPECT_EQ(w->TreeView1->geometry().top(), d().geometry().top());
+    EXPECT_LT(w->TreeView1->geometry().right(), d().geometry().left());
+}
+
+TEST_F(MainWindowTest, CaptionsComeFromTheLanguageTable)
+{
+    EXPECT_EQ(w->MenuEntry("mnuFileNew")->text(), "New");
+    EXPECT_EQ(w->MenuEntry("mnuFileNew")->shortcut(), QKeySequence("Ctrl+N"));
+    EXPECT_EQ(w->MenuEntry("mnuScreenShAllele", 6)->text(), "All");
+    EXPECT_EQ(w->Menu("mnuConstructCir")->title(), "Circle");
+    EXPECT_EQ(w->frameDevTols->title(), "Dev && Tols");
+    EXPECT_FALSE(w->MenuEntry("mnuCurveGenerate")->isVisible());
+    EXPECT_TRUE(w->MenuEntry("mnuScreenWPlaneXY")->isChecked());
+    EXPECT_TRUE(w->ToolbarButton(1, 10)->isChecked());
+}
+
+TEST_F(MainWindowTest, AnotherLanguageRecaptionsKeyedEntriesOnly)
+{
+    // A program folder whose table has a second language for a few keys.
+    QFile table(programFile("c1.csv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    QByteArray text = table.readAll();
+    text.replace("KEY;English\r\n", "KEY;English;Italiano\r\n");
+    text.replace("MF01;New\r\n", "MF01;New;Nuovo\r\n");
+    text.replace("ES00;Visible\r\n", "ES00;Visible;Visibile\r\n");
+    core::ProgramFolder = writeFile("program/c1.csv", text).chopped(6);
+    core::AppSettings.Language = 2;
+    w->StrLangMain();
+    EXPECT_EQ(w->MenuEntry("mnuFileNew")->text(), "Nuovo");
+    EXPECT_EQ(w->chkVisible->text(), "Visibile");
+    EXPECT_EQ(w->MenuEntry("mnuFileOpen")->text(), "Open..."); // no Italian text: the first language
+    EXPECT_EQ(w->MenuEntry("mnuCurveFenSpecialSpiral")->text(), "Spiral"); // fixed caption
+    EXPECT_EQ(w->MenuEntry("mnuDimBF")->text(), "Best-fit data");
+}
+
+TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
+{
+    core::ProgramFolder = workDir() + "/nowhere/";
+    w->StrLangMain();
+    EXPECT_EQ(w->MenuEntry("mnuEditPreferences")->text(), "Preferences ...");
+    EXPECT_EQ(w->chkShowTols->text(), "Show tols");
+}
+
+TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
+{
+    for (const char* later : {"mnuFileNew", "mnuFileOpen", "mnuImportDXF", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
+                              "mnuEditDelete", "mnuEditObj", "mnuScreenAxis", "mnuScreenView", "mnuConstructTeoPNT",
+                              "mnuDimPos", "mnuCurveAutoSep", "mnuTransformAlign", "mnuMeasureDirect"})
+        EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
+    for (const char* now : {"mnuEditPreferences", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
+                            "mnuScreenSetAllDims", "mnuFileExit"})
+        EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
+    EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
+    EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
+    // the toolbar follows the entries
+    EXPECT_FALSE(w->ToolbarButton(1, 1)->isEnabled());
+    EXPECT_TRUE(w->ToolbarButton(1, 7)->isEnabled());
+    EXPECT_TRUE(w->ToolbarButton(1, 32)->isEnabled());
+}
+
+TEST_F(MainWindowTest, RecentDocumentsCloseTheFileMenu)
+{
+    platform::SaveSetting("Quenby", "MRUFiles", "0", "/parts/A&B.CRV");
+    platform::SaveSetting("Quenby", "MRUFiles", "1", "/parts/second.CRV");
+    w->LoadMRU();
+    EXPECT_EQ(w->MRUCount(), 2);
+    const QList<QAction*> file = w->Menu("mnuFile")->actions();
+    EXPECT_TRUE(file.at(file.size() - 3)->isSeparator());
+    EXPECT_EQ(file.at(file.size() - 2)->text(), "/parts/A&&B.CRV");
+    // the list is written back whole, and a shorter list does not let older entries return
+    platform::SaveSetting("Quenby", "MRUFiles", "2", "/parts/old.CRV");
+    w->SaveMRU();
+    EXPECT_EQ(platform::GetSetting("Quenby", "MRUFiles", "0"), "/parts/A&B.CRV");
+    EXPECT_EQ(platform::GetSetting("Quenby", "MRUFiles", "2"), QString());
+}
+
+TEST_F(MainWindowTest, IsTheCoresMainWindow)
+{
+    EXPECT_EQ(core::mainWindow(), w.get());
+    w->MacroVar(3) = 2.5;
+    EXPECT_DOUBLE_EQ(w->MacroVar3(), 2.5);
+    EXPECT_EQ(w->MacroDialog(), nullptr);
+    EXPECT_EQ(w->DL().GetText("MF"), "File");
+}

@@ -1,0 +1,184 @@
+// Start-up: the entry's preparations, the loading of the window, the command line read once,
+// the divider and closing.
+#include "WindowTest.h"
+
+#include "core/PartData.h"
+#include "platform/paths/Paths.h"
+#include "platform/settings/Settings.h"
+#include "window/MainSurface.h"
+#include "window/modMain.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+class StartupTest : public WindowTest {
+protected:
+    // The services the command line hands its files to, logging their calls.
+    void services()
+    {
+        w->Services.LoadTVX = [this](const QString& p) { calls << "TVX " + p; };
+        w->Services.LoadCRV = [this](const QString& p) { calls << "CRV " + p; };
+        w->Services.RunMacro = [this](clsMacro& m) {
+            calls << QStringLiteral("MACRO %1 %2").arg(core::MacroRunningFlag).arg(m.CountCommands());
+        };
+    }
+    QStringList calls;
+};
+
+TEST_F(StartupTest, PrepareStartAsksAboutTheSeparatorButNeverChangesTheUsersSettings)
+{
+    useLocale("de_DE");
+    recorder->queueButton(platform::vbCancel);
+    EXPECT_FALSE(modMain::PrepareStart({"/P1=x"}));
+    EXPECT_TRUE(recorder->lastPrompt().startsWith("Your decimal point separator is not  \".\"."));
+    recorder->queueButton(platform::vbNo);
+    EXPECT_TRUE(modMain::PrepareStart({"/P1=x"}));
+    EXPECT_EQ(QLocale().decimalPoint(), ","); // the run goes on with the user's separator
+    EXPECT_EQ(core::CommandLineText, "/P1=x");
+    recorder->queueButton(platform::vbYes);
+    EXPECT_TRUE(modMain::PrepareStart({}));
+    EXPECT_EQ(QLocale().decimalPoint(), "."); // this run only
+    // with "." there is no question
+    recorder->clear();
+    EXPECT_TRUE(modMain::PrepareStart({}));
+    EXPECT_TRUE(recorder->shown().isEmpty());
+}
+
+TEST_F(StartupTest, PrepareStartDeletesTheLogAndReadsTheSettings)
+{
+    const QString log = platform::programFolder() + "log.log";
+    {
+        QFile f(log);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    platform::SaveSetting("Quenby", "Settings", "Decimals", "4");
+    EXPECT_TRUE(modMain::PrepareStart({}));
+    EXPECT_FALSE(QFile::exists(log));
+    EXPECT_EQ(core::ProgramFolder, platform::programFolder());
+    EXPECT_EQ(core::AppSettings.Decimals, 4);
+    EXPECT_TRUE(core::ShowCurrentDevFlag);
+    EXPECT_EQ(core::CurrentWorkPlane, "XY");
+}
+
+TEST_F(StartupTest, FormLoadAppliesTheDrawingDefaultsAndTheStoredDivider)
+{
+    core::AppSettings.Decimals = 4;
+    core::AppSettings.ShowScrollBars = 1;
+    core::CurrentWorkPlane = "ZX";
+    platform::SaveSetting("Quenby", "Settings", "DivisorPosition", "999999");
+    frmMain other;
+    other.Form_Load(false);
+    other.show();
+    EXPECT_TRUE(other.Timer1->isActive());
+    other.Timer1->stop();
+    EXPECT_EQ(other.Draw2D1().numberFormat(), "#####0.0000");
+    EXPECT_TRUE(other.HS->isVisibleTo(&other));
+    EXPECT_TRUE(other.MenuEntry("mnuScreenWPlaneZX")->isChecked());
+    EXPECT_TRUE(other.ToolbarButton(1, 12)->isChecked());
+    EXPECT_FALSE(other.frameProperties->isVisibleTo(&other));
+    // too large a divider is applied as half the width and stored as such
+    const double stored = platform::GetSetting("Quenby", "Settings", "DivisorPosition").toDouble();
+    EXPECT_LT(stored, 999999);
+    EXPECT_GE(stored, 2400);
+    // a stored text that is no number leaves the design layout
+    platform::SaveSetting("Quenby", "Settings", "DivisorPosition", "wide");
+    frmMain third;
+    third.Form_Load(false);
+    third.Timer1->stop();
+    EXPECT_EQ(platform::GetSetting("Quenby", "Settings", "DivisorPosition"), "wide");
+}
+
+TEST_F(StartupTest, DividerMovesOnlyFromItsStrip)
+{
+    auto* surface = w->findChild<mainwindow::MainSurface*>("MainSurface");
+    ASSERT_NE(surface, nullptr);
+    const double tpp = surface->twipsPerPixel;
+    const int drawLeft = d().geometry().left();
+    const auto pressAt = [&](double twipsLeftOfDrawing) {
+        return QPoint(static_cast<int>(drawLeft - twipsLeftOfDrawing / tpp), 300);
+    };
+    QTest::mousePress(surface, Qt::LeftButton, {}, pressAt(10));
+    EXPECT_TRUE(surface->highlight().isEmpty());
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, pressAt(10));
+    EXPECT_EQ(d().geometry().left(), drawLeft);
+    QTest::mousePress(surface, Qt::LeftButton, {}, pressAt(50));
+    EXPECT_FALSE(surface->highlight().isEmpty());
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(drawLeft + 100, 300));
+    EXPECT_TRUE(surface->highlight().isEmpty());
+    EXPECT_GT(d().geometry().left(), drawLeft + 50);
+    EXPECT_FALSE(platform::GetSetting("Quenby", "Settings", "DivisorPosition").isEmpty());
+    // the tree follows the divider
+    EXPECT_LT(w->TreeView1->geometry().right(), d().geometry().left());
+}
+
+TEST_F(StartupTest, CommandLineKeysReachTheirServices)
+{
+    services();
+    const QString tvx = writeFile("Parts/Blade A.tvx", "x");
+    const QString macro = writeFile("Macro/Check.crm", "Exit,Start\r\nExit,End\r\n");
+    core::CommandLineText = QStringLiteral("\"/TVX=%1\" /P1=Part Name /p2=Dwg-7 /P7=Header /MACRO=%2").arg(tvx, macro);
+    w->Timer1_Timer();
+    EXPECT_EQ(calls, (QStringList{"TVX " + tvx, "MACRO 1 2"}));
+    EXPECT_EQ(core::PartData.PartName, "Part Name");
+    EXPECT_EQ(core::PartData.Drawing, "Dwg-7");
+    EXPECT_EQ(core::PartData.Header, "Header");
+    EXPECT_FALSE(core::MacroRunningFlag);
+    ASSERT_TRUE(w->MyMacro());
+    EXPECT_EQ(w->MyMacro()->CountCommands(), 2);
+}
+
+TEST_F(StartupTest, MissingFilesAreSkippedSilently)
+{
+    services();
+    core::CommandLineText = "/TVX=" + workDir() + "/none.tvx /MACRO=" + workDir() + "/none.crm";
+    w->Timer1_Timer();
+    EXPECT_TRUE(calls.isEmpty());
+    EXPECT_TRUE(recorder->shown().isEmpty());
+    EXPECT_FALSE(core::MacroRunningFlag);
+}
+
+TEST_F(StartupTest, ADocumentPathAloneIsOpenedWithoutBecomingTheSavedName)
+{
+    services();
+    const QString doc = writeFile("Docs/Part A.CRV", "x");
+    core::CommandLineText = "\"" + doc + "\"";
+    w->Timer1_Timer();
+    EXPECT_EQ(calls, QStringList{"CRV " + doc});
+    EXPECT_EQ(w->SavedFName(), QString());
+    EXPECT_FALSE(w->Timer1->isActive());
+}
+
+TEST_F(StartupTest, AFileWithoutItsServiceIsReportedNotIgnored)
+{
+    const QString doc = writeFile("Docs/Part.CRV", "x");
+    core::CommandLineText = doc;
+    w->Timer1_Timer();
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_TRUE(recorder->lastPrompt().contains("not available"));
+    EXPECT_TRUE(recorder->lastPrompt().contains(doc));
+}
+
+TEST_F(StartupTest, ClosingAsksUnlessAMacroRuns)
+{
+    platform::SaveSetting("Quenby", "MRUFiles", "0", "/a.CRV");
+    w->LoadMRU();
+    platform::DeleteSetting("Quenby", "MRUFiles");
+    recorder->queueButton(platform::vbNo);
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(recorder->lastPrompt(), "Do you really want to exit?");
+    EXPECT_EQ(platform::GetSetting("Quenby", "MRUFiles", "0"), QString());
+    recorder->queueButton(platform::vbYes);
+    EXPECT_TRUE(w->close());
+    EXPECT_EQ(platform::GetSetting("Quenby", "MRUFiles", "0"), "/a.CRV");
+    // during a replay nothing is asked
+    w->show();
+    recorder->clear();
+    core::MacroRunningFlag = true;
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(recorder->shown().isEmpty());
+}

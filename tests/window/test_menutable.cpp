@@ -1,0 +1,77 @@
+// The menu and toolbar tables, and the language table that captions them.
+#include "ZolvaneTest.h"
+
+#include "platform/lexlang/LexLang.h"
+#include "window/MenuTable.h"
+
+#include <QSet>
+
+using namespace mainwindow;
+
+TEST(MenuTable, EveryCaptionKeyAndNameOnce)
+{
+    int keyed = 0;
+    QSet<QString> names;
+    for (const MenuEntryDef& e : MenuEntries()) {
+        keyed += *e.key ? 1 : 0;
+        const QString id = QString::fromLatin1(e.name) + ':' + QString::number(e.index);
+        EXPECT_FALSE(names.contains(id)) << e.name;
+        names << id;
+    }
+    for (const PanelCaptionDef& p : PanelCaptions()) {
+        Q_UNUSED(p);
+        ++keyed;
+    }
+    EXPECT_EQ(keyed, 182); // every caption StrLangMain overwrites
+}
+
+TEST(MenuTable, HiddenEntriesAndShortcuts)
+{
+    QStringList hidden;
+    int shortcuts = 0;
+    for (const MenuEntryDef& e : MenuEntries()) {
+        if (e.hidden)
+            hidden << QString::fromLatin1(e.name);
+        shortcuts += *e.shortcut ? 1 : 0;
+    }
+    EXPECT_EQ(hidden, (QStringList{"mnuCurveGenSpecialISO606", "mnuCurveGenSpecialSprocketStraight", "mnuCurveGenerate"}));
+    EXPECT_EQ(shortcuts, 23);
+}
+
+TEST(MenuTable, ToolbarSeparatorsStandWhereNoButtonIs)
+{
+    QList<int> gaps1, gaps2;
+    const auto gaps = [](std::span<const ToolButtonDef> defs, int count, QList<int>& out) {
+        int next = 1;
+        for (const ToolButtonDef& d : defs) {
+            for (; next < d.index; ++next)
+                out << next;
+            next = d.index + 1;
+        }
+        for (; next <= count; ++next)
+            out << next;
+    };
+    gaps(Toolbar1Buttons(), kToolbar1Count, gaps1);
+    gaps(Toolbar2Buttons(), kToolbar2Count, gaps2);
+    EXPECT_EQ(gaps1, (QList<int>{5, 9, 14, 16, 21, 25, 29, 31, 34}));
+    EXPECT_EQ(gaps2, (QList<int>{4, 12, 18, 23, 25, 31}));
+}
+
+TEST(LanguageTable, TheProgramsTableHoldsEveryCaptionKeyWithItsDesignText)
+{
+    platform::LexLang dl;
+    ASSERT_TRUE(dl.LoadTable(programFile("c1.csv"), 1));
+    for (const MenuEntryDef& e : MenuEntries()) {
+        if (!*e.key)
+            continue;
+        EXPECT_TRUE(dl.HasText(QString::fromLatin1(e.key))) << e.key;
+        // the Show All and Hide All arrays share keys; captions match the design trimmed
+        EXPECT_EQ(dl.GetText(QString::fromLatin1(e.key)), QString::fromLatin1(e.caption).trimmed()) << e.key;
+    }
+    for (const PanelCaptionDef& p : PanelCaptions())
+        EXPECT_EQ(dl.GetText(QString::fromLatin1(p.key)), QString::fromLatin1(p.caption)) << p.key;
+    // messages the main window shows
+    for (const char* key : {"G09", "G10", "G11", "G12", "G14", "G15", "G16", "G42", "MERRM01", "MERRM02", "MERRM16",
+                            "MAC01", "WAI01", "ES13", "ES14", "PREF", "PREF0101", "PREF050202"})
+        EXPECT_TRUE(dl.HasText(QString::fromLatin1(key))) << key;
+}
