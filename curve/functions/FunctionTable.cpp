@@ -3,6 +3,9 @@
 #include "curve/functions/F1CalcCurve.h"
 #include "curve/functions/F2InvertCurve.h"
 #include "curve/functions/F3RadiusCorrection.h"
+#include "curve/functions/F15PerimeterSquare.h"
+#include "curve/functions/F17ProfileShift.h"
+#include "curve/functions/F18Blade.h"
 
 namespace curve {
 
@@ -24,6 +27,9 @@ constexpr Entry kFunctions[] = {
     {1, &make<F1CalcCurve>},
     {2, &make<F2InvertCurve>},
     {3, &make<F3RadiusCorrection>},
+    {15, &make<F15PerimeterSquare>},
+    {17, &make<F17ProfileShift>},
+    {18, &make<F18Blade>},
 };
 
 } // namespace
