@@ -73,3 +73,24 @@ TEST_F(AnalysisProcessTest, BladeSectionWritesItsTenElementsInOrder)
     EXPECT_EQ(e[5].rows.at(0).z, 0);
     EXPECT_EQ(e[9].rows.size(), 3u);
 }
+
+TEST_F(AnalysisProcessTest, ViewerStaysOpenAndWritesNothing)
+{
+    writeExchange("2dpar.dat", "function=5\r\nplane=XY\r\nclosed=Y\r\nscale=20\r\nmagnification=1\r\n");
+    writeExchange("2dinp.dat", block("C", circle(50, 5)) + block("D", circle(50, 6)));
+    QProcess p;
+    p.start(program_, {});
+    ASSERT_TRUE(p.waitForStarted());
+    bool shown = false;
+    for (int i = 0; i < 200 && !shown && p.state() == QProcess::Running; ++i) {
+        QThread::msleep(50);
+        shown = programLog().find("DEBUG: m_pMainWnd->ShowWindow") != std::string::npos;
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(p.state(), QProcess::Running); // until the window is closed
+    EXPECT_FALSE(exists("2dout.dat"));
+    EXPECT_FALSE(exists("2dend.dat"));
+    EXPECT_NE(programLog().find("DEBUG: in calculate F5"), std::string::npos);
+    p.kill();
+    p.waitForFinished();
+}
