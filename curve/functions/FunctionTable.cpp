@@ -4,6 +4,7 @@
 #include "curve/functions/F2InvertCurve.h"
 #include "curve/functions/F3RadiusCorrection.h"
 #include "curve/functions/F15PerimeterSquare.h"
+#include "curve/functions/F16AutoCurveSplit.h"
 #include "curve/functions/F17ProfileShift.h"
 #include "curve/functions/F18Blade.h"
 
@@ -28,6 +29,7 @@ constexpr Entry kFunctions[] = {
     {2, &make<F2InvertCurve>},
     {3, &make<F3RadiusCorrection>},
     {15, &make<F15PerimeterSquare>},
+    {16, &make<F16AutoCurveSplit>},
     {17, &make<F17ProfileShift>},
     {18, &make<F18Blade>},
 };

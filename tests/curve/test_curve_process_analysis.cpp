@@ -28,6 +28,27 @@ TEST_F(AnalysisProcessTest, PerimeterAndArea)
     EXPECT_NEAR(e[0].rows.at(0).y, 3.141592653589793 * 100, 1e-3);
 }
 
+TEST_F(AnalysisProcessTest, SplitIntoLinesAndArcs)
+{
+    PointList profile;
+    for (int i = 0; i <= 20; ++i)
+        profile.push_back(pt(0.5 * i, 0));
+    for (int i = 1; i <= 16; ++i) {
+        const double a = -3.141592653589793 / 2 + 3.141592653589793 / 2 * i / 16;
+        profile.push_back(pt(10 + 5 * std::cos(a), 5 + 5 * std::sin(a)));
+    }
+    ASSERT_TRUE(calculate("function=16\r\nAlgorithm=1\r\nplane=XY\r\nMaxFormError=0.01000\r\nMaxCircleRadius=50.00000\r\n",
+                          block("PROFILE", profile)));
+    const QByteArray out = exchange("2dout.dat");
+    EXPECT_TRUE(out.startsWith("$ELE (NAM=LINE1, TYP=ACT, FLD=())\r\n"));
+    EXPECT_NE(out.indexOf("$ELE (NAM=CIRCLE$FIT2, TYP=ACT, FLD=(X,Y,Z,R))\r\n"), -1);
+    const ElementList e = result();
+    ASSERT_EQ(e.size(), 4u);
+    EXPECT_NEAR(e[3].rows.at(0).x, 10, 1e-4);
+    EXPECT_NEAR(e[3].rows.at(0).a, 5, 1e-4);
+    EXPECT_EQ(e[0].rows.size() + e[2].rows.size(), profile.size());
+}
+
 TEST_F(AnalysisProcessTest, ProfileShift)
 {
     PointList reference;
