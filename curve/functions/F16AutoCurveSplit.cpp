@@ -45,7 +45,7 @@ double geometricCost(const PointList& pts, double cx, double cy, double r)
 {
     double cost = 0;
     for (const Point2D& p : pts) {
-        const double e = std::hypot(p.x - cx, p.y - cy) - r;
+        const double e = std::sqrt((p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy)) - r;
         cost += e * e;
     }
     return cost;
@@ -55,7 +55,7 @@ double geometricCost(const PointList& pts, double cx, double cy, double r)
 void circleDeviations(PointList& pts, const F16AutoCurveSplit::Circle& circle)
 {
     for (Point2D& p : pts) {
-        const double e = std::hypot(p.x - circle.x, p.y - circle.y);
+        const double e = std::sqrt((p.x - circle.x) * (p.x - circle.x) + (p.y - circle.y) * (p.y - circle.y));
         p.a = circle.r - e;
         if (e > 0) {
             p.u = (circle.x - p.x) / e;
@@ -66,9 +66,10 @@ void circleDeviations(PointList& pts, const F16AutoCurveSplit::Circle& circle)
 
 // The least-squares (Gauss) circle: the smallest sum of squared radial distances. A circle fit
 // of its own until the engine's shared fit of function 12 joins it: the algebraic fit as the
-// start, then Levenberg-Marquardt steps on the geometric distances. Writes into each point its
-// deviation r minus its distance from the centre and the unit vector towards the centre.
-bool fitCircleGauss(PointList& pts, F16AutoCurveSplit::Circle& circle)
+// start (or the circle of the same points less the newest one), then Levenberg-Marquardt steps
+// on the geometric distances. Writes into each point its deviation r minus its distance from
+// the centre and the unit vector towards the centre.
+bool fitCircleGauss(PointList& pts, F16AutoCurveSplit::Circle& circle, const F16AutoCurveSplit::Circle* start = nullptr)
 {
     const size_t n = pts.size();
     if (n < 3)
@@ -81,64 +82,73 @@ bool fitCircleGauss(PointList& pts, F16AutoCurveSplit::Circle& circle)
     }
     mx /= n;
     my /= n;
-    double m[3][3] = {}, b[3] = {}, v[3] = {};
-    for (const Point2D& p : pts) {
-        const double x = p.x - mx, y = p.y - my, z = x * x + y * y;
-        const double row[3] = {x, y, 1};
-        for (int i = 0; i < 3; ++i) {
-            for (int k = 0; k < 3; ++k)
-                m[i][k] += row[i] * row[k];
-            b[i] -= row[i] * z;
-        }
-    }
-    if (!solve3(m, b, v))
-        return false; // the points lie on a line
-    double cx = -v[0] / 2, cy = -v[1] / 2;
-    double r2 = cx * cx + cy * cy - v[2];
-    if (!(r2 > 0))
-        return false;
-    double r = std::sqrt(r2);
-
-    double cost = geometricCost(pts, mx + cx, my + cy, r);
-    double lambda = 1e-3;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        double jtj[3][3] = {}, jte[3] = {};
+    double cx = 0, cy = 0, r = 0;
+    if (start) {
+        cx = start->x - mx;
+        cy = start->y - my;
+        r = start->r;
+    } else {
+        double m[3][3] = {}, b[3] = {}, v[3] = {};
         for (const Point2D& p : pts) {
-            const double dx = p.x - mx - cx, dy = p.y - my - cy;
-            const double d = std::hypot(dx, dy);
-            if (d == 0)
-                continue;
-            const double j[3] = {-dx / d, -dy / d, -1};
-            const double e = d - r;
+            const double x = p.x - mx, y = p.y - my, z = x * x + y * y;
+            const double row[3] = {x, y, 1};
             for (int i = 0; i < 3; ++i) {
                 for (int k = 0; k < 3; ++k)
-                    jtj[i][k] += j[i] * j[k];
-                jte[i] -= j[i] * e;
+                    m[i][k] += row[i] * row[k];
+                b[i] -= row[i] * z;
             }
         }
-        // Damped steps: the damping grows until a step lowers the cost; none does at the minimum.
-        double step[3] = {};
-        bool accepted = false;
-        for (; lambda < 1e12; lambda *= 10) {
-            double a[3][3], g[3] = {jte[0], jte[1], jte[2]};
-            for (int i = 0; i < 3; ++i)
-                for (int k = 0; k < 3; ++k)
-                    a[i][k] = jtj[i][k] * (i == k ? 1 + lambda : 1);
-            if (!solve3(a, g, step))
-                continue;
-            const double trial = geometricCost(pts, mx + cx + step[0], my + cy + step[1], r + step[2]);
-            if (trial < cost) {
-                cx += step[0];
-                cy += step[1];
-                r += step[2];
-                cost = trial;
-                lambda = std::max(lambda / 10, 1e-12);
-                accepted = true;
-                break;
+        if (!solve3(m, b, v))
+            return false; // the points lie on a line
+        cx = -v[0] / 2;
+        cy = -v[1] / 2;
+        const double r2 = cx * cx + cy * cy - v[2];
+        if (!(r2 > 0))
+            return false;
+        r = std::sqrt(r2);
+    }
+
+    // Levenberg-Marquardt: a step that lowers the cost is taken and the damping eased; one
+    // that does not raises the damping. A step too small to matter ends the fit.
+    double cost = geometricCost(pts, mx + cx, my + cy, r);
+    double lambda = 1e-3;
+    double jtj[3][3] = {}, jte[3] = {};
+    bool rebuild = true;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        if (rebuild) {
+            jtj[0][0] = jtj[0][1] = jtj[0][2] = jtj[1][0] = jtj[1][1] = jtj[1][2] = jtj[2][0] = jtj[2][1] = jtj[2][2] = 0;
+            jte[0] = jte[1] = jte[2] = 0;
+            for (const Point2D& p : pts) {
+                const double dx = p.x - mx - cx, dy = p.y - my - cy;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d == 0)
+                    continue;
+                const double j[3] = {-dx / d, -dy / d, -1};
+                const double e = d - r;
+                for (int i = 0; i < 3; ++i) {
+                    for (int k = 0; k < 3; ++k)
+                        jtj[i][k] += j[i] * j[k];
+                    jte[i] -= j[i] * e;
+                }
             }
         }
-        if (!accepted || std::fabs(step[0]) + std::fabs(step[1]) + std::fabs(step[2]) < 1e-13 * (1 + std::fabs(r)))
+        double a[3][3], g[3] = {jte[0], jte[1], jte[2]}, step[3] = {};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                a[i][k] = jtj[i][k] * (i == k ? 1 + lambda : 1);
+        if (!solve3(a, g, step) || std::fabs(step[0]) + std::fabs(step[1]) + std::fabs(step[2]) < 1e-12 * (1 + std::fabs(r)))
             break;
+        const double trial = geometricCost(pts, mx + cx + step[0], my + cy + step[1], r + step[2]);
+        rebuild = trial < cost;
+        if (rebuild) {
+            cx += step[0];
+            cy += step[1];
+            r += step[2];
+            cost = trial;
+            lambda = std::max(lambda / 10, 1e-12);
+        } else if ((lambda *= 10) > 1e12) {
+            break;
+        }
     }
     circle = {mx + cx, my + cy, std::fabs(r)};
     circleDeviations(pts, circle);
@@ -166,9 +176,16 @@ bool F16AutoCurveSplit::lineTest(PointList& list, AutoSegment& segment) const
 {
     Line2D line;
     initialLine(list, line);
-    setLineDistances(list, line, 'L');
-    if (formError(list) > par().maxFormError)
-        return false;
+    // The deviations as setLineDistances gives them (material 'L'), given up as soon as the
+    // band they span is wider than allowed: on a long arc that comes after a few points.
+    double highest = 0, lowest = 0;
+    for (Point2D& p : list) {
+        p.a = line.signedDistance(p.x, p.y);
+        highest = std::max(highest, p.a);
+        lowest = std::min(lowest, p.a);
+        if (highest - lowest > par().maxFormError)
+            return false;
+    }
     segment.type = 1;
     segment.line = line;
     return true;
@@ -176,8 +193,9 @@ bool F16AutoCurveSplit::lineTest(PointList& list, AutoSegment& segment) const
 
 bool F16AutoCurveSplit::circleTest(PointList& list, AutoSegment& segment) const
 {
+    // A segment that grew by one point as an arc starts its fit from the arc it had.
     Circle circle;
-    if (!fitCircleGauss(list, circle) || circle.r > par().maxCircleRadius)
+    if (!fitCircleGauss(list, circle, segment.type == 2 ? &segment.circle : nullptr) || circle.r > par().maxCircleRadius)
         return false;
     const double error = formError(list);
     if (error > par().maxFormError) {
