@@ -1,5 +1,5 @@
 // Function 18 on NACA four-digit sections built here, whose camber line and thickness are known.
-#include "CurveTest.h"
+#include "CurveFunctionTest.h"
 #include "NacaSection.h"
 
 #include "curve/BatchRun.h"
@@ -29,13 +29,11 @@ double distanceToCamber(const NacaSection& s, double x, double y)
 
 } // namespace
 
-class BladeTest : public CurveTest {
+class BladeTest : public CurveFunctionTest {
 protected:
     void SetUp() override
     {
-        CurveTest::SetUp();
-        par.plane = PlaneXY;
-        par.result = "RES";
+        CurveFunctionTest::SetUp();
         par.leDir = 0;
         par.lePerc = 5;
         par.tePerc = 5;
@@ -43,10 +41,8 @@ protected:
 
     void setInput(const PointList& pts)
     {
-        inputs.assign(1, Element {"BLADE", "APT", "X,Y,Z", {}, 9});
-        for (size_t i = 0; i < pts.size(); ++i)
-            inputs[0].addRow(Row {pts[i].x, pts[i].y, 3, 0.05, 0, 0, 1, 0.001 * i, -0.05});
-        outputs.assign(1, Element {par.result, "APT", "X,Y,Z", {}, 9});
+        CurveFunctionTest::setInput(
+            pts, [](const Point2D& p, size_t i) { return Row {p.x, p.y, 3, 0.05, 0, 0, 1, 0.001 * i, -0.05}; });
     }
 
     // The section turned by `angle` about the origin and then moved by (dx, dy).
@@ -78,11 +74,8 @@ protected:
     bool run()
     {
         F18Blade f;
-        return runFunction(outputs, inputs, f, par);
+        return CurveFunctionTest::run(f);
     }
-
-    Dat2dPar par;
-    ElementList inputs, outputs;
 };
 
 TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
@@ -92,10 +85,11 @@ TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
         int digits;
         double chord;
         Placement at;
+        bool clockwise = false;
     } cases[] = {
         {"6409 in place", 6409, 50, {}},
         {"6409 turned and moved", 6409, 50, {0.44, 120, -40}},
-        {"4412 turned the other way", 4412, 80, {-2.5, -10, 300}},
+        {"4412 turned the other way, clockwise", 4412, 80, {-2.5, -10, 300}, true},
         {"tiny 6409", 6409, 0.05, {0.3, 0.01, 0.02}},
         {"huge 6409", 6409, 5000, {1.2, 2e4, -1e4}},
         {"symmetric 0012", 12, 50, {0.1, 5, 5}},
@@ -107,6 +101,8 @@ TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
         SCOPED_TRACE(c.name);
         const NacaSection naca = NacaSection::fromDigits(c.digits, c.chord);
         setSection(naca, 200, c.at);
+        if (c.clockwise)
+            std::reverse(inputs[0].rows.begin(), inputs[0].rows.end());
         ASSERT_TRUE(run());
 
         ASSERT_EQ(outputs.size(), 10u);

@@ -1,5 +1,5 @@
 // Function 15 (perimeter and area) and the polygon measures under it.
-#include "CurveTest.h"
+#include "CurveFunctionTest.h"
 
 #include "curve/BatchRun.h"
 #include "curve/functions/F15PerimeterSquare.h"
@@ -9,23 +9,13 @@
 
 using namespace curve;
 
-class PerimeterTest : public CurveTest {
+class PerimeterTest : public CurveFunctionTest {
 protected:
-    void SetUp() override
-    {
-        CurveTest::SetUp();
-        par.plane = PlaneXY;
-        par.result = "RES";
-    }
-
     bool run(const PointList& pts)
     {
-        inputs.assign(1, Element {"IN", "APT", "X,Y,Z", {}, 9});
-        for (const Point2D& p : pts)
-            inputs[0].addRow(Row {p.x, p.y, 4, 0, 0, 0, 0, 0, 0});
-        outputs.assign(1, Element {par.result, "APT", "X,Y,Z", {}, 9});
+        setInput(pts, [](const Point2D& p, size_t) { return Row {p.x, p.y, 4, 0, 0, 0, 0, 0, 0}; });
         F15PerimeterSquare f;
-        if (!runFunction(outputs, inputs, f, par))
+        if (!CurveFunctionTest::run(f))
             return false;
         EXPECT_EQ(outputs.size(), 1u);
         EXPECT_EQ(outputs[0].nam, "PERIMETER_AREA");
@@ -56,8 +46,6 @@ protected:
         return l;
     }
 
-    Dat2dPar par;
-    ElementList inputs, outputs;
     double perimeter = 0, area = 0;
 };
 

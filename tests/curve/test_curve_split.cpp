@@ -1,5 +1,5 @@
 // Function 16: a profile of known lines and arcs cut into its pieces.
-#include "CurveTest.h"
+#include "CurveFunctionTest.h"
 
 #include "curve/BatchRun.h"
 #include "curve/functions/F16AutoCurveSplit.h"
@@ -39,26 +39,24 @@ void arcTo(PointList& pts, double cx, double cy, double r, double a0, double a1,
 
 } // namespace
 
-class SplitTest : public CurveTest {
+class SplitTest : public CurveFunctionTest {
 protected:
     void SetUp() override
     {
-        CurveTest::SetUp();
-        par.plane = PlaneXY;
-        par.result = "RES";
+        CurveFunctionTest::SetUp();
         par.splitAlgorithm = 1;
         par.maxFormError = 0.01;
         par.maxCircleRadius = 50;
     }
 
+    // Column 9 carries the point number.
     bool run(const PointList& pts)
     {
-        inputs.assign(1, Element {"IN", "APT", "X,Y,Z", {}, 9});
-        for (size_t i = 0; i < pts.size(); ++i)
-            inputs[0].addRow(Row {pts[i].x, pts[i].y, 6, 0.1, 0.5, 0.5, 0, 99, static_cast<double>(i)});
-        outputs.assign(1, Element {par.result, "APT", "X,Y,Z", {}, 9});
+        setInput(pts, [](const Point2D& p, size_t i) {
+            return Row {p.x, p.y, 6, 0.1, 0.5, 0.5, 0, 99, static_cast<double>(i)};
+        });
         F16AutoCurveSplit f;
-        return runFunction(outputs, inputs, f, par);
+        return CurveFunctionTest::run(f);
     }
 
     // A slot-like profile: three lines joined by arcs of radius 5 and 8, tangent at every joint.
@@ -72,9 +70,6 @@ protected:
         lineTo(pts, 0, 33, spacing);
         return pts;
     }
-
-    Dat2dPar par;
-    ElementList inputs, outputs;
 };
 
 TEST_F(SplitTest, ProfileOfKnownLinesAndArcs)
