@@ -1,5 +1,8 @@
 #include "ElementStore.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace plotwerk {
 
 ElementStore::ElementStore() = default;
@@ -9,6 +12,142 @@ bool ElementStore::frameWindow(double& xmin, double& xmax, double& ymin, double&
 {
     xmin = xmax = ymin = ymax = 0.0;
     return false;
+}
+
+PSeq& ElementStore::current()
+{
+    if (!current_)
+        current_ = std::make_shared<PSeq>();
+    return *current_;
+}
+
+std::vector<Point>& ElementStore::pointsFromFirst()
+{
+    auto& pts = current().points();
+    if (pts.empty())
+        throw std::out_of_range("the element " + current().PSeqName.toStdString() + " has no points");
+    return pts;
+}
+
+Point& ElementStore::pointAt(int i) { return current().Item(i); }
+
+void ElementStore::InitPSeq() { current_.reset(); }
+
+void ElementStore::LoadLine(double xval, double yval, double zval, double uval, double vval, double wval,
+                            double dval, double dut, double dlt)
+{
+    current().Add(xval, yval, zval, uval, vval, wval, dval, dut, dlt);
+}
+
+void ElementStore::GetLine(int i, double& xval, double& yval, double& zval, double& uval, double& vval,
+                           double& wval, double& dval, double& dut, double& dlt)
+{
+    const Point& p = pointAt(i <= 0 ? 1 : i);
+    xval = p.x;
+    yval = p.y;
+    zval = p.z;
+    uval = p.U;
+    vval = p.V;
+    wval = p.w;
+    dval = p.d;
+    dut = p.UT;
+    dlt = p.LT;
+}
+
+void ElementStore::SetLine(int i, double xval, double yval, double zval, double uval, double vval,
+                           double wval, double dval, double dut, double dlt)
+{
+    Point& p = pointAt(i);
+    p = Point{xval, yval, zval, uval, vval, wval, dval, dut, dlt, p.a};
+}
+
+void ElementStore::SetLineDev(int i, double dval) { pointAt(i).d = dval; }
+
+QString ElementStore::GetPSeqName() { return current_ ? current_->PSeqName : QString(); }
+
+int ElementStore::GetPSeqNumber()
+{
+    const int i = findSaved(GetPSeqName());
+    return i >= 0 ? i + 1 : CountPSeq() + 1;
+}
+
+std::shared_ptr<PSeq> ElementStore::GetPSeq()
+{
+    current();
+    namesChanged(); // the caller may rename the object
+    return current_;
+}
+
+int ElementStore::CountLines() { return current_ ? current_->Count() : 0; }
+int ElementStore::CountPSeq() const { return static_cast<int>(saved_.size()); }
+
+void ElementStore::DeleteLine(int i) { current().Remove(i); }
+void ElementStore::DeleteLines() { current().clearPoints(); }
+
+bool ElementStore::SavePseq(const QString& PSeqName)
+{
+    PSeq& element = current();
+    const int same = findSaved(PSeqName);
+    if (same >= 0)
+        eraseSaved(static_cast<size_t>(same));
+    // A loaded element saved under another name leaves its old place, so the store never
+    // holds the same object twice.
+    for (size_t i = 0; i < saved_.size(); ++i) {
+        if (saved_[i].get() == &element) {
+            eraseSaved(i);
+            break;
+        }
+    }
+    element.PSeqName = PSeqName;
+    appendSaved(current_);
+    current_.reset();
+    return false;
+}
+
+bool ElementStore::RenamePseq(const QString& PSeqNameNew)
+{
+    current().PSeqName = PSeqNameNew;
+    namesChanged();
+    return false;
+}
+
+void ElementStore::DeletePseq(int i)
+{
+    if (i < 1)
+        throw std::out_of_range("element position " + std::to_string(i) + " does not exist");
+    if (i <= CountPSeq())
+        eraseSaved(static_cast<size_t>(i - 1));
+    current_.reset();
+}
+
+bool ElementStore::DeletePseqName(const QString& PSeqName)
+{
+    const int i = findSaved(PSeqName);
+    if (i < 0) {
+        current_.reset();
+        return false;
+    }
+    current_ = saved_[static_cast<size_t>(i)];
+    eraseSaved(static_cast<size_t>(i));
+    return true;
+}
+
+void ElementStore::LoadPseq(int i)
+{
+    if (i < 1 || i > CountPSeq())
+        throw std::out_of_range("element position " + std::to_string(i) + " does not exist");
+    current_ = saved_[static_cast<size_t>(i - 1)];
+}
+
+bool ElementStore::LoadPseqName(const QString& PSeqName)
+{
+    const int i = findSaved(PSeqName);
+    if (i < 0) {
+        current_.reset();
+        return false;
+    }
+    current_ = saved_[static_cast<size_t>(i)];
+    return true;
 }
 
 } // namespace plotwerk

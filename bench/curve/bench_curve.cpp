@@ -3,6 +3,7 @@
 // program runs them, exchange files included; and the ordering of an ordered curve.
 #include <benchmark/benchmark.h>
 
+#include "BenchCurves.h"
 #include "curve/BatchRun.h"
 #include "curve/Dat2dInp.h"
 #include "curve/Logger.h"
@@ -15,40 +16,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cmath>
-#include <random>
 
 using namespace curve;
+using benchcurves::noisyClosedCurve;
 
 namespace {
 
 QTemporaryDir* workDir = nullptr;
 
-// A closed curve round a slightly oval contour with radial noise well below the spacing.
-Element noisyClosedCurve(int n)
-{
-    std::mt19937 gen(42);
-    const double spacing = 2 * 3.141592653589793 * 100 / n;
-    std::normal_distribution<double> noise(0, 0.05 * spacing);
-    Element e {"CRV", "APT", "X,Y,Z", {}, 9};
-    e.rows.reserve(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const double a = 2 * 3.141592653589793 * i / n;
-        const double r = 100 + 3 * std::cos(3 * a) + noise(gen);
-        e.addRow(Row {r * std::cos(a), 0.8 * r * std::sin(a), 5, 0.02, 0, 0, 0, 0, -0.02});
-    }
-    return e;
-}
-
 Dat2dPar parameters(int function)
 {
-    Dat2dPar par;
-    par.functionNumber = function;
-    par.result = "INPUTNAME";
-    par.plane = PlaneXY;
-    par.closed = true;
-    par.external = true;
-    par.material = 'L';
+    Dat2dPar par = benchcurves::closedRun(function);
     par.intermediate = function == 1 ? 1 : 0;
     par.radiusCorr = 1.5;
     return par;
@@ -56,16 +34,8 @@ Dat2dPar parameters(int function)
 
 void runAsFunction(benchmark::State& state, int function)
 {
-    const ElementList inputs {noisyClosedCurve(static_cast<int>(state.range(0)))};
-    const Dat2dPar par = parameters(function);
-    for (auto _ : state) {
-        ElementList outputs(1);
-        auto f = createFunction(function);
-        if (!runFunction(outputs, inputs, *f, par))
-            state.SkipWithError("the function failed");
-        benchmark::DoNotOptimize(outputs.front().rows.data());
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    benchcurves::runFunctionBenchmark(state, function, {noisyClosedCurve(static_cast<int>(state.range(0)))},
+                                      parameters(function));
 }
 
 QByteArray parameterFile(int function)

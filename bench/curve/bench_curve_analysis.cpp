@@ -2,11 +2,10 @@
 // arcs (function 16) of 10^4 points, called directly. The engine log goes to a folder of the run.
 #include <benchmark/benchmark.h>
 
+#include "BenchCurves.h"
 #include "NacaSection.h"
 
-#include "curve/BatchRun.h"
 #include "curve/Logger.h"
-#include "curve/functions/FunctionTable.h"
 
 #include <QTemporaryDir>
 
@@ -28,19 +27,6 @@ Element elementOf(const PointList& pts)
     return e;
 }
 
-void runFunctionOn(benchmark::State& state, const Element& input, const Dat2dPar& par)
-{
-    const ElementList inputs {input};
-    for (auto _ : state) {
-        ElementList outputs(1);
-        auto f = createFunction(par.functionNumber);
-        if (!runFunction(outputs, inputs, *f, par))
-            state.SkipWithError("the function failed");
-        benchmark::DoNotOptimize(outputs.data());
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(input.rows.size()));
-}
-
 // A NACA 6409 section of 50 mm chord, measured: radial noise of a micrometre.
 void BM_F18BladeSection(benchmark::State& state)
 {
@@ -56,7 +42,7 @@ void BM_F18BladeSection(benchmark::State& state)
     par.plane = PlaneXY;
     par.lePerc = 5;
     par.tePerc = 5;
-    runFunctionOn(state, elementOf(pts), par);
+    benchcurves::runFunctionBenchmark(state, 18, {elementOf(pts)}, par);
 }
 
 // A rounded rectangle 100 x 60 with corners of radius 10 (four lines, four quarter arcs), `n`
@@ -114,7 +100,8 @@ Dat2dPar splitParameters()
 
 void BM_F16SplitRoundedRectangle(benchmark::State& state)
 {
-    runFunctionOn(state, elementOf(roundedRectangle(static_cast<int>(state.range(0)), 0.002)), splitParameters());
+    benchcurves::runFunctionBenchmark(state, 16, {elementOf(roundedRectangle(static_cast<int>(state.range(0)), 0.002))},
+                                      splitParameters());
 }
 
 // The costliest profile for the greedy growth: one arc that takes every point.
@@ -129,7 +116,7 @@ void BM_F16SplitOneArc(benchmark::State& state)
         p.y = 40 * std::sin(a);
         pts.push_back(p);
     }
-    runFunctionOn(state, elementOf(pts), splitParameters());
+    benchcurves::runFunctionBenchmark(state, 16, {elementOf(pts)}, splitParameters());
 }
 
 } // namespace

@@ -6,7 +6,6 @@ namespace geom {
 
 double DegToRad(double deg) { return deg * kPi / 180.0; }
 double RadToDeg(double rad) { return rad * 180.0 / kPi; }
-double Hypot2(double a, double b) { return std::sqrt(a * a + b * b); }
 double SinDeg(double deg) { return std::sin(DegToRad(deg)); }
 double CosDeg(double deg) { return std::cos(DegToRad(deg)); }
 double TanDeg(double deg) { return std::tan(DegToRad(deg)); }
@@ -163,6 +162,15 @@ bool IntersectLineCircle(double xc, double yc, double r, double xl1, double yl1,
     X2 = (D * dy - sigma * dx * sd) / q + xc;
     Y2 = (-D * dx - std::fabs(dy) * sd) / q + yc;
     return true;
+}
+
+bool SpiralRotatePoint(double& x, double& y, double& z, double& u, double& v, double pitch,
+                       bool rightHand, double newZ)
+{
+    constexpr double kHelixPi = 3.141592654;
+    const double turn = RadToDeg(2.0 * kHelixPi * (newZ - z) / pitch);
+    z = newZ;
+    return Rot2D(x, y, u, v, x, y, u, v, 0.0, 0.0, rightHand ? turn : -turn);
 }
 
 double Nearest(double x)

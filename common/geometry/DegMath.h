@@ -3,6 +3,7 @@
 // The radian conversions write pi as 3.1415926536, as every stored result of the system was
 // computed that way; comparisons with 1, -1 and 0 are exact. The routines only compute:
 // the callers show their own messages when a routine reports a failure.
+#include <cmath>
 
 namespace geom {
 
@@ -11,7 +12,8 @@ constexpr double kTwoPi = 6.2831853072;     // 2 pi of the arc generators
 
 double DegToRad(double deg);
 double RadToDeg(double rad);
-double Hypot2(double a, double b);
+// Inline: the point searches call it once per point.
+inline double Hypot2(double a, double b) { return std::sqrt(a * a + b * b); }
 double SinDeg(double deg);
 double CosDeg(double deg);
 double TanDeg(double deg);
@@ -44,6 +46,12 @@ bool IntersectCircles(double x1, double y1, double r1, double x2, double y2, dou
 // A circle and the line through two points; false (outputs unchanged) when the line misses.
 bool IntersectLineCircle(double xc, double yc, double r, double xl1, double yl1, double xl2, double yl2,
                          double& X1, double& Y1, double& X2, double& Y2);
+
+// Moves a point along a helix about the Z axis to the height newZ: (x, y) and (u, v) turn by
+// 2 pi (newZ - z) / pitch, counter-clockwise for a right hand, with pi written 3.141592654 as the
+// helix move always was. False (nothing turned, z still set) when the turn is not finite.
+bool SpiralRotatePoint(double& x, double& y, double& z, double& u, double& v, double pitch,
+                       bool rightHand, double newZ);
 
 // Nearest whole number, halves to the even neighbour.
 double Nearest(double x);

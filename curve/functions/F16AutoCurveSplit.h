@@ -4,6 +4,7 @@
 // segment starts with three points and grows point by point while its points still fit; each
 // segment gives two elements: its points with their deviations ("LINE%d" or "CIRCLE%d") and
 // its fitted line or circle ("LINE$FIT%d" or "CIRCLE$FIT%d"), numbered from 1.
+#include "curve/geometry/CircleFit.h"
 #include "curve/geometry/Function.h"
 #include "curve/geometry/Line2D.h"
 
@@ -15,16 +16,13 @@ class F16AutoCurveSplit : public Function {
 public:
     bool calculate() override;
 
-    struct Circle {
-        double x = 0, y = 0, r = 0;
-    };
     // One segment: points start to end - 1 of the profile, fitted on exactly those points.
     struct AutoSegment {
         size_t start = 0;
         size_t end = 0;
         int type = 0; // 0 not classified, 1 line, 2 circle
         Line2D line;
-        Circle circle;
+        Circle2D circle;
     };
 
     // Every point of the profile belongs to one segment; the last one or two points, too few

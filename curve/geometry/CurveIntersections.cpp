@@ -21,6 +21,7 @@ static double circleValue(Spline& curve, double s, double cx, double cy, double 
 
 bool findIntersection(double lo, double hi, double cx, double cy, double r2, PointList& found, Spline& curve)
 {
+    double flo = circleValue(curve, lo, cx, cy, r2);
     for (int i = 0; i < 1000; ++i) {
         const double m = (lo + hi) / 2;
         const double fm = circleValue(curve, m, cx, cy, r2);
@@ -32,10 +33,12 @@ bool findIntersection(double lo, double hi, double cx, double cy, double r2, Poi
             found.push_back(foundPoint(p));
             return true;
         }
-        if (circleValue(curve, lo, cx, cy, r2) * fm < 0)
+        if (flo * fm < 0) {
             hi = m;
-        else
+        } else {
             lo = m;
+            flo = fm;
+        }
     }
     logError("WRONG LOOP in findIntersection, will fail");
     return false;
@@ -71,20 +74,25 @@ static bool lineValue(Spline& curve, double s, const Line2D& line, double& value
 
 bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line)
 {
+    // The value at lo changes only when lo moves, so it is kept rather than evaluated again.
+    double flo = 0;
+    Vec2 q;
+    lineValue(curve, lo, line, flo, q);
     for (int i = 0; i < 1001; ++i) {
         const double m = (lo + hi) / 2;
-        double fm = 0, flo = 0;
-        Vec2 p, q;
+        double fm = 0;
+        Vec2 p;
         lineValue(curve, m, line, fm, p);
         if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
             found.push_back(foundPoint(p));
             return true;
         }
-        lineValue(curve, lo, line, flo, q);
-        if (flo * fm < 0)
+        if (flo * fm < 0) {
             hi = m;
-        else
+        } else {
             lo = m;
+            flo = fm;
+        }
     }
     logError("WRONG LOOP, will exit");
     return false;
@@ -168,25 +176,32 @@ bool probeCurveChord(const Vec2& p, Spline& c2, PointList& found, const Segment2
     return hit;
 }
 
-bool curveIntersections(Spline& c1, Spline& c2, PointList& found)
+void forEachChord(Spline& c1, double step, const std::function<void(const Vec2& p, const Vec2& q)>& chord)
 {
     const double last = c1.pointCount() - 1 + (c1.isClosed() ? 1 : 0);
-    for (double s = 0; s < last; s += 0.025) {
+    for (double s = 0; s < last; s += step) {
         Vec2 p, q;
         if (!c1.evalPoint(s, p)) {
             logError("Unexpected 1");
             continue;
         }
-        if (!c1.evalPoint(s + 0.025, q)) {
+        if (!c1.evalPoint(s + step, q)) {
             logError("Unexpected 2");
             continue;
         }
+        chord(p, q);
+    }
+}
+
+bool curveIntersections(Spline& c1, Spline& c2, PointList& found)
+{
+    forEachChord(c1, 0.025, [&](const Vec2& p, const Vec2& q) {
         const Segment2D chord(p, q);
         const size_t before = found.size();
         probeCurveChord(p, c2, found, chord);
         if (found.size() == before)
             probeCurveChord(q, c2, found, chord);
-    }
+    });
     return true;
 }
 

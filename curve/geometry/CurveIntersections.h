@@ -4,6 +4,8 @@
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/Segment2D.h"
 
+#include <functional>
+
 namespace curve {
 
 // Replaces `found` by the points where the curve crosses the circle; a tangent touch or a
@@ -23,6 +25,11 @@ bool lineIntersections(Spline& curve, const Line2D& line, PointList& found);
 // The crossings with the line between the parameters s0 and s1, sampled every 0.1.
 bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve);
 bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line);
+
+// Walks curve 1 in chords of `step` of its index parameter, from its first point to its last
+// (back to the first when closed), calling chord(p, q) for each; a chord whose end cannot be
+// evaluated is skipped with "Unexpected 1" or "Unexpected 2".
+void forEachChord(Spline& c1, double step, const std::function<void(const Vec2& p, const Vec2& q)>& chord);
 
 // Appends the crossings of two curves (a crossing at a knot of curve 2 may come twice).
 bool curveIntersections(Spline& c1, Spline& c2, PointList& found);

@@ -4,8 +4,11 @@
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/DuplicateRemoval.h"
 #include "curve/geometry/NormalOrientation.h"
+#include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PointOrdering.h"
+
+#include <algorithm>
 
 namespace curve {
 
@@ -19,6 +22,14 @@ void Function::setData(const Dat2dPar* parameters, const ElementList* inputs, El
 const Element* Function::input(size_t k) const
 {
     return inputs_ && k < inputs_->size() ? &(*inputs_)[k] : nullptr;
+}
+
+const Element* Function::requireInput(size_t k) const
+{
+    const Element* e = input(k);
+    if (!e)
+        logError("Missing input element %d", static_cast<int>(k) + 1);
+    return e;
 }
 
 bool Function::copyInputToOutput()
@@ -80,6 +91,26 @@ bool Function::loadWorkingCurve()
     return true;
 }
 
+bool Function::buildCurve(ParamCurve& curve, bool closed)
+{
+    if (curve.init(points_, closed))
+        return true;
+    logError("The curve cannot carry a spline");
+    return false;
+}
+
+bool Function::loadPlaneCurve(ParamCurve& curve, bool closed, double x, double y, double z, Vec2& inPlane,
+                              const char* planeError)
+{
+    if (!inputTo2D())
+        return false;
+    if (!planeCoordinates(x, y, z, par().plane, inPlane.x, inPlane.y)) {
+        logError(planeError, par().plane);
+        return false;
+    }
+    return buildCurve(curve, closed);
+}
+
 void Function::deleteDuplicates()
 {
     removeDuplicates(points_, outputs_->empty() ? nullptr : &output1().rows, par().threshold, par().closed,
@@ -106,6 +137,34 @@ void Function::negateValues()
     curve::negateValues(points_);
 }
 
+void Function::removePoints(const std::vector<int>& indices)
+{
+    if (indices.empty())
+        return;
+    std::vector<Row>* rows = outputs_->empty() ? nullptr : &output1().rows;
+    // One pass that keeps what is not listed: removing one by one would cost n per removal.
+    const size_t n = points_.size();
+    const size_t rowCount = rows ? rows->size() : 0;
+    size_t next = 0, kept = 0, keptPoints = 0;
+    for (size_t i = 0; i < std::max(n, rowCount); ++i) {
+        bool listed = false;
+        while (next < indices.size() && static_cast<size_t>(indices[next]) <= i) {
+            listed = listed || static_cast<size_t>(indices[next]) == i;
+            ++next;
+        }
+        if (listed && i < n)
+            continue;
+        if (i < n)
+            points_[keptPoints++] = points_[i];
+        if (i < rowCount)
+            (*rows)[kept] = (*rows)[i];
+        ++kept;
+    }
+    points_.resize(keptPoints);
+    if (rows)
+        rows->resize(kept);
+}
+
 void Function::addOutputElement(const PointList& list, const std::string& nam, const std::string& typ)
 {
     Element e;
@@ -121,6 +180,12 @@ void Function::addPointsElement(const PointList& list)
 {
     addOutputElement(list, std::string(), std::string());
     outputs_->back().columns = 3;
+}
+
+void Function::replaceOutputByPoints(const PointList& list)
+{
+    outputs_->clear();
+    addPointsElement(list);
 }
 
 void Function::addLineFitElement(double x, double y, double u, double v)

@@ -12,8 +12,12 @@
 #include "curve/geometry/Point2D.h"
 
 #include <string>
+#include <vector>
 
 namespace curve {
+
+class ParamCurve;
+struct Vec2;
 
 class Function {
 public:
@@ -35,6 +39,8 @@ protected:
     // Input element k (0-based) or nullptr when the input file held fewer.
     const Element* input(size_t k) const;
     Element& output1() { return outputs_->front(); }
+    // Input element k, or nullptr after the ERROR line "Missing input element %d" (1-based).
+    const Element* requireInput(size_t k) const;
 
     // Output element 1 starts as a copy of the rows of input element 1; the working list is
     // input element 1 in the plane of the run. False with an ERROR line when either fails.
@@ -54,6 +60,14 @@ protected:
     // for it) sortPoints, then deleteDuplicates.
     bool loadWorkingCurve();
 
+    // The working list and a spline through it, with a position given by three parameters
+    // mapped into the run's plane; false after an ERROR line (`planeError` with the plane code
+    // when the plane is unknown).
+    bool loadPlaneCurve(ParamCurve& curve, bool closed, double x, double y, double z, Vec2& inPlane,
+                        const char* planeError);
+    // The spline through the working list; false after an ERROR line.
+    bool buildCurve(ParamCurve& curve, bool closed);
+
     // Points within the run's threshold of their predecessor go, with their rows.
     void deleteDuplicates();
     // Exactly coincident neighbours of any list go (the closing pair when the run is closed).
@@ -63,11 +77,15 @@ protected:
     // Orders another list; the rows of output element 1 stay.
     void sortPoints(PointList& list) const;
     void negateValues();
+    // Removes the working points at these ascending indices, with their rows of output element 1.
+    void removePoints(const std::vector<int>& indices);
 
     // Builders of further output elements: rows of zeros filled by the plane mapping, so
     // their out-of-plane values are 0.
     void addOutputElement(const PointList& list, const std::string& nam, const std::string& typ);
     void addPointsElement(const PointList& list); // three columns, empty texts
+    // The output list becomes one such element of these points.
+    void replaceOutputByPoints(const PointList& list);
     void addLineFitElement(double x, double y, double u, double v);
 
     PointList points_; // the working list

@@ -65,4 +65,21 @@ Row rowFrom2D(const Point2D& point, int plane)
     return row;
 }
 
+bool planeCoordinates(double x, double y, double z, int plane, double& first, double& second)
+{
+    switch (plane) {
+    case PlaneXY:
+        first = x, second = y;
+        return true;
+    case PlaneYZ:
+        first = y, second = z;
+        return true;
+    case PlaneZX:
+        first = z, second = x;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace curve

@@ -17,4 +17,8 @@ bool to3D(const Point2D& point, Row& row, int plane);
 // A fresh row of zeros holding the point.
 Row rowFrom2D(const Point2D& point, int plane);
 
+// The two in-plane coordinates of a 3D position given as three parameters (the centre or
+// start point of a function); false for an unknown plane, the outputs then untouched.
+bool planeCoordinates(double x, double y, double z, int plane, double& first, double& second);
+
 } // namespace curve

@@ -287,8 +287,33 @@ bool Spline::nearestParameter(double x, double y, double u, double v, double& di
     const double last = closed_ ? n : n - 1;
     double lo = std::max(first, e - 1.0);
     double hi = std::min(last, e + 1.0);
-    const double m = (lo + hi) / 2;
+    double m = (lo + hi) / 2;
+    // A foot between an open end and a quarter of the first interval is nearer that end than
+    // the middle of the bracket, which then never brackets it however far the bracket grows;
+    // the nearest of samples inside the bracket, denser towards its ends, does.
+    auto nearestInside = [&](double a, double b) {
+        double best = (a + b) / 2, bestDistance = distanceAt(best, q);
+        auto consider = [&](double s) {
+            const double d = distanceAt(s, q);
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = s;
+            }
+        };
+        for (int k = 1; k < 8; ++k)
+            consider(a + (b - a) * k / 8);
+        for (double f = 1.0 / 16; f > 1e-6; f /= 2) {
+            consider(a + (b - a) * f);
+            consider(b - (b - a) * f);
+        }
+        return best;
+    };
     while (!bracketsMinimum(m, lo, hi, q)) {
+        const double inside = nearestInside(lo, hi);
+        if (bracketsMinimum(inside, lo, hi, q)) {
+            m = inside;
+            break;
+        }
         lo = std::max(first, lo - 1);
         hi = std::min(last, hi + 1);
         if (lo == first && hi == last) {

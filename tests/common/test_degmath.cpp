@@ -79,3 +79,21 @@ TEST(DegMath, LinesAndNormalisation)
     EXPECT_EQ(Nearest(3.5), 4);
     EXPECT_EQ(Nearest(-2.5), -2);
 }
+
+TEST(DegMath, SpiralRotatePointFollowsTheHand)
+{
+    for (const bool right : {true, false}) {
+        double x = 10, y = 0, z = 0, u = 1, v = 0;
+        ASSERT_TRUE(SpiralRotatePoint(x, y, z, u, v, 40, right, 10));
+        const double s = right ? 1 : -1;
+        EXPECT_NEAR(x, 0, 1e-8);
+        EXPECT_NEAR(y, 10 * s, 1e-8);
+        EXPECT_EQ(z, 10);
+        EXPECT_NEAR(u, 0, 1e-9);
+        EXPECT_NEAR(v, s, 1e-9);
+    }
+    double x = 1, y = 2, z = 3, u = 0, v = 1;
+    EXPECT_FALSE(SpiralRotatePoint(x, y, z, u, v, 0, true, 5));
+    EXPECT_EQ(x, 1);
+    EXPECT_EQ(z, 5);
+}

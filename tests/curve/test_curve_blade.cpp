@@ -1,8 +1,7 @@
 // Function 18 on NACA four-digit sections built here, whose camber line and thickness are known.
-#include "CurveFunctionTest.h"
+#include "FunctionsTest.h"
 #include "NacaSection.h"
 
-#include "curve/BatchRun.h"
 #include "curve/functions/F18Blade.h"
 #include "curve/geometry/Line2D.h"
 
@@ -29,20 +28,14 @@ double distanceToCamber(const NacaSection& s, double x, double y)
 
 } // namespace
 
-class BladeTest : public CurveFunctionTest {
+class BladeTest : public FunctionsTest {
 protected:
     void SetUp() override
     {
-        CurveFunctionTest::SetUp();
+        FunctionsTest::SetUp();
         par.leDir = 0;
         par.lePerc = 5;
         par.tePerc = 5;
-    }
-
-    void setInput(const PointList& pts)
-    {
-        CurveFunctionTest::setInput(
-            pts, [](const Point2D& p, size_t i) { return Row {p.x, p.y, 3, 0.05, 0, 0, 1, 0.001 * i, -0.05}; });
     }
 
     // The section turned by `angle` about the origin and then moved by (dx, dy).
@@ -68,14 +61,10 @@ protected:
         setInput(pts);
     }
 
-    const Element& element(size_t k) const { return outputs.at(k); }
-    Vec2 rowAt(size_t k, size_t row) const { return {element(k).rows.at(row).x, element(k).rows.at(row).y}; }
+    const Element& out(size_t k) const { return outputs.at(k); }
+    Vec2 rowAt(size_t k, size_t row) const { return {out(k).rows.at(row).x, out(k).rows.at(row).y}; }
 
-    bool run()
-    {
-        F18Blade f;
-        return CurveFunctionTest::run(f);
-    }
+    bool run() { return FunctionsTest::run(18); }
 };
 
 TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
@@ -107,16 +96,16 @@ TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
 
         ASSERT_EQ(outputs.size(), 10u);
         for (size_t k = 0; k < 10; ++k) {
-            EXPECT_EQ(element(k).nam, names[k]);
-            EXPECT_EQ(element(k).typ, types[k]);
-            EXPECT_EQ(element(k).columns, 9);
+            EXPECT_EQ(out(k).nam, names[k]);
+            EXPECT_EQ(out(k).typ, types[k]);
+            EXPECT_EQ(out(k).columns, 9);
         }
-        EXPECT_EQ(element(2).fld, "X,Y,Z,R");
-        EXPECT_EQ(element(3).fld, "X,Y,Z,U,V,W");
+        EXPECT_EQ(out(2).fld, "X,Y,Z,R");
+        EXPECT_EQ(out(3).fld, "X,Y,Z,U,V,W");
 
         // Sample spacing of the profile: one twenty-thousandth of its length (about 2.04 chords).
         const double spacing = 2.04 * c.chord * F18Blade::kSampleFraction;
-        const std::vector<Row>& mcl = element(0).rows;
+        const std::vector<Row>& mcl = out(0).rows;
         ASSERT_GE(mcl.size(), 50u);
         // Within two nose radii of the leading edge the inscribed circles leave the camber
         // line for the centre of the nose's round.
@@ -133,11 +122,11 @@ TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
         EXPECT_NEAR(te.y, 0, 0.001 * c.chord);
         EXPECT_NEAR(le.x, 0, 0.001 * c.chord);
         EXPECT_NEAR(le.y, 0, 0.001 * c.chord);
-        EXPECT_EQ(mcl.front().x, element(1).rows[0].x);
-        EXPECT_EQ(mcl.back().y, element(1).rows[1].y);
+        EXPECT_EQ(mcl.front().x, out(1).rows[0].x);
+        EXPECT_EQ(mcl.back().y, out(1).rows[1].y);
 
         // The largest inscribed circle: the largest thickness, on the camber line near 30 %.
-        const Row& circle = element(2).rows.at(0);
+        const Row& circle = out(2).rows.at(0);
         EXPECT_NEAR(2 * circle.a, naca.t * c.chord, 0.002 * naca.t * c.chord);
         const Vec2 centre = c.at.back(circle.x, circle.y);
         EXPECT_NEAR(centre.x, 0.3 * c.chord, 0.03 * c.chord);
@@ -146,21 +135,21 @@ TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
         // Every measured point in exactly one part; the concave part below the camber line.
         size_t total = 0;
         for (size_t k = 5; k <= 8; ++k)
-            total += element(k).rows.size();
+            total += out(k).rows.size();
         EXPECT_EQ(total, inputs[0].rows.size());
         if (naca.m == 0)
             continue; // neither side is concave
-        for (const Row& r : element(7).rows) {
+        for (const Row& r : out(7).rows) {
             const Vec2 p = c.at.back(r.x, r.y);
             EXPECT_LT(p.y, naca.camber(p.x));
         }
-        for (const Row& r : element(8).rows) {
+        for (const Row& r : out(8).rows) {
             const Vec2 p = c.at.back(r.x, r.y);
             EXPECT_GT(p.y, naca.camber(p.x));
         }
 
         // The chord ends lie a chord apart along the contact line.
-        const std::vector<Row>& ends = element(9).rows;
+        const std::vector<Row>& ends = out(9).rows;
         ASSERT_EQ(ends.size(), 3u);
         EXPECT_NEAR(ends[2].a, c.chord, 0.002 * c.chord);
         EXPECT_EQ(ends[2].x, 0);
@@ -175,7 +164,7 @@ TEST_F(BladeTest, ContactLineTouchesTheConcaveSideNearBothEdges)
     const NacaSection naca = NacaSection::fromDigits(6409, 50);
     setSection(naca, 200);
     ASSERT_TRUE(run());
-    const Row& line = element(3).rows.at(0);
+    const Row& line = out(3).rows.at(0);
     const Line2D contact = Line2D::fromPoints({line.x, line.y}, {line.x + line.u, line.y + line.v});
     // No point of the section lies beyond the contact line on the concave side.
     const double side = contact.signedDistance(25, -10) > 0 ? 1 : -1;
@@ -214,20 +203,20 @@ TEST_F(BladeTest, PartsByEdgeRadiiKeepEveryFieldAndRunInOnePiece)
     par.lePerc = 10;
     setSection(naca, 100);
     ASSERT_TRUE(run());
-    EXPECT_TRUE(element(5).rows.empty());
-    const std::vector<Row>& le = element(6).rows;
+    EXPECT_TRUE(out(5).rows.empty());
+    const std::vector<Row>& le = out(6).rows;
     ASSERT_FALSE(le.empty());
     const Vec2 lePoint = rowAt(1, 1);
     for (const Row& r : le) {
         EXPECT_LT(std::hypot(r.x - lePoint.x, r.y - lePoint.y), 0.1 * 1.05 * naca.chord);
-        EXPECT_EQ(r.z, 0);   // rows of the builders: out-of-plane values 0 ...
-        EXPECT_EQ(r.r, 0.05); // ... but every field of the working point kept
-        EXPECT_EQ(r.d, -0.05);
+        EXPECT_EQ(r.z, 0);            // rows of the builders: out-of-plane values 0 ...
+        EXPECT_EQ(r.a - r.r, 100);     // ... but every field of the working point kept
+        EXPECT_EQ(r.d - r.r, 200);
     }
     // The input starts at the trailing edge, inside neither edge part: the concave and convex
     // sides each come out as one run of neighbouring points.
     for (size_t k : {7u, 8u}) {
-        const std::vector<Row>& part = element(k).rows;
+        const std::vector<Row>& part = out(k).rows;
         for (size_t i = 1; i < part.size(); ++i)
             EXPECT_LT(std::hypot(part[i].x - part[i - 1].x, part[i].y - part[i - 1].y), 2.0) << k << " " << i;
     }
@@ -261,6 +250,6 @@ TEST_F(BladeTest, RepeatedPointsAreDroppedBeforeTheCurveIsBuilt)
     ASSERT_TRUE(run());
     size_t total = 0;
     for (size_t k = 5; k <= 8; ++k)
-        total += element(k).rows.size();
+        total += out(k).rows.size();
     EXPECT_EQ(total, pts.size()); // the parts keep every measured point
 }

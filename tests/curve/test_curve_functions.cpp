@@ -1,46 +1,9 @@
 // Functions 1 to 3 called directly on element lists.
-#include "CurveTest.h"
+#include "FunctionsTest.h"
 
-#include "curve/BatchRun.h"
 #include "curve/functions/F1CalcCurve.h"
 #include "curve/functions/F2InvertCurve.h"
 #include "curve/functions/F3RadiusCorrection.h"
-#include "curve/functions/FunctionTable.h"
-
-using namespace curve;
-
-class FunctionsTest : public CurveTest {
-protected:
-    void SetUp() override
-    {
-        CurveTest::SetUp();
-        par.plane = PlaneXY;
-        par.external = true;
-        par.material = 'L';
-        par.result = "RES";
-    }
-
-    // Input element 1 from (x, y) pairs of the plane XY, with z 7 and r, a, d set by index.
-    void setInput(const PointList& pts)
-    {
-        inputs.assign(1, Element {"IN", "APT", "X,Y,Z", {}, 9});
-        for (size_t i = 0; i < pts.size(); ++i)
-            inputs[0].addRow(Row {pts[i].x, pts[i].y, 7, 100.0 + i, pts[i].u, pts[i].v, 0.5, 200.0 + i, 300.0 + i});
-        outputs.assign(1, Element {par.result, "APT", "X,Y,Z", {}, 9});
-    }
-
-    bool run(int number)
-    {
-        std::unique_ptr<Function> f = createFunction(number);
-        EXPECT_TRUE(f);
-        return f && runFunction(outputs, inputs, *f, par);
-    }
-
-    const std::vector<Row>& rows() const { return outputs.at(0).rows; }
-
-    Dat2dPar par;
-    ElementList inputs, outputs;
-};
 
 TEST_F(FunctionsTest, NormalsOfAnOpenCurveByMaterial)
 {

@@ -1,21 +1,18 @@
 // Function 15 (perimeter and area) and the polygon measures under it.
-#include "CurveFunctionTest.h"
+#include "FunctionsTest.h"
 
-#include "curve/BatchRun.h"
-#include "curve/functions/F15PerimeterSquare.h"
 #include "curve/geometry/PolygonArea.h"
 
 #include <algorithm>
 
 using namespace curve;
 
-class PerimeterTest : public CurveFunctionTest {
+class PerimeterTest : public FunctionsTest {
 protected:
     bool run(const PointList& pts)
     {
-        setInput(pts, [](const Point2D& p, size_t) { return Row {p.x, p.y, 4, 0, 0, 0, 0, 0, 0}; });
-        F15PerimeterSquare f;
-        if (!CurveFunctionTest::run(f))
+        setInput(pts);
+        if (!FunctionsTest::run(15))
             return false;
         EXPECT_EQ(outputs.size(), 1u);
         EXPECT_EQ(outputs[0].nam, "PERIMETER_AREA");

@@ -1,6 +1,6 @@
 // The engine program as the main program runs it: exchange files in the private folder,
 // started with an argument list, judged by its end flag, result file and exit code.
-#include "CurveProcessTest.h"
+#include "ProcessTest.h"
 
 #include <functional>
 

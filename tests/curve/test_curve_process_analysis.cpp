@@ -1,26 +1,14 @@
 // Functions 15 to 18 and the viewer (function 5) through the engine program on real exchange files.
-#include "CurveProcessTest.h"
+#include "ProcessTest.h"
 #include "NacaSection.h"
 
 #include <QThread>
 
-class AnalysisProcessTest : public ProcessTest {
-protected:
-    // Runs one calculation from fresh exchange files; true when it ended with "OK".
-    bool calculate(const QByteArray& parameters, const QByteArray& input)
-    {
-        QFile::remove(exchangeDir() + "2dout.dat");
-        QFile::remove(exchangeDir() + "2dend.dat");
-        writeExchange("2dpar.dat", parameters);
-        writeExchange("2dinp.dat", input);
-        const int code = runEngine();
-        return code == 0 && exchange("2dend.dat").startsWith("OK\r\n");
-    }
-};
+using AnalysisProcessTest = ProcessTest;
 
 TEST_F(AnalysisProcessTest, PerimeterAndArea)
 {
-    ASSERT_TRUE(calculate("function=15\r\nplane=XY\r\nclosed=Y\r\n", block("C", circle(90, 10))));
+    ASSERT_TRUE(runWith("function=15\r\nplane=XY\r\nclosed=Y\r\n", block("C", circle(90, 10))));
     const QByteArray out = exchange("2dout.dat");
     EXPECT_TRUE(out.startsWith("$ELE (NAM=PERIMETER_AREA, TYP=ACT, FLD=(L,S))\r\n62.83"));
     const ElementList e = result();
@@ -37,7 +25,7 @@ TEST_F(AnalysisProcessTest, SplitIntoLinesAndArcs)
         const double a = -3.141592653589793 / 2 + 3.141592653589793 / 2 * i / 16;
         profile.push_back(pt(10 + 5 * std::cos(a), 5 + 5 * std::sin(a)));
     }
-    ASSERT_TRUE(calculate("function=16\r\nAlgorithm=1\r\nplane=XY\r\nMaxFormError=0.01000\r\nMaxCircleRadius=50.00000\r\n",
+    ASSERT_TRUE(runWith("function=16\r\nAlgorithm=1\r\nplane=XY\r\nMaxFormError=0.01000\r\nMaxCircleRadius=50.00000\r\n",
                           block("PROFILE", profile)));
     const QByteArray out = exchange("2dout.dat");
     EXPECT_TRUE(out.startsWith("$ELE (NAM=LINE1, TYP=ACT, FLD=())\r\n"));
@@ -55,7 +43,7 @@ TEST_F(AnalysisProcessTest, ProfileShift)
     for (int i = 0; i < 100; ++i)
         reference.push_back(pt(20 + 5 * std::cos(3.141592653589793 * i / 99), 5 * std::sin(3.141592653589793 * i / 99)));
     const QByteArray input = block("REF", reference) + block("PTS", line({{0, 18}, {-19, 0}, {0, -21}}));
-    ASSERT_TRUE(calculate("function=17\r\nDiameter=44.00000\r\nSortZ=N\r\n", input));
+    ASSERT_TRUE(runWith("function=17\r\nDiameter=44.00000\r\nSortZ=N\r\n", input));
     const ElementList e = result();
     ASSERT_EQ(e.size(), 1u);
     ASSERT_EQ(e[0].rows.size(), 3u);
@@ -68,7 +56,7 @@ TEST_F(AnalysisProcessTest, ProfileShift)
 TEST_F(AnalysisProcessTest, BladeSectionWritesItsTenElementsInOrder)
 {
     const NacaSection naca = NacaSection::fromDigits(6409, 50);
-    ASSERT_TRUE(calculate("function=18\r\nplane=XY\r\nle_dir=0\r\nle_perc=5.00000\r\nte_perc=5.00000\r\n",
+    ASSERT_TRUE(runWith("function=18\r\nplane=XY\r\nle_dir=0\r\nle_perc=5.00000\r\nte_perc=5.00000\r\n",
                           block("BLADE", naca.points(150))));
     const QByteArray out = exchange("2dout.dat");
     const char* headers[] = {"$ELE (NAM=MCL, TYP=PTS, FLD=())",

@@ -1,8 +1,7 @@
 // Function 16: a profile of known lines and arcs cut into its pieces.
-#include "CurveFunctionTest.h"
+#include "FunctionsTest.h"
 
-#include "curve/BatchRun.h"
-#include "curve/functions/F16AutoCurveSplit.h"
+#include "curve/geometry/CircleFit.h"
 
 #include <random>
 
@@ -39,24 +38,21 @@ void arcTo(PointList& pts, double cx, double cy, double r, double a0, double a1,
 
 } // namespace
 
-class SplitTest : public CurveFunctionTest {
+class SplitTest : public FunctionsTest {
 protected:
     void SetUp() override
     {
-        CurveFunctionTest::SetUp();
+        FunctionsTest::SetUp();
         par.splitAlgorithm = 1;
         par.maxFormError = 0.01;
         par.maxCircleRadius = 50;
     }
 
-    // Column 9 carries the point number.
+    // Column 9 carries 300 plus the point number.
     bool run(const PointList& pts)
     {
-        setInput(pts, [](const Point2D& p, size_t i) {
-            return Row {p.x, p.y, 6, 0.1, 0.5, 0.5, 0, 99, static_cast<double>(i)};
-        });
-        F16AutoCurveSplit f;
-        return CurveFunctionTest::run(f);
+        setInput(pts);
+        return FunctionsTest::run(16);
     }
 
     // A slot-like profile: three lines joined by arcs of radius 5 and 8, tangent at every joint.
@@ -104,13 +100,13 @@ TEST_F(SplitTest, ProfileOfKnownLinesAndArcs)
             EXPECT_EQ(outputs[k].nam, names[k]);
             EXPECT_EQ(outputs[k].typ, "ACT");
         }
-        // Every point in exactly one piece, in order: column 9 carries the point number.
+        // Every point in exactly one piece, in order, with the columns it was read with.
         std::vector<double> numbers;
         for (size_t k = 0; k < 10; k += 2)
             for (const Row& r : outputs[k].rows) {
-                numbers.push_back(r.d);
+                numbers.push_back(r.d - 300);
                 EXPECT_LE(std::fabs(r.a), par.maxFormError);
-                EXPECT_EQ(r.r, 0.1);
+                EXPECT_EQ(r.d - r.r, 200);
             }
         ASSERT_EQ(numbers.size(), pts.size());
         for (size_t i = 0; i < numbers.size(); ++i)
@@ -191,5 +187,24 @@ TEST_F(SplitTest, ArcsByRadiusLimit)
             EXPECT_EQ(outputs[0].nam, c.first);
             EXPECT_EQ(outputs[0].rows.size(), pts.size());
         }
+    }
+}
+
+TEST_F(SplitTest, GrowingArcsRefineTheSameGaussCircle)
+{
+    // Points of a measured arc: the refinement from a nearby circle meets the simplex fit.
+    PointList pts {pt(17, 2)};
+    arcTo(pts, 2, 2, 15, 0, 2.5, 0.3);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> noise(-0.01, 0.01);
+    for (Point2D& p : pts)
+        p.x += noise(random);
+    PointList copy = pts;
+    const Circle2D gauss = fitCircleGauss(copy);
+    for (const Circle2D& start : {Circle2D {2.3, 1.8, 14.5}, Circle2D {0, 0, 10}, gauss}) {
+        const Circle2D refined = refineCircleGauss(pts, start);
+        EXPECT_NEAR(refined.cx, gauss.cx, 1e-5);
+        EXPECT_NEAR(refined.cy, gauss.cy, 1e-5);
+        EXPECT_NEAR(refined.r, gauss.r, 1e-5);
     }
 }

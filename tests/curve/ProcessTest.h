@@ -1,7 +1,7 @@
 #pragma once
-// Fixture of the tests that run the engine program as the main program runs it: exchange files
-// in the private folder, started with an argument list, judged by its end flag, result file and
-// exit code.
+// Fixture of the tests that run the engine program as the main program does: exchange files
+// in the private folder, started with an argument list, judged by its end flag, result file
+// and exit code.
 #include "CurveTest.h"
 
 #include "curve/Dat2dInp.h"
@@ -57,6 +57,16 @@ protected:
             text += fields.join(", ").toUtf8() + "\r\n";
         }
         return text + "$END\r\n";
+    }
+
+    // One calculation on fresh exchange files; true when it ended with exit code 0 and "OK".
+    bool runWith(const QByteArray& parameters, const QByteArray& input)
+    {
+        QFile::remove(exchangeDir() + "2dout.dat");
+        QFile::remove(exchangeDir() + "2dend.dat");
+        writeExchange("2dpar.dat", parameters);
+        writeExchange("2dinp.dat", input);
+        return runEngine() == 0 && exchange("2dend.dat").startsWith("OK\r\n");
     }
 
     ElementList result() const

@@ -1,0 +1,57 @@
+#include "curve/functions/F12CircleFit.h"
+
+#include "curve/Logger.h"
+
+namespace curve {
+
+bool F12CircleFit::calculate()
+{
+    const Dat2dPar& p = par();
+    logDebug("In F12CircleFit::calculate");
+    if (!copyInputToOutput())
+        return false;
+    logDebug("nam: %s, plane=%d, algorythm=%s ", p.result.c_str(), p.plane, p.algorithm.c_str());
+    if (!inputTo2D())
+        return false;
+    CircleFitKind kind;
+    if (!parseCircleFitKind(p.algorithm, kind)) {
+        logError("Unsupported algorithm: %s", p.algorithm.c_str());
+        return false;
+    }
+    if (points_.empty()) {
+        logError("No points to fit a circle to");
+        return false;
+    }
+    const CircleConstraint constraint = CircleConstraint::fromParameters(p);
+    Circle2D c;
+    switch (kind) {
+    case CircleFitKind::Gauss:
+        c = fitCircleGauss(points_, constraint, p.external);
+        break;
+    case CircleFitKind::Outscribed:
+        c = fitCircleOutscribed(points_, p.external);
+        logDebug("x=%f, y=%f, r=%f, d=%f", c.cx, c.cy, c.r, 2 * c.r);
+        break;
+    case CircleFitKind::Inscribed: {
+        double gaussRadius = 0;
+        c = fitCircleInscribed(points_, constraint, p.external, &gaussRadius);
+        logDebug("x=%f, y=%f, r=%f, d=%f, rm=%f", c.cx, c.cy, gaussRadius, 2 * gaussRadius, c.r);
+        break;
+    }
+    }
+    storeOutput();
+    addCircleFitElement(c);
+    return true;
+}
+
+void F12CircleFit::addCircleFitElement(const Circle2D& circle)
+{
+    Point2D centre;
+    centre.x = circle.cx;
+    centre.y = circle.cy;
+    centre.a = circle.r;
+    addOutputElement(PointList {centre}, "CIRCLE$FIT", "ACT");
+    outputs().back().fld = "X,Y,Z,R";
+}
+
+} // namespace curve

@@ -1,0 +1,115 @@
+#include "curve/functions/F4CompareCurves.h"
+
+#include "curve/Logger.h"
+#include "curve/geometry/CurveLineCrossings.h"
+#include "curve/geometry/CurveMeasures.h"
+#include "curve/geometry/NormalOrientation.h"
+#include "curve/geometry/PlaneMapping.h"
+
+namespace curve {
+
+bool F4CompareCurves::calculate()
+{
+    const Dat2dPar& p = par();
+    logDebug("in F4CompareCurves nam: %s, curveclosed=%c, plane=%d\nmaterial=%c, external=%d\n"
+             "EvaluationPlace=%d, EvaluationDirection=%d",
+             p.result.c_str(), p.closed ? 'Y' : 'N', p.plane, p.material, p.external ? 1 : 0, p.evaluationPlace,
+             p.evaluationDirection);
+    if (p.evaluationPlace != 1 && p.evaluationPlace != 2) {
+        logError("EvaluationPlace unknown");
+        return false;
+    }
+    const bool firstEvaluated = p.evaluationPlace == 1;
+    const Element* evaluated = requireInput(firstEvaluated ? 0 : 1);
+    const Element* reference = requireInput(firstEvaluated ? 1 : 0);
+    if (!evaluated || !reference)
+        return false;
+    int direction = p.evaluationDirection == 2 ? 2 : 1;
+    if (!firstEvaluated) {
+        if (p.evaluationDirection != 1 && p.evaluationDirection != 2) {
+            logError("EvaluationDirection unknown");
+            return false;
+        }
+        direction = p.evaluationDirection == 1 ? 2 : 1;
+    }
+    if (!copyVecStruct3D(&output1().rows, &evaluated->rows) || !curve::inputTo2D(points_, evaluated->rows, p.plane)
+        || !curve::inputTo2D(reference_, reference->rows, p.plane))
+        return false;
+    if (p.sort) {
+        logDebug("sorting the points");
+        sortPoints();
+        sortPoints(reference_);
+    }
+    deleteDuplicates();
+    deleteLocalDuplicates(reference_);
+    if (!calcVectors(p.closed))
+        return false;
+    orientNormals();
+
+    ParamCurve curve;
+    if (!curve.init(reference_, p.closed)) {
+        logError("The reference curve cannot carry a spline");
+        return false;
+    }
+    std::vector<int> noResult;
+    if (direction == 2)
+        deviationsToClosest(points_, curve, noResult);
+    else
+        deviationsAlongNormals(points_, curve, noResult);
+    removePoints(noResult);
+    dropOutOfTolerance();
+    flipNormals(points_);
+    if (firstEvaluated)
+        negateValues();
+    storeOutput();
+    return true;
+}
+
+void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
+{
+    CurveLineCrossings crossings(reference);
+    PointList found;
+    for (size_t i = 0; i < evaluated.size(); ++i) {
+        Point2D& p = evaluated[i];
+        found.clear();
+        crossings.find(p.u, p.v, p.x, p.y, found);
+        if (found.empty()) {
+            noResult.push_back(static_cast<int>(i));
+            continue;
+        }
+        const Point2D* nearest = &found.front();
+        double best = pointDistance(p, *nearest);
+        for (const Point2D& s : found) {
+            const double d = pointDistance(p, s);
+            if (d < best) {
+                best = d;
+                nearest = &s;
+            }
+        }
+        p.a = best;
+        const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
+        const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
+        if (pointDistance(behind, *nearest) < pointDistance(ahead, *nearest))
+            p.a = -p.a;
+    }
+}
+
+void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
+{
+    calcCurveDeviations(evaluated, reference, &noResult);
+    logDebug("Deleted points= %d", static_cast<int>(noResult.size()));
+}
+
+void F4CompareCurves::dropOutOfTolerance()
+{
+    const double limit = std::fabs(par().nomtol);
+    if (limit == 0)
+        return;
+    std::vector<int> out;
+    for (size_t i = 0; i < points_.size(); ++i)
+        if (std::fabs(points_[i].a) >= limit)
+            out.push_back(static_cast<int>(i));
+    removePoints(out);
+}
+
+} // namespace curve

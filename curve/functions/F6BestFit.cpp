@@ -1,0 +1,199 @@
+#include "curve/functions/F6BestFit.h"
+
+#include "curve/Logger.h"
+#include "curve/geometry/CurveMeasures.h"
+#include "curve/geometry/PlaneMapping.h"
+#include "curve/geometry/PointListGeometry.h"
+#include "curve/geometry/SimplexMinimizer.h"
+
+#include <strings.h>
+
+namespace curve {
+
+bool F6BestFit::calculate()
+{
+    const Dat2dPar& p = par();
+    const Element* reference = requireInput(1);
+    if (!reference || !copyInputToOutput() || !inputTo2D() || !curve::inputTo2D(reference_, reference->rows, p.plane))
+        return false;
+    const bool same = sameCurve(points_, reference_);
+    // Pairs by index need as many points on both sides; otherwise every transform would cost
+    // the same and the result would mean nothing.
+    curveMethod_ = strcasecmp(p.method.c_str(), "curve") == 0;
+    if (!curveMethod_ && points_.size() != reference_.size()) {
+        logError("The point method needs curves of equal point counts: %d %d", static_cast<int>(points_.size()),
+                 static_cast<int>(reference_.size()));
+        return false;
+    }
+    deleteDuplicates();
+    deleteLocalDuplicates(reference_);
+    if (!curveMethod_ && points_.size() != reference_.size()) {
+        logError("The point method needs curves of equal point counts after coincident points are removed: %d %d",
+                 static_cast<int>(points_.size()), static_cast<int>(reference_.size()));
+        return false;
+    }
+    calcVectors(p.closed);
+
+    if (p.minimize) {
+        if (!prepareSamples())
+            return false;
+        findTransform();
+    } else {
+        fitByCentroids();
+    }
+    if (!p.xshift)
+        xShift_ = 0;
+    if (!p.yshift)
+        yShift_ = 0;
+    if (!p.rotation)
+        rotation_ = 0;
+    translatePoints(points_, xShift_, yShift_);
+    rotatePoints(points_, rotation_);
+
+    if (!curveMethod_) {
+        pointDeviations();
+    } else if (same) {
+        for (Point2D& q : points_) {
+            q.u = 0;
+            q.v = 1;
+            q.a = 0;
+        }
+    } else if (!closestDeviations()) {
+        return false;
+    }
+    storeOutput();
+
+    const double degrees = rotation_ * 180 / kPi;
+    Element fit;
+    fit.nam = "B$FIT";
+    fit.typ = "ACT";
+    fit.fld = "A,B,C";
+    fit.columns = 3;
+    fit.rows.push_back(Row {xShift_, yShift_, degrees});
+    outputs().push_back(std::move(fit));
+    logDebug("x=%f, y=%f, a=%f", xShift_, yShift_, degrees);
+    return true;
+}
+
+bool F6BestFit::sameCurve(const PointList& a, const PointList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x != b[i].x || a[i].y != b[i].y)
+            return false;
+    return true;
+}
+
+void F6BestFit::subsample(const PointList& source, PointList& target, size_t max)
+{
+    const size_t n = source.size();
+    const double step = n > max ? static_cast<double>(n) / static_cast<double>(max) : 1.0;
+    for (double f = 0; f < static_cast<double>(n); f += step)
+        target.push_back(source[static_cast<size_t>(f)]);
+}
+
+bool F6BestFit::prepareSamples()
+{
+    const size_t m = curveMethod_ ? 500 : 100000;
+    curve::inputTo2D(source_, input(0)->rows, par().plane);
+    moved_.clear();
+    referenceSamples_.clear();
+    samples_.clear();
+    subsample(source_, moved_, m);
+    // The point method pairs samples by index, so both sides take the same indices.
+    subsample(reference_, referenceSamples_, curveMethod_ ? 3 * m : m);
+    if (curveMethod_) {
+        sampleCurve_ = std::make_unique<ParamCurve>();
+        if (!sampleCurve_->init(referenceSamples_, par().closed)) {
+            logError("The reference curve cannot carry a spline");
+            return false;
+        }
+    }
+    samples_ = moved_;
+    return true;
+}
+
+double F6BestFit::cost(double x, double y, double angle)
+{
+    if (!par().xshift)
+        x = 0;
+    if (!par().yshift)
+        y = 0;
+    if (!par().rotation)
+        angle = 0;
+    translateRotate(moved_, samples_, x, y, angle);
+    if (!curveMethod_)
+        return calcRelatedPointsDistance(moved_, referenceSamples_);
+    calcCurveDeviations(moved_, *sampleCurve_);
+    double sum = 0;
+    for (const Point2D& q : moved_)
+        sum += q.a * q.a;
+    return sum;
+}
+
+void F6BestFit::findTransform()
+{
+    SimplexMinimizer simplex([this](const double* v) { return cost(v[0], v[1], v[2]); }, 200);
+    simplex.setProgress([](int iteration, const double* v, double size) {
+        if (iteration % 10 == 0)
+            logDebug("%5d %.5f %.5f %.5f %10.10f\n", iteration, v[0], v[1], v[2], size);
+    });
+    const SimplexMinimizer::Result r = simplex.minimise({0, 0, 0}, {1, 1, 1});
+    if (r.stop == SimplexMinimizer::Stop::StatusBreak)
+        logDebug("break at if status: %d", r.status);
+    else if (r.stop == SimplexMinimizer::Stop::IterationLimit)
+        logDebug("reached %d iterations without minimum, break", 200);
+    xShift_ = r.x[0];
+    yShift_ = r.x[1];
+    rotation_ = r.x[2];
+    logDebug("Divergence= %.10f, xm=%.10f, ym=%.10f, am=%.10f Deg", r.size, xShift_, yShift_, rotation_ * 180 / kPi);
+}
+
+void F6BestFit::fitByCentroids()
+{
+    Vec2 cm, h1m, h2m, cr, h1r, h2r;
+    halfAverages(points_, &cm, &h1m, &h2m);
+    halfAverages(reference_, &cr, &h1r, &h2r);
+    double rm = 0, phiM = 0, rr = 0, phiR = 0;
+    toPolar(h2m.x - h1m.x, h2m.y - h1m.y, rm, phiM);
+    toPolar(h2r.x - h1r.x, h2r.y - h1r.y, rr, phiR);
+    rotation_ = phiR - phiM;
+    const Vec2 back = cr.rotate(-rotation_);
+    xShift_ = back.x - cm.x;
+    yShift_ = back.y - cm.y;
+    logDebug("x = %f, y = %f, r = %f", xShift_, yShift_, rotation_ * 180 / kPi);
+}
+
+void F6BestFit::pointDeviations()
+{
+    for (size_t i = 0; i < points_.size() && i < reference_.size(); ++i) {
+        Point2D& q = points_[i];
+        const Point2D& target = reference_[i];
+        const double d = pointDistance(q, target);
+        q.a = d;
+        if (d > 0) {
+            q.u = (target.x - q.x) / d;
+            q.v = (target.y - q.y) / d;
+        } else {
+            q.u = 0;
+            q.v = 1;
+        }
+    }
+}
+
+bool F6BestFit::closestDeviations()
+{
+    ParamCurve curve;
+    if (!curve.init(reference_, par().closed)) {
+        logError("The reference curve cannot carry a spline");
+        return false;
+    }
+    std::vector<int> noResult;
+    calcCurveDeviations(points_, curve, &noResult);
+    logDebug("deleting: %d points", static_cast<int>(noResult.size()));
+    removePoints(noResult);
+    return true;
+}
+
+} // namespace curve

@@ -1,0 +1,45 @@
+#pragma once
+// Function 6: moves input element 1 onto input element 2 by a shift along the plane's axes and
+// a rotation about its origin (each may be switched off), found by Nelder-Mead on the squared
+// deviations or by a closed form from centroids. Output element 1 is input element 1 moved,
+// with deviations to the reference; "B$FIT" carries the shift and the rotation in degrees.
+// The transform maps p to R(rotation) (p + shift).
+#include "curve/geometry/Function.h"
+#include "curve/geometry/ParamCurve.h"
+
+#include <memory>
+
+namespace curve {
+
+class F6BestFit : public Function {
+public:
+    bool calculate() override;
+
+    double xShift() const { return xShift_; }
+    double yShift() const { return yShift_; }
+    double rotation() const { return rotation_; } // radians
+
+    // Both lists hold the same number of points with exactly equal x and y.
+    static bool sameCurve(const PointList& a, const PointList& b);
+    // Every step-th point of `source` (step n / max when n > max, else 1), appended.
+    static void subsample(const PointList& source, PointList& target, size_t max);
+
+    // The minimised sum of squared deviations for one transform.
+    double cost(double x, double y, double angle);
+
+private:
+    bool prepareSamples();
+    void findTransform();
+    void fitByCentroids();
+    void pointDeviations();
+    bool closestDeviations();
+
+    PointList reference_;
+    double xShift_ = 0, yShift_ = 0, rotation_ = 0;
+    bool curveMethod_ = true;
+    PointList source_;
+    PointList moved_, referenceSamples_, samples_;
+    std::unique_ptr<ParamCurve> sampleCurve_;
+};
+
+} // namespace curve

@@ -1,0 +1,115 @@
+#include "curve/geometry/SegmentIndex.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace curve {
+
+namespace {
+constexpr int kLeafSize = 6;
+}
+
+Box2 Box2::around(const Vec2& p, const Vec2& q)
+{
+    return Box2 {std::min(p.x, q.x), std::min(p.y, q.y), std::max(p.x, q.x), std::max(p.y, q.y)};
+}
+
+Box2 Box2::around(const Vec2& centre, double radius)
+{
+    return Box2 {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
+}
+
+bool Box2::meets(const Line2D& line) const
+{
+    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+    const double hx = (xmax - xmin) / 2, hy = (ymax - ymin) / 2;
+    return std::fabs(line.signedDistance(cx, cy)) <= std::fabs(line.a) * hx + std::fabs(line.b) * hy;
+}
+
+void Box2::extend(const Box2& o)
+{
+    xmin = std::min(xmin, o.xmin);
+    ymin = std::min(ymin, o.ymin);
+    xmax = std::max(xmax, o.xmax);
+    ymax = std::max(ymax, o.ymax);
+}
+
+void SegmentIndex::build(std::vector<Box2> boxes)
+{
+    boxes_ = std::move(boxes);
+    order_.resize(boxes_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    nodes_.clear();
+    if (boxes_.empty())
+        return;
+    nodes_.reserve(2 * boxes_.size() / kLeafSize + 2);
+    buildNode(0, static_cast<int>(boxes_.size()));
+}
+
+int SegmentIndex::buildNode(int first, int count)
+{
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.emplace_back();
+    Box2 box = boxes_[static_cast<size_t>(order_[static_cast<size_t>(first)])];
+    for (int i = first + 1; i < first + count; ++i)
+        box.extend(boxes_[static_cast<size_t>(order_[static_cast<size_t>(i)])]);
+    nodes_[static_cast<size_t>(index)].box = box;
+    if (count <= kLeafSize) {
+        nodes_[static_cast<size_t>(index)].first = first;
+        nodes_[static_cast<size_t>(index)].count = count;
+        return index;
+    }
+    // Halve at the median centre along the wider side.
+    const bool alongX = box.xmax - box.xmin >= box.ymax - box.ymin;
+    auto centre = [&](int item) {
+        const Box2& b = boxes_[static_cast<size_t>(item)];
+        return alongX ? b.xmin + b.xmax : b.ymin + b.ymax;
+    };
+    const int half = count / 2;
+    auto begin = order_.begin() + first;
+    std::nth_element(begin, begin + half, begin + count, [&](int a, int b) { return centre(a) < centre(b); });
+    const int left = buildNode(first, half);
+    const int right = buildNode(first + half, count - half);
+    nodes_[static_cast<size_t>(index)].left = left;
+    nodes_[static_cast<size_t>(index)].right = right;
+    return index;
+}
+
+template <class Test>
+void SegmentIndex::collect(const Test& test, std::vector<int>& out) const
+{
+    out.clear();
+    if (nodes_.empty())
+        return;
+    int stack[128];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[static_cast<size_t>(stack[--top])];
+        if (!test(node.box))
+            continue;
+        if (node.left < 0) {
+            for (int i = node.first; i < node.first + node.count; ++i) {
+                const int item = order_[static_cast<size_t>(i)];
+                if (test(boxes_[static_cast<size_t>(item)]))
+                    out.push_back(item);
+            }
+        } else {
+            stack[top++] = node.left;
+            stack[top++] = node.right;
+        }
+    }
+    std::sort(out.begin(), out.end());
+}
+
+void SegmentIndex::itemsMeeting(const Line2D& line, std::vector<int>& out) const
+{
+    collect([&](const Box2& b) { return b.meets(line); }, out);
+}
+
+void SegmentIndex::itemsOverlapping(const Box2& box, std::vector<int>& out) const
+{
+    collect([&](const Box2& b) { return b.overlaps(box); }, out);
+}
+
+} // namespace curve

@@ -1,0 +1,29 @@
+#pragma once
+// Angle text and element angles as plain computations; the control's members feed them its
+// display settings and its current element.
+#include "PlotwerkExport.h"
+
+#include <QString>
+
+namespace plotwerk {
+
+// The axis direction (U, V, W) of an element, as the angle members read it.
+struct ElementAxis {
+    double U = 0, V = 0, W = 0;
+};
+
+namespace angles {
+
+// With a non-zero degree format: degrees, minutes and seconds such as 05°15'00'' (a sign only
+// with ShowSign, where 0 counts as negative); otherwise the value in the number format with
+// the user's decimal separator.
+PLOTWERK_EXPORT QString ConvertToDMS(double mVal, bool ShowSign, int degreeFormat, const QString& numberFormat);
+
+// Ang1: the direction angle of the axis in the work plane ("XY", "YZ", "ZX"; any other word
+// keeps the Ang1 passed in); Ang2 = 90 - Ang1, Ang3 = 180 - Ang1, Ang4 = Ang1 + 90; all four
+// folded into -180..180.
+PLOTWERK_EXPORT void CalcAllAngles(const ElementAxis& axis, double& Ang1, double& Ang2, double& Ang3, double& Ang4,
+                                   const QString& wplane);
+
+} // namespace angles
+} // namespace plotwerk

@@ -1,0 +1,7 @@
+#include "DrawDevice.h"
+
+namespace plotwerk {
+
+DrawDevice::~DrawDevice() = default;
+
+} // namespace plotwerk

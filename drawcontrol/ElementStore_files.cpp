@@ -1,0 +1,266 @@
+// Point text files: one point per line, read into a new saved element and written from a
+// saved element. Both run over whole files in memory, so a million points load in a blink.
+#include "ElementStore.h"
+
+#include "common/textparser/FieldSplit.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cctype>
+#include <charconv>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace plotwerk {
+namespace {
+
+// Columns of a definition word, in the order x, y, z, U, V, w, d, UT, LT; 0 for unknown words.
+int definitionColumns(const QString& definition)
+{
+    if (definition == QLatin1String("XY"))
+        return 2;
+    if (definition == QLatin1String("XYZ"))
+        return 3;
+    if (definition == QLatin1String("XYZIJK"))
+        return 6;
+    if (definition == QLatin1String("XYZIJKD"))
+        return 7;
+    if (definition == QLatin1String("XYZIJKDUL"))
+        return 9;
+    return 0;
+}
+
+size_t countLines(std::string_view text)
+{
+    size_t n = 1;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
+        ++n;
+        ++p;
+    }
+    return n;
+}
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Reads a field as the user's number conversion would after every "." became `CDS`: the
+// result text is read with the locale's decimal separator as the decimal sign.
+class FieldReader {
+public:
+    FieldReader(const QString& cds, QChar localeSeparator)
+    {
+        const char loc = localeSeparator.toLatin1();
+        general_ = cds.size() != 1 || cds.at(0).unicode() > 127 || localeSeparator.unicode() > 127;
+        if (general_) {
+            cds_ = cds;
+            loc_ = localeSeparator;
+            return;
+        }
+        for (int c = 0; c < 256; ++c)
+            map_[c] = static_cast<char>(c);
+        map_[static_cast<unsigned char>('.')] = cds.at(0).toLatin1();
+        for (int c = 0; c < 256; ++c)
+            if (map_[c] == loc)
+                map_[c] = '.';
+        identity_ = true;
+        for (int c = 0; c < 256; ++c)
+            identity_ = identity_ && map_[c] == static_cast<char>(c);
+    }
+
+    bool read(std::string_view field, double& value) const
+    {
+        if (general_)
+            return readGeneral(field, value);
+        if (identity_)
+            return parse(field, value);
+        char buf[64];
+        std::string big;
+        char* out = buf;
+        if (field.size() > sizeof buf) {
+            big.resize(field.size());
+            out = big.data();
+        }
+        for (size_t i = 0; i < field.size(); ++i)
+            out[i] = map_[static_cast<unsigned char>(field[i])];
+        return parse(std::string_view(out, field.size()), value);
+    }
+
+private:
+    static bool parse(std::string_view s, double& value)
+    {
+        s = trimmed(s);
+        if (!s.empty() && s.front() == '+')
+            s.remove_prefix(1);
+        const size_t digitAt = !s.empty() && s.front() == '-' ? 1 : 0;
+        // Only plain numbers: no "inf", "nan" or a second sign.
+        if (s.size() <= digitAt || !(std::isdigit(static_cast<unsigned char>(s[digitAt])) || s[digitAt] == '.'))
+            return false;
+        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        return ec == std::errc() && end == s.data() + s.size();
+    }
+
+    bool readGeneral(std::string_view field, double& value) const
+    {
+        QString t = QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
+        t.replace(QLatin1Char('.'), cds_);
+        t.replace(loc_, QLatin1Char('.'));
+        const QByteArray bytes = t.toLatin1();
+        return parse(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), value);
+    }
+
+    char map_[256] = {};
+    bool identity_ = false;
+    bool general_ = false;
+    QString cds_;
+    QChar loc_;
+};
+
+// Appends the value with seven decimals and "." right-aligned in `width` characters (a longer
+// text is kept whole), as printf("%*.7f") writes it in the C locale.
+void appendFixed7(std::string& out, double value, int width)
+{
+    char buf[400];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 7);
+    const size_t len = ec == std::errc() ? static_cast<size_t>(end - buf) : 0;
+    if (len < static_cast<size_t>(width))
+        out.append(static_cast<size_t>(width) - len, ' ');
+    out.append(buf, len);
+}
+
+} // namespace
+
+bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const QString& Definition,
+                            int Discard, const QString& CDS)
+{
+    InitPSeq();
+    auto fail = [&FName]() {
+        platform::MsgBox(QStringLiteral("Problems opening and reading ") + FName
+                             + QStringLiteral(". Please check the file!"),
+                         platform::vbCritical);
+        return false;
+    };
+    QFile file(FName);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail();
+    // Mapped when the file allows it (no copy of a large file), read whole otherwise.
+    QByteArray data;
+    std::string_view text;
+    const qint64 size = file.size();
+    if (const uchar* mapped = size > 0 ? file.map(0, size) : nullptr) {
+        text = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(size));
+    } else {
+        data = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return fail();
+        text = std::string_view(data.constData(), static_cast<size_t>(data.size()));
+    }
+    // Blank lines at the end of the file are no data lines.
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    if (text.empty())
+        return fail();
+
+    auto nextLine = [&text](size_t& pos) {
+        const size_t nl = text.find('\n', pos);
+        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+        pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        return line;
+    };
+
+    size_t pos = 0;
+    const std::string_view firstLine = nextLine(pos);
+    const size_t semicolon = firstLine.find(';');
+    const std::string_view separator = semicolon != std::string_view::npos && semicolon >= 1 ? ";" : ",";
+
+    const int columns = definitionColumns(Definition);
+    const FieldReader reader(CDS, GetDecimalSeparator());
+    PSeq& element = current();
+    if (columns > 0)
+        element.points().reserve(countLines(text));
+
+    pos = 0;
+    for (long long counter = 0; pos <= text.size(); ++counter) {
+        const std::string_view line = nextLine(pos);
+        if (counter < Discard || columns == 0)
+            continue;
+        std::string_view fields[9];
+        textparser::SplitFields(line, separator, fields, columns);
+        double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int c = 0; c < columns; ++c) {
+            // Missing columns repeat the line's last field: read it once.
+            if (c > 0 && fields[c].data() == fields[c - 1].data() && fields[c].size() == fields[c - 1].size())
+                v[c] = v[c - 1];
+            else if (!reader.read(fields[c], v[c]))
+                return fail();
+        }
+        // A new element has no point keys: append straight to its points.
+        element.points().push_back(Point{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0.0});
+    }
+
+    element.EleType = QStringLiteral("CRV");
+    element.Visible = true;
+    element.ConnectPoints = true;
+    element.a = 0.0;
+    SavePseq(PSeqName);
+    return true;
+}
+
+bool ElementStore::ExportFile(const QString& FName, const QString& PSeqName, const QString& Definition,
+                              int /*Discard*/, const QString& /*CDS*/)
+{
+    auto fail = [&FName](const QString& why) {
+        platform::MsgBox(QStringLiteral("Problems saving ") + FName + QStringLiteral(". ") + why,
+                         platform::vbCritical);
+        return false;
+    };
+    if (!LoadPseqName(PSeqName))
+        return fail(QStringLiteral("There is no element named ") + PSeqName + QStringLiteral("."));
+
+    QSaveFile file(FName);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Please check!"));
+    const int columns = definitionColumns(Definition);
+    constexpr size_t kChunk = 1 << 20;
+    std::string buf;
+    buf.reserve(kChunk + 512);
+    bool written = true;
+    if (columns > 0) {
+        for (const Point& p : current()) {
+            const double v[9] = {p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT};
+            for (int c = 0; c < 9; ++c) {
+                if (c > 0)
+                    buf.append(", ");
+                if (c < columns)
+                    appendFixed7(buf, v[c], 13);
+                else
+                    buf.push_back('0');
+            }
+            buf.append("\r\n");
+            if (buf.size() >= kChunk) {
+                written = written && file.write(buf.data(), static_cast<qint64>(buf.size())) == static_cast<qint64>(buf.size());
+                buf.clear();
+            }
+        }
+    }
+    written = written && file.write(buf.data(), static_cast<qint64>(buf.size())) == static_cast<qint64>(buf.size());
+    if (!written || !file.commit())
+        return fail(QStringLiteral("Please check!"));
+    return true;
+}
+
+} // namespace plotwerk

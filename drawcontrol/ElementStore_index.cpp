@@ -1,0 +1,73 @@
+// Lookup of saved elements by name through an index, so that code which looks up elements by
+// name in loops (expressions with element variables, dialogs filling their lists) does not walk
+// a document of thousands of elements for every name.
+#include "ElementStore.h"
+
+namespace plotwerk {
+namespace {
+
+// Lookups answered by walking after a change before the index is rebuilt: a rebuild costs
+// about as much as a few walks, so alternating changes and lookups never get slower.
+constexpr int kWalksBeforeIndex = 8;
+
+} // namespace
+
+int ElementStore::walkSaved(const QString& name) const
+{
+    for (size_t i = 0; i < saved_.size(); ++i)
+        if (saved_[i]->PSeqName == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int ElementStore::findSaved(const QString& name) const
+{
+    if (!nameIndexValid_) {
+        if (++walksSinceChange_ <= kWalksBeforeIndex)
+            return walkSaved(name);
+        nameIndex_.clear();
+        nameIndex_.reserve(static_cast<qsizetype>(saved_.size()));
+        // insert() replaces: walking backwards leaves the first position of each name.
+        for (size_t i = saved_.size(); i-- > 0;)
+            nameIndex_.insert(saved_[i]->PSeqName, static_cast<int>(i));
+        nameIndexValid_ = true;
+    }
+    const auto it = nameIndex_.constFind(name);
+    if (it == nameIndex_.cend())
+        return -1;
+    const int i = *it;
+    if (static_cast<size_t>(i) < saved_.size() && saved_[static_cast<size_t>(i)]->PSeqName == name)
+        return i;
+    // The element was renamed past the store's members: fall back to the list itself.
+    namesChanged();
+    return walkSaved(name);
+}
+
+void ElementStore::appendSaved(const std::shared_ptr<PSeq>& element)
+{
+    saved_.push_back(element);
+    if (nameIndexValid_ && !nameIndex_.contains(element->PSeqName))
+        nameIndex_.insert(element->PSeqName, static_cast<int>(saved_.size() - 1));
+}
+
+void ElementStore::eraseSaved(size_t position)
+{
+    const QString name = saved_[position]->PSeqName;
+    saved_.erase(saved_.begin() + static_cast<std::ptrdiff_t>(position));
+    if (position != saved_.size()) {
+        namesChanged(); // later positions moved
+        return;
+    }
+    // The last element left: no other position moved.
+    const auto it = nameIndex_.constFind(name);
+    if (nameIndexValid_ && it != nameIndex_.cend() && *it == static_cast<int>(position))
+        nameIndex_.remove(name);
+}
+
+void ElementStore::namesChanged() const
+{
+    nameIndexValid_ = false;
+    walksSinceChange_ = 0;
+}
+
+} // namespace plotwerk

@@ -1,0 +1,200 @@
+#include "PrinterDevice.h"
+
+#include "VirtualPdfPrinter.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <cstdio>
+
+namespace plotwerk {
+
+QStringList PrinterDevice::printerNames()
+{
+    // The platform's list is asked at most every few seconds: hosts select the device often.
+    static QStringList names;
+    static QElapsedTimer age;
+    if (!age.isValid() || age.elapsed() > 5000) {
+        names = QPrinterInfo::availablePrinterNames();
+        age.start();
+    }
+    QStringList all = names;
+    all.append(VirtualPdfPrinter::deviceName());
+    return all;
+}
+
+PrinterDevice::PrinterDevice() = default;
+
+void PrinterDevice::chooseDefault() const
+{
+    // Asked on first use only: every window with a drawing has a printer of its own.
+    if (!name_.isEmpty())
+        return;
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    virtual_ = def.isNull();
+    name_ = virtual_ ? VirtualPdfPrinter::deviceName() : def.printerName();
+}
+
+PrinterDevice::~PrinterDevice()
+{
+    if (painter_)
+        EndDoc();
+}
+
+QString PrinterDevice::deviceName() const
+{
+    chooseDefault();
+    return name_;
+}
+
+bool PrinterDevice::isVirtualPdf() const
+{
+    chooseDefault();
+    return virtual_;
+}
+
+bool PrinterDevice::selectPrinter(const QString& name)
+{
+    bool found = false, isVirtual = false;
+    for (const QString& n : printerNames()) {
+        if (n == name) {
+            found = true;
+            isVirtual = (n == VirtualPdfPrinter::deviceName());
+        }
+    }
+    if (!found)
+        return false;
+    if (painter_)
+        EndDoc();
+    name_ = name;
+    virtual_ = isVirtual;
+    printer_.reset();
+    return true;
+}
+
+QPrinter& PrinterDevice::printer() const
+{
+    if (!printer_) {
+        chooseDefault();
+        if (virtual_) {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            VirtualPdfPrinter::configure(*printer_);
+        } else {
+            printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name_), QPrinter::HighResolution);
+        }
+        printer_->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    }
+    return *printer_;
+}
+
+void PrinterDevice::setOrientation(int code)
+{
+    orientation_ = code;
+    printer().setPageOrientation(code == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+void PrinterDevice::setScaleMode(int code) { scaleMode_ = code; }
+
+double PrinterDevice::twipsPerUnitX() const
+{
+    switch (scaleMode_) {
+    case 2: return 20.0;
+    case 3: return twipsPerPixelX();
+    case 4: return 120.0;
+    case 5: return 1440.0;
+    case 6: return 1440.0 / 25.4;
+    case 7: return 1440.0 / 2.54;
+    default: return 1.0;
+    }
+}
+
+double PrinterDevice::twipsPerUnitY() const
+{
+    switch (scaleMode_) {
+    case 3: return twipsPerPixelY();
+    case 4: return 240.0;
+    default: return twipsPerUnitX();
+    }
+}
+
+double PrinterDevice::twipsPerPixelX() const { return 1440.0 / printer().resolution(); }
+double PrinterDevice::twipsPerPixelY() const { return 1440.0 / printer().resolution(); }
+
+double PrinterDevice::Width() const { return printer().pageLayout().fullRect(QPageLayout::Point).width() * 20.0; }
+double PrinterDevice::Height() const { return printer().pageLayout().fullRect(QPageLayout::Point).height() * 20.0; }
+
+double PrinterDevice::ScaleWidth() const
+{
+    return printer().pageLayout().paintRect(QPageLayout::Point).width() * 20.0 / twipsPerUnitX();
+}
+
+double PrinterDevice::ScaleHeight() const
+{
+    return printer().pageLayout().paintRect(QPageLayout::Point).height() * 20.0 / twipsPerUnitY();
+}
+
+QRectF PrinterDevice::visiblePixels() const
+{
+    return QRectF(0.0, 0.0, ScaleWidth() / unitsPerPixelX(), ScaleHeight() / unitsPerPixelY());
+}
+
+const QPaintDevice* PrinterDevice::metricsDevice() const { return &printer(); }
+
+QPainter* PrinterDevice::painter()
+{
+    if (painter_)
+        return painter_.get();
+    error_.clear();
+    QPrinter& pr = printer();
+    if (virtual_) {
+        // The job is written beside its file and put in place whole when it ends.
+        jobFile_ = VirtualPdfPrinter::outputFile(&error_);
+        if (jobFile_.isEmpty())
+            return nullptr;
+        partFile_ = jobFile_ + QStringLiteral(".part");
+        pr.setOutputFileName(partFile_);
+    }
+    auto p = std::make_unique<QPainter>();
+    if (!p->begin(&pr)) {
+        error_ = QStringLiteral("The printer %1 cannot start a print job.").arg(name_);
+        return nullptr;
+    }
+    p->setRenderHint(QPainter::Antialiasing, true);
+    p->setRenderHint(QPainter::TextAntialiasing, true);
+    p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_ = std::move(p);
+    painterBegun();
+    return painter_.get();
+}
+
+bool PrinterDevice::NewPage()
+{
+    if (!painter())
+        return false;
+    return printer().newPage();
+}
+
+bool PrinterDevice::EndDoc()
+{
+    if (!painter_)
+        return true;
+    const bool ended = painter_->end();
+    painter_.reset();
+    if (!ended) {
+        error_ = QStringLiteral("The print job on %1 failed.").arg(name_);
+        return false;
+    }
+    if (virtual_) {
+        if (std::rename(QFile::encodeName(partFile_).constData(), QFile::encodeName(jobFile_).constData()) != 0) {
+            error_ = QStringLiteral("The PDF file %1 could not be written.").arg(jobFile_);
+            QFile::remove(partFile_);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace plotwerk

@@ -1,0 +1,75 @@
+#pragma once
+// The control's own printer: one of the installed printers or the virtual PDF printer.
+// Device units are the unit of the scale mode (1 twips at the start, 6 millimetres, ...),
+// from the top-left corner of the printable area. The first figure opens the print job,
+// NewPage separates pages and EndDoc sends the job.
+#include "PainterDevice.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QPrinter;
+
+namespace plotwerk {
+
+class PLOTWERK_EXPORT PrinterDevice : public PainterDevice {
+public:
+    PrinterDevice();
+    ~PrinterDevice() override;
+
+    // Device names of the installed printers in the platform's order, then the virtual PDF printer.
+    static QStringList printerNames();
+
+    // The current printer; at the start the system's default one, else the virtual PDF printer.
+    QString deviceName() const;
+    bool isVirtualPdf() const;
+    // Makes the printer of that exact device name current; false (and no change) when there is none.
+    // A job open on the previous printer is ended first.
+    bool selectPrinter(const QString& name);
+
+    // Orientation code: 1 portrait, 2 landscape.
+    void setOrientation(int code);
+    int orientation() const { return orientation_; }
+    // Scale unit code: 1 twips, 2 points, 3 pixels, 4 characters, 5 inches, 6 millimetres, 7 centimetres.
+    void setScaleMode(int code);
+    int scaleMode() const { return scaleMode_; }
+
+    bool NewPage();
+    // Ends the job; true when there was none or it was sent (for the PDF printer: the file is in place).
+    bool EndDoc();
+    bool jobOpen() const { return painter_ != nullptr; }
+    // Why the last job could not start or end.
+    QString errorString() const { return error_; }
+
+    double Width() const override;
+    double Height() const override;
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    double twipsPerPixelX() const override;
+    double twipsPerPixelY() const override;
+    double twipsPerUnitX() const override;
+    double twipsPerUnitY() const override;
+
+protected:
+    QPainter* painter() override;
+    const QPaintDevice* metricsDevice() const override;
+    double unitsPerPixelX() const override { return twipsPerPixelX() / twipsPerUnitX(); }
+    double unitsPerPixelY() const override { return twipsPerPixelY() / twipsPerUnitY(); }
+    QRectF visiblePixels() const override;
+
+private:
+    QPrinter& printer() const;
+    void chooseDefault() const;
+
+    mutable QString name_;
+    mutable bool virtual_ = false;
+    int orientation_ = 1;
+    int scaleMode_ = 1;
+    QString error_;
+    QString jobFile_, partFile_;
+    mutable std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+} // namespace plotwerk

@@ -1,0 +1,207 @@
+// Expressions of input fields with macro and element variables, and angle fields.
+#include "ZolvaneTest.h"
+
+#include "MainWindowStub.h"
+#include "core/ExpressionEval.h"
+#include "core/ProgramValues.h"
+
+#include <cmath>
+#include <optional>
+
+using modOthers::EvaluateAngleText;
+using modOthers::EvaluateExpression;
+using modOthers::ExpressionValue;
+
+namespace {
+
+constexpr double kTol = 1e-12;
+
+struct Case {
+    const char* text;
+    std::optional<double> value; // empty: "Error"
+};
+
+void expectValue(const ExpressionValue& v, const Case& c, const QString& what)
+{
+    if (!c.value) {
+        EXPECT_TRUE(v == "Error") << what.toStdString() << " gave " << v.text().toStdString();
+        return;
+    }
+    ASSERT_FALSE(v.isError()) << what.toStdString();
+    EXPECT_NEAR(v.toDouble(), *c.value, kTol) << what.toStdString();
+}
+
+class ExpressionEvalTest : public ZolvaneTest {
+protected:
+    MainWindowStub main;
+    plotwerk::Draw2D& store = main.draw;
+
+    void SetUp() override
+    {
+        ZolvaneTest::SetUp();
+        core::ResetProgramValues();
+        // Unsorted, with a name that is a prefix of another and one that differs only in case.
+        element("C10", {{"X", 10}});
+        element("P1", {{"X", 3}, {"Y", 4}, {"Z", -5}, {"U", 0.1}, {"V", 0.2}, {"W", 0.3}, {"A", 7}});
+        element("C1", {{"X", 1}});
+        element("CIR2", {{"X", 2}, {"A", 8}});
+        element("Q", {{"X", 100}, {"Y", 200}});
+        element("q", {{"X", -1}, {"Y", -2}});
+    }
+    void TearDown() override
+    {
+        core::ResetProgramValues();
+        ZolvaneTest::TearDown();
+    }
+
+    void element(const char* name, std::initializer_list<std::pair<const char*, double>> params)
+    {
+        store.InitPSeq();
+        store.LoadLine(9, 9, 9, 0, 0, 1, 0, 0, 0);
+        for (const auto& [prop, value] : params)
+            store.SetDoubleProp(QString::fromLatin1(prop), value);
+        store.SavePseq(QString::fromLatin1(name));
+    }
+
+    void expectAll(std::initializer_list<Case> cases)
+    {
+        for (const Case& c : cases)
+            expectValue(EvaluateExpression(QString::fromUtf8(c.text)), c, QString::fromUtf8(c.text));
+    }
+};
+
+TEST_F(ExpressionEvalTest, BlankOrRejectedTextIsErrorAndFailedEvaluationIsZero)
+{
+    expectAll({
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"1+", std::nullopt},
+        {"x+X", std::nullopt},         // two spellings of one variable
+        {"P1.X+p1.x", std::nullopt},
+        {"(2", std::nullopt},
+        {"1/0", 0.0},                  // stored, but the evaluation fails
+        {"sqr(-1)+P1.X", 0.0},
+        {" 2*(3+4) ", 14.0},
+    });
+}
+
+TEST_F(ExpressionEvalTest, MacroVariablesAreBoundOnlyWhenTheTextNamesOneInExactCase)
+{
+    for (int k = 0; k < 10; ++k)
+        main.vars[static_cast<size_t>(k)] = 0.5 + k; // MacroVar0 = 0.5 ... MacroVar9 = 9.5
+    main.vars[1] = 2.5;
+    expectAll({
+        {"MacroVar1*2", 5.0},
+        {"MACROVAR1*2", 0.0},                    // the text holds no "MacroVar"
+        {"MacroVar2+macrovar1", 2.5 + 2.5},      // found once, bound in any case
+        {"MacroVar0+MacroVar9", 0.5 + 9.5},
+        {"MacroVar1 + macrovar7 - MacroVar3", 2.5 + 7.5 - 3.5},
+    });
+}
+
+TEST_F(ExpressionEvalTest, ElementVariablesReadTheParametersOfTheNamedElement)
+{
+    expectAll({
+        {"C10.X+1", 11.0},       // C1 is bound too, to no effect
+        {"C1.X+C10.X", 11.0},
+        {"CIR2.A/2", 4.0},
+        {"P1.I+P1.J+P1.K", 0.6},
+        {"P1.A", 7.0},
+        {"P1.x*P1.y", 12.0},     // suffixes in any case
+        {"p1.x", 0.0},           // no element is written p1
+        {"P1.X+p1.y", 7.0},      // P1 is written, so p1.y reads it
+        {"Q.X+q.Y", 100.0 - 2.0}, // both exist: each variable takes its own element
+        {"q.X+Q.Y", -1.0 + 200.0},
+        {"CIR3.A+1", 1.0},       // no such element
+        {"P1.B", 0.0},           // not an element variable
+        {"MacroVar1+P1.X", 3.0},
+    });
+}
+
+TEST_F(ExpressionEvalTest, PolarValuesFollowTheWorkPlane)
+{
+    struct PlaneCase {
+        const char* plane;
+        double pr, pa;
+    };
+    const double yz = std::atan2(-5.0, 4.0) * 180.0 / M_PI + 360.0;
+    const double zx = std::atan2(3.0, -5.0) * 180.0 / M_PI;
+    for (const PlaneCase& c : {PlaneCase{"XY", 5.0, std::atan2(4.0, 3.0) * 180.0 / M_PI},
+                               PlaneCase{"YZ", std::sqrt(41.0), yz}, PlaneCase{"ZX", std::sqrt(34.0), zx},
+                               PlaneCase{"XZ", 0.0, 0.0}}) {
+        core::CurrentWorkPlane = QString::fromLatin1(c.plane);
+        expectValue(EvaluateExpression(QStringLiteral("P1.PR")), {"", c.pr}, QString::fromLatin1(c.plane));
+        const ExpressionValue pa = EvaluateExpression(QStringLiteral("p1.pa+0*P1.X"));
+        ASSERT_FALSE(pa.isError());
+        EXPECT_NEAR(pa.toDouble(), c.pa, 1e-8) << c.plane; // degrees go through pi = 3.1415926536
+    }
+    core::CurrentWorkPlane = QStringLiteral("XY");
+    expectAll({{"C10.PA", 0.0}, {"Q.PR", std::sqrt(50000.0)}});
+    element("NEG", {{"X", -2}});
+    expectAll({{"NEG.PA", 180.0}});
+}
+
+TEST_F(ExpressionEvalTest, TheCurrentElementIsMadeCurrentAgainByName)
+{
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("CIR2")));
+    for (const char* text : {"P1.X+C10.X", "2*3", "nothere.X", "1+"}) {
+        EvaluateExpression(QString::fromLatin1(text));
+        EXPECT_EQ(store.GetPSeqName(), QStringLiteral("CIR2")) << text;
+        EXPECT_EQ(store.GetDoubleProp(QStringLiteral("A")), 8.0) << text;
+    }
+
+    // An element being built and not yet saved stays current while no element is looked up;
+    // after a lookup it is gone like any element that is not in the store.
+    store.InitPSeq();
+    store.LoadLine(1, 2, 3, 0, 0, 1, 0, 0, 0);
+    EXPECT_EQ(EvaluateExpression(QStringLiteral("MacroVar1+4")).toDouble(), 4.0);
+    EXPECT_EQ(store.CountLines(), 1);
+    EXPECT_EQ(EvaluateExpression(QStringLiteral("P1.X")).toDouble(), 3.0);
+    EXPECT_EQ(store.CountLines(), 0);
+    EXPECT_EQ(store.GetPSeqName(), QString());
+}
+
+TEST_F(ExpressionEvalTest, WithoutAMainWindowOnlyThePlainExpressionIsEvaluated)
+{
+    core::setMainWindow(nullptr);
+    expectAll({{"2+3", 5.0}, {"MacroVar1+P1.X", 0.0}, {" ", std::nullopt}});
+    core::setMainWindow(&main);
+}
+
+TEST_F(ExpressionEvalTest, ValueComparesWithErrorText)
+{
+    const ExpressionValue error = EvaluateExpression(QStringLiteral("*"));
+    EXPECT_TRUE(error == "Error");
+    EXPECT_TRUE(error == QStringLiteral("Error"));
+    EXPECT_EQ(error.toDouble(), 0.0);
+    const ExpressionValue five = EvaluateExpression(QStringLiteral("2.5*2"));
+    EXPECT_FALSE(five == "Error");
+    EXPECT_TRUE(five == "5");
+    EXPECT_EQ(EvaluateExpression(QStringLiteral("-1/8")).text(), QStringLiteral("-0.125"));
+}
+
+TEST_F(ExpressionEvalTest, AngleTextReadsDegreesMinutesSecondsAndTakesTheSignOfALeadingMinus)
+{
+    main.vars[1] = 2.5;
+    const Case cases[] = {
+        {"30.15.0", 30.25},
+        {"-30.15.0", -30.25},
+        {" 30.15.30 ", 30.0 + 15.5 / 60.0},
+        {"12.5", 12.5},
+        {"30.15", 30.15},   // one point: a decimal number
+        {"-12.5", -12.5},
+        {"-(2-5)", -3.0},
+        {"2-5", 3.0},
+        {"MacroVar1", 0.0}, // no variables are bound
+        {"P1.X", 0.0},
+        {"30.75.0", std::nullopt}, // minutes above 60
+        {"1.2.3.4", std::nullopt},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"*", std::nullopt},
+    };
+    for (const Case& c : cases)
+        expectValue(EvaluateAngleText(QString::fromUtf8(c.text)), c, QString::fromUtf8(c.text));
+}
+
+} // namespace

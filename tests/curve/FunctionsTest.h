@@ -1,0 +1,57 @@
+#pragma once
+// Fixture of the tests that call the engine's functions directly on element lists, as the
+// batch run does: output element 1 named after the result with the type of input element 1.
+#include "CurveTest.h"
+
+#include "curve/BatchRun.h"
+#include "curve/functions/FunctionTable.h"
+#include "curve/geometry/PlaneGeometry.h"
+
+#include <memory>
+
+using namespace curve;
+
+class FunctionsTest : public CurveTest {
+protected:
+    void SetUp() override
+    {
+        CurveTest::SetUp();
+        par.plane = PlaneXY;
+        par.external = true;
+        par.material = 'L';
+        par.result = "RES";
+    }
+
+    // An element from (x, y) pairs of the plane XY, with z 7, w 0.5 and r, a, d set by index.
+    static Element element(const std::string& nam, const PointList& pts)
+    {
+        Element e {nam, "APT", "X,Y,Z", {}, 9};
+        for (size_t i = 0; i < pts.size(); ++i)
+            e.addRow(Row {pts[i].x, pts[i].y, 7, 100.0 + i, pts[i].u, pts[i].v, 0.5, 200.0 + i, 300.0 + i});
+        return e;
+    }
+    void setInput(const PointList& pts) { setInputs({pts}); }
+    // Input elements "IN1", "IN2", ... in order.
+    void setInputs(std::initializer_list<PointList> lists)
+    {
+        inputs.clear();
+        for (const PointList& l : lists)
+            inputs.push_back(element("IN" + std::to_string(inputs.size() + 1), l));
+        outputs.assign(1, Element {par.result, "APT", "X,Y,Z", {}, 9});
+    }
+
+    // A fresh output element 1, as the batch run makes it, then the function.
+    bool run(int number)
+    {
+        if (!inputs.empty())
+            outputs.assign(1, Element {par.result, inputs[0].typ, inputs[0].fld, {}, 9});
+        std::unique_ptr<Function> f = createFunction(number);
+        EXPECT_TRUE(f);
+        return f && runFunction(outputs, inputs, *f, par);
+    }
+
+    const std::vector<Row>& rows(size_t k = 0) const { return outputs.at(k).rows; }
+
+    Dat2dPar par;
+    ElementList inputs, outputs;
+};

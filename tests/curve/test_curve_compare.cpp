@@ -1,0 +1,247 @@
+// Functions 4 (comparison of two curves) and 6 (best fit) called directly.
+#include "FunctionsTest.h"
+
+namespace {
+
+// n points counter-clockwise on a circle, starting at the angle `phase`.
+PointList ring(int n, double radius, double phase)
+{
+    PointList l;
+    for (int i = 0; i < n; ++i) {
+        const double a = phase + 2 * kPi * i / n;
+        Point2D p;
+        p.x = radius * std::cos(a);
+        p.y = radius * std::sin(a);
+        l.push_back(p);
+    }
+    return l;
+}
+
+// An open curve with no symmetry: a spiral arc with a bump.
+PointList spiralArc(int n)
+{
+    PointList l;
+    for (int i = 0; i < n; ++i) {
+        const double t = 0.2 + 4.0 * i / (n - 1);
+        const double r = 5 + 1.2 * t + 0.6 * std::sin(3 * t);
+        Point2D p;
+        p.x = 3 + r * std::cos(t);
+        p.y = -1 + r * std::sin(t);
+        l.push_back(p);
+    }
+    return l;
+}
+
+// R(angle) (p + (dx, dy)) for every point.
+PointList moved(const PointList& pts, double dx, double dy, double angle)
+{
+    PointList out = pts;
+    for (Point2D& p : out) {
+        const double x = p.x + dx, y = p.y + dy;
+        p.x = x * std::cos(angle) - y * std::sin(angle);
+        p.y = x * std::sin(angle) + y * std::cos(angle);
+    }
+    return out;
+}
+
+} // namespace
+
+class CompareTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.functionNumber = 4;
+        par.evaluationPlace = 1;
+        par.evaluationDirection = 1;
+    }
+};
+
+TEST_F(CompareTest, CircleOfRadius1001AgainstItsNominalInEveryDirectionAndPlace)
+{
+    const PointList measured = ring(720, 10.01, 0.0043);
+    const PointList nominal = ring(720, 10, 0);
+    par.closed = true;
+    for (int place : {1, 2}) {
+        for (int direction : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << "place " << place << " direction " << direction);
+            par.evaluationPlace = place;
+            par.evaluationDirection = direction;
+            setInputs({measured, nominal});
+            ASSERT_TRUE(run(4));
+            ASSERT_EQ(rows().size(), 720u);
+            const double evaluatedRadius = place == 1 ? 10.01 : 10;
+            for (const Row& r : rows()) {
+                EXPECT_NEAR(r.a, 0.01, 5e-6); // the spline through the nominal points is that close
+                EXPECT_NEAR(std::hypot(r.x, r.y), evaluatedRadius, 1e-12); // positions unmoved
+                EXPECT_NEAR(r.u * r.x + r.v * r.y, -evaluatedRadius, 1e-4); // normals to the centre
+                EXPECT_EQ(r.z, 7);
+            }
+            // Place 1 measures from the measured point towards the nominal, place 2 the other way.
+            const Row& r = rows()[17];
+            const double sign = place == 1 ? 1 : -1;
+            EXPECT_NEAR(std::hypot(r.x + sign * r.a * r.u, r.y + sign * r.a * r.v), place == 1 ? 10 : 10.01, 1e-6);
+        }
+    }
+}
+
+TEST_F(CompareTest, PointsBeyondTheEndsOfAnOpenReferenceAreDropped)
+{
+    PointList reference, evaluated;
+    for (int i = 0; i <= 10; ++i)
+        reference.push_back(pt(i, 0));
+    for (int i = 0; i <= 32; ++i)
+        evaluated.push_back(pt(-3.25 + 0.5 * i, 1));
+    par.material = 'R'; // normals up, away from the material below
+    for (int direction : {1, 2}) {
+        SCOPED_TRACE(direction);
+        par.evaluationDirection = direction;
+        setInputs({evaluated, reference});
+        ASSERT_TRUE(run(4));
+        ASSERT_EQ(rows().size(), 20u); // x = 0.25 ... 9.75
+        for (const Row& r : rows()) {
+            // Each row still belongs to its point: r carries the input index.
+            EXPECT_DOUBLE_EQ(r.x, -3.25 + 0.5 * (r.r - 100));
+            EXPECT_EQ(r.d, 200 + r.r);
+            EXPECT_NEAR(r.a, 1, 1e-9);
+            EXPECT_NEAR(r.v, -1, 1e-9);
+        }
+    }
+}
+
+TEST_F(CompareTest, NomtolDropsDeviationsThatReachIt)
+{
+    PointList wavy;
+    for (int i = 0; i < 200; ++i) {
+        const double a = 2 * kPi * i / 200;
+        wavy.push_back(pt((10 + 0.6 * std::sin(a)) * std::cos(a), (10 + 0.6 * std::sin(a)) * std::sin(a)));
+    }
+    par.closed = true;
+    par.evaluationDirection = 2;
+    setInputs({wavy, ring(300, 10, 0)});
+    ASSERT_TRUE(run(4));
+    const std::vector<Row> all = rows();
+    size_t reaching = 0;
+    for (const Row& r : all)
+        reaching += std::fabs(r.a) >= 0.5 ? 1 : 0;
+    ASSERT_GT(reaching, 20u);
+    for (double nomtol : {0.5, -0.5}) {
+        par.nomtol = nomtol;
+        setInputs({wavy, ring(300, 10, 0)});
+        ASSERT_TRUE(run(4));
+        EXPECT_EQ(rows().size(), all.size() - reaching);
+        for (const Row& r : rows())
+            EXPECT_LT(std::fabs(r.a), 0.5);
+    }
+}
+
+TEST_F(CompareTest, UnknownPlaceOrDirectionAndMissingReferenceFail)
+{
+    setInputs({ring(20, 5, 0), ring(20, 5, 0.1)});
+    par.evaluationPlace = 3;
+    EXPECT_FALSE(run(4));
+    EXPECT_EQ(logCount("ERROR: EvaluationPlace unknown"), 1);
+    par.evaluationPlace = 2;
+    par.evaluationDirection = 3;
+    EXPECT_FALSE(run(4));
+    EXPECT_EQ(logCount("ERROR: EvaluationDirection unknown"), 1);
+    par.evaluationPlace = 1; // place 1 takes any other direction as 1
+    EXPECT_TRUE(run(4));
+    setInputs({ring(20, 5, 0)});
+    EXPECT_FALSE(run(4));
+    EXPECT_EQ(logCount("ERROR: Missing input element 2"), 1);
+}
+
+class BestFitTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.functionNumber = 6;
+        par.xshift = par.yshift = par.rotation = true;
+        par.minimize = true;
+        par.method = "curve";
+    }
+    // The "B$FIT" row: shift and rotation in degrees.
+    const Row& fit() const
+    {
+        EXPECT_EQ(outputs.size(), 2u);
+        EXPECT_EQ(outputs.back().nam, "B$FIT");
+        EXPECT_EQ(outputs.back().columns, 3);
+        return outputs.back().rows.at(0);
+    }
+};
+
+TEST_F(BestFitTest, RecoversAKnownShiftAndRotation)
+{
+    struct Case {
+        const char* method;
+        bool minimize;
+        double dx, dy, degrees;
+        double tolerance;
+    } cases[] = {
+        {"Curve", true, 0.3, -0.2, 5, 1e-3},
+        {"curve", true, -1.1, 0.8, -12, 1e-3},
+        {"point", true, -1, 2, 0, 1e-4},
+        {"point", true, 1.5, -0.5, 120, 1e-4}, // beyond 90 degrees
+        {"point", false, 2, 1, 150, 1e-9},     // the closed form takes any angle
+    };
+    const PointList base = spiralArc(400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.method << " " << c.degrees);
+        par.method = c.method;
+        par.minimize = c.minimize;
+        const PointList reference = moved(base, c.dx, c.dy, c.degrees * kPi / 180);
+        // The closed form maps centroids and half-centroid directions, so it is given a pure
+        // transform; the curve method gets a denser reference to measure against.
+        const bool dense = c.minimize && par.method != "point";
+        setInputs({base, dense ? moved(spiralArc(1200), c.dx, c.dy, c.degrees * kPi / 180) : reference});
+        ASSERT_TRUE(run(6));
+        EXPECT_NEAR(fit().x, c.dx, c.tolerance);
+        EXPECT_NEAR(fit().y, c.dy, c.tolerance);
+        EXPECT_NEAR(std::remainder(fit().z - c.degrees, 360.0), 0, c.tolerance * 100);
+        // The curve method may drop an end point whose foot falls just beyond the reference.
+        ASSERT_GE(rows().size(), 398u);
+        for (size_t i = 0; i < rows().size(); i += 37) {
+            const size_t k = static_cast<size_t>(rows()[i].r - 100);
+            EXPECT_NEAR(rows()[i].x, reference[k].x, c.tolerance * 20);
+            EXPECT_NEAR(rows()[i].a, 0, c.tolerance * 20);
+        }
+    }
+}
+
+TEST_F(BestFitTest, SwitchedOffComponentsAndIdenticalCurves)
+{
+    const PointList base = spiralArc(100);
+    par.xshift = false;
+    par.rotation = false;
+    setInputs({base, moved(base, 0.5, 0.25, 0.1)});
+    ASSERT_TRUE(run(6));
+    EXPECT_EQ(fit().x, 0);
+    EXPECT_NE(fit().y, 0);
+    EXPECT_EQ(fit().z, 0);
+
+    par.xshift = par.rotation = true;
+    setInputs({base, base});
+    ASSERT_TRUE(run(6));
+    EXPECT_NEAR(fit().x, 0, 1e-6);
+    EXPECT_NEAR(fit().z, 0, 1e-4);
+    for (const Row& r : rows()) {
+        EXPECT_EQ(r.u, 0);
+        EXPECT_EQ(r.v, 1);
+        EXPECT_EQ(r.a, 0);
+    }
+}
+
+TEST_F(BestFitTest, PointMethodRefusesCurvesOfDifferentCounts)
+{
+    par.method = "point";
+    setInputs({spiralArc(100), spiralArc(101)});
+    EXPECT_FALSE(run(6));
+    EXPECT_EQ(logCount("ERROR: The point method needs curves of equal point counts: 100 101"), 1);
+    PointList doubled = spiralArc(100);
+    doubled[5] = doubled[4];
+    setInputs({spiralArc(100), doubled});
+    EXPECT_FALSE(run(6));
+    EXPECT_EQ(logCount("after coincident points are removed: 100 99"), 1);
+}

@@ -1,0 +1,231 @@
+// Functions 7 and 8 (crossings with a line or a circle), 10 (circle resting on a profile),
+// 14 (crossings of two curves) and 19 (uniform resampling) called directly.
+#include "FunctionsTest.h"
+
+namespace {
+
+const Element& onlyOutput(const ElementList& outputs)
+{
+    EXPECT_EQ(outputs.size(), 1u);
+    return outputs.at(0);
+}
+
+} // namespace
+
+TEST_F(FunctionsTest, LineCrossingsOfTheSpline)
+{
+    setInput(line({{0, 0}, {5, 0}, {10, 0}}));
+    par.xline = 2.5;
+    par.yline = -5;
+    par.lineAngle = kHalfPi;
+    ASSERT_TRUE(run(7));
+    const Element& e = onlyOutput(outputs);
+    EXPECT_EQ(e.columns, 3);
+    EXPECT_EQ(e.nam, "");
+    ASSERT_EQ(e.rows.size(), 1u);
+    EXPECT_NEAR(e.rows[0].x, 2.5, 1e-6);
+    EXPECT_EQ(e.rows[0].y, 0);
+    EXPECT_EQ(e.rows[0].z, 0);
+
+    // A closed ring crossed by a slanted line twice.
+    par.closed = true;
+    setInput(circle(40, 3));
+    par.xline = 0;
+    par.yline = 0.1; // off the knots, where a crossing would be found from both intervals
+    par.lineAngle = kPi / 4;
+    ASSERT_TRUE(run(7));
+    ASSERT_EQ(rows().size(), 2u);
+    for (const Row& r : rows())
+        EXPECT_NEAR(std::hypot(r.x, r.y), 3, 1e-4);
+
+    par.closed = false;
+    setInput(line({{0, 0}, {5, 0}, {10, 0}}));
+    par.lineAngle = 0;
+    par.yline = 2;
+    EXPECT_FALSE(run(7));
+    EXPECT_EQ(logCount("ERROR: Error in mu::lineIntersections"), 1);
+}
+
+TEST_F(FunctionsTest, CircleCrossingsInCurveOrderAndOtherPlanes)
+{
+    setInput(line({{0, 0}, {5, 0}, {10, 0}}));
+    par.xcircle = 5;
+    par.circleDiameter = 3.3;
+    ASSERT_TRUE(run(8));
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_NEAR(rows()[0].x, 3.35, 1e-6);
+    EXPECT_NEAR(rows()[1].x, 6.65, 1e-6);
+
+    par.circleDiameter = 30;
+    ASSERT_TRUE(run(8));
+    EXPECT_TRUE(onlyOutput(outputs).rows.empty());
+
+    // Plane ZX: the centre's first coordinate is zcircle; rows read (x, 0, z).
+    par.plane = PlaneZX;
+    par.xcircle = 0;
+    par.zcircle = 5;
+    par.circleDiameter = 3.3;
+    inputs.assign(1, Element {"IN", "APT", "X,Y,Z", {}, 9});
+    for (double z : {0.0, 5.0, 10.0})
+        inputs[0].addRow(Row {0, 4, z, 0, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(run(8));
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_NEAR(rows()[0].z, 3.35, 1e-6);
+    EXPECT_EQ(rows()[0].y, 0);
+}
+
+class RestingCircleTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        // A V-groove y = |x| of densely spaced points.
+        PointList v;
+        for (int i = -500; i <= 500; ++i)
+            v.push_back(pt(0.01 * i, std::fabs(0.01 * i)));
+        setInput(v);
+        par.startDiameter = 2;
+        par.startAngle = 270;
+        par.ystart = 10;
+    }
+};
+
+TEST_F(RestingCircleTest, SettlesInAVGrooveTouchingBothFlanks)
+{
+    for (int centertype : {0, 1}) {
+        for (double xstart : {0.0, 0.6, -0.4}) {
+            SCOPED_TRACE(testing::Message() << "centertype " << centertype << " start " << xstart);
+            par.centertype = centertype;
+            par.xstart = xstart;
+            ASSERT_TRUE(run(10));
+            const Element& res = onlyOutput(outputs);
+            EXPECT_EQ(res.nam, "RES");
+            EXPECT_EQ(res.fld, "X,Y,Z");
+            ASSERT_EQ(res.rows.size(), 3u);
+            const Row& centre = res.rows[2];
+            EXPECT_NEAR(centre.x, 0, 2e-3);
+            EXPECT_NEAR(centre.y, std::sqrt(2.0), 2e-3); // radius 1 on flanks at 45 degrees
+            // Contact 1 on the left of the way down (larger x), contact 2 on the right.
+            EXPECT_NEAR(res.rows[0].x, std::sqrt(0.5), 0.02);
+            EXPECT_NEAR(res.rows[1].x, -std::sqrt(0.5), 0.02);
+            for (int k = 0; k < 2; ++k)
+                EXPECT_NEAR(std::hypot(res.rows[k].x - centre.x, res.rows[k].y - centre.y), 1, 1e-3);
+        }
+    }
+}
+
+TEST_F(RestingCircleTest, NoRestPositionIsAFailure)
+{
+    // Three nodes only: the circle touches (0, 0), slides off and meets nothing.
+    setInput(line({{-10, 10}, {0, 0}, {10, 10}}));
+    par.ystart = 20;
+    EXPECT_FALSE(run(10));
+    EXPECT_EQ(logCount("DEBUG: solution not found"), 1);
+    EXPECT_GE(logCount("DEBUG: no solution"), 1);
+
+    SetUp();
+    par.ystart = 0.5; // closer than the radius to the groove
+    EXPECT_FALSE(run(10));
+    EXPECT_EQ(logCount("DEBUG: wrong entry"), 1);
+
+    SetUp();
+    par.startAngle = 90; // away from the profile
+    EXPECT_FALSE(run(10));
+
+    SetUp();
+    par.centertype = 2;
+    EXPECT_FALSE(run(10));
+    EXPECT_EQ(logCount("ERROR: Unknown centertype 2"), 1);
+}
+
+TEST_F(FunctionsTest, CrossingsOfTwoCurvesSortedAndComplete)
+{
+    const PointList straight = line({{0, 0}, {5, 0}, {10, 0}});
+    const PointList box = line({{2.1, -1}, {2.1, 1}, {7.9, 1}, {7.9, -1}});
+    setInputs({straight, box});
+    ASSERT_TRUE(run(14));
+    const Element& e = onlyOutput(outputs);
+    EXPECT_EQ(e.columns, 3);
+    ASSERT_EQ(e.rows.size(), 2u);
+    EXPECT_NEAR(e.rows[0].x, 2.1, 1e-9);
+    EXPECT_NEAR(e.rows[1].x, 7.9, 1e-9);
+    EXPECT_NEAR(e.rows[1].y, 0, 1e-9);
+    // The other way round the spline runs through the box's corners and bulges out of it.
+    setInputs({box, straight});
+    ASSERT_TRUE(run(14));
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_LT(rows()[0].x, 2.1);
+    EXPECT_GT(rows()[1].x, 7.9);
+
+    // A sine wave against one long segment whose end points lie far from every crossing.
+    PointList wave;
+    for (int i = 0; i <= 80; ++i)
+        wave.push_back(pt(0.25 * i, std::sin(0.25 * i)));
+    setInputs({wave, line({{-100, 0.5}, {100, 0.5}})});
+    ASSERT_TRUE(run(14));
+    const double want[] = {kPi / 6, 5 * kPi / 6, 13 * kPi / 6, 17 * kPi / 6, 25 * kPi / 6, 29 * kPi / 6, 37 * kPi / 6};
+    ASSERT_EQ(rows().size(), 7u);
+    for (size_t i = 0; i < 7; ++i) {
+        EXPECT_NEAR(rows()[i].x, want[i], 2e-3);
+        EXPECT_NEAR(rows()[i].y, 0.5, 1e-12);
+    }
+
+    // Closed curve 2: its closing segment counts; a crossing exactly at a corner comes once.
+    par.closed2 = true;
+    setInputs({line({{0, 0}, {5, 0}, {10, 0}}), line({{2, -1}, {4, 0}, {6, 1}, {2, 1}})});
+    ASSERT_TRUE(run(14));
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_NEAR(rows()[0].x, 2, 1e-9);
+    EXPECT_NEAR(rows()[1].x, 4, 1e-9);
+}
+
+TEST_F(FunctionsTest, ResamplingBySpacingAndByCount)
+{
+    PointList straight;
+    for (int i = 0; i <= 10; ++i)
+        straight.push_back(pt(i, 0));
+    par.value = 5;
+    par.mode = "number";
+    setInput(straight);
+    ASSERT_TRUE(run(19));
+    const Element& e = onlyOutput(outputs);
+    EXPECT_EQ(e.nam, "IN1"); // the input's name, not the result's
+    EXPECT_EQ(e.fld, "");
+    // The scan places each point at the first sample beyond the spacing, so counts and gaps
+    // come out about as asked, within a tenth.
+    ASSERT_GE(e.rows.size(), 4u);
+    ASSERT_LE(e.rows.size(), 6u);
+    const double meanGap = (e.rows.back().x - e.rows.front().x) / static_cast<double>(e.rows.size() - 1);
+    for (size_t i = 1; i < e.rows.size(); ++i)
+        EXPECT_NEAR(e.rows[i].x - e.rows[i - 1].x, meanGap, 0.1 * meanGap);
+    for (const Row& r : e.rows) {
+        EXPECT_EQ(r.z, 0);
+        EXPECT_EQ(r.r, 0);
+        EXPECT_EQ(r.a, 0);
+        EXPECT_EQ(r.d, 0);
+        EXPECT_NEAR(r.v, -1, 1e-12); // material L: normals to the right of travel
+    }
+
+    par.mode = "density";
+    par.value = 2;
+    ASSERT_TRUE(run(19));
+    EXPECT_NEAR(static_cast<double>(rows().size()), 20, 2);
+
+    par.closed = true;
+    par.mode = "number";
+    par.value = 36;
+    setInput(circle(90, 10));
+    ASSERT_TRUE(run(19));
+    EXPECT_NEAR(static_cast<double>(rows().size()), 36, 3.6);
+    for (const Row& r : rows())
+        EXPECT_NEAR(r.u * r.x + r.v * r.y, 10, 1e-3); // external: out of the contour
+
+    par.mode = "Density";
+    EXPECT_FALSE(run(19));
+    EXPECT_EQ(logCount("ERROR: Unknoun value for mode: Density"), 1);
+    par.mode = "number";
+    par.value = 0;
+    EXPECT_FALSE(run(19));
+    par.value = 0.5; // shorter than one spacing
+    EXPECT_FALSE(run(19));
+}

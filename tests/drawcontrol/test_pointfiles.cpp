@@ -1,0 +1,263 @@
+// Point text files: separators, definitions, the written layout and failures.
+#include "ZolvaneTest.h"
+
+#include "ElementStore.h"
+#include "StoreTestHelpers.h"
+
+#include "platform/msgbox/MsgBox.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+
+using plotwerk::ElementStore;
+using plotwerk::Point;
+
+namespace {
+
+class PointFileTest : public ZolvaneTest {
+protected:
+    ElementStore store;
+    platform::MsgBoxRecorder boxes;
+
+    QString path(const QString& name) const { return workDir() + QLatin1Char('/') + name; }
+
+    const Point& point(const QString& element, int i)
+    {
+        EXPECT_TRUE(store.LoadPseqName(element));
+        return store.GetPSeq()->Item(i);
+    }
+    QStringList names()
+    {
+        QStringList out;
+        for (int i = 1; i <= store.CountPSeq(); ++i) {
+            store.LoadPseq(i);
+            out << store.GetPSeqName();
+        }
+        return out;
+    }
+    void makeElement(const QString& name, const std::vector<Point>& points)
+    {
+        storetest::loadPoints(store, points);
+        store.SavePseq(name);
+    }
+    void checkTableAndRoundTrip(const QString& file, const QString& cds);
+};
+
+// printf("%13.7f") in the C locale: the reference of the written numbers.
+QByteArray cFixed(double v)
+{
+    char buf[512];
+    std::snprintf(buf, sizeof buf, "%13.7f", v);
+    return QByteArray(buf);
+}
+
+TEST_F(PointFileTest, SeparatorComesFromTheFirstLineAndMissingColumnsRepeatTheLast)
+{
+    const QString f = writeFile(QStringLiteral("semi.txt"), "1;2;3\r\n");
+    ASSERT_TRUE(store.LoadFile(f, QStringLiteral("S")));
+    const Point& p = point(QStringLiteral("S"), 1);
+    EXPECT_EQ(store.CountLines(), 1);
+    EXPECT_EQ(p.x, 1);
+    EXPECT_EQ(p.y, 2);
+    for (double v : {p.z, p.U, p.V, p.w, p.d})
+        EXPECT_EQ(v, 3);
+    EXPECT_EQ(p.UT, 0);
+    EXPECT_EQ(p.LT, 0);
+    EXPECT_EQ(store.GetStringProp(QStringLiteral("EleType")), QStringLiteral("CRV"));
+    EXPECT_TRUE(store.GetBoolProp(QStringLiteral("Visible")));
+    EXPECT_TRUE(store.GetBoolProp(QStringLiteral("ConnectPoints")));
+    EXPECT_FALSE(store.GetBoolProp(QStringLiteral("ShowPoints")));
+    EXPECT_EQ(store.GetDoubleProp(QStringLiteral("Amp")), 0);
+
+    // A header that begins with its only ";" keeps the comma; LF line ends read as well.
+    const QString h = writeFile(QStringLiteral("header.txt"), ";x y\n1.5,-2\n 3 , 4e1 \n");
+    ASSERT_TRUE(store.LoadFile(h, QStringLiteral("H"), QStringLiteral("XY"), 1));
+    ASSERT_EQ(store.CountLines(), 0);
+    EXPECT_EQ(point(QStringLiteral("H"), 1).y, -2);
+    EXPECT_EQ(point(QStringLiteral("H"), 2).x, 3);
+    EXPECT_EQ(point(QStringLiteral("H"), 2).y, 40);
+    EXPECT_EQ(point(QStringLiteral("H"), 2).z, 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(PointFileTest, DiscardDefinitionAndReplacement)
+{
+    const QString two = writeFile(QStringLiteral("two.txt"), "1,2\r\n3,4\r\n");
+    ASSERT_TRUE(store.LoadFile(two, QStringLiteral("C1"), QStringLiteral("XY"), 2));
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("C1")));
+    EXPECT_EQ(store.CountLines(), 0);
+
+    ASSERT_TRUE(store.LoadFile(two, QStringLiteral("C2"), QStringLiteral("xy")));
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("C2")));
+    EXPECT_EQ(store.CountLines(), 0) << "an unknown definition saves an empty curve";
+    EXPECT_EQ(store.GetStringProp(QStringLiteral("EleType")), QStringLiteral("CRV"));
+
+    ASSERT_TRUE(store.LoadFile(two, QStringLiteral("C1"), QStringLiteral("XYZ")));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("C2"), QStringLiteral("C1")}));
+    EXPECT_EQ(point(QStringLiteral("C1"), 2).z, 4);
+    EXPECT_EQ(store.CountLines(), 2);
+}
+
+TEST_F(PointFileTest, FailuresSayWhichFileAndSaveNothing)
+{
+    makeElement(QStringLiteral("KEEP"), {Point{}});
+    struct Case {
+        const char* name;
+        QByteArray content; // empty name part: the file is not written
+    } cases[] = {
+        {"blank-inside.txt", "1,2\r\n\r\n3,4\r\n"},
+        {"not-a-number.txt", "1,2\r\n3,abc\r\n"},
+        {"inf.txt", "1,inf\r\n"},
+        {"empty.txt", ""},
+        {"only-blank.txt", "\r\n \r\n"},
+    };
+    for (const Case& c : cases) {
+        const QString f = writeFile(QLatin1String(c.name), c.content);
+        boxes.clear();
+        EXPECT_FALSE(store.LoadFile(f, QStringLiteral("KEEP"), QStringLiteral("XY"))) << c.name;
+        ASSERT_EQ(boxes.shown().size(), 1) << c.name;
+        EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems opening and reading ") + f
+                                          + QStringLiteral(". Please check the file!"));
+        EXPECT_EQ(boxes.shown().front().style & 0x70, platform::vbCritical);
+        EXPECT_EQ(names(), QStringList{QStringLiteral("KEEP")}) << c.name;
+        EXPECT_EQ(point(QStringLiteral("KEEP"), 1).x, 0) << c.name;
+    }
+    boxes.clear();
+    EXPECT_FALSE(store.LoadFile(path(QStringLiteral("missing.txt")), QStringLiteral("M")));
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+TEST_F(PointFileTest, BlankLinesAtTheEndAreNoData)
+{
+    const QString f = writeFile(QStringLiteral("tail.txt"), "1,2\r\n3,4\r\n\r\n  \r\n\n");
+    ASSERT_TRUE(store.LoadFile(f, QStringLiteral("T"), QStringLiteral("XY")));
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("T")));
+    EXPECT_EQ(store.CountLines(), 2);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(PointFileTest, WrittenLayout)
+{
+    Point p;
+    p.x = 1;
+    p.y = 2;
+    p.z = 3;
+    p.d = 0.5;
+    makeElement(QStringLiteral("P"), {p});
+    const struct {
+        const char* definition;
+        QByteArray line;
+    } cases[] = {
+        {"XY", "    1.0000000,     2.0000000, 0, 0, 0, 0, 0, 0, 0\r\n"},
+        {"XYZ", "    1.0000000,     2.0000000,     3.0000000, 0, 0, 0, 0, 0, 0\r\n"},
+        {"XYZIJK", "    1.0000000,     2.0000000,     3.0000000,     0.0000000,     0.0000000,     0.0000000, 0, 0, 0\r\n"},
+        {"XYZIJKD", "    1.0000000,     2.0000000,     3.0000000,     0.0000000,     0.0000000,     0.0000000,     0.5000000, 0, 0\r\n"},
+        {"xyz", ""},
+    };
+    for (const auto& c : cases) {
+        const QString f = path(QStringLiteral("out.txt"));
+        ASSERT_TRUE(store.ExportFile(f, QStringLiteral("P"), QLatin1String(c.definition))) << c.definition;
+        EXPECT_EQ(readFile(f), c.line) << c.definition;
+        EXPECT_EQ(store.GetPSeqName(), QStringLiteral("P")) << "the exported element stays current";
+    }
+}
+
+// Written values agree with printf("%13.7f"); read back they are those values, also when the
+// user's decimal separator is ",".
+void PointFileTest::checkTableAndRoundTrip(const QString& file, const QString& cds)
+{
+    const double values[] = {0.0, 1.0, -12.5, 123456.5, 3.14159265358979, -0.00000004, 0.00000005,
+                             2.675, 1e-8, 0.1 + 0.2, 1234567.12345678, -987654321.55555555, 1e15,
+                             -7.00000005, 99999.99999999};
+    std::vector<Point> points;
+    for (size_t i = 0; i < std::size(values); ++i) {
+        const double v = values[i];
+        points.push_back(Point{v, -v, v * 2, v / 3, 1, -1, v, 0.02, -0.02, 7});
+    }
+    makeElement(QStringLiteral("T"), points);
+    ASSERT_TRUE(store.ExportFile(file, QStringLiteral("T"), QStringLiteral("XYZIJKDUL")));
+
+    const QList<QByteArray> lines = readFile(file).split('\n');
+    ASSERT_EQ(lines.size(), static_cast<qsizetype>(points.size()) + 1);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        const double v[9] = {p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT};
+        QByteArray expected;
+        for (int c = 0; c < 9; ++c)
+            expected += (c ? ", " : "") + cFixed(v[c]);
+        EXPECT_EQ(lines[static_cast<qsizetype>(i)], expected + "\r") << "value " << values[i];
+    }
+
+    ASSERT_TRUE(store.LoadFile(file, QStringLiteral("R"), QStringLiteral("XYZIJKDUL"), 0, cds));
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("R")));
+    ASSERT_EQ(store.CountLines(), static_cast<int>(points.size()));
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Point& p = points[i];
+        const Point& r = store.GetPSeq()->Item(static_cast<int>(i) + 1);
+        const double want[9] = {p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT};
+        const double got[9] = {r.x, r.y, r.z, r.U, r.V, r.w, r.d, r.UT, r.LT};
+        for (int c = 0; c < 9; ++c)
+            EXPECT_EQ(got[c], std::strtod(cFixed(want[c]).constData(), nullptr)) << i << "/" << c;
+        EXPECT_EQ(r.a, 0);
+    }
+}
+
+TEST_F(PointFileTest, WrittenValuesMatchPrintfAndReadBack)
+{
+    checkTableAndRoundTrip(path(QStringLiteral("table.txt")), QStringLiteral("."));
+    EXPECT_TRUE(readFile(path(QStringLiteral("table.txt"))).split('\n')[3].startsWith("123456.5000000, "))
+        << "a longer text is not cut to the width";
+}
+
+TEST_F(PointFileTest, CommaLocaleWritesAndReadsThePoint)
+{
+    useLocale(QStringLiteral("de_DE"));
+    ASSERT_EQ(QLocale().toString(1.1), QStringLiteral("1,1"));
+    checkTableAndRoundTrip(path(QStringLiteral("de-default.txt")), QStringLiteral("."));
+    checkTableAndRoundTrip(path(QStringLiteral("de-comma.txt")), QStringLiteral(","));
+    // A file written in the user's own format reads with the user's separator.
+    const QString f = writeFile(QStringLiteral("user.txt"), "1,5;-2,25\r\n");
+    ASSERT_TRUE(store.LoadFile(f, QStringLiteral("U"), QStringLiteral("XY"), 0, QStringLiteral(",")));
+    EXPECT_EQ(point(QStringLiteral("U"), 1).x, 1.5);
+    EXPECT_EQ(point(QStringLiteral("U"), 1).y, -2.25);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(PointFileTest, ExportOfAMissingNameWritesNothing)
+{
+    makeElement(QStringLiteral("A"), {Point{1, 2, 3}});
+    const QString f = writeFile(QStringLiteral("old.txt"), "old\r\n");
+    EXPECT_FALSE(store.ExportFile(f, QStringLiteral("B")));
+    EXPECT_EQ(readFile(f), QByteArray("old\r\n"));
+    EXPECT_EQ(store.GetPSeqName(), QString());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems saving ") + f
+                                      + QStringLiteral(". There is no element named B."));
+
+    boxes.clear();
+    const QString bad = path(QStringLiteral("no/such/folder/out.txt"));
+    EXPECT_FALSE(store.ExportFile(bad, QStringLiteral("A")));
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems saving ") + bad + QStringLiteral(". Please check!"));
+    EXPECT_FALSE(QFile::exists(bad));
+}
+
+TEST_F(PointFileTest, LargeRoundTrip)
+{
+    constexpr int kPoints = 50000;
+    store.InitPSeq();
+    for (int i = 0; i < kPoints; ++i)
+        store.LoadLine(i * 0.001, -i * 0.5, 0, 0, 1, 0, 0.001 * (i % 7), 0.02, -0.02);
+    store.SavePseq(QStringLiteral("L"));
+    const QString f = path(QStringLiteral("large.txt"));
+    ASSERT_TRUE(store.ExportFile(f, QStringLiteral("L"), QStringLiteral("XYZIJKDUL")));
+    ASSERT_TRUE(store.LoadFile(f, QStringLiteral("L2"), QStringLiteral("XYZIJKDUL")));
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("L2")));
+    ASSERT_EQ(store.CountLines(), kPoints);
+    EXPECT_EQ(store.GetValueFromLine(40000, QStringLiteral("y")), -39999 * 0.5);
+    EXPECT_EQ(store.GetValueFromLine(kPoints, QStringLiteral("d")), 0.001 * ((kPoints - 1) % 7));
+}
+
+} // namespace
