@@ -5,10 +5,6 @@
 #include "BenchCurves.h"
 #include "NacaSection.h"
 
-#include "curve/Logger.h"
-
-#include <QTemporaryDir>
-
 #include <cmath>
 #include <random>
 
@@ -124,13 +120,3 @@ void BM_F16SplitOneArc(benchmark::State& state)
 BENCHMARK(BM_F18BladeSection)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F16SplitRoundedRectangle)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F16SplitOneArc)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QTemporaryDir dir;
-    Logger::instance().setPath((dir.path() + "/Log.log").toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
