@@ -7,6 +7,7 @@
 #include "PlaneAxes.h"
 #include "SegmentBatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace plotwerk {
@@ -19,9 +20,10 @@ constexpr qint32 kGreen = 65280;
 
 CurveRenderer::CurveRenderer(Draw2D& control, const PSeq& curve, const QString& wplane)
     : control_(control), curve_(curve), axes_(planeAxes(wplane)), frame_(control.frame()),
-      device_(control.currentDevice()), colors_(control.colorSchema(), curve.HighlightOut)
+      device_(control.currentDevice()), colors_(control.colorSchema(), curve.HighlightOut), pixels_(device_)
 {
     control_.FindMaxErr(maxDev_, minDev_, maxN_, minN_);
+    scaleHeight_ = device_.ScaleHeight();
     equalDeviations_ = maxDev_ == minDev_;
     double xoff, yoff, xsize, ysize;
     control_.GETPDFPos(xoff, yoff, xsize, ysize);
@@ -64,6 +66,13 @@ qint32 CurveRenderer::linkColor(size_t i, const View& v) const { return colors_.
 void CurveRenderer::draw(bool& DrawWorst, bool& DrawEach, double DIMFontSize)
 {
     if (axes_) {
+        const double yAmp = control_.yAmp();
+        const bool vectors = curve_.ShowVectors && yAmp != 0;
+        vectorLength_ = vectors ? 0.03 * s_ / yAmp : 0;
+        barb_ = vectors ? 0.007 / yAmp * (frame_.xmax - frame_.xmin) / yAmp : 0;
+        frame_.widenEmptyWindow();
+        blocks_.emplace(curve_, *axes_, vectorLength_, barb_);
+        visible_ = blocks_->visible(frame_.xmin, frame_.xmax, frame_.ymin, frame_.ymax);
         if (curve_.ShowPoints)
             drawMarkers();
         if (curve_.Numbering)
@@ -86,13 +95,26 @@ void CurveRenderer::draw(bool& DrawWorst, bool& DrawEach, double DIMFontSize)
     drawToleranceLabels(DIMFontSize);
 }
 
+void CurveRenderer::drawMarker(double x, double y, qint32 color, PixelMemo* memo)
+{
+    frame_.widenEmptyWindow();
+    if (!frame_.inside(x, y))
+        return;
+    if (memo) {
+        const PixelGrid::Pixel p = pixels_.at(frame_.marginMap(scaleHeight_, x, y));
+        if (memo->seen(p, p))
+            return;
+    }
+    frame_.DRAWCIR(device_, 0.005 * s_, x, y, color, true);
+}
+
 void CurveRenderer::drawMarkers()
 {
-    const double size = 0.005 * s_;
-    for (size_t i = 0; i < count(); ++i) {
+    PixelMemo memo;
+    forEachVisible([&](size_t i) {
         const View v = at(i);
-        frame_.DRAWCIR(device_, size, v.px, v.py, curve_.Color, true);
-    }
+        drawMarker(v.px, v.py, curve_.Color, &memo);
+    });
 }
 
 void CurveRenderer::drawNumbers()
@@ -111,6 +133,12 @@ void CurveRenderer::drawNumbers()
         return QRectF(corner, QSizeF(device_.TextWidth(text), device_.TextHeight(text)));
     };
 
+    // No number of n digits is narrower than n of the narrowest digit (a little less for kerning).
+    double digit = device_.TextWidth(QStringLiteral("0"));
+    for (char c = '1'; c <= '9'; ++c)
+        digit = std::min(digit, device_.TextWidth(QString(QLatin1Char(c))));
+    digit *= 0.9;
+
     const View first = at(0);
     frame_.widenEmptyWindow();
     if (frame_.inside(first.px, first.py)) {
@@ -118,69 +146,80 @@ void CurveRenderer::drawNumbers()
         space.take(boxOf(first, one));
         frame_.DRAWSTR(device_, first.px, first.py, one, center, up, true);
     }
-    const int each = curve_.NumberingShowEach;
-    int k = 1;
-    for (size_t i = 1; i < count(); ++i) {
-        ++k;
-        if (!(k == each || each == 1 || i + 1 == count()))
-            continue;
-        k = 0;
-        // Numbers are written even outside the window, but only where they can show, and one
-        // that would cover an earlier number is left out.
-        const View v = at(i);
-        const QPointF anchor = frame_.marginMap(device_, v.px, v.py);
-        if (!near.contains(anchor) || !space.isFree(QRectF(anchor.x(), anchor.y() - h, 0, h)))
-            continue;
-        const QString text = QString::number(i + 1);
-        if (space.claim(boxOf(v, text)))
-            frame_.DRAWSTR(device_, v.px, v.py, text, center, up, false);
+    // Numbered: every point with each 1, every each-th point from the first, and the last.
+    const long long each = curve_.NumberingShowEach;
+    const size_t n = count();
+    auto numbered = [&](size_t j) { return each == 1 || j == n || (each > 1 && j % static_cast<size_t>(each) == 0); };
+    // Numbers are written even outside the window, but only where they can show, and one that
+    // would cover an earlier number is left out; a narrower box tells most cheaply.
+    const double mx = 2 * reach * (frame_.xmax - frame_.xmin) / std::abs(frame_.xsize);
+    const double my = 2 * reach * (frame_.ymax - frame_.ymin) / std::abs(frame_.ysize);
+    for (const auto& [from, to] : blocks_->visible(frame_.xmin, frame_.xmax, frame_.ymin, frame_.ymax, mx, my)) {
+        for (size_t i = std::max<size_t>(from, 1); i < to; ++i) {
+            if (!numbered(i + 1))
+                continue;
+            const View v = at(i);
+            const QPointF anchor = frame_.marginMap(scaleHeight_, v.px, v.py);
+            if (!near.contains(anchor))
+                continue;
+            int digits = 1;
+            for (size_t j = i + 1; j >= 10; j /= 10)
+                ++digits;
+            const double least = digit * digits;
+            if (!space.isFree(QRectF(anchor.x() - least / 2, anchor.y() - h, least, h)))
+                continue;
+            const QString text = QString::number(i + 1);
+            if (space.claim(boxOf(v, text)))
+                frame_.DRAWSTR(device_, v.px, v.py, text, center, up, false);
+        }
     }
     control_.CharProp(QStringLiteral("Arial"), 10, false, false);
 }
 
 void CurveRenderer::drawVectors()
 {
-    const double yAmp = control_.yAmp();
     // Without a y amplification the vectors have no length.
-    if (yAmp == 0)
+    if (control_.yAmp() == 0)
         return;
-    const double length = 0.03 * s_ / yAmp;
-    const double barb = 0.007 / yAmp * (frame_.xmax - frame_.xmin) / yAmp;
+    const double length = vectorLength_, barb = barb_, head = std::abs(barb_);
     SegmentBatch batch(frame_, device_);
-    for (size_t i = 0; i < count(); ++i) {
+    PixelMemo shafts;
+    forEachVisible([&](size_t i) {
         const View v = at(i);
         const double tx = v.px + v.nh * length, ty = v.py + v.nv * length;
+        // An arrow lies within its shaft's box widened by the barb length; one whose shaft ends
+        // in the pixels of an arrow drawn before looks the same.
+        if (!batch.mayShow(std::min(v.px, tx) - head, std::min(v.py, ty) - head, std::max(v.px, tx) + head,
+                           std::max(v.py, ty) + head)
+            || shafts.seen(pixels_.at(frame_.frameMap(scaleHeight_, v.px, v.py)),
+                           pixels_.at(frame_.frameMap(scaleHeight_, tx, ty))))
+            return;
         const angles::ArrowBarbs b = angles::arrowBarbs(v.px, v.py, tx, ty, barb, 45);
         batch.add(v.px, v.py, tx, ty, kRed);
         batch.add(tx, ty, b.x1, b.y1, kRed);
         batch.add(tx, ty, b.x2, b.y2, kRed);
-    }
+    });
 }
 
 void CurveRenderer::drawTolerances()
 {
     if (curve_.C == 1) {
-        frame_.widenEmptyWindow();
-        for (size_t i = 0; i < count(); ++i) {
+        forEachVisible([&](size_t i) {
             const View v = at(i);
             const double d = 2 * v.UT * curve_.Amp, r = std::abs(d / 2);
             // A circle wholly outside the window leaves no chord in it.
-            if (v.px + r < frame_.xmin || v.px - r > frame_.xmax || v.py + r < frame_.ymin || v.py - r > frame_.ymax)
-                continue;
-            control_.DRAWCIR(d, v.px, v.py, kGreen, true);
-        }
+            if (!(v.px + r < frame_.xmin || v.px - r > frame_.xmax || v.py + r < frame_.ymin || v.py - r > frame_.ymax))
+                control_.DRAWCIR(d, v.px, v.py, kGreen, true);
+        });
         return;
     }
     if (curve_.C != 0)
         return;
     SegmentBatch upper(frame_, device_), lower(frame_, device_);
-    View prev = at(0);
-    for (size_t i = 1; i < count(); ++i) {
-        const View v = at(i);
+    forEachVisibleSegment([&](const View& prev, const View& v, size_t) {
         upper.add(prev.uh, prev.uv, v.uh, v.uv, kGreen);
         lower.add(prev.lh, prev.lv, v.lh, v.lv, kGreen);
-        prev = v;
-    }
+    });
     upper.flush();
     lower.flush();
 }
@@ -188,32 +227,25 @@ void CurveRenderer::drawTolerances()
 void CurveRenderer::drawDeviationLines()
 {
     SegmentBatch batch(frame_, device_);
-    for (size_t i = 0; i < count(); ++i) {
+    forEachVisible([&](size_t i) {
         const View v = at(i);
-        batch.add(v.px, v.py, v.dh, v.dv, lineColor(i, v));
-    }
+        batch.addLazy(v.px, v.py, v.dh, v.dv, [&] { return lineColor(i, v); });
+    });
 }
 
 void CurveRenderer::drawDeviationLinks()
 {
     SegmentBatch batch(frame_, device_);
-    View prev = at(0);
-    for (size_t i = 1; i < count(); ++i) {
-        const View v = at(i);
-        batch.add(prev.dh, prev.dv, v.dh, v.dv, linkColor(i, v));
-        prev = v;
-    }
+    forEachVisibleSegment([&](const View& prev, const View& v, size_t i) {
+        batch.addLazy(prev.dh, prev.dv, v.dh, v.dv, [&] { return linkColor(i, v); });
+    });
 }
 
 void CurveRenderer::drawPointLinks()
 {
     SegmentBatch batch(frame_, device_);
-    View prev = at(0);
-    for (size_t i = 1; i < count(); ++i) {
-        const View v = at(i);
-        batch.add(prev.px, prev.py, v.px, v.py, curve_.Color);
-        prev = v;
-    }
+    forEachVisibleSegment(
+        [&](const View& prev, const View& v, size_t) { batch.add(prev.px, prev.py, v.px, v.py, curve_.Color); });
 }
 
 void CurveRenderer::drawClosing()

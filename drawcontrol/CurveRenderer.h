@@ -8,11 +8,15 @@
 // draws them, so long curves go to the device as polylines. Only what can show is sent: figures
 // are cut to the window, and numbers and per-point values that fall outside the frame or would
 // cover one written before thin out. The element is only read.
+#include "CurveBlocks.h"
 #include "DeviationColors.h"
+#include "PixelGrid.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 namespace plotwerk {
 
@@ -47,6 +51,31 @@ private:
     qint32 linkColor(size_t i, const View& v) const;
     size_t count() const;
 
+    // f(i) for every point of a run that can touch the window.
+    template <typename F>
+    void forEachVisible(F f) const
+    {
+        for (const auto& [from, to] : visible_)
+            for (size_t i = from; i < to; ++i)
+                f(i);
+    }
+    // f(previous, point, i) for every segment from point i - 1 to i that can touch the window.
+    template <typename F>
+    void forEachVisibleSegment(F f) const
+    {
+        for (const auto& [from, to] : visible_) {
+            size_t i = from > 0 ? from : 1;
+            if (i >= to)
+                continue;
+            View prev = at(i - 1);
+            for (; i < to; ++i) {
+                const View v = at(i);
+                f(prev, v, i);
+                prev = v;
+            }
+        }
+    }
+
     void drawMarkers();
     void drawNumbers();
     void drawVectors();
@@ -60,8 +89,12 @@ private:
     void drawEachLabels(bool& DrawEach, double DIMFontSize);
     void drawToleranceLabels(double DIMFontSize);
     void drawToleranceLabelsAt(size_t i);
-    // " value" at the deviation end, placed along the deviation, with a marker circle.
-    void drawDeviationLabel(const View& v, double value, qint32 circleColor, LabelSpace* space);
+    // A marker circle of 0.005 s about a point inside the window; with a memo of the pass, only
+    // when no marker of the pass stood in its pixel.
+    void drawMarker(double x, double y, qint32 color, PixelMemo* memo);
+    // " value" at the deviation end, placed along the deviation, with a marker circle; with a
+    // space, the value only where it covers no value written before.
+    void drawDeviationLabel(const View& v, double value, qint32 circleColor, LabelSpace* space, PixelMemo* memo);
     // Where texts can show: the frame's rectangle on the device.
     LabelSpace textSpace() const;
 
@@ -71,10 +104,16 @@ private:
     PDF& frame_;
     DrawDevice& device_;
     DeviationColors colors_;
+    PixelGrid pixels_;
+    double scaleHeight_ = 0;  // the device's drawable height, read once
     double s_ = 0;            // size unit in user units
+    double vectorLength_ = 0, barb_ = 0; // normal vectors and their heads, in user units
+    std::optional<CurveBlocks> blocks_;
+    CurveBlocks::Ranges visible_; // runs of points that can touch the window
     bool equalDeviations_ = false;
     int maxN_ = 1, minN_ = 1; // 1-based points of the largest and the smallest deviation
     double maxDev_ = 0, minDev_ = 0;
+    QSizeF probe_;            // the smallest box a per-point value can take
 };
 
 } // namespace plotwerk

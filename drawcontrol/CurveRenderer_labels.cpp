@@ -34,23 +34,33 @@ std::optional<double> listEntry(const QString& field)
 
 } // namespace
 
-void CurveRenderer::drawDeviationLabel(const View& v, double value, qint32 circleColor, LabelSpace* space)
+void CurveRenderer::drawDeviationLabel(const View& v, double value, qint32 circleColor, LabelSpace* space,
+                                       PixelMemo* memo)
 {
-    const QString text = QLatin1Char(' ') + control_.numberText(value);
+    // Text and marker both stand at the deviation end and show only when it is in the window.
+    frame_.widenEmptyWindow();
+    if (!frame_.inside(v.dh, v.dv))
+        return;
     const QString h = v.nh * v.d > 0 ? QStringLiteral("left") : QStringLiteral("right");
-    const QString w = v.nv * v.d > 0 ? QStringLiteral("up") : QStringLiteral("down");
+    const bool up = v.nv * v.d > 0;
+    const QString w = up ? QStringLiteral("up") : QStringLiteral("down");
     bool write = true;
     if (space) {
-        // A value that would cover one written before is left out; its marker stays.
-        frame_.widenEmptyWindow();
-        frame_.applyFont(device_);
-        write = frame_.inside(v.dh, v.dv)
-                && space->claim(QRectF(frame_.textCorner(device_, v.dh, v.dv, text, h, w),
-                                       QSizeF(device_.TextWidth(text), device_.TextHeight(text))));
+        // A value that would cover one written before is left out; its marker stays. A box no
+        // larger than its own tells most cases before the text is made.
+        const QPointF anchor = frame_.marginMap(scaleHeight_, v.dh, v.dv);
+        const double pw = probe_.width(), ph = probe_.height();
+        write = space->isFree(QRectF(v.nh * v.d > 0 ? anchor.x() : anchor.x() - pw, up ? anchor.y() - ph : anchor.y(), pw, ph));
     }
-    if (write)
-        frame_.DRAWSTR(device_, v.dh, v.dv, text, h, w, true);
-    frame_.DRAWCIR(device_, 0.005 * s_, v.dh, v.dv, circleColor, true);
+    if (write) {
+        const QString text = QLatin1Char(' ') + control_.numberText(value);
+        if (space)
+            write = space->claim(QRectF(frame_.textCorner(device_, v.dh, v.dv, text, h, w),
+                                        QSizeF(device_.TextWidth(text), device_.TextHeight(text))));
+        if (write)
+            frame_.DRAWSTR(device_, v.dh, v.dv, text, h, w, true);
+    }
+    drawMarker(v.dh, v.dv, circleColor, memo);
 }
 
 void CurveRenderer::drawWorstLabels(bool& DrawWorst, double DIMFontSize)
@@ -65,7 +75,8 @@ void CurveRenderer::drawWorstLabels(bool& DrawWorst, double DIMFontSize)
     if (minN_ < maxN_)
         std::swap(order[0], order[1]);
     for (const auto& [n, largest] : order)
-        drawDeviationLabel(at(static_cast<size_t>(n) - 1), largest ? maxDev_ : minDev_, largest ? kRed : kBlue, nullptr);
+        drawDeviationLabel(at(static_cast<size_t>(n) - 1), largest ? maxDev_ : minDev_, largest ? kRed : kBlue, nullptr,
+                           nullptr);
     control_.CharProp(QStringLiteral("Arial"), 10, false, false);
 }
 
@@ -78,16 +89,21 @@ void CurveRenderer::drawEachLabels(bool& DrawEach, double DIMFontSize)
     control_.CharProp(QStringLiteral("Arial"), DIMFontSize * (control_.onScreen() ? 0.75 : 0.55), false, false);
     frame_.applyFont(device_);
     LabelSpace space = textSpace();
-    const int each = curve_.NumberingShowEach;
-    int k = 1;
-    for (size_t i = 0; i < count(); ++i) {
-        ++k;
-        if (!(k == each || each == 1 || i + 1 == count()))
-            continue;
-        k = 0;
-        const View v = at(i);
-        drawDeviationLabel(v, v.d, kRed, &space);
-    }
+    // No value is narrower than zero written in the number format (a little less for kerning).
+    const QString zero = QLatin1Char(' ') + control_.numberText(0);
+    probe_ = QSizeF(0.9 * device_.TextWidth(zero), device_.TextHeight(zero));
+    PixelMemo memo;
+    // Counted from a start of one at the first point: every point with each 1, the points
+    // each - 1, 2 each - 1, ... and the last.
+    const long long each = curve_.NumberingShowEach;
+    const size_t n = count();
+    forEachVisible([&](size_t i) {
+        const size_t j = i + 1;
+        if (each == 1 || j == n || (each > 1 && j % static_cast<size_t>(each) == static_cast<size_t>(each - 1))) {
+            const View v = at(i);
+            drawDeviationLabel(v, v.d, kRed, &space, &memo);
+        }
+    });
     control_.CharProp(QStringLiteral("Arial"), 10, false, false);
 }
 

@@ -34,8 +34,9 @@ BandPosition DeviationColors::position(double d, double UT, double LT, bool with
     } else {
         b.t = sgn(d - UT);
     }
-    b.wU = static_cast<int>(numtext::RoundHalfEven((sgn(b.t) + 1) * 0.5));
-    b.wL = static_cast<int>(numtext::RoundHalfEven((1 - sgn(b.t)) * 0.5));
+    // (sgn + 1) / 2 and (1 - sgn) / 2 rounded with halves to even: 1 only above (below) the middle.
+    b.wU = b.t > 0 ? 1 : 0;
+    b.wL = b.t < 0 ? 1 : 0;
     if (withInside)
         b.inside = std::abs(b.t) < 1 ? 1 : 0;
     switch (schema_) {

@@ -91,6 +91,9 @@ public:
     QPointF frameMap(const DrawDevice& prObj, double x, double y) const;
     // Inside the margin of saf percent (markers, circles, texts, pictures, axes).
     QPointF marginMap(const DrawDevice& prObj, double x, double y) const;
+    // The same for a device of that drawable height, for long runs of points.
+    QPointF frameMap(double scaleHeight, double x, double y) const;
+    QPointF marginMap(double scaleHeight, double x, double y) const;
     // The font default rule ("Arial" 10 black when no font was set), then the frame's font and
     // colour on the device.
     void applyFont(DrawDevice& prObj);

@@ -200,6 +200,7 @@ TEST_F(CurveRender, MarkersVectorsAndPointLinks)
     e.ConnectPoints = true;
     e.Color = rgb(1, 2, 3);
     d.SetYAmp(2);
+    screen.setTwipsPerPixel(0.1, 0.1); // pixels fine enough to show the small arrow heads
     d.DrawPSEQ("XY");
     const auto circles = records(screen, Kind::Circle);
     ASSERT_EQ(circles.size(), 2u);
@@ -276,6 +277,31 @@ TEST_F(CurveRender, NumbersOutsideTheFrameOrCoveringAnEarlierOneAreLeftOut)
     screen.clear();
     d.DrawPSEQ("XY");
     EXPECT_EQ(texts(screen), (std::vector<QString>{"1"}));
+}
+
+TEST_F(CurveRender, FiguresWithinOnePixelAreDrawnOnce)
+{
+    // The recorder's pixel is 15 device units, 1.5 user units: 200 points 0.005 apart share it.
+    std::vector<Point> pts;
+    for (int i = 0; i < 200; ++i)
+        pts.push_back(pt(49.6 + 0.005 * i, 25.1, 0, 1, 0.0001));
+    PSeq& e = makeCurve(pts);
+    e.ShowPoints = e.ConnectPoints = e.ShowDev = true;
+    e.Amp = 10000; // deviation lines of one unit, all with their ends in the same two pixels
+    d.DrawPSEQ("XY");
+    EXPECT_EQ(screen.count(Kind::Circle), 1);
+    EXPECT_EQ(segmentsOfColor(screen, 0).size(), 1u);
+    EXPECT_EQ(segmentsOfColor(screen, kRed).size(), 1u);
+    // Pixels apart every figure is drawn.
+    for (size_t i = 0; i < 200; ++i)
+        e.points()[i].x = 1 + 0.45 * static_cast<double>(i);
+    screen.setTwipsPerPixel(1, 1);
+    screen.clear();
+    d.DrawPSEQ("XY");
+    EXPECT_EQ(screen.count(Kind::Circle), 200);
+    EXPECT_EQ(segmentsOfColor(screen, 0).size(), 199u);
+    EXPECT_EQ(segmentsOfColor(screen, kRed).size(), 200u);
+    EXPECT_EQ(screen.count(Kind::Polyline), 1);
 }
 
 TEST_F(CurveRender, DrawingLeavesTheElementAsItWas)

@@ -107,6 +107,7 @@ TEST_F(CurveLabels, DensePerPointValuesThinOutButKeepTheirMarkers)
         pts.push_back(pt(1 + 0.45 * i, 25, 0, 1, 0.0001 * i));
     PSeq& e = makeCurve(pts);
     e.NumberingShowEach = 1;
+    screen.setTwipsPerPixel(1, 1); // markers 4.5 pixels apart
     d.DrawPSEQ("XY", false, true);
     EXPECT_EQ(screen.count(Kind::Circle), 200);
     const auto t = records(screen, Kind::Text);
