@@ -152,8 +152,8 @@ void CurveRenderer::drawNumbers()
     auto numbered = [&](size_t j) { return each == 1 || j == n || (each > 1 && j % static_cast<size_t>(each) == 0); };
     // Numbers are written even outside the window, but only where they can show, and one that
     // would cover an earlier number is left out; a narrower box tells most cheaply.
-    const double mx = 2 * reach * (frame_.xmax - frame_.xmin) / std::abs(frame_.xsize);
-    const double my = 2 * reach * (frame_.ymax - frame_.ymin) / std::abs(frame_.ysize);
+    const double mx = std::abs(2 * reach * (frame_.xmax - frame_.xmin) / frame_.xsize);
+    const double my = std::abs(2 * reach * (frame_.ymax - frame_.ymin) / frame_.ysize);
     for (const auto& [from, to] : blocks_->visible(frame_.xmin, frame_.xmax, frame_.ymin, frame_.ymax, mx, my)) {
         for (size_t i = std::max<size_t>(from, 1); i < to; ++i) {
             if (!numbered(i + 1))

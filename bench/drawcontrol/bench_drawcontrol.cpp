@@ -5,8 +5,6 @@
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/DrawField.h"
 
-#include <QApplication>
-
 #include <cmath>
 #include <vector>
 
@@ -64,14 +62,3 @@ static void BM_RedrawAxesAndGrid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RedrawAxesAndGrid)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -7,8 +7,6 @@
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/DrawField.h"
 
-#include <QApplication>
-
 #include <cmath>
 
 namespace {
@@ -81,14 +79,3 @@ static void BM_DrawCurveShowingEverything(benchmark::State& state) { redraw(stat
 BENCHMARK(BM_DrawCurveShowingEverything)
     ->ArgsProduct({{10000, 100000, 1000000}, {100, 1}})
     ->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
