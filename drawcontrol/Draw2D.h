@@ -134,6 +134,31 @@ public:
     static constexpr int kMaxArcChords = 100000;
 
     // ---- Rendering of elements (in Draw2D_render*.cpp)
+    // The current element drawn in the work plane "XY", "YZ" or "ZX" on the current device and
+    // frame; another plane word draws nothing. Drawing never changes the element.
+    //
+    // A visible curve ("CRV"): its points, numbers, normal vectors, tolerance band and
+    // deviations as its switches say, then its labels. The worst-point labels are drawn when
+    // DrawWorst is set or the element's a is 1, the per-point values when DrawEach is set or a
+    // is 2; a becomes visible in the caller's flags. Label fonts follow DIMFontSize. The frame's
+    // font is the control's own afterwards. A curve without points throws std::out_of_range.
+    void DrawPSEQ(const QString& wplane, bool& DrawWorst, bool& DrawEach, double DIMFontSize = 10);
+    void DrawPSEQ(const QString& wplane, const bool& DrawWorst = true, const bool& DrawEach = false,
+                  double DIMFontSize = 10);
+    // A point: a small circle (a hundredth of the window width) in its colour.
+    void DrawPSEQ_PNT(const QString& wplane);
+    // A line through its point along its direction, across the whole window.
+    void DrawPSEQ_LIN(const QString& wplane);
+    // A circle (centre, diameter a, normal U, V, w) seen along its normal, or edge-on as a
+    // segment; only for a normal exactly along an axis.
+    void DrawPSEQ_CIR(const QString& wplane);
+    // A text (Rif) at its anchor, or the picture file named after "IMG:"; "Not found" when that
+    // is no readable picture. Only for a normal exactly along the view axis. Leaves the frame's
+    // font "Arial" 10.
+    void DrawPSEQ_TXT(const QString& wplane, const QString& FontName = QStringLiteral("Arial"), double FontSize = 8,
+                      bool FontBold = false, bool FontItalic = true);
+    // A value in the control's number format with the user's decimal separator.
+    QString numberText(double value) const;
 
 signals:
     void MouseUp(int& Button, int& Shift);

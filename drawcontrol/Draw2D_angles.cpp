@@ -75,6 +75,22 @@ void CalcAllAngles(const ElementAxis& axis, double& Ang1, double& Ang2, double& 
     Ang1 = fold(Ang1);
 }
 
+ArrowBarbs arrowBarbs(double fx, double fy, double tx, double ty, double h, double TipAngle)
+{
+    const double a = geom::VectorAngleDeg(tx - fx, ty - fy);
+    double b1 = a - (180 - TipAngle * 0.5);
+    if (b1 > 360)
+        b1 -= 360;
+    if (b1 < 0)
+        b1 += 360;
+    double b2 = b1 - TipAngle;
+    if (b2 > 360)
+        b2 -= 360;
+    if (b2 < 0)
+        b2 += 360;
+    return {tx + h * geom::CosDeg(b1), ty + h * geom::SinDeg(b1), tx + h * geom::CosDeg(b2), ty + h * geom::SinDeg(b2)};
+}
+
 } // namespace angles
 
 QString Draw2D::ConvertToDMS(double mVal, bool ShowSign) const
@@ -90,21 +106,10 @@ void Draw2D::DRAWARROW(double X1, double Y1, double x2, double y2, int DMode, qi
         return;
     const double h = Dimension * (frame().xmax - frame().xmin) / yAmp_;
     DRAWLINE(X1, Y1, x2, y2, Color, Suppress);
-    // An open V at the tip (tx, ty) of the shaft coming from (fx, fy).
     auto head = [&](double fx, double fy, double tx, double ty) {
-        const double a = geom::VectorAngleDeg(tx - fx, ty - fy);
-        double b1 = a - (180 - TipAngle * 0.5);
-        if (b1 > 360)
-            b1 -= 360;
-        if (b1 < 0)
-            b1 += 360;
-        double b2 = b1 - TipAngle;
-        if (b2 > 360)
-            b2 -= 360;
-        if (b2 < 0)
-            b2 += 360;
-        DRAWLINE(tx, ty, tx + h * geom::CosDeg(b1), ty + h * geom::SinDeg(b1), Color, Suppress);
-        DRAWLINE(tx, ty, tx + h * geom::CosDeg(b2), ty + h * geom::SinDeg(b2), Color, Suppress);
+        const angles::ArrowBarbs b = angles::arrowBarbs(fx, fy, tx, ty, h, TipAngle);
+        DRAWLINE(tx, ty, b.x1, b.y1, Color, Suppress);
+        DRAWLINE(tx, ty, b.x2, b.y2, Color, Suppress);
     };
     head(X1, Y1, x2, y2);
     if (DMode != 1)

@@ -25,5 +25,12 @@ PLOTWERK_EXPORT QString ConvertToDMS(double mVal, bool ShowSign, int degreeForma
 PLOTWERK_EXPORT void CalcAllAngles(const ElementAxis& axis, double& Ang1, double& Ang2, double& Ang3, double& Ang4,
                                    const QString& wplane);
 
+// The two barb ends of an open arrow head at the tip (tx, ty) of a shaft coming from (fx, fy):
+// barbs of length h at TipAngle degrees to each other, opening backwards along the shaft.
+struct ArrowBarbs {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+PLOTWERK_EXPORT ArrowBarbs arrowBarbs(double fx, double fy, double tx, double ty, double h, double TipAngle);
+
 } // namespace angles
 } // namespace plotwerk

@@ -6,6 +6,7 @@
 #include "PlotwerkExport.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QString>
 #include <QtGlobal>
 
@@ -33,6 +34,9 @@ public:
     virtual void Box(double x1, double y1, double x2, double y2, qint32 color) = 0; // outline
     virtual void Circle(double cx, double cy, double radius, qint32 color) = 0;     // radius in x units
     virtual void Dot(double x, double y, qint32 color) = 0;
+    // Connected segments through `count` points in one colour; the same pixels as Line from each
+    // point to the next, in fewer calls (long curves).
+    virtual void Polyline(const QPointF* points, int count, qint32 color);
 
     // Text in the device's font and ForeColor, top-left corner at (CurrentX, CurrentY), over the
     // drawing; afterwards the current position is at the start of the next text line.

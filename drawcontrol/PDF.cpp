@@ -146,16 +146,20 @@ void PDF::widenEmptyWindow()
         ymax = ymin + 0.000001;
 }
 
-QPointF PDF::frameMap(const DrawDevice& prObj, double x, double y) const
+QPointF PDF::frameMap(const DrawDevice& prObj, double x, double y) const { return frameMap(prObj.ScaleHeight(), x, y); }
+
+QPointF PDF::marginMap(const DrawDevice& prObj, double x, double y) const { return marginMap(prObj.ScaleHeight(), x, y); }
+
+QPointF PDF::frameMap(double scaleHeight, double x, double y) const
 {
-    return {xoff + (x - xmin) * xsize / (xmax - xmin), prObj.ScaleHeight() - yoff - (y - ymin) * ysize / (ymax - ymin)};
+    return {xoff + (x - xmin) * xsize / (xmax - xmin), scaleHeight - yoff - (y - ymin) * ysize / (ymax - ymin)};
 }
 
-QPointF PDF::marginMap(const DrawDevice& prObj, double x, double y) const
+QPointF PDF::marginMap(double scaleHeight, double x, double y) const
 {
     const double mx = saf * 0.01 * xsize, my = saf * 0.01 * ysize;
     const double sx = (xsize - 2 * mx) / (xmax - xmin), sy = (ysize - 2 * my) / (ymax - ymin);
-    return {xoff + mx + (x - xmin) * sx, prObj.ScaleHeight() - yoff - my - (y - ymin) * sy};
+    return {xoff + mx + (x - xmin) * sx, scaleHeight - yoff - my - (y - ymin) * sy};
 }
 
 void PDF::applyFont(DrawDevice& prObj)

@@ -5,6 +5,7 @@
 // device it draws on as its first argument.
 #include "PlotwerkExport.h"
 
+#include <QImage>
 #include <QPointF>
 #include <QString>
 #include <QtGlobal>
@@ -66,6 +67,12 @@ public:
                  bool Suppress = true);
     void DRAWPICTURE(DrawDevice& prObj, const QString& FName, double x, double y, double pWidth, double pHeight,
                      bool Suppres = true);
+    // The same with a picture already read.
+    void DRAWPICTURE(DrawDevice& prObj, const QImage& picture, double x, double y, double pWidth, double pHeight,
+                     bool Suppres = true);
+    // The picture in a regular file, recognised by its content; a null image (and why in
+    // `error`) when there is none.
+    static QImage readPicture(const QString& path, QString* error = nullptr);
     double GetStringSize(DrawDevice& prObj, const QString& Stringa = QStringLiteral("X"), bool Vertical = true);
 
     // ---- Axes and grid
@@ -84,12 +91,18 @@ public:
     QPointF frameMap(const DrawDevice& prObj, double x, double y) const;
     // Inside the margin of saf percent (markers, circles, texts, pictures, axes).
     QPointF marginMap(const DrawDevice& prObj, double x, double y) const;
+    // The same for a device of that drawable height, for long runs of points.
+    QPointF frameMap(double scaleHeight, double x, double y) const;
+    QPointF marginMap(double scaleHeight, double x, double y) const;
     // The font default rule ("Arial" 10 black when no font was set), then the frame's font and
     // colour on the device.
     void applyFont(DrawDevice& prObj);
-
-private:
+    // Cuts the segment to the window as the clipped DRAWLINE does; false when nothing is left.
     bool clipToWindow(double& X1, double& Y1, double& x2, double& y2) const;
+    // Device position of the top-left corner where DRAWSTR writes the text in the device's
+    // current font; a placement word it does not know keeps the device's current position.
+    QPointF textCorner(const DrawDevice& prObj, double x, double y, const QString& sText, const QString& HMode,
+                       const QString& VMode) const;
 };
 
 } // namespace plotwerk

@@ -132,21 +132,31 @@ void PDF::DRAWSTR(DrawDevice& prObj, double x, double y, const QString& sText, c
     widenEmptyWindow();
     if (Suppress && !inside(x, y))
         return;
+    const QPointF corner = textCorner(prObj, x, y, sText, HMode, VMode);
+    prObj.CurrentX = corner.x();
+    prObj.CurrentY = corner.y();
+    prObj.Print(sText);
+}
+
+QPointF PDF::textCorner(const DrawDevice& prObj, double x, double y, const QString& sText, const QString& HMode,
+                        const QString& VMode) const
+{
     const QPointF p = marginMap(prObj, x, y);
+    double cx = prObj.CurrentX, cy = prObj.CurrentY;
     const QString v = VMode.toLower(), h = HMode.toLower();
     if (v == u"up")
-        prObj.CurrentY = p.y() - prObj.TextHeight(sText);
+        cy = p.y() - prObj.TextHeight(sText);
     else if (v == u"center")
-        prObj.CurrentY = p.y() - prObj.TextHeight(sText) / 2;
+        cy = p.y() - prObj.TextHeight(sText) / 2;
     else if (v == u"down")
-        prObj.CurrentY = p.y();
+        cy = p.y();
     if (h == u"left")
-        prObj.CurrentX = p.x();
+        cx = p.x();
     else if (h == u"center")
-        prObj.CurrentX = p.x() - prObj.TextWidth(sText) / 2;
+        cx = p.x() - prObj.TextWidth(sText) / 2;
     else if (h == u"right")
-        prObj.CurrentX = p.x() - prObj.TextWidth(sText);
-    prObj.Print(sText);
+        cx = p.x() - prObj.TextWidth(sText);
+    return {cx, cy};
 }
 
 void PDF::DRAWSTR1(DrawDevice& prObj, double x, double y, const QString& sText, double Ang, bool Suppress)
@@ -172,19 +182,45 @@ void PDF::DRAWPICTURE(DrawDevice& prObj, const QString& FName, double x, double 
     widenEmptyWindow();
     if (Suppres && !inside(x, y))
         return;
-    const QPointF p = marginMap(prObj, x, y);
-    double X = p.x(), Y = p.y();
     const QString path = platform::normalizeSeparators(FName);
     if (!QFileInfo(path).isFile())
         return;
-    QImageReader reader(path);
-    const QImage picture = reader.read();
+    QString error;
+    const QImage picture = readPicture(path, &error);
     if (picture.isNull()) {
         platform::MsgBox(QStringLiteral("Error while drawing image ") + FName + QStringLiteral(" !") + QLatin1Char('\n')
-                             + QStringLiteral("Error description : ") + reader.errorString(),
+                             + QStringLiteral("Error description : ") + error,
                          platform::vbExclamation);
         return;
     }
+    DRAWPICTURE(prObj, picture, x, y, pWidth, pHeight, false);
+}
+
+QImage PDF::readPicture(const QString& path, QString* error)
+{
+    // Only regular files: a device or a pipe named as a picture must not block the drawing.
+    if (!QFileInfo(path).isFile()) {
+        if (error)
+            *error = QStringLiteral("not a file");
+        return {};
+    }
+    QImageReader reader(path);
+    // Pictures are recognised by their content, never by the name a document gives them.
+    reader.setDecideFormatFromContent(true);
+    QImage picture = reader.read();
+    if (picture.isNull() && error)
+        *error = reader.errorString();
+    return picture;
+}
+
+void PDF::DRAWPICTURE(DrawDevice& prObj, const QImage& picture, double x, double y, double pWidth, double pHeight,
+                      bool Suppres)
+{
+    widenEmptyWindow();
+    if (Suppres && !inside(x, y))
+        return;
+    const QPointF p = marginMap(prObj, x, y);
+    double X = p.x(), Y = p.y();
     if (pWidth == 0.0) {
         prObj.PaintPicture(picture, X, Y, 0.0, 0.0);
         return;

@@ -3,10 +3,12 @@
 #include "ColorValue.h"
 
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPaintDevice>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace plotwerk {
 namespace {
@@ -125,6 +127,46 @@ void PainterDevice::Line(double x1, double y1, double x2, double y2, qint32 colo
         return;
     prepareFigure(p, color);
     paintLine(p, toPixels(x1, y1), toPixels(x2, y2));
+    painted();
+}
+
+void PainterDevice::Polyline(const QPointF* points, int count, qint32 color)
+{
+    if (count < 2)
+        return;
+    QPainter* p = painter();
+    if (!p)
+        return;
+    prepareFigure(p, color);
+    std::vector<QPointF> px(static_cast<size_t>(count));
+    bool whole = true;
+    for (int i = 0; i < count; ++i) {
+        px[i] = toPixels(points[i].x(), points[i].y());
+        whole = whole && finite(px[i]);
+    }
+    const QRectF vis = visiblePixels();
+    if (whole && vis.isValid()) {
+        double l = px[0].x(), r = l, t = px[0].y(), b = t;
+        for (const QPointF& q : px) {
+            l = std::min(l, q.x());
+            r = std::max(r, q.x());
+            t = std::min(t, q.y());
+            b = std::max(b, q.y());
+        }
+        const double m = std::max(1, DrawWidth) + 2.0;
+        const QRectF area = vis.adjusted(-m, -m, m, m);
+        whole = l >= area.left() && r <= area.right() && t >= area.top() && b <= area.bottom();
+    }
+    // Stroked as single segments in one call, so the pixels at the corners are those of single
+    // lines; points far outside the picture go through the cut of single lines.
+    if (whole) {
+        std::vector<QLineF> segments(static_cast<size_t>(count - 1));
+        for (int i = 1; i < count; ++i)
+            segments[static_cast<size_t>(i - 1)] = QLineF(px[i - 1], px[i]);
+        p->drawLines(segments.data(), count - 1);
+    } else
+        for (int i = 1; i < count; ++i)
+            paintLine(p, px[i - 1], px[i]);
     painted();
 }
 

@@ -17,6 +17,7 @@ public:
     void Box(double x1, double y1, double x2, double y2, qint32 color) override;
     void Circle(double cx, double cy, double radius, qint32 color) override;
     void Dot(double x, double y, qint32 color) override;
+    void Polyline(const QPointF* points, int count, qint32 color) override;
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void Print(const QString& text) override;

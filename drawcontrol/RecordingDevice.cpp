@@ -74,6 +74,16 @@ void RecordingDevice::Dot(double x, double y, qint32 color)
     records_.push_back(record(DeviceRecord::Kind::Dot, x, y, 0, 0, color));
 }
 
+void RecordingDevice::Polyline(const QPointF* points, int count, qint32 color)
+{
+    if (count < 1)
+        return;
+    DeviceRecord r = record(DeviceRecord::Kind::Polyline, points[0].x(), points[0].y(), points[count - 1].x(),
+                            points[count - 1].y(), color);
+    r.points.assign(points, points + count);
+    records_.push_back(std::move(r));
+}
+
 double RecordingDevice::TextWidth(const QString& text) const
 {
     return text.size() * charWidth_ * FontSize / 10.0;

@@ -5,12 +5,14 @@
 // both growing in proportion to the size.
 #include "DrawDevice.h"
 
+#include <QPointF>
+
 #include <vector>
 
 namespace plotwerk {
 
 struct DeviceRecord {
-    enum class Kind { Line, Box, Circle, Dot, Text, RotatedText, Picture, Clear };
+    enum class Kind { Line, Box, Circle, Dot, Text, RotatedText, Picture, Clear, Polyline };
     Kind kind = Kind::Line;
     // Line and Box: the two corners; Circle: centre in x1, y1 and radius in x2;
     // Dot, Text, RotatedText: the position in x1, y1; Picture: corner x1, y1 and size x2, y2
@@ -23,6 +25,7 @@ struct DeviceRecord {
     double fontSize = 0;
     bool fontBold = false, fontItalic = false;
     int escapement = 0;        // RotatedText
+    std::vector<QPointF> points; // Polyline: its points in order (x1, y1 the first, x2, y2 the last)
 };
 
 class PLOTWERK_EXPORT RecordingDevice : public DrawDevice {
@@ -50,6 +53,7 @@ public:
     void Box(double x1, double y1, double x2, double y2, qint32 color) override;
     void Circle(double cx, double cy, double radius, qint32 color) override;
     void Dot(double x, double y, qint32 color) override;
+    void Polyline(const QPointF* points, int count, qint32 color) override;
     double TextWidth(const QString& text) const override;
     double TextHeight(const QString& text) const override;
     void Print(const QString& text) override;

@@ -5,14 +5,11 @@
 
 #include "BenchCurves.h"
 #include "curve/BatchRun.h"
-#include "curve/Logger.h"
 #include "curve/functions/FunctionTable.h"
 #include "curve/geometry/CurveIntersections.h"
 #include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/RealFft.h"
-
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <random>
@@ -130,13 +127,3 @@ BENCHMARK(BM_F12GaussCircle)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(be
 BENCHMARK(BM_F12OutscribedCircle)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 // 99991 is prime; 100000 = 2^5 5^5 for comparison.
 BENCHMARK(BM_F13LowPass)->Arg(99991)->Arg(100000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    QTemporaryDir dir;
-    Logger::instance().setPath((dir.path() + "/Log.log").toStdString());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

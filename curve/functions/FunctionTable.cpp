@@ -12,6 +12,10 @@
 #include "curve/functions/F12CircleFit.h"
 #include "curve/functions/F13GaussFilter.h"
 #include "curve/functions/F14CurvesIntersection.h"
+#include "curve/functions/F15PerimeterSquare.h"
+#include "curve/functions/F16AutoCurveSplit.h"
+#include "curve/functions/F17ProfileShift.h"
+#include "curve/functions/F18Blade.h"
 #include "curve/functions/F19UniformPoint.h"
 
 namespace curve {
@@ -43,6 +47,10 @@ constexpr Entry kFunctions[] = {
     {12, &make<F12CircleFit>},
     {13, &make<F13GaussFilter>},
     {14, &make<F14CurvesIntersection>},
+    {15, &make<F15PerimeterSquare>},
+    {16, &make<F16AutoCurveSplit>},
+    {17, &make<F17ProfileShift>},
+    {18, &make<F18Blade>},
     {19, &make<F19UniformPoint>},
 };
 

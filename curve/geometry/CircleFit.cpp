@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 
 namespace curve {
@@ -184,6 +185,97 @@ Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint, b
     const Circle2D c = gaussCircle(points, constraint, true);
     circleDeviations(points, c, external);
     return c;
+}
+
+// Solves the 3x3 system m v = b by elimination with partial pivoting; false when singular.
+static bool solve3(double m[3][3], double b[3], double v[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < 3; ++r)
+            if (std::fabs(m[r][c]) > std::fabs(m[pivot][c]))
+                pivot = r;
+        if (!(std::fabs(m[pivot][c]) > 0))
+            return false;
+        if (pivot != c) {
+            for (int k = 0; k < 3; ++k)
+                std::swap(m[c][k], m[pivot][k]);
+            std::swap(b[c], b[pivot]);
+        }
+        for (int r = c + 1; r < 3; ++r) {
+            const double f = m[r][c] / m[c][c];
+            for (int k = c; k < 3; ++k)
+                m[r][k] -= f * m[c][k];
+            b[r] -= f * b[c];
+        }
+    }
+    for (int r = 2; r >= 0; --r) {
+        double s = b[r];
+        for (int k = r + 1; k < 3; ++k)
+            s -= m[r][k] * v[k];
+        v[r] = s / m[r][r];
+    }
+    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
+}
+
+static double radialSquares(const PointList& points, double cx, double cy, double r)
+{
+    double sum = 0;
+    for (const Point2D& p : points) {
+        const double e = std::sqrt((p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy)) - r;
+        sum += e * e;
+    }
+    return sum;
+}
+
+Circle2D refineCircleGauss(const PointList& points, const Circle2D& start)
+{
+    // Levenberg-Marquardt on the radial distances: a step that lowers the sum is taken and the
+    // damping eased, one that does not raises it; a step too small to matter ends the search.
+    double cx = start.cx, cy = start.cy, r = start.r;
+    double cost = radialSquares(points, cx, cy, r);
+    double lambda = 1e-3;
+    double jtj[3][3], jte[3];
+    bool rebuild = true;
+    for (int iteration = 0; iteration < 100; ++iteration) {
+        if (rebuild) {
+            for (int i = 0; i < 3; ++i) {
+                jte[i] = 0;
+                for (int k = 0; k < 3; ++k)
+                    jtj[i][k] = 0;
+            }
+            for (const Point2D& p : points) {
+                const double dx = p.x - cx, dy = p.y - cy;
+                const double d = std::sqrt(dx * dx + dy * dy);
+                if (d == 0)
+                    continue;
+                const double j[3] = {-dx / d, -dy / d, -1};
+                for (int i = 0; i < 3; ++i) {
+                    for (int k = 0; k < 3; ++k)
+                        jtj[i][k] += j[i] * j[k];
+                    jte[i] -= j[i] * (d - r);
+                }
+            }
+        }
+        double a[3][3], g[3] = {jte[0], jte[1], jte[2]}, step[3] = {};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                a[i][k] = jtj[i][k] * (i == k ? 1 + lambda : 1);
+        if (!solve3(a, g, step) || std::fabs(step[0]) + std::fabs(step[1]) + std::fabs(step[2]) < 1e-12 * (1 + std::fabs(r)))
+            break;
+        const double trial = radialSquares(points, cx + step[0], cy + step[1], r + step[2]);
+        rebuild = trial < cost;
+        if (rebuild) {
+            cx += step[0];
+            cy += step[1];
+            r += step[2];
+            cost = trial;
+            lambda = std::max(lambda / 10, 1e-12);
+        } else if ((lambda *= 10) > 1e12) {
+            break;
+        }
+    }
+    return Circle2D {cx, cy, std::fabs(r)};
 }
 
 Circle2D fitCircleInscribed(PointList& points, const CircleConstraint& constraint, bool external, double* gaussRadius)

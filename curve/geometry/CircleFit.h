@@ -64,6 +64,10 @@ Circle2D minimiseCircle(const PointList& points, const Circle2D& start, const Ci
 void circleDeviations(PointList& points, const Circle2D& circle, bool external);
 
 Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint = {}, bool external = false);
+// The same least-squares circle (nothing held) found from a nearby circle by damped
+// Gauss-Newton steps: a few passes over the points where the simplex needs a hundred. For
+// fits repeated on a growing point set; the start circle is returned when no step lowers the sum.
+Circle2D refineCircleGauss(const PointList& points, const Circle2D& start);
 // The Gauss centre (constraint held) with the radius of the nearest point; the Gauss radius
 // goes to `gaussRadius` when asked for.
 Circle2D fitCircleInscribed(PointList& points, const CircleConstraint& constraint, bool external,

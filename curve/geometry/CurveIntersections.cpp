@@ -25,7 +25,9 @@ bool findIntersection(double lo, double hi, double cx, double cy, double r2, Poi
     for (int i = 0; i < 1000; ++i) {
         const double m = (lo + hi) / 2;
         const double fm = circleValue(curve, m, cx, cy, r2);
-        if (std::fabs(fm) < 1e-6) {
+        // On a large circle rounding keeps |f| above 1e-6; once the bracket cannot shrink any
+        // more its middle is the crossing.
+        if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
             Vec2 p;
             curve.evalPoint(m, p);
             found.push_back(foundPoint(p));
@@ -81,7 +83,7 @@ bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Lin
         double fm = 0;
         Vec2 p;
         lineValue(curve, m, line, fm, p);
-        if (std::fabs(fm) < 1e-6) {
+        if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
             found.push_back(foundPoint(p));
             return true;
         }

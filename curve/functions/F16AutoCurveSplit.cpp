@@ -1,0 +1,194 @@
+#include "curve/functions/F16AutoCurveSplit.h"
+
+#include "curve/Logger.h"
+#include "curve/geometry/CircleFit.h"
+#include "curve/geometry/PointListGeometry.h"
+
+#include <cmath>
+#include <string>
+
+namespace curve {
+
+namespace {
+
+std::string numbered(const char* base, int k)
+{
+    return base + std::to_string(k);
+}
+
+} // namespace
+
+double F16AutoCurveSplit::formError(const PointList& points)
+{
+    double highest = 0, lowest = 0;
+    for (const Point2D& p : points) {
+        highest = std::max(highest, p.a);
+        lowest = std::min(lowest, p.a);
+    }
+    return highest - lowest;
+}
+
+bool F16AutoCurveSplit::lineTest(PointList& list, AutoSegment& segment) const
+{
+    Line2D line;
+    initialLine(list, line);
+    // The deviations as setLineDistances gives them (material 'L'), given up as soon as the
+    // band they span is wider than allowed: on a long arc that comes after a few points.
+    double highest = 0, lowest = 0;
+    for (Point2D& p : list) {
+        p.a = line.signedDistance(p.x, p.y);
+        highest = std::max(highest, p.a);
+        lowest = std::min(lowest, p.a);
+        if (highest - lowest > par().maxFormError)
+            return false;
+    }
+    segment.type = 1;
+    segment.line = line;
+    return true;
+}
+
+bool F16AutoCurveSplit::circleTest(PointList& list, AutoSegment& segment) const
+{
+    // The Gauss circle (nothing held, deviations positive inside). A segment that grew by one
+    // point as an arc finds it from the arc it had, in a few passes instead of a hundred.
+    Circle2D circle;
+    if (segment.type == 2) {
+        circle = refineCircleGauss(list, segment.circle);
+        circleDeviations(list, circle, false);
+    } else {
+        circle = fitCircleGauss(list);
+    }
+    if (!std::isfinite(circle.r) || circle.r > par().maxCircleRadius)
+        return false;
+    const double error = formError(list);
+    if (error > par().maxFormError) {
+        logDebug("dcirc out = %f", error);
+        return false;
+    }
+    segment.type = 2;
+    segment.circle = circle;
+    return true;
+}
+
+bool F16AutoCurveSplit::classify(PointList& list, AutoSegment& segment) const
+{
+    return lineTest(list, segment) || circleTest(list, segment);
+}
+
+void F16AutoCurveSplit::logSegment(int num, const AutoSegment& s) const
+{
+    logDebug("element num=%d with type=%d from %d to %d, len=%d", num, s.type, static_cast<int>(s.start),
+             static_cast<int>(s.end), static_cast<int>(s.end - s.start));
+    if (s.type == 1) {
+        double px, py, dx, dy, length, angle;
+        s.line.toPointDirection(px, py, dx, dy);
+        toPolar(dx, dy, length, angle);
+        logDebug("Line %f %f %f %f %f %f %f", px, py, dx, dy, length, angle, radToDeg(angle));
+    } else if (s.type == 2) {
+        logDebug("Circle r=%f x=%f y=%f ", s.circle.r, s.circle.cx, s.circle.cy);
+    }
+}
+
+std::vector<F16AutoCurveSplit::AutoSegment> F16AutoCurveSplit::splitIntoSegments()
+{
+    std::vector<AutoSegment> segments;
+    const size_t n = points_.size();
+    PointList list;
+    size_t start = 0;
+    int num = 0;
+    while (start < n) {
+        if (n - start < 3) {
+            if (segments.empty()) {
+                logDebug("%d points are too few for a segment", static_cast<int>(n));
+                break;
+            }
+            // One or two points left: they join the segment before them, fitted again on all.
+            AutoSegment& last = segments.back();
+            last.end = n;
+            list.assign(points_.begin() + static_cast<std::ptrdiff_t>(last.start), points_.end());
+            const int type = last.type;
+            if (!classify(list, last) && type != 0) {
+                if (type == 1) {
+                    initialLine(list, last.line);
+                    setLineDistances(list, last.line, 'L');
+                } else {
+                    last.circle = fitCircleGauss(list);
+                }
+                last.type = type;
+                logDebug("segment %d takes the last points with a form error of %f", static_cast<int>(segments.size()),
+                         formError(list));
+            }
+            logSegment(num - 1, last);
+            break;
+        }
+        AutoSegment segment;
+        segment.start = start;
+        segment.end = start + 3;
+        list.assign(points_.begin() + static_cast<std::ptrdiff_t>(start),
+                    points_.begin() + static_cast<std::ptrdiff_t>(segment.end));
+        bool passed = false;
+        while ((passed = classify(list, segment)) && segment.end < n) {
+            list.push_back(points_[segment.end]);
+            ++segment.end;
+        }
+        // The point that made both tests fail begins the next segment; a segment that fits
+        // neither with its first three points covers two.
+        if (!passed)
+            segment.end = segment.type == 0 ? start + 2 : segment.end - 1;
+        logSegment(num, segment);
+        ++num;
+        segments.push_back(segment);
+        start = segment.end;
+    }
+    return segments;
+}
+
+void F16AutoCurveSplit::addSegmentElements(const AutoSegment& s, int k)
+{
+    PointList part(points_.begin() + static_cast<std::ptrdiff_t>(s.start),
+                   points_.begin() + static_cast<std::ptrdiff_t>(s.end));
+    if (s.type == 1) {
+        setLineDistances(part, s.line, 'L');
+        addOutputElement(part, numbered("LINE", k), "ACT");
+        Point2D fit;
+        Vec2 foot;
+        if (s.line.perpendicularFoot(Vec2 {0, 0}, &foot)) {
+            fit.x = foot.x;
+            fit.y = foot.y;
+        }
+        double px, py;
+        s.line.toPointDirection(px, py, fit.u, fit.v);
+        addOutputElement(PointList {fit}, numbered("LINE$FIT", k), "ACT");
+        outputs().back().fld = "X,Y,Z,U,V,W";
+    } else {
+        circleDeviations(part, s.circle, false);
+        addOutputElement(part, numbered("CIRCLE", k), "ACT");
+        Point2D fit;
+        fit.x = s.circle.cx;
+        fit.y = s.circle.cy;
+        fit.a = s.circle.r;
+        addOutputElement(PointList {fit}, numbered("CIRCLE$FIT", k), "ACT");
+        outputs().back().fld = "X,Y,Z,R";
+    }
+}
+
+bool F16AutoCurveSplit::calculate()
+{
+    logDebug("In F16AutoCurveSplit::calculate");
+    logDebug("nam: %s, plane=%d, Algorythm=%d MaxFormError=%f MaxCircleRadius=%f", par().result.c_str(), par().plane,
+             par().splitAlgorithm, par().maxFormError, par().maxCircleRadius);
+    if (!inputTo2D())
+        return false;
+    const std::vector<AutoSegment> segments = splitIntoSegments();
+    outputs().clear();
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const int k = static_cast<int>(i) + 1;
+        if (segments[i].type == 0)
+            logDebug("not classified element %d", k - 1);
+        else
+            addSegmentElements(segments[i], k);
+    }
+    return true;
+}
+
+} // namespace curve

@@ -1,0 +1,52 @@
+#pragma once
+// Function 18: analysis of one closed blade section (input element 1). Finds the two ends,
+// the mean camber line as the centres of the circles inscribed between the two sides, the
+// largest inscribed circle, the points where the mean line runs out through the profile,
+// which of them is the trailing and which the leading edge, the contact line touching the
+// concave side near both edges, and splits the measured points into four parts.
+//
+// The ten result elements are written in this fixed order; the airfoil evaluation reads the
+// first five by position and the rest by name:
+//   1 "MCL"  2 "TE_LE"  3 "CIRCLE$MAX"  4 "LINE$FIT"  5 "CONTACT$TE_LE"  6 "PART$CURVE_TE"
+//   7 "PART$CURVE_LE"  8 "PART$CURVE_LO"  9 "PART$CURVE_HI"  10 "CONTACT$ENDPOINTS"
+#include "curve/geometry/Function.h"
+#include "curve/geometry/Vec2.h"
+
+namespace curve {
+
+class F18Blade : public Function {
+public:
+    bool calculate() override;
+
+    // The profile samples lie one twenty-thousandth of the perimeter apart; the fine side
+    // curves one two-thousandth, so a section of any size is sampled alike.
+    static constexpr double kSampleFraction = 0.00005;
+    static constexpr double kSideFraction = 0.0005;
+    static constexpr int kFanLines = 101;
+
+private:
+    struct Section;
+
+    // The mean line (first half of the run).
+    bool resample(Section& s);
+    bool findEndPoints(Section& s);
+    bool refineEndPoint(Section& s, const Vec2& start, Vec2& end) const;
+    bool makeFanLines(Section& s) const;
+    bool splitAtEndPoints(Section& s) const;
+    bool findMeanLinePoints(Section& s) const;
+    bool equalDistancePoint(Section& s, const Vec2& start, double ux, double uy, Vec2& found, double& radius) const;
+    bool findMaxCircle(Section& s) const;
+    bool findPiercePoints(Section& s) const;
+    bool piercePoint(Section& s, size_t a, size_t b, size_t c, Vec2& found) const;
+
+    // Edges, contact line and parts (second half).
+    bool orderEdges(Section& s) const;
+    void findContactLine(Section& s) const;
+    void make_contact_points(Section& s);
+    void splitParts(Section& s) const;
+    void orientParts(Section& s) const;
+    void findChordEnds(Section& s);
+    void writeMeanLine(Section& s);
+};
+
+} // namespace curve

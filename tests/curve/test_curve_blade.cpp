@@ -1,0 +1,255 @@
+// Function 18 on NACA four-digit sections built here, whose camber line and thickness are known.
+#include "FunctionsTest.h"
+#include "NacaSection.h"
+
+#include "curve/functions/F18Blade.h"
+#include "curve/geometry/Line2D.h"
+
+using namespace curve;
+
+namespace {
+
+// Distance from p to the camber line of the section (dense polyline of the closed form).
+double distanceToCamber(const NacaSection& s, double x, double y)
+{
+    double best = 1e300;
+    const int n = 20000;
+    double px = 0, py = s.camber(0);
+    for (int i = 1; i <= n; ++i) {
+        const double qx = s.chord * i / n, qy = s.camber(qx);
+        const double dx = qx - px, dy = qy - py;
+        const double t = std::clamp(((x - px) * dx + (y - py) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        best = std::min(best, std::hypot(px + t * dx - x, py + t * dy - y));
+        px = qx;
+        py = qy;
+    }
+    return best;
+}
+
+} // namespace
+
+class BladeTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.leDir = 0;
+        par.lePerc = 5;
+        par.tePerc = 5;
+    }
+
+    // The section turned by `angle` about the origin and then moved by (dx, dy).
+    struct Placement {
+        double angle = 0, dx = 0, dy = 0;
+        Vec2 place(double x, double y) const
+        {
+            const Vec2 p = Vec2 {x, y}.rotate(angle);
+            return {p.x + dx, p.y + dy};
+        }
+        Vec2 back(double x, double y) const { return Vec2 {x - dx, y - dy}.rotate(-angle); }
+    };
+
+    void setSection(const NacaSection& naca, int perSide) { setSection(naca, perSide, Placement()); }
+    void setSection(const NacaSection& naca, int perSide, const Placement& at)
+    {
+        PointList pts = naca.points(perSide);
+        for (Point2D& p : pts) {
+            const Vec2 q = at.place(p.x, p.y);
+            p.x = q.x;
+            p.y = q.y;
+        }
+        setInput(pts);
+    }
+
+    const Element& out(size_t k) const { return outputs.at(k); }
+    Vec2 rowAt(size_t k, size_t row) const { return {out(k).rows.at(row).x, out(k).rows.at(row).y}; }
+
+    bool run() { return FunctionsTest::run(18); }
+};
+
+TEST_F(BladeTest, MeanLineCircleAndEdgesOfKnownSections)
+{
+    struct Case {
+        const char* name;
+        int digits;
+        double chord;
+        Placement at;
+        bool clockwise = false;
+    } cases[] = {
+        {"6409 in place", 6409, 50, {}},
+        {"6409 turned and moved", 6409, 50, {0.44, 120, -40}},
+        {"4412 turned the other way, clockwise", 4412, 80, {-2.5, -10, 300}, true},
+        {"tiny 6409", 6409, 0.05, {0.3, 0.01, 0.02}},
+        {"huge 6409", 6409, 5000, {1.2, 2e4, -1e4}},
+        {"symmetric 0012", 12, 50, {0.1, 5, 5}},
+    };
+    const char* names[10] = {"MCL", "TE_LE", "CIRCLE$MAX", "LINE$FIT", "CONTACT$TE_LE", "PART$CURVE_TE",
+                             "PART$CURVE_LE", "PART$CURVE_LO", "PART$CURVE_HI", "CONTACT$ENDPOINTS"};
+    const char* types[10] = {"PTS", "PTS", "ACT", "ACT", "PTS", "ACT", "ACT", "ACT", "ACT", "PTS"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NacaSection naca = NacaSection::fromDigits(c.digits, c.chord);
+        setSection(naca, 200, c.at);
+        if (c.clockwise)
+            std::reverse(inputs[0].rows.begin(), inputs[0].rows.end());
+        ASSERT_TRUE(run());
+
+        ASSERT_EQ(outputs.size(), 10u);
+        for (size_t k = 0; k < 10; ++k) {
+            EXPECT_EQ(out(k).nam, names[k]);
+            EXPECT_EQ(out(k).typ, types[k]);
+            EXPECT_EQ(out(k).columns, 9);
+        }
+        EXPECT_EQ(out(2).fld, "X,Y,Z,R");
+        EXPECT_EQ(out(3).fld, "X,Y,Z,U,V,W");
+
+        // Sample spacing of the profile: one twenty-thousandth of its length (about 2.04 chords).
+        const double spacing = 2.04 * c.chord * F18Blade::kSampleFraction;
+        const std::vector<Row>& mcl = out(0).rows;
+        ASSERT_GE(mcl.size(), 50u);
+        // Within two nose radii of the leading edge the inscribed circles leave the camber
+        // line for the centre of the nose's round.
+        const double nose = 2 * 1.1019 * naca.t * naca.t * c.chord;
+        for (size_t i = 1; i + 1 < mcl.size(); ++i) {
+            const Vec2 p = c.at.back(mcl[i].x, mcl[i].y);
+            if (p.x > nose) {
+                EXPECT_LT(distanceToCamber(naca, p.x, p.y), spacing) << "mean-line point " << i;
+            }
+        }
+        // The ends: trailing edge at the far end of the chord (farther from the thickest place).
+        const Vec2 te = c.at.back(rowAt(1, 0).x, rowAt(1, 0).y), le = c.at.back(rowAt(1, 1).x, rowAt(1, 1).y);
+        EXPECT_NEAR(te.x, c.chord, 0.001 * c.chord);
+        EXPECT_NEAR(te.y, 0, 0.001 * c.chord);
+        EXPECT_NEAR(le.x, 0, 0.001 * c.chord);
+        EXPECT_NEAR(le.y, 0, 0.001 * c.chord);
+        EXPECT_EQ(mcl.front().x, out(1).rows[0].x);
+        EXPECT_EQ(mcl.back().y, out(1).rows[1].y);
+
+        // The largest inscribed circle: the largest thickness, on the camber line near 30 %.
+        const Row& circle = out(2).rows.at(0);
+        EXPECT_NEAR(2 * circle.a, naca.t * c.chord, 0.002 * naca.t * c.chord);
+        const Vec2 centre = c.at.back(circle.x, circle.y);
+        EXPECT_NEAR(centre.x, 0.3 * c.chord, 0.03 * c.chord);
+        EXPECT_LT(distanceToCamber(naca, centre.x, centre.y), 2 * spacing);
+
+        // Every measured point in exactly one part; the concave part below the camber line.
+        size_t total = 0;
+        for (size_t k = 5; k <= 8; ++k)
+            total += out(k).rows.size();
+        EXPECT_EQ(total, inputs[0].rows.size());
+        if (naca.m == 0)
+            continue; // neither side is concave
+        for (const Row& r : out(7).rows) {
+            const Vec2 p = c.at.back(r.x, r.y);
+            EXPECT_LT(p.y, naca.camber(p.x));
+        }
+        for (const Row& r : out(8).rows) {
+            const Vec2 p = c.at.back(r.x, r.y);
+            EXPECT_GT(p.y, naca.camber(p.x));
+        }
+
+        // The chord ends lie a chord apart along the contact line.
+        const std::vector<Row>& ends = out(9).rows;
+        ASSERT_EQ(ends.size(), 3u);
+        EXPECT_NEAR(ends[2].a, c.chord, 0.002 * c.chord);
+        EXPECT_EQ(ends[2].x, 0);
+        EXPECT_EQ(ends[2].y, 0);
+        EXPECT_LT(std::hypot(ends[0].x - rowAt(1, 0).x, ends[0].y - rowAt(1, 0).y),
+                  std::hypot(ends[1].x - rowAt(1, 0).x, ends[1].y - rowAt(1, 0).y));
+    }
+}
+
+TEST_F(BladeTest, ContactLineTouchesTheConcaveSideNearBothEdges)
+{
+    const NacaSection naca = NacaSection::fromDigits(6409, 50);
+    setSection(naca, 200);
+    ASSERT_TRUE(run());
+    const Row& line = out(3).rows.at(0);
+    const Line2D contact = Line2D::fromPoints({line.x, line.y}, {line.x + line.u, line.y + line.v});
+    // No point of the section lies beyond the contact line on the concave side.
+    const double side = contact.signedDistance(25, -10) > 0 ? 1 : -1;
+    for (const Row& r : inputs[0].rows)
+        EXPECT_LT(side * contact.signedDistance(r.x, r.y), 1e-3);
+    const Vec2 atTe = rowAt(4, 0), atLe = rowAt(4, 1);
+    EXPECT_GT(atTe.x, 40);
+    EXPECT_LT(atLe.x, 10);
+    EXPECT_LT(naca.camber(atTe.x) - atTe.y, 0.01 + 2 * naca.halfThickness(atTe.x));
+}
+
+TEST_F(BladeTest, EdgeRules)
+{
+    const NacaSection naca = NacaSection::fromDigits(6409, 50);
+    // le_dir, and whether the trailing edge is then the end at the chord's far end (x 50).
+    const std::pair<int, bool> rules[] = {{0, true}, {1, false}, {2, true}, {3, true}, {4, false}};
+    for (const auto& [rule, teAtFarEnd] : rules) {
+        SCOPED_TRACE(rule);
+        par.leDir = rule;
+        setSection(naca, 100);
+        ASSERT_TRUE(run());
+        EXPECT_EQ(rowAt(1, 0).x > 25, teAtFarEnd);
+        EXPECT_EQ(rowAt(0, 0).x, rowAt(1, 0).x); // the mean line runs from the trailing edge
+        EXPECT_EQ(rowAt(9, 0).x > 25, teAtFarEnd);
+    }
+    par.leDir = 7;
+    setSection(naca, 100);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(logCount("ERROR: invalid entry, should not happen"), 1);
+}
+
+TEST_F(BladeTest, PartsByEdgeRadiiKeepEveryFieldAndRunInOnePiece)
+{
+    const NacaSection naca = NacaSection::fromDigits(6409, 50);
+    par.tePerc = 0;
+    par.lePerc = 10;
+    setSection(naca, 100);
+    ASSERT_TRUE(run());
+    EXPECT_TRUE(out(5).rows.empty());
+    const std::vector<Row>& le = out(6).rows;
+    ASSERT_FALSE(le.empty());
+    const Vec2 lePoint = rowAt(1, 1);
+    for (const Row& r : le) {
+        EXPECT_LT(std::hypot(r.x - lePoint.x, r.y - lePoint.y), 0.1 * 1.05 * naca.chord);
+        EXPECT_EQ(r.z, 0);            // rows of the builders: out-of-plane values 0 ...
+        EXPECT_EQ(r.a - r.r, 100);     // ... but every field of the working point kept
+        EXPECT_EQ(r.d - r.r, 200);
+    }
+    // The input starts at the trailing edge, inside neither edge part: the concave and convex
+    // sides each come out as one run of neighbouring points.
+    for (size_t k : {7u, 8u}) {
+        const std::vector<Row>& part = out(k).rows;
+        for (size_t i = 1; i < part.size(); ++i)
+            EXPECT_LT(std::hypot(part[i].x - part[i - 1].x, part[i].y - part[i - 1].y), 2.0) << k << " " << i;
+    }
+}
+
+TEST_F(BladeTest, RefusedSections)
+{
+    struct Case {
+        const char* name;
+        PointList points;
+        const char* message;
+    } cases[] = {
+        {"three points", line({{0, 0}, {1, 0}, {0, 1}}), "at least 4 distinct points"},
+        // The centroid lies on the line through the two ends: no fan centre.
+        {"points on a line", line({{0, 0}, {1, 0}, {2, 0}, {3, 0}}), "ERROR: Can't make lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setInput(c.points);
+        EXPECT_FALSE(run());
+        EXPECT_EQ(logCount(c.message), 1);
+    }
+}
+
+TEST_F(BladeTest, RepeatedPointsAreDroppedBeforeTheCurveIsBuilt)
+{
+    PointList pts = NacaSection::fromDigits(6409, 50).points(100);
+    pts.insert(pts.begin() + 50, pts[50]);
+    pts.push_back(pts.front());
+    setInput(pts);
+    ASSERT_TRUE(run());
+    size_t total = 0;
+    for (size_t k = 5; k <= 8; ++k)
+        total += out(k).rows.size();
+    EXPECT_EQ(total, pts.size()); // the parts keep every measured point
+}

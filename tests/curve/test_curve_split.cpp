@@ -1,0 +1,210 @@
+// Function 16: a profile of known lines and arcs cut into its pieces.
+#include "FunctionsTest.h"
+
+#include "curve/geometry/CircleFit.h"
+
+#include <random>
+
+using namespace curve;
+
+namespace {
+
+
+// Appends points about `spacing` apart from the end of `pts` along a straight line to (x, y).
+void lineTo(PointList& pts, double x, double y, double spacing)
+{
+    const Point2D from = pts.back();
+    const int n = std::max(1, static_cast<int>(std::round(std::hypot(x - from.x, y - from.y) / spacing)));
+    for (int i = 1; i <= n; ++i) {
+        Point2D p;
+        p.x = from.x + (x - from.x) * i / n;
+        p.y = from.y + (y - from.y) * i / n;
+        pts.push_back(p);
+    }
+}
+
+// Appends an arc about (cx, cy) from the angle a0 to a1 (radians), points about `spacing` apart.
+void arcTo(PointList& pts, double cx, double cy, double r, double a0, double a1, double spacing)
+{
+    const int n = std::max(1, static_cast<int>(std::round(std::fabs(a1 - a0) * r / spacing)));
+    for (int i = 1; i <= n; ++i) {
+        const double a = a0 + (a1 - a0) * i / n;
+        Point2D p;
+        p.x = cx + r * std::cos(a);
+        p.y = cy + r * std::sin(a);
+        pts.push_back(p);
+    }
+}
+
+} // namespace
+
+class SplitTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.splitAlgorithm = 1;
+        par.maxFormError = 0.01;
+        par.maxCircleRadius = 50;
+    }
+
+    // Column 9 carries 300 plus the point number.
+    bool run(const PointList& pts)
+    {
+        setInput(pts);
+        return FunctionsTest::run(16);
+    }
+
+    // A slot-like profile: three lines joined by arcs of radius 5 and 8, tangent at every joint.
+    static PointList profile(double spacing)
+    {
+        PointList pts {pt(0, 0)};
+        lineTo(pts, 20, 0, spacing);
+        arcTo(pts, 20, 5, 5, -kPi / 2, 0, spacing);
+        lineTo(pts, 25, 25, spacing);
+        arcTo(pts, 17, 25, 8, 0, kPi / 2, spacing);
+        lineTo(pts, 0, 33, spacing);
+        return pts;
+    }
+};
+
+TEST_F(SplitTest, ProfileOfKnownLinesAndArcs)
+{
+    struct Case {
+        const char* name;
+        double spacing;
+        double noise; // largest radial noise
+        double tolerance;
+    } cases[] = {
+        {"exact, coarse", 0.5, 0, 1e-6},
+        // Fine steps let a piece take in the first points of its tangent neighbour, as far as
+        // the form error allows: the fits move by about that much.
+        {"exact, fine", 0.1, 0, 0.01},
+        {"measured", 0.25, 0.002, 0.01},
+    };
+    const char* names[10] = {"LINE1", "LINE$FIT1", "CIRCLE2", "CIRCLE$FIT2", "LINE3",
+                             "LINE$FIT3", "CIRCLE4", "CIRCLE$FIT4", "LINE5", "LINE$FIT5"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointList pts = profile(c.spacing);
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> noise(-c.noise, c.noise);
+        for (Point2D& p : pts) {
+            p.x += noise(random);
+            p.y += noise(random);
+        }
+        par.maxFormError = 0.01 + 2 * c.noise;
+        ASSERT_TRUE(run(pts));
+        ASSERT_EQ(outputs.size(), 10u);
+        for (size_t k = 0; k < 10; ++k) {
+            EXPECT_EQ(outputs[k].nam, names[k]);
+            EXPECT_EQ(outputs[k].typ, "ACT");
+        }
+        // Every point in exactly one piece, in order, with the columns it was read with.
+        std::vector<double> numbers;
+        for (size_t k = 0; k < 10; k += 2)
+            for (const Row& r : outputs[k].rows) {
+                numbers.push_back(r.d - 300);
+                EXPECT_LE(std::fabs(r.a), par.maxFormError);
+                EXPECT_EQ(r.d - r.r, 200);
+            }
+        ASSERT_EQ(numbers.size(), pts.size());
+        for (size_t i = 0; i < numbers.size(); ++i)
+            EXPECT_EQ(numbers[i], static_cast<double>(i));
+
+        const Row& arc1 = outputs[3].rows.at(0);
+        const Row& arc2 = outputs[7].rows.at(0);
+        EXPECT_EQ(outputs[3].fld, "X,Y,Z,R");
+        EXPECT_NEAR(arc1.a, 5, c.tolerance);
+        EXPECT_NEAR(arc1.x, 20, c.tolerance);
+        EXPECT_NEAR(arc1.y, 5, c.tolerance);
+        EXPECT_NEAR(arc2.a, 8, c.tolerance);
+        EXPECT_NEAR(arc2.x, 17, c.tolerance);
+        EXPECT_NEAR(arc2.y, 25, c.tolerance);
+        // A line's fit: the foot of the perpendicular from the origin and its direction.
+        const Row& side = outputs[5].rows.at(0);
+        EXPECT_EQ(outputs[5].fld, "X,Y,Z,U,V,W");
+        EXPECT_NEAR(side.x, 25, c.tolerance);
+        EXPECT_NEAR(side.y, 0, c.tolerance);
+        EXPECT_NEAR(std::fabs(side.v), 1, c.tolerance);
+        EXPECT_NEAR(outputs[9].rows.at(0).y, 33, c.tolerance);
+        // Points on an arc carry the unit vector towards its centre.
+        const Row& onArc = outputs[2].rows.at(5);
+        EXPECT_NEAR(onArc.u * (20 - onArc.x) + onArc.v * (5 - onArc.y), 5, 5 * c.tolerance + c.noise);
+    }
+}
+
+TEST_F(SplitTest, NoPointIsLeftOut)
+{
+    // Three points: one segment (the line through them).
+    ASSERT_TRUE(run(line({{0, 0}, {1, 0}, {2, 0}})));
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0].rows.size(), 3u);
+
+    // Four points on a line: the fit element holds the line through all four.
+    ASSERT_TRUE(run(line({{0, 1}, {1, 2}, {2, 3}, {3, 4}})));
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0].rows.size(), 4u);
+    const Row& fit = outputs[1].rows.at(0);
+    EXPECT_NEAR(fit.x, -0.5, 1e-12); // the foot from the origin on y = x + 1
+    EXPECT_NEAR(fit.y, 0.5, 1e-12);
+
+    // A last point off the line, too few to open a segment: it joins the segment before it.
+    PointList pts;
+    for (int i = 0; i < 10; ++i)
+        pts.push_back(pt(i, 0));
+    pts.push_back(pt(9, 5));
+    ASSERT_TRUE(run(pts));
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0].nam, "LINE1");
+    EXPECT_EQ(outputs[0].rows.size(), 11u);
+    EXPECT_EQ(logCount("takes the last points with a form error of"), 1);
+
+    // Two points: nothing to split.
+    ASSERT_TRUE(run(line({{0, 0}, {1, 0}})));
+    EXPECT_TRUE(outputs.empty());
+}
+
+TEST_F(SplitTest, ArcsByRadiusLimit)
+{
+    struct Case {
+        const char* name;
+        double radius;
+        const char* first;
+    } cases[] = {
+        // Above the radius limit but within the form error of a line (sagitta 0.008).
+        {"flat arc", 1000, "LINE1"},
+        {"arc", 30, "CIRCLE1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointList pts {pt(c.radius, 0)};
+        arcTo(pts, 0, 0, c.radius, 0, 8 / c.radius, 0.2);
+        for (int algorithm : {1, 9}) {
+            par.splitAlgorithm = algorithm; // logged only
+            ASSERT_TRUE(run(pts));
+            ASSERT_EQ(outputs.size(), 2u);
+            EXPECT_EQ(outputs[0].nam, c.first);
+            EXPECT_EQ(outputs[0].rows.size(), pts.size());
+        }
+    }
+}
+
+TEST_F(SplitTest, GrowingArcsRefineTheSameGaussCircle)
+{
+    // Points of a measured arc: the refinement from a nearby circle meets the simplex fit.
+    PointList pts {pt(17, 2)};
+    arcTo(pts, 2, 2, 15, 0, 2.5, 0.3);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> noise(-0.01, 0.01);
+    for (Point2D& p : pts)
+        p.x += noise(random);
+    PointList copy = pts;
+    const Circle2D gauss = fitCircleGauss(copy);
+    for (const Circle2D& start : {Circle2D {2.3, 1.8, 14.5}, Circle2D {0, 0, 10}, gauss}) {
+        const Circle2D refined = refineCircleGauss(pts, start);
+        EXPECT_NEAR(refined.cx, gauss.cx, 1e-5);
+        EXPECT_NEAR(refined.cy, gauss.cy, 1e-5);
+        EXPECT_NEAR(refined.r, gauss.r, 1e-5);
+    }
+}
