@@ -21,13 +21,10 @@
 #include <cmath>
 #include <exception>
 
-// The drawing members of the control that draw one element come with the element rendering;
-// these switches turn on the calls once the control has them.
-#ifndef ZOLVANE_ELEMENT_RENDERING
-#define ZOLVANE_ELEMENT_RENDERING 0   // DrawPSEQ, DrawPSEQ_PNT, DrawPSEQ_LIN, DrawPSEQ_CIR, DrawPSEQ_TXT
-#endif
+// The control's member that draws a dimension (DrawPSEQ_DIM) comes with the dimension
+// rendering; this switch turns its calls on once the control has it.
 #ifndef ZOLVANE_DIMENSION_RENDERING
-#define ZOLVANE_DIMENSION_RENDERING 0 // DrawPSEQ_DIM
+#define ZOLVANE_DIMENSION_RENDERING 0
 #endif
 
 using namespace mainwindow;
@@ -176,10 +173,9 @@ void frmMain::setScrollBars(double hmin, double hmax, double vmin, double vmax)
 // Draws the store's current element by its type with the control's member for it.
 void frmMain::drawElement(const QString& type, double textSize)
 {
-    [[maybe_unused]] plotwerk::Draw2D& d = *draw2D1_;
-    [[maybe_unused]] const core::AppSettingsRecord& s = core::AppSettings;
-    [[maybe_unused]] const QString plane = core::CurrentWorkPlane;
-#if ZOLVANE_ELEMENT_RENDERING
+    plotwerk::Draw2D& d = *draw2D1_;
+    const core::AppSettingsRecord& s = core::AppSettings;
+    const QString plane = core::CurrentWorkPlane;
     if (type == QLatin1String("CRV")) {
         d.DrawPSEQ(plane, s.ShowMinMaxDev != 0, false, s.DIMFontSize);
     } else if (type == QLatin1String("PNT")) {
@@ -191,17 +187,12 @@ void frmMain::drawElement(const QString& type, double textSize)
     } else if (type == QLatin1String("TXT")) {
         d.DrawPSEQ_TXT(plane, s.DIMFontName, textSize > 0 ? textSize : s.DIMFontSize, s.DIMFontBold != 0,
                        s.DIMFontItalic != 0);
-    }
-#else
-    Q_UNUSED(textSize);
-#endif
+    } else if (type == QLatin1String("DIM")) {
 #if ZOLVANE_DIMENSION_RENDERING
-    if (type == QLatin1String("DIM"))
         d.DrawPSEQ_DIM(plane, s.AutoAdjDim != 0, s.DIMFontName, s.DIMFontSize, s.DIMFontBold != 0,
                        s.DIMFontItalic != 0);
-#else
-    Q_UNUSED(type);
 #endif
+    }
 }
 
 // The current element (a dimension being placed) drawn for the label drag of a pick:

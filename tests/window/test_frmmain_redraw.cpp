@@ -176,3 +176,42 @@ TEST_F(RedrawTest, ScrollBarsFollowTheViewWithoutASecondRedraw)
     EXPECT_DOUBLE_EQ(w->DMovX(), 70);
     EXPECT_NEAR((d().GetXmin().toDouble() + d().GetXmax().toDouble()) / 2, 70, 1e-9);
 }
+
+TEST_F(RedrawTest, ActiveElementIsDrawnWiderAndCurvesWithTheirOwnWidth)
+{
+    for (const char* name : {"A", "B", "C"}) {
+        const double y = name[0] - 'A';
+        addCurve(name, {{0, y, 0}, {5, y + 0.5, 0}, {10, y, 0}});
+        d().LoadPseqName(name);
+        d().SetBoolProp("ConnectPoints", true);
+        d().SetDoubleProp("D", name[0] == 'B' ? 3 : 0);
+    }
+    w->ActiveName() = "A";
+    screen.clear();
+    w->DrawP(true);
+    std::vector<int> widths;
+    for (const auto& r : screen.records())
+        if ((r.kind == Kind::Polyline || r.kind == Kind::Line) && widths.size() < 3
+            && (widths.empty() || r.width != widths.back()))
+            widths.push_back(r.width);
+    EXPECT_EQ(widths, (std::vector<int>{2, 3, 1}));
+}
+
+TEST_F(RedrawTest, TextsInTheirOwnSizeOrTheDimensionFontSize)
+{
+    addElement("T0", "TXT", 0, 0);
+    addElement("T12", "TXT", 0, 10, 0, 12);
+    for (const char* n : {"T0", "T12"}) {
+        d().LoadPseqName(n);
+        d().SetStringProp("Rif", n);
+        d().SetDoubleProp("W", 1); // seen along the view axis
+    }
+    screen.clear();
+    w->DrawP(true);
+    QHash<QString, double> sizes;
+    for (const auto& r : screen.records())
+        if (r.kind == Kind::Text)
+            sizes.insert(r.text, r.fontSize);
+    EXPECT_DOUBLE_EQ(sizes.value("T0"), 8);
+    EXPECT_DOUBLE_EQ(sizes.value("T12"), 12);
+}
