@@ -45,8 +45,7 @@ QString numberText(double v) { return numtext::FileToUser(numtext::NumberText(v)
 frmPreferences::frmPreferences(frmMain& main) : QDialog(&main), main_(main)
 {
     setObjectName(QStringLiteral("frmPreferences"));
-    const platform::LexLang& dl = main_.DL();
-    setWindowTitle(dl.GetText(QStringLiteral("PREF"), QStringLiteral("Preferences")));
+    setWindowTitle(text("PREF", "Preferences"));
     const double tpp = 1440.0 / std::max(1, logicalDpiX());
     resize(static_cast<int>(6000 / tpp), static_cast<int>(5790 / tpp));
 
@@ -62,10 +61,10 @@ frmPreferences::frmPreferences(frmMain& main) : QDialog(&main), main_(main)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    OKButton = new QPushButton(dl.GetText(QStringLiteral("G04"), QStringLiteral("OK")), this);
+    OKButton = new QPushButton(text("G04", "OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setDefault(true);
-    CancelButton = new QPushButton(dl.GetText(QStringLiteral("G05"), QStringLiteral("Cancel")), this);
+    CancelButton = new QPushButton(text("G05", "Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
     buttons->addWidget(OKButton);
     buttons->addWidget(CancelButton);
@@ -92,12 +91,13 @@ W* named(W* w, const char* name)
 
 } // namespace
 
+QString frmPreferences::text(const char* key, const char* caption) const
+{
+    return main_.DL().GetText(QString::fromLatin1(key), QString::fromLatin1(caption));
+}
+
 void frmPreferences::buildGeneral()
 {
-    const platform::LexLang& dl = main_.DL();
-    const auto text = [&dl](const char* key, const char* caption) {
-        return dl.GetText(QString::fromLatin1(key), QString::fromLatin1(caption));
-    };
     Frame1 = named(new QWidget, "Frame1");
     auto* form = new QFormLayout(Frame1);
     labLang = named(new QLabel(text("PREF0101", "Language")), "labLang");
@@ -131,10 +131,6 @@ void frmPreferences::buildGeneral()
 
 void frmPreferences::buildDrawing()
 {
-    const platform::LexLang& dl = main_.DL();
-    const auto text = [&dl](const char* key, const char* caption) {
-        return dl.GetText(QString::fromLatin1(key), QString::fromLatin1(caption));
-    };
     Frame2 = named(new QWidget, "Frame2");
     auto* form = new QFormLayout(Frame2);
     chkZoomExtToVis = named(new QCheckBox(text("PREF0201", "Zoom extents to visible elements only")), "chkZoomExtToVis");
@@ -186,30 +182,22 @@ void frmPreferences::buildDrawing()
 
 void frmPreferences::buildPrinting()
 {
-    const platform::LexLang& dl = main_.DL();
     Frame3 = named(new QWidget, "Frame3");
     auto* box = new QVBoxLayout(Frame3);
-    chkScaleFree = named(new QCheckBox(dl.GetText(QStringLiteral("PREF0301"), QStringLiteral("Scale factor is free"))),
-                         "chkScaleFree");
-    Label3 = named(new QLabel(dl.GetText(QStringLiteral("PREF0302"), QStringLiteral("Select printer to use:"))),
-                   "Label3");
+    chkScaleFree = named(new QCheckBox(text("PREF0301", "Scale factor is free")), "chkScaleFree");
+    Label3 = named(new QLabel(text("PREF0302", "Select printer to use:")), "Label3");
     List1 = named(new QListWidget, "List1");
-    chkRememberPrinter = named(new QCheckBox(dl.GetText(QStringLiteral("PREF0303"),
-                                                        QStringLiteral("On start-up restore the last used printer"))),
-                               "chkRememberPrinter");
+    chkRememberPrinter =
+        named(new QCheckBox(text("PREF0303", "On start-up restore the last used printer")), "chkRememberPrinter");
     box->addWidget(chkScaleFree);
     box->addWidget(Label3);
     box->addWidget(List1);
     box->addWidget(chkRememberPrinter);
-    TabStrip1->addTab(Frame3, dl.GetText(QStringLiteral("PREF03"), QStringLiteral("Printing")));
+    TabStrip1->addTab(Frame3, text("PREF03", "Printing"));
 }
 
 void frmPreferences::buildDxf()
 {
-    const platform::LexLang& dl = main_.DL();
-    const auto text = [&dl](const char* key, const char* caption) {
-        return dl.GetText(QString::fromLatin1(key), QString::fromLatin1(caption));
-    };
     Frame4 = named(new QWidget, "Frame4");
     auto* form = new QFormLayout(Frame4);
     const auto withUnit = [&](QLineEdit* edit) {
@@ -242,10 +230,6 @@ void frmPreferences::buildDxf()
 
 void frmPreferences::buildController()
 {
-    const platform::LexLang& dl = main_.DL();
-    const auto text = [&dl](const char* key, const char* caption) {
-        return dl.GetText(QString::fromLatin1(key), QString::fromLatin1(caption));
-    };
     Frame5 = named(new QWidget, "Frame5");
     auto* form = new QFormLayout(Frame5);
     const auto combo = [](const char* name, const QStringList& items, bool editable) {

@@ -107,6 +107,8 @@ public:
     QPushButton* CancelButton = nullptr;
 
 private:
+    // The caption of a key from the main window's language table, or the design caption.
+    QString text(const char* key, const char* caption) const;
     void buildGeneral();
     void buildDrawing();
     void buildPrinting();

@@ -7,9 +7,11 @@
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/RecordingDevice.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/frmMain.h"
 
+#include <QFile>
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
@@ -85,6 +87,41 @@ protected:
         return w->MyMacro() ? w->MyMacro()->CmdBufr.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts) : QStringList();
     }
 
+    // A program folder whose language table is the program's with a second language, "Italiano",
+    // that has a text for the given rows ("KEY;English" -> "Italian") and none for the others.
+    QString folderWithSecondLanguage(std::initializer_list<std::pair<QByteArray, QByteArray>> rows)
+    {
+        QFile table(programFile("c1.csv"));
+        if (!table.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << "no language table in the program folder";
+        QByteArray text = table.readAll();
+        text.replace("KEY;English\r\n", "KEY;English;Italiano\r\n");
+        for (const auto& [row, italian] : rows)
+            text.replace(row + "\r\n", row + ';' + italian + "\r\n");
+        return writeFile("program/c1.csv", text).chopped(6);
+    }
+
     std::unique_ptr<platform::MsgBoxRecorder> recorder;
     std::unique_ptr<frmMain> w;
+};
+
+// The same with a recorder as the drawing's screen: a square field of 2000 x 2000 units, so the
+// base window of the drawing is 100 x 100.
+class RecordedWindowTest : public WindowTest {
+protected:
+    using Kind = plotwerk::DeviceRecord::Kind;
+
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        screen.setExtent(2000, 2000, 2000, 2000);
+        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
+    }
+    void TearDown() override
+    {
+        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
+        WindowTest::TearDown();
+    }
+
+    plotwerk::RecordingDevice screen;
 };

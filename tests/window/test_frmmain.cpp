@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -52,14 +51,7 @@ TEST_F(MainWindowTest, CaptionsComeFromTheLanguageTable)
 
 TEST_F(MainWindowTest, AnotherLanguageRecaptionsKeyedEntriesOnly)
 {
-    // A program folder whose table has a second language for a few keys.
-    QFile table(programFile("c1.csv"));
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    QByteArray text = table.readAll();
-    text.replace("KEY;English\r\n", "KEY;English;Italiano\r\n");
-    text.replace("MF01;New\r\n", "MF01;New;Nuovo\r\n");
-    text.replace("ES00;Visible\r\n", "ES00;Visible;Visibile\r\n");
-    core::ProgramFolder = writeFile("program/c1.csv", text).chopped(6);
+    core::ProgramFolder = folderWithSecondLanguage({{"MF01;New", "Nuovo"}, {"ES00;Visible", "Visibile"}});
     core::AppSettings.Language = 2;
     w->StrLangMain();
     EXPECT_EQ(w->MenuEntry("mnuFileNew")->text(), "Nuovo");

@@ -2,34 +2,19 @@
 // picking, the released position, the zoom window, panning, the read-out and the feedback.
 #include "WindowTest.h"
 
-#include "drawcontrol/RecordingDevice.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QTreeWidget>
 
-using Kind = plotwerk::DeviceRecord::Kind;
-
-class CanvasTest : public WindowTest {
+class CanvasTest : public RecordedWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        screen.setExtent(2000, 2000, 2000, 2000);
-        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
-    }
-    void TearDown() override
-    {
-        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
-        WindowTest::TearDown();
-    }
     void click(double x, double y, int button = 1, int shift = 0)
     {
         w->Draw2D1_MouseDown1(button, shift, x, y);
         w->Draw2D1_MouseUp1(button, shift, x, y);
     }
-    plotwerk::RecordingDevice screen;
 };
 
 TEST_F(CanvasTest, LeftClickMakesTheNearestElementActive)

@@ -3,25 +3,11 @@
 // recorder with a square field.
 #include "WindowTest.h"
 
-#include "drawcontrol/RecordingDevice.h"
 
 #include <QScrollBar>
 
-using Kind = plotwerk::DeviceRecord::Kind;
-
-class RedrawTest : public WindowTest {
+class RedrawTest : public RecordedWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        screen.setExtent(2000, 2000, 2000, 2000);
-        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
-    }
-    void TearDown() override
-    {
-        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
-        WindowTest::TearDown();
-    }
     QStringList texts() const
     {
         QStringList out;
@@ -30,7 +16,6 @@ protected:
                 out << r.text;
         return out;
     }
-    plotwerk::RecordingDevice screen;
 };
 
 TEST_F(RedrawTest, EmptyDocumentShowsOnlyItsNoteAndKeepsTheView)

@@ -1,26 +1,12 @@
 // View commands: zoom to an element, zoom in and out, set scale, the work plane.
 #include "WindowTest.h"
 
-#include "drawcontrol/RecordingDevice.h"
-
 #include <QAction>
 
-class ZoomTest : public WindowTest {
+class ZoomTest : public RecordedWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        screen.setExtent(2000, 2000, 2000, 2000);
-        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
-    }
-    void TearDown() override
-    {
-        d().setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
-        WindowTest::TearDown();
-    }
     double centreX() { return (d().GetXmin().toDouble() + d().GetXmax().toDouble()) / 2; }
     double centreY() { return (d().GetYmin().toDouble() + d().GetYmax().toDouble()) / 2; }
-    plotwerk::RecordingDevice screen;
 };
 
 TEST_F(ZoomTest, ToAPointCentresItAndShowsATenthMore)

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -115,12 +114,7 @@ TEST_F(PreferencesTest, ControllerChoices)
 
 TEST_F(PreferencesTest, ANewLanguageRecaptionsTheMainWindowAtOnce)
 {
-    QFile table(programFile("c1.csv"));
-    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-    QByteArray text = table.readAll();
-    text.replace("KEY;English\r\n", "KEY;English;Italiano\r\n");
-    text.replace("ME07;Preferences ...\r\n", "ME07;Preferences ...;Preferenze ...\r\n");
-    core::ProgramFolder = writeFile("program/c1.csv", text).chopped(6);
+    core::ProgramFolder = folderWithSecondLanguage({{"ME07;Preferences ...", "Preferenze ..."}});
     frmPreferences dialog(*w);
     ASSERT_EQ(dialog.comboLang->count(), 2);
     EXPECT_EQ(dialog.comboLang->itemText(1), "Italiano");
