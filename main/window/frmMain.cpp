@@ -279,15 +279,11 @@ void frmMain::Form_Resize()
 {
     if (isMinimized())
         return;
-    applyLayout();
-    screenFactor_ = LayoutMain(surface_->width() * twipsPerPixel() + kOuterExtraWidth,
-                               surface_->height() * twipsPerPixel() + kOuterExtraHeight, treeWidth_, drawLeft_,
-                               HS->sizeHint().height() * twipsPerPixel(), VS->sizeHint().width() * twipsPerPixel())
-                        .ScreenFactor;
+    screenFactor_ = applyLayout();
     DrawP(false);
 }
 
-void frmMain::applyLayout()
+double frmMain::applyLayout()
 {
     const double tpp = twipsPerPixel();
     surface_->twipsPerPixel = tpp;
@@ -314,6 +310,7 @@ void frmMain::applyLayout()
     HS->setGeometry(d.left() + vsW, d.bottom() + 1 - hsH, std::max(1, d.width() - vsW), hsH);
     HS->raise();
     VS->raise();
+    return l.ScreenFactor;
 }
 
 double frmMain::GetTwipsPerMM() const

@@ -235,7 +235,8 @@ private:
     void createControls();
     void createPanels(QWidget* surface);
     void Form_Resize();
-    void applyLayout();
+    // Places the controls for the present size; returns the drawing's width / height.
+    double applyLayout();
     double twipsPerPixel() const;
     int px(double twips) const;
     void surfacePressed(double xTwips);
@@ -295,11 +296,10 @@ private:
     std::unique_ptr<mainwindow::PickService> pickService_;
     bool divisorMoving_ = false;
     double treeWidth_, drawLeft_;          // twips, changed by the divider
-    QString prevActiveName_;
+    QString prevActiveName_;               // before the last node click; the tree label edit reads it
     QHash<QString, QAction*> entries_;     // "name" or "name:index"
     QHash<QString, QMenu*> menus_;
-    QHash<QString, QString> captionKeys_;  // entry -> key, for StrLangMain
-    QHash<QString, QString> designCaptions_;
+    QHash<QString, QString> designCaptions_; // the fallback of a key the table lacks
     std::array<QHash<int, QAction*>, 2> toolButtons_;
     std::array<QLabel*, 5> statusPanels_{};
     QAction* mruSeparator_ = nullptr;

@@ -79,8 +79,6 @@ void frmMain::createMenus()
             action->setVisible(false);
         entries_.insert(id, action);
         designCaptions_.insert(id, caption);
-        if (*e.key)
-            captionKeys_.insert(id, QString::fromLatin1(e.key));
     }
     fileMenu_ = Menu(QStringLiteral("mnuFile"));
     mruSeparator_ = MenuEntry(QStringLiteral("mnuFileSep15"));
