@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -75,8 +75,11 @@ Section parseSection(QStringView p)
 // value to 15 significant digits. Returns integer digits and decimal digits.
 void decimalDigits(double v, int decimals, std::string& intPart, std::string& decPart)
 {
+    // to_chars, not printf: the program runs under the user's C locale, whose decimal sign
+    // printf would use.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    const auto res = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(v), std::chars_format::scientific, 14);
+    *res.ptr = '\0';
     // buf: d.dddddddddddddde[+-]xx
     std::string mant;
     mant += buf[0];
@@ -180,6 +183,30 @@ QString FormatFixed(double value, int decimals, int width)
     return PadLeft(Format(value, pattern), width);
 }
 
+void AppendFixed(QByteArray& out, double value, int decimals, int width)
+{
+    if (!std::isfinite(value)) {
+        out += PadLeft(FormatFixed(value, decimals), width).toLatin1();
+        return;
+    }
+    std::string ip, dp;
+    decimalDigits(value, decimals, ip, dp);
+    const bool zero = ip.empty() && dp.find_first_not_of('0') == std::string::npos;
+    const bool minus = value < 0 && !zero;
+    if (ip.empty())
+        ip.push_back('0');
+    const int length = static_cast<int>(ip.size() + dp.size()) + (minus ? 1 : 0) + (decimals > 0 ? 1 : 0);
+    if (length < width)
+        out.append(width - length, ' ');
+    if (minus)
+        out += '-';
+    out.append(ip.data(), static_cast<qsizetype>(ip.size()));
+    if (decimals > 0) {
+        out += '.';
+        out.append(dp.data(), static_cast<qsizetype>(dp.size()));
+    }
+}
+
 QString FormatIntZeroPad(double value, int width)
 {
     return Format(value, QString(qMax(width, 1), QLatin1Char('0')));
@@ -192,8 +219,8 @@ QString NumberText(double value)
     if (value == 0.0)
         return QStringLiteral("0");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    QString t = QString::fromLatin1(buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString t = QString::fromLatin1(buf, res.ptr - buf).toUpper();
     const int e = t.indexOf(QLatin1Char('E'));
     QString mant = e >= 0 ? t.left(e) : t;
     QString expo = e >= 0 ? t.mid(e + 1) : QString();
