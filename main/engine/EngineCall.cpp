@@ -8,7 +8,6 @@
 #include "engine/modCurveIFC_readers.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace engine {
 namespace {
@@ -59,8 +58,10 @@ InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& name
             }
             modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name);
         }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        // A scratch file rewritten for every run: no rename and no flush to disk are needed,
+        // and a large curve should not wait for them.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush()) {
             error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
             return false;
         }

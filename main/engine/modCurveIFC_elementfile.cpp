@@ -88,7 +88,7 @@ void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     default:
         break;
     }
-    out.reserve(out.size() + qsizetype(n) * 110);
+    out.reserve(out.size() + qsizetype(n) * 128 + 256); // 117 bytes a row in the fixed form
     for (int i = 1; i <= n; ++i) {
         const Values p = pointAt(store, i);
         switch (layout) {
