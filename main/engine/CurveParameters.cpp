@@ -21,6 +21,13 @@ CurveParameters& CurveParameters::integer(const QString& key, qint64 value)
 
 CurveParameters& CurveParameters::real(const QString& key, double value) { return text(key, realText(value)); }
 
+CurveParameters& CurveParameters::reals(std::initializer_list<std::pair<const char*, double>> values)
+{
+    for (const auto& [key, value] : values)
+        real(QLatin1String(key), value);
+    return *this;
+}
+
 QByteArray CurveParameters::fileText() const
 {
     QByteArray out = "function=" + QByteArray::number(function_) + "\r\n";

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 namespace engine {
 
 class CurveParameters {
@@ -18,6 +21,8 @@ public:
     CurveParameters& integer(const QString& key, qint64 value);
     CurveParameters& real(const QString& key, double value);
     CurveParameters& flag(const QString& key, bool yes) { return text(key, yes ? QStringLiteral("Y") : QStringLiteral("N")); }
+    // Several reals in this order.
+    CurveParameters& reals(std::initializer_list<std::pair<const char*, double>> values);
 
     // The lines after the "function=" line, in order.
     const QStringList& lines() const { return lines_; }

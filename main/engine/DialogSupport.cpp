@@ -8,7 +8,15 @@
 #include "platform/numtext/NumText.h"
 #include "platform/settings/Settings.h"
 
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -105,6 +113,44 @@ QString FreeElementName(const plotwerk::ElementStore& store, const QString& base
         if (free(name))
             return name;
     }
+}
+
+void ShowAsActive(const QString& name)
+{
+    core::MainWindowLink* main = core::mainWindow();
+    main->ActiveName() = name;
+    main->Draw2D1().LoadPseqName(name);
+    main->SetCurveFlags(name);
+    main->DrawP(false);
+}
+
+QHBoxLayout* ButtonRow(QPushButton* cancel, QPushButton* ok)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(cancel);
+    row->addWidget(ok);
+    return row;
+}
+
+QGridLayout* FieldOptionsFrame(QGroupBox* frame, QLineEdit*& field, QRadioButton* (&options)[2], const QString& first,
+                               const QString& second, QLabel*& picture)
+{
+    field = new QLineEdit(frame);
+    field->setAlignment(Qt::AlignRight);
+    picture = new QLabel(frame);
+    picture->setFixedSize(43, 43);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(field, 0, 0);
+    auto* group = new QButtonGroup(frame);
+    const QString texts[2] = {first, second};
+    for (int k = 0; k < 2; ++k) {
+        options[k] = new QRadioButton(texts[k], frame);
+        group->addButton(options[k], k);
+        grid->addWidget(options[k], k + 1, 0);
+    }
+    grid->addWidget(picture, 0, 1, 3, 1);
+    return grid;
 }
 
 void CentreOnScreen(QWidget& w)

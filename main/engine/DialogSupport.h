@@ -4,6 +4,13 @@
 #include <QString>
 #include <QStringList>
 
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace plotwerk {
@@ -44,6 +51,17 @@ QStringList CurveNames(const QString& except = QString());
 // A name for a temporary element that names no element of the store and none of `avoid`:
 // `base`, else `base` followed by "_1", "_2", ...
 QString FreeElementName(const plotwerk::ElementStore& store, const QString& base, const QStringList& avoid = {});
+
+// Makes an element the main window's active one, shows its flags and redraws without a zoom
+// change (a click in a dialog's list of curves).
+void ShowAsActive(const QString& name);
+
+// Cancel and OK on the right of a row.
+QHBoxLayout* ButtonRow(QPushButton* cancel, QPushButton* ok);
+// A frame with a right-aligned number field, an option pair under it (the first selected by
+// the caller) and a 43 x 43 picture on the right. The grid is returned for more rows.
+QGridLayout* FieldOptionsFrame(QGroupBox* frame, QLineEdit*& field, QRadioButton* (&options)[2], const QString& first,
+                               const QString& second, QLabel*& picture);
 
 // Centres a dialog on its screen, or puts it at the top left corner.
 void CentreOnScreen(QWidget& w);

@@ -5,6 +5,9 @@
 #include "engine/DialogSupport.h"
 
 #include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -49,6 +52,23 @@ void EngineCurveDialog::loadCommon(const QString& captionKey, const QString& ini
     txtInitCurve->setText(initialCurve);
     txtResCurve->setText(ProposeResultName());
     options->selectDefaults(d.GetBoolProp(QStringLiteral("Closed")));
+}
+
+EngineCurveDialog::NamesFrame EngineCurveDialog::namesFrame(const QStringList& title, const QStringList& initial,
+                                                            const QStringList& result)
+{
+    NamesFrame n;
+    n.frame = new QGroupBox(KeyText(title.value(0), title.value(1)), this);
+    n.labInitCurve = new QLabel(KeyText(initial.value(0), initial.value(1)), n.frame);
+    n.labResCurve = new QLabel(KeyText(result.value(0), result.value(1)), n.frame);
+    n.equal = new QPushButton(QStringLiteral("="), n.frame);
+    auto* grid = new QGridLayout(n.frame);
+    grid->addWidget(n.labInitCurve, 0, 0);
+    grid->addWidget(n.labResCurve, 0, 2);
+    grid->addWidget(txtInitCurve, 1, 0);
+    grid->addWidget(n.equal, 1, 1);
+    grid->addWidget(txtResCurve, 1, 2);
+    return n;
 }
 
 int EngineCurveDialog::selectInitialCurve()

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -33,6 +35,16 @@ protected:
     int selectInitialCurve();
     // The "Names" frame text boxes with a bold font.
     static void boldNames(QWidget* w);
+
+    // The "Names" frame: the initial curve, the "=" button and the result name, under their
+    // labels ({key, design text} each).
+    struct NamesFrame {
+        QGroupBox* frame;
+        QLabel* labInitCurve;
+        QLabel* labResCurve;
+        QPushButton* equal;
+    };
+    NamesFrame namesFrame(const QStringList& title, const QStringList& initial, const QStringList& result);
 };
 
 // Shows a modeless dialog owned by `owner` that deletes itself when closed.

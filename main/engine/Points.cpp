@@ -5,9 +5,6 @@
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_elementfile.h"
 
-#include <QFile>
-#include <QSaveFile>
-
 #include <stdexcept>
 
 namespace core {
@@ -83,16 +80,7 @@ void Points::Rotate(double RotAngle)
 bool Points::CreaTXT(const QString& FName, int FType, const QString& EleName, bool NewFile, QString* error) const
 {
     QByteArray text;
-    auto row = [&text](std::initializer_list<double> values) {
-        bool first = true;
-        for (double v : values) {
-            if (!first)
-                text += ", ";
-            first = false;
-            modCurveIFC::AppendFixed5(text, v);
-        }
-        text += "\r\n";
-    };
+    auto row = [&text](std::initializer_list<double> values) { modCurveIFC::AppendFixedRow(text, values); };
     if (FType == 0) {
         for (const auto& e : points_) {
             const Point& p = *e.value;
@@ -104,23 +92,7 @@ bool Points::CreaTXT(const QString& FName, int FType, const QString& EleName, bo
             row({e.value->X, e.value->Y, e.value->Z});
         text += "$END\r\n";
     }
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = QStringLiteral("The file %1 cannot be written: %2").arg(FName, why);
-        return false;
-    };
-    if (NewFile) {
-        QSaveFile file(FName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-            return fail(file.errorString());
-        return true;
-    }
-    if (!QFile::exists(FName))
-        return fail(QStringLiteral("there is no file to append to"));
-    QFile file(FName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size())
-        return fail(file.errorString());
-    return true;
+    return modCurveIFC::WriteTextFile(FName, text, NewFile, error);
 }
 
 namespace {

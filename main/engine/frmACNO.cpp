@@ -75,10 +75,7 @@ frmACNO::frmACNO(QWidget* parent) : EngineCurveDialog(engine::OptionPictures{}, 
     names->addWidget(txtNomTol, 5, 1);
 
     Command1 = new QPushButton(KeyText(QStringLiteral("G05"), QStringLiteral("Cancel")), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = engine::ButtonRow(Command1, OKButton);
 
     advanced = new QWidget(this);
     Frame5 = choiceFrame(KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")), optEvaPlace, advanced);
@@ -121,14 +118,8 @@ void frmACNO::Check1_Click() { advanced->setVisible(Check1->isChecked()); }
 
 void frmACNO::comboNomCurve_Click()
 {
-    const QListWidgetItem* item = comboNomCurve->currentItem();
-    if (!item)
-        return;
-    core::MainWindowLink* main = core::mainWindow();
-    main->ActiveName() = item->text();
-    main->Draw2D1().LoadPseqName(item->text());
-    main->SetCurveFlags(item->text());
-    main->DrawP(false);
+    if (const QListWidgetItem* item = comboNomCurve->currentItem())
+        engine::ShowAsActive(item->text());
 }
 
 bool frmACNO::OKButton_Click()

@@ -12,7 +12,6 @@
 #include "engine/frmCalcVectors.h"
 #include "platform/msgbox/MsgBox.h"
 
-#include <QButtonGroup>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,14 +27,14 @@ using engine::KeyText;
 
 namespace {
 
-QLineEdit* expressionField(QWidget* parent)
+// A field of an expression: blue, right-aligned, "0" at opening.
+void expressionField(QLineEdit* field)
 {
-    auto* field = new QLineEdit(QStringLiteral("0"), parent);
+    field->setText(QStringLiteral("0"));
     field->setAlignment(Qt::AlignRight);
     QPalette pal = field->palette();
     pal.setColor(QPalette::Text, Qt::blue);
     field->setPalette(pal);
-    return field;
 }
 
 } // namespace
@@ -63,40 +62,21 @@ frmADJCYL::frmADJCYL(QWidget* parent) : QDialog(parent)
     }
 
     Frame4 = new QGroupBox(KeyText(QStringLiteral("ROTTOPLA03"), QStringLiteral("Helix pitch")), this);
-    txtHelixAngle = expressionField(Frame4);
-    auto* hands = new QButtonGroup(Frame4);
-    Option2[0] = new QRadioButton(KeyText(QStringLiteral("G18"), QStringLiteral("Left Helix")), Frame4);
-    Option2[1] = new QRadioButton(KeyText(QStringLiteral("G19"), QStringLiteral("Right Helix")), Frame4);
-    ImgHel = new QLabel(Frame4);
-    ImgHel->setFixedSize(43, 43);
-    auto* helix = new QGridLayout(Frame4);
-    helix->addWidget(txtHelixAngle, 0, 0);
-    for (int k = 0; k < 2; ++k) {
-        hands->addButton(Option2[k], k);
-        helix->addWidget(Option2[k], k + 1, 0);
-    }
-    helix->addWidget(ImgHel, 0, 1, 3, 1);
+    engine::FieldOptionsFrame(Frame4, txtHelixAngle, Option2, KeyText(QStringLiteral("G18"), QStringLiteral("Left Helix")),
+                              KeyText(QStringLiteral("G19"), QStringLiteral("Right Helix")), ImgHel);
+    expressionField(txtHelixAngle);
 
     Frame3 = new QGroupBox(KeyText(QStringLiteral("ROTTOPLA04"), QStringLiteral("Adjust to")), this);
-    txtPlaneAngle = expressionField(Frame3);
+    txtPlaneAngle = new QLineEdit(Frame3);
+    expressionField(txtPlaneAngle);
     (new QVBoxLayout(Frame3))->addWidget(txtPlaneAngle);
 
     Frame5 = new QGroupBox(KeyText(QStringLiteral("ROTTOPLA05"), QStringLiteral("Radius correction value")), this);
-    txtPrbRad = expressionField(Frame5);
-    auto* sides = new QButtonGroup(Frame5);
-    optMatLR[0] = new QRadioButton(QStringLiteral("Matreial Left"), Frame5);
-    optMatLR[1] = new QRadioButton(QStringLiteral("Matreial Right"), Frame5);
+    QGridLayout* radius = engine::FieldOptionsFrame(Frame5, txtPrbRad, optMatLR, QStringLiteral("Matreial Left"),
+                                                    QStringLiteral("Matreial Right"), imgMat);
+    expressionField(txtPrbRad);
     Label1 = new QLabel(QStringLiteral("Material side is reffered to \"0 deg\" position!"), Frame5);
-    imgMat = new QLabel(Frame5);
-    imgMat->setFixedSize(43, 43);
-    auto* radius = new QGridLayout(Frame5);
-    radius->addWidget(txtPrbRad, 0, 0);
-    for (int k = 0; k < 2; ++k) {
-        sides->addButton(optMatLR[k], k);
-        radius->addWidget(optMatLR[k], k + 1, 0);
-    }
     radius->addWidget(Label1, 3, 0, 1, 2);
-    radius->addWidget(imgMat, 0, 1, 3, 1);
 
     OKButton = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
     CancelButton = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Cancel")), this);
@@ -111,10 +91,7 @@ frmADJCYL::frmADJCYL(QWidget* parent) : QDialog(parent)
     grid->addWidget(Frame4, 4, 0);
     grid->addWidget(Frame3, 4, 2);
     grid->addWidget(Frame5, 5, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = engine::ButtonRow(CancelButton, OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

@@ -75,10 +75,7 @@ frmBFIT2D::frmBFIT2D(QWidget* parent) : QDialog(parent)
     OKButton = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
     OKButton->setDefault(true);
     Command1 = new QPushButton(KeyText(QStringLiteral("G05"), QStringLiteral("Cancel")), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command1);
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = engine::ButtonRow(Command1, OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame3);
     layout->addWidget(Frame1);
@@ -118,14 +115,8 @@ int frmBFIT2D::Open(QWidget* owner)
 
 void frmBFIT2D::comboMeaName_Click()
 {
-    const QListWidgetItem* item = comboMeaName->currentItem();
-    if (!item)
-        return;
-    core::MainWindowLink* main = core::mainWindow();
-    main->ActiveName() = item->text();
-    main->Draw2D1().LoadPseqName(item->text());
-    main->SetCurveFlags(item->text());
-    main->DrawP(false);
+    if (const QListWidgetItem* item = comboMeaName->currentItem())
+        engine::ShowAsActive(item->text());
 }
 
 void frmBFIT2D::Combo1_Click() { chkClosed->setVisible(Combo1->currentIndex() != 1); }

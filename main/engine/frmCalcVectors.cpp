@@ -23,16 +23,13 @@ using engine::KeyText;
 
 frmCalcVectors::frmCalcVectors(QWidget* parent) : EngineCurveDialog(engine::OptionPictures{}, parent)
 {
-    Frame3 = new QGroupBox(KeyText(QStringLiteral("CALCC01"), QStringLiteral("Names")), this);
-    labInitCurve = new QLabel(KeyText(QStringLiteral("CALCC02"), QStringLiteral("Initial curve")), Frame3);
-    labResCurve = new QLabel(KeyText(QStringLiteral("CALCC03"), QStringLiteral("Result curve")), Frame3);
-    Command1 = new QPushButton(QStringLiteral("="), Frame3);
-    auto* names = new QGridLayout(Frame3);
-    names->addWidget(labInitCurve, 0, 0);
-    names->addWidget(labResCurve, 0, 2);
-    names->addWidget(txtInitCurve, 1, 0);
-    names->addWidget(Command1, 1, 1);
-    names->addWidget(txtResCurve, 1, 2);
+    const NamesFrame names = namesFrame({QStringLiteral("CALCC01"), QStringLiteral("Names")},
+                                        {QStringLiteral("CALCC02"), QStringLiteral("Initial curve")},
+                                        {QStringLiteral("CALCC03"), QStringLiteral("Result curve")});
+    Frame3 = names.frame;
+    labInitCurve = names.labInitCurve;
+    labResCurve = names.labResCurve;
+    Command1 = names.equal;
 
     Frame2 = new QGroupBox(KeyText(QStringLiteral("CALCC08"), QStringLiteral("Others")), this);
     labThreshold = new QLabel(KeyText(QStringLiteral("CALCC09"), QStringLiteral("Eliminate points closer than")), Frame2);
@@ -57,10 +54,7 @@ frmCalcVectors::frmCalcVectors(QWidget* parent) : EngineCurveDialog(engine::Opti
 
     Command2 = new QPushButton(KeyText(QStringLiteral("G05"), QStringLiteral("Cancel")), this);
     Command2->setShortcut(Qt::Key_Escape);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command2);
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = engine::ButtonRow(Command2, OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame3);
     layout->addWidget(options);

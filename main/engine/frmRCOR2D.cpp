@@ -25,17 +25,14 @@ const QString kRadCorValue = QStringLiteral("RadCorValue");
 
 frmRCOR2D::frmRCOR2D(QWidget* parent) : EngineCurveDialog(engine::OptionPictures::radiusCorrection(), parent)
 {
-    Frame3 = new QGroupBox(KeyText(QStringLiteral("RCOR01"), QStringLiteral("Names")), this);
+    const NamesFrame names = namesFrame({QStringLiteral("RCOR01"), QStringLiteral("Names")},
+                                        {QStringLiteral("RCOR02"), QStringLiteral("Inital curve")},
+                                        {QStringLiteral("RCOR03"), QStringLiteral("Result curve")});
+    Frame3 = names.frame;
     boldNames(Frame3);
-    labInitCurve = new QLabel(KeyText(QStringLiteral("RCOR02"), QStringLiteral("Inital curve")), Frame3);
-    labResCurve = new QLabel(KeyText(QStringLiteral("RCOR03"), QStringLiteral("Result curve")), Frame3);
-    Command1 = new QPushButton(QStringLiteral("="), Frame3);
-    auto* names = new QGridLayout(Frame3);
-    names->addWidget(labInitCurve, 0, 0);
-    names->addWidget(labResCurve, 0, 2);
-    names->addWidget(txtInitCurve, 1, 0);
-    names->addWidget(Command1, 1, 1);
-    names->addWidget(txtResCurve, 1, 2);
+    labInitCurve = names.labInitCurve;
+    labResCurve = names.labResCurve;
+    Command1 = names.equal;
 
     Frame1 = new QGroupBox(KeyText(QStringLiteral("RCOR04"), QStringLiteral("Parameters")), this);
     boldNames(Frame1);
@@ -51,10 +48,7 @@ frmRCOR2D::frmRCOR2D(QWidget* parent) : EngineCurveDialog(engine::OptionPictures
     parameters->addWidget(chkSort, 1, 0);
 
     Command3 = new QPushButton(KeyText(QStringLiteral("G05"), QStringLiteral("Cancel")), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Command3);
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = engine::ButtonRow(Command3, OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame3);
     layout->addWidget(options);

@@ -14,7 +14,6 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,18 +38,6 @@ QLineEdit* numberField(QWidget* parent)
     return field;
 }
 
-void optionPair(QRadioButton* (&buttons)[2], const QString& first, const QString& second, QWidget* parent,
-                QLayout* layout)
-{
-    auto* group = new QButtonGroup(parent);
-    buttons[0] = new QRadioButton(first, parent);
-    buttons[1] = new QRadioButton(second, parent);
-    for (int k = 0; k < 2; ++k) {
-        group->addButton(buttons[k], k);
-        layout->addWidget(buttons[k]);
-    }
-}
-
 // The axis normal to the work plane.
 QString normalAxis(const QString& plane)
 {
@@ -72,16 +59,8 @@ frmRCORHelix::frmRCORHelix(QWidget* parent) : QDialog(parent)
     Command1 = new QPushButton(QStringLiteral("="), this);
 
     Frame2 = new QGroupBox(KeyText(QStringLiteral("RCORH08"), QStringLiteral("Helix")), this);
-    auto* helix = new QGridLayout(Frame2);
-    txtPitch = numberField(Frame2);
-    helix->addWidget(txtPitch, 0, 0);
-    auto* hands = new QVBoxLayout;
-    optionPair(optLR, KeyText(QStringLiteral("RCORH03"), QStringLiteral("Left Helix")),
-               KeyText(QStringLiteral("RCORH04"), QStringLiteral("Right Helix")), Frame2, hands);
-    helix->addLayout(hands, 1, 0);
-    ImgHel = new QLabel(Frame2);
-    ImgHel->setFixedSize(43, 43);
-    helix->addWidget(ImgHel, 0, 1, 2, 1);
+    engine::FieldOptionsFrame(Frame2, txtPitch, optLR, KeyText(QStringLiteral("RCORH03"), QStringLiteral("Left Helix")),
+                              KeyText(QStringLiteral("RCORH04"), QStringLiteral("Right Helix")), ImgHel);
 
     Frame1 = new QGroupBox(engine::KeyTextWithName(QStringLiteral("RCORH07"), QStringLiteral("Nominal %"), normalAxis(core::CurrentWorkPlane)), this);
     txtZNom = numberField(Frame1);
@@ -91,16 +70,8 @@ frmRCORHelix::frmRCORHelix(QWidget* parent) : QDialog(parent)
     (new QVBoxLayout(Frame3))->addWidget(txtMinDist);
 
     Frame4 = new QGroupBox(KeyText(QStringLiteral("RCOR08"), QStringLiteral("Radius compensation")), this);
-    auto* radius = new QGridLayout(Frame4);
-    txtRad = numberField(Frame4);
-    radius->addWidget(txtRad, 0, 0);
-    auto* sides = new QVBoxLayout;
-    optionPair(optMatLR, KeyText(QStringLiteral("RCORH05"), QStringLiteral("Matreial Left")),
-               KeyText(QStringLiteral("RCORH06"), QStringLiteral("Matreial Right")), Frame4, sides);
-    radius->addLayout(sides, 1, 0);
-    imgMat = new QLabel(Frame4);
-    imgMat->setFixedSize(43, 43);
-    radius->addWidget(imgMat, 0, 1, 2, 1);
+    engine::FieldOptionsFrame(Frame4, txtRad, optMatLR, KeyText(QStringLiteral("RCORH05"), QStringLiteral("Matreial Left")),
+                              KeyText(QStringLiteral("RCORH06"), QStringLiteral("Matreial Right")), imgMat);
 
     OKButton = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
     OKButton->setDefault(true);
@@ -118,10 +89,7 @@ frmRCORHelix::frmRCORHelix(QWidget* parent) : QDialog(parent)
     right->addWidget(Frame3);
     grid->addLayout(right, 3, 2);
     grid->addWidget(Frame4, 4, 0, 1, 3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CancelButton);
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = engine::ButtonRow(CancelButton, OKButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);

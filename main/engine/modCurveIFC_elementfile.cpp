@@ -25,18 +25,6 @@ Values pointAt(plotwerk::ElementStore& store, int i)
     return p;
 }
 
-void fixedRow(QByteArray& out, std::initializer_list<double> values)
-{
-    bool first = true;
-    for (double v : values) {
-        if (!first)
-            out += ", ";
-        first = false;
-        AppendFixed5(out, v);
-    }
-    out += kCrLf;
-}
-
 // The decimals form: "####0." and the "Decimals" setting's zeros; "." or the user's sign.
 QByteArray decimalsText(double value, bool userSign)
 {
@@ -66,6 +54,18 @@ void header(QByteArray& out, const QString& name, const char* rest)
 
 void AppendFixed5(QByteArray& out, double value) { numtext::AppendFixed(out, value, 5, 11); }
 
+void AppendFixedRow(QByteArray& out, std::initializer_list<double> values)
+{
+    bool first = true;
+    for (double v : values) {
+        if (!first)
+            out += ", ";
+        first = false;
+        AppendFixed5(out, v);
+    }
+    out += kCrLf;
+}
+
 void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name)
 {
     if (layout < LayoutDocumentRows || layout > LayoutEngineRows)
@@ -93,11 +93,11 @@ void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
         const Values p = pointAt(store, i);
         switch (layout) {
         case LayoutDocumentRows:
-            fixedRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt});
+            AppendFixedRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt});
             break;
         case LayoutEngineBlock:
         case LayoutEngineRows:
-            fixedRow(out, {p.x, p.y, p.z, p.ut, p.u, p.v, p.w, p.d, p.lt});
+            AppendFixedRow(out, {p.x, p.y, p.z, p.ut, p.u, p.v, p.w, p.d, p.lt});
             break;
         case LayoutTravexApt:
             decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d}, ", ", false);
@@ -119,11 +119,8 @@ void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
         out += QByteArray("$END") + kCrLf;
 }
 
-bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int layout, const QString& name,
-                      bool overwrite, QString* error)
+bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, QString* error)
 {
-    QByteArray text;
-    AppendElementLines(text, store, layout, name);
     auto fail = [&](const QString& why) {
         if (error)
             *error = QStringLiteral("The file %1 cannot be written: %2").arg(path, why);
@@ -139,10 +136,17 @@ bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int la
     if (!QFile::exists(path))
         return fail(QStringLiteral("there is no file to append to"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush())
         return fail(file.errorString());
-    file.close();
-    return file.error() == QFileDevice::NoError || fail(file.errorString());
+    return true;
+}
+
+bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int layout, const QString& name,
+                      bool overwrite, QString* error)
+{
+    QByteArray text;
+    AppendElementLines(text, store, layout, name);
+    return WriteTextFile(path, text, overwrite, error);
 }
 
 bool WriteElementFile(const QString& path, int layout, const QString& name, bool overwrite, QString* error)

@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <initializer_list>
+
 namespace plotwerk {
 class ElementStore;
 }
@@ -40,7 +42,13 @@ bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int la
 // The same lines appended to a buffer, for writers that frame their own file.
 void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name);
 
-// One value in the fixed form ("    12.50000"), appended.
+// Writes text to a file: overwrite creates or replaces it through a temporary file, otherwise
+// the text is appended to a file that must exist. False with the reason on failure.
+bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, QString* error = nullptr);
+
+// One value in the fixed form ("    12.50000"), appended; a row of them joined by ", " and
+// ended by CR LF.
 void AppendFixed5(QByteArray& out, double value);
+void AppendFixedRow(QByteArray& out, std::initializer_list<double> values);
 
 } // namespace modCurveIFC

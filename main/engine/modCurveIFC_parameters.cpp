@@ -77,12 +77,8 @@ CurveParameters CurveIntersectLine(const QString& plane, const QString& closed, 
                                    double angle)
 {
     CurveParameters p(7);
-    p.text(kPlane, plane)
-        .text(QStringLiteral("closed"), closed)
-        .real(QStringLiteral("xline"), x)
-        .real(QStringLiteral("yline"), y)
-        .real(QStringLiteral("zline"), z)
-        .real(QStringLiteral("angle"), angle);
+    p.text(kPlane, plane).text(QStringLiteral("closed"), closed);
+    p.reals({{"xline", x}, {"yline", y}, {"zline", z}, {"angle", angle}});
     return p;
 }
 
@@ -90,12 +86,8 @@ CurveParameters CurveIntersectCircle(const QString& plane, const QString& closed
                                      double diameter)
 {
     CurveParameters p(8);
-    p.text(kPlane, plane)
-        .text(QStringLiteral("closed"), closed)
-        .real(QStringLiteral("xcircle"), x)
-        .real(QStringLiteral("ycircle"), y)
-        .real(QStringLiteral("zcircle"), z)
-        .real(QStringLiteral("diameter"), diameter);
+    p.text(kPlane, plane).text(QStringLiteral("closed"), closed);
+    p.reals({{"xcircle", x}, {"ycircle", y}, {"zcircle", z}, {"diameter", diameter}});
     return p;
 }
 
@@ -103,13 +95,9 @@ CurveParameters CurveCircleCenter(const QString& plane, double x, double y, doub
                                   double angle, int centerType)
 {
     CurveParameters p(10);
-    p.text(kPlane, plane)
-        .real(QStringLiteral("xstart"), x)
-        .real(QStringLiteral("ystart"), y)
-        .real(QStringLiteral("zstart"), z)
-        .real(QStringLiteral("diameter"), diameter)
-        .real(QStringLiteral("angle"), angle)
-        .integer(QStringLiteral("centertype"), centerType);
+    p.text(kPlane, plane);
+    p.reals({{"xstart", x}, {"ystart", y}, {"zstart", z}, {"diameter", diameter}, {"angle", angle}});
+    p.integer(QStringLiteral("centertype"), centerType);
     return p;
 }
 
@@ -175,10 +163,8 @@ CurveParameters CurveProfileShiftParameters(double diameter, const QString& sort
 CurveParameters CurveMeanLine(const QString& plane, int leDir, double lePerc, double tePerc)
 {
     CurveParameters p(18);
-    p.text(kPlane, plane)
-        .integer(QStringLiteral("le_dir"), leDir)
-        .real(QStringLiteral("le_perc"), lePerc)
-        .real(QStringLiteral("te_perc"), tePerc);
+    p.text(kPlane, plane).integer(QStringLiteral("le_dir"), leDir);
+    p.reals({{"le_perc", lePerc}, {"te_perc", tePerc}});
     return p;
 }
 
