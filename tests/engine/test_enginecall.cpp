@@ -3,6 +3,7 @@
 
 #include "engine/EngineCall.h"
 #include "engine/modCurveIFC_parameters.h"
+#include "engine/modCurveIFC_readers.h"
 
 namespace {
 
@@ -78,6 +79,30 @@ TEST_F(EngineCallTest, TheEnginesOwnReasonReachesTheMessage)
         engine::CallEngine(modCurveIFC::CurveRadiusCorrection("XY", "N", "Y", "L", 1, "N"), {QStringLiteral("TWO")});
     EXPECT_FALSE(run.ok);
     EXPECT_TRUE(run.error.contains(QStringLiteral("Can't calculate cos vectors"))) << run.error.toStdString();
+}
+
+TEST_F(EngineCallTest, LineFitRangeAndLineFromTheRealResult)
+{
+    addCurve(QStringLiteral("L"), 5, [](int k, double& x, double& y, double&) {
+        x = k;
+        y = 2 + (k % 2 ? 0.01 : -0.01);
+    });
+    const engine::EngineResult run = engine::CallEngine(modCurveIFC::CurveLineFit("XY", true), {QStringLiteral("L")});
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    double x, y, z, u, v, w, hi, lo;
+    ASSERT_TRUE(modCurveIFC::DeviationRangeAndResult(run.result, x, y, z, u, v, w, hi, lo));
+    EXPECT_NEAR(y, 2, 0.01);
+    EXPECT_NEAR(std::fabs(u), 1, 1e-6) << "the line runs along X";
+    EXPECT_NEAR(hi - lo, 0.02, 2e-3);
+}
+
+TEST_F(EngineCallTest, AWorkerOfAFunctionTheEngineLacksLeavesTheDocument)
+{
+    addCircle(QStringLiteral("A"), 10, 1);
+    addCircle(QStringLiteral("B"), 10, 2);
+    EXPECT_FALSE(modCurveIFC::CurveProfileShift(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("R"), 50, "N"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("Function 17 is not available"))) << boxes.lastPrompt().toStdString();
 }
 
 } // namespace
