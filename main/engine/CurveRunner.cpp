@@ -125,6 +125,7 @@ CurveRunResult RunCurveAndWait(const CurveRunOptions& options)
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice()); // the engine reports into its log
     process.start();
     if (!process.waitForStarted(-1)) {
         // Not startable this way: a detached start, watched through its end flag.

@@ -25,23 +25,16 @@ Values pointAt(plotwerk::ElementStore& store, int i)
     return p;
 }
 
-// The decimals form: "####0." and the "Decimals" setting's zeros; "." or the user's sign.
-QByteArray decimalsText(double value, bool userSign)
+// The decimals form: "####0." and the "Decimals" setting's zeros, with ".".
+void decimalsRow(QByteArray& out, std::initializer_list<double> values, const char* sep)
 {
-    QString t = numtext::Format(value, modOthers::DecimalsFormat(core::AppSettings.Decimals));
-    if (userSign)
-        t.replace(QLatin1Char('.'), numtext::DecimalSeparator());
-    return t.toUtf8();
-}
-
-void decimalsRow(QByteArray& out, std::initializer_list<double> values, const char* sep, bool userSign)
-{
+    const QString pattern = modOthers::DecimalsFormat(core::AppSettings.Decimals);
     bool first = true;
     for (double v : values) {
         if (!first)
             out += sep;
         first = false;
-        out += decimalsText(v, userSign);
+        out += numtext::Format(v, pattern).toLatin1();
     }
 }
 
@@ -100,15 +93,15 @@ void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
             AppendFixedRow(out, {p.x, p.y, p.z, p.ut, p.u, p.v, p.w, p.d, p.lt});
             break;
         case LayoutTravexApt:
-            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d}, ", ", false);
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d}, ", ");
             out += kCrLf;
             break;
         case LayoutTravexNpt:
-            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w}, ", ", false);
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w}, ", ");
             out += QByteArray(", PRB") + kCrLf;
             break;
         case LayoutTable:
-            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt}, ";", true);
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt}, ";");
             out += kCrLf;
             break;
         default:

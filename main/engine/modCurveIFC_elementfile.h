@@ -6,12 +6,12 @@
 //   2 Travex APT block:   "$ELE (NAM=name,TYP=APT, FLD=(X,Y,Z,U,V,W,A))", x..w, d, decimals form
 //   3 Travex NPT block:   "$ELE (NAM=name,TYP=NPT, FLD=(X,Y,Z,U,V,W,T))", x..w and "PRB"
 //   4 semicolon table:    "Name:;name;Points:;n", a column line, nine values with ";" in the
-//                         decimals form with the user's decimal sign
+//                         decimals form
 //   5 engine rows:        the rows of layout 1 without header and end line
 // Fixed form: five decimals, ".", right-aligned in 11 characters; decimals form: the number of
-// decimals of the "Decimals" setting, no padding, "." (layout 4: the user's sign). Lines end
-// with CR LF; names are written as UTF-8. The element is always the store's current one; the
-// name only goes into the header.
+// decimals of the "Decimals" setting, no padding. Every layout writes "." whatever the locale,
+// as every file of the system does. Lines end with CR LF; names are written as UTF-8. The
+// element is always the store's current one; the name only goes into the header.
 #include <QByteArray>
 #include <QString>
 
