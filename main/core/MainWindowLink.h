@@ -31,6 +31,17 @@ public:
     // The macro window, created hidden when it does not exist yet; nullptr when none can be
     // made. Recording shows each finished command in its tree.
     virtual MacroWindow* MacroDialog() = 0;
+
+    // Rebuilds the element tree, selects and loads ActiveName, redraws without a zoom change
+    // and refreshes the panels and the status bar.
+    virtual void List_UpDate() = 0;
+    // Redraws the document; AutoZoom first fits the view to the visible elements.
+    virtual void DrawP(bool AutoZoom) = 0;
+    // Makes the named element current and shows its display flags in the panels.
+    virtual void SetCurveFlags(const QString& PSeqName) = 0;
+    // The text of a key in the language table (the window's translation control); empty when
+    // the table lacks the key, so that callers keep their own text.
+    virtual QString GetText(const QString& key) = 0;
 };
 
 // The registered main window; nullptr before start-up.

@@ -7,6 +7,8 @@
 #include "core/clsMacro.h"
 #include "drawcontrol/Draw2D.h"
 
+#include <QHash>
+#include <QList>
 #include <QStringList>
 
 #include <array>
@@ -38,10 +40,18 @@ public:
     QString& ActiveName() override { return active; }
     std::unique_ptr<clsMacro>& MyMacro() override { return macro; }
     core::MacroWindow* MacroDialog() override { return &macroWindow; }
+    void List_UpDate() override { ++listUpdates; }
+    void DrawP(bool AutoZoom) override { drawCalls << AutoZoom; }
+    void SetCurveFlags(const QString& PSeqName) override { curveFlags << PSeqName; }
+    QString GetText(const QString& key) override { return texts.value(key); }
 
     plotwerk::Draw2D draw;
     std::array<double, 10> vars{};
     QString active;
     std::unique_ptr<clsMacro> macro;
     MacroWindowStub macroWindow;
+    int listUpdates = 0;
+    QList<bool> drawCalls;         // AutoZoom of each DrawP
+    QStringList curveFlags;        // names given to SetCurveFlags
+    QHash<QString, QString> texts; // language table: key -> text
 };
