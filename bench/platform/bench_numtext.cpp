@@ -20,6 +20,22 @@ static void BM_FormatFixed5Width11(benchmark::State& state)
 }
 BENCHMARK(BM_FormatFixed5Width11)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+static void BM_AppendFixed5Width11(benchmark::State& state)
+{
+    std::vector<double> values(static_cast<size_t>(state.range(0)));
+    for (size_t i = 0; i < values.size(); ++i)
+        values[i] = (static_cast<double>(i) - 500000.0) * 0.0012345;
+    for (auto _ : state) {
+        QByteArray out;
+        out.reserve(values.size() * 13);
+        for (double v : values)
+            numtext::AppendFixed(out, v, 5, 11);
+        benchmark::DoNotOptimize(out.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AppendFixed5Width11)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 static void BM_FormatPattern(benchmark::State& state)
 {
     double v = 0.0;

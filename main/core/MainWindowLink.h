@@ -62,6 +62,9 @@ public:
     virtual double& DMovY() = 0;
     // The translation control with the main language table loaded: every window's texts by key.
     virtual platform::LexLang& DL() = 0;
+    // The text of a key in the language table; empty when the table lacks the key, so that
+    // callers keep their own text.
+    virtual QString GetText(const QString& key) = 0;
     // Picking positions and elements on the main drawing.
     virtual Picker& PickService() = 0;
 };

@@ -104,6 +104,8 @@ public:
     // The macro window comes with the macro subsystem; until then there is none.
     core::MacroWindow* MacroDialog() override { return nullptr; }
     platform::LexLang& DL() override { return dl_; }
+    // The text of a key; empty when the table lacks it.
+    QString GetText(const QString& key) override { return dl_.HasText(key) ? dl_.GetText(key) : QString(); }
     core::Picker& PickService() override;
 
     // ---- Menus, toolbars and captions (frmMain_menus.cpp)

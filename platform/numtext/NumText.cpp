@@ -2,8 +2,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -71,51 +73,71 @@ Section parseSection(QStringView p)
     return s;
 }
 
-// Decimal digits of |v| rounded half away from zero to `decimals` places, after taking the
-// value to 15 significant digits. Returns integer digits and decimal digits.
-void decimalDigits(double v, int decimals, std::string& intPart, std::string& decPart)
+// Decimal digits of |v| rounded half away from zero to `decimals` places (at most 300), after
+// taking the value to 15 significant digits: the integer digits without leading zeros (none
+// for a value below 1) in [intBegin, intEnd), the decimals in [intEnd, end). Plain buffers:
+// large files are written through here.
+struct Digits {
+    char buf[720];
+    int intBegin = 0, intEnd = 0, end = 0;
+};
+
+void decimalDigits(double v, int decimals, Digits& out)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
-    // buf: d.dddddddddddddde[+-]xx
-    std::string mant;
-    mant += buf[0];
-    const char* p = buf + 2;
-    while (*p && *p != 'e')
-        mant += *p++;
-    const int exp10 = std::atoi(p + 1);
-    // digits of mant represent mant[0].mant[1..] * 10^exp10
-    // position of the point after digit index exp10 (0-based count of integer digits = exp10+1)
+    decimals = std::clamp(decimals, 0, 300);
+    // to_chars, not printf: the program runs under the user's C locale, whose decimal sign
+    // printf would use. sci: d.dddddddddddddde[+-]xx
+    char sci[40];
+    const auto res = std::to_chars(sci, sci + sizeof sci - 1, std::fabs(v), std::chars_format::scientific, 14);
+    *res.ptr = '\0';
+    const int exp10 = std::atoi(std::strchr(sci, 'e') + 1);
+    char* const digits = out.buf + 1; // buf[0] takes a carry into a new leading digit
+    int n = 0;
     int intDigits = exp10 + 1;
-    std::string digits = mant;
     if (intDigits <= 0) {
-        digits = std::string(static_cast<size_t>(-intDigits + 1), '0') + digits;
+        // Below 1: zeros up to the first significant digit, or only zeros when it lies beyond
+        // the rounding digit.
+        const int zeros = std::min(-intDigits + 1, decimals + 2);
+        std::memset(digits, '0', static_cast<size_t>(zeros));
+        n = zeros;
         intDigits = 1;
     }
-    // make sure there are enough digits for intDigits + decimals + 1 (the rounding digit)
-    const size_t need = static_cast<size_t>(intDigits + decimals + 1);
-    if (digits.size() < need)
-        digits.append(need - digits.size(), '0');
-    const size_t keep = static_cast<size_t>(intDigits + decimals);
-    const bool up = digits[keep] >= '5';
-    digits.resize(keep);
-    if (up) {
-        int i = static_cast<int>(keep) - 1;
-        while (i >= 0 && digits[static_cast<size_t>(i)] == '9') {
-            digits[static_cast<size_t>(i)] = '0';
-            --i;
-        }
+    if (n < intDigits + decimals + 1) {
+        digits[n++] = sci[0];
+        for (const char* p = sci + 2; *p != 'e'; ++p)
+            digits[n++] = *p;
+    }
+    const int keep = intDigits + decimals;
+    if (n < keep + 1) {
+        std::memset(digits + n, '0', static_cast<size_t>(keep + 1 - n));
+        n = keep + 1;
+    }
+    int first = 1;
+    if (digits[keep] >= '5') {
+        int i = keep - 1;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
         if (i < 0) {
-            digits.insert(digits.begin(), '1');
+            out.buf[0] = '1';
+            first = 0;
             ++intDigits;
         } else {
-            ++digits[static_cast<size_t>(i)];
+            ++digits[i];
         }
     }
-    intPart = digits.substr(0, static_cast<size_t>(intDigits));
-    decPart = digits.substr(static_cast<size_t>(intDigits));
-    const size_t nz = intPart.find_first_not_of('0');
-    intPart = nz == std::string::npos ? std::string() : intPart.substr(nz);
+    out.intEnd = first + intDigits;
+    out.end = first + keep + (first == 0 ? 1 : 0);
+    out.intBegin = first;
+    while (out.intBegin < out.intEnd && out.buf[out.intBegin] == '0')
+        ++out.intBegin;
+}
+
+void decimalDigits(double v, int decimals, std::string& intPart, std::string& decPart)
+{
+    Digits d;
+    decimalDigits(v, decimals, d);
+    intPart.assign(d.buf + d.intBegin, d.buf + d.intEnd);
+    decPart.assign(d.buf + d.intEnd, d.buf + d.end);
 }
 
 QString formatSection(double v, const Section& s, bool withSign)
@@ -180,6 +202,35 @@ QString FormatFixed(double value, int decimals, int width)
     return PadLeft(Format(value, pattern), width);
 }
 
+void AppendFixed(QByteArray& out, double value, int decimals, int width)
+{
+    if (!std::isfinite(value)) {
+        out += PadLeft(FormatFixed(value, decimals), width).toLatin1();
+        return;
+    }
+    Digits d;
+    decimalDigits(value, decimals, d);
+    const int intLen = d.intEnd - d.intBegin;
+    const int decLen = d.end - d.intEnd;
+    bool zero = intLen == 0;
+    for (int i = d.intEnd; zero && i < d.end; ++i)
+        zero = d.buf[i] == '0';
+    const bool minus = value < 0 && !zero;
+    const int length = std::max(intLen, 1) + decLen + (minus ? 1 : 0) + (decimals > 0 ? 1 : 0);
+    if (length < width)
+        out.append(width - length, ' ');
+    if (minus)
+        out += '-';
+    if (intLen == 0)
+        out += '0';
+    else
+        out.append(d.buf + d.intBegin, intLen);
+    if (decimals > 0) {
+        out += '.';
+        out.append(d.buf + d.intEnd, decLen);
+    }
+}
+
 QString FormatIntZeroPad(double value, int width)
 {
     return Format(value, QString(qMax(width, 1), QLatin1Char('0')));
@@ -192,8 +243,8 @@ QString NumberText(double value)
     if (value == 0.0)
         return QStringLiteral("0");
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15G", value);
-    QString t = QString::fromLatin1(buf);
+    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    QString t = QString::fromLatin1(buf, res.ptr - buf).toUpper();
     const int e = t.indexOf(QLatin1Char('E'));
     QString mant = e >= 0 ? t.left(e) : t;
     QString expo = e >= 0 ? t.mid(e + 1) : QString();

@@ -2,6 +2,7 @@
 // Number text of the system. Its own files always carry "." as decimal sign, whatever the
 // locale; values kept in the settings store and in in-memory macro lines carry the user's
 // separator, which is read from how the locale writes 1.1.
+#include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
@@ -21,6 +22,9 @@ QString PadLeft(const QString& text, int width);
 
 // The value with `decimals` decimals and ".", right-aligned in `width` characters.
 QString FormatFixed(double value, int decimals, int width = 0);
+
+// The same appended to a byte buffer as Latin-1, for writers of large files.
+void AppendFixed(QByteArray& out, double value, int decimals, int width = 0);
 
 // The whole value with leading zeros up to `width` digits (a minus sign comes first).
 QString FormatIntZeroPad(double value, int width);

@@ -1,8 +1,8 @@
 #pragma once
 // A stand-in for the main window: its own drawing control, macro variables, macro object and
 // a macro window whose tree keeps its nodes as texts, registered as the core's main window for
-// the lifetime of the object. The refresh calls are counted, the language table is empty until a
-// test loads one (texts fall back to their key), and picks are answered from a queue.
+// the lifetime of the object. The refresh calls are counted, GetText answers from `texts`, the
+// translation control is empty until a test loads a table, and picks are answered from a queue.
 #include "core/MacroTree.h"
 #include "core/MainWindowLink.h"
 #include "core/Picker.h"
@@ -10,6 +10,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "platform/lexlang/LexLang.h"
 
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -61,14 +62,10 @@ public:
     QString& ActiveName() override { return active; }
     std::unique_ptr<clsMacro>& MyMacro() override { return macro; }
     core::MacroWindow* MacroDialog() override { return &macroWindow; }
-
-    void DrawP(bool AutoZoom) override
-    {
-        ++drawPCalls;
-        autoZoomCalls += AutoZoom ? 1 : 0;
-    }
-    void List_UpDate() override { ++listUpdateCalls; }
-    void SetCurveFlags(const QString& name) override { curveFlagsNames << name; }
+    void List_UpDate() override { ++listUpdates; }
+    void DrawP(bool AutoZoom) override { drawCalls << AutoZoom; }
+    void SetCurveFlags(const QString& PSeqName) override { curveFlags << PSeqName; }
+    QString GetText(const QString& key) override { return texts.value(key); }
     void UpDateCurveFlags(const QString& name, bool) override { updatedFlagsNames << name; }
     void MainStatusUpdate() override { ++statusUpdates; }
     bool CheckSel(const QString& name) override { return draw.LoadPseqName(name) && draw.GetBoolProp("Visible"); }
@@ -85,9 +82,13 @@ public:
     QString active;
     std::unique_ptr<clsMacro> macro;
     MacroWindowStub macroWindow;
+    int listUpdates = 0;
+    QList<bool> drawCalls;         // AutoZoom of each DrawP
+    QStringList curveFlags;        // names given to SetCurveFlags
+    QHash<QString, QString> texts; // language table: key -> text
 
-    int drawPCalls = 0, autoZoomCalls = 0, listUpdateCalls = 0, statusUpdates = 0, autoWorkPlaneCalls = 0;
-    QStringList curveFlagsNames, updatedFlagsNames, zoomedTo;
+    int statusUpdates = 0, autoWorkPlaneCalls = 0;
+    QStringList updatedFlagsNames, zoomedTo;
     double scaleFac = 1.0, dMovX = 0.0, dMovY = 0.0;
     platform::LexLang lang;
     ScriptedPicker picker;

@@ -2,6 +2,7 @@
 
 #include "platform/numtext/NumText.h"
 
+#include <clocale>
 #include <cmath>
 
 using namespace numtext;
@@ -57,6 +58,18 @@ TEST(NumText, FixedWidthAndZeroPad)
     EXPECT_EQ(PadLeft("ab", 4), "  ab");
 }
 
+TEST(NumText, AppendFixedWritesWhatFormatFixedWrites)
+{
+    const double values[] = {0.0, -0.0, 1.000005, -0.000004, 12.5, -3, 123456.123456, 0.004, 99999.999995, 1e-20, -7.25};
+    for (int decimals : {0, 3, 5}) {
+        for (double v : values) {
+            QByteArray out = "x";
+            AppendFixed(out, v, decimals, 11);
+            EXPECT_EQ(QString::fromLatin1(out), "x" + FormatFixed(v, decimals, 11)) << v << " " << decimals;
+        }
+    }
+}
+
 TEST(NumText, RoundHalfEvenAndInt32)
 {
     const double in[] = {2.5, 3.5, -2.5, -3.5, 0.5, 1.4999, 1.5000001, 32767.5, 40000.0};
@@ -81,6 +94,20 @@ TEST(NumText, NumberText)
 }
 
 class NumTextLocale : public ZolvaneTest {};
+
+// The program runs under the user's C locale (the application sets it from the environment);
+// number text must not take the decimal sign from there.
+TEST(NumText, IndependentOfTheCLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "de_DE.UTF-8 is not installed";
+    EXPECT_EQ(NumberText(2.5), "2.5");
+    EXPECT_EQ(NumberText(1e-5), "1E-05");
+    EXPECT_EQ(Format(12.3456, u"#####0.000"), "12.346");
+    EXPECT_EQ(FormatFixed(-3, 5, 11), "   -3.00000");
+    std::setlocale(LC_NUMERIC, before.c_str());
+}
 
 TEST_F(NumTextLocale, FilesUseThePointUnderACommaLocale)
 {

@@ -1,0 +1,167 @@
+#include "engine/CurveRunner.h"
+
+#include "core/MainWindowLink.h"
+#include "engine/ExchangePaths.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <cerrno>
+#include <memory>
+#include <signal.h>
+
+namespace engine {
+namespace {
+
+constexpr int kSliceMs = 50;
+constexpr int kPollMs = 100;
+constexpr int kPollLimit = 300;
+
+// The wait box: shown once a run takes longer than a moment; modal, so that while it shows
+// the user reaches nothing but its Cancel button.
+class WaitBox {
+public:
+    explicit WaitBox(int delayMs) : delayMs_(delayMs) { clock_.start(); }
+
+    // Lets window events run (user input only once the box shows); true when the user cancelled.
+    bool pump()
+    {
+        if (!box_ && delayMs_ >= 0 && clock_.elapsed() >= delayMs_ && qobject_cast<QApplication*>(QCoreApplication::instance()))
+            open();
+        QCoreApplication::processEvents(box_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        return box_ && box_->wasCanceled();
+    }
+
+private:
+    void open()
+    {
+        QString text;
+        if (core::MainWindowLink* main = core::mainWindow())
+            text = main->GetText(QStringLiteral("WAI01"));
+        if (text.isEmpty())
+            text = QStringLiteral("Calculating, please wait...");
+        box_ = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, 0);
+        box_->setWindowTitle(QStringLiteral("curve"));
+        box_->setWindowModality(Qt::ApplicationModal);
+        box_->setMinimumDuration(0);
+        box_->show();
+    }
+
+    int delayMs_;
+    QElapsedTimer clock_;
+    std::unique_ptr<QProgressDialog> box_;
+};
+
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+CurveRunResult failure(CurveRunResult::Status status, const QString& text)
+{
+    CurveRunResult r;
+    r.status = status;
+    r.error = text;
+    return r;
+}
+
+CurveRunResult cancelled()
+{
+    return failure(CurveRunResult::Cancelled, QStringLiteral("The calculation was cancelled."));
+}
+
+} // namespace
+
+CurveRunResult WaitForEndFlag(const QString& endFlagPath, qint64 pid, int waitBoxDelayMs)
+{
+    WaitBox box(waitBoxDelayMs);
+    for (int polls = 0;; ++polls) {
+        if (QFile::exists(endFlagPath)) {
+            CurveRunResult r;
+            r.status = CurveRunResult::Ended;
+            return r;
+        }
+        const bool watched = pid > 0;
+        if (watched && !processAlive(pid)) {
+            if (QFile::exists(endFlagPath))
+                continue;
+            return failure(CurveRunResult::NoEndFlag, QStringLiteral("The engine program ended without an end flag."));
+        }
+        if (!watched && polls >= kPollLimit)
+            return failure(CurveRunResult::NoEndFlag, QStringLiteral("Timeout waiting for Curve.exe result!"));
+        QElapsedTimer slept;
+        slept.start();
+        while (slept.elapsed() < kPollMs) {
+            if (box.pump())
+                return cancelled();
+            QThread::msleep(10);
+        }
+    }
+}
+
+CurveRunResult RunCurveAndWait(const CurveRunOptions& options)
+{
+    const QString program = options.program.isEmpty() ? curveProgramPath() : options.program;
+    ExchangePaths paths;
+    paths.folder = options.exchangeFolder;
+    if (paths.folder.isEmpty()) {
+        QString why;
+        if (!exchangePaths(paths, &why))
+            return failure(CurveRunResult::NotStarted, why);
+    }
+
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(options.arguments);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ZOLVANE_TEMP"), paths.folder);
+    process.setProcessEnvironment(env);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice()); // the engine reports into its log
+    process.start();
+    if (!process.waitForStarted(-1)) {
+        // Not startable this way: a detached start, watched through its end flag.
+        const QString firstError = process.errorString();
+        qint64 pid = 0;
+        QFile::remove(paths.endFile());
+        QProcess detached;
+        detached.setProgram(program);
+        detached.setArguments(options.arguments);
+        detached.setProcessEnvironment(env);
+        if (!detached.startDetached(&pid))
+            return failure(CurveRunResult::NotStarted,
+                           QStringLiteral("The engine program %1 cannot be started: %2").arg(program, firstError));
+        return WaitForEndFlag(paths.endFile(), pid, options.waitBoxDelayMs);
+    }
+
+    WaitBox box(options.waitBoxDelayMs);
+    while (!process.waitForFinished(kSliceMs)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (process.error() != QProcess::Timedout && process.error() != QProcess::UnknownError) {
+            // The process runs but cannot be watched any more: wait for its end flag instead.
+            return WaitForEndFlag(paths.endFile(), process.processId(), options.waitBoxDelayMs);
+        }
+        if (box.pump()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return cancelled();
+        }
+    }
+    if (process.exitStatus() == QProcess::CrashExit)
+        return failure(CurveRunResult::Crashed, QStringLiteral("The engine program stopped abnormally (%1).").arg(process.errorString()));
+    CurveRunResult r;
+    r.status = CurveRunResult::Ended;
+    r.exitCode = process.exitCode();
+    return r;
+}
+
+} // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/EngineCall.h"
+
+#include "core/MainWindowLink.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/EngineLog.h"
+#include "engine/ExchangePaths.h"
+#include "engine/modCurveIFC_elementfile.h"
+#include "engine/modCurveIFC_readers.h"
+
+#include <QFile>
+
+namespace engine {
+namespace {
+
+bool removeOld(const QString& path, QString& error)
+{
+    if (!QFile::exists(path) || QFile::remove(path))
+        return true;
+    error = QStringLiteral("The old engine file %1 cannot be removed, so a new result could not be told from it.")
+                .arg(path);
+    return false;
+}
+
+EngineResult failed(const QString& why)
+{
+    EngineResult r;
+    r.error = why;
+    return r;
+}
+
+// The first line of the end flag.
+QByteArray endFlag(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray line = f.readLine(64);
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return line.trimmed();
+}
+
+} // namespace
+
+QString MissingElementText(const QString& name)
+{
+    return QStringLiteral("There is no element named \"%1\".").arg(name);
+}
+
+InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names)
+{
+    return [&store, names](const QString& path, QString& error) {
+        QByteArray text;
+        for (const QString& name : names) {
+            if (!store.LoadPseqName(name)) {
+                error = MissingElementText(name);
+                return false;
+            }
+            modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name);
+        }
+        // A scratch file rewritten for every run: no rename and no flush to disk are needed,
+        // and a large curve should not wait for them.
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush()) {
+            error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
+            return false;
+        }
+        return true;
+    };
+}
+
+EngineResult CallEngine(const CurveParameters& parameters, const InputWriter& writeInput, const CurveRunOptions& options)
+{
+    ExchangePaths paths;
+    paths.folder = options.exchangeFolder;
+    QString why;
+    if (paths.folder.isEmpty() && !exchangePaths(paths, &why))
+        return failed(why);
+    why = parameters.problem();
+    if (!why.isEmpty())
+        return failed(why);
+    if (!removeOld(paths.outputFile(), why) || !removeOld(paths.endFile(), why))
+        return failed(why);
+    if (!parameters.write(paths.parameterFile(), &why))
+        return failed(why);
+    if (writeInput && !writeInput(paths.inputFile(), why))
+        return failed(why);
+
+    CurveRunOptions run = options;
+    run.exchangeFolder = paths.folder;
+    if (run.program.isEmpty())
+        run.program = curveProgramPath();
+    const EngineLog log(run.program, paths.folder);
+    const CurveRunResult ran = RunCurveAndWait(run);
+    if (!ran.ended())
+        return failed(ran.error);
+    const QByteArray flag = endFlag(paths.endFile());
+    if (flag != "OK" || (ran.exitCode != 0 && ran.exitCode != -1)) {
+        if (flag == "ERROR" || ran.exitCode > 0) {
+            QString text = QStringLiteral("The engine could not calculate function %1 with these data and parameters.")
+                               .arg(parameters.functionNumber());
+            const QStringList reasons = log.newErrors();
+            if (!reasons.isEmpty())
+                text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
+            return failed(text);
+        }
+        return failed(QStringLiteral("The engine ended without a result (no end flag \"OK\")."));
+    }
+    EngineResult r;
+    if (!r.result.load(paths.outputFile(), &why))
+        return failed(modCurveIFC::ReadErrorText(why));
+    r.ok = true;
+    return r;
+}
+
+EngineResult CallEngine(const CurveParameters& parameters, const QStringList& inputElements,
+                        const CurveRunOptions& options)
+{
+    plotwerk::ElementStore& store = core::mainWindow()->Draw2D1();
+    for (const QString& name : inputElements)
+        if (!store.HasPseqName(name))
+            return failed(MissingElementText(name));
+    return CallEngine(parameters, ElementsInput(store, inputElements), options);
+}
+
+} // namespace engine

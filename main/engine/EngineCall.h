@@ -1,0 +1,57 @@
+#pragma once
+// The one way the main program has the engine calculate something:
+//   1. delete the old result and end flag (a stale result is never read as this run's),
+//   2. write the parameter file and the input elements,
+//   3. run the engine and wait (CurveRunner.h),
+//   4. accept the run only when the end flag says "OK" and the exit code is 0,
+//   5. read the result file.
+// Nothing of the document changes on the way; the caller changes it only with a successful
+// result in hand. On failure `error` says why, for the user (ReportFailure, EngineReport.h).
+//
+//   engine::EngineResult run = engine::CallEngine(
+//       modCurveIFC::CurveLineFit(core::CurrentWorkPlane, true), {"CRV_1"});
+//   if (!run.ok) { engine::ReportFailure(run.error); return false; }
+//   ... run.result.blocks[0].rows, run.result.blocks[1] ...
+//
+// Curve operations that turn one element into a result curve use RunCurveOperation
+// (CurveOperation.h), which adds the appearance snapshot and the storing.
+#include "engine/CurveParameters.h"
+#include "engine/CurveRunner.h"
+#include "engine/ResultFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace plotwerk {
+class ElementStore;
+}
+
+namespace engine {
+
+struct EngineResult {
+    bool ok = false;
+    QString error;
+    ResultFile result;
+};
+
+// Writes the input file; false with the reason in `error`.
+using InputWriter = std::function<bool(const QString& inputPath, QString& error)>;
+
+// Inputs given by a writer; an empty writer means the caller has written the input file.
+EngineResult CallEngine(const CurveParameters& parameters, const InputWriter& writeInput,
+                        const CurveRunOptions& options = {});
+// Inputs: elements of the document's drawing, one engine block each in this order (input 1,
+// input 2, ...), named as the elements. A name the store lacks fails the call before anything
+// is written.
+EngineResult CallEngine(const CurveParameters& parameters, const QStringList& inputElements,
+                        const CurveRunOptions& options = {});
+
+// The writer of named elements of a store.
+InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names);
+
+// "There is no element named X." (the check every worker makes before it acts).
+QString MissingElementText(const QString& name);
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+// The engine writes why a calculation failed into its log ("Log.log" beside the program, or
+// beside the exchange files when the program folder is not writable). A run notes where the
+// logs end before it starts and afterwards takes the error lines that the run added, so the
+// user's message can say what the engine found wrong.
+#include <QString>
+#include <QStringList>
+
+namespace engine {
+
+class EngineLog {
+public:
+    EngineLog(const QString& programPath, const QString& exchangeFolder);
+    // The messages of the "ERROR" lines written since construction (at most the last `max`).
+    QStringList newErrors(int max = 3) const;
+
+private:
+    struct Log {
+        QString path;
+        qint64 start = 0;
+    };
+    Log logs_[2];
+};
+
+} // namespace engine

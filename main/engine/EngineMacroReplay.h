@@ -1,0 +1,21 @@
+#pragma once
+// Replay of the macro blocks the engine dialogs record: "Calc2D", "RadCor2D", "Comp2D",
+// "RadCorHelix", "BestFit2D" and "RotateToPlane", each by calling its dialog's public worker
+// with the recorded arguments (numbers recorded with "." are read with either sign; the
+// expressions of "Comp2D" and "RotateToPlane" are evaluated now). The macro player hands over
+// the lines of one block, "Start" to "End".
+#include "core/clsCommand.h"
+
+#include <vector>
+
+namespace engine {
+
+enum class ReplayOutcome {
+    NotEngineBlock, // not one of these commands: the player handles it
+    Done,
+    Failed,         // refused or failed (reported; the macro error flag is set while a macro runs)
+};
+
+ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block);
+
+} // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// How the engine operations tell the user why nothing happened: a message box; under a macro
+// run no box blocks: the macro error flag is set (the player stops after the command) and the
+// text is kept for the player's own message.
+#include <QString>
+
+namespace engine {
+
+void ReportFailure(const QString& text, int style = 16 /* vbCritical */);
+
+// The last text reported while a macro ran; empty when none.
+QString LastFailure();
+void ClearLastFailure();
+
+} // namespace engine

@@ -1,0 +1,150 @@
+#include "engine/ResultFile.h"
+
+#include <QFile>
+
+#include <charconv>
+
+namespace engine {
+namespace {
+
+// The next line without its end; false at the end of the text.
+bool nextLine(QByteArrayView text, qsizetype& pos, QByteArrayView& line)
+{
+    if (pos >= text.size())
+        return false;
+    qsizetype end = text.indexOf('\n', pos);
+    if (end < 0)
+        end = text.size();
+    line = text.sliced(pos, end - pos);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    pos = end + 1;
+    return true;
+}
+
+QByteArrayView trimmed(QByteArrayView v)
+{
+    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
+        v = v.sliced(1);
+    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
+        v.chop(1);
+    return v;
+}
+
+bool number(QByteArrayView field, double& out)
+{
+    field = trimmed(field);
+    if (field.startsWith('+'))
+        field = field.sliced(1);
+    if (field.isEmpty())
+        return false;
+    const auto res = std::from_chars(field.data(), field.data() + field.size(), out);
+    return res.ec == std::errc() && res.ptr == field.data() + field.size();
+}
+
+// The text between the first `open` after `from` and the next `close`; empty when missing.
+QString between(QByteArrayView line, qsizetype& from, char open, char close)
+{
+    const qsizetype a = line.indexOf(open, from);
+    if (a < 0) {
+        from = line.size();
+        return QString();
+    }
+    qsizetype b = line.indexOf(close, a + 1);
+    if (b < 0)
+        b = line.size();
+    from = b + 1;
+    return QString::fromUtf8(line.sliced(a + 1, b - a - 1));
+}
+
+ResultBlock header(QByteArrayView line)
+{
+    ResultBlock b;
+    qsizetype at = 0;
+    b.name = between(line, at, '=', ',');
+    b.type = between(line, at, '=', ',');
+    b.fields = between(line, at, '(', ')');
+    return b;
+}
+
+bool row(QByteArrayView line, ResultRow& out)
+{
+    int k = 0;
+    qsizetype start = 0;
+    while (k < 9) {
+        qsizetype comma = line.indexOf(',', start);
+        const bool last = comma < 0;
+        if (last)
+            comma = line.size();
+        if (!number(line.sliced(start, comma - start), out[static_cast<size_t>(k)]))
+            return false;
+        ++k;
+        if (last)
+            break;
+        start = comma + 1;
+    }
+    for (; k < 9; ++k)
+        out[static_cast<size_t>(k)] = out[static_cast<size_t>(k - 1)];
+    return true;
+}
+
+} // namespace
+
+bool ResultFile::load(const QString& path, QString* error)
+{
+    blocks.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray text = file.readAll();
+    return parse(text, error);
+}
+
+bool ResultFile::parse(QByteArrayView text, QString* error)
+{
+    blocks.clear();
+    std::vector<ResultBlock> found;
+    qsizetype pos = 0;
+    int lineNumber = 0;
+    QByteArrayView line;
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    while (nextLine(text, pos, line)) {
+        ++lineNumber;
+        if (!line.startsWith("$ELE")) {
+            if (found.empty() && lineNumber == 1)
+                return fail(QStringLiteral("line 1 is not the header of an element"));
+            continue; // the empty line after "$END"
+        }
+        ResultBlock block = header(line);
+        bool ended = false;
+        while (nextLine(text, pos, line)) {
+            ++lineNumber;
+            if (line.startsWith("$END")) {
+                ended = true;
+                break;
+            }
+            ResultRow r;
+            if (!row(line, r))
+                return fail(QStringLiteral("line %1 is not a row of numbers: \"%2\"")
+                                .arg(lineNumber)
+                                .arg(QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 80)))));
+            block.rows.push_back(r);
+        }
+        if (!ended)
+            return fail(QStringLiteral("the element \"%1\" has no \"$END\" line").arg(block.name));
+        found.push_back(std::move(block));
+    }
+    if (found.empty())
+        return fail(QStringLiteral("the file holds no element"));
+    blocks = std::move(found);
+    return true;
+}
+
+} // namespace engine

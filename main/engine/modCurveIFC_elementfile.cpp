@@ -1,0 +1,150 @@
+#include "engine/modCurveIFC_elementfile.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/modOthers_text.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/numtext/NumText.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace modCurveIFC {
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+struct Values {
+    double x, y, z, u, v, w, d, ut, lt;
+};
+
+Values pointAt(plotwerk::ElementStore& store, int i)
+{
+    Values p;
+    store.GetLine(i, p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt);
+    return p;
+}
+
+// The decimals form: "####0." and the "Decimals" setting's zeros, with ".".
+void decimalsRow(QByteArray& out, std::initializer_list<double> values, const char* sep)
+{
+    const QString pattern = modOthers::DecimalsFormat(core::AppSettings.Decimals);
+    bool first = true;
+    for (double v : values) {
+        if (!first)
+            out += sep;
+        first = false;
+        out += numtext::Format(v, pattern).toLatin1();
+    }
+}
+
+void header(QByteArray& out, const QString& name, const char* rest)
+{
+    out += "$ELE (NAM=" + name.toUtf8() + rest + kCrLf;
+}
+
+} // namespace
+
+void AppendFixed5(QByteArray& out, double value) { numtext::AppendFixed(out, value, 5, 11); }
+
+void AppendFixedRow(QByteArray& out, std::initializer_list<double> values)
+{
+    bool first = true;
+    for (double v : values) {
+        if (!first)
+            out += ", ";
+        first = false;
+        AppendFixed5(out, v);
+    }
+    out += kCrLf;
+}
+
+void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name)
+{
+    if (layout < LayoutDocumentRows || layout > LayoutEngineRows)
+        return;
+    const int n = store.CountLines();
+    switch (layout) {
+    case LayoutEngineBlock:
+        header(out, name, ",TYP=APT, FLD=(X,Y,Z))");
+        break;
+    case LayoutTravexApt:
+        header(out, name, ",TYP=APT, FLD=(X,Y,Z,U,V,W,A))");
+        break;
+    case LayoutTravexNpt:
+        header(out, name, ",TYP=NPT, FLD=(X,Y,Z,U,V,W,T))");
+        break;
+    case LayoutTable:
+        out += "Name:;" + name.toUtf8() + ";Points:;" + QByteArray::number(n) + kCrLf;
+        out += QByteArray("X Value;Y Value;Z Value;I Value;J Value;K Value;Deviation;UT;LT") + kCrLf;
+        break;
+    default:
+        break;
+    }
+    out.reserve(out.size() + qsizetype(n) * 128 + 256); // 117 bytes a row in the fixed form
+    for (int i = 1; i <= n; ++i) {
+        const Values p = pointAt(store, i);
+        switch (layout) {
+        case LayoutDocumentRows:
+            AppendFixedRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt});
+            break;
+        case LayoutEngineBlock:
+        case LayoutEngineRows:
+            AppendFixedRow(out, {p.x, p.y, p.z, p.ut, p.u, p.v, p.w, p.d, p.lt});
+            break;
+        case LayoutTravexApt:
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d}, ", ");
+            out += kCrLf;
+            break;
+        case LayoutTravexNpt:
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w}, ", ");
+            out += QByteArray(", PRB") + kCrLf;
+            break;
+        case LayoutTable:
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt}, ";");
+            out += kCrLf;
+            break;
+        default:
+            break;
+        }
+    }
+    if (layout >= LayoutEngineBlock && layout <= LayoutTravexNpt)
+        out += QByteArray("$END") + kCrLf;
+}
+
+bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, QString* error)
+{
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("The file %1 cannot be written: %2").arg(path, why);
+        return false;
+    };
+    if (overwrite) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+            return fail(file.errorString());
+        return true;
+    }
+    // Appending adds a block to a file its caller has just begun; there is nothing to begin here.
+    if (!QFile::exists(path))
+        return fail(QStringLiteral("there is no file to append to"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush())
+        return fail(file.errorString());
+    return true;
+}
+
+bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int layout, const QString& name,
+                      bool overwrite, QString* error)
+{
+    QByteArray text;
+    AppendElementLines(text, store, layout, name);
+    return WriteTextFile(path, text, overwrite, error);
+}
+
+bool WriteElementFile(const QString& path, int layout, const QString& name, bool overwrite, QString* error)
+{
+    return WriteElementFile(core::mainWindow()->Draw2D1(), path, layout, name, overwrite, error);
+}
+
+} // namespace modCurveIFC

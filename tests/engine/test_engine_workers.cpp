@@ -1,0 +1,234 @@
+// The public workers against the real engine: normals, radius correction, comparison, best fit;
+// and what stays of the document when something fails.
+#include "EngineTest.h"
+
+#include "core/ObjProps.h"
+#include "engine/BestFitElement.h"
+#include "engine/EngineReport.h"
+#include "engine/frmACNO.h"
+#include "engine/frmBFIT2D.h"
+#include "engine/frmCalcVectors.h"
+#include "engine/frmRCOR2D.h"
+
+namespace {
+
+const QString kNom = QStringLiteral("NOM");
+const QString kMea = QStringLiteral("MEA");
+const QString kRes = QStringLiteral("RES");
+
+class WorkersTest : public EngineTest {
+protected:
+    // An open curve without symmetry, moved by R(angle)(p + shift).
+    void addSpiral(const QString& name, int n, double dx = 0, double dy = 0, double degrees = 0)
+    {
+        const double a = degrees * M_PI / 180;
+        addCurve(name, n, [=](int i, double& x, double& y, double&) {
+            const double t = 0.2 + 4.0 * i / (n - 1);
+            const double r = 5 + 1.2 * t + 0.6 * std::sin(3 * t);
+            const double px = 3 + r * std::cos(t) + dx, py = -1 + r * std::sin(t) + dy;
+            x = px * std::cos(a) - py * std::sin(a);
+            y = px * std::sin(a) + py * std::cos(a);
+        });
+    }
+    // A snapshot of the document: names in order and every point.
+    struct Document {
+        QStringList names;
+        std::vector<std::vector<plotwerk::Point>> points;
+    };
+    Document document()
+    {
+        Document doc;
+        doc.names = names();
+        for (const QString& n : doc.names)
+            doc.points.push_back(points(n));
+        return doc;
+    }
+    void expectSame(const Document& a, const Document& b)
+    {
+        ASSERT_EQ(a.names, b.names);
+        for (size_t i = 0; i < a.points.size(); ++i) {
+            ASSERT_EQ(a.points[i].size(), b.points[i].size());
+            for (size_t k = 0; k < a.points[i].size(); ++k)
+                EXPECT_EQ(a.points[i][k].x, b.points[i][k].x);
+        }
+    }
+};
+
+TEST_F(WorkersTest, NormalsOfACircleAreRadialUnitVectors)
+{
+    addCircle(QStringLiteral("C10"), 72, 10);
+    d.LoadPseqName(QStringLiteral("C10"));
+    d.SetDoubleProp(QStringLiteral("Amp"), 55);
+    d.SetLongProp(QStringLiteral("Color"), 255);
+    addPoint(QStringLiteral("P1"));
+    ASSERT_TRUE(frmCalcVectors::Calc2D(QStringLiteral("C10"), kRes, "Y", 0, 0, "N", "Y", "L", 0));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("C10"), QStringLiteral("P1"), kRes}));
+    const auto pts = points(kRes);
+    ASSERT_EQ(pts.size(), 72u);
+    for (const auto& p : pts) {
+        EXPECT_NEAR(std::hypot(p.U, p.V), 1, 1e-5);
+        EXPECT_NEAR(p.U * p.x + p.V * p.y, 10, 1e-3) << "outwards along the radius";
+        EXPECT_EQ(p.UT, 0.02);
+        EXPECT_EQ(p.LT, -0.02);
+    }
+    ASSERT_TRUE(d.LoadPseqName(kRes));
+    EXPECT_EQ(d.GetDoubleProp(QStringLiteral("Amp")), 55) << "the source's appearance";
+    EXPECT_TRUE(d.GetBoolProp(QStringLiteral("Closed")));
+    EXPECT_EQ(d.GetLongProp(QStringLiteral("Color")), 0) << "not the colour";
+    EXPECT_EQ(main.active, kRes);
+    EXPECT_EQ(points(QStringLiteral("C10"))[0].U, 0) << "the source is unchanged";
+    EXPECT_EQ(main.listUpdates, 0) << "the worker leaves the refresh to its caller";
+
+    // Computed in place: the result replaces the source and goes last.
+    ASSERT_TRUE(frmCalcVectors::Calc2D(QStringLiteral("C10"), QStringLiteral("C10"), "Y", 0, 0, "N", "Y", "L", 0));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("P1"), kRes, QStringLiteral("C10")}));
+    EXPECT_NEAR(points(QStringLiteral("C10"))[0].U, 1, 1e-5);
+}
+
+TEST_F(WorkersTest, RadiusCorrectionMovesAlongTheNormals)
+{
+    addCircle(QStringLiteral("C10"), 90, 10);
+    for (const auto& [offset, radius] : {std::pair{1.0, 11.0}, std::pair{-1.0, 9.0}, std::pair{0.0, 10.0}}) {
+        ASSERT_TRUE(frmRCOR2D::RadCor2D(QStringLiteral("C10"), kRes, "Y", "N", offset, "Y", "L"));
+        for (const auto& p : points(kRes))
+            EXPECT_NEAR(std::hypot(p.x, p.y), radius, 2e-5) << offset;
+    }
+}
+
+TEST_F(WorkersTest, ComparisonGivesTheMeasuredDeviationWithTheNominalsBand)
+{
+    addCircle(kNom, 90, 10);
+    d.LoadPseqName(kNom);
+    d.SetDoubleProp(QStringLiteral("Amp"), 200);
+    d.GetPSeq()->points()[0].UT = 0.05;
+    addCircle(kMea, 120, 10.01);
+    ASSERT_TRUE(frmACNO::Comp2D(kNom, kMea, kRes, 1, 1, 1, 1, 1, 0));
+    const auto atNominal = points(kRes);
+    ASSERT_EQ(atNominal.size(), 90u);
+    for (const auto& p : atNominal) {
+        EXPECT_NEAR(p.d, 0.01, 2e-5);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 10, 1e-5) << "the nominal's points";
+    }
+    EXPECT_EQ(atNominal[0].UT, 0.05) << "the nominal's tolerances come with its rows";
+    ASSERT_TRUE(d.LoadPseqName(kRes));
+    EXPECT_EQ(d.GetDoubleProp(QStringLiteral("Amp")), 200) << "the nominal's appearance";
+    for (const char* flag : {"Visible", "ShowDev", "ConnectDev"})
+        EXPECT_TRUE(d.GetBoolProp(QLatin1String(flag))) << flag;
+    EXPECT_EQ(main.active, kRes);
+
+    // At the measured points: moved onto the nominal, with the band of the nearest nominal point.
+    ASSERT_TRUE(frmACNO::Comp2D(kNom, kMea, kRes, 1, 1, 1, 2, 1, 0));
+    const auto atMeasured = points(kRes);
+    ASSERT_EQ(atMeasured.size(), 120u);
+    for (const auto& p : atMeasured) {
+        EXPECT_NEAR(std::fabs(p.d), 0.01, 1e-4);
+        EXPECT_NEAR(std::hypot(p.x, p.y), 10, 1e-4);
+    }
+    EXPECT_EQ(atMeasured[0].UT, 0.05);
+    EXPECT_EQ(atMeasured[60].UT, 0.02);
+    EXPECT_EQ(points(kMea).size(), 120u) << "neither input changes";
+}
+
+TEST_F(WorkersTest, BestFitRecoversAKnownMovementAlsoBeyondNinetyDegrees)
+{
+    const struct {
+        const char* name;
+        int method, n, nominalPoints;
+        double dx, dy, degrees, tolerance;
+    } cases[] = {
+        {"points to curve", 0, 400, 1200, 0.3, -0.2, 2, 2e-3},
+        {"point to point", 1, 300, 300, 1.5, -0.5, 120, 1e-3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        addSpiral(kMea, c.n);
+        addSpiral(kNom, c.nominalPoints, c.dx, c.dy, c.degrees);
+        boxes.clear();
+        ASSERT_TRUE(frmBFIT2D::BestFit(kRes, kNom, kMea, 0, 1, 1, 1, c.method));
+        EXPECT_EQ(main.active, kRes);
+        EXPECT_EQ(d.GetPSeqName(), kRes);
+        engine::BestFitMove move;
+        ASSERT_TRUE(engine::ReadBestFitElement(d, kRes + QStringLiteral("_BF"), QStringLiteral("XY"), move));
+        EXPECT_NEAR(move.A, c.dx, c.tolerance);
+        EXPECT_NEAR(move.B, c.dy, c.tolerance);
+        EXPECT_NEAR(move.C, c.degrees, c.tolerance * 10);
+        ASSERT_TRUE(d.LoadPseqName(kRes + QStringLiteral("_BF")));
+        EXPECT_EQ(d.GetStringProp(QStringLiteral("EleType")), QStringLiteral("LIN"));
+        EXPECT_EQ(d.GetStringProp(QStringLiteral("Rif")), kRes);
+        EXPECT_FALSE(d.GetBoolProp(QStringLiteral("Visible")));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Best-fit shift & rotation"));
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("X offset = "))) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(names().mid(2), (QStringList{kRes, kRes + QStringLiteral("_BF")}));
+        const auto moved = points(kRes);
+        const auto nominal = points(kNom);
+        if (c.method == 1) {
+            for (size_t i = 0; i < moved.size(); i += 50)
+                EXPECT_NEAR(moved[i].x, nominal[i].x, c.tolerance * 5);
+        }
+    }
+}
+
+TEST_F(WorkersTest, BestFitRefusesUnequalCountsForPointToPoint)
+{
+    addSpiral(kMea, 100);
+    addSpiral(kNom, 101);
+    core::MacroRunningFlag = true;
+    const auto before = document();
+    EXPECT_FALSE(frmBFIT2D::BestFit(kRes, kNom, kMea, 0, 1, 1, 1, 1));
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_EQ(engine::LastFailure(), QStringLiteral("Point to point Best-fit requires same number of points (100<>101)!"));
+    expectSame(before, document());
+    EXPECT_FALSE(QFile::exists(paths().parameterFile())) << "the engine did not run";
+}
+
+TEST_F(WorkersTest, AFailingEngineLeavesTheDocumentAndSaysWhy)
+{
+    addCircle(kNom, 36, 10);
+    addCircle(kMea, 36, 10.01);
+    addCircle(kRes, 10, 3);
+    d.LoadPseqName(kNom);
+    const auto before = document();
+    // An evaluation place the engine does not know.
+    EXPECT_FALSE(frmACNO::Comp2D(kNom, kMea, kRes, 1, 1, 1, 3, 1, 0));
+    expectSame(before, document());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("could not calculate function 4"))) << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(boxes.shown()[0].style & 0x70, platform::vbCritical);
+
+    // A work plane the engine refuses; under a macro run no box, the macro stops.
+    core::CurrentWorkPlane = QStringLiteral("QQ");
+    core::MacroRunningFlag = true;
+    boxes.clear();
+    EXPECT_FALSE(frmCalcVectors::Calc2D(kMea, kRes, "Y", 0, 0, "N", "Y", "L", 0));
+    expectSame(before, document());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("function 1")));
+}
+
+TEST_F(WorkersTest, ANameNotInTheStoreIsSaidAndNothingElseIsProcessed)
+{
+    addCircle(kMea, 36, 10);
+    const auto before = document();
+    EXPECT_FALSE(frmCalcVectors::Calc2D(QStringLiteral("NOPE"), kRes, "Y", 0, 0, "N", "Y", "L", 0));
+    EXPECT_FALSE(frmRCOR2D::RadCor2D(QStringLiteral("NOPE"), kRes, "Y", "N", 1, "Y", "L"));
+    EXPECT_FALSE(frmACNO::Comp2D(QStringLiteral("NOPE"), kMea, kRes, 1, 1, 1, 1, 1, 0));
+    EXPECT_FALSE(frmBFIT2D::BestFit(kRes, kMea, QStringLiteral("NOPE"), 0, 1, 1, 1, 0));
+    expectSame(before, document());
+    ASSERT_EQ(boxes.shown().size(), 4);
+    for (const auto& box : boxes.shown())
+        EXPECT_EQ(box.prompt, QStringLiteral("There is no element named \"NOPE\"."));
+}
+
+TEST_F(WorkersTest, AnEmptyComparisonIsRefused)
+{
+    addCircle(kNom, 36, 10);
+    addCircle(kMea, 36, 12);
+    const auto before = document();
+    EXPECT_FALSE(frmACNO::Comp2D(kNom, kMea, kRes, 1, 1, 1, 1, 1, 0.5));
+    expectSame(before, document());
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("No point"))) << boxes.lastPrompt().toStdString();
+}
+
+} // namespace

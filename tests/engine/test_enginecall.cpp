@@ -1,0 +1,108 @@
+// The shared engine call: fresh files, end flag "OK", result read; failures say why.
+#include "EngineTest.h"
+
+#include "engine/EngineCall.h"
+#include "engine/modCurveIFC_parameters.h"
+#include "engine/modCurveIFC_readers.h"
+
+namespace {
+
+class EngineCallTest : public EngineTest {
+protected:
+    void staleResult()
+    {
+        for (const auto& [path, text] : {std::pair{paths().outputFile(), QByteArray("$ELE (NAM=OLD, TYP=APT, FLD=(X))\r\n"
+                                                                                       "99,99,99\r\n$END\r\n\r\n")},
+                                         std::pair{paths().endFile(), QByteArray("OK\r\n10:00:00\r\n01/01/24")}}) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        }
+    }
+};
+
+TEST_F(EngineCallTest, ElementsInAndResultBlocksOut)
+{
+    addCircle(QStringLiteral("C"), 36, 10);
+    const engine::EngineResult run =
+        engine::CallEngine(modCurveIFC::CurveCalcVectors("XY", "Y", "Y", "L", 0, 0, "N", 0), {QStringLiteral("C")});
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    ASSERT_EQ(run.result.blocks.size(), 1u);
+    EXPECT_EQ(run.result.blocks[0].name, QStringLiteral("INPUTNAME"));
+    EXPECT_EQ(run.result.blocks[0].rows.size(), 36u);
+    EXPECT_TRUE(readFile(paths().inputFile()).startsWith("$ELE (NAM=C,TYP=APT, FLD=(X,Y,Z))\r\n   10.00000,"));
+    EXPECT_EQ(d.CountPSeq(), 1) << "the call changes nothing of the document";
+}
+
+TEST_F(EngineCallTest, AStaleResultIsNeverReadAsThisRunsOne)
+{
+    addCircle(QStringLiteral("C"), 12, 10);
+    staleResult();
+    // The engine fails this one (a place it does not know): the old "OK" and result must not count.
+    engine::EngineResult run =
+        engine::CallEngine(modCurveIFC::CurveCompare("XY", "Y", "Y", "L", 3, 1, 0), {QStringLiteral("C"), QStringLiteral("C")});
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.error.contains(QStringLiteral("function 4"))) << run.error.toStdString();
+    EXPECT_TRUE(run.result.blocks.empty());
+    EXPECT_FALSE(QFile::exists(paths().outputFile()));
+    EXPECT_TRUE(readFile(paths().endFile()).startsWith("ERROR"));
+
+    // A run that never starts cannot leave the old files to be read either.
+    staleResult();
+    engine::CurveRunOptions nowhere;
+    nowhere.program = workDir() + QStringLiteral("/bin/missing");
+    run = engine::CallEngine(modCurveIFC::CurveInvert("XY", false, true), {QStringLiteral("C")}, nowhere);
+    EXPECT_FALSE(run.ok);
+    EXPECT_FALSE(QFile::exists(paths().outputFile()));
+    EXPECT_FALSE(QFile::exists(paths().endFile()));
+}
+
+TEST_F(EngineCallTest, RefusedBeforeAnythingIsWritten)
+{
+    addCircle(QStringLiteral("C"), 12, 10);
+    engine::EngineResult run =
+        engine::CallEngine(modCurveIFC::CurveInvert("XY\r\nfunction=3", false, true), {QStringLiteral("C")});
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.error.contains(QStringLiteral("line break")));
+    EXPECT_FALSE(QFile::exists(paths().parameterFile()));
+
+    run = engine::CallEngine(modCurveIFC::CurveInvert("XY", false, true), {QStringLiteral("C"), QStringLiteral("D")});
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.error, QStringLiteral("There is no element named \"D\"."));
+    EXPECT_FALSE(QFile::exists(paths().inputFile()));
+}
+
+TEST_F(EngineCallTest, TheEnginesOwnReasonReachesTheMessage)
+{
+    addCurve(QStringLiteral("TWO"), 1, [](int, double& x, double& y, double&) { x = y = 4; });
+    const engine::EngineResult run =
+        engine::CallEngine(modCurveIFC::CurveRadiusCorrection("XY", "N", "Y", "L", 1, "N"), {QStringLiteral("TWO")});
+    EXPECT_FALSE(run.ok);
+    EXPECT_TRUE(run.error.contains(QStringLiteral("Can't calculate cos vectors"))) << run.error.toStdString();
+}
+
+TEST_F(EngineCallTest, LineFitRangeAndLineFromTheRealResult)
+{
+    addCurve(QStringLiteral("L"), 5, [](int k, double& x, double& y, double&) {
+        x = k;
+        y = 2 + (k % 2 ? 0.01 : -0.01);
+    });
+    const engine::EngineResult run = engine::CallEngine(modCurveIFC::CurveLineFit("XY", true), {QStringLiteral("L")});
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    double x, y, z, u, v, w, hi, lo;
+    ASSERT_TRUE(modCurveIFC::DeviationRangeAndResult(run.result, x, y, z, u, v, w, hi, lo));
+    EXPECT_NEAR(y, 2, 0.01);
+    EXPECT_NEAR(std::fabs(u), 1, 1e-6) << "the line runs along X";
+    EXPECT_NEAR(hi - lo, 0.02, 2e-3);
+}
+
+TEST_F(EngineCallTest, AWorkerOfAFunctionTheEngineLacksLeavesTheDocument)
+{
+    addCircle(QStringLiteral("A"), 10, 1);
+    addCircle(QStringLiteral("B"), 10, 2);
+    EXPECT_FALSE(modCurveIFC::CurveProfileShift(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("R"), 50, "N"));
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("Function 17 is not available"))) << boxes.lastPrompt().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// Reading the engine's result file: rows into points, the range and point readers, failures.
+#include "EngineTest.h"
+
+#include "engine/modCurveIFC_readers.h"
+
+using namespace modCurveIFC;
+
+namespace {
+
+class ResultFileTest : public EngineTest {
+protected:
+    QString out(const QByteArray& text) { return writeFile(QStringLiteral("2dout.dat"), text); }
+};
+
+const QByteArray kLineFit = "$ELE (NAM=INPUTNAME, TYP=APT, FLD=(X,Y,Z))\r\n"
+                            "0.000000,0.000000,0.000000,0.020000,0.000000,1.000000,0.000000,0.004000,-0.020000\r\n"
+                            "1.000000,0.000000,0.000000,0.020000,0.000000,1.000000,0.000000,-0.003000,-0.020000\r\n"
+                            "$END\r\n\r\n"
+                            "$ELE (NAM=LINE$FIT, TYP=ACT, FLD=(X,Y,Z,U,V,W))\r\n"
+                            "0.500000,0.100000,0.000000,0.000000,1.000000,0.000000,0.000000,0.000000,0.000000\r\n"
+                            "$END\r\n\r\n";
+
+TEST_F(ResultFileTest, RowsBecomePointsWhateverTheLocale)
+{
+    useLocale(QStringLiteral("de_DE"));
+    ASSERT_TRUE(ReadCurveResult(out("$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\r\n"
+                                    "1.500000,2.000000,0.000000,0.020000,0.000000,1.000000,0.000000,0.003000,-0.020000\r\n"
+                                    "4,5,6\n"
+                                    "$END\r\n\r\n")));
+    ASSERT_EQ(d.CountLines(), 2);
+    double v[9];
+    d.GetLine(1, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    EXPECT_EQ(std::vector<double>(v, v + 9), (std::vector<double>{1.5, 2, 0, 0, 1, 0, 0.003, 0.02, -0.02}));
+    d.GetLine(2, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    EXPECT_EQ(std::vector<double>(v, v + 9), (std::vector<double>{4, 5, 6, 6, 6, 6, 6, 6, 6}))
+        << "a short row repeats its last value";
+    EXPECT_TRUE(d.GetPSeqName().isEmpty()) << "the new element is neither named nor saved";
+    EXPECT_EQ(d.CountPSeq(), 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(ResultFileTest, RangeAndPointReadersNeverHandOutAStartValue)
+{
+    engine::ResultFile file;
+    ASSERT_TRUE(file.parse(kLineFit));
+    double x = 7, y = 7, z = 7, u = 7, v = 7, w = 7, hi = 7, lo = 7;
+    ASSERT_TRUE(DeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
+    EXPECT_EQ(hi, 0.004);
+    EXPECT_EQ(lo, -0.003);
+    EXPECT_EQ(x, 0.5);
+    EXPECT_EQ(u, 1);
+
+    // Every value above the old start value: the smallest is still the smallest row's.
+    ASSERT_TRUE(file.parse("$ELE (NAM=A, TYP=APT, FLD=(X,Y,Z))\n0,0,0,0,0,0,0,12000,0\n0,0,0,0,0,0,0,15000,0\n$END\n\n"
+                           "$ELE (NAM=B, TYP=ACT, FLD=(X))\n1,2,3\n$END\n"));
+    ASSERT_TRUE(DeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
+    EXPECT_EQ(lo, 12000);
+    EXPECT_EQ(hi, 15000);
+
+    // A first block without rows has no range: the outputs stay.
+    ASSERT_TRUE(file.parse("$ELE (NAM=A, TYP=APT, FLD=(X,Y,Z))\n$END\n\n$ELE (NAM=B, TYP=ACT, FLD=(X))\n1,2,3\n$END\n"));
+    hi = lo = 7;
+    EXPECT_FALSE(DeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
+    EXPECT_EQ(hi, 7);
+    EXPECT_EQ(lo, 7);
+
+    // The engine's file itself, and a second header found whatever lies before it.
+    out(kLineFit);
+    QFile::copy(workDir() + QStringLiteral("/2dout.dat"), exchangeDir() + QStringLiteral("2dout.dat"));
+    EXPECT_TRUE(ReadDeviationRangeAndResult(x, y, z, u, v, w, hi, lo));
+    EXPECT_EQ(hi, 0.004);
+    QByteArray extra = kLineFit;
+    extra.replace("$END\r\n\r\n$ELE", "$END\r\n\r\n\r\n$ELE");
+    ASSERT_TRUE(ReadResultPoint(out(extra), x, y, z));
+    EXPECT_EQ(x, 0.5);
+    EXPECT_EQ(y, 0.1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(ResultFileTest, FailuresSayWhyAndLeaveTheStoreAlone)
+{
+    addCircle(QStringLiteral("SRC"), 8, 1);
+    d.LoadPseqName(QStringLiteral("SRC"));
+    const struct {
+        const char* name;
+        QByteArray text; // empty: no file
+        const char* reason;
+    } cases[] = {
+        {"missing file", "", "cannot be read"},
+        {"not a number", "$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\n1.0,abc,3\n$END\n", "line 2"},
+        {"no end", "$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\n1,2,3\n", "no \"$END\""},
+        {"no header", "1,2,3\n$END\n", "line 1"},
+        {"empty line in a block", "$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\n1,2,3\n\n$END\n", "line 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        const QString path = c.text.isEmpty() ? workDir() + QStringLiteral("/none.dat") : out(c.text);
+        EXPECT_FALSE(ReadCurveResult(path));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("Some error reading the 2dout.dat!")));
+        EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.reason))) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(boxes.shown().front().style & 0x70, platform::vbCritical);
+        EXPECT_EQ(d.GetPSeqName(), QStringLiteral("SRC")) << "the source stays current";
+        EXPECT_EQ(d.CountLines(), 8);
+    }
+    double x = 0, y = 0, z = 0;
+    boxes.clear();
+    EXPECT_FALSE(ReadResultPoint(out("$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\n1,2,3\n$END\n"), x, y, z));
+    EXPECT_EQ(boxes.shown().size(), 1) << "no second block";
+
+    // While a macro runs nothing blocks: the macro stops instead.
+    core::MacroRunningFlag = true;
+    boxes.clear();
+    EXPECT_FALSE(ReadCurveResult(workDir() + QStringLiteral("/none.dat")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(core::MacroAbortFlag);
+}
+
+} // namespace
