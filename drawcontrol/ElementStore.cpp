@@ -139,6 +139,18 @@ void ElementStore::LoadPseq(int i)
     current_ = saved_[static_cast<size_t>(i - 1)];
 }
 
+std::shared_ptr<PSeq> ElementStore::savedElement(const QString& name) const
+{
+    const int i = findSaved(name);
+    return i >= 0 ? saved_[static_cast<size_t>(i)] : nullptr;
+}
+
+const std::shared_ptr<PSeq>& ElementStore::currentElement()
+{
+    current();
+    return current_;
+}
+
 bool ElementStore::HasPseqName(const QString& PSeqName) const { return findSaved(PSeqName) >= 0; }
 
 bool ElementStore::LoadPseqName(const QString& PSeqName)
