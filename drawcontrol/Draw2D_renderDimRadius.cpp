@@ -63,19 +63,21 @@ void labelTexts(DimDrawer& dr, const DimRow& r, double o, const QString& word)
     }
 }
 
-// Whether the row gives a value to draw the figure with.
-bool hasValue(const DimDrawer& dr, const DimRow& r) { return r.exists || dr.ctx().call.AutoAdj; }
-
-// The opening of the leader: the label's direction from the reference point and its length;
-// false when the label stands on the reference point.
-bool labelDirection(DimContext& c, double& ux, double& uy, double& d)
+// The leader from the centre, row 1 with its label and the tick of a radius or diameter. The
+// row's value and the leader (label point minus centre, of length d) are what the arrows need;
+// false when there is no value or the label stands on the centre.
+bool circleLabel(DimDrawer& dr, double computed, const QString& word, DimRow& r, double& ux, double& uy, double& d)
 {
-    d = geom::Hypot2(c.lx - c.px, c.ly - c.py);
-    if (d == 0)
-        return false;
+    DimContext& c = dr.ctx();
+    const double h = dr.h();
+    dr.line(c.px, c.py, c.lx, c.ly);
+    r = dr.row(1, computed);
+    labelTexts(dr, r, 0.5 * h, word);
+    dr.line(c.lx, c.ly, c.lx + 0.5 * h * c.LabelSide, c.ly);
     ux = c.lx - c.px;
     uy = c.ly - c.py;
-    return true;
+    d = geom::Hypot2(ux, uy);
+    return (r.exists || c.call.AutoAdj) && d != 0;
 }
 
 } // namespace
@@ -84,13 +86,11 @@ void radius(DimDrawer& dr)
 {
     DimContext& c = dr.ctx();
     const double h = dr.h();
-    dr.line(c.px, c.py, c.lx, c.ly);
-    const DimRow r = dr.row(1, c.RifRadius);
-    labelTexts(dr, r, 0.5 * h, QStringLiteral(" R  "));
-    dr.line(c.lx, c.ly, c.lx + 0.5 * h * c.LabelSide, c.ly);
-    dr.control().DRAWPNT(c.px, c.py, QStringLiteral("+"), 0.01, 0);
+    DimRow r;
     double ux, uy, d;
-    if (!hasValue(dr, r) || !labelDirection(c, ux, uy, d))
+    const bool arrows = circleLabel(dr, c.RifRadius, QStringLiteral(" R  "), r, ux, uy, d);
+    dr.control().DRAWPNT(c.px, c.py, QStringLiteral("+"), 0.01, 0);
+    if (!arrows)
         return;
     const double W = r.Actual;
     const double x = c.px + ux * W / d, y = c.py + uy * W / d;
@@ -105,12 +105,9 @@ void diameter(DimDrawer& dr)
 {
     DimContext& c = dr.ctx();
     const double h = dr.h();
-    dr.line(c.px, c.py, c.lx, c.ly);
-    const DimRow r = dr.row(1, c.rifA);
-    labelTexts(dr, r, 0.5 * h, QStringLiteral(" D  "));
-    dr.line(c.lx, c.ly, c.lx + 0.5 * h * c.LabelSide, c.ly);
+    DimRow r;
     double ux, uy, d;
-    if (!hasValue(dr, r) || !labelDirection(c, ux, uy, d))
+    if (!circleLabel(dr, c.rifA, QStringLiteral(" D  "), r, ux, uy, d))
         return;
     const double R = r.Actual / 2;
     const double x1 = c.px + ux * R / d, y1 = c.py + uy * R / d;
@@ -142,7 +139,7 @@ void lineAngle(DimDrawer& dr)
     const DimRow r = dr.row(1, normal ? c.RifNormalAngle : c.RifDirAngle);
     labelTexts(dr, r, 2 * h, QStringLiteral(" A "));
     const double xs = c.LabelSide == -1 ? c.lx - 2 * h : c.lx + h, ys = c.ly;
-    if (hasValue(dr, r)) {
+    if (r.exists || c.call.AutoAdj) {
         const double W = r.Actual;
         double rx, ry, u, v;
         if (!normal) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace plotwerk {
 
@@ -30,6 +31,7 @@ std::vector<Point>& ElementStore::pointsFromFirst()
 }
 
 Point& ElementStore::pointAt(int i) { return current().Item(i); }
+const Point& ElementStore::pointRead(int i) { return std::as_const(current()).Item(i); }
 
 void ElementStore::InitPSeq() { current_.reset(); }
 
@@ -42,7 +44,7 @@ void ElementStore::LoadLine(double xval, double yval, double zval, double uval, 
 void ElementStore::GetLine(int i, double& xval, double& yval, double& zval, double& uval, double& vval,
                            double& wval, double& dval, double& dut, double& dlt)
 {
-    const Point& p = pointAt(i <= 0 ? 1 : i);
+    const Point& p = pointRead(i <= 0 ? 1 : i);
     xval = p.x;
     yval = p.y;
     zval = p.z;

@@ -229,6 +229,7 @@ private:
     // The current element's points, std::out_of_range when it has none.
     std::vector<Point>& pointsFromFirst();
     Point& pointAt(int i);                            // 1-based, std::out_of_range outside
+    const Point& pointRead(int i);                    // the same for reading: the revision stays
     int findSaved(const QString& name) const;        // 0-based, -1 when absent
     int walkSaved(const QString& name) const;        // the same by a walk of the list
     void appendSaved(const std::shared_ptr<PSeq>& element);

@@ -99,7 +99,8 @@ QVariant ElementStore::LinearizeCurve(const QString& wplane, double& Ext)
 
 void ElementStore::FindMaxErr(double& MaxPosErr, double& MaxNegErr, int& MaxPosErrN, int& MaxNegErrN)
 {
-    pointsFromFirst();
+    if (current().Count() == 0)
+        pointsFromFirst(); // says which element has no points
     const measures::DeviationExtremes x = measures::deviationExtremes(current());
     MaxPosErr = x.hi;
     MaxNegErr = x.lo;
@@ -109,7 +110,8 @@ void ElementStore::FindMaxErr(double& MaxPosErr, double& MaxNegErr, int& MaxPosE
 
 void ElementStore::FindSupInf(double& SupUT, double& InfLT)
 {
-    pointsFromFirst();
+    if (current().Count() == 0)
+        pointsFromFirst();
     measures::supInf(current(), SupUT, InfLT);
 }
 

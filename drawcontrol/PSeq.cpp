@@ -8,7 +8,7 @@ namespace plotwerk {
 quint64 PSeq::Revision::next()
 {
     static std::atomic<quint64> counter{0};
-    return ++counter;
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 Point& PSeq::Add(double x_, double y_, double z_, double U_, double V_, double w_, double d_,

@@ -51,18 +51,9 @@ protected:
     {
         return element(name, "LIN", x, y, 0, u, v, 0);
     }
-    // A saved curve of these points.
     plotwerk::PSeq& curve(const QString& name, const std::vector<plotwerk::Point>& pts)
     {
-        d.InitPSeq();
-        for (const plotwerk::Point& p : pts)
-            d.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-        plotwerk::PSeq& c = *d.GetPSeq();
-        c.EleType = "CRV";
-        c.Visible = true;
-        d.SavePseq(name);
-        d.LoadPseqName(name);
-        return *d.GetPSeq();
+        return makeCurve(pts, name);
     }
     // A saved dimension with its label point at (lx, ly), made current.
     plotwerk::PSeq& dim(const QString& name, double kind, const QString& rif, const QString& rif1, double lx,
