@@ -1,6 +1,7 @@
 // The control itself: field, settings, output device, printer operations and events.
 #include "Draw2D.h"
 
+#include "CurveStatsCache.h"
 #include "DrawField.h"
 #include "PrinterDevice.h"
 

@@ -4,6 +4,8 @@
 // document's element store it derives from. Mouse and key actions on the field come out as
 // signals; Button and Shift are shared by the three signals of one action, so a handler that
 // changes them changes what the later signals of that action carry.
+#include "DimRow.h"
+#include "DimStatus.h"
 #include "Draw2D_angles.h"
 #include "ElementStore.h"
 #include "PDFS.h"
@@ -17,6 +19,7 @@
 
 namespace plotwerk {
 
+class CurveStatsCache;
 class DrawDevice;
 class DrawField;
 class PrinterDevice;
@@ -160,6 +163,24 @@ public:
     // A value in the control's number format with the user's decimal separator.
     QString numberText(double value) const;
 
+    // ---- Rendering of dimensions (in Draw2D_renderDim*.cpp)
+    // The current element as a dimension: its kind in a (1 to 8, 10 to 20), its references by
+    // name in Rif and Rif1, its label point in x, y, z, its label style in ShowPoints and
+    // ConnectPoints, one row per characteristic. The references are looked up without changing
+    // the current element; a dimension whose references are not in the store is not drawn and
+    // says so in the result. With AutoAdj the actual value of each row the kind reads is
+    // recomputed from the references and stored; nothing else in the document changes. On a
+    // printer the font is 0.65 times FontSize. DrawValue false draws lines and arrows only.
+    // The frame's and the devices' pen and font are as before afterwards.
+    DimStatus DrawPSEQ_DIM(const QString& wplane, bool AutoAdj = false,
+                           const QString& FontName = QStringLiteral("Arial"), double FontSize = 8,
+                           bool FontBold = false, bool FontItalic = true, bool DrawValue = true);
+    // Row i (1-based) of the current element; a row it does not have reads as a missing row.
+    // With AutoAdj the row's actual value becomes `computed` and an existing row keeps it.
+    DimRow ReadDimRow(int i, bool AutoAdj, double computed);
+    // The statistics of referenced curves the form dimensions show, kept until a curve changes.
+    CurveStatsCache& dimCurveStats();
+
 signals:
     void MouseUp(int& Button, int& Shift);
     void MouseDown(int& Button, int& Shift);
@@ -195,6 +216,7 @@ private:
     DrawDevice* printerOverride_ = nullptr;
     PDFS frames_;
     std::shared_ptr<PDF> current_;
+    std::unique_ptr<CurveStatsCache> curveStats_;
     QString deviceWord_;
     QString numberFormat_;
     int degreeFormat_ = 1;

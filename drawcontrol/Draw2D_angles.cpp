@@ -35,9 +35,6 @@ QString ConvertToDMS(double mVal, bool ShowSign, int degreeFormat, const QString
 {
     if (degreeFormat == 0)
         return numtext::FileToUser(numtext::Format(mVal, numberFormat));
-    QString sign;
-    if (ShowSign)
-        sign = mVal > 0 ? QStringLiteral("+") : QStringLiteral("-");
     const double v = std::abs(mVal);
     QString D = wholeText(v);
     double m = (v - D.toDouble()) * 60;
@@ -57,6 +54,11 @@ QString ConvertToDMS(double mVal, bool ShowSign, int degreeFormat, const QString
         M = QStringLiteral("00");
         S = QStringLiteral("00");
     }
+    // An angle written as zero carries no sign, also when it was a little below zero.
+    QString sign;
+    const bool zero = D.toDouble() == 0 && M.toDouble() == 0 && S.toDouble() == 0;
+    if (ShowSign && !zero)
+        sign = mVal > 0 ? QStringLiteral("+") : QStringLiteral("-");
     return sign + D + QChar(0x00B0) + M + QLatin1Char('\'') + S + QStringLiteral("''");
 }
 

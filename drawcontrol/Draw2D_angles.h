@@ -15,8 +15,8 @@ struct ElementAxis {
 namespace angles {
 
 // With a non-zero degree format: degrees, minutes and seconds such as 05°15'00'' (a sign only
-// with ShowSign, where 0 counts as negative); otherwise the value in the number format with
-// the user's decimal separator.
+// with ShowSign, and none on an angle written as zero; seconds never read 60); otherwise the
+// value in the number format with the user's decimal separator.
 PLOTWERK_EXPORT QString ConvertToDMS(double mVal, bool ShowSign, int degreeFormat, const QString& numberFormat);
 
 // Ang1: the direction angle of the axis in the work plane ("XY", "YZ", "ZX"; any other word

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace plotwerk {
 
@@ -30,6 +31,7 @@ std::vector<Point>& ElementStore::pointsFromFirst()
 }
 
 Point& ElementStore::pointAt(int i) { return current().Item(i); }
+const Point& ElementStore::pointRead(int i) { return std::as_const(current()).Item(i); }
 
 void ElementStore::InitPSeq() { current_.reset(); }
 
@@ -42,7 +44,7 @@ void ElementStore::LoadLine(double xval, double yval, double zval, double uval, 
 void ElementStore::GetLine(int i, double& xval, double& yval, double& zval, double& uval, double& vval,
                            double& wval, double& dval, double& dut, double& dlt)
 {
-    const Point& p = pointAt(i <= 0 ? 1 : i);
+    const Point& p = pointRead(i <= 0 ? 1 : i);
     xval = p.x;
     yval = p.y;
     zval = p.z;
@@ -137,6 +139,18 @@ void ElementStore::LoadPseq(int i)
     if (i < 1 || i > CountPSeq())
         throw std::out_of_range("element position " + std::to_string(i) + " does not exist");
     current_ = saved_[static_cast<size_t>(i - 1)];
+}
+
+std::shared_ptr<PSeq> ElementStore::savedElement(const QString& name) const
+{
+    const int i = findSaved(name);
+    return i >= 0 ? saved_[static_cast<size_t>(i)] : nullptr;
+}
+
+const std::shared_ptr<PSeq>& ElementStore::currentElement()
+{
+    current();
+    return current_;
 }
 
 bool ElementStore::HasPseqName(const QString& PSeqName) const { return findSaved(PSeqName) >= 0; }

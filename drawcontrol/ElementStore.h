@@ -212,6 +212,11 @@ protected:
     PSeq& current();
     // The saved elements in order.
     const std::vector<std::shared_ptr<PSeq>>& savedElements() const { return saved_; }
+    // The first saved element of that name without making it current; nullptr when there is none.
+    std::shared_ptr<PSeq> savedElement(const QString& name) const;
+    // The current element object, created empty when there is none; unlike GetPSeq the index
+    // by name stays, so the caller must not rename it.
+    const std::shared_ptr<PSeq>& currentElement();
 
     // The user's decimal separator: the second character of the locale's text of 1.1.
     static QChar GetDecimalSeparator();
@@ -228,6 +233,7 @@ private:
     // The current element's points, std::out_of_range when it has none.
     std::vector<Point>& pointsFromFirst();
     Point& pointAt(int i);                            // 1-based, std::out_of_range outside
+    const Point& pointRead(int i);                    // the same for reading: the revision stays
     int findSaved(const QString& name) const;        // 0-based, -1 when absent
     int walkSaved(const QString& name) const;        // the same by a walk of the list
     void appendSaved(const std::shared_ptr<PSeq>& element);

@@ -1,6 +1,8 @@
 // Measures of the current element: its plane, nearest points, deviations and statistics.
 #include "ElementStore.h"
 
+#include "ElementMeasures.h"
+
 #include "PlaneAxes.h"
 #include "PointBox.h"
 
@@ -11,23 +13,6 @@
 
 namespace plotwerk {
 namespace {
-
-// Field names of FindMean; CalcSigma knows the first three and "D".
-double Point::*meanField(const QString& name)
-{
-    if (name == QLatin1String("X")) return &Point::x;
-    if (name == QLatin1String("Y")) return &Point::y;
-    if (name == QLatin1String("Z")) return &Point::z;
-    if (name == QLatin1String("U")) return &Point::U;
-    if (name == QLatin1String("V")) return &Point::V;
-    if (name == QLatin1String("W")) return &Point::w;
-    if (name == QLatin1String("D")) return &Point::d;
-    if (name == QLatin1String("UT")) return &Point::UT;
-    if (name == QLatin1String("LT")) return &Point::LT;
-    return nullptr;
-}
-
-bool isCurveOfTwo(const PSeq& e) { return e.EleType == QLatin1String("CRV") && e.Count() >= 2; }
 
 // Position (0-based) and distance of the point nearest to (a, b) in the plane; the first point
 // wins ties. An unknown plane counts every distance as 0.
@@ -114,97 +99,25 @@ QVariant ElementStore::LinearizeCurve(const QString& wplane, double& Ext)
 
 void ElementStore::FindMaxErr(double& MaxPosErr, double& MaxNegErr, int& MaxPosErrN, int& MaxNegErrN)
 {
-    const auto& pts = pointsFromFirst();
-    double hi = pts[0].d, lo = pts[0].d;
-    size_t hiAt = 0, loAt = 0;
-    for (size_t i = 1; i < pts.size(); ++i) {
-        if (pts[i].d > hi) {
-            hi = pts[i].d;
-            hiAt = i;
-        }
-        if (pts[i].d < lo) {
-            lo = pts[i].d;
-            loAt = i;
-        }
-    }
-    MaxPosErr = hi;
-    MaxNegErr = lo;
-    MaxPosErrN = static_cast<int>(hiAt) + 1;
-    MaxNegErrN = static_cast<int>(loAt) + 1;
+    if (current().Count() == 0)
+        pointsFromFirst(); // says which element has no points
+    const measures::DeviationExtremes x = measures::deviationExtremes(current());
+    MaxPosErr = x.hi;
+    MaxNegErr = x.lo;
+    MaxPosErrN = x.hiN;
+    MaxNegErrN = x.loN;
 }
 
 void ElementStore::FindSupInf(double& SupUT, double& InfLT)
 {
-    const auto& pts = pointsFromFirst();
-    const PSeq& e = current();
-    for (const Point& p : pts) {
-        const double ut = e.UseGenTols ? e.UT : p.UT;
-        const double lt = e.UseGenTols ? e.LT : p.LT;
-        const double over = p.d - ut;
-        if (over > 0.0 && over > SupUT)
-            SupUT = over;
-        const double under = p.d - lt;
-        if (under < 0.0 && under < InfLT)
-            InfLT = under;
-    }
+    if (current().Count() == 0)
+        pointsFromFirst();
+    measures::supInf(current(), SupUT, InfLT);
 }
 
-double ElementStore::FindMean(const QString& Filed)
-{
-    const PSeq& e = current();
-    if (!isCurveOfTwo(e))
-        return 0.0;
-    const auto field = meanField(Filed);
-    if (!field)
-        return 0.0;
-    double sum = 0.0;
-    for (const Point& p : e.points())
-        sum += p.*field;
-    return sum / static_cast<double>(e.Count());
-}
-
-double ElementStore::Perimeter(bool Closed)
-{
-    const PSeq& e = current();
-    if (!isCurveOfTwo(e))
-        return 0.0;
-    const auto& pts = e.points();
-    auto dist = [](const Point& a, const Point& b) {
-        const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
-        return std::sqrt(dx * dx + dy * dy + dz * dz);
-    };
-    double sum = 0.0;
-    for (size_t i = 1; i < pts.size(); ++i)
-        sum += dist(pts[i - 1], pts[i]);
-    if (Closed)
-        sum += dist(pts.back(), pts.front());
-    return sum;
-}
-
-double ElementStore::CalcSigma(const QString& Field)
-{
-    const PSeq& e = current();
-    if (!isCurveOfTwo(e))
-        return 0.0;
-    double Point::*field = nullptr;
-    if (Field == QLatin1String("X") || Field == QLatin1String("Y") || Field == QLatin1String("Z")
-        || Field == QLatin1String("D"))
-        field = meanField(Field);
-    if (!field)
-        return 0.0;
-    const auto& pts = e.points();
-    const double n = static_cast<double>(pts.size());
-    double sum = 0.0;
-    for (const Point& p : pts)
-        sum += p.*field;
-    const double mean = sum / n;
-    double squares = 0.0;
-    for (const Point& p : pts) {
-        const double dv = p.*field - mean;
-        squares += dv * dv;
-    }
-    return std::sqrt(squares / (n - 1.0));
-}
+double ElementStore::FindMean(const QString& Filed) { return measures::mean(current(), Filed); }
+double ElementStore::Perimeter(bool Closed) { return measures::perimeter(current(), Closed); }
+double ElementStore::CalcSigma(const QString& Field) { return measures::sigma(current(), Field); }
 
 double ElementStore::Average(const QString& sAverageAxis)
 {

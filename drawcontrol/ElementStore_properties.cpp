@@ -86,7 +86,7 @@ double Point::*fieldWord(const QString& word)
 
 double ElementStore::GetValueFromLine(int i, const QString& Descr)
 {
-    const Point& p = pointAt(i);
+    const Point& p = pointRead(i);
     const auto field = fieldWord(Descr);
     return field ? p.*field : 0.0;
 }

@@ -1,8 +1,15 @@
 #include "PSeq.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace plotwerk {
+
+quint64 PSeq::Revision::next()
+{
+    static std::atomic<quint64> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
 
 Point& PSeq::Add(double x_, double y_, double z_, double U_, double V_, double w_, double d_,
                  double UT_, double LT_, const QString& sKey)
@@ -18,6 +25,7 @@ Point& PSeq::Add(double x_, double y_, double z_, double U_, double V_, double w
     } else if (!keys_.empty()) {
         keys_.emplace_back();
     }
+    revision_.bump();
     points_.push_back(Point{x_, y_, z_, U_, V_, w_, d_, UT_, LT_, 0.0});
     return points_.back();
 }
@@ -30,7 +38,11 @@ int PSeq::checked(int position) const
     return position - 1;
 }
 
-Point& PSeq::Item(int position) { return points_[static_cast<size_t>(checked(position))]; }
+Point& PSeq::Item(int position)
+{
+    revision_.bump();
+    return points_[static_cast<size_t>(checked(position))];
+}
 const Point& PSeq::Item(int position) const { return points_[static_cast<size_t>(checked(position))]; }
 
 int PSeq::keyPosition(const QString& key) const
@@ -52,12 +64,14 @@ Point& PSeq::Item(const QString& key)
     const int i = keyPosition(key);
     if (i < 0)
         throw std::out_of_range("no point with the key " + key.toStdString());
+    revision_.bump();
     return points_[static_cast<size_t>(i)];
 }
 
 void PSeq::Remove(int position)
 {
     const int i = checked(position);
+    revision_.bump();
     points_.erase(points_.begin() + i);
     if (!keys_.empty()) {
         keys_.erase(keys_.begin() + i);
@@ -75,6 +89,7 @@ void PSeq::Remove(const QString& key)
 
 void PSeq::clearPoints()
 {
+    revision_.bump();
     points_.clear();
     keys_.clear();
     keyIndex_.clear();

@@ -2,6 +2,11 @@
 // One element of a drawing: a named point sequence with its type, parameters and display
 // flags. Points sit in one contiguous vector, so access by position is constant time even for
 // a million points. Points may carry an optional unique key (compared without case).
+//
+// The revision tells whether the points may have changed: every non-const access to them takes
+// a new number from one counter shared by all elements, so a number stands for one content of
+// the points (a copy carries it along with the points). A reference to the points kept past a
+// read of the revision and written later is not seen.
 #include "PlotwerkExport.h"
 #include "Point.h"
 
@@ -46,16 +51,21 @@ public:
     Point& Item(int position);
     const Point& Item(int position) const;
     Point& Item(const QString& key);
+    quint64 revision() const { return revision_.value(); }
     int Count() const { return static_cast<int>(points_.size()); }
     // Removes the point at a 1-based position, or with a key; std::out_of_range when there is none.
     void Remove(int position);
     void Remove(const QString& key);
 
     // The points in order, for walks and computations.
-    std::vector<Point>& points() { return points_; }
+    std::vector<Point>& points()
+    {
+        revision_.bump();
+        return points_;
+    }
     const std::vector<Point>& points() const { return points_; }
-    auto begin() { return points_.begin(); }
-    auto end() { return points_.end(); }
+    auto begin() { return points().begin(); }
+    auto end() { return points().end(); }
     auto begin() const { return points_.begin(); }
     auto end() const { return points_.end(); }
 
@@ -65,10 +75,34 @@ public:
     void clearPoints();
 
 private:
+    // A number from a counter shared by all elements; moving the points out gives the source a
+    // new one.
+    class PLOTWERK_EXPORT Revision {
+    public:
+        Revision() : value_(next()) {}
+        Revision(const Revision&) = default;
+        Revision& operator=(const Revision&) = default;
+        Revision(Revision&& other) noexcept : value_(other.value_) { other.bump(); }
+        Revision& operator=(Revision&& other) noexcept
+        {
+            value_ = other.value_;
+            other.bump();
+            return *this;
+        }
+        ~Revision() = default;
+        void bump() { value_ = next(); }
+        quint64 value() const { return value_; }
+
+    private:
+        static quint64 next();
+        quint64 value_;
+    };
+
     int checked(int position) const;
     int keyPosition(const QString& key) const;
 
     std::vector<Point> points_;
+    Revision revision_;
     std::vector<QString> keys_;                 // empty until a point gets a key
     mutable QHash<QString, int> keyIndex_;   // lower-cased key -> 0-based position
     mutable bool keyIndexDirty_ = false;
@@ -77,6 +111,7 @@ private:
 template <typename Keep>
 void PSeq::keepIf(Keep keep)
 {
+    revision_.bump();
     size_t out = 0;
     const bool withKeys = !keys_.empty();
     for (size_t i = 0; i < points_.size(); ++i) {

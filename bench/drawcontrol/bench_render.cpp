@@ -1,7 +1,9 @@
 // Redrawing a measured curve on the screen field: a closed profile of 10^4 to 10^6 points with
 // its tolerance band, amplified deviations coloured by band position, their links, the point
 // links, numbers and worst-point labels; the whole curve in the window, and zoomed into 1 % of
-// its width. A second set switches on everything a curve can show, numbering every point.
+// its width. A second set switches on everything a curve can show, numbering every point. A third
+// redraws the form tables of a measured curve, alone, as a drawing with several does between
+// edits of other elements.
 #include <benchmark/benchmark.h>
 
 #include "drawcontrol/Draw2D.h"
@@ -79,3 +81,35 @@ static void BM_DrawCurveShowingEverything(benchmark::State& state) { redraw(stat
 BENCHMARK(BM_DrawCurveShowingEverything)
     ->ArgsProduct({{10000, 100000, 1000000}, {100, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// Arguments: points of the measured curve. Eight form tables on the one curve, values stored.
+static void BM_RedrawFormDimensions(benchmark::State& state)
+{
+    plotwerk::Draw2D d;
+    const int n = static_cast<int>(state.range(0));
+    prepare(d, 100);
+    loadProfile(d, n, false);
+    for (int i = 0; i < 8; ++i) {
+        d.InitPSeq();
+        for (int row = 0; row < 7; ++row)
+            d.LoadLine(1, 0, 0, 0, 0, 0, 0, 0.02, -0.02);
+        plotwerk::PSeq& e = *d.GetPSeq();
+        e.EleType = "DIM";
+        e.Visible = true;
+        e.ConnectPoints = true;
+        e.a = 20;
+        e.Rif = "profile";
+        e.x = -100 + 25 * i;
+        e.y = 50;
+        d.SavePseq(QStringLiteral("F%1").arg(i));
+    }
+    for (auto _ : state) {
+        d.CLSDRAW();
+        for (int i = 0; i < 8; ++i) {
+            d.LoadPseqName(QStringLiteral("F%1").arg(i));
+            d.DrawPSEQ_DIM("XY", true);
+        }
+        benchmark::DoNotOptimize(d.drawField()->picture().constBits());
+    }
+}
+BENCHMARK(BM_RedrawFormDimensions)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -16,8 +16,9 @@ protected:
         qint32 color;
     };
 
-    // A visible "CRV" element of these points, current and saved as "C", with nothing switched on.
-    plotwerk::PSeq& makeCurve(const std::vector<plotwerk::Point>& pts)
+    // A visible "CRV" element of these points, current and saved under the name, with nothing
+    // switched on.
+    plotwerk::PSeq& makeCurve(const std::vector<plotwerk::Point>& pts, const QString& name = QStringLiteral("C"))
     {
         d.InitPSeq();
         for (const plotwerk::Point& p : pts)
@@ -26,8 +27,8 @@ protected:
         c.EleType = "CRV";
         c.Visible = true;
         c.Amp = 1;
-        d.SavePseq("C");
-        d.LoadPseqName("C");
+        d.SavePseq(name);
+        d.LoadPseqName(name);
         return *d.GetPSeq();
     }
 

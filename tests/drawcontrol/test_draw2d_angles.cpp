@@ -21,7 +21,9 @@ TEST_F(AngleText, DegreesMinutesSecondsTable)
         const char* text;
     } cases[] = {
         {12.5, false, "12°30'00''"},   {5.25, false, "05°15'00''"},  {-12.5, false, "12°30'00''"},
-        {-12.5, true, "-12°30'00''"},  {12.5, true, "+12°30'00''"},  {0, true, "-00°00'00''"},
+        {-12.5, true, "-12°30'00''"},  {12.5, true, "+12°30'00''"},
+        // An angle written as zero has no sign, also when it lies just below zero.
+        {0, true, "00°00'00''"}, {-0.0000001, true, "00°00'00''"}, {-0.0003, true, "-00°00'01''"},
         {5.999999, false, "6°00'00''"}, {123.25, false, "123°15'00''"}, {7.5125, false, "07°30'45''"},
         // Seconds that round to a full minute carry into the minutes (and on into the degrees).
         {10 + 59.9997 / 60, false, "11°00'00''"}, {10 + 12.9997 / 60, false, "10°13'00''"},

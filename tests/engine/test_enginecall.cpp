@@ -96,13 +96,15 @@ TEST_F(EngineCallTest, LineFitRangeAndLineFromTheRealResult)
     EXPECT_NEAR(hi - lo, 0.02, 2e-3);
 }
 
-TEST_F(EngineCallTest, AWorkerOfAFunctionTheEngineLacksLeavesTheDocument)
+TEST_F(EngineCallTest, AFailedProfileShiftLeavesTheDocumentAndSaysWhy)
 {
     addCircle(QStringLiteral("A"), 10, 1);
     addCircle(QStringLiteral("B"), 10, 2);
     EXPECT_FALSE(modCurveIFC::CurveProfileShift(QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("R"), 50, "N"));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("Function 17 is not available"))) << boxes.lastPrompt().toStdString();
+    // A target radius no point of the profile reaches: the engine reports the failure.
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("could not calculate function 17")))
+        << boxes.lastPrompt().toStdString();
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+// Drawing of the current dimension element: the set-up every kind shares, the dispatch on the
+// kind and the rows.
+#include "Draw2D.h"
+
+#include "CurveStatsCache.h"
+#include "DimDrawer.h"
+#include "DimKinds.h"
+#include "DrawStateGuard.h"
+
+#include <utility>
+
+namespace plotwerk {
+namespace {
+
+// Rows a kind reads; 0 for a value that names no kind.
+int rowsOfKind(double A)
+{
+    if (A == 1 || A == 20)
+        return 7;
+    if (A == 8)
+        return 4;
+    if (A == 19)
+        return 3;
+    if (A == 11)
+        return 2;
+    for (int k : {2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16, 17, 18})
+        if (A == k)
+            return 1;
+    return 0;
+}
+
+bool needsSecondReference(double A) { return A == 6 || A == 7 || A == 10 || A == 11 || A == 19; }
+bool isFormKind(double A) { return (A >= 12 && A <= 18) || A == 20; }
+
+QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+
+} // namespace
+
+CurveStatsCache& Draw2D::dimCurveStats()
+{
+    if (!curveStats_)
+        curveStats_ = std::make_unique<CurveStatsCache>();
+    return *curveStats_;
+}
+
+DimStatus Draw2D::DrawPSEQ_DIM(const QString& wplane, bool AutoAdj, const QString& FontName, double FontSize,
+                               bool FontBold, bool FontItalic, bool DrawValue)
+{
+    using Code = DimStatus::Code;
+    DrawStateGuard keepPenAndFont(frame(), screenDevice(), currentDevice());
+    const std::shared_ptr<PSeq> dim = currentElement();
+    const QString name = quoted(dim->PSeqName);
+    if (!dim->Visible)
+        return {Code::NotVisible, QStringLiteral("Dimension ") + name + QStringLiteral(" is hidden")};
+    const int rowsNeeded = rowsOfKind(dim->a);
+    if (rowsNeeded == 0)
+        return {Code::UnknownKind,
+                QStringLiteral("Dimension ") + name + QStringLiteral(" has no known kind (") + QString::number(dim->a)
+                    + QLatin1Char(')')};
+
+    // The references are read where they are; a missing one is never stood in for by another.
+    const std::shared_ptr<PSeq> rif = savedElement(dim->Rif);
+    const std::shared_ptr<PSeq> rif1 = savedElement(dim->Rif1);
+    const QString missing = !rif ? dim->Rif : (!rif1 && needsSecondReference(dim->a)) ? dim->Rif1 : QString();
+    if (!rif || (!rif1 && needsSecondReference(dim->a)))
+        return {Code::MissingReference, QStringLiteral("Dimension ") + name + QStringLiteral(": reference element ")
+                                            + quoted(missing) + QStringLiteral(" not found")};
+    const std::shared_ptr<PSeq> curve =
+        dim->a == 4 || dim->a == 5 || dim->a == 8 ? savedElement(dim->Rif + QStringLiteral("_CRV")) : nullptr;
+    const CurveStats* stats = isFormKind(dim->a) ? &dimCurveStats().of(rif) : nullptr;
+
+    DimContext c;
+    c.call = DimCall{wplane, AutoAdj, FontName, onScreen() ? FontSize : FontSize * 0.65, FontBold, FontItalic,
+                     DrawValue};
+    double xoff, yoff, xsize, ysize;
+    GETPDFPos(xoff, yoff, xsize, ysize);
+    CharProp(FontName, c.call.FontSize, FontBold, FontItalic);
+    c.LabelHeight = GetStringSize(QStringLiteral("X"), true);
+    // On a printer the height comes in printer units.
+    if (!onScreen())
+        c.LabelHeight = ysize != 0 ? c.LabelHeight / ysize * GetYScale() : 0;
+    c.LabelWidth = c.LabelHeight * 6 * yAmp_;
+    c.derive(*dim, *rif, curve.get(), rif1.get(), stats);
+
+    DimDrawer dr(*this, c);
+    const double A = dim->a;
+    if (A == 1)
+        dimkinds::position(dr);
+    else if (A == 2)
+        dimkinds::radius(dr);
+    else if (A == 3)
+        dimkinds::diameter(dr);
+    else if (A == 4 || A == 5)
+        dimkinds::lineAngle(dr);
+    else if (A == 6 || A == 7 || A == 10)
+        dimkinds::distance(dr);
+    else if (A == 8)
+        dimkinds::axisAngle(dr);
+    else if (A == 11)
+        dimkinds::twoLineAngle(dr);
+    else if (A == 19)
+        dimkinds::bestFit(dr);
+    else if (A == 20)
+        dimkinds::formTable(dr);
+    else
+        dimkinds::formValue(dr);
+
+    if (dim->Count() < rowsNeeded)
+        return {Code::FewerRows, QStringLiteral("Dimension ") + name + QStringLiteral(" has ")
+                                     + QString::number(dim->Count()) + QStringLiteral(" of ")
+                                     + QString::number(rowsNeeded) + QStringLiteral(" rows")};
+    return {};
+}
+
+DimRow Draw2D::ReadDimRow(int i, bool AutoAdj, double computed)
+{
+    PSeq& e = current();
+    DimRow r;
+    if (i >= 1 && i <= e.Count()) {
+        const Point& p = std::as_const(e).Item(i);
+        r = DimRow{true, p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT};
+    }
+    if (AutoAdj) {
+        // Only a changed value is written: an unchanged document is not touched.
+        if (r.exists && !(r.Actual == computed))
+            e.Item(i).w = computed;
+        r.Actual = computed;
+    }
+    return r;
+}
+
+} // namespace plotwerk
