@@ -21,12 +21,6 @@
 #include <cmath>
 #include <exception>
 
-// The control's member that draws a dimension (DrawPSEQ_DIM) comes with the dimension
-// rendering; this switch turns its calls on once the control has it.
-#ifndef ZOLVANE_DIMENSION_RENDERING
-#define ZOLVANE_DIMENSION_RENDERING 0
-#endif
-
 using namespace mainwindow;
 
 namespace {
@@ -188,10 +182,8 @@ void frmMain::drawElement(const QString& type, double textSize)
         d.DrawPSEQ_TXT(plane, s.DIMFontName, textSize > 0 ? textSize : s.DIMFontSize, s.DIMFontBold != 0,
                        s.DIMFontItalic != 0);
     } else if (type == QLatin1String("DIM")) {
-#if ZOLVANE_DIMENSION_RENDERING
         d.DrawPSEQ_DIM(plane, s.AutoAdjDim != 0, s.DIMFontName, s.DIMFontSize, s.DIMFontBold != 0,
                        s.DIMFontItalic != 0);
-#endif
     }
 }
 
@@ -199,9 +191,5 @@ void frmMain::drawElement(const QString& type, double textSize)
 // automatic placement off, Arial 8 italic, value not drawn.
 void frmMain::drawDimensionLabel(const QString& plane)
 {
-#if ZOLVANE_DIMENSION_RENDERING
     draw2D1_->DrawPSEQ_DIM(plane, false, QStringLiteral("Arial"), 8, false, true, false);
-#else
-    Q_UNUSED(plane);
-#endif
 }

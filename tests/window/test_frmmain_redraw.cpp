@@ -200,3 +200,29 @@ TEST_F(RedrawTest, TextsInTheirOwnSizeOrTheDimensionFontSize)
     EXPECT_DOUBLE_EQ(sizes.value("T0"), 8);
     EXPECT_DOUBLE_EQ(sizes.value("T12"), 12);
 }
+
+TEST_F(RedrawTest, DimensionsInTheDimensionFontWithTheirValuesRecomputed)
+{
+    addCurve("C", {{0, 0, 0}, {100, 100, 0}}); // room for the label's box
+    addElement("P", "PNT", 30, 25);
+    d().InitPSeq();
+    for (int row = 0; row < 3; ++row)
+        d().LoadLine(1, 0, 0, 0, 0, 0, 0, 0.1, -0.1);
+    d().SetStringProp("EleType", "DIM");
+    d().SetStringProp("Rif", "P");
+    d().SetDoubleProp("A", 1); // a position
+    d().SetDoubleProp("X", 50);
+    d().SetDoubleProp("Y", 25);
+    d().SetBoolProp("Visible", true);
+    d().SavePseq("D");
+    screen.clear();
+    w->DrawP(true);
+    const plotwerk::DeviceRecord* value = nullptr;
+    for (const auto& r : screen.records())
+        if (r.kind == Kind::Text && r.text.trimmed() == "30.000")
+            value = &r;
+    ASSERT_NE(value, nullptr) << texts().join('|').toStdString();
+    EXPECT_EQ(value->fontName, "Arial");
+    EXPECT_TRUE(value->fontBold); // "DIMFontBold" 1
+    EXPECT_FALSE(value->fontItalic);
+}
