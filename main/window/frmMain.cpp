@@ -49,7 +49,7 @@ constexpr double kPanelWidths[5] = {3440, 3000, 1440, 2700, 2440};
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
-    : QMainWindow(parent), views_(Qt::CaseInsensitive), treeWidth_(kDesignTreeWidth), drawLeft_(kDesignDrawLeft)
+    : QMainWindow(parent), treeWidth_(kDesignTreeWidth), drawLeft_(kDesignDrawLeft)
 {
     setObjectName(QStringLiteral("frmMain"));
     createControls();

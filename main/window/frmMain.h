@@ -8,15 +8,20 @@
 // closing), frmMain_menus.cpp (menus, toolbars, captions by key, recent files),
 // frmMain_commands.cpp (menu dispatch), frmMain_commandline.cpp, frmMain_redraw.cpp (DrawP),
 // frmMain_zoom.cpp, frmMain_canvas.cpp (mouse and keys on the drawing), frmMain_tree.cpp,
-// frmMain_panels.cpp and frmMain_status.cpp.
+// frmMain_panels.cpp, frmMain_status.cpp, frmMain_elements.cpp (copy, delete, rename, the
+// inversions, separation, blade radius), frmMain_dimensions.cpp (the Dimension menu and
+// InsertDim), frmMain_dialogs.cpp (the views, axis and measuring dialogs), frmMain_file.cpp (File > Exit, Print, Macro).
 #include "core/MainWindowLink.h"
 #include "core/clsMacro.h"
-#include "platform/collection/KeyedCollection.h"
 #include "platform/lexlang/LexLang.h"
+#include "window/BladeRadius.h"
+#include "window/CommandTable.h"
 #include "window/ElementExtents.h"
+#include "window/ViewCollection.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -36,7 +41,9 @@ class QTimer;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
-class clsView;
+class frmAxisSetup;
+class frmScreenMeasure;
+class frmView;
 
 namespace plotwerk {
 class Draw2D;
@@ -93,8 +100,8 @@ public:
     double& MacroVar8() { return MacroVar(8); }
     double& MacroVar9() { return MacroVar(9); }
     QString& SavedFName() { return savedFName_; }
-    // The document's saved views by name (keys without case).
-    platform::KeyedCollection<std::shared_ptr<clsView>>& Views() { return views_; }
+    // The document's saved views by name (names without letter case).
+    ViewCollection& Views() { return views_; }
     bool& TemplatePrint() { return templatePrint_; }
     double& ScreenFactor() { return screenFactor_; }
     double& DrawFactor() { return drawFactor_; }
@@ -123,6 +130,69 @@ public:
     void SaveMRU();
     int MRUCount() const;
 
+    // ---- Command dispatch (frmMain_commands.cpp)
+    // Sets what a menu entry runs and enables it (and the toolbar buttons that run it). The
+    // entry's guard (CommandTable.h) is applied before and its follow-up after: other
+    // subsystems put their dialogs behind the entries this way.
+    void SetCommand(const QString& name, std::function<void()> run, int index = -1);
+    // Runs an entry as its click does: guard, command, follow-up. Nothing for a disabled entry.
+    void RunEntry(const QString& name, int index = -1);
+    // Applies a guard; false (with the guard's message, if any) when the command is refused.
+    bool PassGuard(mainwindow::Guard guard);
+    // Records the block (name, "Start", args...) / (name, "End") while a macro is recorded.
+    void RecordBlock(const QString& name, const QStringList& args = {});
+
+    // ---- Element operations (frmMain_elements.cpp)
+    void mnuEditCopy_Click();
+    void mnuEditDelete_Click();
+    void mnuEditRename_Click();
+    // End of a label edit in the tree; `cancel` set keeps the old label.
+    void TreeView1_AfterLabelEdit(QTreeWidgetItem* node, const QString& newLabel, bool& cancel);
+    void mnuCurveInvertVectors_Click();
+    void mnuCurveInvertDevs_Click();
+    void mnuCurveInvertSequence_Click();
+    void mnuTransformInvertAxis_Click();
+    void mnuCurveAutoSep_Click();
+    // Copies the current element (points and properties, not the colour) to a new element
+    // named sBuf, which replaces an element of that name and becomes ActiveName; UpdateList
+    // rebuilds the tree. False when no stored element is current.
+    bool CopyObject(const QString& sBuf, bool UpdateList);
+    // Reverses the point order of the current curve through the engine; the curve keeps its
+    // name and display properties and moves to the end of the order. An engine failure is
+    // reported and changes nothing. ActiveName stays.
+    bool InvertSequence();
+    // Splits the curve at its gaps into CRVName1, CRVName2, ... (replacing elements of those
+    // names), hides it, makes the last piece active and rebuilds the tree. A name the store
+    // lacks is reported and changes nothing.
+    void AutoSeparate(const QString& CRVName);
+    // One step of the edge radius of a blade section (BladeRadius.h) in the current work
+    // plane. ArcAng is written only for a fitted circle; xc, yc, RC are 0 otherwise.
+    mainwindow::BladeFit CreateBladeR(const QString& SourceName, double PX, double PY, double RefRad, double& ArcAng,
+                                      double& xc, double& yc, double& RC);
+
+    // ---- Dimension insertion (frmMain_dimensions.cpp)
+    // Adds the dimension `Sax` of the current element (InsertDimValues.h) and places its label
+    // with a click on the drawing, or at (macrox, macroy, macroz) while a macro runs. Records
+    // the "InsertDim" block. Outside a macro run an existing element of the dimension's name is
+    // replaced only when the user agrees. False when nothing was inserted.
+    bool InsertDim(const QString& Sax, double macrox, double macroy, double macroz);
+
+    // ---- The views, axis setup and measuring dialogs, each open once (frmMain_dialogs.cpp)
+    void mnuScreenView_Click();
+    // The open views dialog; nullptr when it is closed.
+    frmView* ViewDialog() const;
+    void mnuScreenAxis_Click();
+    frmAxisSetup* AxisDialog() const;
+    void mnuDimDirect_Click();
+    frmScreenMeasure* MeasureDialog() const;
+
+    // ---- File, print and macro commands (frmMain_file.cpp)
+    void mnuFileExit_Click();
+    // A fixed-page print entry by its layout word ("A4Q_1", ...).
+    void mnuFilePrint_Click(const QString& layout);
+    void mnuFilePrintTemplate_Click();
+    void mnuFileMacroMessage_Click();
+
     // ---- Commands of the Screen menu and the toolbars (frmMain_commands.cpp, frmMain_zoom.cpp)
     void mnuScreenZoomExtents_Click();
     void mnuScreenZoomP_Click();
@@ -135,16 +205,29 @@ public:
     void mnuEditPreferences_Click();
     void mnuInfoAbout_Click();
 
-    // ---- Command line (frmMain_commandline.cpp)
-    // What the command line hands its files to. The document reader, the Travex reader and the
-    // macro player come with their subsystems; a key whose service is missing is answered
-    // with a message instead of silently doing nothing.
-    struct CommandLineServices {
+    // ---- Services of other subsystems (frmMain_commandline.cpp, frmMain_file.cpp)
+    // What the command line and the File menu hand their work to. The document reader, the
+    // Travex reader, the macro player and manager and the page printing come with their
+    // subsystems; a command line key whose service is missing is answered with a message, and
+    // a menu entry whose service is missing stays disabled (EnableServiceEntries).
+    struct ServiceHooks {
         std::function<void(const QString& path)> LoadTVX;
         std::function<void(const QString& path)> LoadCRV;
         std::function<void(clsMacro& macro)> RunMacro;
+        // The macro manager's save of the recorded macro (asks for the name, writes the file).
+        std::function<void(bool CloseMe)> SaveMacro;
+        // The page painters by layout word: "A4Q_1", "A4L_1", "A4L_INSP", "A4Q", "A4Q_S" (the
+        // point table of ActiveName). Each reports an empty document itself.
+        std::function<void(const QString& layout)> PrintPage;
+        // The report-template designer, shown modal; its print command sets TemplatePrint.
+        std::function<void()> DefineReportTemplate;
+        // Printing with a report template; empty: the last used one.
+        std::function<void(const QString& TFileName)> PrintWithTemplate;
     };
-    CommandLineServices Services;
+    using CommandLineServices = ServiceHooks;
+    ServiceHooks Services;
+    // Enables the File entries whose service is set; call after setting Services.
+    void EnableServiceEntries();
     // The wait after an empty or unusable command line (one second by design).
     int CommandLineWaitMs = 1000;
     // The start-up timer's one tick: reads core::CommandLineText once.
@@ -252,9 +335,10 @@ private:
 
     // frmMain_commands.cpp
     void connectCommands();
-    void runEntry(const QString& name, int index = -1);
-    // Records the block (name, "Start", args...) / (name, "End") while a macro is recorded.
-    void recordBlock(const QString& name, const QStringList& args = {});
+    void connectEntry(QAction* a);
+    void dispatch(const QString& name, int index);
+    void runEntry(const QString& name, int index = -1) { RunEntry(name, index); }
+    void updateToolbarStates();
 
     // frmMain_redraw.cpp: the element drawing members of the control, one place for all
     void drawElement(const QString& type, double width);
@@ -268,6 +352,25 @@ private:
     void selectTreeNode(const QString& name);
     void flushPan();
     void moveLabelTo(double x, double y);
+
+    // frmMain_elements.cpp
+    // The element name a tree node stood for when the tree was built.
+    static constexpr int kTreeNameRole = Qt::UserRole + 1;
+    void treeItemChanged(QTreeWidgetItem* node);
+    // Whether a stored element of that name exists; tells the user when a non-empty name is
+    // missing, as every operation on a named element does.
+    bool elementExists(const QString& name);
+    // Outside a macro run: whether the user lets the element of that name be replaced (true
+    // when there is none).
+    bool mayReplace(const QStringList& names);
+
+    // frmMain_dimensions.cpp
+    void connectDimensionMenu();
+    // The dimension commands on a circle, a line or a curve (the form entries guard with a
+    // message, the others silently).
+    void dimensionOfCircle(const QString& Sax);
+    void dimensionOfLine(const QString& Sax);
+    void dimensionOfCurve(const QString& Sax);
 
     // frmMain_tree.cpp
     void connectTree();
@@ -287,7 +390,7 @@ private:
     std::unique_ptr<clsMacro> myMacro_;
     std::array<double, 10> macroVars_{};
     QString savedFName_;
-    platform::KeyedCollection<std::shared_ptr<clsView>> views_;
+    ViewCollection views_;
     bool templatePrint_ = false;
     double screenFactor_ = 1, drawFactor_ = 0, pointsFactor_ = 0;
 
@@ -300,6 +403,10 @@ private:
     double treeWidth_, drawLeft_;          // twips, changed by the divider
     QString prevActiveName_;               // before the last node click; the tree label edit reads it
     QHash<QString, QAction*> entries_;     // "name" or "name:index"
+    QHash<QString, std::function<void()>> commands_; // what each enabled entry runs
+    QPointer<frmView> viewDialog_;
+    QPointer<frmAxisSetup> axisDialog_;
+    QPointer<frmScreenMeasure> measureDialog_;
     QHash<QString, QMenu*> menus_;
     QHash<QString, QString> designCaptions_; // the fallback of a key the table lacks
     std::array<QHash<int, QAction*>, 2> toolButtons_;

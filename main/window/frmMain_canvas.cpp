@@ -234,7 +234,7 @@ void frmMain::Draw2D1_MouseUp1(int Button, int Shift, double x, double y)
     }
     if (recordView && !(dMovX_ == 0 && dMovY_ == 0 && scaleFac_ == 1)) {
         const auto text = [](double v) { return numtext::FileToUser(numtext::NumberText(v)); };
-        recordBlock(QStringLiteral("View"), {text(dMovX_), text(dMovY_), text(scaleFac_)});
+        RecordBlock(QStringLiteral("View"), {text(dMovX_), text(dMovY_), text(scaleFac_)});
     }
     d.unsetCursor();
     emit drawingReleased();

@@ -1,9 +1,19 @@
-// Dispatch of the menu entries. Entries whose windows come with later parts of the program
-// stay disabled, so that none of them pretends to work.
+// Dispatch of the menu entries: each enabled entry runs its command behind the guard of its
+// row in CommandTable.h and ends with the row's follow-up. Entries whose windows come with
+// later parts of the program stay disabled until those parts set their command, so that none
+// of them pretends to work.
 #include "window/frmMain.h"
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "core/modMath.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/frmACNO.h"
+#include "engine/frmADJCYL.h"
+#include "engine/frmBFIT2D.h"
+#include "engine/frmCalcVectors.h"
+#include "engine/frmRCOR2D.h"
+#include "engine/frmRCORHelix.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/frmInfo.h"
 #include "window/frmPreferences.h"
@@ -12,32 +22,82 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QUrl>
 
-#include <functional>
 #include <vector>
+
+namespace {
+
+QString entryKey(const QString& name, int index)
+{
+    return index < 0 ? name : name + QLatin1Char(':') + QString::number(index);
+}
+
+// A modeless dialog exists once: a second click brings the open one forward.
+template <typename Dialog>
+std::function<void()> once(const std::function<Dialog*()>& open)
+{
+    auto slot = std::make_shared<QPointer<Dialog>>();
+    return [open, slot] {
+        if (*slot) {
+            (*slot)->show();
+            (*slot)->raise();
+            (*slot)->activateWindow();
+            return;
+        }
+        *slot = open();
+    };
+}
+
+} // namespace
 
 void frmMain::connectCommands()
 {
+    // Every leaf entry starts disabled; SetCommand enables the ones that have a command.
+    for (QAction* a : std::as_const(entries_)) {
+        if (!a->menu() && !a->isSeparator())
+            a->setEnabled(false);
+        connectEntry(a);
+    }
+
     struct Command {
-        QString name;
+        const char* name;
         int index;
         std::function<void()> run;
     };
-    std::vector<Command> commands = {
-        {QStringLiteral("mnuFileExit"), -1, [this] { close(); }},
-        {QStringLiteral("mnuEditPreferences"), -1, [this] { mnuEditPreferences_Click(); }},
-        {QStringLiteral("mnuScreenWPlaneXY"), -1, [this] { mnuScreenWPlane_Click(QStringLiteral("XY")); }},
-        {QStringLiteral("mnuScreenWPlaneYZ"), -1, [this] { mnuScreenWPlane_Click(QStringLiteral("YZ")); }},
-        {QStringLiteral("mnuScreenWPlaneZX"), -1, [this] { mnuScreenWPlane_Click(QStringLiteral("ZX")); }},
-        {QStringLiteral("mnuScreenSetScale"), -1, [this] { mnuScreenSetScale_Click(); }},
-        {QStringLiteral("mnuScreenZoomExtents"), -1, [this] { mnuScreenZoomExtents_Click(); }},
-        {QStringLiteral("mnuScreenZoomM"), -1, [this] { mnuScreenZoomM_Click(); }},
-        {QStringLiteral("mnuScreenZoomP"), -1, [this] { mnuScreenZoomP_Click(); }},
-        {QStringLiteral("mnuScreenZoomCurrent"), -1, [this] { mnuScreenZoomCurrent_Click(); }},
-        {QStringLiteral("mnuScreenSetAllDims"), -1, [this] { mnuScreenSetAllDims_Click(); }},
-        {QStringLiteral("mnuInfoA"), 0, [this] { mnuInfoAbout_Click(); }},
-        {QStringLiteral("mnuInfoA"), 1,
+    const std::vector<Command> commands = {
+        {"mnuFileExit", -1, [this] { mnuFileExit_Click(); }},
+        {"mnuFileMacroMessage", -1, [this] { mnuFileMacroMessage_Click(); }},
+        {"mnuEditCopy", -1, [this] { mnuEditCopy_Click(); }},
+        {"mnuEditDelete", -1, [this] { mnuEditDelete_Click(); }},
+        {"mnuEditRename", -1, [this] { mnuEditRename_Click(); }},
+        {"mnuEditPreferences", -1, [this] { mnuEditPreferences_Click(); }},
+        {"mnuScreenWPlaneXY", -1, [this] { mnuScreenWPlane_Click(QStringLiteral("XY")); }},
+        {"mnuScreenWPlaneYZ", -1, [this] { mnuScreenWPlane_Click(QStringLiteral("YZ")); }},
+        {"mnuScreenWPlaneZX", -1, [this] { mnuScreenWPlane_Click(QStringLiteral("ZX")); }},
+        {"mnuScreenSetScale", -1, [this] { mnuScreenSetScale_Click(); }},
+        {"mnuScreenZoomExtents", -1, [this] { mnuScreenZoomExtents_Click(); }},
+        {"mnuScreenZoomM", -1, [this] { mnuScreenZoomM_Click(); }},
+        {"mnuScreenZoomP", -1, [this] { mnuScreenZoomP_Click(); }},
+        {"mnuScreenZoomCurrent", -1, [this] { mnuScreenZoomCurrent_Click(); }},
+        {"mnuScreenAxis", -1, [this] { mnuScreenAxis_Click(); }},
+        {"mnuScreenView", -1, [this] { mnuScreenView_Click(); }},
+        {"mnuScreenSetAllDims", -1, [this] { mnuScreenSetAllDims_Click(); }},
+        {"mnuCurveInvertVectors", -1, [this] { mnuCurveInvertVectors_Click(); }},
+        {"mnuCurveInvertDevs", -1, [this] { mnuCurveInvertDevs_Click(); }},
+        {"mnuCurveInvertSequence", -1, [this] { mnuCurveInvertSequence_Click(); }},
+        {"mnuCurveAutoSep", -1, [this] { mnuCurveAutoSep_Click(); }},
+        {"mnuCurveCalculateVectors", -1, once<frmCalcVectors>([this] { return frmCalcVectors::Open(this); })},
+        {"mnuCurveOffset", -1, once<frmRCOR2D>([this] { return frmRCOR2D::Open(this); })},
+        {"mnuCurveACNO", -1, once<frmACNO>([this] { return frmACNO::Open(this); })},
+        {"mnuCurveBFIT2D", -1, [this] { frmBFIT2D::Open(this); }},
+        {"mnuCurveOffsetHelix", -1, [this] { frmRCORHelix::Open(this); }},
+        {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
+        {"mnuTransformInvertAxis", -1, [this] { mnuTransformInvertAxis_Click(); }},
+        {"mnuDimDirect", -1, [this] { mnuDimDirect_Click(); }},
+        {"mnuInfoA", 0, [this] { mnuInfoAbout_Click(); }},
+        {"mnuInfoA", 1,
          [] {
              // The help file is opened by the desktop's viewer for its type.
              if (QFileInfo::exists(core::HelpFile))
@@ -47,22 +107,39 @@ void frmMain::connectCommands()
                                   platform::vbExclamation);
          }},
     };
+    for (const Command& c : commands)
+        SetCommand(QString::fromLatin1(c.name), c.run, c.index);
     for (int i = 0; i <= 6; ++i) {
-        commands.push_back({QStringLiteral("mnuScreenShAllele"), i, [this, i] { ShowHideAll(i, true); }});
-        commands.push_back({QStringLiteral("mnuScreenHideAllELE"), i, [this, i] { ShowHideAll(i, false); }});
+        SetCommand(QStringLiteral("mnuScreenShAllele"), [this, i] { ShowHideAll(i, true); }, i);
+        SetCommand(QStringLiteral("mnuScreenHideAllELE"), [this, i] { ShowHideAll(i, false); }, i);
     }
+    connectDimensionMenu();
+}
 
-    // Every leaf entry starts disabled; the commands of this window enable theirs.
-    for (QAction* a : std::as_const(entries_))
-        if (!a->menu() && !a->isSeparator())
-            a->setEnabled(false);
-    for (const Command& c : commands) {
-        QAction* a = MenuEntry(c.name, c.index);
-        if (!a)
-            continue;
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, c.run);
-    }
+void frmMain::connectEntry(QAction* a)
+{
+    const QString key = a->objectName();
+    connect(a, &QAction::triggered, this, [this, key] {
+        const qsizetype colon = key.indexOf(QLatin1Char(':'));
+        if (colon < 0)
+            dispatch(key, -1);
+        else
+            dispatch(key.left(colon), key.mid(colon + 1).toInt());
+    });
+}
+
+void frmMain::SetCommand(const QString& name, std::function<void()> run, int index)
+{
+    QAction* a = MenuEntry(name, index);
+    if (!a)
+        return;
+    commands_.insert(entryKey(name, index), std::move(run));
+    a->setEnabled(true);
+    updateToolbarStates();
+}
+
+void frmMain::updateToolbarStates()
+{
     // A toolbar button is usable when the entry it runs is.
     for (const auto& bar : toolButtons_)
         for (QAction* b : bar)
@@ -70,14 +147,52 @@ void frmMain::connectCommands()
                 b->setEnabled(target->isEnabled());
 }
 
-void frmMain::runEntry(const QString& name, int index)
+void frmMain::RunEntry(const QString& name, int index)
 {
     QAction* a = MenuEntry(name, index);
     if (a && a->isEnabled())
         a->trigger();
 }
 
-void frmMain::recordBlock(const QString& name, const QStringList& args)
+void frmMain::dispatch(const QString& name, int index)
+{
+    const auto run = commands_.constFind(entryKey(name, index));
+    if (run == commands_.constEnd())
+        return;
+    const mainwindow::CommandDef* def = index < 0 ? mainwindow::FindCommandDef(name) : nullptr;
+    if (def && !PassGuard(def->guard))
+        return;
+    // A copy: the command may set commands itself.
+    const std::function<void()> command = run.value();
+    command();
+    if (!def)
+        return;
+    if (def->then == mainwindow::FollowUp::Redraw)
+        DrawP(false);
+    else if (def->then == mainwindow::FollowUp::Tree)
+        List_UpDate();
+}
+
+bool frmMain::PassGuard(mainwindow::Guard guard)
+{
+    mainwindow::GuardFacts facts;
+    facts.plane = core::CurrentWorkPlane;
+    facts.recording = core::MacroRecordingFlag;
+    if (guard == mainwindow::Guard::MeasuringSoftware || guard == mainwindow::Guard::PartProgram)
+        facts.measuringSoftware = modMath::IsMeridelRunning();
+    // The part programs are counted by the measuring-software link, which is not there yet:
+    // none is open.
+    facts.partPrograms = 0;
+    const mainwindow::GuardAnswer answer = mainwindow::CheckGuard(guard, *draw2D1_, facts);
+    if (answer.pass)
+        return true;
+    const QString text = answer.key.isEmpty() ? answer.text : GetText(answer.key);
+    if (!answer.key.isEmpty() || !answer.text.isEmpty())
+        platform::MsgBox(text.isEmpty() ? answer.key : text, platform::vbExclamation);
+    return false;
+}
+
+void frmMain::RecordBlock(const QString& name, const QStringList& args)
 {
     if (!core::MacroRecordingFlag || !myMacro_)
         return;

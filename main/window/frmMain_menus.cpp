@@ -207,12 +207,13 @@ void frmMain::addMRUEntry(const QString& path)
         const QString id = entryKey(QStringLiteral("mnuMRU"), n);
         a->setObjectName(id);
         entries_.insert(id, a);
+        connectEntry(a);
     }
     a->setText(pathCaption(path));
     a->setData(path);
     a->setVisible(true);
-    // Opening a recent document comes with the document subsystem.
-    a->setEnabled(false);
+    // Opening a recent document comes with the document subsystem, which sets its command.
+    a->setEnabled(commands_.contains(QStringLiteral("mnuMRU:") + QString::number(n)));
 }
 
 void frmMain::LoadMRU()

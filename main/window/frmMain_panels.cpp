@@ -197,7 +197,7 @@ void frmMain::mnuScreenSetAllDims_Click()
     plotwerk::Draw2D& d = *draw2D1_;
     if (d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
         return;
-    recordBlock(QStringLiteral("SetAllDims"), {d.GetPSeqName()});
+    RecordBlock(QStringLiteral("SetAllDims"), {d.GetPSeqName()});
     SetAllDims();
 }
 

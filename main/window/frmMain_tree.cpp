@@ -40,6 +40,9 @@ void frmMain::connectTree()
 {
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { TreeView1_NodeClick(item); });
     connect(TreeView1, &QTreeWidget::itemDoubleClicked, this, [this] { TreeView1_DblClick(); });
+    connect(TreeView1, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { treeItemChanged(item); });
+    // A click on the selected node, or F2, edits its label; a double click shows or hides.
+    TreeView1->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     // The user's click; code that sets the box calls the handler itself where it should run.
     connect(chkVisible, &QCheckBox::clicked, this, [this] { chkVisible_Click(); });
 }
@@ -68,6 +71,8 @@ void frmMain::List_UpDate()
             if (root) {
                 auto* node = new QTreeWidgetItem(root, QStringList(e->PSeqName));
                 node->setIcon(0, icon);
+                node->setData(0, kTreeNameRole, e->PSeqName);
+                node->setFlags(node->flags() | Qt::ItemIsEditable); // renamed by editing its label
                 if (e->PSeqName == keep)
                     selected = node;
             }
@@ -146,7 +151,7 @@ void frmMain::chkVisible_Click()
     ShowAppearanceFrames();
     if (!core::MacroRunningFlag || core::MacroSingleStepFlag)
         DrawP(false);
-    recordBlock(QStringLiteral("Visible"),
+    RecordBlock(QStringLiteral("Visible"),
                 {name, chkVisible->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
@@ -156,7 +161,7 @@ void frmMain::ShowHideAll(int index, bool visible)
         return;
     plotwerk::Draw2D& d = *draw2D1_;
     const QString code = QString::fromLatin1(kShowCodes[index]);
-    recordBlock(visible ? QStringLiteral("ShowAll") : QStringLiteral("HideAll"), {code});
+    RecordBlock(visible ? QStringLiteral("ShowAll") : QStringLiteral("HideAll"), {code});
     const QString keep = d.GetPSeqName();
     const bool any = code == QLatin1String("ANY");
     for (int i = 1; i <= d.CountPSeq(); ++i) {

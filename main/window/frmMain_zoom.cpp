@@ -19,21 +19,21 @@ using namespace mainwindow;
 void frmMain::mnuScreenZoomExtents_Click()
 {
     DrawP(true);
-    recordBlock(QStringLiteral("ViewAdjust"));
+    RecordBlock(QStringLiteral("ViewAdjust"));
 }
 
 void frmMain::mnuScreenZoomP_Click()
 {
     scaleFac_ *= 0.9;
     DrawP(false);
-    recordBlock(QStringLiteral("ZoomInOut"), {QStringLiteral("0.9")});
+    RecordBlock(QStringLiteral("ZoomInOut"), {QStringLiteral("0.9")});
 }
 
 void frmMain::mnuScreenZoomM_Click()
 {
     scaleFac_ *= 1.1;
     DrawP(false);
-    recordBlock(QStringLiteral("ZoomInOut"), {QStringLiteral("1.1")});
+    RecordBlock(QStringLiteral("ZoomInOut"), {QStringLiteral("1.1")});
 }
 
 void frmMain::mnuScreenZoomCurrent_Click()
@@ -41,7 +41,7 @@ void frmMain::mnuScreenZoomCurrent_Click()
     const QString name = draw2D1_->GetPSeqName();
     if (name.isEmpty())
         return;
-    recordBlock(QStringLiteral("ZoomToCurrent"), {name});
+    RecordBlock(QStringLiteral("ZoomToCurrent"), {name});
     ZoomToElement(name);
 }
 
@@ -70,7 +70,7 @@ void frmMain::mnuScreenWPlane_Click(const QString& plane)
     core::CurrentWorkPlane = plane;
     MarkWorkPlane(plane);
     DrawP(true);
-    recordBlock(QStringLiteral("WorkPlane"), {plane});
+    RecordBlock(QStringLiteral("WorkPlane"), {plane});
 }
 
 void frmMain::MarkWorkPlane(const QString& plane, bool menuToo)
@@ -154,6 +154,6 @@ void frmMain::AutoWorkPlane()
     core::CurrentWorkPlane = plane;
     // Menu and toolbar show the same plane.
     MarkWorkPlane(plane);
-    recordBlock(QStringLiteral("WorkPlane"), {plane});
+    RecordBlock(QStringLiteral("WorkPlane"), {plane});
     DrawP(true);
 }

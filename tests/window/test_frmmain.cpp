@@ -72,11 +72,12 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuFileNew", "mnuFileOpen", "mnuImportDXF", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
-                              "mnuEditDelete", "mnuEditObj", "mnuScreenAxis", "mnuScreenView", "mnuConstructTeoPNT",
-                              "mnuDimPos", "mnuCurveAutoSep", "mnuTransformAlign", "mnuMeasureDirect"})
+                              "mnuEditObj", "mnuConstructTeoPNT", "mnuDimPos", "mnuTransformAlign",
+                              "mnuMeasureDirect", "mnuFileMacroVar", "mnuCurveFilter"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
-                            "mnuScreenSetAllDims", "mnuFileExit"})
+                            "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
+                            "mnuCurveAutoSep", "mnuDimRad", "mnuCurveBFIT2D", "mnuFileMacroMessage"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());

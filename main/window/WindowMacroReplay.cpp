@@ -1,0 +1,228 @@
+#include "window/WindowMacroReplay.h"
+
+#include "core/ExpressionEval.h"
+#include "core/ProgramValues.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "engine/EngineCall.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "window/frmMain.h"
+#include "window/frmView.h"
+
+#include <functional>
+
+namespace mainwindow {
+namespace {
+
+using engine::ReplayOutcome;
+
+// Makes the named element current; false (reported) when the store lacks it.
+bool current(frmMain& main, const QString& name)
+{
+    if (main.Draw2D1().LoadPseqName(name))
+        return true;
+    engine::ReportFailure(engine::MissingElementText(name));
+    return false;
+}
+
+bool flagValue(const QString& text)
+{
+    double v = 0;
+    return engine::IsNumericText(text.trimmed(), &v) && v != 0;
+}
+
+ReplayOutcome onElement(frmMain& main, const clsCommand& start, const std::function<void(plotwerk::Draw2D&)>& act)
+{
+    if (!current(main, start.Arg2))
+        return ReplayOutcome::Failed;
+    act(main.Draw2D1());
+    main.List_UpDate();
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome rename(frmMain& main, const clsCommand& start)
+{
+    plotwerk::Draw2D& d = main.Draw2D1();
+    if (d.HasPseqName(start.Arg3)) {
+        engine::ReportFailure(QStringLiteral("An element named %1 already exists.").arg(start.Arg3));
+        return ReplayOutcome::Failed;
+    }
+    if (start.Arg3.isEmpty() || !current(main, start.Arg2))
+        return ReplayOutcome::Failed;
+    d.RenamePseq(start.Arg3);
+    if (main.ActiveName() == start.Arg2)
+        main.ActiveName() = start.Arg3;
+    main.List_UpDate();
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome insertDim(frmMain& main, const clsCommand& start)
+{
+    if (!current(main, start.Arg2))
+        return ReplayOutcome::Failed;
+    main.ActiveName() = start.Arg2;
+    double xyz[3] = {0, 0, 0};
+    const QString* texts[3] = {&start.Arg4, &start.Arg5, &start.Arg6};
+    for (int k = 0; k < 3; ++k) {
+        const modOthers::ExpressionValue v = modOthers::EvaluateExpression(*texts[k]);
+        if (v.isError()) {
+            engine::ReportFailure(QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(*texts[k]));
+            return ReplayOutcome::Failed;
+        }
+        xyz[k] = v.toDouble();
+    }
+    // The label goes where the block says: no wait for a click.
+    const bool wasRunning = core::MacroRunningFlag;
+    core::MacroRunningFlag = true;
+    main.Draw2D1().LoadPseqName(start.Arg2);
+    const bool ok = main.InsertDim(start.Arg3, xyz[0], xyz[1], xyz[2]);
+    core::MacroRunningFlag = wasRunning;
+    return ok ? ReplayOutcome::Done : ReplayOutcome::Failed;
+}
+
+void axisLine(frmMain& main, const clsCommand& c)
+{
+    const QString keyword = c.Arg1.trimmed();
+    const QString value = c.Arg2.trimmed();
+    bool* flags[] = {&core::ShowAxis, &core::ShowGrid, &core::AutoAxis};
+    const char* flagWords[] = {"ShowAxis", "ShowGrid", "AutoAxis"};
+    for (int k = 0; k < 3; ++k)
+        if (keyword == QLatin1String(flagWords[k]))
+            *flags[k] = flagValue(value);
+    double* numbers[] = {&core::AxisXOri, &core::AxisYOri, &core::AxisXDiv, &core::AxisYDiv};
+    const char* numberWords[] = {"AxisXOri", "AxisYOri", "AxisXDiv", "AxisYDiv"};
+    for (int k = 0; k < 4; ++k) {
+        double v = 0;
+        if (keyword == QLatin1String(numberWords[k]) && engine::IsNumericText(value, &v))
+            *numbers[k] = v;
+    }
+    if (keyword == QLatin1String("YAmp")) {
+        const modOthers::ExpressionValue v = modOthers::EvaluateExpression(value);
+        if (!v.isError() && v.toDouble() > 0)
+            core::YAmp = v.toDouble();
+    }
+    if (keyword == QLatin1String("End"))
+        main.DrawP(false);
+}
+
+void closeViewDialog(frmMain& main)
+{
+    if (frmView* dialog = main.ViewDialog())
+        dialog->close();
+}
+
+ReplayOutcome removeView(frmMain& main, const QString& argument)
+{
+    ViewCollection& views = main.Views();
+    // Blocks of older macros name the view by its position.
+    if (views.PositionOf(argument) == 0) {
+        bool ok = false;
+        const int position = argument.trimmed().toInt(&ok);
+        if (ok && position >= 1 && position <= views.Count()) {
+            views.Remove(position);
+            if (frmView* dialog = main.ViewDialog())
+                dialog->FillViewList();
+        }
+        return ReplayOutcome::Done;
+    }
+    frmView::DeleteView(main, argument);
+    return ReplayOutcome::Done;
+}
+
+} // namespace
+
+ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& block)
+{
+    if (block.empty())
+        return ReplayOutcome::NotEngineBlock;
+    const QString name = block.front().CommandName.trimmed();
+    const clsCommand* start = nullptr;
+    for (const clsCommand& c : block)
+        if (!start && c.Arg1.trimmed() == QLatin1String("Start"))
+            start = &c;
+    const auto is = [&name](const char* word) { return name == QLatin1String(word); };
+
+    if (is("AxisSetup")) {
+        for (const clsCommand& c : block)
+            axisLine(main, c);
+        return ReplayOutcome::Done;
+    }
+    if (is("AutoSeparate")) {
+        // Every "Start" line of the block separates its curve.
+        ReplayOutcome result = ReplayOutcome::Done;
+        for (const clsCommand& c : block) {
+            if (c.Arg1.trimmed() != QLatin1String("Start"))
+                continue;
+            if (!main.Draw2D1().HasPseqName(c.Arg2)) {
+                engine::ReportFailure(engine::MissingElementText(c.Arg2));
+                result = ReplayOutcome::Failed;
+                continue;
+            }
+            main.AutoSeparate(c.Arg2);
+        }
+        return result;
+    }
+    const bool known = is("CopyObj") || is("Delete") || is("Rename") || is("InvertNormals") || is("InvertDevs")
+                       || is("InvertSequence") || is("InvertAxis") || is("InsertDim") || is("CreateView")
+                       || is("RecallView") || is("RemoveView") || is("ShowMessage");
+    if (!known)
+        return ReplayOutcome::NotEngineBlock;
+    if (!start)
+        return ReplayOutcome::Failed;
+
+    if (is("CopyObj")) {
+        if (!current(main, start->Arg2))
+            return ReplayOutcome::Failed;
+        return main.CopyObject(start->Arg3, true) ? ReplayOutcome::Done : ReplayOutcome::Failed;
+    }
+    if (is("Delete"))
+        return onElement(main, *start, [&start](plotwerk::Draw2D& d) { d.DeletePseqName(start->Arg2); });
+    if (is("Rename"))
+        return rename(main, *start);
+    if (is("InvertNormals") || is("InvertDevs")) {
+        const bool normals = is("InvertNormals");
+        return onElement(main, *start, [normals](plotwerk::Draw2D& d) {
+            if (d.CountLines() == 0)
+                return;
+            if (normals)
+                d.InvertNormals();
+            else
+                d.InvertDeviations();
+        });
+    }
+    if (is("InvertSequence")) {
+        if (!current(main, start->Arg2))
+            return ReplayOutcome::Failed;
+        const bool ok = main.InvertSequence();
+        main.List_UpDate();
+        return ok ? ReplayOutcome::Done : ReplayOutcome::Failed;
+    }
+    if (is("InvertAxis")) {
+        if (!current(main, start->Arg2))
+            return ReplayOutcome::Failed;
+        main.Draw2D1().InvertAxis();
+        main.DrawP(false);
+        return ReplayOutcome::Done;
+    }
+    if (is("InsertDim"))
+        return insertDim(main, *start);
+    if (is("CreateView")) {
+        frmView::CreateView(main, start->Arg2);
+        closeViewDialog(main);
+        return ReplayOutcome::Done;
+    }
+    if (is("RecallView")) {
+        frmView::RecallView(main, start->Arg2, false);
+        closeViewDialog(main);
+        return ReplayOutcome::Done;
+    }
+    if (is("RemoveView"))
+        return removeView(main, start->Arg2);
+    // ShowMessage: the operator reads it; Cancel stops the replay.
+    if (platform::MsgBox(start->Arg2, platform::vbOKCancel, QStringLiteral("Macro")) == platform::vbCancel)
+        core::MacroAbortFlag = true;
+    return ReplayOutcome::Done;
+}
+
+} // namespace mainwindow

@@ -1,0 +1,76 @@
+// File > Exit, the print entries and File > Macro > Insert Message. The page painters, the
+// report templates and the macro manager come with their subsystems through Services; an
+// entry whose service is missing stays disabled.
+#include "window/frmMain.h"
+
+#include "core/ProgramValues.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace {
+
+struct PrintEntry {
+    const char* entry;
+    const char* layout;
+};
+constexpr PrintEntry kPrintEntries[] = {{"mnuFilePrintA4Q_1", "A4Q_1"},
+                                        {"mnuFilePrintA4L_1", "A4L_1"},
+                                        {"mnuFilePrintA4L_INSP", "A4L_INSP"},
+                                        {"mnuFilePrintA4Q", "A4Q"},
+                                        {"mnuFilePrintA4Q_S", "A4Q_S"}};
+
+} // namespace
+
+void frmMain::EnableServiceEntries()
+{
+    if (Services.PrintPage)
+        for (const PrintEntry& p : kPrintEntries) {
+            const QString layout = QString::fromLatin1(p.layout);
+            SetCommand(QString::fromLatin1(p.entry), [this, layout] { mnuFilePrint_Click(layout); });
+        }
+    if (Services.DefineReportTemplate && Services.PrintWithTemplate)
+        SetCommand(QStringLiteral("mnuFilePrintTemplate"), [this] { mnuFilePrintTemplate_Click(); });
+}
+
+void frmMain::mnuFileExit_Click()
+{
+    // While recording, Exit ends the macro, not the program: the replay ends there.
+    if (core::MacroRecordingFlag) {
+        RecordBlock(QStringLiteral("Exit"));
+        if (Services.SaveMacro)
+            Services.SaveMacro(true);
+        return;
+    }
+    close();
+}
+
+void frmMain::mnuFilePrint_Click(const QString& layout)
+{
+    if (!Services.PrintPage)
+        return;
+    Services.PrintPage(layout);
+    unsetCursor();
+    // The table of one curve leaves the drawing as the painter left it.
+    if (layout != QLatin1String("A4Q_S"))
+        DrawP(false);
+    RecordBlock(QStringLiteral("Print"), {layout});
+}
+
+void frmMain::mnuFilePrintTemplate_Click()
+{
+    templatePrint_ = false;
+    if (Services.DefineReportTemplate)
+        Services.DefineReportTemplate();
+    if (templatePrint_ && Services.PrintWithTemplate)
+        Services.PrintWithTemplate(QString());
+}
+
+void frmMain::mnuFileMacroMessage_Click()
+{
+    QString answer = platform::InputBox(dl_.GetText(QStringLiteral("MAC02"), QStringLiteral("Message")),
+                                        dl_.GetText(QStringLiteral("MAC03"), QStringLiteral("Insert Message in Macro")));
+    // A comma would split the message into two fields of the macro line.
+    answer.replace(QLatin1Char(','), QLatin1Char(' '));
+    if (answer.trimmed().isEmpty())
+        return;
+    RecordBlock(QStringLiteral("ShowMessage"), {answer});
+}
