@@ -12,7 +12,8 @@ namespace mainwindow {
 namespace {
 
 constexpr int kLastIteration = 32700;
-constexpr double kThreshold = 0.0000001;
+// The search has converged when its step is this small against the points' extent.
+constexpr double kFinalStep = 1e-10;
 const QString kDummy = QStringLiteral("_Dummy1");
 
 // Whether the points span a plane figure: not all on one spot, not all on one line.
@@ -104,8 +105,8 @@ BladeCircle FitBladeCircle(const std::vector<std::pair<double, double>>& points)
     double candU = u, candV = v, candR = R;
 
     const double du[4] = {0, -1, 0, 1}, dv[4] = {1, 0, -1, 0}; // up, left, down, right
+    const double finalStep = kFinalStep * std::max(w1, w2);
     for (int it = 0; it <= kLastIteration; ++it) {
-        const double fPrev = f;
         f = BladeCircleSpread(points, u, v, R);
         candR = R;
         double s[4], r[4];
@@ -130,9 +131,11 @@ BladeCircle FitBladeCircle(const std::vector<std::pair<double, double>>& points)
                 moved = true;
             }
         }
+        // A small gain per move is no sign of the end: along a long, flat valley of a short
+        // noisy arc each move gains little while the centre is still far off.
         if (!moved)
             h *= 0.5;
-        if (moved && fPrev - f <= kThreshold) {
+        if (h <= finalStep) {
             out.converged = true;
             break;
         }

@@ -30,7 +30,8 @@ struct BladeCircle {
     bool converged = false;   // false: the search ran to its iteration limit
 };
 // The compass search from the middle of the points' box with a step of a tenth of the box's
-// mean extent, halving the step when no probe lowers the spread.
+// mean extent, halving the step when no probe lowers the spread, until the step is a 1e-10th
+// of the box.
 BladeCircle FitBladeCircle(const std::vector<std::pair<double, double>>& points);
 
 struct BladeRadiusResult {
