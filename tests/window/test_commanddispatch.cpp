@@ -1,0 +1,180 @@
+// The guards of the menu commands, by key, from the table and through real entries; the
+// follow-ups; dialogs that exist once; File > Exit, Print and Insert Message in Macro.
+#include "WindowTest.h"
+
+#include "engine/frmCalcVectors.h"
+#include "window/CommandTable.h"
+#include "window/MenuTable.h"
+
+#include <QAction>
+#include <QApplication>
+
+using mainwindow::Guard;
+
+TEST(CommandTable, EveryRowNamesAMenuEntry)
+{
+    for (const mainwindow::CommandDef& c : mainwindow::CommandDefs()) {
+        bool found = false;
+        for (const mainwindow::MenuEntryDef& e : mainwindow::MenuEntries())
+            found = found || QLatin1String(e.name) == QLatin1String(c.name);
+        EXPECT_TRUE(found) << c.name;
+    }
+    EXPECT_EQ(mainwindow::FindCommandDef("mnuConstructPNTE")->guard, Guard::VisibleCurve);
+    EXPECT_EQ(mainwindow::FindCommandDef("mnuUtilsPattern")->then, mainwindow::FollowUp::Tree);
+    EXPECT_EQ(mainwindow::FindCommandDef("mnuEditCopy"), nullptr);
+}
+
+class GuardTest : public WindowTest {
+protected:
+    // "pass", "silent", or the key / text of the refusal.
+    QString answer(Guard g, mainwindow::GuardFacts facts = {})
+    {
+        if (facts.plane.isEmpty())
+            facts.plane = "XY";
+        const mainwindow::GuardAnswer a = mainwindow::CheckGuard(g, d(), facts);
+        if (a.pass)
+            return "pass";
+        if (a.key.isEmpty() && a.text.isEmpty())
+            return "silent";
+        return a.key.isEmpty() ? a.text : a.key;
+    }
+};
+
+TEST_F(GuardTest, TableOfAnswers)
+{
+    // an empty document answers with an empty type
+    EXPECT_EQ(answer(Guard::Curve), "MERRM01");
+    EXPECT_EQ(answer(Guard::VisibleCurve), "MERRM01");
+    EXPECT_EQ(answer(Guard::QuietCurve), "silent");
+    EXPECT_EQ(answer(Guard::QuietStore), "silent");
+    EXPECT_EQ(answer(Guard::None), "pass");
+
+    addCurve("C1", {{0, 0, 0}, {1, 1, 0}});
+    d().LoadPseqName("C1");
+    d().SetBoolProp("Visible", false);
+    EXPECT_EQ(answer(Guard::Curve), "pass");
+    EXPECT_EQ(answer(Guard::VisibleCurve), "MERRM02");
+    EXPECT_EQ(answer(Guard::QuietCurve), "pass");
+    addElement("L1", "LIN", 0, 0);
+    d().LoadPseqName("L1");
+    EXPECT_EQ(answer(Guard::QuietCurve), "silent");
+    EXPECT_EQ(answer(Guard::QuietStore), "pass");
+    EXPECT_EQ(answer(Guard::VisibleCurve), "MERRM01");
+
+    mainwindow::GuardFacts f;
+    EXPECT_EQ(answer(Guard::MeasuringSoftware, f), "MERRM03");
+    EXPECT_EQ(answer(Guard::PartProgram, f), "MERRM03");
+    f.measuringSoftware = true;
+    EXPECT_EQ(answer(Guard::MeasuringSoftware, f), "pass");
+    EXPECT_EQ(answer(Guard::PartProgram, f), "MERRM04");
+    f.partPrograms = 2;
+    EXPECT_EQ(answer(Guard::PartProgram, f), "pass");
+    f.plane = "YZ";
+    EXPECT_EQ(answer(Guard::PlaneXY, f), "Sorry, this function works only in XY plane (by now)!");
+    EXPECT_EQ(answer(Guard::Recording, f), "MAC01");
+    f.recording = true;
+    EXPECT_EQ(answer(Guard::Recording, f), "pass");
+}
+
+TEST_F(GuardTest, RefusalsThroughTheEntriesAndTheToolbar)
+{
+    // empty document: a G1 entry says MERRM01 in a warning box; G3 and T+ do nothing
+    w->RunEntry("mnuCurveAutoSep");
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_EQ(recorder->lastPrompt(), w->GetText("MERRM01"));
+    EXPECT_EQ(recorder->shown().at(0).style & 0x70, platform::vbExclamation);
+    recorder->clear();
+    w->RunEntry("mnuCurveCalculateVectors");
+    w->ToolbarButton(2, 21)->trigger();
+    w->ToolbarButton(2, 13)->trigger();
+    EXPECT_TRUE(recorder->shown().isEmpty());
+    EXPECT_TRUE(w->findChildren<frmCalcVectors*>().isEmpty());
+
+    // a line current: G3 stays silent from the menu and the toolbar alike
+    addElement("L1", "LIN", 0, 0);
+    d().LoadPseqName("L1");
+    w->RunEntry("mnuCurveOffset");
+    w->ToolbarButton(2, 14)->trigger();
+    EXPECT_TRUE(recorder->shown().isEmpty());
+
+    // G6 in another plane: its fixed text, no dialog
+    core::CurrentWorkPlane = "YZ";
+    w->RunEntry("mnuCurveOffsetHelix");
+    EXPECT_EQ(recorder->lastPrompt(), "Sorry, this function works only in XY plane (by now)!");
+    core::CurrentWorkPlane = "XY";
+
+    // G7 without a recording: MAC01 and no input box
+    recorder->clear();
+    w->RunEntry("mnuFileMacroMessage");
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_FALSE(recorder->shown().at(0).isInput);
+    EXPECT_EQ(recorder->lastPrompt(), w->GetText("MAC01"));
+
+    // entries of windows not built yet cannot be clicked
+    EXPECT_FALSE(w->MenuEntry("mnuConstructPNTE")->isEnabled());
+    EXPECT_FALSE(w->ToolbarButton(2, 32)->isEnabled());
+}
+
+TEST_F(GuardTest, AnEngineDialogOpensOnce)
+{
+    addCurve("C1", {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+    d().LoadPseqName("C1");
+    w->RunEntry("mnuCurveCalculateVectors");
+    w->RunEntry("mnuCurveCalculateVectors");
+    const auto open = w->findChildren<frmCalcVectors*>();
+    ASSERT_EQ(open.size(), 1);
+    EXPECT_TRUE(open.front()->isVisible());
+    open.front()->close();
+    QApplication::processEvents();
+}
+
+TEST_F(GuardTest, InsertMessageInMacro)
+{
+    record();
+    recorder->queueInput("   ");
+    w->RunEntry("mnuFileMacroMessage");
+    EXPECT_EQ(recorder->shown().at(0).prompt, w->GetText("MAC02"));
+    EXPECT_EQ(recorder->shown().at(0).title, w->GetText("MAC03"));
+    EXPECT_TRUE(recorded().isEmpty());
+    recorder->queueInput("Turn the part, then OK");
+    w->RunEntry("mnuFileMacroMessage");
+    EXPECT_EQ(recorded(), (QStringList{"ShowMessage,Start,Turn the part  then OK", "ShowMessage,End"}));
+}
+
+TEST_F(GuardTest, ExitWhileRecordingEndsTheMacroNotTheProgram)
+{
+    bool closeMe = false;
+    w->Services.SaveMacro = [&closeMe](bool c) { closeMe = c; };
+    record();
+    w->RunEntry("mnuFileExit");
+    EXPECT_EQ(recorded(), (QStringList{"Exit,Start", "Exit,End"}));
+    EXPECT_TRUE(closeMe);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(recorder->shown().isEmpty()); // no closing question
+}
+
+TEST_F(GuardTest, PrintEntriesRunThePaintersAndRecord)
+{
+    EXPECT_FALSE(w->MenuEntry("mnuFilePrintA4Q_1")->isEnabled());
+    QStringList painted;
+    w->Services.PrintPage = [&painted](const QString& layout) { painted << layout; };
+    int designer = 0;
+    QStringList templates;
+    w->Services.DefineReportTemplate = [&] {
+        ++designer;
+        w->TemplatePrint() = designer == 2; // the second time the user prints from it
+    };
+    w->Services.PrintWithTemplate = [&templates](const QString& t) { templates << t; };
+    w->EnableServiceEntries();
+    record();
+    w->RunEntry("mnuFilePrintA4Q_1");
+    w->ToolbarButton(1, 4)->trigger();
+    w->RunEntry("mnuFilePrintA4Q_S");
+    EXPECT_EQ(painted, (QStringList{"A4Q_1", "A4Q_1", "A4Q_S"}));
+    EXPECT_EQ(recorded().at(4), "Print,Start,A4Q_S");
+    w->TemplatePrint() = true; // left from before: never prints by itself
+    w->RunEntry("mnuFilePrintTemplate");
+    EXPECT_TRUE(templates.isEmpty());
+    w->RunEntry("mnuFilePrintTemplate");
+    EXPECT_EQ(templates, QStringList{QString()});
+}
