@@ -21,6 +21,17 @@ bool onCircle(Pt c, double r, Pt p, Pt q)
     return std::fabs(distance(c, p) - r) <= kOnCircle && std::fabs(distance(c, q) - r) <= kOnCircle;
 }
 
+// Degrees swept from `from` to `to` about c in the sense, as the arc sampling sweeps them.
+double sweep(Pt c, Pt from, Pt to, int sense)
+{
+    double s = geom::VectorAngleDeg(to.x - c.x, to.y - c.y) - geom::VectorAngleDeg(from.x - c.x, from.y - c.y);
+    if (sense == 1 && s <= 0)
+        s += 360.0;
+    else if (sense != 1 && s > 0)
+        s -= 360.0;
+    return std::fabs(s);
+}
+
 ContourArc arc(Pt c, double r, Pt from, Pt to, int sense)
 {
     return {c.x, c.y, r, geom::VectorAngleDeg(from.x - c.x, from.y - c.y), geom::VectorAngleDeg(to.x - c.x, to.y - c.y),
@@ -80,8 +91,12 @@ bool PlanRadiusContour(const MillingBlock& first, const std::vector<NumberedBloc
         return false;
     };
     auto centreFor = [&](Pt to, double r, int sense, bool repeatsRadius, Pt& centre) {
+        // A block that ends where it starts is a full circle about the kept centre; otherwise
+        // the kept centre must not turn the arc the long way round, which the other centre of
+        // the same radius would not.
+        const bool fullCircle = from.x == to.x && from.y == to.y;
         for (const Pt& c : kept) {
-            if (repeatsRadius && onCircle(c, r, from, to)) {
+            if (repeatsRadius && onCircle(c, r, from, to) && (fullCircle || sweep(c, from, to, sense) <= 180.0 + 1e-9)) {
                 centre = c;
                 return true;
             }

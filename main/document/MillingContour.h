@@ -21,14 +21,15 @@ struct ContourArc {
 };
 
 // Radius format. While the radius repeats, an arc keeps the previous arc's centre when that
-// centre lies on both its ends (one circle; before the first arc the origin or the contour's
-// middle, the mean of its end points, may serve). Otherwise the centre is one of the two
-// centres of radius R through both ends, chosen by the cutter side and the sense: inside and
-// counter-clockwise, or outside and clockwise, take the centre nearer to the contour's middle,
-// the others the farther one; equally far, counter-clockwise takes the one left of the chord,
-// clockwise the right one. The closing arc has the last block's radius and the first block's
-// sense; a contour whose last block ends at P0 gets none. False, with the line of the arc (1
-// for the closing arc) in *failedLine, when no circle of that radius joins the two ends.
+// centre lies on both its ends and the arc about it is no longer than a half circle (or the
+// block ends where it starts: a full circle); before the first arc the origin or the
+// contour's middle, the mean of its end points, may serve. Otherwise the centre is one of the
+// two centres of radius R through both ends, chosen by the cutter side and the sense: inside
+// and counter-clockwise, or outside and clockwise, take the centre nearer to the contour's
+// middle, the others the farther one; equally far, counter-clockwise takes the one left of the
+// chord, clockwise the right one. The closing arc has the last block's radius and the first
+// block's sense; a contour whose last block ends at P0 gets none. False, with the line of the
+// arc (1 for the closing arc) in *failedLine, when no circle of that radius joins the two ends.
 bool PlanRadiusContour(const MillingBlock& first, const std::vector<NumberedBlock>& blocks, bool cutterInside,
                        std::vector<ContourArc>& arcs, int* failedLine);
 
