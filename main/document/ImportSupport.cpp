@@ -1,8 +1,9 @@
 #include "document/ImportSupport.h"
 
+#include "core/MainWindowLink.h"
 #include "core/modOthers_elements.h"
 #include "document/TextLines.h"
-#include "drawcontrol/ElementStore.h"
+#include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
@@ -12,27 +13,31 @@ namespace document {
 
 void SetImportAppearance(plotwerk::ElementStore& store)
 {
+    // The defaults of a new element, but a scan shows its line rather than its points.
+    modOthers::SetNewElementDefaults(store);
     store.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-    store.SetBoolProp(QStringLiteral("Visible"), true);
     store.SetBoolProp(QStringLiteral("ShowPoints"), false);
     store.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    store.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    store.SetBoolProp(QStringLiteral("Numbering"), false);
-    store.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    store.SetBoolProp(QStringLiteral("Closed"), false);
-    store.SetDoubleProp(QStringLiteral("Amp"), 20);
-    store.SetBoolProp(QStringLiteral("ShowTols"), false);
-    store.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    store.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    store.SetDoubleProp(QStringLiteral("LT"), -0.02);
-    store.SetBoolProp(QStringLiteral("ShowDev"), false);
-    store.SetBoolProp(QStringLiteral("ConnectDev"), false);
 }
 
 void AppendPoints(plotwerk::ElementStore& store, const std::vector<ImportedPoint>& points)
 {
     for (const ImportedPoint& p : points)
         store.LoadLine(p.x, p.y, p.z, p.u, p.v, p.w, 0, 0, 0);
+}
+
+QString SaveImportedCurve(const std::vector<ImportedPoint>& points, const QString& name)
+{
+    core::MainWindowLink& main = *core::mainWindow();
+    plotwerk::Draw2D& d = main.Draw2D1();
+    d.InitPSeq();
+    SetImportAppearance(d);
+    AppendPoints(d, points);
+    const QString used = FreeImportName(d, name);
+    d.SavePseq(used);
+    main.ActiveName() = used;
+    main.List_UpDate();
+    return used;
 }
 
 QString FreeImportName(const plotwerk::ElementStore& store, const QString& name)
@@ -58,11 +63,28 @@ bool ReadImportFile(const QString& path, QStringList& lines)
     return false;
 }
 
+bool ParseImportFile(const QString& path, const std::function<bool(const QStringList& lines, QString& reason)>& parse)
+{
+    QStringList lines;
+    if (!ReadImportFile(path, lines))
+        return false;
+    QString reason;
+    if (parse(lines, reason))
+        return true;
+    ReportImportFailure(reason);
+    return false;
+}
+
 void ReportImportFailure(const QString& reason)
 {
     engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error reading the file!")) +
                               QStringLiteral("\r\n\r\n") + reason,
                           platform::vbCritical);
+}
+
+void ReportNoPoints()
+{
+    engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")), platform::vbOKOnly);
 }
 
 QString NotANumberReason(int lineNumber, const QString& text)

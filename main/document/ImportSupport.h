@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <functional>
 #include <vector>
 
 namespace plotwerk {
@@ -31,6 +32,10 @@ void SetImportAppearance(plotwerk::ElementStore& store);
 // Appends the points to the store's current element.
 void AppendPoints(plotwerk::ElementStore& store, const std::vector<ImportedPoint>& points);
 
+// Saves the points as a new curve with the import appearance under FreeImportName(name), makes
+// it the active element and rebuilds the element tree; returns the name used.
+QString SaveImportedCurve(const std::vector<ImportedPoint>& points, const QString& name);
+
 // `name` when no element has it, else the next free "name_n": a name made from a count (points
 // or scans read) must not replace the element of an earlier import.
 QString FreeImportName(const plotwerk::ElementStore& store, const QString& name);
@@ -40,10 +45,17 @@ bool ReadFileNumber(QStringView text, double& value);
 
 // The lines of the file; false after telling the user (key "MERRM06") when it cannot be read.
 bool ReadImportFile(const QString& path, QStringList& lines);
+// Reads the file and hands its lines to `parse`, which returns false with the reason for a
+// malformed file; false after telling the user ("MERRM06") when either step fails.
+bool ParseImportFile(const QString& path, const std::function<bool(const QStringList& lines, QString& reason)>& parse);
 
 // Tells why a file cannot be imported: the text of key "MERRM06", a blank line and the reason,
 // with the error icon. Under a macro run no box blocks: the macro error flag is set instead.
 void ReportImportFailure(const QString& reason);
+
+// Tells that the file holds no point (key "MERRM18", OK button only); under a macro run the
+// macro error flag is set instead.
+void ReportNoPoints();
 
 // Reasons, from the language table with an English fallback.
 QString NotANumberReason(int lineNumber, const QString& text);   // line counted from 1

@@ -1,24 +1,17 @@
 #include "document/KestrinMeaReader.h"
 
-#include "core/MainWindowLink.h"
 #include "document/ImportSupport.h"
-#include "drawcontrol/Draw2D.h"
-#include "engine/DialogSupport.h"
-#include "engine/EngineReport.h"
-#include "platform/msgbox/MsgBox.h"
 
 #include <array>
 #include <vector>
 
 namespace document {
 
-int LoadKestrinMEA(const QString& FName)
-{
-    QStringList lines;
-    if (!ReadImportFile(FName, lines))
-        return 0;
+namespace {
 
-    std::vector<ImportedPoint> points;
+// The complete points of the file; false with the reason for a coordinate that is no number.
+bool readPoints(const QStringList& lines, std::vector<ImportedPoint>& points, QString& reason)
+{
     std::array<double, 3> c{};
     std::array<bool, 3> given{};
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -29,8 +22,8 @@ int LoadKestrinMEA(const QString& FName)
         if (axis < 0)
             continue;
         if (!ReadFileNumber(t.mid(2), c[axis])) {
-            ReportImportFailure(NotANumberReason(static_cast<int>(i + 1), t));
-            return 0;
+            reason = NotANumberReason(static_cast<int>(i + 1), t);
+            return false;
         }
         given[axis] = true;
         if (given[0] && given[1] && given[2]) {
@@ -38,22 +31,25 @@ int LoadKestrinMEA(const QString& FName)
             given = {};
         }
     }
+    return true;
+}
+
+} // namespace
+
+int LoadKestrinMEA(const QString& FName)
+{
+    std::vector<ImportedPoint> points;
+    if (!ParseImportFile(FName, [&points](const QStringList& lines, QString& reason) {
+            return readPoints(lines, points, reason);
+        }))
+        return 0;
     if (points.empty()) {
-        engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")),
-                              platform::vbOKOnly);
+        ReportNoPoints();
         return 0;
     }
 
-    core::MainWindowLink& main = *core::mainWindow();
-    plotwerk::Draw2D& d = main.Draw2D1();
     const int count = static_cast<int>(points.size());
-    d.InitPSeq();
-    SetImportAppearance(d);
-    AppendPoints(d, points);
-    const QString name = FreeImportName(d, QStringLiteral("MEA_") + QString::number(count));
-    d.SavePseq(name);
-    main.ActiveName() = name;
-    main.List_UpDate();
+    SaveImportedCurve(points, QStringLiteral("MEA_") + QString::number(count));
     return count;
 }
 

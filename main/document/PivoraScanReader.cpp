@@ -1,12 +1,9 @@
 #include "document/PivoraScanReader.h"
 
-#include "common/textparser/Parser.h"
+#include "common/textparser/FieldSplit.h"
 #include "core/MainWindowLink.h"
 #include "document/ImportSupport.h"
 #include "drawcontrol/Draw2D.h"
-#include "engine/DialogSupport.h"
-#include "engine/EngineReport.h"
-#include "platform/msgbox/MsgBox.h"
 
 #include <vector>
 
@@ -18,24 +15,30 @@ using Scan = std::vector<ImportedPoint>;
 // The scans of the file; false with the reason.
 bool readScans(const QStringList& lines, std::vector<Scan>& scans, QString& reason)
 {
-    textparser::Parser parser;
-    const QString comma = QStringLiteral(",");
+    const QStringView comma(u",");
+    QString fields;   // the line with "X" dropped and "Y", "Z" turned into commas
     Scan scan;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString t = lines[i].toUpper().trimmed();
-        if (t.contains(QLatin1Char('X'))) {
-            parser.StringToParse = QString(t).remove(QLatin1Char('X')).replace(QLatin1Char('Y'), QLatin1Char(','))
-                                       .replace(QLatin1Char('Z'), QLatin1Char(','));
+        const QStringView t = QStringView(lines[i]).trimmed();
+        if (t.contains(u'X', Qt::CaseInsensitive)) {
+            fields.clear();
+            for (const QChar c : t) {
+                const QChar u = c.toUpper();
+                if (u != u'X')
+                    fields += (u == u'Y' || u == u'Z') ? QChar(u',') : u;
+            }
+            QStringView part[3];
+            textparser::SplitFields(QStringView(fields), comma, part, 3);
             double c[3] = {};
             for (int k = 0; k < 3; ++k) {
-                if (!ReadFileNumber(parser.GetField(k + 1, comma), c[k])) {
-                    reason = NotANumberReason(static_cast<int>(i + 1), lines[i].trimmed());
+                if (!ReadFileNumber(part[k], c[k])) {
+                    reason = NotANumberReason(static_cast<int>(i + 1), t.toString());
                     return false;
                 }
             }
             scan.push_back({c[0], c[1], c[2]});
         }
-        if (t.contains(QLatin1String("!I")) && !scan.empty()) {
+        if (t.contains(u"!I", Qt::CaseInsensitive) && !scan.empty()) {
             scans.push_back(std::move(scan));
             scan.clear();
         }
@@ -49,18 +52,11 @@ bool readScans(const QStringList& lines, std::vector<Scan>& scans, QString& reas
 
 bool LoadPivoraScan(const QString& fn)
 {
-    QStringList lines;
-    if (!ReadImportFile(fn, lines))
-        return false;
     std::vector<Scan> scans;
-    QString reason;
-    if (!readScans(lines, scans, reason)) {
-        ReportImportFailure(reason);
+    if (!ParseImportFile(fn, [&scans](const QStringList& lines, QString& reason) { return readScans(lines, scans, reason); }))
         return false;
-    }
     if (scans.empty()) {
-        engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")),
-                              platform::vbOKOnly);
+        ReportNoPoints();
         return false;
     }
 

@@ -1,8 +1,6 @@
 #include "document/PrfProfileReader.h"
 
-#include "core/MainWindowLink.h"
 #include "document/ImportSupport.h"
-#include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 
 #include <cmath>
@@ -117,25 +115,12 @@ std::vector<ImportedPoint> thinned(const std::vector<ImportedPoint>& points, dou
 
 bool LoadPFR(const QString& FName, double PDens)
 {
-    QStringList lines;
-    if (!ReadImportFile(FName, lines))
-        return false;
     std::vector<ImportedPoint> heights;
-    QString reason;
-    if (!readProfile(lines, heights, reason)) {
-        ReportImportFailure(reason);
+    if (!ParseImportFile(FName, [&heights](const QStringList& lines, QString& reason) {
+            return readProfile(lines, heights, reason);
+        }))
         return false;
-    }
-
-    core::MainWindowLink& main = *core::mainWindow();
-    plotwerk::Draw2D& d = main.Draw2D1();
-    d.InitPSeq();
-    SetImportAppearance(d);
-    AppendPoints(d, thinned(heights, PDens));
-    const QString name = FreeImportName(d, QStringLiteral("PRF_") + QString::number(heights.size()));
-    d.SavePseq(name);
-    main.ActiveName() = name;
-    main.List_UpDate();
+    SaveImportedCurve(thinned(heights, PDens), QStringLiteral("PRF_") + QString::number(heights.size()));
     return true;
 }
 

@@ -2,13 +2,11 @@
 
 #include "common/textparser/Parser.h"
 #include "core/MainWindowLink.h"
-#include "core/ProgramValues.h"
 #include "document/ImportSupport.h"
-#include "document/OpenFileChoice.h"
+#include "document/ImportDialogSupport.h"
 #include "document/RabProfileReader.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
-#include "platform/msgbox/MsgBox.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -70,11 +68,7 @@ int frmLoadRAB::Open(QWidget* owner)
 
 bool frmLoadRAB::ChooseFile()
 {
-    const QString path = document::ChooseOpenFile(this, QStringLiteral("File RAB (*.RAB)|*.rab|Tutti file (*.*)|*.*"));
-    labFileName->setText(path);
-    if (path.isEmpty() && core::MacroRunningFlag)
-        core::MacroAbortFlag = true;
-    return !path.isEmpty();
+    return document::ChooseFileInto(*labFileName, QStringLiteral("File RAB (*.RAB)|*.rab|Tutti file (*.*)|*.*"));
 }
 
 void frmLoadRAB::Command1_Click() { OKButton->setEnabled(ChooseFile()); }
@@ -82,12 +76,8 @@ void frmLoadRAB::Command1_Click() { OKButton->setEnabled(ChooseFile()); }
 bool frmLoadRAB::OKButton_Click()
 {
     double lead = 0;
-    if (!engine::IsNumericText(txtLead->text(), &lead)) {
-        platform::MsgBox(KeyText(QStringLiteral("G35"), QStringLiteral("Invalid value!")));
-        txtLead->selectAll();
-        txtLead->setFocus();
+    if (!document::NumberFieldValue(*txtLead, lead))
         return false;
-    }
     const int done = LoadRab(labFileName->text(), lead, Option1[0]->isChecked() ? 1 : 0);
     accept();
     return done == 1;
@@ -95,15 +85,11 @@ bool frmLoadRAB::OKButton_Click()
 
 int frmLoadRAB::LoadRab(const QString& fn, double Lead, int LeadIsLeft)
 {
-    QStringList lines;
-    if (!document::ReadImportFile(fn, lines))
-        return 0;
     std::vector<document::ImportedPoint> points;
-    QString reason;
-    if (!document::ReadRabProfile(lines, points, reason)) {
-        document::ReportImportFailure(reason);
+    if (!document::ParseImportFile(fn, [&points](const QStringList& lines, QString& reason) {
+            return document::ReadRabProfile(lines, points, reason);
+        }))
         return 0;
-    }
     textparser::Parser parser;
     parser.StringToParse = fn;
     const QString name = parser.GetFileNameOnly(false);

@@ -3,7 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "document/ImportSupport.h"
-#include "document/OpenFileChoice.h"
+#include "document/ImportDialogSupport.h"
 #include "document/XmlDimExport.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -66,11 +66,7 @@ int frmLoadXMLDimExp::Open(QWidget* owner)
 
 bool frmLoadXMLDimExp::ChooseFile()
 {
-    const QString path = document::ChooseOpenFile(this, QStringLiteral("File XML (*.XML)|*.xml|Tutti file (*.*)|*.*"));
-    labFileName->setText(path);
-    if (path.isEmpty() && core::MacroRunningFlag)
-        core::MacroAbortFlag = true;
-    return !path.isEmpty();
+    return document::ChooseFileInto(*labFileName, QStringLiteral("File XML (*.XML)|*.xml|Tutti file (*.*)|*.*"));
 }
 
 bool frmLoadXMLDimExp::FillList(const QString& fn)

@@ -2,11 +2,11 @@
 
 #include "common/textparser/Parser.h"
 #include "core/MainWindowLink.h"
+#include "document/ImportDialogSupport.h"
 #include "document/MillingPathBlocks.h"
 #include "document/TextLines.h"
 #include "document/modSpecialImport.h"
 #include "engine/DialogSupport.h"
-#include "platform/msgbox/MsgBox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -82,12 +82,8 @@ frmMTCImport* frmMTCImport::ShowFor(QWidget* owner, const QString& path)
 bool frmMTCImport::OKButton_Click()
 {
     double density = 0;
-    if (!engine::IsNumericText(Text2->text(), &density)) {
-        platform::MsgBox(KeyText(QStringLiteral("G35"), QStringLiteral("Invalid value!")));
-        Text2->selectAll();
-        Text2->setFocus();
+    if (!document::NumberFieldValue(*Text2, density))
         return false;
-    }
     bool saved = false;
     if (Combo2->currentIndex() == 0)
         saved = modSpecialImport::LoadMTC_IJ(path_, Text1->text(), density);

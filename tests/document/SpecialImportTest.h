@@ -66,16 +66,7 @@ protected:
         return list;
     }
 
-    // The names of the document in store order.
-    QStringList names()
-    {
-        QStringList list;
-        for (int i = 1; i <= d.CountPSeq(); ++i) {
-            d.LoadPseq(i);
-            list << d.GetPSeqName();
-        }
-        return list;
-    }
+    QStringList names() { return main.elementNames(); }
 
     // Every element with its type and points as text: equal texts, equal documents.
     QString snapshot()
@@ -95,23 +86,7 @@ protected:
         core::MacroRecordingFlag = true;
         main.macro = std::make_unique<clsMacro>();
     }
-    // Recorded lines as "name|arg1|arg2..." without trailing empty arguments.
-    QStringList recorded() const
-    {
-        QStringList lines;
-        if (!main.macro)
-            return lines;
-        for (int i = 1; i <= main.macro->CountCommands(); ++i) {
-            const clsCommand& c = main.macro->Command(i);
-            QStringList args{c.CommandName};
-            for (int k = 1; k <= 10; ++k)
-                args << c.Arg(k);
-            while (args.size() > 1 && args.back().isEmpty())
-                args.removeLast();
-            lines << args.join(QLatin1Char('|'));
-        }
-        return lines;
-    }
+    QStringList recorded() const { return main.recordedLines(); }
 
     MainWindowStub main;
     plotwerk::Draw2D& d = main.draw;
