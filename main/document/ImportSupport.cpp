@@ -1,0 +1,101 @@
+#include "document/ImportSupport.h"
+
+#include "core/MainWindowLink.h"
+#include "core/modOthers_elements.h"
+#include "document/TextLines.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+
+namespace document {
+
+void SetImportAppearance(plotwerk::ElementStore& store)
+{
+    // The defaults of a new element, but a scan shows its line rather than its points.
+    modOthers::SetNewElementDefaults(store);
+    store.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    store.SetBoolProp(QStringLiteral("ShowPoints"), false);
+    store.SetBoolProp(QStringLiteral("ConnectPoints"), true);
+}
+
+void AppendPoints(plotwerk::ElementStore& store, const std::vector<ImportedPoint>& points)
+{
+    for (const ImportedPoint& p : points)
+        store.LoadLine(p.x, p.y, p.z, p.u, p.v, p.w, 0, 0, 0);
+}
+
+QString SaveImportedCurve(const std::vector<ImportedPoint>& points, const QString& name)
+{
+    core::MainWindowLink& main = *core::mainWindow();
+    plotwerk::Draw2D& d = main.Draw2D1();
+    d.InitPSeq();
+    SetImportAppearance(d);
+    AppendPoints(d, points);
+    const QString used = FreeImportName(d, name);
+    d.SavePseq(used);
+    main.ActiveName() = used;
+    main.List_UpDate();
+    return used;
+}
+
+QString FreeImportName(const plotwerk::ElementStore& store, const QString& name)
+{
+    return store.HasPseqName(name) ? modOthers::ProposeName(store, name) : name;
+}
+
+bool ReadFileNumber(QStringView text, double& value)
+{
+    bool ok = false;
+    const double v = numtext::ParseFileNumber(text, &ok);
+    if (ok)
+        value = v;
+    return ok;
+}
+
+bool ReadImportFile(const QString& path, QStringList& lines)
+{
+    QString why;
+    if (ReadTextLines(path, lines, &why))
+        return true;
+    ReportImportFailure(FileNotReadableReason(path, why));
+    return false;
+}
+
+bool ParseImportFile(const QString& path, const std::function<bool(const QStringList& lines, QString& reason)>& parse)
+{
+    QStringList lines;
+    if (!ReadImportFile(path, lines))
+        return false;
+    QString reason;
+    if (parse(lines, reason))
+        return true;
+    ReportImportFailure(reason);
+    return false;
+}
+
+void ReportImportFailure(const QString& reason)
+{
+    engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error reading the file!")) +
+                              QStringLiteral("\r\n\r\n") + reason,
+                          platform::vbCritical);
+}
+
+void ReportNoPoints()
+{
+    engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")), platform::vbOKOnly);
+}
+
+QString NotANumberReason(int lineNumber, const QString& text)
+{
+    return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number."))
+        .arg(QString::number(lineNumber), text);
+}
+
+QString FileNotReadableReason(const QString& path, const QString& why)
+{
+    return engine::KeyText(QStringLiteral("SIMP02"), QStringLiteral("The file %1 cannot be read: %2")).arg(path, why);
+}
+
+} // namespace document
