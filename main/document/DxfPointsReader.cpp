@@ -71,6 +71,7 @@ qint64 LoadDXFPointsOnly(const QString& FName, double PDens, QString* error)
     d.SavePseq(kName);
     main->ActiveName() = kName;
     main->List_UpDate();
+    d.LoadPseqName(kName);
     if (DocumentHost* host = documentHost())
         host->AutoWorkPlane();
     return count;
