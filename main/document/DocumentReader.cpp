@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "document/DocumentFormat.h"
 #include "document/DocumentHost.h"
+#include "document/ImportSupport.h"
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
 
@@ -308,16 +309,7 @@ private:
             for (int k = 0; k < 9; ++k)
                 if (!parseNumber(fields[k], v[k]))
                     return fail(QStringLiteral("a point row of %1 holds a value that is not a number").arg(name));
-            plotwerk::Point& p = points.emplace_back();
-            p.x = v[0];
-            p.y = v[1];
-            p.z = v[2];
-            p.U = v[3];
-            p.V = v[4];
-            p.w = v[5];
-            p.d = v[6];
-            p.UT = v[7];
-            p.LT = v[8];
+            AppendPoint(points, v);
         }
         e.PSeqName = name;
         c.elements.push_back(std::move(e));

@@ -28,6 +28,20 @@ void SetImportAppearance(plotwerk::ElementStore& store, const QString& eleType)
     store.SetStringProp(QStringLiteral("EleType"), eleType);
 }
 
+void AppendPoint(std::vector<plotwerk::Point>& points, const double (&v)[9])
+{
+    plotwerk::Point& p = points.emplace_back();
+    p.x = v[0];
+    p.y = v[1];
+    p.z = v[2];
+    p.U = v[3];
+    p.V = v[4];
+    p.w = v[5];
+    p.d = v[6];
+    p.UT = v[7];
+    p.LT = v[8];
+}
+
 void ReportFileFailure(const QString& description, const QString& separator)
 {
     const QString text = engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error reading the file!"))

@@ -1,7 +1,11 @@
 #pragma once
 // What the document commands and the point imports share: the appearance of an imported
 // element, and the message of a file that could not be read.
+#include "drawcontrol/Point.h"
+
 #include <QString>
+
+#include <vector>
 
 namespace plotwerk {
 class ElementStore;
@@ -13,6 +17,9 @@ namespace document {
 // shown, numbering off with the step 5, amplification 20, general tolerances +0.02 / -0.02,
 // tolerances, deviations and vectors not shown, not closed, and the type.
 void SetImportAppearance(plotwerk::ElementStore& store, const QString& eleType = QStringLiteral("CRV"));
+
+// Appends the point x, y, z, u, v, w, d, ut, lt given in this order.
+void AppendPoint(std::vector<plotwerk::Point>& points, const double (&v)[9]);
 
 // The text of key "MERRM06", `separator` and the description in parentheses, with the critical
 // icon; the macro error flag is set. While a macro runs no box is shown.

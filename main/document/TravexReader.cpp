@@ -63,7 +63,7 @@ bool LoadTVX(const QString& FName, QString* error)
                 rest.remove_prefix(comma + 1);
                 ++count;
             }
-            double v[7] = {0, 0, 0, 0, 0, 0, 0};
+            double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
             for (int k = 0; k < 7 && k < count; ++k) {
                 if (!parseNumber(fields[k], v[k])) {
                     if (error)
@@ -74,14 +74,7 @@ bool LoadTVX(const QString& FName, QString* error)
                     return false;
                 }
             }
-            plotwerk::Point& p = b.points.emplace_back();
-            p.x = v[0];
-            p.y = v[1];
-            p.z = v[2];
-            p.U = v[3];
-            p.V = v[4];
-            p.w = v[5];
-            p.d = v[6];
+            AppendPoint(b.points, v);
         }
         blocks.push_back(std::move(b));
     }

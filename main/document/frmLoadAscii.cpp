@@ -425,16 +425,7 @@ void frmLoadAscii::butAccept_Click_macro()
                 return;
             }
         }
-        plotwerk::Point& p = points.emplace_back();
-        p.x = v[0];
-        p.y = v[1];
-        p.z = v[2];
-        p.U = v[3];
-        p.V = v[4];
-        p.w = v[5];
-        p.d = v[6];
-        p.UT = v[7];
-        p.LT = v[8];
+        AppendPoint(points, v);
     }
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
