@@ -1,10 +1,12 @@
 #pragma once
-// What the scan, profile and contour imports share: the points read from a file, the
+// What the document commands and the imports share: the points read from a file, the
 // appearance of an imported curve, names that never replace an earlier import silently, the
 // reading of numbers written with "." and the messages of a file that cannot be imported.
 //
 // Every reader reads and checks the whole file first and changes the document only once the
 // file has proved good, so a failing file leaves the document as it was.
+#include "drawcontrol/Point.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -24,10 +26,13 @@ struct ImportedPoint {
     double u = 0, v = 0, w = 0;
 };
 
-// The appearance of a curve made by an import, on the store's current element: type "CRV",
-// visible, points connected and not shown, numbering off with the step 5, amplification 20,
-// general tolerances +0.02 / -0.02, tolerances, deviations and vectors not shown, not closed.
-void SetImportAppearance(plotwerk::ElementStore& store);
+// The appearance of an element made by an import, on the store's current element: visible,
+// points connected and not shown, numbering off with the step 5, amplification 20, general
+// tolerances +0.02 / -0.02, tolerances, deviations and vectors not shown, not closed, the type.
+void SetImportAppearance(plotwerk::ElementStore& store, const QString& eleType = QStringLiteral("CRV"));
+
+// Appends the point x, y, z, u, v, w, d, ut, lt given in this order.
+void AppendPoint(std::vector<plotwerk::Point>& points, const double (&v)[9]);
 
 // Appends the points to the store's current element.
 void AppendPoints(plotwerk::ElementStore& store, const std::vector<ImportedPoint>& points);
@@ -56,6 +61,13 @@ void ReportImportFailure(const QString& reason);
 // Tells that the file holds no point (key "MERRM18", OK button only); under a macro run the
 // macro error flag is set instead.
 void ReportNoPoints();
+
+// The text of key "MERRM06", `separator` and the description in parentheses, with the critical
+// icon; the macro error flag is set. While a macro runs no box is shown.
+void ReportFileFailure(const QString& description, const QString& separator = QStringLiteral("\n\n"));
+
+// A message of the imports that a macro run must not wait for: shown unless a macro runs.
+void ShowNote(const QString& text, int style);
 
 // Reasons, from the language table with an English fallback.
 QString NotANumberReason(int lineNumber, const QString& text);   // line counted from 1
