@@ -35,6 +35,8 @@ const Point& ElementStore::pointRead(int i) { return std::as_const(current()).It
 
 void ElementStore::InitPSeq() { current_.reset(); }
 
+void ElementStore::AdoptPSeq(PSeq&& element) { current_ = std::make_shared<PSeq>(std::move(element)); }
+
 void ElementStore::LoadLine(double xval, double yval, double zval, double uval, double vval, double wval,
                             double dval, double dut, double dlt)
 {
@@ -93,8 +95,8 @@ bool ElementStore::SavePseq(const QString& PSeqName)
     if (same >= 0)
         eraseSaved(static_cast<size_t>(same));
     // A loaded element saved under another name leaves its old place, so the store never
-    // holds the same object twice.
-    for (size_t i = 0; i < saved_.size(); ++i) {
+    // holds the same object twice. A new element is held by nobody else: no walk.
+    for (size_t i = 0; current_.use_count() > 1 && i < saved_.size(); ++i) {
         if (saved_[i].get() == &element) {
             eraseSaved(i);
             break;

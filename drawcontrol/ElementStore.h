@@ -38,6 +38,9 @@ public:
 
     // ---- Current element and saved elements -------------------------------------------
     void InitPSeq();                                   // drops the current element
+    // Drops the current element and makes a new one of this content current (not saved yet):
+    // readers that build an element apart hand it over without copying its points.
+    void AdoptPSeq(PSeq&& element);
     // Appends a point (a = 0) to the current element.
     void LoadLine(double xval, double yval, double zval, double uval, double vval, double wval,
                   double dval, double dut, double dlt);

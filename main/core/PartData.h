@@ -17,4 +17,9 @@ struct PartDataTexts {
 
 inline PartDataTexts PartData;
 
+// The document's date and time texts: no dialog edits them; the document reader sets them and
+// the result exports print them.
+inline QString DocumentDate;
+inline QString DocumentTime;
+
 } // namespace core

@@ -77,6 +77,34 @@ public:
     platform::LexLang& DL() override { return lang; }
     core::Picker& PickService() override { return picker; }
 
+    // The names of the document in store order; the current element is lost.
+    QStringList elementNames()
+    {
+        QStringList list;
+        for (int i = 1; i <= draw.CountPSeq(); ++i) {
+            draw.LoadPseq(i);
+            list << draw.GetPSeqName();
+        }
+        return list;
+    }
+    // The recorded macro lines as "name|arg1|arg2..." without trailing empty arguments.
+    QStringList recordedLines() const
+    {
+        QStringList lines;
+        if (!macro)
+            return lines;
+        for (int i = 1; i <= macro->CountCommands(); ++i) {
+            const clsCommand& c = macro->Command(i);
+            QStringList args{c.CommandName};
+            for (int k = 1; k <= 10; ++k)
+                args << c.Arg(k);
+            while (args.size() > 1 && args.back().isEmpty())
+                args.removeLast();
+            lines << args.join(QLatin1Char('|'));
+        }
+        return lines;
+    }
+
     plotwerk::Draw2D draw;
     std::array<double, 10> vars{};
     QString active;

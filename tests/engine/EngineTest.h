@@ -69,15 +69,7 @@ protected:
     }
 
     // The names of the document in store order; the current element is lost.
-    QStringList names()
-    {
-        QStringList list;
-        for (int i = 1; i <= d.CountPSeq(); ++i) {
-            d.LoadPseq(i);
-            list << d.GetPSeqName();
-        }
-        return list;
-    }
+    QStringList names() { return main.elementNames(); }
     // The points of an element.
     std::vector<plotwerk::Point> points(const QString& name)
     {

@@ -35,20 +35,7 @@ protected:
         core::MacroRecordingFlag = true;
         main.macro = std::make_unique<clsMacro>();
     }
-    QStringList recorded() const
-    {
-        QStringList lines;
-        for (int i = 1; i <= main.macro->CountCommands(); ++i) {
-            const clsCommand& c = main.macro->Command(i);
-            QStringList args{c.CommandName};
-            for (int k = 1; k <= 10; ++k)
-                args << c.Arg(k);
-            while (args.size() > 1 && args.back().isEmpty())
-                args.removeLast();
-            lines << args.join(QLatin1Char('|'));
-        }
-        return lines;
-    }
+    QStringList recorded() const { return main.recordedLines(); }
     static QString setting(const char* key)
     {
         return platform::GetSetting(QStringLiteral("Quenby"), QStringLiteral("Defaults"), QLatin1String(key));

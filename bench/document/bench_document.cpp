@@ -1,0 +1,91 @@
+// Opening and saving a document with a curve of a million points, and importing a drawing of
+// 10^5 entities into an empty document (no walk of the store per new element).
+#include <benchmark/benchmark.h>
+
+#include "core/AppSettings.h"
+#include "core/ProgramValues.h"
+#include "document/DocumentReader.h"
+#include "document/DocumentWriter.h"
+#include "document/DxfReader.h"
+#include "drawcontrol/Draw2D.h"
+#include "tests/core/MainWindowStub.h"
+#include "tests/document/DocumentHostStub.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct Document {
+    MainWindowStub main;
+    DocumentHostStub host;
+    QTemporaryDir dir;
+
+    void clear()
+    {
+        for (int i = main.draw.CountPSeq(); i >= 1; --i)
+            main.draw.DeletePseq(i);
+    }
+};
+
+Document& doc()
+{
+    static Document d;
+    return d;
+}
+
+void BM_SaveMillionPointCurve(benchmark::State& state)
+{
+    Document& d = doc();
+    d.clear();
+    d.main.draw.InitPSeq();
+    for (int i = 0; i < 1000000; ++i)
+        d.main.draw.LoadLine(i * 0.001, std::sin(i * 0.001), 0, 0, 1, 0, 0.001, 0.02, -0.02);
+    d.main.draw.SavePseq(QStringLiteral("Scan"));
+    const QString path = d.dir.filePath(QStringLiteral("big.crv"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document::FileSave(path));
+}
+BENCHMARK(BM_SaveMillionPointCurve)->Unit(benchmark::kMillisecond);
+
+void BM_OpenMillionPointCurve(benchmark::State& state)
+{
+    Document& d = doc();
+    const QString path = d.dir.filePath(QStringLiteral("big.crv"));
+    if (!QFile::exists(path)) {
+        state.SkipWithError("run the save benchmark first");
+        return;
+    }
+    for (auto _ : state) {
+        d.clear();
+        benchmark::DoNotOptimize(document::LoadCRV(path, false));
+    }
+}
+BENCHMARK(BM_OpenMillionPointCurve)->Unit(benchmark::kMillisecond);
+
+void BM_ImportDxfOfHundredThousandEntities(benchmark::State& state)
+{
+    Document& d = doc();
+    core::AppSettings = core::AppSettingsRecord::Defaults();
+    QByteArray text = "0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < 100000; ++i) {
+        const QByteArray y = QByteArray::number(i);
+        if (i % 2)
+            text += "0\nLINE\n8\n0\n10\n0.0\n20\n" + y + "\n30\n0.0\n11\n3.0\n21\n" + y + "\n31\n0.0\n";
+        else
+            text += "0\nPOINT\n8\n0\n10\n1.0\n20\n" + y + "\n30\n0.0\n";
+    }
+    text += "0\nENDSEC\n0\nEOF\n";
+    const QString path = d.dir.filePath(QStringLiteral("big.dxf"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+    f.close();
+    for (auto _ : state) {
+        d.clear();
+        benchmark::DoNotOptimize(document::LoadDXF(path));
+    }
+}
+BENCHMARK(BM_ImportDxfOfHundredThousandEntities)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,210 @@
+#include "document/DocumentCommands.h"
+
+#include "core/MainWindowLink.h"
+#include "core/PartData.h"
+#include "core/ProgramValues.h"
+#include "document/CommonDialog.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentReader.h"
+#include "document/DocumentWriter.h"
+#include "document/ImportSupport.h"
+#include "document/RecentFiles.h"
+#include "document/ViewStore.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "platform/msgbox/MsgBox.h"
+
+namespace document {
+namespace {
+
+const QString kFilter = QStringLiteral("File Zolvane (*.CRV)|*.crv|Tutti file (*.*)|*.*");
+
+plotwerk::Draw2D& store() { return core::mainWindow()->Draw2D1(); }
+
+void deleteAllElements()
+{
+    plotwerk::Draw2D& d = store();
+    for (int i = d.CountPSeq(); i >= 1; --i)
+        d.DeletePseq(i);
+}
+
+void addToRecentFiles(const QString& path)
+{
+    recentFiles().AddToMRU(path);
+    if (DocumentHost* host = documentHost())
+        host->ShowRecentFiles(recentFiles().Entries());
+}
+
+void recordLoad(const QString& path, bool removed)
+{
+    engine::RecordMacro(QStringLiteral("LoadCRV"), QStringLiteral("Start"), path,
+                        removed ? QStringLiteral("1") : QStringLiteral("0"));
+    engine::RecordMacro(QStringLiteral("LoadCRV"), QStringLiteral("End"));
+}
+
+// "MERRM05": whether to remove the elements of the document before opening another.
+bool askRemoveElements()
+{
+    const QString text = engine::KeyText(
+        QStringLiteral("MERRM05"),
+        QStringLiteral("Remove the elements of the current document before opening the file?\n"
+                       "(No adds the file's elements to the document.)"));
+    return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
+}
+
+} // namespace
+
+void CreateNew(bool AskConfirm)
+{
+    if (AskConfirm) {
+        const QString text = engine::KeyText(QStringLiteral("MERRM14"),
+                                             QStringLiteral("Remove every element and view and start a new document?"));
+        if (platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2)
+            != platform::vbYes)
+            return;
+    }
+    DocumentHost* host = documentHost();
+    if (host)
+        host->SavedFName().clear();
+    deleteAllElements();
+    if (host) {
+        host->Views().RemoveAllViews();
+        host->ClearElementPanels();
+    }
+    core::PartData = core::PartDataTexts();
+    if (host)
+        host->ShowDocumentCaption(QString());
+    core::CurrentWorkPlane = QStringLiteral("XY");
+    if (host)
+        host->ShowWorkPlane(core::CurrentWorkPlane);
+    core::ShowAxis = true;
+    core::AutoAxis = true;
+    core::ShowGrid = false;
+    core::AxisXOri = core::AxisYOri = 0.0;
+    core::AxisXDiv = core::AxisYDiv = 10.0;
+    core::YAmp = 1.0;
+    core::mainWindow()->DrawP(false);
+}
+
+void mnuFileNew_Click()
+{
+    engine::RecordMacro(QStringLiteral("New"), QStringLiteral("Start"));
+    engine::RecordMacro(QStringLiteral("New"), QStringLiteral("End"));
+    CreateNew(true);
+}
+
+void mnuFileOpen_Click()
+{
+    DocumentHost* host = documentHost();
+    const bool hadElements = store().CountPSeq() > 0;
+    const bool removeOld = hadElements && askRemoveElements();
+    const bool merge = hadElements && !removeOld;
+
+    CommonDialog cd;
+    cd.Filter = kFilter;
+    if (!cd.ShowOpen(host ? host->DialogOwner() : nullptr))
+        return;
+    const QString FName = cd.FileName;
+    addToRecentFiles(FName);
+    recordLoad(FName, removeOld);
+
+    DocumentContent content;
+    QString error;
+    if (!ReadDocument(FName, content, &error)) {
+        ReportFileFailure(error);
+        return;
+    }
+    if (removeOld) {
+        deleteAllElements();
+        if (host)
+            host->Views().RemoveAllViews();
+        core::mainWindow()->DrawP(false);
+    }
+    ApplyDocument(std::move(content), merge, FName);
+    // A merged file is not the document: Save must not write the merged document over it.
+    if (host && !merge)
+        host->SavedFName() = FName;
+    core::mainWindow()->List_UpDate();
+}
+
+void mnuMRU_Click(int index)
+{
+    const QStringList& entries = recentFiles().Entries();
+    if (index < 0 || index >= entries.size())
+        return;
+    const QString FName = entries.at(index);
+    const bool hadElements = store().CountPSeq() > 0;
+    const bool removeOld = hadElements && askRemoveElements();
+    recordLoad(FName, removeOld);
+    if (FileOpenCRV(FName, removeOld) && (removeOld || !hadElements)) {
+        if (DocumentHost* host = documentHost())
+            host->SavedFName() = FName;
+    }
+}
+
+bool FileOpenCRV(const QString& FName, bool RemoveOld)
+{
+    addToRecentFiles(FName);
+    DocumentContent content;
+    QString error;
+    if (!ReadDocument(FName, content, &error)) {
+        ReportFileFailure(error, QStringLiteral("\n"));
+        return false;
+    }
+    if (RemoveOld && store().CountPSeq() > 0) {
+        deleteAllElements();
+        core::mainWindow()->DrawP(false);
+    }
+    ApplyDocument(std::move(content), !RemoveOld, FName);
+    core::mainWindow()->List_UpDate();
+    return true;
+}
+
+bool SaveDocumentDialog(bool saveAs)
+{
+    DocumentHost* host = documentHost();
+    if (!host)
+        return false;
+    QString path = host->SavedFName();
+    if (saveAs || path.isEmpty()) {
+        CommonDialog cd;
+        cd.FileName = host->SavedFName();
+        cd.Filter = kFilter;
+        if (!cd.ShowSave(host->DialogOwner()))
+            return false;
+        path = cd.FileName;
+    }
+    QString error;
+    if (!FileSave(path, &error)) {
+        const QString text = engine::KeyText(QStringLiteral("DOCERR01"),
+                                             QStringLiteral("The document was not saved; the file keeps its "
+                                                            "former content."))
+            + QStringLiteral("\n\n(") + error + QLatin1Char(')');
+        ShowNote(text, platform::vbCritical);
+        if (core::MacroRunningFlag)
+            core::MacroAbortFlag = true;
+        return false;
+    }
+    host->SavedFName() = ExpandedDocumentPath(path);
+    addToRecentFiles(host->SavedFName());
+    host->ShowDocumentCaption(host->SavedFName());
+    engine::RecordMacro(QStringLiteral("SaveCRV"), QStringLiteral("Start"), path);
+    engine::RecordMacro(QStringLiteral("SaveCRV"), QStringLiteral("End"));
+    host->ShowStatus(QStringLiteral("Saved!"));
+    return true;
+}
+
+void mnuFileSave_Click() { SaveDocumentDialog(false); }
+void mnuFileSaveAs_Click() { SaveDocumentDialog(true); }
+
+void LoadMRU()
+{
+    recentFiles().Clear();
+    recentFiles().LoadMRU();
+    if (DocumentHost* host = documentHost())
+        host->ShowRecentFiles(recentFiles().Entries());
+}
+
+void SaveMRU() { recentFiles().SaveMRU(); }
+
+} // namespace document

@@ -1,0 +1,51 @@
+#pragma once
+// What the document file, the document commands and the imports reach of the main window
+// beyond core::MainWindowLink: the view state of the main drawing, the saved views, the
+// document path, the recent-files menu and the few controls they set. The main window
+// implements it and registers itself at start-up; tests register a stand-in.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace document {
+
+class ViewStore;
+
+class DocumentHost {
+public:
+    virtual ~DocumentHost();
+
+    // ScaleFac, DMovX, DMovY: zoom factor and offsets of the main drawing.
+    virtual double& ScaleFac() = 0;
+    virtual double& DMovX() = 0;
+    virtual double& DMovY() = 0;
+    // Views: the saved views of the document.
+    virtual ViewStore& Views() = 0;
+    // SavedFName: the path Save writes to without asking; empty for a new document.
+    virtual QString& SavedFName() = 0;
+
+    // Ticks the work-plane menu entry and presses the toolbar button of the plane ("XY", "YZ",
+    // "ZX"), releasing the other two.
+    virtual void ShowWorkPlane(const QString& plane) = 0;
+    // The start-up caption, followed by " - " and the path when the path is not empty.
+    virtual void ShowDocumentCaption(const QString& path) = 0;
+    // Empties the element tree and clears the Visible box of the appearance panel.
+    virtual void ClearElementPanels() = 0;
+    // Text of the first panel of the status bar.
+    virtual void ShowStatus(const QString& text) = 0;
+    // The entries of the recent-files menu, the most recent first.
+    virtual void ShowRecentFiles(const QStringList& paths) = 0;
+    // Chooses the work plane from the extents of the store's current element, records its
+    // "WorkPlane" block while recording and redraws fitted to the view; nothing when the
+    // current element has no points.
+    virtual void AutoWorkPlane() = 0;
+    // Owner of the document dialogs; nullptr for none.
+    virtual QWidget* DialogOwner() = 0;
+};
+
+// The registered host; nullptr before start-up.
+DocumentHost* documentHost();
+void setDocumentHost(DocumentHost* host);
+
+} // namespace document

@@ -1,0 +1,421 @@
+#include "document/DocumentReader.h"
+
+#include "common/textparser/FieldSplit.h"
+#include "core/MainWindowLink.h"
+#include "core/PartData.h"
+#include "core/ProgramValues.h"
+#include "document/DocumentFormat.h"
+#include "document/DocumentHost.h"
+#include "document/ImportSupport.h"
+#include "document/TextLines.h"
+#include "drawcontrol/Draw2D.h"
+
+#include <functional>
+
+namespace document {
+namespace {
+
+enum class Kind { Text, Real, Bool, Int };
+
+// Table 1: the keys of the general block and their value forms.
+const QHash<QString, Kind>& generalKeys()
+{
+    static const QHash<QString, Kind> keys = {
+        {QStringLiteral("WPlane"), Kind::Text},    {QStringLiteral("ScaleFac"), Kind::Real},
+        {QStringLiteral("DMovX"), Kind::Real},     {QStringLiteral("DMovY"), Kind::Real},
+        {QStringLiteral("ShowAxis"), Kind::Bool},  {QStringLiteral("AutoAxis"), Kind::Bool},
+        {QStringLiteral("ShowGrid"), Kind::Bool},  {QStringLiteral("AxisXOri"), Kind::Real},
+        {QStringLiteral("AxisYOri"), Kind::Real},  {QStringLiteral("AxisXDiv"), Kind::Real},
+        {QStringLiteral("AxisYDiv"), Kind::Real},  {QStringLiteral("YAmp"), Kind::Real},
+        {QStringLiteral("PartName"), Kind::Text},  {QStringLiteral("Drawing"), Kind::Text},
+        {QStringLiteral("Order"), Kind::Text},     {QStringLiteral("PartNumber"), Kind::Text},
+        {QStringLiteral("Operator"), Kind::Text},  {QStringLiteral("Note"), Kind::Text},
+        {QStringLiteral("Date"), Kind::Text},      {QStringLiteral("Time"), Kind::Text},
+        {QStringLiteral("Header"), Kind::Text},
+    };
+    return keys;
+}
+
+// A setter of one property of an element object from a checked value.
+struct Setter {
+    Kind kind;
+    std::function<void(plotwerk::PSeq&, const QString&, double, bool)> set;
+};
+
+using SetterTable = QHash<QString, Setter>;
+
+Setter boolSetter(bool plotwerk::PSeq::*field)
+{
+    return {Kind::Bool, [field](plotwerk::PSeq& e, const QString&, double, bool b) { e.*field = b; }};
+}
+Setter realSetter(double plotwerk::PSeq::*field)
+{
+    return {Kind::Real, [field](plotwerk::PSeq& e, const QString&, double v, bool) { e.*field = v; }};
+}
+Setter textSetter(QString plotwerk::PSeq::*field)
+{
+    return {Kind::Text, [field](plotwerk::PSeq& e, const QString& t, double, bool) { e.*field = t; }};
+}
+
+// The keys shared by both tables: parameters, Amp, UT, LT, references and most flags.
+void addCommon(SetterTable& t)
+{
+    for (int k = 0; k < static_cast<int>(kParameterNames.size()); ++k)
+        t.insert(QString::fromLatin1(kParameterNames[static_cast<size_t>(k)]),
+                 {Kind::Real, [k](plotwerk::PSeq& e, const QString&, double v, bool) { parameter(e, k) = v; }});
+    t.insert(QStringLiteral("Amp"), realSetter(&plotwerk::PSeq::Amp));
+    t.insert(QStringLiteral("UT"), realSetter(&plotwerk::PSeq::UT));
+    t.insert(QStringLiteral("LT"), realSetter(&plotwerk::PSeq::LT));
+    t.insert(QStringLiteral("Rif"), textSetter(&plotwerk::PSeq::Rif));
+    t.insert(QStringLiteral("Rif1"), textSetter(&plotwerk::PSeq::Rif1));
+    t.insert(QStringLiteral("Visible"), boolSetter(&plotwerk::PSeq::Visible));
+    t.insert(QStringLiteral("ShowPoints"), boolSetter(&plotwerk::PSeq::ShowPoints));
+    t.insert(QStringLiteral("ConnectPoints"), boolSetter(&plotwerk::PSeq::ConnectPoints));
+    t.insert(QStringLiteral("ShowVectors"), boolSetter(&plotwerk::PSeq::ShowVectors));
+    t.insert(QStringLiteral("Closed"), boolSetter(&plotwerk::PSeq::Closed));
+    t.insert(QStringLiteral("ShowTols"), boolSetter(&plotwerk::PSeq::ShowTols));
+    t.insert(QStringLiteral("UseGenTols"), boolSetter(&plotwerk::PSeq::UseGenTols));
+    t.insert(QStringLiteral("ShowDev"), boolSetter(&plotwerk::PSeq::ShowDev));
+    t.insert(QStringLiteral("ConnectDev"), boolSetter(&plotwerk::PSeq::ConnectDev));
+}
+
+Setter intSetter(int plotwerk::PSeq::*field)
+{
+    return {Kind::Int, [field](plotwerk::PSeq& e, const QString&, double v, bool) { e.*field = static_cast<int>(v); }};
+}
+Setter colourSetter()
+{
+    return {Kind::Int, [](plotwerk::PSeq& e, const QString&, double v, bool) { e.Color = static_cast<qint32>(v); }};
+}
+
+// Table 4: the keys of an element block (the store's spellings differ in four keys).
+const SetterTable& elementKeys()
+{
+    static const SetterTable table = [] {
+        SetterTable t;
+        addCommon(t);
+        t.insert(QStringLiteral("EleType"), textSetter(&plotwerk::PSeq::EleType));
+        t.insert(QStringLiteral("Colour"), colourSetter());
+        t.insert(QStringLiteral("PointNumbering"), boolSetter(&plotwerk::PSeq::Numbering));
+        t.insert(QStringLiteral("PointNumberingShowEach"), intSetter(&plotwerk::PSeq::NumberingShowEach));
+        t.insert(QStringLiteral("HighlightDev"), boolSetter(&plotwerk::PSeq::HighlightOut));
+        return t;
+    }();
+    return table;
+}
+
+// Table 3: the keys of a view's element record.
+const SetterTable& recordKeys()
+{
+    static const SetterTable table = [] {
+        SetterTable t;
+        addCommon(t);
+        t.insert(QStringLiteral("Color"), colourSetter());
+        t.insert(QStringLiteral("Numbering"), boolSetter(&plotwerk::PSeq::Numbering));
+        t.insert(QStringLiteral("NumberingShowEach"), intSetter(&plotwerk::PSeq::NumberingShowEach));
+        t.insert(QStringLiteral("HighlightOut"), boolSetter(&plotwerk::PSeq::HighlightOut));
+        return t;
+    }();
+    return table;
+}
+
+class Reader {
+public:
+    Reader(TextLines& lines, QString* error) : lines_(lines), error_(error) {}
+
+    bool read(DocumentContent& c)
+    {
+        std::string_view line;
+        if (!lines_.next(line))
+            return fail(QStringLiteral("the file is empty"));
+        // The first line is "$GENERAL"; it is not looked at.
+        for (;;) {
+            if (!lines_.next(line))
+                return fail(QStringLiteral("the file ends before \"$END GENERAL\""));
+            if (line == kEndGeneral)
+                break;
+            if (line == kView) {
+                if (!readView(c))
+                    return false;
+                continue;
+            }
+            QString key, value;
+            if (!splitKeyLine(decodeLine(line), key, value))
+                continue;
+            const auto it = generalKeys().constFind(key);
+            if (it == generalKeys().cend())
+                continue;
+            double v = 0;
+            bool b = false;
+            if (!check(*it, key, value, v, b))
+                return false;
+            c.general.insert(key, value);
+        }
+        while (lines_.next(line)) {
+            if (trimmed(line).empty())
+                continue;
+            if (!readElement(c))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    bool fail(const QString& why)
+    {
+        if (error_)
+            *error_ = lines_.lineNumber() > 0 ? QStringLiteral("Line %1: %2").arg(lines_.lineNumber()).arg(why) : why;
+        return false;
+    }
+
+    // Converts a value to its key's form; false (with the failure noted) when it does not.
+    bool check(Kind kind, const QString& key, const QString& value, double& v, bool& b)
+    {
+        qint32 i = 0;
+        switch (kind) {
+        case Kind::Text:
+            return true;
+        case Kind::Real:
+            if (readReal(value, v))
+                return true;
+            return fail(QStringLiteral("the value of %1 is not a number").arg(key));
+        case Kind::Bool:
+            if (readBool(value, b))
+                return true;
+            return fail(QStringLiteral("the value of %1 is not a yes/no value").arg(key));
+        case Kind::Int:
+            if (readInt32(value, i)) {
+                v = i;
+                return true;
+            }
+            return fail(QStringLiteral("the value of %1 is not a whole number").arg(key));
+        }
+        return false;
+    }
+
+    // A key line of a table: the property set; other keys and lines without "=" ignored.
+    bool applyKeyLine(const SetterTable& table, std::string_view line, plotwerk::PSeq& target, QString* name = nullptr,
+                      bool* named = nullptr)
+    {
+        QString key, value;
+        if (!splitKeyLine(decodeLine(line), key, value))
+            return true;
+        if (name && key == QLatin1String("Name")) {
+            *name = value;
+            *named = true;
+            return true;
+        }
+        const auto it = table.constFind(key);
+        if (it == table.cend())
+            return true;
+        double v = 0;
+        bool b = false;
+        if (!check(it->kind, key, value, v, b))
+            return false;
+        it->set(target, value, v, b);
+        return true;
+    }
+
+    bool readView(DocumentContent& c)
+    {
+        SavedView v;
+        std::string_view line;
+        for (;;) {
+            if (!lines_.next(line))
+                return fail(QStringLiteral("the file ends inside a view"));
+            if (line == kEndView)
+                break;
+            QString key, value;
+            if (!splitKeyLine(decodeLine(line), key, value))
+                continue;
+            if (key == QLatin1String("ObjectName")) {
+                plotwerk::PSeq record;
+                record.PSeqName = value;
+                for (;;) {
+                    if (!lines_.next(line) || line == kEndView)
+                        return fail(QStringLiteral("the view record of %1 has no \"$ObjectPropsEnd\"").arg(value));
+                    if (line == kObjectPropsEnd)
+                        break;
+                    if (!applyKeyLine(recordKeys(), line, record))
+                        return false;
+                }
+                v.ElementProps.push_back(std::move(record));
+                continue;
+            }
+            if (!viewKey(v, key, value))
+                return false;
+        }
+        c.views.push_back(std::move(v));
+        return true;
+    }
+
+    bool viewKey(SavedView& v, const QString& key, const QString& value)
+    {
+        static const QHash<QString, double SavedView::*> reals = {
+            {QStringLiteral("ViewOffX"), &SavedView::OffX},         {QStringLiteral("ViewOffY"), &SavedView::OffY},
+            {QStringLiteral("ViewZoomLevel"), &SavedView::ZoomLevel}, {QStringLiteral("ViewAxisXOri"), &SavedView::AxisXOri},
+            {QStringLiteral("ViewAxisYOri"), &SavedView::AxisYOri}, {QStringLiteral("ViewAxisXDiv"), &SavedView::AxisXDiv},
+            {QStringLiteral("ViewAxisYDiv"), &SavedView::AxisYDiv}, {QStringLiteral("ViewYAmp"), &SavedView::YAmp},
+        };
+        static const QHash<QString, bool SavedView::*> flags = {
+            {QStringLiteral("ViewShowAxis"), &SavedView::ShowAxis},
+            {QStringLiteral("ViewAutoAxis"), &SavedView::AutoAxis},
+            {QStringLiteral("ViewShowGrid"), &SavedView::ShowGrid},
+        };
+        double d = 0;
+        bool b = false;
+        if (key == QLatin1String("ViewName"))
+            v.ID = value;
+        else if (key == QLatin1String("ViewWorkingPlane"))
+            v.WorkingPlane = value;
+        else if (const auto r = reals.constFind(key); r != reals.cend()) {
+            if (!check(Kind::Real, key, value, d, b))
+                return false;
+            v.**r = d;
+        } else if (const auto f = flags.constFind(key); f != flags.cend()) {
+            if (!check(Kind::Bool, key, value, d, b))
+                return false;
+            v.**f = b;
+        }
+        return true;
+    }
+
+    bool readElement(DocumentContent& c)
+    {
+        // The block's first line is "$POINT SETTINGS"; it is not looked at.
+        plotwerk::PSeq e;
+        QString name;
+        bool named = false;
+        std::string_view line;
+        for (;;) {
+            if (!lines_.next(line))
+                return fail(QStringLiteral("the file ends before \"$START POINTS\""));
+            if (line == kStartPoints)
+                break;
+            if (!applyKeyLine(elementKeys(), line, e, &name, &named))
+                return false;
+        }
+        if (!named)
+            return fail(QStringLiteral("an element block has no \"Name\""));
+        std::vector<plotwerk::Point>& points = e.points();
+        for (;;) {
+            if (!lines_.next(line))
+                return fail(QStringLiteral("the file ends before \"$END POINTS\" of %1").arg(name));
+            if (line == kEndPoints)
+                break;
+            std::string_view fields[9];
+            textparser::SplitFields(line, std::string_view(","), fields, 9);
+            double v[9];
+            for (int k = 0; k < 9; ++k)
+                if (!parseNumber(fields[k], v[k]))
+                    return fail(QStringLiteral("a point row of %1 holds a value that is not a number").arg(name));
+            AppendPoint(points, v);
+        }
+        e.PSeqName = name;
+        c.elements.push_back(std::move(e));
+        return true;
+    }
+
+    TextLines& lines_;
+    QString* error_;
+};
+
+double realOf(const QString& value)
+{
+    double v = 0;
+    readReal(value, v);
+    return v;
+}
+
+bool boolOf(const QString& value)
+{
+    bool b = false;
+    readBool(value, b);
+    return b;
+}
+
+} // namespace
+
+bool ReadDocument(const QString& FName, DocumentContent& content, QString* error)
+{
+    TextLines lines;
+    if (!lines.open(FName, error))
+        return false;
+    return Reader(lines, error).read(content);
+}
+
+void ApplyDocument(DocumentContent&& c, bool KeepPartData, const QString& FName)
+{
+    core::MainWindowLink* main = core::mainWindow();
+    DocumentHost* host = documentHost();
+    const QHash<QString, QString>& g = c.general;
+    auto real = [&](const char* key, double& target) {
+        if (const auto it = g.constFind(QLatin1String(key)); it != g.cend())
+            target = realOf(*it);
+    };
+    auto flag = [&](const char* key, bool& target) {
+        if (const auto it = g.constFind(QLatin1String(key)); it != g.cend())
+            target = boolOf(*it);
+    };
+    auto text = [&](const char* key, QString& target) {
+        if (const auto it = g.constFind(QLatin1String(key)); it != g.cend())
+            target = *it;
+    };
+    text("WPlane", core::CurrentWorkPlane);
+    if (host) {
+        real("ScaleFac", host->ScaleFac());
+        real("DMovX", host->DMovX());
+        real("DMovY", host->DMovY());
+    }
+    flag("ShowAxis", core::ShowAxis);
+    flag("AutoAxis", core::AutoAxis);
+    flag("ShowGrid", core::ShowGrid);
+    real("AxisXOri", core::AxisXOri);
+    real("AxisYOri", core::AxisYOri);
+    real("AxisXDiv", core::AxisXDiv);
+    real("AxisYDiv", core::AxisYDiv);
+    real("YAmp", core::YAmp);
+    if (!KeepPartData) {
+        core::PartDataTexts& pd = core::PartData;
+        text("PartName", pd.PartName);
+        text("Drawing", pd.Drawing);
+        text("Order", pd.Order);
+        text("PartNumber", pd.PartNumber);
+        text("Operator", pd.Operator);
+        text("Note", pd.Note);
+        text("Header", pd.Header);
+    }
+    text("Date", core::DocumentDate);
+    text("Time", core::DocumentTime);
+
+    if (host) {
+        for (SavedView& v : c.views)
+            host->Views().ReplaceView(std::move(v));
+        const QString& plane = core::CurrentWorkPlane;
+        if (plane == QLatin1String("XY") || plane == QLatin1String("YZ") || plane == QLatin1String("ZX"))
+            host->ShowWorkPlane(plane);
+    }
+    QString last;
+    if (main) {
+        plotwerk::Draw2D& store = main->Draw2D1();
+        for (plotwerk::PSeq& e : c.elements) {
+            last = e.PSeqName;
+            store.AdoptPSeq(std::move(e));
+            store.SavePseq(last);
+        }
+        main->ActiveName() = last;
+    }
+    if (host)
+        host->ShowDocumentCaption(FName);
+}
+
+bool LoadCRV(const QString& FName, bool KeepPartData, QString* error)
+{
+    DocumentContent content;
+    if (!ReadDocument(FName, content, error))
+        return false;
+    ApplyDocument(std::move(content), KeepPartData, FName);
+    return true;
+}
+
+} // namespace document

@@ -1,0 +1,36 @@
+#pragma once
+// Reader of the ".CRV" document. The file is read whole into a DocumentContent first and only
+// then merged into the document, so a file that fails to read changes nothing. Lines may end
+// with CR LF, CR or LF; texts are UTF-8 or, in files of older systems, Latin-1; numbers carry
+// "." whatever the locale. Blank lines between element blocks and at the end are skipped.
+#include "document/ViewStore.h"
+#include "drawcontrol/PSeq.h"
+
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace document {
+
+struct DocumentContent {
+    // Keys of the general block present in the file, with their checked values (a later line
+    // of the same key wins).
+    QHash<QString, QString> general;
+    std::vector<SavedView> views;            // in file order
+    std::vector<plotwerk::PSeq> elements;    // in file order, named
+};
+
+// Reads the file; false with the reason (line number included) when it cannot be read.
+bool ReadDocument(const QString& FName, DocumentContent& content, QString* error = nullptr);
+
+// Merges what was read into the document: general values, part data (unless KeepPartData),
+// date and time; views replace views of the same name; elements replace elements of the same
+// name and go last. Shows the work plane and sets the caption with `FName`; ActiveName becomes
+// the last element read (empty when the file holds none). Neither redraws nor rebuilds the tree.
+void ApplyDocument(DocumentContent&& content, bool KeepPartData, const QString& FName);
+
+// LoadCRV: ReadDocument, then ApplyDocument. False with the reason, the document unchanged.
+bool LoadCRV(const QString& FName, bool KeepPartData, QString* error = nullptr);
+
+} // namespace document

@@ -1,0 +1,264 @@
+#include "document/DxfReader.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/modMath.h"
+#include "document/CommonDialog.h"
+#include "document/DocumentHost.h"
+#include "document/DxfEntities.h"
+#include "document/DxfGeometry.h"
+#include "document/ImportSupport.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <cmath>
+
+namespace document {
+namespace {
+
+// More points than this for one entity is a mistake in the drawing or the settings.
+constexpr double kMaxPoints = 1e7;
+
+struct Skip {
+    QString why;
+};
+
+// The groups of one entity as numbers: missing groups are 0 (the extrusion defaults to +Z).
+class Groups {
+public:
+    explicit Groups(const DxfEntity& e) : e_(e) {}
+    double get(int code, double fallback = 0.0) const
+    {
+        double v = fallback;
+        for (const DxfGroup& g : e_.groups)
+            if (g.code == code && !dxfNumber(g, v))
+                throw Skip{QStringLiteral("the value \"%1\" of group %2 is not a number")
+                               .arg(QString::fromLatin1(g.value.data(), static_cast<qsizetype>(g.value.size())))
+                               .arg(code)};
+        return v;
+    }
+    Vec3 extrusion() const { return {get(210), get(220), get(230, 1.0)}; }
+
+private:
+    const DxfEntity& e_;
+};
+
+class Importer {
+public:
+    explicit Importer(DxfImportResult& r) : r_(r), d_(core::mainWindow()->Draw2D1()) {}
+
+    void run(const std::vector<DxfEntity>& list)
+    {
+        for (size_t i = 0; i < list.size(); ++i) {
+            const DxfEntity& e = list[i];
+            try {
+                if (e.name == "POLYLINE")
+                    i = polyline(list, i);
+                else if (e.name == "LWPOLYLINE")
+                    lwPolyline(e);
+                else if (e.name == "LINE")
+                    line(e);
+                else if (e.name == "CIRCLE")
+                    arc(e, true);
+                else if (e.name == "ARC")
+                    arc(e, false);
+                else if (e.name == "POINT")
+                    point(e);
+            } catch (const Skip& s) {
+                d_.InitPSeq();
+                r_.notes << QStringLiteral("line %1, %2: %3")
+                                .arg(e.line)
+                                .arg(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())), s.why);
+            }
+        }
+    }
+
+private:
+    void start(const QString& type = QStringLiteral("CRV"))
+    {
+        d_.InitPSeq();
+        SetImportAppearance(d_, type);
+    }
+
+    void save(const QString& name)
+    {
+        d_.SavePseq(name);
+        core::mainWindow()->ActiveName() = name;
+        ++r_.elements;
+    }
+
+    static void checkCount(double points)
+    {
+        if (!std::isfinite(points) || points > kMaxPoints)
+            throw Skip{QStringLiteral("the settings' density gives too many points")};
+    }
+
+    size_t polyline(const std::vector<DxfEntity>& list, size_t at)
+    {
+        const QString name = QStringLiteral("DXF_PLIN_") + QString::number(++plines_);
+        const Groups head(list[at]);
+        const int flags = static_cast<int>(head.get(70));
+        // 3D polylines and meshes are in world coordinates, the others in the entity's own.
+        const bool world = (flags & (8 | 16 | 64)) != 0;
+        const Ocs ocs(world ? Vec3{0, 0, 1} : head.extrusion());
+        size_t i = at + 1;
+        std::vector<Vec3> vertices;
+        for (; i < list.size() && list[i].name == "VERTEX"; ++i) {
+            const Groups v(list[i]);
+            vertices.push_back(ocs.toWorld({v.get(10), v.get(20), v.get(30)}));
+        }
+        if (i < list.size() && list[i].name == "SEQEND")
+            ++i;
+        start();
+        for (const Vec3& p : vertices)
+            d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
+        save(name);
+        return i - 1;
+    }
+
+    void lwPolyline(const DxfEntity& e)
+    {
+        const QString name = QStringLiteral("DXF_PLIN_") + QString::number(++plines_);
+        const Groups g(e);
+        const Ocs ocs(g.extrusion());
+        std::vector<Vec3> vertices;
+        double x = 0;
+        for (const DxfGroup& grp : e.groups) {
+            double v = 0;
+            if ((grp.code == 10 || grp.code == 20) && !dxfNumber(grp, v))
+                throw Skip{QStringLiteral("a vertex is not a number")};
+            if (grp.code == 10)
+                x = v;
+            else if (grp.code == 20)
+                vertices.push_back(ocs.toWorld({x, v, 0}));
+        }
+        start();
+        for (const Vec3& p : vertices)
+            d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
+        save(name);
+    }
+
+    void line(const DxfEntity& e)
+    {
+        const QString name = QStringLiteral("DXF_LIN_") + QString::number(++lines_);
+        const Groups g(e);
+        const QString& plane = core::CurrentWorkPlane;
+        const Vec2 a = inPlane({g.get(10), g.get(20), g.get(30)}, plane);
+        const Vec2 b = inPlane({g.get(11), g.get(21), g.get(31)}, plane);
+        const double density = core::AppSettings.DXFLineDens;
+        if (!(density > 0))
+            throw Skip{QStringLiteral("the line density of the settings is not above 0")};
+        const double length = std::hypot(b.a - a.a, b.b - a.b);
+        // Lines no longer than one point step are left out.
+        if (!(length > 1.0 / density))
+            return;
+        checkCount(length * density);
+        start();
+        modMath::GenerateLinePoints(a.a, a.b, b.a, b.b, density, 1, false, plane);
+        save(name);
+    }
+
+    double arcDensity(double radius) const
+    {
+        const core::AppSettingsRecord& s = core::AppSettings;
+        if (s.DXFVariableArcDens != 0)
+            return s.DXFArcDens;
+        if (radius == 0)
+            throw Skip{QStringLiteral("a radius of 0 has no point density")};
+        const double d = s.DXFArcRad / radius * s.DXFArcDens;
+        return d < s.DXFLineDens ? s.DXFLineDens : d;
+    }
+
+    void arc(const DxfEntity& e, bool circle)
+    {
+        const QString name = circle ? QStringLiteral("DXF_CIR_") + QString::number(++circles_)
+                                    : QStringLiteral("DXF_ARC_") + QString::number(++arcs_);
+        const Groups g(e);
+        const Ocs ocs(g.extrusion());
+        const QString& plane = core::CurrentWorkPlane;
+        const Vec2 c = inPlane(ocs.toWorld({g.get(10), g.get(20), g.get(30)}), plane);
+        const double r = g.get(40);
+        const double density = std::fabs(arcDensity(r));
+        double from = 0, to = 360;
+        if (!circle) {
+            from = g.get(50);
+            to = g.get(51);
+        }
+        double sweep = to - from;
+        if (sweep <= 0)
+            sweep += 360;
+        checkCount(std::fabs(r * geom::kTwoPi * sweep / 360.0 * density));
+        start();
+        if (circle)
+            modMath::GenerateArcPoints(c.a, c.b, r, 0, 360, density, 1, false, plane);
+        else
+            modMath::GenerateArcPointsWithSense(c.a, c.b, r, from, to, density, 1, false, plane, 1);
+        if (ocs.mirrored())
+            mirrorFirstCoordinate(d_, plane, c.a);
+        save(name);
+    }
+
+    void point(const DxfEntity& e)
+    {
+        const QString name = QStringLiteral("DXF_PNT_") + QString::number(++points_);
+        const Groups g(e);
+        const double x = g.get(10), y = g.get(20), z = g.get(30);
+        start(QStringLiteral("PNT"));
+        d_.SetDoubleProp(QStringLiteral("X"), x);
+        d_.SetDoubleProp(QStringLiteral("Y"), y);
+        d_.SetDoubleProp(QStringLiteral("Z"), z);
+        save(name);
+    }
+
+    DxfImportResult& r_;
+    plotwerk::Draw2D& d_;
+    qint64 plines_ = 0, lines_ = 0, circles_ = 0, arcs_ = 0, points_ = 0;
+};
+
+} // namespace
+
+DxfImportResult LoadDXF(const QString& FName)
+{
+    DxfImportResult r;
+    DxfEntities file;
+    if (!file.read(FName, &r.error))
+        return r;
+    r.ok = true;
+    Importer(r).run(file.entities());
+    if (!file.note().isEmpty())
+        r.notes << file.note();
+    core::mainWindow()->List_UpDate();
+    return r;
+}
+
+QString DxfNotesText(const QStringList& notes, int shown)
+{
+    QString text = engine::KeyText(QStringLiteral("IDXF02"), QStringLiteral("Some entities of the drawing were not imported:"));
+    for (qsizetype i = 0; i < notes.size() && i < shown; ++i)
+        text += QLatin1Char('\n') + notes.at(i);
+    if (notes.size() > shown)
+        text += QStringLiteral("\n... (%1 more)").arg(notes.size() - shown);
+    return text;
+}
+
+void mnuImportDXF_Click()
+{
+    DocumentHost* host = documentHost();
+    CommonDialog cd;
+    cd.Filter = QStringLiteral("File DXF (*.DXF)|*.dxf|Tutti file (*.*)|*.*");
+    if (!cd.ShowOpen(host ? host->DialogOwner() : nullptr))
+        return;
+    engine::RecordMacro(QStringLiteral("ImportDXF"), QStringLiteral("Start"), cd.FileName);
+    engine::RecordMacro(QStringLiteral("ImportDXF"), QStringLiteral("End"));
+    const DxfImportResult r = LoadDXF(cd.FileName);
+    if (!r.ok) {
+        ReportFileFailure(r.error);
+        return;
+    }
+    if (!r.notes.isEmpty())
+        ShowNote(DxfNotesText(r.notes), platform::vbExclamation);
+}
+
+} // namespace document

@@ -1,0 +1,38 @@
+#pragma once
+// Import of a drawing (ASCII DXF): every polyline, light-weight polyline, line, circle, arc
+// and point of the ENTITIES section becomes one element of the document. Polylines keep their
+// vertices ("DXF_PLIN_n"); lines ("DXF_LIN_n"), circles ("DXF_CIR_n") and arcs ("DXF_ARC_n")
+// become evenly spaced points in the current work plane at the densities of the settings
+// (DXFLineDens, DXFArcDens, DXFArcRad, DXFVariableArcDens); a point becomes a "PNT" element
+// ("DXF_PNT_n"). Each kind is numbered from 1 in file order.
+//
+// Coordinates of circles, arcs and polylines are in the entity's own coordinate system, which
+// its extrusion direction (groups 210, 220, 230) defines; they are turned into world
+// coordinates first. A circle or arc seen from below (extrusion Z negative) runs the other
+// way round. A group missing from an entity is 0, as the format says. An entity that cannot
+// be imported (a value that is not a number, a radius of 0 under the variable density, too
+// many points) is skipped with a note; the others are imported.
+#include <QString>
+#include <QStringList>
+
+namespace document {
+
+struct DxfImportResult {
+    bool ok = false;          // false: nothing imported, `error` says why
+    QString error;
+    int elements = 0;         // elements stored
+    QStringList notes;        // entities skipped and why
+};
+
+// LoadDXF: imports the file into the document's store (elements of the same names are
+// replaced), makes the last element active and rebuilds the tree (List_UpDate).
+DxfImportResult LoadDXF(const QString& FName);
+
+// File > Import Points > DXF: file dialog, "ImportDXF" block while recording, LoadDXF;
+// a failure shows "MERRM06", skipped entities one note. Cancel does nothing.
+void mnuImportDXF_Click();
+
+// The notes of an import as one message (at most `shown` of them listed).
+QString DxfNotesText(const QStringList& notes, int shown = 15);
+
+} // namespace document

@@ -1,0 +1,145 @@
+#include "document/ImportSupport.h"
+
+#include "core/MainWindowLink.h"
+#include "core/modOthers_elements.h"
+#include "core/ProgramValues.h"
+#include "document/TextLines.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+
+#include <QtGlobal>
+
+namespace document {
+
+void SetImportAppearance(plotwerk::ElementStore& store, const QString& eleType)
+{
+    store.SetBoolProp(QStringLiteral("Visible"), true);
+    store.SetBoolProp(QStringLiteral("ShowPoints"), false);
+    store.SetBoolProp(QStringLiteral("ConnectPoints"), true);
+    store.SetBoolProp(QStringLiteral("ShowVectors"), false);
+    store.SetBoolProp(QStringLiteral("Numbering"), false);
+    store.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
+    store.SetBoolProp(QStringLiteral("Closed"), false);
+    store.SetDoubleProp(QStringLiteral("Amp"), 20);
+    store.SetBoolProp(QStringLiteral("ShowTols"), false);
+    store.SetBoolProp(QStringLiteral("UseGenTols"), true);
+    store.SetDoubleProp(QStringLiteral("UT"), 0.02);
+    store.SetDoubleProp(QStringLiteral("LT"), -0.02);
+    store.SetBoolProp(QStringLiteral("ShowDev"), false);
+    store.SetBoolProp(QStringLiteral("ConnectDev"), false);
+    store.SetStringProp(QStringLiteral("EleType"), eleType);
+}
+
+void AppendPoint(std::vector<plotwerk::Point>& points, const double (&v)[9])
+{
+    plotwerk::Point& p = points.emplace_back();
+    p.x = v[0];
+    p.y = v[1];
+    p.z = v[2];
+    p.U = v[3];
+    p.V = v[4];
+    p.w = v[5];
+    p.d = v[6];
+    p.UT = v[7];
+    p.LT = v[8];
+}
+
+void AppendPoints(plotwerk::ElementStore& store, const std::vector<ImportedPoint>& points)
+{
+    for (const ImportedPoint& p : points)
+        store.LoadLine(p.x, p.y, p.z, p.u, p.v, p.w, 0, 0, 0);
+}
+
+QString SaveImportedCurve(const std::vector<ImportedPoint>& points, const QString& name)
+{
+    core::MainWindowLink& main = *core::mainWindow();
+    plotwerk::Draw2D& d = main.Draw2D1();
+    d.InitPSeq();
+    SetImportAppearance(d);
+    AppendPoints(d, points);
+    const QString used = FreeImportName(d, name);
+    d.SavePseq(used);
+    main.ActiveName() = used;
+    main.List_UpDate();
+    return used;
+}
+
+QString FreeImportName(const plotwerk::ElementStore& store, const QString& name)
+{
+    return store.HasPseqName(name) ? modOthers::ProposeName(store, name) : name;
+}
+
+bool ReadFileNumber(QStringView text, double& value)
+{
+    bool ok = false;
+    const double v = numtext::ParseFileNumber(text, &ok);
+    if (ok)
+        value = v;
+    return ok;
+}
+
+bool ReadImportFile(const QString& path, QStringList& lines)
+{
+    QString why;
+    if (ReadTextLines(path, lines, &why))
+        return true;
+    ReportImportFailure(FileNotReadableReason(path, why));
+    return false;
+}
+
+bool ParseImportFile(const QString& path, const std::function<bool(const QStringList& lines, QString& reason)>& parse)
+{
+    QStringList lines;
+    if (!ReadImportFile(path, lines))
+        return false;
+    QString reason;
+    if (parse(lines, reason))
+        return true;
+    ReportImportFailure(reason);
+    return false;
+}
+
+void ReportImportFailure(const QString& reason)
+{
+    engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error reading the file!")) +
+                              QStringLiteral("\r\n\r\n") + reason,
+                          platform::vbCritical);
+}
+
+void ReportNoPoints()
+{
+    engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")), platform::vbOKOnly);
+}
+
+QString NotANumberReason(int lineNumber, const QString& text)
+{
+    return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number."))
+        .arg(QString::number(lineNumber), text);
+}
+
+QString FileNotReadableReason(const QString& path, const QString& why)
+{
+    return engine::KeyText(QStringLiteral("SIMP02"), QStringLiteral("The file %1 cannot be read: %2")).arg(path, why);
+}
+
+void ReportFileFailure(const QString& description, const QString& separator)
+{
+    const QString text = engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error reading the file!"))
+        + separator + QLatin1Char('(') + description + QLatin1Char(')');
+    ShowNote(text, platform::vbCritical);
+    core::MacroAbortFlag = true;
+}
+
+void ShowNote(const QString& text, int style)
+{
+    if (core::MacroRunningFlag) {
+        qWarning("%s", qPrintable(text));
+        return;
+    }
+    platform::MsgBox(text, style);
+}
+
+} // namespace document

@@ -1,0 +1,76 @@
+#pragma once
+// What the document commands and the imports share: the points read from a file, the
+// appearance of an imported curve, names that never replace an earlier import silently, the
+// reading of numbers written with "." and the messages of a file that cannot be imported.
+//
+// Every reader reads and checks the whole file first and changes the document only once the
+// file has proved good, so a failing file leaves the document as it was.
+#include "drawcontrol/Point.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <vector>
+
+namespace plotwerk {
+class ElementStore;
+}
+
+namespace document {
+
+// One point read from a file: position and normal; deviation and tolerances are 0.
+struct ImportedPoint {
+    double x = 0, y = 0, z = 0;
+    double u = 0, v = 0, w = 0;
+};
+
+// The appearance of an element made by an import, on the store's current element: visible,
+// points connected and not shown, numbering off with the step 5, amplification 20, general
+// tolerances +0.02 / -0.02, tolerances, deviations and vectors not shown, not closed, the type.
+void SetImportAppearance(plotwerk::ElementStore& store, const QString& eleType = QStringLiteral("CRV"));
+
+// Appends the point x, y, z, u, v, w, d, ut, lt given in this order.
+void AppendPoint(std::vector<plotwerk::Point>& points, const double (&v)[9]);
+
+// Appends the points to the store's current element.
+void AppendPoints(plotwerk::ElementStore& store, const std::vector<ImportedPoint>& points);
+
+// Saves the points as a new curve with the import appearance under FreeImportName(name), makes
+// it the active element and rebuilds the element tree; returns the name used.
+QString SaveImportedCurve(const std::vector<ImportedPoint>& points, const QString& name);
+
+// `name` when no element has it, else the next free "name_n": a name made from a count (points
+// or scans read) must not replace the element of an earlier import.
+QString FreeImportName(const plotwerk::ElementStore& store, const QString& name);
+
+// A number written with "." (blanks around it allowed), whatever the user's locale.
+bool ReadFileNumber(QStringView text, double& value);
+
+// The lines of the file; false after telling the user (key "MERRM06") when it cannot be read.
+bool ReadImportFile(const QString& path, QStringList& lines);
+// Reads the file and hands its lines to `parse`, which returns false with the reason for a
+// malformed file; false after telling the user ("MERRM06") when either step fails.
+bool ParseImportFile(const QString& path, const std::function<bool(const QStringList& lines, QString& reason)>& parse);
+
+// Tells why a file cannot be imported: the text of key "MERRM06", a blank line and the reason,
+// with the error icon. Under a macro run no box blocks: the macro error flag is set instead.
+void ReportImportFailure(const QString& reason);
+
+// Tells that the file holds no point (key "MERRM18", OK button only); under a macro run the
+// macro error flag is set instead.
+void ReportNoPoints();
+
+// The text of key "MERRM06", `separator` and the description in parentheses, with the critical
+// icon; the macro error flag is set. While a macro runs no box is shown.
+void ReportFileFailure(const QString& description, const QString& separator = QStringLiteral("\n\n"));
+
+// A message of the imports that a macro run must not wait for: shown unless a macro runs.
+void ShowNote(const QString& text, int style);
+
+// Reasons, from the language table with an English fallback.
+QString NotANumberReason(int lineNumber, const QString& text);   // line counted from 1
+QString FileNotReadableReason(const QString& path, const QString& why);
+
+} // namespace document

@@ -1,0 +1,17 @@
+#pragma once
+// Scan files ".MEA" of the older measuring software Kestrin: after a first line that is never
+// data, lines beginning with "X", "Y" or "Z" give one coordinate each ("X 10.5", "X=10.5": the
+// letter and one separator are dropped); a point is complete once all three were given since
+// the previous one, in any order.
+#include <QString>
+
+namespace document {
+
+// Reads the file into one curve with the import appearance, saved as "MEA_" and the number of
+// points (the next free "MEA_n_k" when an earlier import holds that name), made active, and the
+// element tree rebuilt. Returns the number of points. A file that cannot be read or holds a
+// coordinate that is not a number is reported ("MERRM06") and changes nothing; a file without
+// one complete point says so (key "MERRM18") and changes nothing. Both return 0.
+int LoadKestrinMEA(const QString& FName);
+
+} // namespace document

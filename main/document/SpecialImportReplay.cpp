@@ -1,0 +1,55 @@
+#include "document/SpecialImportReplay.h"
+
+#include "document/KestrinMeaReader.h"
+#include "document/PivoraScanReader.h"
+#include "document/PrfProfileReader.h"
+#include "document/frmLoadXMLDimExp.h"
+#include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/paths/Paths.h"
+
+namespace document {
+namespace {
+
+using engine::ReplayOutcome;
+
+ReplayOutcome outcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
+
+} // namespace
+
+ReplayOutcome ReplaySpecialImportBlock(const std::vector<clsCommand>& block)
+{
+    const clsCommand* start = nullptr;
+    for (const clsCommand& c : block)
+        if (c.Arg1.trimmed() == QLatin1String("Start")) {
+            start = &c;
+            break;
+        }
+    if (!start)
+        return ReplayOutcome::NotEngineBlock;
+    const QString name = start->CommandName.trimmed();
+    const QString path = platform::normalizeSeparators(start->Arg2.trimmed());
+    if (name == QLatin1String("ImportKestrinScan"))
+        return outcome(LoadKestrinMEA(path) > 0);
+    if (name == QLatin1String("ImportPivoraScan"))
+        return outcome(LoadPivoraScan(path));
+    if (name == QLatin1String("ImportPRF")) {
+        double density = 0;
+        if (!engine::IsNumericText(start->Arg3.trimmed(), &density)) {
+            engine::ReportFailure(engine::KeyText(QStringLiteral("SIMP10"), QStringLiteral("The macro value \"%1\" is not a number."))
+                                      .arg(start->Arg3));
+            return ReplayOutcome::Failed;
+        }
+        return outcome(LoadPFR(path, density));
+    }
+    if (name == QLatin1String("LoadXMLExpDim")) {
+        QStringList scans;
+        for (const clsCommand& c : block)
+            if (c.Arg1.trimmed() == QLatin1String("Load"))
+                scans << c.Arg2.trimmed();
+        return outcome(frmLoadXMLDimExp::LoadXMLDimExp(path, scans));
+    }
+    return ReplayOutcome::NotEngineBlock;
+}
+
+} // namespace document

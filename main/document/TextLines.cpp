@@ -1,0 +1,140 @@
+#include "document/TextLines.h"
+
+#include <QStringDecoder>
+
+#include <charconv>
+#include <cmath>
+
+namespace document {
+
+bool TextLines::open(const QString& path, QString* error)
+{
+    file_.setFileName(path);
+    if (!file_.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, file_.errorString());
+        return false;
+    }
+    const qint64 size = file_.size();
+    if (const uchar* mapped = size > 0 ? file_.map(0, size) : nullptr) {
+        openText(std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(size)));
+        return true;
+    }
+    data_ = file_.readAll();
+    if (file_.error() != QFileDevice::NoError) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(path, file_.errorString());
+        return false;
+    }
+    openText(std::string_view(data_.constData(), static_cast<size_t>(data_.size())));
+    return true;
+}
+
+void TextLines::openText(std::string_view text)
+{
+    text_ = text;
+    pos_ = 0;
+    lineNumber_ = 0;
+}
+
+bool TextLines::next(std::string_view& line)
+{
+    // A file that ends with a line end has no further (empty) line.
+    if (pos_ >= text_.size())
+        return false;
+    const size_t end = text_.find_first_of("\r\n", pos_);
+    if (end == std::string_view::npos) {
+        line = text_.substr(pos_);
+        pos_ = text_.size() + 1;
+    } else {
+        line = text_.substr(pos_, end - pos_);
+        pos_ = end + 1;
+        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
+            ++pos_;
+    }
+    ++lineNumber_;
+    return true;
+}
+
+QString decodeLine(std::string_view line)
+{
+    bool ascii = true;
+    for (char c : line) {
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+}
+
+QByteArray encodeLine(const QString& text) { return text.toUtf8(); }
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool parseNumber(std::string_view text, double& value)
+{
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return false;
+    double v = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != text.data() + text.size())
+        return false;
+    value = v;
+    return true;
+}
+
+QStringList SplitTextLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    lines = SplitTextLines(QString::fromLatin1(bytes));
+    return true;
+}
+
+} // namespace document

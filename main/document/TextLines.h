@@ -1,0 +1,56 @@
+#pragma once
+// Reads the lines of a text file written on any system: a line ends at CR LF, at a lone CR or
+// at a lone LF, and the line end is not part of the line. The file is mapped (or read whole)
+// once, so lines are views into it without copies; they stay valid while the object lives.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <string_view>
+
+namespace document {
+
+class TextLines {
+public:
+    // False with the reason when the file cannot be opened or read.
+    bool open(const QString& path, QString* error = nullptr);
+    // The same over text held in memory (tests, buffers); the text must outlive the object.
+    void openText(std::string_view text);
+
+    // The next line; false at the end of the file.
+    bool next(std::string_view& line);
+    // Whether no line follows the one returned last.
+    bool atEnd() const { return pos_ >= text_.size(); }
+    // Number (from 1) of the line returned last.
+    qint64 lineNumber() const { return lineNumber_; }
+
+private:
+    QFile file_;
+    QByteArray data_;
+    std::string_view text_;
+    size_t pos_ = 0;
+    qint64 lineNumber_ = 0;
+};
+
+// A line of a file as text: UTF-8 when it is valid UTF-8 holding other than ASCII characters,
+// else Latin-1 (files written by older systems in an 8-bit code page).
+QString decodeLine(std::string_view line);
+// The text as written to the system's files: UTF-8 (plain ASCII stays as it is).
+QByteArray encodeLine(const QString& text);
+
+// Blanks (spaces and tabs) removed at both ends.
+std::string_view trimmed(std::string_view text);
+// A decimal number with "." and an optional sign and exponent, blanks around it allowed;
+// false for anything else (an empty text included).
+bool parseNumber(std::string_view text, double& value);
+
+// Whole-file reading for readers that want every line at once: the lines without their line
+// ends, the bytes taken as Latin-1 (the 8-bit text measuring and machining programs write); a
+// last line end adds no empty line. False, with the reason in *error, when the file cannot be read.
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
+// The same split on text already in memory.
+QStringList SplitTextLines(const QString& text);
+
+} // namespace document

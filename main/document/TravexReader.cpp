@@ -1,0 +1,110 @@
+#include "document/TravexReader.h"
+
+#include "common/textparser/FieldSplit.h"
+#include "core/MainWindowLink.h"
+#include "document/CommonDialog.h"
+#include "document/DocumentHost.h"
+#include "document/ImportSupport.h"
+#include "document/TextLines.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+
+#include <vector>
+
+namespace document {
+namespace {
+
+// The element name of a header line: the text after "(NAM=" up to the next comma, or empty
+// when the header names nothing.
+QString headerName(const QString& header)
+{
+    const qsizetype start = header.indexOf(QLatin1String("(NAM="));
+    if (start < 0)
+        return QString();
+    const qsizetype from = start + 5;
+    const qsizetype comma = header.indexOf(QLatin1Char(','), from);
+    if (comma < 0)
+        return QString();
+    return header.mid(from, comma - from);
+}
+
+struct Block {
+    QString name;
+    std::vector<plotwerk::Point> points;
+};
+
+} // namespace
+
+bool LoadTVX(const QString& FName, QString* error)
+{
+    TextLines lines;
+    if (!lines.open(FName, error))
+        return false;
+    std::vector<Block> blocks;
+    int unnamed = 0;
+    std::string_view line;
+    while (lines.next(line)) {
+        // Lines of fewer than three characters separate blocks.
+        if (line.size() < 3)
+            continue;
+        Block b;
+        b.name = headerName(decodeLine(line));
+        if (b.name.isEmpty())
+            b.name = QStringLiteral("CRV_") + QString::number(++unnamed);
+        while (lines.next(line) && trimmed(line) != "$END") {
+            std::string_view fields[8];
+            // One field more than read tells whether the row ends after its seventh value.
+            int count = 1;
+            for (std::string_view rest = line; count <= 8;) {
+                const size_t comma = rest.find(',');
+                fields[count - 1] = rest.substr(0, comma);
+                if (comma == std::string_view::npos)
+                    break;
+                rest.remove_prefix(comma + 1);
+                ++count;
+            }
+            double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+            for (int k = 0; k < 7 && k < count; ++k) {
+                if (!parseNumber(fields[k], v[k])) {
+                    if (error)
+                        *error = QStringLiteral("%1, line %2: \"%3\" is not a number")
+                                     .arg(FName)
+                                     .arg(lines.lineNumber())
+                                     .arg(decodeLine(trimmed(fields[k])));
+                    return false;
+                }
+            }
+            AppendPoint(b.points, v);
+        }
+        blocks.push_back(std::move(b));
+    }
+
+    plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
+    for (Block& b : blocks) {
+        plotwerk::PSeq e;
+        e.points() = std::move(b.points);
+        store.AdoptPSeq(std::move(e));
+        SetImportAppearance(store);
+        store.SavePseq(b.name);
+    }
+    return true;
+}
+
+void mnuImportTVX_Click()
+{
+    DocumentHost* host = documentHost();
+    CommonDialog cd;
+    cd.Filter = QStringLiteral("File DAT (*.DAT)|*.dat|Tutti file (*.*)|*.*");
+    if (!cd.ShowOpen(host ? host->DialogOwner() : nullptr))
+        return;
+    QString error;
+    if (!LoadTVX(cd.FileName, &error)) {
+        ReportFileFailure(error);
+        return;
+    }
+    engine::RecordMacro(QStringLiteral("ImportTVX"), QStringLiteral("Start"), cd.FileName);
+    engine::RecordMacro(QStringLiteral("ImportTVX"), QStringLiteral("End"));
+    core::mainWindow()->List_UpDate();
+}
+
+} // namespace document

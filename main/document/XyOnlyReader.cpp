@@ -1,0 +1,88 @@
+#include "document/XyOnlyReader.h"
+
+#include "common/textparser/Parser.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "document/TextLines.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+
+#include <QtGlobal>
+
+namespace document {
+namespace {
+
+// While a macro runs, the store's own message is logged instead of waiting for a click.
+class QuietWhileMacroRuns {
+public:
+    QuietWhileMacroRuns()
+    {
+        if (!core::MacroRunningFlag)
+            return;
+        active_ = true;
+        previous_ = platform::setMsgBoxHook([](const platform::MsgBoxRequest& r) {
+            qWarning("%s", qPrintable(r.prompt));
+            return platform::MsgBoxAnswer{};
+        });
+    }
+    ~QuietWhileMacroRuns()
+    {
+        if (active_)
+            platform::setMsgBoxHook(std::move(previous_));
+    }
+    QuietWhileMacroRuns(const QuietWhileMacroRuns&) = delete;
+    QuietWhileMacroRuns& operator=(const QuietWhileMacroRuns&) = delete;
+
+private:
+    bool active_ = false;
+    platform::MsgBoxHook previous_;
+};
+
+} // namespace
+
+bool LoadXYOnly(const QString& fn, int Discard)
+{
+    textparser::Parser parser;
+    parser.StringToParse = fn;
+    const QString name = parser.GetFileNameOnly(false);
+    core::MainWindowLink* main = core::mainWindow();
+    plotwerk::Draw2D& d = main->Draw2D1();
+    bool ok = false;
+    {
+        QuietWhileMacroRuns quiet;
+        ok = d.LoadFile(fn, name, QStringLiteral("XY"), Discard, QString(numtext::DecimalSeparator()));
+    }
+    if (!ok) {
+        if (core::MacroRunningFlag)
+            core::MacroAbortFlag = true;
+        return false;
+    }
+    main->ActiveName() = name;
+    d.LoadPseqName(name);
+    d.SetBoolProp(QStringLiteral("Visible"), true);
+    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
+    main->List_UpDate();
+    main->DrawP(true);
+    return true;
+}
+
+bool LoadVars(const QString& fn)
+{
+    TextLines lines;
+    std::string_view first;
+    if (!lines.open(fn) || !lines.next(first))
+        return false;
+    const QString line = decodeLine(first);
+    const QStringList fields = line.split(QLatin1Char(','));
+    core::MainWindowLink* main = core::mainWindow();
+    for (int n = 1; n <= fields.size() && n <= 10; ++n) {
+        double v = 0;
+        const QByteArray bytes = fields.at(n - 1).toLatin1();
+        if (parseNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), v))
+            main->MacroVar(n % 10) = v;
+    }
+    return true;
+}
+
+} // namespace document

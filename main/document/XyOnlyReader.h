@@ -1,0 +1,22 @@
+#pragma once
+// Import of a text file of X and Y columns (a scanning device's output, or any two-column text
+// or CSV file) into one curve named after the file, skipping a number of header lines; and the
+// macro-variable file, whose first line gives up to ten numbers to MacroVar1 .. MacroVar9 and
+// MacroVar0.
+#include <QString>
+
+namespace document {
+
+// LoadXYOnly: reads the file through the store's point-file reader ("XY" columns, ";" or ","
+// separated) into the element named after the file (file name up to its first "."), makes it
+// active, visible and connected, rebuilds the tree and redraws fitted. False when the file
+// cannot be read; while a macro runs the macro error flag is set then and no box waits.
+bool LoadXYOnly(const QString& fn, int Discard);
+
+// LoadVars: fields 1 to 9 of the file's first line (split at ",") go to MacroVar1 .. MacroVar9,
+// field 10 to MacroVar0; numbers are written with "." whatever the locale. A field that is not
+// a number leaves its variable; a missing file changes nothing. False when the file cannot be
+// read.
+bool LoadVars(const QString& fn);
+
+} // namespace document

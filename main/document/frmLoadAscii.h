@@ -1,0 +1,89 @@
+#pragma once
+// The generic ASCII column import: choose a text file, see its numbered lines, say which lines,
+// which value positions and which point fields to read (or a radius and an angle), the file's
+// decimal separator and the separator between values; Interpret fills the preview grid, whose
+// cells can be overwritten and rows deleted; Accept makes one curve of the grid's points under
+// the given name and leaves the dialog open for the next file. Close keeps the interpretation
+// settings. The grid shows rounded values but keeps every value at full precision.
+//
+// The macro player replays a "LoadASCII" block through Text1, ChooseFile, the combo boxes,
+// Command1_Click_Macro, txtName and butAccept_Click_macro. While a macro runs no box waits:
+// a failure sets the macro error flag (a file that does not exist included).
+#include "document/CommonDialog.h"
+
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+namespace document {
+
+class frmLoadAscii : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLoadAscii(QWidget* parent = nullptr);
+
+    // Accept: checks the name and the grid, creates the element, records "LoadASCII".
+    void butAccept_Click_macro();
+    // Interpret: fills the grid from the lines Text4 to Text5.
+    void Command1_Click_Macro();
+    // The open dialog; the chosen file goes to Text1 and is selected in the file list. False
+    // on Cancel (the macro error flag is set while a macro runs).
+    bool ChooseFile();
+    // Appends one data row: its number and the nine values X .. LT.
+    void MsFlexGridSub(double& xval, double& yval, double& zval, double& uval, double& vval, double& wval,
+                       double& dval, double& dut, double& dlt);
+    // The popup menu's entries on the grid's selection: one value for a column, delete rows.
+    void mnuSetField1_Click();
+    void mnuSetField2_Click();
+    // Close: keeps the settings, closes.
+    void butClose_Click();
+
+    // The folder the folder and file lists show.
+    void ShowFolder(const QString& folder);
+
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QPushButton* Command2;
+    QCheckBox* Check1;
+    QLabel* Label4;
+    QComboBox* Combo5;
+    QListWidget* Dir1;
+    QListWidget* File1;
+    QListWidget* List1;
+    QGroupBox* Frame2;
+    QLabel *Label2, *Label3, *Label8, *Label9, *Label5, *Label6;
+    QLineEdit* Text4;
+    QLineEdit* Text5;
+    QComboBox *Combo3, *Combo4, *Combo1, *Combo2;
+    QCheckBox* chkDoubledLines;
+    QPushButton* Command1;
+    QTableWidget* MSFlexGrid1;
+    QLabel* Label10;
+    QLabel* Label7;
+    QLineEdit* txtName;
+    QPushButton* butAccept;
+    QPushButton* butClose;
+    QMenu* mnuSetField;
+    QAction* mnuSetField1;
+    QAction* mnuSetField2;
+    CommonDialog CD3;
+
+private:
+    void readFile();
+    void fileClicked(const QString& name);
+    void showGridMenu(const QPoint& at);
+    void warn(const QString& key, const QString& fallback);
+    QString folder_;
+};
+
+} // namespace document

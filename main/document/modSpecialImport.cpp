@@ -1,0 +1,137 @@
+#include "document/modSpecialImport.h"
+
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/modMath.h"
+#include "document/ImportSupport.h"
+#include "document/MillingContour.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <cmath>
+#include <exception>
+
+namespace modSpecialImport {
+namespace {
+
+using document::MillingFormat;
+
+const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
+const QString kConversionFailed = QStringLiteral("The conversion failed!");
+
+// The first block and the accepted later blocks of the file; false after the message.
+bool readBlocks(const QString& path, MillingFormat format, document::MillingBlock& first,
+                std::vector<document::NumberedBlock>& blocks)
+{
+    QStringList lines;
+    if (!document::ReadImportFile(path, lines))
+        return false;
+    const QString firstLine = lines.isEmpty() ? QString() : lines.front();
+    switch (document::ReadMillingBlock(firstLine, format, first)) {
+    case document::BlockRead::NoMatch:
+        engine::ReportFailure(QStringLiteral("The first line has incorrect format!") + kTwoBreaks +
+                                  document::FormatText(format),
+                              platform::vbExclamation);
+        return false;
+    case document::BlockRead::NotNumeric:
+        engine::ReportFailure(QStringLiteral("On the first line there are fields with not numerical data! Please check "
+                                             "the file!") + kTwoBreaks + kConversionFailed,
+                              platform::vbCritical);
+        return false;
+    case document::BlockRead::Ok:
+        break;
+    }
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        document::NumberedBlock b;
+        b.line = static_cast<int>(i + 1);
+        const document::BlockRead read = document::ReadMillingBlock(lines[i], format, b.block);
+        if (read == document::BlockRead::NotNumeric) {
+            engine::ReportFailure(QStringLiteral("On line %1 there are fields with not numerical data! Please check the "
+                                                 "file!").arg(b.line) + kTwoBreaks + kConversionFailed,
+                                  platform::vbCritical);
+            return false;
+        }
+        if (read == document::BlockRead::Ok)
+            blocks.push_back(b);
+    }
+    if (blocks.empty()) {
+        engine::ReportFailure(QStringLiteral("No data has been accepted! Please check the format!") + kTwoBreaks +
+                                  document::FormatText(format),
+                              platform::vbExclamation);
+        return false;
+    }
+    return true;
+}
+
+// Samples the arcs into a new current element; with `askAbove` > 0 a larger count is saved
+// only when the user agrees. True when saved.
+bool saveContour(const QString& name, double density, const std::vector<document::ContourArc>& arcs, int askAbove)
+{
+    core::MainWindowLink& main = *core::mainWindow();
+    plotwerk::Draw2D& d = main.Draw2D1();
+    d.InitPSeq();
+    document::SetImportAppearance(d);
+    try {
+        for (const document::ContourArc& a : arcs)
+            modMath::GenerateArcPointsWithSense(a.cx, a.cy, a.r, a.start, a.end, std::fabs(density), 1, true,
+                                                core::CurrentWorkPlane, a.sense);
+    } catch (const std::exception&) {
+        d.InitPSeq();
+        engine::ReportFailure(engine::KeyText(QStringLiteral("MTCIMP03"),
+                                              QStringLiteral("The point density is too high for this contour!")),
+                              platform::vbCritical);
+        return false;
+    }
+    const int count = d.CountLines();
+    if (askAbove > 0 && count > askAbove) {
+        const QString question =
+            engine::KeyText(QStringLiteral("MTCIMP02"),
+                            QStringLiteral("The number of computed points is too high: %1. Continue anyway? (The "
+                                           "program might stop responding!)"))
+                .arg(count);
+        if (platform::MsgBox(question, platform::vbYesNo) != platform::vbYes) {
+            d.InitPSeq();
+            return false;
+        }
+    }
+    d.SavePseq(name);
+    main.List_UpDate();
+    return true;
+}
+
+} // namespace
+
+bool LoadMTC_R(const QString& path, const QString& name, double density)
+{
+    const bool cutterInside =
+        platform::MsgBox(engine::KeyText(QStringLiteral("MTCIMP01"), QStringLiteral("Is the cutter inside?")),
+                         platform::vbYesNo) == platform::vbYes;
+    document::MillingBlock first;
+    std::vector<document::NumberedBlock> blocks;
+    if (!readBlocks(path, MillingFormat::Radius, first, blocks))
+        return false;
+    std::vector<document::ContourArc> arcs;
+    int failedLine = 0;
+    if (!document::PlanRadiusContour(first, blocks, cutterInside, arcs, &failedLine)) {
+        engine::ReportFailure(engine::KeyText(QStringLiteral("MTCIMP04"),
+                                              QStringLiteral("On line %1 no arc of the given radius joins the end "
+                                                             "points! Please check the file!"))
+                                  .arg(failedLine),
+                              platform::vbCritical);
+        return false;
+    }
+    return saveContour(name, density, arcs, 10000);
+}
+
+bool LoadMTC_IJ(const QString& path, const QString& name, double density)
+{
+    document::MillingBlock first;
+    std::vector<document::NumberedBlock> blocks;
+    if (!readBlocks(path, MillingFormat::Centre, first, blocks))
+        return false;
+    return saveContour(name, density, document::PlanCentreContour(first, blocks), 0);
+}
+
+} // namespace modSpecialImport

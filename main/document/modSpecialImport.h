@@ -1,0 +1,21 @@
+#pragma once
+// Import of a milling path with circular interpolation into one closed curve, sampled at a
+// density in points per mm of arc length, in the current work plane with radial normals and
+// the import appearance. The element is saved under the name given, replacing one of that name.
+//
+// Every failure is told in a message box and leaves the document unchanged: a file that cannot
+// be read, a first line not in the format or with a field that is not a number, a later block
+// line with such a field (its line number is named), no block after the first, and (radius
+// format) an arc that no circle of its radius can make.
+#include <QString>
+
+namespace modSpecialImport {
+
+// Radius format "G2X..Y..R..": asks first whether the cutter is inside (it decides between the
+// two possible centres of an arc) and, past 10000 points, whether to go on. True when saved.
+bool LoadMTC_R(const QString& path, const QString& name, double density);
+
+// Centre format "G02X..Y..R..I..J.." (I, J the arc's centre). True when saved.
+bool LoadMTC_IJ(const QString& path, const QString& name, double density);
+
+} // namespace modSpecialImport

@@ -1,0 +1,156 @@
+// The generic ASCII column import: the line interpretation, and the dialog driven through its
+// public entries as the macro player drives it.
+#include "DocumentTestHost.h"
+#include "core/clsMacro.h"
+#include "document/AsciiInterpreter.h"
+#include "document/frmLoadAscii.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+using namespace document;
+
+namespace {
+
+std::optional<std::array<double, 9>> interpret(const QString& line, const QString& columns, const QString& fields,
+                                               const QString& dec, const QString& sep)
+{
+    AsciiInterpretation how;
+    EXPECT_TRUE(ParseColumnList(columns, how.columns));
+    how.fields = ParseFieldList(fields);
+    how.decimalSeparator = dec;
+    how.valueSeparator = ValueSeparatorOf(sep);
+    return InterpretLine(line, how);
+}
+
+} // namespace
+
+TEST(AsciiInterpreter, LinesAreReadByColumnAndField)
+{
+    const struct {
+        const char *line, *columns, *fields, *dec, *sep;
+        bool accepted;
+        double x, y, z;
+    } cases[] = {
+        {"1,5;2,5", "1,2", "X,Y", ",", ";", true, 1.5, 2.5, 0},
+        {"10;90", "1,2", "R,A", ".", ";", true, 0, 10, 0},
+        {"10;90;3", "1,2,3", "r,a,z", ".", ";", true, 0, 10, 3},
+        {"9 1 8 2", "2,4", "X,Y", ".", " ", true, 1, 2, 0},
+        {"1   word   3", "1,3", "X,Y", ".", " ", true, 1, 3, 0},
+        {"word 2 3", "1,3", "X,Y", ".", " ", false, 0, 0, 0},
+        {"1 2 3", "3,1", "X,Y", ".", " ", false, 0, 0, 0},
+        {"1 2", "1,3", "X,Y", ".", " ", false, 0, 0, 0},
+        {"1,,3", "1,3", "X,Y", ".", ",", false, 0, 0, 0},
+        {"1\t\t3", "1,2", "X,Y", ".", "Tab", false, 0, 0, 0},
+        {"1\t3", "1,2", "X,Q", ".", "Tab", true, 1, 0, 0},
+        {"1.234567 2", "1,2", "X,Y", ".", " ", true, 1.234567, 2, 0},
+        {"9999999 45", "1,2", "R,A", ".", " ", true, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const auto p = interpret(c.line, c.columns, c.fields, c.dec, c.sep);
+        ASSERT_EQ(p.has_value(), c.accepted) << c.line;
+        if (!p)
+            continue;
+        EXPECT_NEAR((*p)[0], c.x, 1e-9) << c.line;
+        EXPECT_NEAR((*p)[1], c.y, 1e-9) << c.line;
+        EXPECT_NEAR((*p)[2], c.z, 1e-9) << c.line;
+    }
+}
+
+TEST_F(DocumentTest, SemicolonFileWithDecimalCommasBecomesACurveAtFullPrecision)
+{
+    useLocale("de_DE");
+    const QString file = writeFile("pts.txt", "header;line\r\n1,234567;2,5;0\r\n3;4;5\r\n6;7,125;8\r\n");
+    core::MacroRecordingFlag = true;
+    frmLoadAscii dlg;
+    dlg.Text1->setText(file);
+    EXPECT_EQ(dlg.List1->count(), 4);
+    EXPECT_EQ(dlg.List1->item(1)->text(), "0002 -> 1,234567;2,5;0");
+    EXPECT_EQ(dlg.Text5->text(), "4");
+    dlg.Combo3->setCurrentText("1,2,3");
+    dlg.Combo4->setCurrentText("X,Y,Z");
+    dlg.Combo1->setCurrentText(",");
+    dlg.Combo2->setCurrentText(";");
+    dlg.Command1_Click_Macro();
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
+    EXPECT_EQ(dlg.MSFlexGrid1->item(0, 1)->text(), "1.2346");
+    EXPECT_TRUE(dlg.Label10->text().contains('3'));
+    dlg.txtName->setText("Scan");
+    dlg.butAccept_Click_macro();
+
+    ASSERT_TRUE(store().LoadPseqName("Scan"));
+    ASSERT_EQ(store().CountLines(), 3);
+    double v[9];
+    store().GetLine(1, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    EXPECT_EQ(v[0], 1.234567);
+    EXPECT_EQ(v[1], 2.5);
+    EXPECT_EQ(store().GetDoubleProp("Amp"), 20);
+    EXPECT_EQ(main.active, "Scan");
+    EXPECT_EQ(host.autoWorkPlanes, 1);
+    EXPECT_EQ(dlg.MSFlexGrid1->rowCount(), 0);
+    ASSERT_TRUE(main.macro);
+    ASSERT_EQ(main.macro->CountCommands(), 4);
+    EXPECT_EQ(main.macro->Command(2).Arg4, QString("1") + QChar(14) + "2" + QChar(14) + "3");
+    EXPECT_EQ(main.macro->Command(3).Arg2, "Scan");
+
+    platform::MsgBoxRecorder boxes;
+    dlg.butAccept_Click_macro();   // the grid was emptied: nothing to accept
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+TEST_F(DocumentTest, DoubledLinesAndGridEditsReachTheElement)
+{
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("d.txt", "1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n"));
+    dlg.Combo3->setCurrentText("1,2");
+    dlg.Combo4->setCurrentText("X,Y");
+    dlg.Combo2->setCurrentText(" ");
+    dlg.chkDoubledLines->setChecked(true);
+    dlg.Command1_Click_Macro();
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
+    EXPECT_EQ(dlg.MSFlexGrid1->item(2, 1)->text(), "5.0000");
+
+    dlg.MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(0, 3, 2, 3), true);
+    platform::MsgBoxRecorder boxes;
+    boxes.queueInput("0.125");
+    dlg.mnuSetField1_Click();
+    dlg.MSFlexGrid1->clearSelection();
+    dlg.MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(0, 0, 2, 9), true);
+    dlg.mnuSetField2_Click();   // keeps the first row
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 1);
+    dlg.txtName->setText("D");
+    dlg.butAccept_Click_macro();
+    ASSERT_TRUE(store().LoadPseqName("D"));
+    EXPECT_EQ(store().GetValueFromLine(1, "z"), 0.125);
+}
+
+TEST_F(DocumentTest, AReplayWhoseFileIsMissingSetsTheMacroErrorWithoutABox)
+{
+    platform::MsgBoxRecorder boxes;
+    core::MacroRunningFlag = true;
+    frmLoadAscii dlg;
+    dlg.Text1->setText(workDir() + "/missing.txt");
+    EXPECT_TRUE(core::MacroAbortFlag);
+    dlg.Command1_Click_Macro();
+    dlg.txtName->setText("X");
+    dlg.butAccept_Click_macro();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(store().CountPSeq(), 0);
+}
+
+TEST_F(DocumentTest, ColumnAndFieldListsOfDifferentLengthsLeaveTheGrid)
+{
+    platform::MsgBoxRecorder boxes;
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("d.txt", "1,2\n"));
+    dlg.Combo3->setCurrentText("1,2");
+    dlg.Combo4->setCurrentText("X,Y,Z");
+    dlg.Command1_Click_Macro();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(dlg.MSFlexGrid1->rowCount(), 0);
+}

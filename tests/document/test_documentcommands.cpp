@@ -1,0 +1,228 @@
+// New, Open, Save, Save as and the recent-files list, answered through the message-box and
+// file-dialog recorders.
+#include "DocumentTestHost.h"
+#include "core/clsMacro.h"
+#include "document/CommonDialog.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentWriter.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QFile>
+
+using namespace document;
+using platform::MsgBoxRecorder;
+
+namespace {
+
+class DocumentCommandsTest : public DocumentTest {
+protected:
+    // A document file holding one element `name`.
+    QString documentWith(const QString& file, const QString& name)
+    {
+        const QString path = workDir() + "/" + file;
+        writeFile(file, "$GENERAL\r\nPartName=" + file.toUtf8() + "\r\n$END GENERAL\r\n$POINT SETTINGS\r\nName="
+                            + name.toUtf8() + "\r\n$START POINTS\r\n1, 2, 3\r\n$END POINTS\r\n");
+        return path;
+    }
+    void addView(const QString& id)
+    {
+        SavedView v;
+        v.ID = id;
+        host.views.ReplaceView(v);
+    }
+    QStringList recorded()
+    {
+        QStringList out;
+        if (main.macro)
+            for (int i = 1; i <= main.macro->CountCommands(); ++i) {
+                const clsCommand& c = main.macro->Command(i);
+                out << c.CommandName + "|" + c.Arg1 + "|" + c.Arg2 + "|" + c.Arg3;
+            }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentCommandsTest, OpenAnsweredYesThenCancelledLeavesTheDocument)
+{
+    addCurve("Mine", 2);
+    addView("V");
+    MsgBoxRecorder boxes;
+    boxes.queueButton(platform::vbYes);
+    FileDialogRecorder dialogs;
+    dialogs.queueCancel();
+    mnuFileOpen_Click();
+    EXPECT_EQ(names(), QStringList{"Mine"});
+    EXPECT_EQ(host.views.ViewCount(), 1);
+    EXPECT_EQ(boxes.shown().size(), 1);   // the question only
+    EXPECT_FALSE(core::MacroAbortFlag);
+}
+
+TEST_F(DocumentCommandsTest, OpenOfAnUnreadableFileSaysSoAndLeavesTheDocument)
+{
+    addCurve("Mine", 2);
+    MsgBoxRecorder boxes;
+    boxes.queueButton(platform::vbYes);
+    FileDialogRecorder dialogs;
+    dialogs.queuePath(writeFile("bad.crv", "$GENERAL\r\nYAmp=x\r\n$END GENERAL\r\n"));
+    mnuFileOpen_Click();
+    EXPECT_EQ(names(), QStringList{"Mine"});
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.lastPrompt().contains("\n\n(")) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_TRUE(host.savedFName.isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, OpenWithYesReplacesAndAMergeDoesNotBecomeTheDocumentPath)
+{
+    const QString first = documentWith("first.crv", "A");
+    const QString second = documentWith("second.crv", "B");
+    addCurve("Old", 1);
+    addView("V");
+    core::MacroRecordingFlag = true;
+    MsgBoxRecorder boxes;
+    FileDialogRecorder dialogs;
+    boxes.queueButton(platform::vbYes);
+    dialogs.queuePath(first);
+    mnuFileOpen_Click();
+    EXPECT_EQ(names(), QStringList{"A"});
+    EXPECT_EQ(host.views.ViewCount(), 0);
+    EXPECT_EQ(host.savedFName, first);
+    EXPECT_EQ(core::PartData.PartName, "first.crv");
+    EXPECT_EQ(main.listUpdates, 1);
+
+    boxes.queueButton(platform::vbNo);
+    dialogs.queuePath(second);
+    mnuFileOpen_Click();
+    EXPECT_EQ(names(), (QStringList{"A", "B"}));
+    EXPECT_EQ(core::PartData.PartName, "first.crv");   // a merge keeps the part data
+    EXPECT_EQ(host.savedFName, first);                  // ... and the document's path
+
+    mnuFileSave_Click();                                // writes the merged document to first
+    EXPECT_TRUE(readFile(first).contains("Name=B"));
+    EXPECT_FALSE(readFile(second).contains("Name=A"));
+    EXPECT_EQ(recorded(), (QStringList{"LoadCRV|Start|" + first + "|1", "LoadCRV|End||",
+                                       "LoadCRV|Start|" + second + "|0", "LoadCRV|End||",
+                                       "SaveCRV|Start|" + first + "|", "SaveCRV|End||"}));
+    EXPECT_EQ(host.statuses.last(), "Saved!");
+    EXPECT_EQ(recentFiles().Entries(), (QStringList{first, second}));
+    EXPECT_EQ(host.recentShown, recentFiles().Entries());
+}
+
+TEST_F(DocumentCommandsTest, SaveAsExpandsThePartDataButRecordsThePathAsChosen)
+{
+    addCurve("A", 1);
+    core::PartData.PartName = "P7";
+    core::MacroRecordingFlag = true;
+    FileDialogRecorder dialogs;
+    dialogs.queuePath(workDir() + "/$W1$.crv");
+    mnuFileSave_Click();   // no path yet: asks like Save as
+    ASSERT_EQ(dialogs.asked().size(), 1);
+    EXPECT_TRUE(dialogs.asked()[0].save);
+    EXPECT_EQ(host.savedFName, workDir() + "/P7.crv");
+    EXPECT_TRUE(QFile::exists(workDir() + "/P7.crv"));
+    EXPECT_EQ(host.captions.last(), workDir() + "/P7.crv");
+    EXPECT_EQ(recentFiles().Entries(), QStringList{workDir() + "/P7.crv"});
+    EXPECT_EQ(recorded().first(), "SaveCRV|Start|" + workDir() + "/$W1$.crv|");
+
+    mnuFileSave_Click();   // now without a dialog
+    EXPECT_EQ(dialogs.asked().size(), 1);
+    dialogs.queueCancel();
+    EXPECT_FALSE(SaveDocumentDialog(true));
+}
+
+TEST_F(DocumentCommandsTest, AFailedSaveSaysSoAndKeepsThePath)
+{
+    addCurve("A", 1);
+    store().LoadPseqName("A");
+    store().SetStringProp("Rif", "two\nlines");
+    host.savedFName = workDir() + "/keep.crv";
+    MsgBoxRecorder boxes;
+    mnuFileSave_Click();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].style & platform::vbCritical, platform::vbCritical);
+    EXPECT_FALSE(QFile::exists(workDir() + "/keep.crv"));
+    EXPECT_TRUE(host.statuses.isEmpty());
+    EXPECT_TRUE(recentFiles().Entries().isEmpty());
+}
+
+TEST_F(DocumentCommandsTest, NewIsRecordedEvenWhenAnsweredNoAndEmptiesOnYes)
+{
+    addCurve("A", 1);
+    addView("V");
+    core::PartData.Note = "n";
+    core::CurrentWorkPlane = "YZ";
+    core::YAmp = 4;
+    host.savedFName = "/x.crv";
+    core::MacroRecordingFlag = true;
+    MsgBoxRecorder boxes;
+    boxes.queueButton(platform::vbNo);
+    mnuFileNew_Click();
+    EXPECT_EQ(names(), QStringList{"A"});
+    EXPECT_EQ(recorded(), (QStringList{"New|Start||", "New|End||"}));
+    EXPECT_EQ(boxes.shown()[0].style & platform::vbDefaultButton2, platform::vbDefaultButton2);
+
+    CreateNew(false);
+    EXPECT_EQ(store().CountPSeq(), 0);
+    EXPECT_EQ(host.views.ViewCount(), 0);
+    EXPECT_TRUE(core::PartData.Note.isEmpty());
+    EXPECT_EQ(core::CurrentWorkPlane, "XY");
+    EXPECT_EQ(host.planesShown.last(), "XY");
+    EXPECT_EQ(core::YAmp, 1);
+    EXPECT_TRUE(host.savedFName.isEmpty());
+    EXPECT_EQ(host.panelsCleared, 1);
+    EXPECT_EQ(main.drawCalls.last(), false);
+}
+
+TEST_F(DocumentCommandsTest, FileOpenCrvWithRemoveOldKeepsTheViewsAndReportsAMissingFile)
+{
+    const QString doc = documentWith("d.crv", "A");
+    addCurve("Old", 1);
+    addView("Mine");
+    ASSERT_TRUE(FileOpenCRV(doc, true));
+    EXPECT_EQ(names(), QStringList{"A"});
+    EXPECT_EQ(host.views.ViewCount(), 1);
+    EXPECT_EQ(core::PartData.PartName, "d.crv");
+
+    MsgBoxRecorder boxes;
+    EXPECT_FALSE(FileOpenCRV(workDir() + "/gone.crv", true));
+    EXPECT_EQ(names(), QStringList{"A"});
+    EXPECT_TRUE(boxes.lastPrompt().contains("\n(")) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_EQ(recentFiles().Entries().first(), workDir() + "/gone.crv");
+}
+
+TEST_F(DocumentCommandsTest, RecentEntryOpensIntoAnEmptyDocumentAndBecomesItsPath)
+{
+    const QString doc = documentWith("r.crv", "R");
+    recentFiles().AddToMRU(doc);
+    core::PartData.PartName = "kept";
+    mnuMRU_Click(0);
+    EXPECT_EQ(names(), QStringList{"R"});
+    EXPECT_EQ(core::PartData.PartName, "kept");   // an entry into an empty store keeps it
+    EXPECT_EQ(host.savedFName, doc);
+}
+
+TEST(RecentFiles, KeepsFourWithoutDuplicatesAndSurvivesARestart)
+{
+    RecentFiles list;
+    for (const char* p : {"/a", "/b", "/c", "/d", "/e"})
+        list.AddToMRU(p);
+    EXPECT_EQ(list.Entries(), (QStringList{"/e", "/d", "/c", "/b"}));
+    list.AddToMRU("/c");
+    EXPECT_EQ(list.Entries(), (QStringList{"/c", "/e", "/d", "/b"}));
+    list.AddToMRU("/C");   // another file on this system
+    EXPECT_EQ(list.Entries(), (QStringList{"/C", "/c", "/e", "/d"}));
+}
+
+TEST_F(DocumentTest, RecentFilesComeBackInTheSameOrder)
+{
+    for (const char* p : {"/a", "/b", "/c"})
+        recentFiles().AddToMRU(p);
+    SaveMRU();
+    recentFiles().Clear();
+    LoadMRU();
+    EXPECT_EQ(recentFiles().Entries(), (QStringList{"/c", "/b", "/a"}));
+    EXPECT_EQ(host.recentShown, recentFiles().Entries());
+}

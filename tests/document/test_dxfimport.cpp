@@ -1,0 +1,203 @@
+// Drawing (DXF) imports against files of an independent writer (R12 and R2000), with every
+// line-end form, and hand-written files for the faults the import must survive.
+#include "DocumentTestHost.h"
+#include "core/AppSettings.h"
+#include "document/DxfPointsReader.h"
+#include "document/DxfReader.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QFile>
+
+#include <cmath>
+
+using namespace document;
+
+namespace {
+
+struct Pt {
+    double x, y, z, u, v, w;
+};
+
+class DxfTest : public DocumentTest {
+protected:
+    void SetUp() override
+    {
+        DocumentTest::SetUp();
+        core::AppSettings = core::AppSettingsRecord::Defaults();
+    }
+    int count(const QString& name)
+    {
+        EXPECT_TRUE(store().LoadPseqName(name)) << name.toStdString();
+        return store().CountLines();
+    }
+    Pt at(const QString& name, int i)
+    {
+        store().LoadPseqName(name);
+        Pt p{};
+        double d, ut, lt;
+        store().GetLine(i, p.x, p.y, p.z, p.u, p.v, p.w, d, ut, lt);
+        return p;
+    }
+    // The fixture with its line ends turned into `lineEnd`.
+    QString fixture(const QString& name, const QByteArray& lineEnd)
+    {
+        QByteArray text = readFile(testData("document/" + name));
+        text.replace("\r\n", "\n");
+        text.replace("\n", lineEnd);
+        return writeFile(name, text);
+    }
+};
+
+struct FixtureCase {
+    const char* file;
+    const char* lineEnd;
+    bool lightWeight;
+};
+
+class DxfFixture : public DxfTest, public ::testing::WithParamInterface<FixtureCase> {};
+
+} // namespace
+
+TEST_P(DxfFixture, EveryEntityKindBecomesItsElement)
+{
+    const FixtureCase c = GetParam();
+    const DxfImportResult r = LoadDXF(fixture(c.file, c.lineEnd));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(r.notes.isEmpty()) << r.notes.join("; ").toStdString();
+    QStringList expected = {"DXF_LIN_1", "DXF_CIR_1", "DXF_ARC_1", "DXF_ARC_2", "DXF_PLIN_1"};
+    if (c.lightWeight)
+        expected << "DXF_PLIN_2";
+    expected << "DXF_PNT_1";
+    EXPECT_EQ(names(), expected);
+    EXPECT_EQ(main.active, "DXF_PNT_1");
+    EXPECT_EQ(main.listUpdates, 1);
+
+    // A line of length 10 at the default 2 points per unit: 22 points, 10/21 apart, normals left.
+    ASSERT_EQ(count("DXF_LIN_1"), 22);
+    EXPECT_NEAR(at("DXF_LIN_1", 2).x, 10.0 / 21.0, 1e-12);
+    EXPECT_NEAR(at("DXF_LIN_1", 22).x, 10, 1e-12);
+    EXPECT_NEAR(at("DXF_LIN_1", 5).v, 1, 1e-12);
+    store().LoadPseqName("DXF_LIN_1");
+    EXPECT_TRUE(store().GetBoolProp("ConnectPoints"));
+    EXPECT_FALSE(store().GetBoolProp("ShowPoints"));
+    EXPECT_EQ(store().GetIntProp("NumberingShowEach"), 5);
+    EXPECT_EQ(store().GetDoubleProp("LT"), -0.02);
+
+    // Radius 0.5: density 10, 2 pi 0.5 x 10 rounded to 31, so 33 points; the last on the first.
+    ASSERT_EQ(count("DXF_CIR_1"), 33);
+    EXPECT_NEAR(at("DXF_CIR_1", 1).x, 5.5, 1e-9);
+    EXPECT_NEAR(at("DXF_CIR_1", 33).x, 5.5, 1e-9);
+    EXPECT_NEAR(at("DXF_CIR_1", 33).y, 5, 1e-9);
+    store().LoadPseqName("DXF_CIR_1");
+    EXPECT_FALSE(store().GetBoolProp("Closed"));
+
+    // 350 to 10 degrees: 20 degrees counter-clockwise.
+    ASSERT_EQ(count("DXF_ARC_1"), 4);
+    EXPECT_NEAR(at("DXF_ARC_1", 1).y, 2 * std::sin(-10 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(at("DXF_ARC_1", 4).y, 2 * std::sin(10 * M_PI / 180), 1e-9);
+
+    // Extrusion (0,0,-1): the arc about (1, 2) from 0 to 90 degrees is seen from below.
+    ASSERT_EQ(count("DXF_ARC_2"), 11);
+    const Pt first = at("DXF_ARC_2", 1), last = at("DXF_ARC_2", 11);
+    EXPECT_NEAR(first.x, -4, 1e-9);
+    EXPECT_NEAR(first.y, 2, 1e-9);
+    EXPECT_NEAR(first.u, -1, 1e-9);
+    EXPECT_NEAR(last.x, -1, 1e-9);
+    EXPECT_NEAR(last.y, 5, 1e-9);
+
+    ASSERT_EQ(count("DXF_PLIN_1"), 4);
+    EXPECT_EQ(at("DXF_PLIN_1", 3).z, 3);
+    EXPECT_EQ(at("DXF_PLIN_1", 4).y, 1);
+    if (c.lightWeight) {
+        ASSERT_EQ(count("DXF_PLIN_2"), 4);
+        EXPECT_EQ(at("DXF_PLIN_2", 3).x, 2);
+        EXPECT_EQ(at("DXF_PLIN_2", 3).z, 0);
+    }
+    store().LoadPseqName("DXF_PNT_1");
+    EXPECT_EQ(store().GetStringProp("EleType"), "PNT");
+    EXPECT_EQ(store().GetDoubleProp("Z"), 3.5);
+    EXPECT_EQ(store().CountLines(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DxfFixture,
+                         ::testing::Values(FixtureCase{"entities_r12.dxf", "\n", false},
+                                           FixtureCase{"entities_r12.dxf", "\r\n", false},
+                                           FixtureCase{"entities_r12.dxf", "\r", false},
+                                           FixtureCase{"entities_r2000.dxf", "\n", true},
+                                           FixtureCase{"entities_r2000.dxf", "\r\n", true}));
+
+TEST_F(DxfTest, ArcsArePlacedInTheWorkPlaneLikeCircles)
+{
+    core::CurrentWorkPlane = "YZ";
+    ASSERT_TRUE(LoadDXF(fixture("entities_r12.dxf", "\n")).ok);
+    const Pt p = at("DXF_ARC_1", 1);
+    EXPECT_EQ(p.x, 0);
+    EXPECT_NEAR(p.y, 2 * std::cos(-10 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(p.z, 2 * std::sin(-10 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(at("DXF_CIR_1", 1).y, 5.5, 1e-9);
+    EXPECT_NEAR(at("DXF_CIR_1", 1).z, 0, 1e-9);
+    EXPECT_FALSE(store().HasPseqName("DXF_LIN_1"));   // along X only: nothing in YZ
+}
+
+TEST_F(DxfTest, ImportingAgainReplacesTheElements)
+{
+    const QString file = fixture("entities_r12.dxf", "\n");
+    ASSERT_TRUE(LoadDXF(file).ok);
+    addCurve("Mine", 1);
+    ASSERT_TRUE(LoadDXF(file).ok);
+    EXPECT_EQ(names().first(), "Mine");
+    EXPECT_EQ(store().CountPSeq(), 7);
+}
+
+TEST_F(DxfTest, ABadEntityIsSkippedWithANoteAndTheRestImported)
+{
+    const QString file = writeFile("bad.dxf", "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n0\n20\n0\n40\nabc\n"
+                                              "0\nCIRCLE\n10\n0\n20\n0\n40\n0\n"
+                                              "0\nPOINT\n10\n1\n20\n2\n0\nENDSEC\n0\nEOF\n");
+    const DxfImportResult r = LoadDXF(file);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.notes.size(), 2) << r.notes.join("; ").toStdString();
+    EXPECT_TRUE(r.notes[0].startsWith("line 6, CIRCLE")) << r.notes[0].toStdString();
+    EXPECT_EQ(names(), QStringList{"DXF_PNT_1"});
+    EXPECT_FALSE(DxfNotesText(r.notes).isEmpty());
+
+    core::AppSettings.DXFVariableArcDens = 1;   // fixed density: radius 0 gives two points
+    ASSERT_TRUE(LoadDXF(file).ok);
+    EXPECT_EQ(count("DXF_CIR_2"), 2);
+}
+
+TEST_F(DxfTest, AFileWithoutEntitiesFailsAndAMissingEndIsANote)
+{
+    const DxfImportResult none = LoadDXF(writeFile("none.dxf", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n"));
+    EXPECT_FALSE(none.ok);
+    EXPECT_FALSE(none.error.isEmpty());
+    const DxfImportResult cut = LoadDXF(writeFile("cut.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n"));
+    ASSERT_TRUE(cut.ok);
+    EXPECT_EQ(cut.notes.size(), 1);
+    EXPECT_EQ(names(), QStringList{"DXF_PNT_1"});
+}
+
+TEST_F(DxfTest, PointsOnlyThinsTheCloudAndKeepsAPointWithoutZApart)
+{
+    QByteArray text = "999\ncomment\n0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n5\n21\n0\n";
+    for (int i = 0; i < 10; ++i)
+        text += "0\nPOINT\n8\n30\n10\n" + QByteArray::number(i * 0.01) + "\n20\n0\n30\n0\n";
+    text += "0\nENDSEC\n0\nEOF\n";
+    EXPECT_EQ(LoadDXFPointsOnly(writeFile("p.dxf", text), 0.025), 4);
+    EXPECT_EQ(main.active, "DXF_PNTSEQ0");
+    EXPECT_NEAR(at("DXF_PNTSEQ0", 2).x, 0.03, 1e-12);
+    EXPECT_EQ(host.autoWorkPlanes, 1);
+
+    const QString noZ = writeFile("z.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n"
+                                           "0\nPOINT\n10\n5\n20\n6\n30\n7\n0\nENDSEC\n");
+    EXPECT_EQ(LoadDXFPointsOnly(noZ, -1), 2);
+    EXPECT_EQ(at("DXF_PNTSEQ0", 1).y, 2);
+    EXPECT_EQ(at("DXF_PNTSEQ0", 1).z, 0);
+    EXPECT_EQ(store().CountPSeq(), 1);   // the first import's curve was replaced
+
+    platform::MsgBoxRecorder boxes;
+    EXPECT_EQ(LoadDXFPointsOnly(noZ, 1733), 0);   // the first point is 1732.05 from its reference
+    EXPECT_EQ(store().CountPSeq(), 0);
+    EXPECT_EQ(main.active, "");
+    EXPECT_EQ(boxes.shown().size(), 1);
+}

@@ -1,0 +1,84 @@
+// Travex point files: hand-written blocks, the row forms the reader accepts, and the system's
+// own APT export read back.
+#include "DocumentTestHost.h"
+#include "document/TravexReader.h"
+#include "engine/modCurveIFC_elementfile.h"
+
+using namespace document;
+
+namespace {
+
+class TravexTest : public DocumentTest {
+protected:
+    std::array<double, 9> row(const QString& name, int i)
+    {
+        std::array<double, 9> v{};
+        EXPECT_TRUE(store().LoadPseqName(name));
+        store().GetLine(i, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+        return v;
+    }
+};
+
+} // namespace
+
+TEST_F(TravexTest, BlocksBecomeCurvesWithTheirRowsUnderAnyLocale)
+{
+    useLocale("de_DE");
+    const QString file = writeFile("p.dat", "$ELE (NAM=A,TYP=APT, FLD=(X,Y,Z,U,V,W,A))\r\n"
+                                            "1.5, 2.25, 0.0, 0.0, 1.0, 0.0, 0.003\r\n"
+                                            "10.0, 20.0, 5.0\r\n"
+                                            "1, 2, 3, 4, 5, 6, 7, 8, 9\r\n"
+                                            "  $END \r\n\r\nx\r\n"
+                                            "$ELE (NAM=B,TYP=APT)\r\n$END\r\n"
+                                            "HEADER WITHOUT NAME\r\n1,1,1\r\n$END\r\n"
+                                            "   \r\n7,8,9\r\n");
+    QString error;
+    ASSERT_TRUE(LoadTVX(file, &error)) << error.toStdString();
+    EXPECT_EQ(names(), (QStringList{"A", "B", "CRV_1", "CRV_2"}));
+    EXPECT_EQ(row("A", 1), (std::array<double, 9>{1.5, 2.25, 0, 0, 1, 0, 0.003, 0, 0}));
+    EXPECT_EQ(row("A", 2), (std::array<double, 9>{10, 20, 5, 0, 0, 0, 0, 0, 0}));   // no normal taken from Z
+    EXPECT_EQ(row("A", 3), (std::array<double, 9>{1, 2, 3, 4, 5, 6, 7, 0, 0}));
+    store().LoadPseqName("B");
+    EXPECT_EQ(store().CountLines(), 0);
+    store().LoadPseqName("CRV_2");                // a last row without "$END" is kept
+    ASSERT_EQ(store().CountLines(), 1);
+    EXPECT_EQ(row("CRV_2", 1)[2], 9);
+    store().LoadPseqName("A");
+    EXPECT_TRUE(store().GetBoolProp("Visible"));
+    EXPECT_TRUE(store().GetBoolProp("UseGenTols"));
+    EXPECT_EQ(store().GetDoubleProp("Amp"), 20);
+    EXPECT_EQ(store().GetStringProp("EleType"), "CRV");
+
+    ASSERT_TRUE(LoadTVX(file));                    // numbering starts again; names replace
+    EXPECT_EQ(store().CountPSeq(), 4);
+}
+
+TEST_F(TravexTest, ARowThatIsNoNumberFailsAndLeavesTheDocument)
+{
+    addCurve("Mine", 1);
+    for (const QByteArray& text : {QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,3\n$end\n"),
+                                   QByteArray("$ELE (NAM=A,TYP=NPT)\n1,2,3,0,0,1,PRB\n$END\n"),
+                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,3\n\n$ELE (NAM=B)\n$END\n")}) {
+        QString error;
+        EXPECT_FALSE(LoadTVX(writeFile("bad.dat", text), &error)) << text.constData();
+        EXPECT_TRUE(error.contains("line")) << error.toStdString();
+        EXPECT_EQ(names(), QStringList{"Mine"});
+    }
+    EXPECT_FALSE(LoadTVX(workDir() + "/missing.dat"));
+}
+
+TEST_F(TravexTest, TheAptExportReadsBack)
+{
+    addCurve("Blade_1", 5);
+    store().LoadPseqName("Blade_1");
+    const QString file = workDir() + "/out.dat";
+    ASSERT_TRUE(modCurveIFC::WriteElementFile(store(), file, modCurveIFC::LayoutTravexApt, "Blade_1", true));
+    store().DeletePseqName("Blade_1");
+    ASSERT_TRUE(LoadTVX(file));
+    ASSERT_EQ(names(), QStringList{"Blade_1"});
+    const auto v = row("Blade_1", 5);
+    EXPECT_EQ(v[0], 5);
+    EXPECT_EQ(v[1], 10);
+    EXPECT_EQ(v[4], 1);
+    EXPECT_EQ(v[6], 0.005);
+}

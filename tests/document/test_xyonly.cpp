@@ -1,0 +1,50 @@
+// The XY-only import and the macro-variable file.
+#include "DocumentTestHost.h"
+#include "document/XyOnlyReader.h"
+#include "platform/msgbox/MsgBox.h"
+
+using namespace document;
+
+TEST_F(DocumentTest, XyFileSkipsItsHeaderAndIsNamedAfterTheFile)
+{
+    useLocale("de_DE");
+    const QString file = writeFile("scans/blade.scan.csv", "X;Y\r\n1.5;2\r\n3;4.25\r\n7\r\n");
+    ASSERT_TRUE(LoadXYOnly(file, 1));
+    EXPECT_EQ(main.active, "blade");
+    ASSERT_TRUE(store().LoadPseqName("blade"));
+    ASSERT_EQ(store().CountLines(), 3);
+    double v[9];
+    store().GetLine(2, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    EXPECT_EQ(v[0], 3);
+    EXPECT_EQ(v[1], 4.25);
+    store().GetLine(3, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
+    EXPECT_EQ(v[1], 7);   // a line without separator repeats its only field
+    EXPECT_TRUE(store().GetBoolProp("Visible"));
+    EXPECT_TRUE(store().GetBoolProp("ConnectPoints"));
+    EXPECT_EQ(main.drawCalls.last(), true);
+}
+
+TEST_F(DocumentTest, AMissingXyFileSetsTheMacroErrorWithoutABoxDuringAMacro)
+{
+    platform::MsgBoxRecorder boxes;
+    core::MacroRunningFlag = true;
+    EXPECT_FALSE(LoadXYOnly(workDir() + "/none.txt", 0));
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(DocumentTest, VariableFileReadsNumbersWithAPointWhateverTheLocale)
+{
+    useLocale("de_DE");
+    for (int k = 0; k < 10; ++k)
+        main.vars[static_cast<size_t>(k)] = -1;
+    ASSERT_TRUE(LoadVars(writeFile("v.txt", "1.5,2,,4,x,6,7,8,9,10.25,11,12\r\nignored\r\n")));
+    EXPECT_EQ(main.vars[1], 1.5);
+    EXPECT_EQ(main.vars[2], 2);
+    EXPECT_EQ(main.vars[3], -1);   // empty field
+    EXPECT_EQ(main.vars[4], 4);
+    EXPECT_EQ(main.vars[5], -1);   // no number
+    EXPECT_EQ(main.vars[9], 9);
+    EXPECT_EQ(main.vars[0], 10.25);
+    EXPECT_FALSE(LoadVars(workDir() + "/none.txt"));
+}
