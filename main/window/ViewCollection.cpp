@@ -1,5 +1,11 @@
 #include "window/ViewCollection.h"
 
+void ViewCollection::changed() const
+{
+    if (Changed)
+        Changed();
+}
+
 std::shared_ptr<clsView> ViewCollection::Find(const QString& name) const
 {
     const int i = PositionOf(name);
@@ -11,14 +17,29 @@ bool ViewCollection::Add(std::shared_ptr<clsView> view)
     if (!view || view->ID.isEmpty())
         return false;
     const QString key = view->ID;
-    return views_.Add(std::move(view), key);
+    if (!views_.Add(std::move(view), key))
+        return false;
+    changed();
+    return true;
 }
 
-void ViewCollection::Replace(std::shared_ptr<clsView> view)
+void ViewCollection::Remove(int position)
 {
-    if (!view || view->ID.isEmpty())
+    views_.Remove(position);
+    changed();
+}
+
+void ViewCollection::Clear()
+{
+    views_.Clear();
+    changed();
+}
+
+void ViewCollection::ReplaceView(document::SavedView view)
+{
+    if (view.ID.isEmpty())
         return;
-    while (views_.Remove(view->ID)) {
+    while (views_.Remove(view.ID)) {
     }
-    Add(std::move(view));
+    Add(std::make_shared<clsView>(std::move(view)));
 }

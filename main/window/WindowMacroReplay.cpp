@@ -119,11 +119,8 @@ ReplayOutcome removeView(frmMain& main, const QString& argument)
     if (views.PositionOf(argument) == 0) {
         bool ok = false;
         const int position = argument.trimmed().toInt(&ok);
-        if (ok && position >= 1 && position <= views.Count()) {
+        if (ok && position >= 1 && position <= views.Count())
             views.Remove(position);
-            if (frmView* dialog = main.ViewDialog())
-                dialog->FillViewList();
-        }
         return ReplayOutcome::Done;
     }
     frmView::DeleteView(main, argument);

@@ -59,6 +59,8 @@ frmMain::frmMain(QWidget* parent)
     connectDrawing();
     connectTree();
     connectPanels();
+    connectDialogs();
+    connectDocument();
     pickService_ = std::make_unique<mainwindow::PickService>(*this);
     core::setMainWindow(this);
     setWindowTitle(StartCaption());
@@ -68,6 +70,8 @@ frmMain::~frmMain()
 {
     // The pick service may still wait in its own loop when the window goes away.
     pickService_.reset();
+    if (document::documentHost() == this)
+        document::setDocumentHost(nullptr);
 }
 
 core::Picker& frmMain::PickService() { return *pickService_; }

@@ -10,9 +10,11 @@
 // frmMain_zoom.cpp, frmMain_canvas.cpp (mouse and keys on the drawing), frmMain_tree.cpp,
 // frmMain_panels.cpp, frmMain_status.cpp, frmMain_elements.cpp (copy, delete, rename, the
 // inversions, separation, blade radius), frmMain_dimensions.cpp (the Dimension menu and
-// InsertDim), frmMain_dialogs.cpp (the views, axis and measuring dialogs), frmMain_file.cpp (File > Exit, Print, Macro).
+// InsertDim), frmMain_dialogs.cpp (the views, axis and measuring dialogs), frmMain_file.cpp (File > Exit, Print, Macro),
+// frmMain_document.cpp (the document's host, the File menu's document and import entries).
 #include "core/MainWindowLink.h"
 #include "core/clsMacro.h"
+#include "document/DocumentHost.h"
 #include "platform/lexlang/LexLang.h"
 #include "window/BladeRadius.h"
 #include "window/CommandTable.h"
@@ -54,7 +56,7 @@ class MainSurface;
 class PickService;
 }
 
-class frmMain : public QMainWindow, public core::MainWindowLink {
+class frmMain : public QMainWindow, public core::MainWindowLink, public document::DocumentHost {
     Q_OBJECT
 public:
     explicit frmMain(QWidget* parent = nullptr);
@@ -99,9 +101,9 @@ public:
     double& MacroVar7() { return MacroVar(7); }
     double& MacroVar8() { return MacroVar(8); }
     double& MacroVar9() { return MacroVar(9); }
-    QString& SavedFName() { return savedFName_; }
+    QString& SavedFName() override { return savedFName_; }
     // The document's saved views by name (names without letter case).
-    ViewCollection& Views() { return views_; }
+    ViewCollection& Views() override { return views_; }
     bool& TemplatePrint() { return templatePrint_; }
     double& ScreenFactor() { return screenFactor_; }
     double& DrawFactor() { return drawFactor_; }
@@ -125,10 +127,19 @@ public:
     QMenu* Menu(const QString& name) const;
     // Button `index` (1-based) of toolbar 1 or 2; nullptr for a separator.
     QAction* ToolbarButton(int toolbar, int index) const;
-    // Recent documents: read from and written to the settings section "MRUFiles".
+    // Recent documents: read from and written to the settings section "MRUFiles" by the
+    // document's list; the File menu shows them.
     void LoadMRU();
     void SaveMRU();
     int MRUCount() const;
+
+    // ---- What the document file and commands reach (document::DocumentHost)
+    void ShowWorkPlane(const QString& plane) override { MarkWorkPlane(plane); }
+    void ShowDocumentCaption(const QString& path) override;
+    void ClearElementPanels() override;
+    void ShowStatus(const QString& text) override;
+    void ShowRecentFiles(const QStringList& paths) override;
+    QWidget* DialogOwner() override { return this; }
 
     // ---- Command dispatch (frmMain_commands.cpp)
     // Sets what a menu entry runs and enables it (and the toolbar buttons that run it). The
@@ -330,7 +341,7 @@ private:
     // frmMain_menus.cpp
     void createMenus();
     void createToolbars();
-    void addMRUEntry(const QString& path);
+    void connectDocument();
     void toolbarClicked(int toolbar, int index);
 
     // frmMain_commands.cpp
@@ -363,6 +374,9 @@ private:
     // Outside a macro run: whether the user lets the element of that name be replaced (true
     // when there is none).
     bool mayReplace(const QStringList& names);
+
+    // frmMain_dialogs.cpp
+    void connectDialogs();
 
     // frmMain_dimensions.cpp
     void connectDimensionMenu();
@@ -411,7 +425,6 @@ private:
     QHash<QString, QString> designCaptions_; // the fallback of a key the table lacks
     std::array<QHash<int, QAction*>, 2> toolButtons_;
     std::array<QLabel*, 5> statusPanels_{};
-    QAction* mruSeparator_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     mainwindow::ExtentsCache extents_;
     bool inRedraw_ = false;

@@ -22,6 +22,15 @@ void showOnce(QPointer<Dialog>& slot, frmMain& main)
 
 } // namespace
 
+void frmMain::connectDialogs()
+{
+    // The views dialog's list follows Views, whoever changes them (a document opened, a replay).
+    views_.Changed = [this] {
+        if (viewDialog_)
+            viewDialog_->FillViewList();
+    };
+}
+
 void frmMain::mnuScreenView_Click() { showOnce(viewDialog_, *this); }
 
 void frmMain::mnuScreenAxis_Click() { showOnce(axisDialog_, *this); }

@@ -37,7 +37,7 @@ bool frmMain::mayReplace(const QStringList& names)
     if (names.isEmpty() || core::MacroRunningFlag)
         return true;
     const QString text = withName(
-        dl_.GetText(QStringLiteral("MERRM18"), QStringLiteral("These elements exist already and will be replaced: %. Go on?")),
+        dl_.GetText(QStringLiteral("REPL01"), QStringLiteral("These elements exist already and will be replaced: %. Go on?")),
         names.join(QStringLiteral(", ")));
     return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2) == platform::vbYes;
 }

@@ -4,6 +4,8 @@
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "document/DocumentCommands.h"
+#include "document/RecentFiles.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/settings/Settings.h"
 #include "window/MenuTable.h"
@@ -16,6 +18,7 @@
 #include <QMenuBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <vector>
 
 using namespace mainwindow;
@@ -24,7 +27,6 @@ namespace {
 
 const QString kApp = QStringLiteral("Quenby");
 const QString kMRU = QStringLiteral("MRUFiles");
-constexpr int kMaxMRU = 4;
 
 QString entryKey(const QString& name, int index)
 {
@@ -81,7 +83,6 @@ void frmMain::createMenus()
         designCaptions_.insert(id, caption);
     }
     fileMenu_ = Menu(QStringLiteral("mnuFile"));
-    mruSeparator_ = MenuEntry(QStringLiteral("mnuFileSep15"));
     for (const char* plane : {"mnuScreenWPlaneXY", "mnuScreenWPlaneYZ", "mnuScreenWPlaneZX"})
         MenuEntry(QString::fromLatin1(plane))->setCheckable(true);
 }
@@ -196,46 +197,34 @@ int frmMain::MRUCount() const
     return n;
 }
 
-void frmMain::addMRUEntry(const QString& path)
+void frmMain::ShowRecentFiles(const QStringList& paths)
 {
-    const int n = MRUCount();
-    if (n >= kMaxMRU)
-        return;
-    QAction* a = MenuEntry(QStringLiteral("mnuMRU"), n);
-    if (!a) {
-        a = fileMenu_->addAction(QString());
-        const QString id = entryKey(QStringLiteral("mnuMRU"), n);
-        a->setObjectName(id);
-        entries_.insert(id, a);
-        connectEntry(a);
+    const int shown = static_cast<int>(std::min<qsizetype>(paths.size(), document::RecentFiles::kMaxEntries));
+    for (int i = 0; i < shown; ++i) {
+        QAction* a = MenuEntry(QStringLiteral("mnuMRU"), i);
+        if (!a) {
+            a = fileMenu_->addAction(QString());
+            const QString id = entryKey(QStringLiteral("mnuMRU"), i);
+            a->setObjectName(id);
+            entries_.insert(id, a);
+            connectEntry(a);
+        }
+        a->setText(pathCaption(paths[i]));
+        a->setData(paths[i]);
+        a->setVisible(true);
+        SetCommand(QStringLiteral("mnuMRU"), [i] { document::mnuMRU_Click(i); }, i);
     }
-    a->setText(pathCaption(path));
-    a->setData(path);
-    a->setVisible(true);
-    // Opening a recent document comes with the document subsystem, which sets its command.
-    a->setEnabled(commands_.contains(QStringLiteral("mnuMRU:") + QString::number(n)));
-}
-
-void frmMain::LoadMRU()
-{
-    for (int i = 0; QAction* a = MenuEntry(QStringLiteral("mnuMRU"), i); ++i) {
+    for (int i = shown; QAction* a = MenuEntry(QStringLiteral("mnuMRU"), i); ++i) {
         a->setVisible(false);
         a->setData(QString());
     }
-    for (int i = 0; i < kMaxMRU; ++i) {
-        const QString path = platform::GetSetting(kApp, kMRU, QString::number(i));
-        if (path.isEmpty())
-            break;
-        addMRUEntry(path);
-    }
 }
+
+void frmMain::LoadMRU() { document::LoadMRU(); }
 
 void frmMain::SaveMRU()
 {
-    const int n = MRUCount();
-    for (int i = 0; i < n; ++i)
-        platform::SaveSetting(kApp, kMRU, QString::number(i),
-                              MenuEntry(QStringLiteral("mnuMRU"), i)->data().toString());
+    document::SaveMRU();
     // The list is read up to the first missing key: an older, longer list must not show again.
-    platform::DeleteSetting(kApp, kMRU, QString::number(n));
+    platform::DeleteSetting(kApp, kMRU, QString::number(MRUCount()));
 }

@@ -1,6 +1,7 @@
 #include "window/frmView.h"
 
 #include "core/ProgramValues.h"
+#include "document/DocumentFormat.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/ProgramIcons.h"
@@ -13,11 +14,6 @@
 #include <QToolButton>
 
 namespace {
-
-bool breaksLine(const QString& text)
-{
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
-}
 
 // A view read from a document may lack values; those the drawing cannot use take the start
 // values of the settings.
@@ -88,7 +84,7 @@ bool frmView::CreateView(frmMain& main, const QString& Text1Text)
     const QString name = Text1Text.trimmed();
     if (name.isEmpty())
         return false;
-    if (breaksLine(name)) {
+    if (document::breaksLine(name)) {
         platform::MsgBox(main.DL().GetText(QStringLiteral("VIEW01"), QStringLiteral("A view name must stay on one line!")),
                          platform::vbExclamation);
         return false;
@@ -113,8 +109,6 @@ bool frmView::CreateView(frmMain& main, const QString& Text1Text)
     view->YAmp = core::YAmp;
     view->SaveElementProps(main.Draw2D1());
     main.Views().Add(std::move(view));
-    if (frmView* dialog = main.ViewDialog())
-        dialog->FillViewList();
     return true;
 }
 
@@ -155,8 +149,6 @@ void frmView::DeleteView(frmMain& main, const QString& Text1Text)
     const QString name = main.Views().Item(position)->ID;
     main.Views().Remove(position);
     main.RecordBlock(QStringLiteral("RemoveView"), {name});
-    if (frmView* dialog = main.ViewDialog())
-        dialog->FillViewList();
 }
 
 void frmView::OKButton_Click()
@@ -185,5 +177,4 @@ void frmView::cmdDelete_Click()
     if (name.isEmpty())
         return;
     DeleteView(main_, name);
-    FillViewList();
 }

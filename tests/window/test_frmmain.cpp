@@ -71,18 +71,20 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
-    for (const char* later : {"mnuFileNew", "mnuFileOpen", "mnuImportDXF", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
-                              "mnuEditObj", "mnuConstructTeoPNT", "mnuDimPos", "mnuTransformAlign",
-                              "mnuMeasureDirect", "mnuFileMacroVar", "mnuCurveFilter"})
+    for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec", "mnuEditObj",
+                              "mnuConstructTeoPNT", "mnuDimPos", "mnuTransformAlign", "mnuMeasureDirect",
+                              "mnuFileMacroVar", "mnuCurveFilter", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
-                            "mnuCurveAutoSep", "mnuDimRad", "mnuCurveBFIT2D", "mnuFileMacroMessage"})
+                            "mnuCurveAutoSep", "mnuDimRad", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
+                            "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
     // the toolbar follows the entries
-    EXPECT_FALSE(w->ToolbarButton(1, 1)->isEnabled());
+    EXPECT_FALSE(w->ToolbarButton(2, 3)->isEnabled());
+    EXPECT_TRUE(w->ToolbarButton(1, 1)->isEnabled());
     EXPECT_TRUE(w->ToolbarButton(1, 7)->isEnabled());
     EXPECT_TRUE(w->ToolbarButton(1, 32)->isEnabled());
 }

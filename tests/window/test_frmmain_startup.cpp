@@ -154,6 +154,7 @@ TEST_F(StartupTest, ADocumentPathAloneIsOpenedWithoutBecomingTheSavedName)
 
 TEST_F(StartupTest, AFileWithoutItsServiceIsReportedNotIgnored)
 {
+    w->Services.LoadCRV = nullptr;
     const QString doc = writeFile("Docs/Part.CRV", "x");
     core::CommandLineText = doc;
     w->Timer1_Timer();

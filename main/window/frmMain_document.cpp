@@ -1,0 +1,81 @@
+// The main window's side of the document: what the document file and commands reach of it
+// (caption, status, recent files, emptied panels), the File menu's document and import
+// entries, and the readers the command line hands its files to.
+#include "window/frmMain.h"
+
+#include "document/DocumentCommands.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentReader.h"
+#include "document/DxfPointsReader.h"
+#include "document/DxfReader.h"
+#include "document/SpecialImportCommands.h"
+#include "document/TravexReader.h"
+#include "document/frmLoadAscii.h"
+#include "document/frmLoadXYOnly.h"
+#include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTreeWidget>
+
+namespace {
+
+// A reader's failure as the file commands report it.
+void reportRead(const QString& error)
+{
+    engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error while reading the file:"))
+                          + QLatin1Char(' ') + error);
+}
+
+} // namespace
+
+void frmMain::connectDocument()
+{
+    document::setDocumentHost(this);
+    Services.LoadTVX = [](const QString& path) {
+        QString error;
+        if (!document::LoadTVX(path, &error))
+            reportRead(error);
+    };
+    Services.LoadCRV = [](const QString& path) {
+        QString error;
+        if (!document::LoadCRV(path, false, &error))
+            reportRead(error);
+    };
+
+    SetCommand(QStringLiteral("mnuFileNew"), [] { document::mnuFileNew_Click(); });
+    SetCommand(QStringLiteral("mnuFileOpen"), [] { document::mnuFileOpen_Click(); });
+    SetCommand(QStringLiteral("mnuFileSave"), [] { document::mnuFileSave_Click(); });
+    SetCommand(QStringLiteral("mnuFileSaveAs"), [] { document::mnuFileSaveAs_Click(); });
+    SetCommand(QStringLiteral("mnuImportGeneric"), [this] {
+        document::frmLoadAscii dialog(this);
+        dialog.exec();
+    });
+    SetCommand(QStringLiteral("mnuImportSpecialXYOnly"), [this] {
+        document::frmLoadXYOnly dialog(this);
+        dialog.exec();
+    });
+    SetCommand(QStringLiteral("mnuImportDXF"), [] { document::mnuImportDXF_Click(); });
+    SetCommand(QStringLiteral("mnuImportTVX"), [] { document::mnuImportTVX_Click(); });
+    SetCommand(QStringLiteral("mnuImportSpecialDXF"), [] { document::mnuImportSpecialDXF_Click(); });
+    SetCommand(QStringLiteral("mnuImportKestrinMEA"), [this] { document::mnuImportKestrinMEA_Click(this); });
+    SetCommand(QStringLiteral("mnuImportPRF"), [this] { document::mnuImportPRF_Click(this); });
+    SetCommand(QStringLiteral("mnuImportSpecialPivora"), [this] { document::mnuImportSpecialPivora_Click(this); });
+    SetCommand(QStringLiteral("mnuImportSpecialXMLExpDim"), [this] { document::mnuImportSpecialXMLExpDim_Click(this); });
+    SetCommand(QStringLiteral("mnuImportSpecialMTC"), [this] { document::mnuImportSpecialMTC_Click(this); });
+    SetCommand(QStringLiteral("mnuImportSpecialRAB"), [this] { document::mnuImportSpecialRAB_Click(this); });
+}
+
+void frmMain::ShowDocumentCaption(const QString& path)
+{
+    setWindowTitle(path.isEmpty() ? StartCaption() : StartCaption() + QStringLiteral(" - ") + path);
+}
+
+void frmMain::ClearElementPanels()
+{
+    TreeView1->clear();
+    chkVisible->setChecked(false);
+}
+
+void frmMain::ShowStatus(const QString& text) { StatusPanel(1)->setText(text); }
