@@ -20,3 +20,12 @@ QString& clsCommand::Arg(int k)
 }
 
 const QString& clsCommand::Arg(int k) const { return const_cast<clsCommand*>(this)->Arg(k); }
+
+clsCommand clsCommand::Line(const QString& name, const QStringList& args)
+{
+    clsCommand c;
+    c.CommandName = name;
+    for (int k = 0; k < args.size() && k < 10; ++k)
+        c.Arg(k + 1) = args[k];
+    return c;
+}

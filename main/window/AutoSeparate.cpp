@@ -90,14 +90,11 @@ QStringList SeparateCurve(plotwerk::ElementStore& store, const QString& source, 
             const plotwerk::Point& p = points[static_cast<size_t>(i - 1)];
             store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
         }
-        store.SetBoolProp(QStringLiteral("Visible"), true);
-        store.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-        store.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-        store.SetBoolProp(QStringLiteral("ShowVectors"), false);
-        store.SetBoolProp(QStringLiteral("ShowTols"), false);
-        store.SetBoolProp(QStringLiteral("ShowDev"), false);
-        store.SetBoolProp(QStringLiteral("ConnectDev"), false);
-        store.SetBoolProp(QStringLiteral("Closed"), false);
+        // Everything else stays as a new element has it: off, 0 or empty.
+        plotwerk::PSeq& piece = *store.GetPSeq();
+        piece.Visible = true;
+        piece.EleType = QStringLiteral("CRV");
+        piece.ConnectPoints = true;
         store.SavePseq(names[static_cast<int>(k)]);
     }
     if (!names.isEmpty())

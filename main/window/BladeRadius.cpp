@@ -1,6 +1,7 @@
 #include "window/BladeRadius.h"
 
 #include "common/geometry/DegMath.h"
+#include "core/modOthers_elements.h"
 #include "drawcontrol/ElementStore.h"
 #include "drawcontrol/PlaneAxes.h"
 
@@ -41,21 +42,15 @@ void storeDummy(plotwerk::ElementStore& store, const std::vector<plotwerk::Point
     store.InitPSeq();
     for (const plotwerk::Point& p : selected)
         store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-    store.SetBoolProp(QStringLiteral("Visible"), false);
-    store.SetBoolProp(QStringLiteral("ShowPoints"), false);
-    store.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    store.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    store.SetBoolProp(QStringLiteral("Numbering"), false);
-    store.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    store.SetBoolProp(QStringLiteral("Closed"), false);
-    store.SetDoubleProp(QStringLiteral("Amp"), 20);
-    store.SetBoolProp(QStringLiteral("ShowTols"), false);
-    store.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    store.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    store.SetDoubleProp(QStringLiteral("LT"), -0.02);
-    store.SetBoolProp(QStringLiteral("ShowDev"), true);
-    store.SetBoolProp(QStringLiteral("ConnectDev"), true);
-    store.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    // A working curve: hidden, connected, deviations drawn when it is shown.
+    modOthers::SetNewElementDefaults(store);
+    plotwerk::PSeq& e = *store.GetPSeq();
+    e.Visible = false;
+    e.ShowPoints = false;
+    e.ConnectPoints = true;
+    e.ShowDev = true;
+    e.ConnectDev = true;
+    e.EleType = QStringLiteral("CRV");
     store.SavePseq(kDummy);
     store.LoadPseqName(kDummy);
 }

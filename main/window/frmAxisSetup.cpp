@@ -29,22 +29,18 @@ frmAxisSetup::frmAxisSetup(frmMain& main)
       main_(main)
 {
     setObjectName(QStringLiteral("frmAxisSetup"));
-    platform::LexLang& dl = main.DL();
-    const auto text = [&dl](const char* key, const char* fallback) {
-        return dl.GetText(QString::fromLatin1(key), QString::fromLatin1(fallback));
-    };
-    setWindowTitle(text("AXIS", "Axis Setup"));
+    setWindowTitle(engine::KeyText("AXIS", "Axis Setup"));
 
-    Frame1 = new QGroupBox(text("AXIS01", "Parameters"), this);
+    Frame1 = new QGroupBox(engine::KeyText("AXIS01", "Parameters"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     const auto check = [this](const char* name, const QString& caption) {
         auto* c = new QCheckBox(caption, Frame1);
         c->setObjectName(QString::fromLatin1(name));
         return c;
     };
-    chkShowAxis = check("chkShowAxis", text("AXIS02", "Show Axises"));
-    chkShowGrid = check("chkShowGrid", text("AXIS03", "ShowGrid"));
-    chkAutoAxis = check("chkAutoAxis", text("AXIS04", "Automatic Origin && Divisons"));
+    chkShowAxis = check("chkShowAxis", engine::KeyText("AXIS02", "Show Axises"));
+    chkShowGrid = check("chkShowGrid", engine::KeyText("AXIS03", "ShowGrid"));
+    chkAutoAxis = check("chkAutoAxis", engine::KeyText("AXIS04", "Automatic Origin && Divisons"));
 
     Frame2 = new QWidget(Frame1);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -60,13 +56,13 @@ frmAxisSetup::frmAxisSetup(frmMain& main)
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
     };
-    field(0, "labXOri", "txtXori", text("AXIS05", "X origin"), labXOri, txtXori);
-    field(1, "labYOri", "txtYOri", text("AXIS06", "Y origin"), labYOri, txtYOri);
-    field(2, "labXDiv", "txtXDiv", text("AXIS07", "Divisions in X"), labXDiv, txtXDiv);
-    field(3, "labYDiv", "txtYDiv", text("AXIS08", "Divisions in Y"), labYDiv, txtYDiv);
-    Label1 = new QLabel(text("G02", "mm"), Frame2);
+    field(0, "labXOri", "txtXori", engine::KeyText("AXIS05", "X origin"), labXOri, txtXori);
+    field(1, "labYOri", "txtYOri", engine::KeyText("AXIS06", "Y origin"), labYOri, txtYOri);
+    field(2, "labXDiv", "txtXDiv", engine::KeyText("AXIS07", "Divisions in X"), labXDiv, txtXDiv);
+    field(3, "labYDiv", "txtYDiv", engine::KeyText("AXIS08", "Divisions in Y"), labYDiv, txtYDiv);
+    Label1 = new QLabel(engine::KeyText("G02", "mm"), Frame2);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(text("G02", "mm"), Frame2);
+    Label2 = new QLabel(engine::KeyText("G02", "mm"), Frame2);
     Label2->setObjectName(QStringLiteral("Label2"));
     grid->addWidget(Label1, 2, 2);
     grid->addWidget(Label2, 3, 2);
@@ -92,9 +88,9 @@ frmAxisSetup::frmAxisSetup(frmMain& main)
     amp->addWidget(Picture1);
     frame->addLayout(amp);
 
-    OKButton = new QPushButton(text("G08", "Apply"), this);
+    OKButton = new QPushButton(engine::KeyText("G08", "Apply"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
-    butClose = new QPushButton(text("G06", "Close"), this);
+    butClose = new QPushButton(engine::KeyText("G06", "Close"), this);
     butClose->setObjectName(QStringLiteral("butClose"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

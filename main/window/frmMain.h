@@ -368,6 +368,8 @@ private:
     // The element name a tree node stood for when the tree was built.
     static constexpr int kTreeNameRole = Qt::UserRole + 1;
     void treeItemChanged(QTreeWidgetItem* node);
+    // Invert vectors (normals) or deviations of the current curve.
+    void invertPoints(bool normals);
     // Whether a stored element of that name exists; tells the user when a non-empty name is
     // missing, as every operation on a named element does.
     bool elementExists(const QString& name);

@@ -126,11 +126,9 @@ bool frmMain::InsertDim(const QString& Sax, double macrox, double macroy, double
 
     // The new dimension by name: the wait may have made another element current.
     if (d.LoadPseqName(name)) {
-        d.SetDoubleProp(QStringLiteral("X"), x);
-        d.SetDoubleProp(QStringLiteral("Y"), y);
-        d.SetDoubleProp(QStringLiteral("Z"), z);
-        d.SetBoolProp(QStringLiteral("ShowPoints"), false);
-        d.SetBoolProp(QStringLiteral("ConnectPoints"), false);
+        plotwerk::PSeq& e = *d.GetPSeq();
+        e.x = x, e.y = y, e.z = z;
+        e.ShowPoints = e.ConnectPoints = false;
         d.SavePseq(name);
         activeName_ = name;
     }

@@ -193,25 +193,21 @@ void frmMain::TreeView1_AfterLabelEdit(QTreeWidgetItem* node, const QString& new
 
 // ---- Inversions
 
-void frmMain::mnuCurveInvertVectors_Click()
-{
-    plotwerk::Draw2D& d = *draw2D1_;
-    if (d.GetStringProp(QStringLiteral("EleType")) != kCRV || d.CountPSeq() == 0 || d.CountLines() == 0)
-        return;
-    const QString name = d.GetPSeqName();
-    d.InvertNormals();
-    RecordBlock(QStringLiteral("InvertNormals"), {name});
-    DrawP(false);
-}
+void frmMain::mnuCurveInvertVectors_Click() { invertPoints(true); }
 
-void frmMain::mnuCurveInvertDevs_Click()
+void frmMain::mnuCurveInvertDevs_Click() { invertPoints(false); }
+
+void frmMain::invertPoints(bool normals)
 {
     plotwerk::Draw2D& d = *draw2D1_;
     if (d.GetStringProp(QStringLiteral("EleType")) != kCRV || d.CountPSeq() == 0 || d.CountLines() == 0)
         return;
     const QString name = d.GetPSeqName();
-    d.InvertDeviations();
-    RecordBlock(QStringLiteral("InvertDevs"), {name});
+    if (normals)
+        d.InvertNormals();
+    else
+        d.InvertDeviations();
+    RecordBlock(normals ? QStringLiteral("InvertNormals") : QStringLiteral("InvertDevs"), {name});
     DocumentChanged();
     DrawP(false);
 }

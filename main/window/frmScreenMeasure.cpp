@@ -39,21 +39,17 @@ frmScreenMeasure::frmScreenMeasure(frmMain& main)
       main_(main)
 {
     setObjectName(QStringLiteral("frmScreenMeasure"));
-    platform::LexLang& dl = main.DL();
-    const auto text = [&dl](const char* key, const char* fallback) {
-        return dl.GetText(QString::fromLatin1(key), QString::fromLatin1(fallback));
-    };
-    setWindowTitle(text("SCRMEA", "Measure on Screen"));
+    setWindowTitle(engine::KeyText("SCRMEA", "Measure on Screen"));
 
-    const auto pointFrame = [&](int k, const char* key, const char* caption, QToolButton*& button, QLineEdit*& x,
+    const auto pointFrame = [this](int k, const char* key, const char* caption, QToolButton*& button, QLineEdit*& x,
                                 QLineEdit*& y, QLineEdit*& z) {
-        auto* frame = new QGroupBox(text(key, caption), this);
+        auto* frame = new QGroupBox(engine::KeyText(QString::fromLatin1(key), QString::fromLatin1(caption)), this);
         frame->setObjectName(QStringLiteral("Frame%1").arg(k));
         button = new QToolButton(frame);
         button->setObjectName(QStringLiteral("butPoint%1").arg(k));
         button->setIcon(QIcon(mainwindow::ProgramCursor(1003).pixmap()));
-        button->setToolTip(text("SCRMEA03", "Pick the point on the drawing"));
-        button->setText(text("SCRMEA03", "Pick the point on the drawing"));
+        button->setToolTip(engine::KeyText("SCRMEA03", "Pick the point on the drawing"));
+        button->setText(engine::KeyText("SCRMEA03", "Pick the point on the drawing"));
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         x = numberBox(QStringLiteral("txtX%1").arg(k), frame);
         y = numberBox(QStringLiteral("txtY%1").arg(k), frame);
@@ -68,7 +64,7 @@ frmScreenMeasure::frmScreenMeasure(frmMain& main)
     Frame1 = pointFrame(1, "SCRMEA01", "Point 1", butPoint1, txtX1, txtY1, txtZ1);
     Frame2 = pointFrame(2, "SCRMEA02", "Point 2", butPoint2, txtX2, txtY2, txtZ2);
 
-    Frame3 = new QGroupBox(text("SCRMEA04", "Distances and angle"), this);
+    Frame3 = new QGroupBox(engine::KeyText("SCRMEA04", "Distances and angle"), this);
     Frame3->setObjectName(QStringLiteral("Frame3"));
     const auto row = [this](QFormLayout* form, QLabel*& label, QLineEdit*& box, const char* labelName,
                             const char* boxName, const QString& caption) {
@@ -80,12 +76,12 @@ frmScreenMeasure::frmScreenMeasure(frmMain& main)
     QString first, second;
     mainwindow::DifferenceLabelKeys(core::CurrentWorkPlane, first, second);
     auto* form = new QFormLayout(Frame3);
-    row(form, lab2DDist, txt2Dist, "lab2DDist", "txt2Dist", text("SCRMEA05", "2D Distance"));
-    row(form, Label1, Text1, "Label1", "Text1", dl.GetText(first, QStringLiteral("Delta X")));
-    row(form, Label2, Text2, "Label2", "Text2", dl.GetText(second, QStringLiteral("Delta Y")));
+    row(form, lab2DDist, txt2Dist, "lab2DDist", "txt2Dist", engine::KeyText("SCRMEA05", "2D Distance"));
+    row(form, Label1, Text1, "Label1", "Text1", engine::KeyText(first, QStringLiteral("Delta X")));
+    row(form, Label2, Text2, "Label2", "Text2", engine::KeyText(second, QStringLiteral("Delta Y")));
     row(form, Label6, Text3, "Label6", "Text3", QStringLiteral("Angle"));
 
-    CancelButton = new QPushButton(text("G06", "Cancel"), this);
+    CancelButton = new QPushButton(engine::KeyText("G06", "Cancel"), this);
     CancelButton->setObjectName(QStringLiteral("CancelButton"));
 
     auto* layout = new QVBoxLayout(this);

@@ -6,14 +6,7 @@
 
 namespace {
 
-clsCommand line(const QString& name, const QStringList& args)
-{
-    clsCommand c;
-    c.CommandName = name;
-    for (int k = 0; k < args.size() && k < 10; ++k)
-        c.Arg(k + 1) = args[k];
-    return c;
-}
+clsCommand line(const QString& name, const QStringList& args) { return clsCommand::Line(name, args); }
 
 std::vector<clsCommand> block(const QString& name, const QStringList& start)
 {

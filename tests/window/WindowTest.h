@@ -73,6 +73,26 @@ protected:
         d().SavePseq(name);
     }
 
+    // The element names of the document in store order.
+    QStringList names()
+    {
+        QStringList out;
+        for (int i = 1; i <= d().CountPSeq(); ++i)
+            out << d().PeekPseq(i)->PSeqName;
+        return out;
+    }
+
+    // The stored element of that name, read without making it current.
+    const plotwerk::PSeq& element(const QString& name)
+    {
+        for (int i = 1; i <= d().CountPSeq(); ++i)
+            if (d().PeekPseq(i)->PSeqName == name)
+                return *d().PeekPseq(i);
+        static const plotwerk::PSeq none;
+        ADD_FAILURE() << "no element " << name.toStdString();
+        return none;
+    }
+
     // Starts recording into a new macro.
     clsMacro& record()
     {

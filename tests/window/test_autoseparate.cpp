@@ -91,13 +91,6 @@ protected:
         d().SetLongProp("Color", 255);
         d().SavePseq(name);
     }
-    QStringList names()
-    {
-        QStringList out;
-        for (int i = 1; i <= d().CountPSeq(); ++i)
-            out << d().PeekPseq(i)->PSeqName;
-        return out;
-    }
 };
 
 TEST_F(AutoSeparateTest, PiecesHoldEveryPointWithTheirOwnFlagsAndTheSourceIsHidden)

@@ -13,58 +13,54 @@ namespace {
 
 using Pts = std::vector<std::pair<double, double>>;
 
-// Geometric least-squares circle by Gauss-Newton from the algebraic (Kasa) start.
-void leastSquaresCircle(const Pts& p, double& xc, double& yc, double& r)
+// Solves the 3 x 3 system held in the first three columns, right-hand side in the fourth.
+void solve3(double A[3][4], double x[3])
 {
-    // Kasa: x^2 + y^2 + D x + E y + F = 0, normal equations of a 3 x 3 system.
-    double A[3][4] = {};
-    for (const auto& [x, y] : p) {
-        const double row[3] = {x, y, 1}, rhs = -(x * x + y * y);
-        for (int i = 0; i < 3; ++i) {
-            for (int j = 0; j < 3; ++j)
-                A[i][j] += row[i] * row[j];
-            A[i][3] += row[i] * rhs;
-        }
-    }
     for (int i = 0; i < 3; ++i)
         for (int k = i + 1; k < 3; ++k) {
             const double f = A[k][i] / A[i][i];
             for (int j = i; j < 4; ++j)
                 A[k][j] -= f * A[i][j];
         }
-    double s[3];
     for (int i = 2; i >= 0; --i) {
-        s[i] = A[i][3];
+        x[i] = A[i][3];
         for (int j = i + 1; j < 3; ++j)
-            s[i] -= A[i][j] * s[j];
-        s[i] /= A[i][i];
+            x[i] -= A[i][j] * x[j];
+        x[i] /= A[i][i];
     }
+}
+
+// Adds the row g with right-hand side rhs to the normal equations.
+void accumulate(double A[3][4], const double g[3], double rhs)
+{
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            A[i][j] += g[i] * g[j];
+        A[i][3] += g[i] * rhs;
+    }
+}
+
+// Geometric least-squares circle by Gauss-Newton from the algebraic (Kasa) start.
+void leastSquaresCircle(const Pts& p, double& xc, double& yc, double& r)
+{
+    // Kasa: x^2 + y^2 + D x + E y + F = 0.
+    double A[3][4] = {};
+    for (const auto& [x, y] : p) {
+        const double row[3] = {x, y, 1};
+        accumulate(A, row, -(x * x + y * y));
+    }
+    double s[3];
+    solve3(A, s);
     xc = -s[0] / 2, yc = -s[1] / 2, r = std::sqrt(xc * xc + yc * yc - s[2]);
     for (int it = 0; it < 50; ++it) {
         double J[3][4] = {};
         for (const auto& [x, y] : p) {
             const double di = std::hypot(x - xc, y - yc);
             const double g[3] = {-(x - xc) / di, -(y - yc) / di, -1};
-            const double res = di - r;
-            for (int i = 0; i < 3; ++i) {
-                for (int j = 0; j < 3; ++j)
-                    J[i][j] += g[i] * g[j];
-                J[i][3] -= g[i] * res;
-            }
+            accumulate(J, g, -(di - r));
         }
-        for (int i = 0; i < 3; ++i)
-            for (int k = i + 1; k < 3; ++k) {
-                const double f = J[k][i] / J[i][i];
-                for (int j = i; j < 4; ++j)
-                    J[k][j] -= f * J[i][j];
-            }
         double dlt[3];
-        for (int i = 2; i >= 0; --i) {
-            dlt[i] = J[i][3];
-            for (int j = i + 1; j < 3; ++j)
-                dlt[i] -= J[i][j] * dlt[j];
-            dlt[i] /= J[i][i];
-        }
+        solve3(J, dlt);
         xc += dlt[0], yc += dlt[1], r += dlt[2];
     }
 }

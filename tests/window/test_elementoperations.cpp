@@ -25,22 +25,6 @@ protected:
         w->ActiveName() = "C1";
         w->List_UpDate();
     }
-    QStringList names()
-    {
-        QStringList out;
-        for (int i = 1; i <= d().CountPSeq(); ++i)
-            out << d().PeekPseq(i)->PSeqName;
-        return out;
-    }
-    const plotwerk::PSeq& element(const QString& name)
-    {
-        for (int i = 1; i <= d().CountPSeq(); ++i)
-            if (d().PeekPseq(i)->PSeqName == name)
-                return *d().PeekPseq(i);
-        static plotwerk::PSeq none;
-        ADD_FAILURE() << "no element " << name.toStdString();
-        return none;
-    }
     QTreeWidgetItem* node(const QString& name)
     {
         const auto found = w->TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);

@@ -32,15 +32,6 @@ protected:
         core::AxisXDiv = 0.5;
         core::YAmp = 1.5;
     }
-    const plotwerk::PSeq& element(const QString& name)
-    {
-        for (int i = 1; i <= d().CountPSeq(); ++i)
-            if (d().PeekPseq(i)->PSeqName == name)
-                return *d().PeekPseq(i);
-        static plotwerk::PSeq none;
-        ADD_FAILURE() << "no element " << name.toStdString();
-        return none;
-    }
     QStringList listed(const frmView& v) const
     {
         QStringList out;

@@ -134,13 +134,15 @@ TEST_F(ReplayTest, BlocksOnMissingElementsFailWithoutActingOnAnother)
     core::MacroRunningFlag = true;
     for (const char* name : {"Delete", "InvertNormals", "CopyObj", "InsertDim", "AutoSeparate", "InvertSequence"}) {
         core::MacroAbortFlag = false;
-        const std::vector<clsCommand> block{{name, "Start", "nothing", "X1", "0", "0", "0"}, {name, "End"}};
+        const std::vector<clsCommand> block{clsCommand::Line(name, {"Start", "nothing", "X1", "0", "0", "0"}),
+                                            clsCommand::Line(name, {"End"})};
         EXPECT_EQ(mainwindow::ReplayWindowBlock(*w, block), engine::ReplayOutcome::Failed) << name;
         EXPECT_TRUE(core::MacroAbortFlag) << name;
     }
     // a rename onto a name in use is refused
     core::MacroAbortFlag = false;
-    EXPECT_EQ(mainwindow::ReplayWindowBlock(*w, {{"Rename", "Start", "C1", "P1"}, {"Rename", "End"}}),
+    EXPECT_EQ(mainwindow::ReplayWindowBlock(
+                  *w, {clsCommand::Line("Rename", {"Start", "C1", "P1"}), clsCommand::Line("Rename", {"End"})}),
               engine::ReplayOutcome::Failed);
     EXPECT_TRUE(core::MacroAbortFlag);
     core::MacroRunningFlag = false;
@@ -153,10 +155,12 @@ TEST_F(ReplayTest, RemoveViewOfAnOlderMacroByPosition)
     start();
     frmView::CreateView(*w, "A");
     frmView::CreateView(*w, "B");
-    EXPECT_EQ(mainwindow::ReplayWindowBlock(*w, {{"RemoveView", "Start", "1"}, {"RemoveView", "End"}}),
+    EXPECT_EQ(mainwindow::ReplayWindowBlock(
+                  *w, {clsCommand::Line("RemoveView", {"Start", "1"}), clsCommand::Line("RemoveView", {"End"})}),
               engine::ReplayOutcome::Done);
     ASSERT_EQ(w->Views().Count(), 1);
     EXPECT_EQ(w->Views().Item(1)->ID, "B");
-    EXPECT_EQ(mainwindow::ReplayWindowBlock(*w, {{"Print", "Start", "A4Q"}, {"Print", "End"}}),
+    EXPECT_EQ(mainwindow::ReplayWindowBlock(
+                  *w, {clsCommand::Line("Print", {"Start", "A4Q"}), clsCommand::Line("Print", {"End"})}),
               engine::ReplayOutcome::NotEngineBlock);
 }
