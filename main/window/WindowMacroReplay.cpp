@@ -205,9 +205,9 @@ ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& bl
     if (is("InsertDim"))
         return insertDim(main, *start);
     if (is("CreateView")) {
-        frmView::CreateView(main, start->Arg2);
+        const bool ok = frmView::CreateView(main, start->Arg2);
         closeViewDialog(main);
-        return ReplayOutcome::Done;
+        return ok ? ReplayOutcome::Done : ReplayOutcome::Failed;
     }
     if (is("RecallView")) {
         frmView::RecallView(main, start->Arg2, false);

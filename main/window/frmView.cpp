@@ -3,6 +3,8 @@
 #include "core/ProgramValues.h"
 #include "document/DocumentFormat.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/ProgramIcons.h"
 #include "window/frmMain.h"
@@ -85,12 +87,13 @@ bool frmView::CreateView(frmMain& main, const QString& Text1Text)
     if (name.isEmpty())
         return false;
     if (document::breaksLine(name)) {
-        platform::MsgBox(main.DL().GetText(QStringLiteral("VIEW01"), QStringLiteral("A view name must stay on one line!")),
-                         platform::vbExclamation);
+        engine::ReportFailure(engine::KeyText(QStringLiteral("VIEW01"), QStringLiteral("A view name must stay on one line!")),
+                              platform::vbExclamation);
         return false;
     }
     if (main.Views().Find(name)) {
-        platform::MsgBox(QStringLiteral("This view already exists!"));
+        // No box waits in an unattended replay: the macro stops there instead.
+        engine::ReportFailure(QStringLiteral("This view already exists!"), platform::vbOKOnly);
         return false;
     }
     auto view = std::make_shared<clsView>();

@@ -3,6 +3,7 @@
 #include "WindowTest.h"
 
 #include "core/PartData.h"
+#include "document/DocumentWriter.h"
 #include "platform/paths/Paths.h"
 #include "platform/settings/Settings.h"
 #include "window/MainSurface.h"
@@ -161,6 +162,25 @@ TEST_F(StartupTest, AFileWithoutItsServiceIsReportedNotIgnored)
     ASSERT_EQ(recorder->shown().size(), 1);
     EXPECT_TRUE(recorder->lastPrompt().contains("not available"));
     EXPECT_TRUE(recorder->lastPrompt().contains(doc));
+}
+
+TEST_F(StartupTest, TheDocumentReadersAreWiredToTheCommandLine)
+{
+    addCurve("C1", {{0, 0, 0}, {1, 1, 0}});
+    const QString doc = workDir() + "/Part.CRV";
+    QString error;
+    ASSERT_TRUE(document::FileSave(doc, &error)) << error.toStdString();
+    d().DeletePseqName("C1");
+    core::CommandLineText = doc;
+    w->Timer1_Timer();
+    EXPECT_EQ(names(), QStringList{"C1"});
+    EXPECT_EQ(w->SavedFName(), QString());
+
+    // a file the reader refuses is told, and start-up goes on
+    core::CommandLineText = writeFile("Docs/Broken.CRV", "$GENERAL\r\nWPlane=XY\r\n");
+    w->Timer1_Timer();
+    EXPECT_TRUE(recorder->lastPrompt().startsWith(w->GetText("MERRM06")));
+    EXPECT_EQ(names(), QStringList{"C1"});
 }
 
 TEST_F(StartupTest, ClosingAsksUnlessAMacroRuns)

@@ -145,6 +145,14 @@ TEST_F(ReplayTest, BlocksOnMissingElementsFailWithoutActingOnAnother)
                   *w, {clsCommand::Line("Rename", {"Start", "C1", "P1"}), clsCommand::Line("Rename", {"End"})}),
               engine::ReplayOutcome::Failed);
     EXPECT_TRUE(core::MacroAbortFlag);
+    // a view of a name that is saved already
+    frmView::CreateView(*w, "V");
+    core::MacroAbortFlag = false;
+    EXPECT_EQ(mainwindow::ReplayWindowBlock(
+                  *w, {clsCommand::Line("CreateView", {"Start", "v"}), clsCommand::Line("CreateView", {"End"})}),
+              engine::ReplayOutcome::Failed);
+    EXPECT_TRUE(core::MacroAbortFlag);
+    w->Views().Clear();
     core::MacroRunningFlag = false;
     EXPECT_EQ(document(), before);
     EXPECT_TRUE(recorder->shown().isEmpty()); // no box blocks an unattended run
