@@ -10,8 +10,10 @@
 // frmMain_zoom.cpp, frmMain_canvas.cpp (mouse and keys on the drawing), frmMain_tree.cpp,
 // frmMain_panels.cpp, frmMain_status.cpp, frmMain_elements.cpp (copy, delete, rename, the
 // inversions, separation, blade radius), frmMain_dimensions.cpp (the Dimension menu and
-// InsertDim), frmMain_dialogs.cpp (the views, axis and measuring dialogs), frmMain_file.cpp (File > Exit, Print, Macro),
-// frmMain_document.cpp (the document's host, the File menu's document and import entries).
+// InsertDim), frmMain_dialogs.cpp (the views, axis and measuring dialogs), frmMain_file.cpp
+// (File > Exit, Print, Macro) and frmMain_document.cpp (the document's host, the File menu's
+// document and import entries). Other windows reach the document side through
+// document::DocumentHost.
 #include "core/MainWindowLink.h"
 #include "core/clsMacro.h"
 #include "document/DocumentHost.h"
