@@ -1,6 +1,7 @@
 #include "DimContext.h"
 
 #include "CurveStatsCache.h"
+#include "DimKinds.h"
 #include "Draw2D_angles.h"
 #include "PSeq.h"
 #include "PlaneAxes.h"
@@ -22,8 +23,6 @@ Point pointOf(const PSeq& e, int n)
 }
 
 int middleOf(const PSeq& e) { return e.Count() / 2; }
-
-bool isFormKind(double A) { return (A >= 12 && A <= 18) || A == 20; }
 
 } // namespace
 
@@ -64,7 +63,7 @@ void DimContext::derive(const PSeq& dim, const PSeq& rifElement, const PSeq* cur
     angles::CalcAllAngles(ElementAxis{rif.U, rif.V, rif.w}, ElementAngles[1], ElementAngles[2], ElementAngles[3],
                           ElementAngles[4], call.wplane);
 
-    if (isFormKind(A) && stats && stats->hasPoints) {
+    if (dimkinds::isFormKind(A) && stats && stats->hasPoints) {
         MaxPosErr = stats->extremes.hi;
         MaxNegErr = stats->extremes.lo;
         MaxPosErrN = stats->extremes.hiN;

@@ -18,5 +18,8 @@ void twoLineAngle(DimDrawer& dr);   // kind 11: between two lines
 void formValue(DimDrawer& dr);      // kinds 12 to 18: one value of a measured curve
 void formTable(DimDrawer& dr);      // kind 20: the table of form values
 
+// The kinds that show values of a measured curve's deviations (12 to 18 and 20).
+inline bool isFormKind(double A) { return (A >= 12 && A <= 18) || A == 20; }
+
 } // namespace dimkinds
 } // namespace plotwerk

@@ -30,7 +30,6 @@ int rowsOfKind(double A)
 }
 
 bool needsSecondReference(double A) { return A == 6 || A == 7 || A == 10 || A == 11 || A == 19; }
-bool isFormKind(double A) { return (A >= 12 && A <= 18) || A == 20; }
 
 QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
@@ -67,7 +66,7 @@ DimStatus Draw2D::DrawPSEQ_DIM(const QString& wplane, bool AutoAdj, const QStrin
                                             + quoted(missing) + QStringLiteral(" not found")};
     const std::shared_ptr<PSeq> curve =
         dim->a == 4 || dim->a == 5 || dim->a == 8 ? savedElement(dim->Rif + QStringLiteral("_CRV")) : nullptr;
-    const CurveStats* stats = isFormKind(dim->a) ? &dimCurveStats().of(rif) : nullptr;
+    const CurveStats* stats = dimkinds::isFormKind(dim->a) ? &dimCurveStats().of(rif) : nullptr;
 
     DimContext c;
     c.call = DimCall{wplane, AutoAdj, FontName, onScreen() ? FontSize : FontSize * 0.65, FontBold, FontItalic,
