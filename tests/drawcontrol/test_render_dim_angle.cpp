@@ -112,6 +112,10 @@ TEST_F(DimAngle, TwoLinesArcCrossesZeroDegrees)
     EXPECT_EQ(texts(screen), std::vector<QString>{QString::fromUtf8(" A 20°00'00'' ")});
     EXPECT_DOUBLE_EQ(textOf(QString::fromUtf8(" A 20°00'00'' "))->x, 80);
     EXPECT_NEAR(textOf(QString::fromUtf8(" A 20°00'00'' "))->y, 25 + 2.12, 1e-9);
+    // With the degree format off the angle is a plain number.
+    d.SetDegreeFormat(0);
+    draw();
+    EXPECT_EQ(texts(screen), std::vector<QString>{" A 20.000 "});
 }
 
 TEST_F(DimAngle, TwoLinesSupplementAndLabelAboveTheVertex)
@@ -136,4 +140,14 @@ TEST_F(DimAngle, TwoLinesSupplementAndLabelAboveTheVertex)
     const auto t = textOf(QString::fromUtf8(" A 110°00'00''  "));
     EXPECT_DOUBLE_EQ(t->x, 50 - 8);
     EXPECT_DOUBLE_EQ(t->y, 40 + 4.24);
+
+    // Parallel lines meet nowhere: the vertex is the first line's position, the arms coincide
+    // and the arc between them is empty.
+    line("B", 50, 30, 1, 0);
+    line("A", 50, 20, 1, 0);
+    e.Item(1).x = 1;
+    d.LoadPseqName("D");
+    draw();
+    EXPECT_TRUE(hasSegment(50, 20, 70, 20, tol));
+    EXPECT_EQ(headsAt(70, 20, tol), 0);
 }

@@ -105,6 +105,14 @@ TEST_F(DimDistance, ToleranceTextsJudgeTheDistanceWithoutItsSign)
     draw(false, false);
     EXPECT_TRUE(texts(screen).empty());
     EXPECT_TRUE(hasSegment(20, 30, 40, 30));
+    // Across the plane the signed value is judged: -20 lies outside 20 +- 0.1.
+    e.a = 10;
+    e.ConnectPoints = true;
+    e.Item(1).x = 1;
+    e.Item(1).w = -20;
+    draw();
+    EXPECT_EQ(texts(screen), (std::vector<QString>{"20.000* ", "(20.000 0.100 -0.100) "}));
+    EXPECT_EQ(textOf("20.000* ")->color, kRed);
 }
 
 TEST_F(DimDistance, InThePlaneTheDimensionLinePassesThroughTheLabel)
@@ -142,6 +150,16 @@ TEST_F(DimDistance, InThePlaneTheDimensionLinePassesThroughTheLabel)
     // The anchor lies left of the middle: the text ends there.
     EXPECT_EQ(texts(screen), std::vector<QString>{"40.050 "});
     EXPECT_NEAR(textOf("40.050 ")->x, mx - uy * h - 7, tol);
+
+    // The label on the line between the references: the dimension line is that line.
+    point("Q", 50, 40);
+    d.LoadPseqName("D");
+    d.GetPSeq()->x = 35;
+    d.GetPSeq()->y = 25;
+    draw(true);
+    EXPECT_TRUE(hasSegment(35 - g, 25 - g, 20, 10, tol));
+    EXPECT_TRUE(hasSegment(35 + g, 25 + g, 50, 40, tol));
+    EXPECT_EQ(headsAt(20, 10, tol), 1);
 
     // Both references in one place: nothing fails.
     point("Q", 20, 10);

@@ -114,3 +114,51 @@ TEST_F(DimForm, TableOfSevenRows)
     EXPECT_EQ(textOf("F*")->color, kRed);
     EXPECT_FALSE(hasSegment(75, 38, 89.4, 38));
 }
+
+TEST_F(DimForm, TiesEqualDeviationsAndACurveOfOnePoint)
+{
+    struct Case {
+        std::vector<plotwerk::Point> pts;
+        double kind;
+        const char* text;
+        double refX;
+    } cases[] = {
+        // All deviations equal: no range; the middle of three points is point 1.
+        {{pt(30, 25, 0, 1, 0.01), pt(40, 25, 0, 1, 0.01), pt(50, 25, 0, 1, 0.01)}, 12, " MinMax  0.000 ", 30},
+        // Highest and lowest equally far out: the highest, at its first point.
+        {{pt(30, 25, 0, 1, -0.03), pt(40, 25, 0, 1, 0.03), pt(50, 25, 0, 1, 0.03)}, 15, " MaxAbs  0.030 ", 40},
+        {{pt(30, 25, 0, 1, 0.01), pt(40, 25, 0, 1, 0.03), pt(50, 25, 0, 1, 0.03)}, 14, " Max  0.030 ", 40},
+        // One point: its own middle point, no length.
+        {{pt(33, 25, 0, 1, 0.01)}, 16, " L  0.000 ", 33},
+    };
+    for (const Case& c : cases) {
+        curve("T", c.pts);
+        dim("D", c.kind, "T", "", 75, 40, {{0, 0, 0, 1, -1}});
+        draw(true);
+        EXPECT_EQ(texts(screen), std::vector<QString>{c.text}) << c.kind;
+        EXPECT_TRUE(hasSegment(75, 40, c.refX, 25)) << c.kind;
+    }
+}
+
+TEST_F(DimForm, TableLeftOfTheCurveAndNameOnly)
+{
+    PSeq& e = dim("F", 20, "C", "", 20, 40, std::vector<Row>(7, Row{0, 0, 5, 0.04, -0.04}));
+    e.Item(1).x = 1;
+    toleranceStyle(e);
+    draw(true);
+    // Hidden rows are recomputed as well.
+    const double values[] = {0.05, 0.06, -0.03, 0.02, 0.03, 0, -0.01};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_NEAR(actual(i + 1), values[i], 1e-12) << i + 1;
+    // The box ends at the label point; the tolerances still stand right of it.
+    EXPECT_TRUE(hasSegment(20 - 14.4, 40, 20, 40));
+    EXPECT_TRUE(hasSegment(20 - 14.4, 38, 20, 38));
+    EXPECT_DOUBLE_EQ(textOf(" MinMax*")->x, 20 - 14.4);
+    EXPECT_DOUBLE_EQ(textOf(" (0.000 0.040 -0.040) ")->x, 20);
+    // Name style not judged: the leader, the title and the top line.
+    nameStyle(e, false);
+    draw(true);
+    EXPECT_EQ(texts(screen), std::vector<QString>{"F"});
+    EXPECT_EQ(segments(screen).size(), 5u);
+    EXPECT_TRUE(hasSegment(40, 25, 20, 40));
+}

@@ -70,6 +70,29 @@ TEST_F(DimPosition, ToleranceAndNameStylesMarkRowsOutOfTolerance)
     EXPECT_TRUE(hasSegment(50, 25, 62, 25));
 }
 
+TEST_F(DimPosition, PlaneShowFlagAndLabelLevelWithTheReference)
+{
+    element("P", "PNT", 7, 30, 40, 0, 0, 0);
+    std::vector<Row> r = rows(7, 0);
+    r[0].show = 1.0000001; // not exactly 1: hidden
+    r[3].show = 1;
+    PSeq& e = dim("D", 1, "P", "", 0, 30, r);
+    e.z = 45;
+    draw(true, true, "YZ");
+    EXPECT_EQ(actual(1), 7);  // the element's own x whatever the plane
+    EXPECT_EQ(actual(4), 50); // the distance of (y, z) from the origin
+    EXPECT_EQ(texts(screen), (std::vector<QString>{" PR", "50.000 ", "D"}));
+    // Level with the reference counts as left of it: the box ends at the label point.
+    EXPECT_TRUE(hasSegment(30, 40, 30, 45));
+    EXPECT_DOUBLE_EQ(textOf(" PR")->x, 18);
+    EXPECT_TRUE(hasSegment(18, 43, 30, 43));
+
+    // A plane word other than the three (compared exactly) leaves plane values 0.
+    draw(true, true, "yz");
+    EXPECT_EQ(actual(1), 7);
+    EXPECT_EQ(actual(4), 0);
+}
+
 TEST_F(DimPosition, BestFitRowsFollowThePlane)
 {
     // The measured curve in the ZX plane: its middle point (point 2 of 4) at z 40, x 20.
@@ -136,6 +159,15 @@ TEST_F(DimPosition, RadiusOutOfToleranceStaysRedForTheWholeLabel)
     EXPECT_EQ(textOf(" R  10.000*")->color, kRed);
     EXPECT_EQ(textOf("(9.000 0.500 -0.500) ")->color, kRed);
     EXPECT_EQ(d.frame().ForeColor, 0);
+    // Without values a radius still writes its value and tolerance; a line's angle does not.
+    draw(true, false);
+    EXPECT_EQ(texts(screen), (std::vector<QString>{" R  10.000*", "(9.000 0.500 -0.500) "}));
+    line("L", 50, 25, 1, 0);
+    PSeq& a = dim("A", 4, "L", "", 30, 25, {{1, 1, 0, 0.5, -0.5}});
+    toleranceStyle(a);
+    draw(true, false);
+    EXPECT_TRUE(texts(screen).empty());
+    EXPECT_FALSE(segments(screen).empty());
 }
 
 TEST_F(DimPosition, LineAngleSymbols)
