@@ -5,6 +5,7 @@
 #include "common/geometry/DegMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 using geom::CosDeg;
 using geom::SinDeg;
@@ -108,6 +109,12 @@ TEST_F(DimAngle, TwoLinesArcCrossesZeroDegrees)
     EXPECT_EQ(headsAt(80, 25, tol), 0);
     for (const Segment& g : segments(screen))
         EXPECT_GE(std::min(userX(g.x1), userX(g.x2)), 50 - tol);
+    // Both arcs meet at 0 degrees: one chord ends there and one starts there.
+    auto atZero = [&](double x, double y) { return std::hypot(x - devX(80), y - devY(25)) < tol * 10; };
+    int ends = 0;
+    for (const Segment& g : segments(screen))
+        ends += atZero(g.x1, g.y1) + atZero(g.x2, g.y2);
+    EXPECT_EQ(ends, 2);
     // The label right of the vertex and level with it.
     EXPECT_EQ(texts(screen), std::vector<QString>{QString::fromUtf8(" A 20°00'00'' ")});
     EXPECT_DOUBLE_EQ(textOf(QString::fromUtf8(" A 20°00'00'' "))->x, 80);
