@@ -127,7 +127,9 @@ void frmMain::createControls()
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
         label->setMinimumWidth(px(i == 3 ? 1440 : kPanelWidths[i]));
-        if (i != 3)
+        // The deviation range and the magnification grow to show their whole text in the
+        // program's font; the read-out and the plane keep their width while the mouse moves.
+        if (i == 1 || i == 2)
             label->setFixedWidth(px(kPanelWidths[i]));
         label->installEventFilter(this);
         StatusBar1->addWidget(label, i == 3 ? 1 : 0);

@@ -73,6 +73,9 @@ void frmMain::Timer1_Timer()
                 myMacro_ = std::make_unique<clsMacro>();
                 if (myMacro_->LoadFromFile(keys.MACRO))
                     guarded(keys.MACRO, [&] { Services.RunMacro(*myMacro_); });
+                else // nothing has been played yet: say why nothing will be
+                    platform::MsgBox(QStringLiteral("The macro \"%1\" could not be read.").arg(keys.MACRO),
+                                     platform::vbExclamation);
             } else {
                 notAvailable(QStringLiteral("Playing macros"), keys.MACRO);
             }

@@ -258,16 +258,16 @@ void frmPreferences::buildController()
     labBaud = named(new QLabel(QStringLiteral("Baud Rate (bps)")), "labBaud");
     comboBaud = combo("comboBaud", {QStringLiteral("1200"), QStringLiteral("4800"), QStringLiteral("9600")}, true);
     form->addRow(labBaud, comboBaud);
-    labBit = named(new QLabel(QStringLiteral("Data bits")), "labBit");
+    labBit = named(new QLabel(QStringLiteral("Bit di dati")), "labBit");
     comboBit = combo("comboBit", {QStringLiteral("8")}, true);
     form->addRow(labBit, comboBit);
-    labStopBit = named(new QLabel(QStringLiteral("Stop bits")), "labStopBit");
+    labStopBit = named(new QLabel(QStringLiteral("Bit di stop")), "labStopBit");
     comboStopBit = combo("comboStopBit", {QStringLiteral("1")}, true);
     form->addRow(labStopBit, comboStopBit);
-    labParity = named(new QLabel(QStringLiteral("Parity")), "labParity");
+    labParity = named(new QLabel(QStringLiteral("Parità")), "labParity");
     comboParity = combo("comboParity", {QStringLiteral("N"), QStringLiteral("Y")}, false);
     form->addRow(labParity, comboParity);
-    LabFlow = named(new QLabel(QStringLiteral("Flow control")), "LabFlow");
+    LabFlow = named(new QLabel(QStringLiteral("Controllo flusso")), "LabFlow");
     comboFlow = combo("comboFlow",
                       {QStringLiteral("None"), QStringLiteral("XOnXoff"), QStringLiteral("RTS"),
                        QStringLiteral("RTSXonXoff")},
@@ -423,7 +423,7 @@ void frmPreferences::pickFont()
 void frmPreferences::pickLogo()
 {
     const QString path = QFileDialog::getOpenFileName(this, QString(), QFileInfo(logo_).absolutePath(),
-                                                      QStringLiteral("BMP Files (*.bmp *.BMP);;All files (*)"));
+                                                      QStringLiteral("BMP Files (*.BMP *.bmp);;Tutti file (*)"));
     if (path.isEmpty()) {
         logo_ = core::AppSettings.UserLogo;
     } else {

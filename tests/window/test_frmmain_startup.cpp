@@ -142,6 +142,22 @@ TEST_F(StartupTest, MissingFilesAreSkippedSilently)
     EXPECT_FALSE(core::MacroRunningFlag);
 }
 
+TEST_F(StartupTest, AMacroThatCannotBeReadIsReportedAndNothingPlays)
+{
+    services();
+    const QString macro = writeFile("Macro/Locked.crm", "Exit,Start\r\nExit,End\r\n");
+    QFile::setPermissions(macro, QFileDevice::Permissions());
+    QFile probe(macro);
+    if (probe.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the file stays readable for this user";
+    core::CommandLineText = "/MACRO=" + macro;
+    w->Timer1_Timer();
+    EXPECT_TRUE(calls.isEmpty());
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_TRUE(recorder->lastPrompt().contains(macro));
+    EXPECT_FALSE(core::MacroRunningFlag);
+}
+
 TEST_F(StartupTest, ADocumentPathAloneIsOpenedWithoutBecomingTheSavedName)
 {
     services();

@@ -4,6 +4,11 @@
 #include "platform/lexlang/LexLang.h"
 #include "window/MenuTable.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace mainwindow;
@@ -74,4 +79,46 @@ TEST(LanguageTable, TheProgramsTableHoldsEveryCaptionKeyWithItsDesignText)
     for (const char* key : {"G09", "G10", "G11", "G12", "G14", "G15", "G16", "G42", "MERRM01", "MERRM02", "MERRM16",
                             "MAC01", "WAI01", "ES13", "ES14", "PREF", "PREF0101", "PREF050202"})
         EXPECT_TRUE(dl.HasText(QString::fromLatin1(key))) << key;
+}
+
+// Every key the program's sources ask the table for, with or without a text of their own to
+// fall back on, is in the table: a caption or message never depends on the fallback.
+TEST(LanguageTable, HoldsEveryKeyTheProgramAsksFor)
+{
+    const QString sources = testData(QStringLiteral("../../main"));
+    if (!QDir(sources).exists())
+        GTEST_SKIP() << "sources not found";
+    platform::LexLang dl;
+    ASSERT_TRUE(dl.LoadTable(programFile("c1.csv"), 1));
+    const QString key = QStringLiteral("([A-Z][A-Z0-9_]*[0-9][A-Z0-9_]*)");
+    const QRegularExpression asked[] = {
+        // GetText("K") and the helpers that take a key and the text to fall back on
+        QRegularExpression(QStringLiteral(R"(\b(?:GetText|KeyText|KeyTextWithName|refuse|text)\(\s*(?:QStringLiteral\()?")")
+                           + key + QLatin1Char('"')),
+        // {key, fallback} pairs
+        QRegularExpression(QStringLiteral(R"(\{\s*QStringLiteral\(")") + key
+                           + QStringLiteral(R"("\)\s*,\s*QStringLiteral\("[^"]*[a-z ][^"]*"\)\s*\})")),
+    };
+    QStringList missing;
+    QSet<QString> reported;
+    int seen = 0;
+    QDirIterator it(sources, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString text = QString::fromUtf8(f.readAll());
+        for (const QRegularExpression& re : asked)
+            for (auto m = re.globalMatch(text); m.hasNext();) {
+                const QString k = m.next().captured(1);
+                ++seen;
+                if (!dl.HasText(k) && !reported.contains(k)) {
+                    reported << k;
+                    missing << k + QStringLiteral(" (") + QFileInfo(path).fileName() + QLatin1Char(')');
+                }
+            }
+    }
+    EXPECT_GT(seen, 100);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
 }
