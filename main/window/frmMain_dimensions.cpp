@@ -121,17 +121,19 @@ bool frmMain::InsertDim(const QString& Sax, double macrox, double macroy, double
         }
         x = pick.x, y = pick.y, z = pick.z;
     }
+    // The new dimension by name: the wait may have made another element current, or removed
+    // or renamed the dimension, which then is not placed and not recorded.
+    if (!d.LoadPseqName(name)) {
+        List_UpDate();
+        return false;
+    }
     const auto text = [](double v) { return numtext::FileToUser(numtext::NumberText(v)); };
     RecordBlock(QStringLiteral("InsertDim"), {source, Sax, text(x), text(y), text(z)});
-
-    // The new dimension by name: the wait may have made another element current.
-    if (d.LoadPseqName(name)) {
-        plotwerk::PSeq& e = *d.GetPSeq();
-        e.x = x, e.y = y, e.z = z;
-        e.ShowPoints = e.ConnectPoints = false;
-        d.SavePseq(name);
-        activeName_ = name;
-    }
+    plotwerk::PSeq& e = *d.GetPSeq();
+    e.x = x, e.y = y, e.z = z;
+    e.ShowPoints = e.ConnectPoints = false;
+    d.SavePseq(name);
+    activeName_ = name;
     List_UpDate();
     return true;
 }

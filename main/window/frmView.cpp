@@ -117,7 +117,7 @@ bool frmView::CreateView(frmMain& main, const QString& Text1Text)
 
 void frmView::RecallView(frmMain& main, const QString& ViewName, bool ForPrint)
 {
-    const std::shared_ptr<clsView> view = main.Views().Find(ViewName);
+    const std::shared_ptr<clsView> view = main.Views().Find(ViewName.trimmed());
     if (!view)
         return;
     main.ScaleFac() = view->ZoomLevel;
@@ -146,7 +146,7 @@ void frmView::RecallView(frmMain& main, const QString& ViewName, bool ForPrint)
 
 void frmView::DeleteView(frmMain& main, const QString& Text1Text)
 {
-    const int position = main.Views().PositionOf(Text1Text);
+    const int position = main.Views().PositionOf(Text1Text.trimmed());
     if (position == 0)
         return;
     const QString name = main.Views().Item(position)->ID;
@@ -156,12 +156,13 @@ void frmView::DeleteView(frmMain& main, const QString& Text1Text)
 
 void frmView::OKButton_Click()
 {
-    const QString name = Text1->text();
-    if (name.trimmed().isEmpty())
+    // Saved under the name without its blanks, so that is the view it replaces.
+    const QString name = Text1->text().trimmed();
+    if (name.isEmpty())
         return;
     DeleteView(main_, name);
     if (CreateView(main_, name))
-        main_.RecordBlock(QStringLiteral("CreateView"), {name.trimmed()});
+        main_.RecordBlock(QStringLiteral("CreateView"), {name});
 }
 
 void frmView::cmdRecall_Click()

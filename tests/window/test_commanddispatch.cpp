@@ -115,6 +115,36 @@ TEST_F(GuardTest, RefusalsThroughTheEntriesAndTheToolbar)
     EXPECT_FALSE(w->ToolbarButton(2, 32)->isEnabled());
 }
 
+TEST_F(GuardTest, EntriesOfLaterWindowsKeepTheirGuardsOnceTheyAreSet)
+{
+    QStringList ran;
+    for (const char* entry : {"mnuConstructPNTE", "mnuConstructSegLin", "mnuConstructFGEX2D", "mnuCurveSelect",
+                              "mnuFileMacroRec"})
+        w->SetCommand(entry, [&ran, entry] { ran << entry; });
+
+    // a hidden curve: the visible-curve entries say MERRM02, the curve entries open
+    addCurve("C1", {{0, 0, 0}, {1, 1, 0}});
+    d().LoadPseqName("C1");
+    d().SetBoolProp("Visible", false);
+    w->RunEntry("mnuConstructPNTE");
+    EXPECT_EQ(recorder->lastPrompt(), w->GetText("MERRM02"));
+    w->RunEntry("mnuConstructSegLin");
+    w->RunEntry("mnuConstructFGEX2D");
+    w->RunEntry("mnuCurveSelect");
+    EXPECT_EQ(recorder->shown().size(), 2);
+    EXPECT_EQ(ran, (QStringList{"mnuConstructFGEX2D", "mnuCurveSelect"}));
+
+    // the Macro button does nothing during a replay; the menu entry opens at any time
+    ran.clear();
+    core::MacroRunningFlag = true;
+    w->ToolbarButton(2, 32)->trigger();
+    EXPECT_TRUE(ran.isEmpty());
+    w->RunEntry("mnuFileMacroRec");
+    core::MacroRunningFlag = false;
+    w->ToolbarButton(2, 32)->trigger();
+    EXPECT_EQ(ran, (QStringList{"mnuFileMacroRec", "mnuFileMacroRec"}));
+}
+
 TEST_F(GuardTest, AnEngineDialogOpensOnce)
 {
     addCurve("C1", {{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});

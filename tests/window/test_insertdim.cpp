@@ -186,3 +186,18 @@ TEST_F(InsertDimTest, MenuGuardsAndTheQuestionBeforeReplacing)
     EXPECT_EQ(d().GetDoubleProp("C"), 77);
     EXPECT_EQ(d().GetDoubleProp("X"), 5);
 }
+
+TEST_F(InsertDimTest, ADimensionRemovedWhileItIsPlacedIsNeitherPlacedNorRecorded)
+{
+    w->DrawP(true);
+    record();
+    d().LoadPseqName("CIR1");
+    QTimer::singleShot(0, [this] {
+        d().DeletePseqName("CIR1-R");
+        w->Draw2D1_MouseUp1(1, 0, 30, 40);
+    });
+    w->RunEntry("mnuDimRad");
+    EXPECT_FALSE(d().HasPseqName("CIR1-R"));
+    EXPECT_FALSE(recorded().join('\n').contains("InsertDim"));
+    EXPECT_FALSE(core::PickDialogOpenFlag);
+}

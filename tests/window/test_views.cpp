@@ -141,6 +141,27 @@ TEST_F(ViewsTest, TheDialogSavesRecallsAndDeletesByName)
     EXPECT_EQ(w->Views().Count(), 0);
 }
 
+TEST_F(ViewsTest, BlanksAroundANameAddressTheSameView)
+{
+    w->RunEntry("mnuScreenView");
+    frmView* v = w->ViewDialog();
+    ASSERT_NE(v, nullptr);
+    v->Text1->setText("A");
+    v->OKButton_Click();
+    v->Text1->setText("B");
+    v->OKButton_Click();
+    recorder->clear();
+    v->Text1->setText(" A "); // saved again: the view A is replaced, not refused
+    v->OKButton_Click();
+    EXPECT_TRUE(recorder->shown().isEmpty());
+    EXPECT_EQ(listed(*v), (QStringList{"B", "A"}));
+    w->ScaleFac() = 7;
+    frmView::RecallView(*w, " a", false);
+    EXPECT_EQ(w->ScaleFac(), 2.5);
+    frmView::DeleteView(*w, "B ");
+    EXPECT_EQ(listed(*v), QStringList{"A"});
+}
+
 TEST_F(ViewsTest, RecordsRoundTripThroughTheDocumentUnderAGermanLocale)
 {
     useLocale("de_DE");
