@@ -8,6 +8,7 @@
 #include "engine/modCurveIFC_readers.h"
 
 #include <QFile>
+#include <QLockFile>
 
 namespace engine {
 namespace {
@@ -79,6 +80,14 @@ EngineResult CallEngine(const CurveParameters& parameters, const InputWriter& wr
     why = parameters.problem();
     if (!why.isEmpty())
         return failed(why);
+    // The four files have fixed names: a second Zolvane of this user, or a call started while
+    // the wait box lets events run, would overwrite this run's files. Such a call is refused.
+    // The owner's process id decides a stale lock, never its age: a run may take long.
+    QLockFile lock(paths.lockFile());
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(0))
+        return failed(QStringLiteral("Another calculation of the engine is still running (in this or another Zolvane "
+                                     "window). Please try again when it has ended."));
     if (!removeOld(paths.outputFile(), why) || !removeOld(paths.endFile(), why))
         return failed(why);
     if (!parameters.write(paths.parameterFile(), &why))

@@ -1,5 +1,6 @@
 #pragma once
 // The one way the main program has the engine calculate something:
+//   0. take the lock of the exchange files (refused while another call holds them),
 //   1. delete the old result and end flag (a stale result is never read as this run's),
 //   2. write the parameter file and the input elements,
 //   3. run the engine and wait (CurveRunner.h),

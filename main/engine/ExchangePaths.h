@@ -12,6 +12,8 @@ struct ExchangePaths {
     QString inputFile() const { return folder + QStringLiteral("2dinp.dat"); }
     QString outputFile() const { return folder + QStringLiteral("2dout.dat"); }
     QString endFile() const { return folder + QStringLiteral("2dend.dat"); }
+    // Held while one call uses the four files (CallEngine).
+    QString lockFile() const { return folder + QStringLiteral("2dfiles.lck"); }
 };
 
 // The paths in the private exchange folder (created and checked); false with the reason when

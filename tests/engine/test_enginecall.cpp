@@ -5,6 +5,10 @@
 #include "engine/modCurveIFC_parameters.h"
 #include "engine/modCurveIFC_readers.h"
 
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
+
 namespace {
 
 class EngineCallTest : public EngineTest {
@@ -55,6 +59,40 @@ TEST_F(EngineCallTest, AStaleResultIsNeverReadAsThisRunsOne)
     EXPECT_FALSE(run.ok);
     EXPECT_FALSE(QFile::exists(paths().outputFile()));
     EXPECT_FALSE(QFile::exists(paths().endFile()));
+}
+
+TEST_F(EngineCallTest, OneCallAtATimeUsesTheFiles)
+{
+    addCircle(QStringLiteral("C"), 12, 10);
+    staleResult();
+    {
+        // Another call (here, or in a second Zolvane) holds the files.
+        QLockFile other(paths().lockFile());
+        other.setStaleLockTime(0);
+        ASSERT_TRUE(other.tryLock(0));
+        const engine::EngineResult run =
+            engine::CallEngine(modCurveIFC::CurveInvert("XY", false, true), {QStringLiteral("C")});
+        EXPECT_FALSE(run.ok);
+        EXPECT_TRUE(run.error.contains(QStringLiteral("Another calculation"))) << run.error.toStdString();
+        EXPECT_TRUE(readFile(paths().outputFile()).contains("99,99,99")) << "its files are left alone";
+        EXPECT_FALSE(QFile::exists(paths().parameterFile()));
+    }
+    // A lock left by a process that has ended does not block.
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/true"));
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    {
+        QFile lock(paths().lockFile());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    }
+    const engine::EngineResult run =
+        engine::CallEngine(modCurveIFC::CurveInvert("XY", false, true), {QStringLiteral("C")});
+    ASSERT_TRUE(run.ok) << run.error.toStdString();
+    EXPECT_EQ(run.result.blocks[0].rows.size(), 12u);
+    EXPECT_FALSE(QFile::exists(paths().lockFile())) << "released after the call";
 }
 
 TEST_F(EngineCallTest, RefusedBeforeAnythingIsWritten)

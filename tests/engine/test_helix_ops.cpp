@@ -104,4 +104,37 @@ TEST_F(HelixTest, AScanTurnedIntoTheAxialSection)
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("There is no element named \"NONE\"."));
 }
 
+TEST_F(HelixTest, AHelicalFlankComesBackAsItsSectionAtTheChosenAngle)
+{
+    // Points of a helical flank about Z (lead 10) at their own angles 0 to 76 degrees: the
+    // section at angle 0 is x = r, z = 0.3 k; turned on to 90 degrees it rises a quarter lead.
+    core::CurrentWorkPlane = QStringLiteral("ZX");
+    const struct {
+        const char* hand;
+        double sense, planeAngle, rise;
+        bool atNinety;
+    } cases[] = {{"R", 1, 0, 0, false}, {"L", -1, 0, 0, false}, {"R", 1, 90, 2.5, true}, {"L", -1, 90, -2.5, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hand) + " " + std::to_string(c.planeAngle));
+        addCurve(QStringLiteral("SCAN"), 20, [&c](int k, double& x, double& y, double& z) {
+            const double degrees = 4.0 * k, r = 10 + 0.2 * k;
+            x = r * std::cos(degrees * M_PI / 180);
+            y = r * std::sin(degrees * M_PI / 180);
+            z = 0.3 * k + c.sense * 10 * degrees / 360;
+        });
+        ASSERT_TRUE(frmADJCYL::RotateToPlane(QStringLiteral("SCAN"), QStringLiteral("SEC"), "Z", 10, QLatin1String(c.hand),
+                                             c.planeAngle, "L", 0));
+        const auto sec = points(QStringLiteral("SEC"));
+        ASSERT_EQ(sec.size(), 20u);
+        for (int k = 0; k < 20; ++k) {
+            const double r = 10 + 0.2 * k;
+            EXPECT_NEAR(c.atNinety ? sec[k].y : sec[k].x, r, 1e-4) << k;
+            EXPECT_NEAR(c.atNinety ? sec[k].x : sec[k].y, 0, 1e-4) << k;
+            EXPECT_NEAR(sec[k].z, 0.3 * k + c.rise, 1e-4) << k;
+            EXPECT_NEAR(std::sqrt(sec[k].U * sec[k].U + sec[k].V * sec[k].V + sec[k].w * sec[k].w), 1, 1e-5);
+        }
+        EXPECT_NEAR(points(QStringLiteral("SCAN"))[5].y, 11 * std::sin(20 * M_PI / 180), 1e-12) << "the source stays";
+    }
+}
+
 } // namespace
