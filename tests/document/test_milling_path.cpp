@@ -7,6 +7,7 @@
 #include "document/MillingPathBlocks.h"
 #include "document/frmMTCImport.h"
 #include "document/modSpecialImport.h"
+#include "platform/lexlang/LexLang.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,6 +74,28 @@ TEST(MillingBlocks, LikePatternsAndFields)
     EXPECT_EQ(document::ReadMillingBlock(QStringLiteral("G02X1Y2R3I4J5"), MillingFormat::Radius, b), BlockRead::NotNumeric);
 }
 
+TEST(MillingLanguageTable, QuestionsAndCaptionsInTheUsersLanguage)
+{
+    // The program's table holds every key of the special imports; the questions of the
+    // milling-path import and its captions are there in Italian too.
+    platform::LexLang dl;
+    ASSERT_TRUE(dl.LoadTable(programFile(QStringLiteral("c1.csv")), 2));
+    for (const char* key : {"ICIR", "ICIR01", "ICIR02", "ICIR03", "ICIR04", "MTCIMP01", "MTCIMP02", "MTCIMP03", "MTCIMP04",
+                            "SIMP01", "SIMP02", "SIMP03", "SIMP04", "SIMP05", "SIMP06", "SIMP07", "SIMP08", "SIMP09",
+                            "SIMP10", "G35", "G38", "G39", "XYONLY00", "IDXF01", "MERRM06", "MERRM18"})
+        EXPECT_TRUE(dl.HasText(QLatin1String(key))) << key;
+    EXPECT_EQ(dl.LanguageName(2), QStringLiteral("Italiano"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("MTCIMP01")), QStringLiteral("La fresa sta all'interno?"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("MTCIMP02")).arg(12572),
+              QStringLiteral("Il numero punti calcolati e troppo alto: 12572. Continuare lo stesso? (Il programma si potrebbe "
+                             "bloccare!)"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("ICIR01")), QStringLiteral("Nome elemento"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("SIMP09")), QStringLiteral("Line %1 holds fewer than three values."))
+        << "a text without Italian stays English";
+    ASSERT_TRUE(dl.LoadTable(programFile(QStringLiteral("c1.csv")), 1));
+    EXPECT_EQ(dl.GetText(QStringLiteral("MTCIMP01")), QStringLiteral("Is the cutter inside?"));
+}
+
 TEST_F(MillingPathTest, CircleOfRadius50GivesItsPointsWhateverTheAnswer)
 {
     for (const bool inside : {true, false}) {
@@ -122,6 +145,43 @@ TEST_F(MillingPathTest, CutterSideChoosesTheCentreWhenTheRadiusChanges)
     EXPECT_NEAR(std::hypot(first.x - 50, first.y - 50), 50, 1e-9) << "inside, clockwise: the centre farther out";
     ASSERT_FALSE(importR(lines, false).isEmpty());
     EXPECT_LT(radiusError(QStringLiteral("C"), 0, 0, 50), 1e-9) << "outside, clockwise: the centre at the origin";
+}
+
+TEST_F(MillingPathTest, CentresOfAContourFarFromTheOrigin)
+{
+    // An oval of four arcs about (250, 180): radius 60 above and below (centres 40 below and
+    // above the middle), radius 10 at the sides (centres 30 left and right of it), meeting at
+    // (middle +-36, +-8). Seen from the origin, the left arc's wrong centre is the nearer one.
+    struct Arc {
+        double cx, cy, r;
+    } const circles[] = {{250, 140, 60}, {280, 180, 10}, {250, 220, 60}, {220, 180, 10}};
+    const QStringList clockwise{QStringLiteral("G02X214Y188R10"), QStringLiteral("G02X286Y188R60"),
+                                QStringLiteral("G02X286Y172R10"), QStringLiteral("G02X214Y172R60"),
+                                QStringLiteral("G02X214Y188R10")};
+    const QStringList counterClockwise{QStringLiteral("G03X214Y188R60"), QStringLiteral("G03X214Y172R10"),
+                                       QStringLiteral("G03X286Y172R60"), QStringLiteral("G03X286Y188R10"),
+                                       QStringLiteral("G03X214Y188R60")};
+    // Cutter outside going clockwise, inside going counter-clockwise: every arc bulges outward.
+    for (const bool inside : {false, true}) {
+        ASSERT_FALSE(importR(inside ? counterClockwise : clockwise, inside, 2).isEmpty());
+        const auto p = points(QStringLiteral("C"));
+        ASSERT_GT(p.size(), 100u);
+        double left = 1e9, right = -1e9, top = -1e9, bottom = 1e9;
+        for (const plotwerk::Point& q : p) {
+            double off = 1e9;
+            for (const Arc& a : circles)
+                off = std::min(off, std::fabs(std::hypot(q.x - a.cx, q.y - a.cy) - a.r));
+            EXPECT_LT(off, 1e-9) << q.x << " " << q.y;
+            left = std::min(left, q.x);
+            right = std::max(right, q.x);
+            top = std::max(top, q.y);
+            bottom = std::min(bottom, q.y);
+        }
+        EXPECT_NEAR(left, 210, 0.01) << inside;
+        EXPECT_NEAR(right, 290, 0.01);
+        EXPECT_NEAR(top, 200, 0.01);
+        EXPECT_NEAR(bottom, 160, 0.01);
+    }
 }
 
 TEST_F(MillingPathTest, RepeatedRadiusOnAnotherCircleGetsItsOwnCentre)
