@@ -257,6 +257,10 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("G02X0Y-60R20")},
          QStringLiteral("On line 2 no arc of the given radius joins the end points! Please check the file!"), platform::vbCritical},
         {{}, QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+        {{QStringLiteral("g02x0y50r50"), QStringLiteral("G02X50Y0R50")},
+         QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+        {{QStringLiteral("G02X0Y50R50")},
+         QStringLiteral("No data has been accepted! Please check the format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
     };
     for (const Case& c : cases) {
         boxes.clear();
@@ -266,6 +270,14 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
         EXPECT_EQ(boxes.shown().back().style, c.icon);
         EXPECT_EQ(snapshot(), before);
     }
+    // The centre format names its own block form; blocks without the zero are not its own.
+    boxes.clear();
+    EXPECT_FALSE(LoadMTC_IJ(writeLines(QStringLiteral("ij.nc"), {QStringLiteral("G02X0Y50R50I0J0"), QStringLiteral("G2X50Y0R50I0J0")}),
+                            QStringLiteral("C"), 1));
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No data has been accepted! Please check the format!\r\n\r\nThe format must "
+                                                 "be: G0#X##.##Y##.##R##.##I##.##J##.##"));
+    EXPECT_EQ(snapshot(), before);
+
     boxes.clear();
     EXPECT_FALSE(LoadMTC_R(workDir() + QStringLiteral("/none.nc"), QStringLiteral("C"), 1));
     EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String("none.nc")));
