@@ -208,6 +208,12 @@ TEST_F(MillingPathTest, SamplingEdgeCases)
     EXPECT_EQ(points(QStringLiteral("C")).size(), 4u);
     ASSERT_FALSE(importR(circle(0, 0), false, -1).isEmpty());
     EXPECT_EQ(points(QStringLiteral("C")).size(), 320u);
+    // A density whose count no counter holds is refused; the element of that name stays.
+    const QString before = snapshot();
+    boxes.clear();
+    EXPECT_TRUE(importR(circle(0, 0), false, 1e9).isEmpty());
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("The point density is too high for this contour!"));
+    EXPECT_EQ(snapshot(), before);
 
     // A block back to its own start: a full circle counter-clockwise, its end point clockwise.
     // The last block ends at P0, so no closing arc follows.
