@@ -7,6 +7,7 @@
 #include "document/MillingPathBlocks.h"
 #include "document/frmMTCImport.h"
 #include "document/modSpecialImport.h"
+#include "platform/lexlang/LexLang.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -73,6 +74,28 @@ TEST(MillingBlocks, LikePatternsAndFields)
     EXPECT_EQ(document::ReadMillingBlock(QStringLiteral("G02X1Y2R3I4J5"), MillingFormat::Radius, b), BlockRead::NotNumeric);
 }
 
+TEST(MillingLanguageTable, QuestionsAndCaptionsInTheUsersLanguage)
+{
+    // The program's table holds every key of the special imports; the questions of the
+    // milling-path import and its captions are there in Italian too.
+    platform::LexLang dl;
+    ASSERT_TRUE(dl.LoadTable(programFile(QStringLiteral("c1.csv")), 2));
+    for (const char* key : {"ICIR", "ICIR01", "ICIR02", "ICIR03", "ICIR04", "MTCIMP01", "MTCIMP02", "MTCIMP03", "MTCIMP04",
+                            "SIMP01", "SIMP02", "SIMP03", "SIMP04", "SIMP05", "SIMP06", "SIMP07", "SIMP08", "SIMP09",
+                            "SIMP10", "G35", "G38", "G39", "XYONLY00", "IDXF01", "MERRM06", "MERRM18"})
+        EXPECT_TRUE(dl.HasText(QLatin1String(key))) << key;
+    EXPECT_EQ(dl.LanguageName(2), QStringLiteral("Italiano"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("MTCIMP01")), QStringLiteral("La fresa sta all'interno?"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("MTCIMP02")).arg(12572),
+              QStringLiteral("Il numero punti calcolati e troppo alto: 12572. Continuare lo stesso? (Il programma si potrebbe "
+                             "bloccare!)"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("ICIR01")), QStringLiteral("Nome elemento"));
+    EXPECT_EQ(dl.GetText(QStringLiteral("SIMP09")), QStringLiteral("Line %1 holds fewer than three values."))
+        << "a text without Italian stays English";
+    ASSERT_TRUE(dl.LoadTable(programFile(QStringLiteral("c1.csv")), 1));
+    EXPECT_EQ(dl.GetText(QStringLiteral("MTCIMP01")), QStringLiteral("Is the cutter inside?"));
+}
+
 TEST_F(MillingPathTest, CircleOfRadius50GivesItsPointsWhateverTheAnswer)
 {
     for (const bool inside : {true, false}) {
@@ -124,6 +147,43 @@ TEST_F(MillingPathTest, CutterSideChoosesTheCentreWhenTheRadiusChanges)
     EXPECT_LT(radiusError(QStringLiteral("C"), 0, 0, 50), 1e-9) << "outside, clockwise: the centre at the origin";
 }
 
+TEST_F(MillingPathTest, CentresOfAContourFarFromTheOrigin)
+{
+    // An oval of four arcs about (250, 180): radius 60 above and below (centres 40 below and
+    // above the middle), radius 10 at the sides (centres 30 left and right of it), meeting at
+    // (middle +-36, +-8). Seen from the origin, the left arc's wrong centre is the nearer one.
+    struct Arc {
+        double cx, cy, r;
+    } const circles[] = {{250, 140, 60}, {280, 180, 10}, {250, 220, 60}, {220, 180, 10}};
+    const QStringList clockwise{QStringLiteral("G02X214Y188R10"), QStringLiteral("G02X286Y188R60"),
+                                QStringLiteral("G02X286Y172R10"), QStringLiteral("G02X214Y172R60"),
+                                QStringLiteral("G02X214Y188R10")};
+    const QStringList counterClockwise{QStringLiteral("G03X214Y188R60"), QStringLiteral("G03X214Y172R10"),
+                                       QStringLiteral("G03X286Y172R60"), QStringLiteral("G03X286Y188R10"),
+                                       QStringLiteral("G03X214Y188R60")};
+    // Cutter outside going clockwise, inside going counter-clockwise: every arc bulges outward.
+    for (const bool inside : {false, true}) {
+        ASSERT_FALSE(importR(inside ? counterClockwise : clockwise, inside, 2).isEmpty());
+        const auto p = points(QStringLiteral("C"));
+        ASSERT_GT(p.size(), 100u);
+        double left = 1e9, right = -1e9, top = -1e9, bottom = 1e9;
+        for (const plotwerk::Point& q : p) {
+            double off = 1e9;
+            for (const Arc& a : circles)
+                off = std::min(off, std::fabs(std::hypot(q.x - a.cx, q.y - a.cy) - a.r));
+            EXPECT_LT(off, 1e-9) << q.x << " " << q.y;
+            left = std::min(left, q.x);
+            right = std::max(right, q.x);
+            top = std::max(top, q.y);
+            bottom = std::min(bottom, q.y);
+        }
+        EXPECT_NEAR(left, 210, 0.01) << inside;
+        EXPECT_NEAR(right, 290, 0.01);
+        EXPECT_NEAR(top, 200, 0.01);
+        EXPECT_NEAR(bottom, 160, 0.01);
+    }
+}
+
 TEST_F(MillingPathTest, RepeatedRadiusOnAnotherCircleGetsItsOwnCentre)
 {
     // A lens: two clockwise arcs of radius 50 between (-30, 0) and (30, 0), about (0, -40) and (0, 40).
@@ -148,6 +208,12 @@ TEST_F(MillingPathTest, SamplingEdgeCases)
     EXPECT_EQ(points(QStringLiteral("C")).size(), 4u);
     ASSERT_FALSE(importR(circle(0, 0), false, -1).isEmpty());
     EXPECT_EQ(points(QStringLiteral("C")).size(), 320u);
+    // A density whose count no counter holds is refused; the element of that name stays.
+    const QString before = snapshot();
+    boxes.clear();
+    EXPECT_TRUE(importR(circle(0, 0), false, 1e9).isEmpty());
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("The point density is too high for this contour!"));
+    EXPECT_EQ(snapshot(), before);
 
     // A block back to its own start: a full circle counter-clockwise, its end point clockwise.
     // The last block ends at P0, so no closing arc follows.
@@ -197,6 +263,10 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("G02X0Y-60R20")},
          QStringLiteral("On line 2 no arc of the given radius joins the end points! Please check the file!"), platform::vbCritical},
         {{}, QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+        {{QStringLiteral("g02x0y50r50"), QStringLiteral("G02X50Y0R50")},
+         QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+        {{QStringLiteral("G02X0Y50R50")},
+         QStringLiteral("No data has been accepted! Please check the format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
     };
     for (const Case& c : cases) {
         boxes.clear();
@@ -206,6 +276,14 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
         EXPECT_EQ(boxes.shown().back().style, c.icon);
         EXPECT_EQ(snapshot(), before);
     }
+    // The centre format names its own block form; blocks without the zero are not its own.
+    boxes.clear();
+    EXPECT_FALSE(LoadMTC_IJ(writeLines(QStringLiteral("ij.nc"), {QStringLiteral("G02X0Y50R50I0J0"), QStringLiteral("G2X50Y0R50I0J0")}),
+                            QStringLiteral("C"), 1));
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No data has been accepted! Please check the format!\r\n\r\nThe format must "
+                                                 "be: G0#X##.##Y##.##R##.##I##.##J##.##"));
+    EXPECT_EQ(snapshot(), before);
+
     boxes.clear();
     EXPECT_FALSE(LoadMTC_R(workDir() + QStringLiteral("/none.nc"), QStringLiteral("C"), 1));
     EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String("none.nc")));

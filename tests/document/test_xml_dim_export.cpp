@@ -117,6 +117,20 @@ TEST_F(XmlImportTest, DialogListsImportsAndRecords)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST_F(XmlImportTest, DialogWithNothingSelectedRecordsAnEmptyBlock)
+{
+    record();
+    frmLoadXMLDimExp dlg;
+    chosenFiles = {fixture()};
+    dlg.Command1->click();
+    dlg.Check1->setChecked(true);
+    dlg.OKButton->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(d.CountPSeq(), 0);
+    EXPECT_EQ(recorded(), (QStringList{QStringLiteral("LoadXMLExpDim|Start|") + fixture() + QStringLiteral("|1"),
+                                       QStringLiteral("LoadXMLExpDim|End")}));
+}
+
 TEST_F(XmlImportTest, DialogCancelledOrBadFileKeepsOkOff)
 {
     frmLoadXMLDimExp dlg;
