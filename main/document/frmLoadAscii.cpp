@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -172,6 +173,7 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     bottom->addWidget(butClose);
     grid->addLayout(bottom, 3, 0, 1, 2);
 
+    List1->installEventFilter(this);
     connect(Text1, &QLineEdit::textChanged, this, [this] { readFile(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ChooseFile(); });
     connect(Combo5, &QComboBox::currentTextChanged, this, [this] { ShowFolder(folder_); });
@@ -252,6 +254,38 @@ void frmLoadAscii::readFile()
     List1->addItems(entries);
     Text4->setText(QStringLiteral("1"));
     Text5->setText(QString::number(entries.size()));
+}
+
+bool frmLoadAscii::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Consumed either way: Enter in the list must not press a button of the dialog.
+            takeSelectedLines();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmLoadAscii::takeSelectedLines()
+{
+    int first = -1, last = -1;
+    int selected = 0;
+    for (int i = 0; i < List1->count(); ++i) {
+        if (!List1->item(i)->isSelected())
+            continue;
+        ++selected;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    if (selected < 2)
+        return;
+    Text4->setText(QString::number(first + 1));
+    Text5->setText(QString::number(last + 1));
+    Command1->setFocus();
 }
 
 void frmLoadAscii::MsFlexGridSub(double& xval, double& yval, double& zval, double& uval, double& vval,

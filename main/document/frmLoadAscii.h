@@ -78,7 +78,12 @@ public:
     QAction* mnuSetField2;
     CommonDialog CD3;
 
+protected:
+    // Enter in the line list with several lines selected makes them the lines to read.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void takeSelectedLines();
     void readFile();
     void fileClicked(const QString& name);
     void showGridMenu(const QPoint& at);

@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -127,6 +129,28 @@ TEST_F(DocumentTest, DoubledLinesAndGridEditsReachTheElement)
     dlg.butAccept_Click_macro();
     ASSERT_TRUE(store().LoadPseqName("D"));
     EXPECT_EQ(store().GetValueFromLine(1, "z"), 0.125);
+}
+
+TEST_F(DocumentTest, EnterInTheLineListTakesTheSelectedLinesOnly)
+{
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("e.txt", "head\n1 1\n2 2\n3 3\nend\n"));
+    EXPECT_EQ(dlg.Text5->text(), "5");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    dlg.List1->item(1)->setSelected(true);
+    QCoreApplication::sendEvent(dlg.List1, &enter);   // one line: nothing
+    EXPECT_EQ(dlg.Text4->text(), "1");
+    dlg.List1->item(3)->setSelected(true);
+    QCoreApplication::sendEvent(dlg.List1, &enter);
+    EXPECT_EQ(dlg.Text4->text(), "2");
+    EXPECT_EQ(dlg.Text5->text(), "4");
+
+    dlg.Combo3->setCurrentText("1,2");
+    dlg.Combo4->setCurrentText("X,Y");
+    dlg.Combo2->setCurrentText(" ");
+    dlg.Command1_Click_Macro();
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
+    EXPECT_EQ(dlg.MSFlexGrid1->item(2, 2)->text(), "3.0000");
 }
 
 TEST_F(DocumentTest, AReplayWhoseFileIsMissingSetsTheMacroErrorWithoutABox)
