@@ -117,6 +117,8 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     MSFlexGrid1 = new QTableWidget(this);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->verticalHeader()->hide();
+    // Ten columns of equal width share the grid.
+    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     Label10 = new QLabel(this);
     QFont bold = Label10->font();
@@ -316,7 +318,8 @@ void frmLoadAscii::Command1_Click_Macro()
     how.fields = ParseFieldList(Combo4->currentText());
     if (!columnsOk || how.columns.size() != how.fields.size()) {
         QApplication::restoreOverrideCursor();
-        warn(QStringLiteral("FLAM08"), QStringLiteral("The lists of columns and fields must have the same length!"));
+        warn(QStringLiteral("FLAM08"), QStringLiteral("The lists of columns and fields must have the same length!"),
+             platform::vbOKOnly);
         return;
     }
     how.decimalSeparator = Combo1->currentText();
@@ -378,7 +381,7 @@ void frmLoadAscii::mnuSetField1_Click()
             rows << row;
     }
     if (columns.size() != 1) {
-        warn(QStringLiteral("FLAM09"), QStringLiteral("Please select a single column!"));
+        warn(QStringLiteral("FLAM09"), QStringLiteral("Please select a single column!"), platform::vbOKOnly);
         return;
     }
     const int column = *columns.begin();
@@ -421,9 +424,9 @@ void frmLoadAscii::mnuSetField2_Click()
     QApplication::restoreOverrideCursor();
 }
 
-void frmLoadAscii::warn(const QString& key, const QString& fallback)
+void frmLoadAscii::warn(const QString& key, const QString& fallback, int style)
 {
-    ShowNote(KeyText(key, fallback), platform::vbExclamation);
+    ShowNote(KeyText(key, fallback), style);
     if (core::MacroRunningFlag)
         core::MacroAbortFlag = true;
 }

@@ -10,6 +10,7 @@
 // Command1_Click_Macro, txtName and butAccept_Click_macro. While a macro runs no box waits:
 // a failure sets the macro error flag (a file that does not exist included).
 #include "document/CommonDialog.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QDialog>
 
@@ -87,7 +88,9 @@ private:
     void readFile();
     void fileClicked(const QString& name);
     void showGridMenu(const QPoint& at);
-    void warn(const QString& key, const QString& fallback);
+    // A message of the dialog (a warning unless `style` says otherwise); under a macro run
+    // no box waits and the macro error flag is set.
+    void warn(const QString& key, const QString& fallback, int style = platform::vbExclamation);
     QString folder_;
 };
 

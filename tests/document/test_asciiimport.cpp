@@ -175,6 +175,7 @@ TEST_F(DocumentTest, ColumnAndFieldListsOfDifferentLengthsLeaveTheGrid)
     dlg.Combo3->setCurrentText("1,2");
     dlg.Combo4->setCurrentText("X,Y,Z");
     dlg.Command1_Click_Macro();
-    EXPECT_EQ(boxes.shown().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].style, platform::vbOKOnly);   // an OK button, no icon
     EXPECT_EQ(dlg.MSFlexGrid1->rowCount(), 0);
 }
