@@ -34,15 +34,22 @@ Document& doc()
     return d;
 }
 
-void BM_SaveMillionPointCurve(benchmark::State& state)
+// The document of one curve of a million points, in the store and saved to `path`.
+void makeMillionPointDocument(Document& d, const QString& path)
 {
-    Document& d = doc();
     d.clear();
     d.main.draw.InitPSeq();
     for (int i = 0; i < 1000000; ++i)
         d.main.draw.LoadLine(i * 0.001, std::sin(i * 0.001), 0, 0, 1, 0, 0.001, 0.02, -0.02);
     d.main.draw.SavePseq(QStringLiteral("Scan"));
+    document::FileSave(path);
+}
+
+void BM_SaveMillionPointCurve(benchmark::State& state)
+{
+    Document& d = doc();
     const QString path = d.dir.filePath(QStringLiteral("big.crv"));
+    makeMillionPointDocument(d, path);
     for (auto _ : state)
         benchmark::DoNotOptimize(document::FileSave(path));
 }
@@ -52,10 +59,8 @@ void BM_OpenMillionPointCurve(benchmark::State& state)
 {
     Document& d = doc();
     const QString path = d.dir.filePath(QStringLiteral("big.crv"));
-    if (!QFile::exists(path)) {
-        state.SkipWithError("run the save benchmark first");
-        return;
-    }
+    if (!QFile::exists(path))
+        makeMillionPointDocument(d, path);
     for (auto _ : state) {
         d.clear();
         benchmark::DoNotOptimize(document::LoadCRV(path, false));

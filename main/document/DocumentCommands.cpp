@@ -52,6 +52,29 @@ bool askRemoveElements()
     return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
 }
 
+// FileOpenCRV, which keeps the saved views; a recent-files entry answered Yes removes them
+// too. Nothing is removed before the file has been read whole.
+bool openDocument(const QString& FName, bool RemoveOld, bool removeViews)
+{
+    addToRecentFiles(FName);
+    DocumentContent content;
+    QString error;
+    if (!ReadDocument(FName, content, &error)) {
+        ReportFileFailure(error, QStringLiteral("\n"));
+        return false;
+    }
+    if (removeViews)
+        if (DocumentHost* host = documentHost())
+            host->Views().RemoveAllViews();
+    if (RemoveOld && store().CountPSeq() > 0) {
+        deleteAllElements();
+        core::mainWindow()->DrawP(false);
+    }
+    ApplyDocument(std::move(content), !RemoveOld, FName);
+    core::mainWindow()->List_UpDate();
+    return true;
+}
+
 } // namespace
 
 void CreateNew(bool AskConfirm)
@@ -136,29 +159,14 @@ void mnuMRU_Click(int index)
     const bool hadElements = store().CountPSeq() > 0;
     const bool removeOld = hadElements && askRemoveElements();
     recordLoad(FName, removeOld);
-    if (FileOpenCRV(FName, removeOld) && (removeOld || !hadElements)) {
+    // Answered Yes, the entry starts from no views, like Open.
+    if (openDocument(FName, removeOld, removeOld) && (removeOld || !hadElements)) {
         if (DocumentHost* host = documentHost())
             host->SavedFName() = FName;
     }
 }
 
-bool FileOpenCRV(const QString& FName, bool RemoveOld)
-{
-    addToRecentFiles(FName);
-    DocumentContent content;
-    QString error;
-    if (!ReadDocument(FName, content, &error)) {
-        ReportFileFailure(error, QStringLiteral("\n"));
-        return false;
-    }
-    if (RemoveOld && store().CountPSeq() > 0) {
-        deleteAllElements();
-        core::mainWindow()->DrawP(false);
-    }
-    ApplyDocument(std::move(content), !RemoveOld, FName);
-    core::mainWindow()->List_UpDate();
-    return true;
-}
+bool FileOpenCRV(const QString& FName, bool RemoveOld) { return openDocument(FName, RemoveOld, false); }
 
 bool SaveDocumentDialog(bool saveAs)
 {

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,6 +117,8 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     MSFlexGrid1 = new QTableWidget(this);
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid1->verticalHeader()->hide();
+    // Ten columns of equal width share the grid.
+    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     Label10 = new QLabel(this);
     QFont bold = Label10->font();
@@ -172,6 +175,7 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     bottom->addWidget(butClose);
     grid->addLayout(bottom, 3, 0, 1, 2);
 
+    List1->installEventFilter(this);
     connect(Text1, &QLineEdit::textChanged, this, [this] { readFile(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ChooseFile(); });
     connect(Combo5, &QComboBox::currentTextChanged, this, [this] { ShowFolder(folder_); });
@@ -254,6 +258,38 @@ void frmLoadAscii::readFile()
     Text5->setText(QString::number(entries.size()));
 }
 
+bool frmLoadAscii::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Consumed either way: Enter in the list must not press a button of the dialog.
+            takeSelectedLines();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmLoadAscii::takeSelectedLines()
+{
+    int first = -1, last = -1;
+    int selected = 0;
+    for (int i = 0; i < List1->count(); ++i) {
+        if (!List1->item(i)->isSelected())
+            continue;
+        ++selected;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+    if (selected < 2)
+        return;
+    Text4->setText(QString::number(first + 1));
+    Text5->setText(QString::number(last + 1));
+    Command1->setFocus();
+}
+
 void frmLoadAscii::MsFlexGridSub(double& xval, double& yval, double& zval, double& uval, double& vval,
                                  double& wval, double& dval, double& dut, double& dlt)
 {
@@ -282,7 +318,8 @@ void frmLoadAscii::Command1_Click_Macro()
     how.fields = ParseFieldList(Combo4->currentText());
     if (!columnsOk || how.columns.size() != how.fields.size()) {
         QApplication::restoreOverrideCursor();
-        warn(QStringLiteral("FLAM08"), QStringLiteral("The lists of columns and fields must have the same length!"));
+        warn(QStringLiteral("FLAM08"), QStringLiteral("The lists of columns and fields must have the same length!"),
+             platform::vbOKOnly);
         return;
     }
     how.decimalSeparator = Combo1->currentText();
@@ -344,7 +381,7 @@ void frmLoadAscii::mnuSetField1_Click()
             rows << row;
     }
     if (columns.size() != 1) {
-        warn(QStringLiteral("FLAM09"), QStringLiteral("Please select a single column!"));
+        warn(QStringLiteral("FLAM09"), QStringLiteral("Please select a single column!"), platform::vbOKOnly);
         return;
     }
     const int column = *columns.begin();
@@ -387,9 +424,9 @@ void frmLoadAscii::mnuSetField2_Click()
     QApplication::restoreOverrideCursor();
 }
 
-void frmLoadAscii::warn(const QString& key, const QString& fallback)
+void frmLoadAscii::warn(const QString& key, const QString& fallback, int style)
 {
-    ShowNote(KeyText(key, fallback), platform::vbExclamation);
+    ShowNote(KeyText(key, fallback), style);
     if (core::MacroRunningFlag)
         core::MacroAbortFlag = true;
 }

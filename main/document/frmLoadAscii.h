@@ -10,6 +10,7 @@
 // Command1_Click_Macro, txtName and butAccept_Click_macro. While a macro runs no box waits:
 // a failure sets the macro error flag (a file that does not exist included).
 #include "document/CommonDialog.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QDialog>
 
@@ -78,11 +79,18 @@ public:
     QAction* mnuSetField2;
     CommonDialog CD3;
 
+protected:
+    // Enter in the line list with several lines selected makes them the lines to read.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void takeSelectedLines();
     void readFile();
     void fileClicked(const QString& name);
     void showGridMenu(const QPoint& at);
-    void warn(const QString& key, const QString& fallback);
+    // A message of the dialog (a warning unless `style` says otherwise); under a macro run
+    // no box waits and the macro error flag is set.
+    void warn(const QString& key, const QString& fallback, int style = platform::vbExclamation);
     QString folder_;
 };
 

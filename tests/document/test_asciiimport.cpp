@@ -8,6 +8,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,6 +28,16 @@ std::optional<std::array<double, 9>> interpret(const QString& line, const QStrin
     how.decimalSeparator = dec;
     how.valueSeparator = ValueSeparatorOf(sep);
     return InterpretLine(line, how);
+}
+
+// Sets the interpretation of the dialog and runs Interpret.
+void interpretAs(frmLoadAscii& dlg, const char* columns, const char* fields, const char* dec, const char* sep)
+{
+    dlg.Combo3->setCurrentText(columns);
+    dlg.Combo4->setCurrentText(fields);
+    dlg.Combo1->setCurrentText(dec);
+    dlg.Combo2->setCurrentText(sep);
+    dlg.Command1_Click_Macro();
 }
 
 } // namespace
@@ -72,11 +84,7 @@ TEST_F(DocumentTest, SemicolonFileWithDecimalCommasBecomesACurveAtFullPrecision)
     EXPECT_EQ(dlg.List1->count(), 4);
     EXPECT_EQ(dlg.List1->item(1)->text(), "0002 -> 1,234567;2,5;0");
     EXPECT_EQ(dlg.Text5->text(), "4");
-    dlg.Combo3->setCurrentText("1,2,3");
-    dlg.Combo4->setCurrentText("X,Y,Z");
-    dlg.Combo1->setCurrentText(",");
-    dlg.Combo2->setCurrentText(";");
-    dlg.Command1_Click_Macro();
+    interpretAs(dlg, "1,2,3", "X,Y,Z", ",", ";");
     ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
     EXPECT_EQ(dlg.MSFlexGrid1->item(0, 1)->text(), "1.2346");
     EXPECT_TRUE(dlg.Label10->text().contains('3'));
@@ -107,11 +115,8 @@ TEST_F(DocumentTest, DoubledLinesAndGridEditsReachTheElement)
 {
     frmLoadAscii dlg;
     dlg.Text1->setText(writeFile("d.txt", "1 1\n2 2\n3 3\n4 4\n5 5\n6 6\n"));
-    dlg.Combo3->setCurrentText("1,2");
-    dlg.Combo4->setCurrentText("X,Y");
-    dlg.Combo2->setCurrentText(" ");
     dlg.chkDoubledLines->setChecked(true);
-    dlg.Command1_Click_Macro();
+    interpretAs(dlg, "1,2", "X,Y", ".", " ");
     ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
     EXPECT_EQ(dlg.MSFlexGrid1->item(2, 1)->text(), "5.0000");
 
@@ -127,6 +132,25 @@ TEST_F(DocumentTest, DoubledLinesAndGridEditsReachTheElement)
     dlg.butAccept_Click_macro();
     ASSERT_TRUE(store().LoadPseqName("D"));
     EXPECT_EQ(store().GetValueFromLine(1, "z"), 0.125);
+}
+
+TEST_F(DocumentTest, EnterInTheLineListTakesTheSelectedLinesOnly)
+{
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("e.txt", "head\n1 1\n2 2\n3 3\nend\n"));
+    EXPECT_EQ(dlg.Text5->text(), "5");
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    dlg.List1->item(1)->setSelected(true);
+    QCoreApplication::sendEvent(dlg.List1, &enter);   // one line: nothing
+    EXPECT_EQ(dlg.Text4->text(), "1");
+    dlg.List1->item(3)->setSelected(true);
+    QCoreApplication::sendEvent(dlg.List1, &enter);
+    EXPECT_EQ(dlg.Text4->text(), "2");
+    EXPECT_EQ(dlg.Text5->text(), "4");
+
+    interpretAs(dlg, "1,2", "X,Y", ".", " ");
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
+    EXPECT_EQ(dlg.MSFlexGrid1->item(2, 2)->text(), "3.0000");
 }
 
 TEST_F(DocumentTest, AReplayWhoseFileIsMissingSetsTheMacroErrorWithoutABox)
@@ -148,9 +172,8 @@ TEST_F(DocumentTest, ColumnAndFieldListsOfDifferentLengthsLeaveTheGrid)
     platform::MsgBoxRecorder boxes;
     frmLoadAscii dlg;
     dlg.Text1->setText(writeFile("d.txt", "1,2\n"));
-    dlg.Combo3->setCurrentText("1,2");
-    dlg.Combo4->setCurrentText("X,Y,Z");
-    dlg.Command1_Click_Macro();
-    EXPECT_EQ(boxes.shown().size(), 1);
+    interpretAs(dlg, "1,2", "X,Y,Z", ".", ",");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].style, platform::vbOKOnly);   // an OK button, no icon
     EXPECT_EQ(dlg.MSFlexGrid1->rowCount(), 0);
 }

@@ -204,6 +204,35 @@ TEST_F(DocumentCommandsTest, RecentEntryOpensIntoAnEmptyDocumentAndBecomesItsPat
     EXPECT_EQ(host.savedFName, doc);
 }
 
+TEST_F(DocumentCommandsTest, RecentEntryAnsweredYesStartsFromNoViewsAndAGoneFileLeavesTheDocument)
+{
+    const QString doc = documentWith("r.crv", "R");
+    const QString gone = workDir() + "/gone.crv";
+    recentFiles().AddToMRU(gone);
+    recentFiles().AddToMRU(doc);
+    addCurve("Old", 1);
+    addView("V");
+    core::MacroRecordingFlag = true;
+    MsgBoxRecorder boxes;
+    boxes.queueButton(platform::vbYes);
+    mnuMRU_Click(0);
+    EXPECT_EQ(names(), QStringList{"R"});
+    EXPECT_EQ(host.views.ViewCount(), 0);
+    EXPECT_EQ(core::PartData.PartName, "r.crv");
+    EXPECT_EQ(host.savedFName, doc);
+    EXPECT_EQ(recorded().first(), "LoadCRV|Start|" + doc + "|1");
+
+    addView("W");
+    boxes.queueButton(platform::vbYes);
+    mnuMRU_Click(1);
+    EXPECT_EQ(names(), QStringList{"R"});
+    EXPECT_EQ(host.views.ViewCount(), 1);
+    EXPECT_EQ(host.savedFName, doc);
+    EXPECT_EQ(recentFiles().Entries().first(), gone);
+    EXPECT_TRUE(boxes.lastPrompt().contains("\n(")) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(core::MacroAbortFlag);
+}
+
 TEST(RecentFiles, KeepsFourWithoutDuplicatesAndSurvivesARestart)
 {
     RecentFiles list;

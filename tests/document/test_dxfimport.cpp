@@ -139,6 +139,32 @@ TEST_F(DxfTest, ArcsArePlacedInTheWorkPlaneLikeCircles)
     EXPECT_FALSE(store().HasPseqName("DXF_LIN_1"));   // along X only: nothing in YZ
 }
 
+TEST_F(DxfTest, CirclesAndPolylinesSeenFromBelowAreTurnedLikeArcs)
+{
+    const DxfImportResult r = LoadDXF(fixture("extrusion_r2000.dxf", "\n"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(names(), (QStringList{"DXF_CIR_1", "DXF_PLIN_1", "DXF_PLIN_2"}));
+
+    // Centre (1, 2) of the entity's own coordinates is (-1, 2) in the drawing; angle 0 points to -X.
+    const int n = count("DXF_CIR_1");
+    ASSERT_GT(n, 3);
+    const Pt first = at("DXF_CIR_1", 1), second = at("DXF_CIR_1", 2), last = at("DXF_CIR_1", n);
+    EXPECT_NEAR(first.x, -4, 1e-9);
+    EXPECT_NEAR(first.y, 2, 1e-9);
+    EXPECT_NEAR(first.u, -1, 1e-9);
+    EXPECT_GT(second.y, 2);   // seen from above the circle runs clockwise
+    EXPECT_GT(second.x, -4);
+    EXPECT_NEAR(last.x, -4, 1e-9);
+
+    for (const char* name : {"DXF_PLIN_1", "DXF_PLIN_2"}) {
+        ASSERT_EQ(count(name), 2) << name;
+        EXPECT_NEAR(at(name, 1).x, -1, 1e-12) << name;
+        EXPECT_NEAR(at(name, 2).x, -2, 1e-12) << name;
+        EXPECT_NEAR(at(name, 2).y, 1, 1e-12) << name;
+        EXPECT_NEAR(at(name, 2).z, 0, 1e-12) << name;
+    }
+}
+
 TEST_F(DxfTest, ImportingAgainReplacesTheElements)
 {
     const QString file = fixture("entities_r12.dxf", "\n");

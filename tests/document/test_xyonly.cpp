@@ -1,7 +1,14 @@
 // The XY-only import and the macro-variable file.
 #include "DocumentTestHost.h"
+#include "core/clsMacro.h"
+#include "document/CommonDialog.h"
 #include "document/XyOnlyReader.h"
+#include "document/frmLoadXYOnly.h"
 #include "platform/msgbox/MsgBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace document;
 
@@ -47,4 +54,36 @@ TEST_F(DocumentTest, VariableFileReadsNumbersWithAPointWhateverTheLocale)
     EXPECT_EQ(main.vars[9], 9);
     EXPECT_EQ(main.vars[0], 10.25);
     EXPECT_FALSE(LoadVars(workDir() + "/none.txt"));
+}
+
+TEST_F(DocumentTest, XyDialogAsksForANumberOfLinesAndRecordsTheImport)
+{
+    const QString file = writeFile("s.txt", "a\nb\n1,2\n3,4\n");
+    core::MacroRecordingFlag = true;
+    frmLoadXYOnly dlg;
+    FileDialogRecorder dialogs;
+    dialogs.queueCancel();
+    dlg.Command1_Click();
+    EXPECT_FALSE(dlg.OKButton->isEnabled());
+    dialogs.queuePath(file);
+    dlg.Command1_Click();
+    EXPECT_TRUE(dlg.OKButton->isEnabled());
+    EXPECT_EQ(dlg.labFileName->text(), file);
+
+    platform::MsgBoxRecorder boxes;
+    dlg.Text2->setText("two");
+    dlg.OKButton_Click();
+    EXPECT_EQ(boxes.shown().size(), 1);   // "G35"; nothing read
+    EXPECT_EQ(store().CountPSeq(), 0);
+
+    dlg.Text2->setText("2.5");            // a half goes to the even neighbour
+    dlg.OKButton_Click();
+    ASSERT_TRUE(store().LoadPseqName("s"));
+    EXPECT_EQ(store().CountLines(), 2);
+    ASSERT_TRUE(main.macro);
+    ASSERT_EQ(main.macro->CountCommands(), 2);
+    const clsCommand& c = main.macro->Command(1);
+    EXPECT_EQ(c.CommandName + "|" + c.Arg1 + "|" + c.Arg2 + "|" + c.Arg3 + "|" + c.Arg4,
+              "LoadXYOnly|Start|" + file + "|2|0");
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
 }

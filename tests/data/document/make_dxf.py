@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # Writes the drawing fixtures of the DXF import tests with an independent writer (ezdxf):
-# the same entities in an R12 and an R2000 file. Run it from this folder when they change:
+# the same entities in an R12 and an R2000 file, and a drawing of entities seen from below
+# (extrusion direction (0, 0, -1)). Run it from this folder when they change:
 #   /usr/bin/python3 make_dxf.py
 import ezdxf
 
@@ -21,3 +22,12 @@ for version, name, lw in (("R12", "entities_r12.dxf", False), ("R2000", "entitie
     doc = ezdxf.new(version)
     entities(doc.modelspace(), lw)
     doc.saveas(name)
+
+# Seen from below: x of the entity's own coordinates runs along -X in the drawing.
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+below = {"extrusion": (0, 0, -1)}
+msp.add_circle((1, 2, 0), 3, dxfattribs=below)
+msp.add_lwpolyline([(1, 0), (2, 1)], dxfattribs=below)
+msp.add_polyline2d([(1, 0), (2, 1)], dxfattribs=below)
+doc.saveas("extrusion_r2000.dxf")
