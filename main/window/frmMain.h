@@ -354,7 +354,7 @@ private:
     void updateToolbarStates();
 
     // frmMain_redraw.cpp: the element drawing members of the control, one place for all
-    void drawElement(const QString& type, double width);
+    QString drawElement(const QString& type, double width);
     void drawDimensionLabel(const QString& plane);
     void setScrollBars(double hmin, double hmax, double vmin, double vmax);
 

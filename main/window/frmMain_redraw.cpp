@@ -111,6 +111,7 @@ void frmMain::DrawP(bool AutoZoom)
     if (s.ShowScrollBars == 1)
         setScrollBars(hmin, hmax, vmin, vmax);
 
+    QString dimProblem;  // why the first dimension that could not be drawn whole was not
     for (int i = 1; i <= n; ++i) {
         const auto e = d.PeekPseq(i);
         if (!e->Visible)
@@ -124,7 +125,9 @@ void frmMain::DrawP(bool AutoZoom)
             d.DrawProp(0, 0, D);
         d.LoadPseq(i);
         try {
-            drawElement(e->EleType, e->a);
+            const QString problem = drawElement(e->EleType, e->a);
+            if (dimProblem.isEmpty())
+                dimProblem = problem;
         } catch (const std::exception&) {
             // An element that cannot be drawn (a curve without points) leaves the rest drawn.
         }
@@ -147,6 +150,8 @@ void frmMain::DrawP(bool AutoZoom)
 
     d.LoadPseqName(activeName_);
     MainStatusUpdate();
+    if (!dimProblem.isEmpty())
+        ShowStatus(dimProblem);
 }
 
 void frmMain::setScrollBars(double hmin, double hmax, double vmin, double vmax)
@@ -164,8 +169,9 @@ void frmMain::setScrollBars(double hmin, double hmax, double vmin, double vmax)
     VS->setPageStep(std::max(1, clampToInt(Ht)));
 }
 
-// Draws the store's current element by its type with the control's member for it.
-void frmMain::drawElement(const QString& type, double textSize)
+// Draws the store's current element by its type with the control's member for it; returns why a
+// dimension was not drawn whole, empty otherwise.
+QString frmMain::drawElement(const QString& type, double textSize)
 {
     plotwerk::Draw2D& d = *draw2D1_;
     const core::AppSettingsRecord& s = core::AppSettings;
@@ -182,9 +188,13 @@ void frmMain::drawElement(const QString& type, double textSize)
         d.DrawPSEQ_TXT(plane, s.DIMFontName, textSize > 0 ? textSize : s.DIMFontSize, s.DIMFontBold != 0,
                        s.DIMFontItalic != 0);
     } else if (type == QLatin1String("DIM")) {
-        d.DrawPSEQ_DIM(plane, s.AutoAdjDim != 0, s.DIMFontName, s.DIMFontSize, s.DIMFontBold != 0,
-                       s.DIMFontItalic != 0);
+        const plotwerk::DimStatus st = d.DrawPSEQ_DIM(plane, s.AutoAdjDim != 0, s.DIMFontName, s.DIMFontSize,
+                                                      s.DIMFontBold != 0, s.DIMFontItalic != 0);
+        using Code = plotwerk::DimStatus::Code;
+        if (st.code == Code::MissingReference || st.code == Code::FewerRows || st.code == Code::UnknownKind)
+            return st.text;
     }
+    return QString();
 }
 
 // The current element (a dimension being placed) drawn for the label drag of a pick:

@@ -4,6 +4,7 @@
 #include "WindowTest.h"
 
 
+#include <QLabel>
 #include <QScrollBar>
 
 class RedrawTest : public RecordedWindowTest {
@@ -225,4 +226,24 @@ TEST_F(RedrawTest, DimensionsInTheDimensionFontWithTheirValuesRecomputed)
     EXPECT_EQ(value->fontName, "Arial");
     EXPECT_TRUE(value->fontBold); // "DIMFontBold" 1
     EXPECT_FALSE(value->fontItalic);
+}
+
+TEST_F(RedrawTest, ADimensionWithoutItsReferenceSaysWhyOnTheStatusLine)
+{
+    addCurve("C1", {{0, 0, 0}, {10, 10, 0}});
+    d().InitPSeq();
+    d().LoadLine(1, 5, 0, 0, 0, 5, 0, 0.1, -0.1);
+    d().SetStringProp("EleType", "DIM");
+    d().SetDoubleProp("A", 2);
+    d().GetPSeq()->Rif = "GONE";
+    d().SetBoolProp("Visible", true);
+    d().SavePseq("D1");
+    w->DrawP(true);
+    EXPECT_TRUE(w->StatusPanel(1)->text().contains("GONE")) << w->StatusPanel(1)->text().toStdString();
+    EXPECT_EQ(element("D1").Rif, "GONE");
+
+    // with its reference back the status shows the deviation range again
+    addElement("GONE", "CIR", 5, 5, 0, 2);
+    w->DrawP(true);
+    EXPECT_FALSE(w->StatusPanel(1)->text().contains("GONE"));
 }
