@@ -307,14 +307,18 @@ TEST_F(CurveRender, FiguresWithinOnePixelAreDrawnOnce)
 
 TEST_F(CurveRender, ToleranceCirclesWithinOnePixelAreDrawnOnce)
 {
-    // 200 circles about centres 0.002 apart: within the recorder's pixel of 1.5 user units.
-    std::vector<Point> pts;
-    for (int i = 0; i < 200; ++i)
-        pts.push_back(pt(49.6 + 0.002 * i, 25.1, 0, 1, 0));
-    PSeq& e = makeCurve(pts);
-    e.ShowTols = true;
-    e.C = 1;
-    e.Amp = 100;
+    // Tolerance circles of diameter 4 about every point.
+    auto circles = [&](const std::vector<Point>& pts) {
+        PSeq& e = makeCurve(pts);
+        e.ShowTols = true;
+        e.C = 1;
+        e.Amp = 100;
+    };
+    // 200 centres 0.002 apart: within the recorder's pixel of 1.5 user units.
+    std::vector<Point> pts(200, pt(0, 25.1, 0, 1, 0));
+    for (size_t i = 0; i < pts.size(); ++i)
+        pts[i].x = 49.6 + 0.002 * static_cast<double>(i);
+    circles(pts);
     d.DrawPSEQ("XY");
     EXPECT_EQ(screen.count(Kind::Circle), 1);
     // With a y amplification circles are polygons of chords: one of them, as one polyline.
@@ -326,10 +330,7 @@ TEST_F(CurveRender, ToleranceCirclesWithinOnePixelAreDrawnOnce)
 
     // The polygon's corners are corners of DRAWCIR's, the first and the last among them, and no
     // corner of DRAWCIR's lies farther than half a pixel from it.
-    PSeq& one = makeCurve({pts[0]});
-    one.ShowTols = true;
-    one.C = 1;
-    one.Amp = 100;
+    circles({pts[0]});
     for (const double pixel : {1.0, 0.01}) {
         screen.setTwipsPerPixel(pixel, pixel);
         screen.clear();
@@ -373,10 +374,7 @@ TEST_F(CurveRender, ToleranceCirclesWithinOnePixelAreDrawnOnce)
     d.SetYAmp(1);
     for (size_t i = 0; i < 200; ++i)
         pts[i].x = 1 + 0.45 * static_cast<double>(i);
-    PSeq& spread = makeCurve(pts);
-    spread.ShowTols = true;
-    spread.C = 1;
-    spread.Amp = 100;
+    circles(pts);
     screen.setTwipsPerPixel(1, 1);
     screen.clear();
     d.DrawPSEQ("XY");
