@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace plotwerk {
 namespace {
@@ -201,16 +203,53 @@ void CurveRenderer::drawVectors()
     });
 }
 
+void CurveRenderer::drawToleranceCircles()
+{
+    const std::optional<int> chords = control_.circleChords();
+    // A polygon lies outside its inner circle; one that holds the whole window shows nothing.
+    const double inner = chords && *chords >= 3 ? std::cos(3.141592653589793 / *chords) : 0;
+    // Pixels per user unit, the larger of the two directions.
+    const double perUnit = std::max(std::abs(frame_.xsize / (frame_.xmax - frame_.xmin)) * pixels_.perUnitX(),
+                                    std::abs(frame_.ysize / (frame_.ymax - frame_.ymin)) * pixels_.perUnitY());
+    SegmentBatch batch(frame_, device_);
+    PixelMemo drawn;
+    std::vector<QPointF> polygon;
+    forEachVisible([&](size_t i) {
+        const View v = at(i);
+        const double d = 2 * v.UT * curve_.Amp, r = std::abs(d / 2);
+        // A circle wholly outside the window leaves no chord in it.
+        if (v.px + r < frame_.xmin || v.px - r > frame_.xmax || v.py + r < frame_.ymin || v.py - r > frame_.ymax)
+            return;
+        const double fx = std::max(std::abs(frame_.xmin - v.px), std::abs(frame_.xmax - v.px));
+        const double fy = std::max(std::abs(frame_.ymin - v.py), std::abs(frame_.ymax - v.py));
+        if (std::hypot(fx, fy) < inner * r)
+            return;
+        // One whose centre and extent fall in the pixels of a circle drawn before looks the same.
+        if (drawn.seen(pixels_.at(frame_.marginMap(scaleHeight_, v.px, v.py)),
+                       pixels_.at(frame_.marginMap(scaleHeight_, v.px + r, v.py + r))))
+            return;
+        if (!chords) {
+            frame_.DRAWCIR(device_, d, v.px, v.py, kGreen, true);
+            return;
+        }
+        // Only as many of the polygon's corners as keep every chord within half a pixel of
+        // the full polygon; the chords join into one polyline.
+        const double radius = r * perUnit;
+        int every = *chords;
+        if (radius > 0.5) {
+            const double arc = 2 * std::acos(1 - 0.5 / radius);
+            every = static_cast<int>(std::clamp(arc * *chords / (2 * 3.141592653589793), 1.0, double(*chords)));
+        }
+        Draw2D::circlePolygon(d, v.px, v.py, *chords, polygon, every);
+        for (size_t k = 1; k < polygon.size(); ++k)
+            batch.add(polygon[k - 1].x(), polygon[k - 1].y(), polygon[k].x(), polygon[k].y(), kGreen);
+    });
+}
+
 void CurveRenderer::drawTolerances()
 {
     if (curve_.C == 1) {
-        forEachVisible([&](size_t i) {
-            const View v = at(i);
-            const double d = 2 * v.UT * curve_.Amp, r = std::abs(d / 2);
-            // A circle wholly outside the window leaves no chord in it.
-            if (!(v.px + r < frame_.xmin || v.px - r > frame_.xmax || v.py + r < frame_.ymin || v.py - r > frame_.ymax))
-                control_.DRAWCIR(d, v.px, v.py, kGreen, true);
-        });
+        drawToleranceCircles();
         return;
     }
     if (curve_.C != 0)

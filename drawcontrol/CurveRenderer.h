@@ -80,6 +80,7 @@ private:
     void drawNumbers();
     void drawVectors();
     void drawTolerances();
+    void drawToleranceCircles();
     void drawDeviationLines();
     void drawDeviationLinks();
     void drawPointLinks();

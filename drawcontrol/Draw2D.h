@@ -11,11 +11,14 @@
 #include "PDFS.h"
 #include "PlotwerkExport.h"
 
+#include <QPointF>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace plotwerk {
 
@@ -115,6 +118,13 @@ public:
     // Native circle on the screen with YAmp 1, else a polygon of clipped chords.
     void DRAWCIR(double Diameter, double x = 0, double y = 0, qint32 BorderColor = 0, bool Suppress = true);
     void DRAWCIR1(double Diameter, double x = 0, double y = 0, qint32 BorderColor = 0, bool Suppress = true);
+    // How many chords DRAWCIR draws a circle with in the current frame (0: nothing is drawn);
+    // none where it draws a true circle.
+    std::optional<int> circleChords();
+    // The chord ends, in order, of DRAWCIR's polygon of that many chords for this circle; with
+    // `every` above 1 only every so many of them, and the last.
+    static void circlePolygon(double Diameter, double x, double y, int chords, std::vector<QPointF>& ends,
+                              int every = 1);
     void DRAWARC(double Diameter, double x = 0, double y = 0, double SA = 0, double EA = 360, qint32 BorderColor = 0,
                  bool Suppress = true, bool ArrowEnd1 = false, bool ArrowEnd2 = false, double ArrowSize = 0.05,
                  double ArrowAngle = 30);

@@ -41,27 +41,46 @@ void Draw2D::DRAWCIR(double Diameter, double x, double y, qint32 BorderColor, bo
 {
     PDF& f = frame();
     DrawDevice& dev = currentDevice();
-    if (onScreen() && yAmp_ == 1) {
+    const std::optional<int> chords = circleChords();
+    if (!chords) {
         f.DRAWCIR(dev, Diameter, x, y, BorderColor, Suppress);
         return;
     }
-    // A polygon of user points follows unequal x and y scales; its chords are always clipped.
-    // An empty window is widened first, as every frame member does, instead of failing.
+    // The chords are always clipped.
+    std::vector<QPointF> ends;
+    circlePolygon(Diameter, x, y, *chords, ends);
+    for (size_t i = 1; i < ends.size(); ++i)
+        f.DRAWLINE(dev, ends[i - 1].x(), ends[i - 1].y(), ends[i].x(), ends[i].y(), BorderColor, true);
+}
+
+std::optional<int> Draw2D::circleChords()
+{
+    if (onScreen() && yAmp_ == 1)
+        return std::nullopt;
+    // A polygon of user points follows unequal x and y scales. An empty window is widened
+    // first, as every frame member does, instead of failing.
+    PDF& f = frame();
     f.widenEmptyWindow();
     const double ratio = (f.xmax - f.xmin) / (f.ymax - f.ymin);
     const double n = std::min(numtext::RoundHalfEven(ratio * 1000),
                               double(onScreen() ? kMaxCircleChordsScreen : kMaxCircleChordsPrinter));
-    if (!(n >= 1))
+    return n >= 1 ? static_cast<int>(n) : 0;
+}
+
+void Draw2D::circlePolygon(double Diameter, double x, double y, int chords, std::vector<QPointF>& ends, int every)
+{
+    ends.clear();
+    if (chords < 1)
         return;
-    const int chords = static_cast<int>(n);
+    every = std::max(every, 1);
     const double r = Diameter / 2, step = 360.0 / chords;
-    double px = x + r * geom::CosDeg(0), py = y + r * geom::SinDeg(0);
+    ends.reserve(static_cast<size_t>(chords / every) + 2);
+    ends.emplace_back(x + r * geom::CosDeg(0), y + r * geom::SinDeg(0));
     for (int i = 0; i < chords; ++i) {
+        if ((i + 1) % every != 0 && i + 1 != chords)
+            continue;
         const double a = step + i * step;
-        const double qx = x + r * geom::CosDeg(a), qy = y + r * geom::SinDeg(a);
-        f.DRAWLINE(dev, px, py, qx, qy, BorderColor, true);
-        px = qx;
-        py = qy;
+        ends.emplace_back(x + r * geom::CosDeg(a), y + r * geom::SinDeg(a));
     }
 }
 

@@ -2,8 +2,8 @@
 // its tolerance band, amplified deviations coloured by band position, their links, the point
 // links, numbers and worst-point labels; the whole curve in the window, and zoomed into 1 % of
 // its width. A second set switches on everything a curve can show, numbering every point. A third
-// redraws the form tables of a measured curve, alone, as a drawing with several does between
-// edits of other elements.
+// draws the band as tolerance circles. A fourth redraws the form tables of a measured curve,
+// alone, as a drawing with several does between edits of other elements.
 #include <benchmark/benchmark.h>
 
 #include "drawcontrol/Draw2D.h"
@@ -81,6 +81,25 @@ static void BM_DrawCurveShowingEverything(benchmark::State& state) { redraw(stat
 BENCHMARK(BM_DrawCurveShowingEverything)
     ->ArgsProduct({{10000, 100000, 1000000}, {100, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// Arguments: points, vertical amplification. The tolerance band as a circle about every point,
+// true circles with the amplification 1 and polygons of chords with 2; the whole curve in view.
+static void BM_DrawCurveToleranceCircles(benchmark::State& state)
+{
+    plotwerk::Draw2D d;
+    const int n = static_cast<int>(state.range(0));
+    prepare(d, 100);
+    d.SetYAmp(static_cast<double>(state.range(1)));
+    loadProfile(d, n, false);
+    d.GetPSeq()->C = 1;
+    for (auto _ : state) {
+        d.CLSDRAW();
+        d.DrawPSEQ("XY");
+        benchmark::DoNotOptimize(d.drawField()->picture().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DrawCurveToleranceCircles)->ArgsProduct({{100000, 1000000}, {1, 2}})->Unit(benchmark::kMillisecond);
 
 // Arguments: points of the measured curve. Eight form tables on the one curve, values stored.
 static void BM_RedrawFormDimensions(benchmark::State& state)

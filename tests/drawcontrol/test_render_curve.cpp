@@ -8,6 +8,7 @@
 
 #include <QFont>
 
+#include <algorithm>
 #include <stdexcept>
 
 using plotwerk::Point;
@@ -302,6 +303,82 @@ TEST_F(CurveRender, FiguresWithinOnePixelAreDrawnOnce)
     EXPECT_EQ(segmentsOfColor(screen, 0).size(), 199u);
     EXPECT_EQ(segmentsOfColor(screen, kRed).size(), 200u);
     EXPECT_EQ(screen.count(Kind::Polyline), 1);
+}
+
+TEST_F(CurveRender, ToleranceCirclesWithinOnePixelAreDrawnOnce)
+{
+    // Tolerance circles of diameter 4 about every point.
+    auto circles = [&](const std::vector<Point>& pts) {
+        PSeq& e = makeCurve(pts);
+        e.ShowTols = true;
+        e.C = 1;
+        e.Amp = 100;
+    };
+    // 200 centres 0.002 apart: within the recorder's pixel of 1.5 user units.
+    std::vector<Point> pts(200, pt(0, 25.1, 0, 1, 0));
+    for (size_t i = 0; i < pts.size(); ++i)
+        pts[i].x = 49.6 + 0.002 * static_cast<double>(i);
+    circles(pts);
+    d.DrawPSEQ("XY");
+    EXPECT_EQ(screen.count(Kind::Circle), 1);
+    // With a y amplification circles are polygons of chords: one of them, as one polyline.
+    d.SetYAmp(2);
+    screen.clear();
+    d.DrawPSEQ("XY");
+    EXPECT_EQ(screen.count(Kind::Circle), 0);
+    EXPECT_EQ(screen.count(Kind::Polyline), 1);
+
+    // The polygon's corners are corners of DRAWCIR's, the first and the last among them, and no
+    // corner of DRAWCIR's lies farther than half a pixel from it.
+    circles({pts[0]});
+    for (const double pixel : {1.0, 0.01}) {
+        screen.setTwipsPerPixel(pixel, pixel);
+        screen.clear();
+        d.DrawPSEQ("XY");
+        const auto drawn = segmentsOfColor(screen, kGreen);
+        screen.clear();
+        d.DRAWCIR(4, pts[0].x, pts[0].y, kGreen);
+        const auto full = segments(screen);
+        ASSERT_FALSE(drawn.empty());
+        ASSERT_LE(drawn.size(), full.size());
+        EXPECT_TRUE(joins(drawn.front(), full.front().x1, full.front().y1, drawn.front().x2, drawn.front().y2));
+        EXPECT_TRUE(joins(drawn.back(), drawn.back().x1, drawn.back().y1, full.back().x2, full.back().y2));
+        size_t k = 0;
+        double farthest = 0;
+        for (const Segment& f : full) {
+            // The drawn chord that spans this corner.
+            const Segment& g = drawn[std::min(k, drawn.size() - 1)];
+            const double dx = g.x2 - g.x1, dy = g.y2 - g.y1;
+            const double t = std::clamp(((f.x2 - g.x1) * dx + (f.y2 - g.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            farthest = std::max(farthest, std::hypot(g.x1 + t * dx - f.x2, g.y1 + t * dy - f.y2));
+            if (f.x2 == g.x2 && f.y2 == g.y2)
+                ++k;
+        }
+        EXPECT_LE(farthest, 0.5 * pixel);
+        EXPECT_EQ(k, drawn.size());
+        if (pixel == 1.0)
+            EXPECT_LT(drawn.size(), full.size() / 10);
+    }
+
+    // Zoomed into the circle no chord shows; onto its edge some do.
+    d.SETPSC(49, 50, 25, 25.5);
+    screen.clear();
+    d.DrawPSEQ("XY");
+    EXPECT_TRUE(screen.records().empty());
+    d.SETPSC(50.5, 52.5, 24, 25);
+    d.DrawPSEQ("XY");
+    EXPECT_GT(segmentsOfColor(screen, kGreen).size(), 0u);
+    d.SETPSC(0, 100, 0, 50);
+
+    // Pixels apart every circle is drawn.
+    d.SetYAmp(1);
+    for (size_t i = 0; i < 200; ++i)
+        pts[i].x = 1 + 0.45 * static_cast<double>(i);
+    circles(pts);
+    screen.setTwipsPerPixel(1, 1);
+    screen.clear();
+    d.DrawPSEQ("XY");
+    EXPECT_EQ(screen.count(Kind::Circle), 200);
 }
 
 TEST_F(CurveRender, DrawingLeavesTheElementAsItWas)

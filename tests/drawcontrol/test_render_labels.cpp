@@ -98,6 +98,12 @@ TEST_F(CurveLabels, PerPointValuesEveryNthPointCountedFromTheFirst)
     EXPECT_DOUBLE_EQ(c[0].x1, devX(18));
     EXPECT_DOUBLE_EQ(c[0].y1, devY(25.004));
     EXPECT_EQ(records(screen, Kind::Text)[0].fontSize, 7.5);
+    // On the printer 0.55 of the size.
+    printer.setTextMetrics(10, 20);
+    d.SetDev("printer");
+    d.DrawPSEQ("XY", false, true);
+    ASSERT_EQ(printer.count(Kind::Text), 5);
+    EXPECT_EQ(records(printer, Kind::Text)[0].fontSize, 5.5);
 }
 
 TEST_F(CurveLabels, DensePerPointValuesThinOutButKeepTheirMarkers)
