@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -207,7 +208,7 @@ void CurveRenderer::drawToleranceCircles()
 {
     const std::optional<int> chords = control_.circleChords();
     // A polygon lies outside its inner circle; one that holds the whole window shows nothing.
-    const double inner = chords && *chords >= 3 ? std::cos(3.141592653589793 / *chords) : 0;
+    const double inner = chords && *chords >= 3 ? std::cos(std::numbers::pi / *chords) : 0;
     // Pixels per user unit, the larger of the two directions.
     const double perUnit = std::max(std::abs(frame_.xsize / (frame_.xmax - frame_.xmin)) * pixels_.perUnitX(),
                                     std::abs(frame_.ysize / (frame_.ymax - frame_.ymin)) * pixels_.perUnitY());
@@ -238,7 +239,7 @@ void CurveRenderer::drawToleranceCircles()
         int every = *chords;
         if (radius > 0.5) {
             const double arc = 2 * std::acos(1 - 0.5 / radius);
-            every = static_cast<int>(std::clamp(arc * *chords / (2 * 3.141592653589793), 1.0, double(*chords)));
+            every = static_cast<int>(std::clamp(arc * *chords / (2 * std::numbers::pi), 1.0, double(*chords)));
         }
         Draw2D::circlePolygon(d, v.px, v.py, *chords, polygon, every);
         for (size_t k = 1; k < polygon.size(); ++k)

@@ -2,6 +2,7 @@
 #include "Draw2D.h"
 
 #include "PlaneAxes.h"
+#include "common/geometry/DegMath.h"
 
 #include "platform/numtext/NumText.h"
 #include "platform/paths/Paths.h"
@@ -38,19 +39,8 @@ void Draw2D::DrawPSEQ_LIN(const QString& wplane)
     p.w = sixDecimals(p.w);
     const double x = p.*a->p, y = p.*a->q, da = p.*a->m, db = p.*a->n;
     const double xmin = frame().xmin, xmax = frame().xmax, ymin = frame().ymin, ymax = frame().ymax;
-    double X1 = x, Y1 = ymin, x2 = x, y2 = ymax;
-    if (db == 0) {
-        X1 = xmin;
-        Y1 = y;
-        x2 = xmax;
-        y2 = y;
-    }
-    if (da != 0) {
-        X1 = xmin;
-        Y1 = y + (xmin - x) * db / da;
-        x2 = xmax;
-        y2 = y + (xmax - x) * db / da;
-    }
+    double X1, Y1, x2, y2;
+    geom::LineAcrossWindow(x, y, da, db, xmin, xmax, ymin, ymax, X1, Y1, x2, y2);
     DRAWLINE(X1, Y1, x2, y2, e.Color);
 }
 

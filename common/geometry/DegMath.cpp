@@ -173,6 +173,21 @@ bool SpiralRotatePoint(double& x, double& y, double& z, double& u, double& v, do
     return Rot2D(x, y, u, v, x, y, u, v, 0.0, 0.0, rightHand ? turn : -turn);
 }
 
+void LineAcrossWindow(double px, double py, double dx, double dy, double xmin, double xmax, double ymin,
+                      double ymax, double& x1, double& y1, double& x2, double& y2)
+{
+    x1 = px, y1 = ymin, x2 = px, y2 = ymax;
+    if (dy == 0) {
+        x1 = xmin, y1 = py, x2 = xmax, y2 = py;
+    }
+    if (dx != 0) {
+        x1 = xmin;
+        y1 = py + (xmin - px) * dy / dx;
+        x2 = xmax;
+        y2 = py + (xmax - px) * dy / dx;
+    }
+}
+
 double Nearest(double x)
 {
     if (!std::isfinite(x))

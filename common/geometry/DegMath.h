@@ -35,6 +35,11 @@ void NormalizeVector3(double& i, double& j, double& k);
 void LineFromPointDirection(double px, double py, double dx, double dy, double& A, double& B, double& C);
 double DistancePointToLine(double x, double y, double px, double py, double dx, double dy);
 
+// The part of the infinite line through (px, py) with direction (dx, dy) that spans the window
+// [xmin, xmax] x [ymin, ymax]: from the left to the right edge, or bottom to top when vertical.
+void LineAcrossWindow(double px, double py, double dx, double dy, double xmin, double xmax, double ymin,
+                      double ymax, double& x1, double& y1, double& x2, double& y2);
+
 // y = m1 x + q1 with y = m2 x + q2; false (outputs unchanged) when m1 - m2 is exactly 0.
 bool IntersectLines(double q1, double m1, double q2, double m2, double& x, double& y);
 

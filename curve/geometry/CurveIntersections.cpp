@@ -2,6 +2,8 @@
 
 #include "curve/Logger.h"
 
+#include <cmath>
+
 namespace curve {
 
 static Point2D foundPoint(const Vec2& p)
@@ -19,14 +21,18 @@ static double circleValue(Spline& curve, double s, double cx, double cy, double 
     return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy) - r2;
 }
 
-bool findIntersection(double lo, double hi, double cx, double cy, double r2, PointList& found, Spline& curve)
+// Halves [lo, hi] around the sign change of value(s) until the value is below 1e-6 or the bracket
+// cannot shrink any more (on a large circle rounding keeps |value| above 1e-6); the middle is the
+// crossing. After `steps` halvings without an answer it logs `failure` and gives up.
+template <class Value>
+static bool bisectCrossing(double lo, double hi, int steps, const char* failure, Spline& curve, PointList& found,
+                           Value value)
 {
-    double flo = circleValue(curve, lo, cx, cy, r2);
-    for (int i = 0; i < 1000; ++i) {
+    // The value at lo changes only when lo moves, so it is kept rather than evaluated again.
+    double flo = value(lo);
+    for (int i = 0; i < steps; ++i) {
         const double m = (lo + hi) / 2;
-        const double fm = circleValue(curve, m, cx, cy, r2);
-        // On a large circle rounding keeps |f| above 1e-6; once the bracket cannot shrink any
-        // more its middle is the crossing.
+        const double fm = value(m);
         if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
             Vec2 p;
             curve.evalPoint(m, p);
@@ -40,8 +46,14 @@ bool findIntersection(double lo, double hi, double cx, double cy, double r2, Poi
             flo = fm;
         }
     }
-    logError("WRONG LOOP in findIntersection, will fail");
+    logError("%s", failure);
     return false;
+}
+
+bool findIntersection(double lo, double hi, double cx, double cy, double r2, PointList& found, Spline& curve)
+{
+    return bisectCrossing(lo, hi, 1000, "WRONG LOOP in findIntersection, will fail", curve, found,
+                          [&](double s) { return circleValue(curve, s, cx, cy, r2); });
 }
 
 bool circleIntersections(Spline& curve, double diameter, double cx, double cy, PointList& found)
@@ -74,28 +86,12 @@ static bool lineValue(Spline& curve, double s, const Line2D& line, double& value
 
 bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line)
 {
-    // The value at lo changes only when lo moves, so it is kept rather than evaluated again.
-    double flo = 0;
-    Vec2 q;
-    lineValue(curve, lo, line, flo, q);
-    for (int i = 0; i < 1001; ++i) {
-        const double m = (lo + hi) / 2;
-        double fm = 0;
+    return bisectCrossing(lo, hi, 1001, "WRONG LOOP, will exit", curve, found, [&](double s) {
+        double value = 0;
         Vec2 p;
-        lineValue(curve, m, line, fm, p);
-        if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
-            found.push_back(foundPoint(p));
-            return true;
-        }
-        if (flo * fm < 0) {
-            hi = m;
-        } else {
-            lo = m;
-            flo = fm;
-        }
-    }
-    logError("WRONG LOOP, will exit");
-    return false;
+        lineValue(curve, s, line, value, p);
+        return value;
+    });
 }
 
 bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve)

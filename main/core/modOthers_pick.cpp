@@ -3,6 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/WorkPlaneProps.h"
+#include "common/geometry/DegMath.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
@@ -21,19 +22,8 @@ void highlightLine(plotwerk::Draw2D& d, const core::WorkPlaneProps& wp, qint32 c
     const double dh = sixDecimals(d.GetDoubleProp(wp.dirFirst)), dv = sixDecimals(d.GetDoubleProp(wp.dirSecond));
     const double xmin = d.GetXmin().toDouble(), xmax = d.GetXmax().toDouble();
     const double ymin = d.GetYmin().toDouble(), ymax = d.GetYmax().toDouble();
-    double x1 = h, y1 = ymin, x2 = h, y2 = ymax;
-    if (dv == 0) {
-        x1 = xmin;
-        y1 = v;
-        x2 = xmax;
-        y2 = v;
-    }
-    if (dh != 0) {
-        x1 = xmin;
-        y1 = (xmin - h) * dv / dh + v;
-        x2 = xmax;
-        y2 = (xmax - h) * dv / dh + v;
-    }
+    double x1, y1, x2, y2;
+    geom::LineAcrossWindow(h, v, dh, dv, xmin, xmax, ymin, ymax, x1, y1, x2, y2);
     d.DRAWLINE(x1, y1, x2, y2, color, true);
 }
 

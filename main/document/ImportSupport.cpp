@@ -16,20 +16,10 @@ namespace document {
 
 void SetImportAppearance(plotwerk::ElementStore& store, const QString& eleType)
 {
-    store.SetBoolProp(QStringLiteral("Visible"), true);
+    // Imported scans are shown as a connected line rather than as single points.
+    modOthers::SetNewElementDefaults(store);
     store.SetBoolProp(QStringLiteral("ShowPoints"), false);
     store.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    store.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    store.SetBoolProp(QStringLiteral("Numbering"), false);
-    store.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    store.SetBoolProp(QStringLiteral("Closed"), false);
-    store.SetDoubleProp(QStringLiteral("Amp"), 20);
-    store.SetBoolProp(QStringLiteral("ShowTols"), false);
-    store.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    store.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    store.SetDoubleProp(QStringLiteral("LT"), -0.02);
-    store.SetBoolProp(QStringLiteral("ShowDev"), false);
-    store.SetBoolProp(QStringLiteral("ConnectDev"), false);
     store.SetStringProp(QStringLiteral("EleType"), eleType);
 }
 

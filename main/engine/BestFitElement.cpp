@@ -2,6 +2,7 @@
 
 #include "common/geometry/DegMath.h"
 #include "core/WorkPlaneProps.h"
+#include "core/modOthers_elements.h"
 #include "drawcontrol/ElementStore.h"
 
 #include <cmath>
@@ -30,20 +31,8 @@ bool WriteBestFitElement(plotwerk::ElementStore& store, const QString& name, con
     store.SetDoubleProp(wp->second, move.B);
     store.SetDoubleProp(wp->dirFirst, geom::CosDeg(move.C));
     store.SetDoubleProp(wp->dirSecond, geom::SinDeg(move.C));
+    modOthers::SetNewElementDefaults(store);
     store.SetBoolProp(QStringLiteral("Visible"), false);
-    store.SetBoolProp(QStringLiteral("ShowPoints"), true);
-    store.SetBoolProp(QStringLiteral("ConnectPoints"), false);
-    store.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    store.SetBoolProp(QStringLiteral("Numbering"), false);
-    store.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    store.SetBoolProp(QStringLiteral("Closed"), false);
-    store.SetDoubleProp(QStringLiteral("Amp"), 20);
-    store.SetBoolProp(QStringLiteral("ShowTols"), false);
-    store.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    store.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    store.SetDoubleProp(QStringLiteral("LT"), -0.02);
-    store.SetBoolProp(QStringLiteral("ShowDev"), false);
-    store.SetBoolProp(QStringLiteral("ConnectDev"), false);
     store.SavePseq(name);
     return true;
 }

@@ -356,8 +356,9 @@ TEST_F(CurveRender, ToleranceCirclesWithinOnePixelAreDrawnOnce)
         }
         EXPECT_LE(farthest, 0.5 * pixel);
         EXPECT_EQ(k, drawn.size());
-        if (pixel == 1.0)
+        if (pixel == 1.0) {
             EXPECT_LT(drawn.size(), full.size() / 10);
+        }
     }
 
     // Zoomed into the circle no chord shows; onto its edge some do.
