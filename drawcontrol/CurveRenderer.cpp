@@ -1,6 +1,8 @@
 // The figures of a curve: markers, numbers, normal vectors, tolerance band, deviations and links.
 #include "CurveRenderer.h"
 
+#include "ColorCodes.h"
+
 #include "Draw2D.h"
 #include "DrawDevice.h"
 #include "LabelSpace.h"
@@ -14,12 +16,9 @@
 #include <vector>
 
 namespace plotwerk {
-namespace {
 
-constexpr qint32 kRed = 255;
-constexpr qint32 kGreen = 65280;
-
-} // namespace
+using colorcode::kGreen;
+using colorcode::kRed;
 
 CurveRenderer::CurveRenderer(Draw2D& control, const PSeq& curve, const QString& wplane)
     : control_(control), curve_(curve), axes_(planeAxes(wplane)), frame_(control.frame()),

@@ -2,6 +2,8 @@
 // point, and the upper and lower tolerance with green arrows at chosen points.
 #include "CurveRenderer.h"
 
+#include "ColorCodes.h"
+
 #include "Draw2D.h"
 #include "DrawDevice.h"
 #include "LabelSpace.h"
@@ -14,11 +16,12 @@
 #include <utility>
 
 namespace plotwerk {
-namespace {
 
-constexpr qint32 kRed = 255;
-constexpr qint32 kGreen = 65280;
-constexpr qint32 kBlue = 16711680;
+using colorcode::kBlue;
+using colorcode::kGreen;
+using colorcode::kRed;
+
+namespace {
 
 // The point number of one entry of the label list: a number of the user's notation rounded to
 // a whole one (halves to even); nothing when the entry is no number.

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache
+  g++ cmake ninja-build ccache mold
   qt6-base-dev qt6-serialport-dev libqt6serialport6-dev
   libgsl-dev libann-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -42,6 +42,8 @@ void RecordWorkPlane();
 // Settings of application "Quenby", section "Defaults".
 QString DefaultsSetting(const QString& key);
 void SaveDefaultsSetting(const QString& key, const QString& value);
+// Key of the probe radius last typed in a radius correction, plane or helix.
+inline const QString kRadCorValueKey = QStringLiteral("RadCorValue");
 
 // "CRV_" and the first number that names no element of the document.
 QString ProposeResultName();

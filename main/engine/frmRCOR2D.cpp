@@ -19,10 +19,6 @@
 
 using engine::KeyText;
 
-namespace {
-const QString kRadCorValue = QStringLiteral("RadCorValue");
-}
-
 frmRCOR2D::frmRCOR2D(QWidget* parent) : EngineCurveDialog(engine::OptionPictures::radiusCorrection(), parent)
 {
     const NamesFrame names = namesFrame({QStringLiteral("RCOR01"), QStringLiteral("Names")},
@@ -61,7 +57,7 @@ frmRCOR2D::frmRCOR2D(QWidget* parent) : EngineCurveDialog(engine::OptionPictures
     connect(OKButton, &QPushButton::clicked, this, &frmRCOR2D::OKButton_Click);
 
     loadCommon(QStringLiteral("RCOR"), core::mainWindow()->Draw2D1().GetPSeqName());
-    const QString stored = engine::DefaultsSetting(kRadCorValue);
+    const QString stored = engine::DefaultsSetting(engine::kRadCorValueKey);
     if (engine::IsNumericText(stored))
         txtRad->setText(stored);
     engine::CentreOnScreen(*this);
@@ -94,7 +90,7 @@ bool frmRCOR2D::OKButton_Click()
     const QString sExternal = options->externalCode();
     const QString sMaterial = options->materialCode();
     const QString sSort = chkSort->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
-    engine::SaveDefaultsSetting(kRadCorValue, txtRad->text());
+    engine::SaveDefaultsSetting(engine::kRadCorValueKey, txtRad->text());
 
     if (!RadCor2D(txtInitCurve->text(), txtResCurve->text(), sClosed, sSort, dRad, sExternal, sMaterial))
         return false;

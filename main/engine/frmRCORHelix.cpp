@@ -28,7 +28,6 @@ using engine::KeyText;
 
 namespace {
 
-const QString kRadCorValue = QStringLiteral("RadCorValue");
 const QString kPitchValue = QStringLiteral("PitchValue");
 
 QLineEdit* numberField(QWidget* parent)
@@ -123,7 +122,7 @@ frmRCORHelix::frmRCORHelix(QWidget* parent) : QDialog(parent)
     optLR_Click();
     optMatLR[0]->setChecked(true);
     optMatLR_Click();
-    for (auto [field, key] : {std::pair{txtRad, kRadCorValue}, std::pair{txtPitch, kPitchValue}}) {
+    for (auto [field, key] : {std::pair{txtRad, engine::kRadCorValueKey}, std::pair{txtPitch, kPitchValue}}) {
         const QString stored = engine::DefaultsSetting(key);
         if (engine::IsNumericText(stored))
             field->setText(stored);
@@ -167,7 +166,7 @@ bool frmRCORHelix::OKButton_Click()
     const QListWidgetItem* item = txtInitCurve->currentItem();
     if (!item)
         return false;
-    engine::SaveDefaultsSetting(kRadCorValue, txtRad->text());
+    engine::SaveDefaultsSetting(engine::kRadCorValueKey, txtRad->text());
     engine::SaveDefaultsSetting(kPitchValue, txtPitch->text());
     double values[4] = {0, 0, 0, 0};
     QLineEdit* fields[4] = {txtPitch, txtRad, txtZNom, txtMinDist};

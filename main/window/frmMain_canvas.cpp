@@ -4,6 +4,8 @@
 // the mouse, a rubber line), drawn in invert mode so that drawing it again erases it.
 #include "window/frmMain.h"
 
+#include "drawcontrol/ColorCodes.h"
+
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "core/WorkPlaneProps.h"
@@ -32,7 +34,8 @@ namespace {
 constexpr int kLeft = 1, kRight = 2;
 constexpr int kShift = 1;
 constexpr int kInvert = 6, kCopyPen = 13;
-constexpr qint32 kBlue = 0xFF0000, kRed = 255;
+using plotwerk::colorcode::kBlue;
+using plotwerk::colorcode::kRed;
 
 } // namespace
 

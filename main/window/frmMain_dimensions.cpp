@@ -3,6 +3,8 @@
 // a dimension element whose label the user places with a click on the drawing.
 #include "window/frmMain.h"
 
+#include "drawcontrol/ColorCodes.h"
+
 #include "core/Picker.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
@@ -13,7 +15,7 @@
 
 namespace {
 
-constexpr qint32 kRed = 255;
+using plotwerk::colorcode::kRed;
 
 // PickBusy for the length of a dimension command: clicks on the drawing pick nothing.
 struct PickBusy {

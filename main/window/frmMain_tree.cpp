@@ -2,6 +2,8 @@
 // visibility of elements: the Visible box, a node's double click and Screen > Show/Hide All.
 #include "window/frmMain.h"
 
+#include "drawcontrol/ColorCodes.h"
+
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "core/modOthers_pick.h"
@@ -24,7 +26,7 @@ struct Root {
 };
 constexpr Root kRoots[] = {{"CRV", 1}, {"PNT", 2}, {"LIN", 3}, {"CIR", 4}, {"DIM", 5}, {"TXT", 8}};
 const char* const kShowCodes[] = {"CRV", "PNT", "LIN", "CIR", "DIM", "TXT", "ANY"};
-constexpr qint32 kRed = 255;
+using plotwerk::colorcode::kRed;
 
 QIcon elementIcon()
 {

@@ -1,5 +1,7 @@
 #include "window/frmScreenMeasure.h"
 
+#include "drawcontrol/ColorCodes.h"
+
 #include "core/AppSettings.h"
 #include "core/Picker.h"
 #include "core/ProgramValues.h"
@@ -22,7 +24,9 @@
 
 namespace {
 
-constexpr qint32 kRed = 255, kBlue = 0xFF0000, kMagenta = 0xFF00FF;
+using plotwerk::colorcode::kBlue;
+using plotwerk::colorcode::kMagenta;
+using plotwerk::colorcode::kRed;
 
 QLineEdit* numberBox(const QString& name, QWidget* parent)
 {

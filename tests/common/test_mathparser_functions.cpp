@@ -13,17 +13,17 @@ using mathparser::clsMathParser;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double kParserPi = 3.14159265358979;
 
 } // namespace
 
 TEST(MathParserFunctions, ConstantsUnitsAndAngles)
 {
     RunCases({
-        V("pi", kPi, {}, 0),
-        V("pi4#", kPi / 4, {}, 0),
-        V("pi2#+pi3#", kPi / 2 + kPi / 3),
-        V("PI#", kPi, {}, 0),
+        V("pi", kParserPi, {}, 0),
+        V("pi4#", kParserPi / 4, {}, 0),
+        V("pi2#+pi3#", kParserPi / 2 + kParserPi / 3),
+        V("PI#", kParserPi, {}, 0),
         S("Pi", "Constant unknown: Pi"),
         S("x#", "Constant unknown: x"),
         S("#", "Constant unknown: "),
@@ -63,7 +63,7 @@ TEST(MathParserFunctions, ConstantsUnitsAndAngles)
         S("12°61'", "variable name must start with a letter: 12°61'"),
         V("sin(30°)", std::sin(30.0)),
         V("sin(deg(30))", 0.5, {}, 1e-14),
-        V("deg(180)", kPi, {}, 0),
+        V("deg(180)", kParserPi, {}, 0),
     });
 }
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kTol = 1e-9;
+constexpr double kModMathTol = 1e-9;
 
 class ModMathTest : public ZolvaneTest {
 protected:
@@ -64,10 +64,10 @@ TEST_F(ModMathTest, InverseTrigonometryAndVectorAngleEdges)
 
     double x, y, u, v;
     modMath::Rot2D(1, 0, 1, 0, x, y, u, v, 1, 0, 90);
-    EXPECT_NEAR(x, 0, kTol);
-    EXPECT_NEAR(y, 2, kTol);
-    EXPECT_NEAR(u, 0, kTol);
-    EXPECT_NEAR(v, 1, kTol);
+    EXPECT_NEAR(x, 0, kModMathTol);
+    EXPECT_NEAR(y, 2, kModMathTol);
+    EXPECT_NEAR(u, 0, kModMathTol);
+    EXPECT_NEAR(v, 1, kModMathTol);
     EXPECT_TRUE(boxes.shown().isEmpty());
     x = 7;
     modMath::Rot2D(1e308, 0, 1, 0, x, y, u, v, 1e308, 0, 45);
@@ -79,10 +79,10 @@ TEST_F(ModMathTest, CircleIntersectionAndItsFailureMessage)
 {
     double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     ASSERT_TRUE(modMath::IntersectCircles(0, 0, 5, 8, 0, 5, X1, Y1, X2, Y2));
-    EXPECT_NEAR(X1, 4, kTol);
-    EXPECT_NEAR(Y1, 3, kTol) << "the first point lies left of the direction between the centres";
-    EXPECT_NEAR(X2, 4, kTol);
-    EXPECT_NEAR(Y2, -3, kTol);
+    EXPECT_NEAR(X1, 4, kModMathTol);
+    EXPECT_NEAR(Y1, 3, kModMathTol) << "the first point lies left of the direction between the centres";
+    EXPECT_NEAR(X2, 4, kModMathTol);
+    EXPECT_NEAR(Y2, -3, kModMathTol);
 
     EXPECT_FALSE(modMath::IntersectCircles(0, 0, 1, 5, 0, 1, X1, Y1, X2, Y2));
     EXPECT_EQ(X1, 4.0) << "outputs stay on failure";
@@ -121,8 +121,8 @@ TEST_F(ModMathTest, ParallelLinesWarnOutsideAMacroAndAbortInside)
 {
     double x = 1, y = 2;
     ASSERT_TRUE(modMath::IntersectLines(0, 1, 2, -1, x, y));
-    EXPECT_NEAR(x, 1, kTol);
-    EXPECT_NEAR(y, 1, kTol);
+    EXPECT_NEAR(x, 1, kModMathTol);
+    EXPECT_NEAR(y, 1, kModMathTol);
 
     EXPECT_FALSE(modMath::IntersectLines(0, 2, 5, 2, x, y));
     ASSERT_EQ(boxes.shown().size(), 1);
@@ -134,7 +134,7 @@ TEST_F(ModMathTest, ParallelLinesWarnOutsideAMacroAndAbortInside)
     EXPECT_FALSE(modMath::IntersectLines(0, 2, 5, 2, x, y));
     EXPECT_EQ(boxes.shown().size(), 1) << "no box while a macro plays";
     EXPECT_TRUE(core::MacroAbortFlag);
-    EXPECT_NEAR(x, 1, kTol);
+    EXPECT_NEAR(x, 1, kModMathTol);
 }
 
 TEST_F(ModMathTest, FixedPointTextsUsePointInEveryLocale)

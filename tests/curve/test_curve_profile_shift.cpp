@@ -10,8 +10,6 @@ using namespace curve;
 
 namespace {
 
-const double kPi = 3.141592653589793;
-
 // The reference: the upper half of the circle of radius `radius` about (centre, 0), from its
 // far point inwards, so its distance from the origin falls from centre + radius to centre - radius.
 PointList arcReference(double centre, double radius, int n)

@@ -9,6 +9,8 @@
 #include <QFile>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 using namespace document;
 
@@ -52,6 +54,13 @@ struct FixtureCase {
     const char* file;
     const char* lineEnd;
     bool lightWeight;
+
+    // A stable name in the test list (the default prints the pointers' bytes).
+    friend void PrintTo(const FixtureCase& c, std::ostream* os)
+    {
+        const std::string end = c.lineEnd == std::string("\n") ? "LF" : c.lineEnd == std::string("\r\n") ? "CRLF" : "CR";
+        *os << c.file << " " << end;
+    }
 };
 
 class DxfFixture : public DxfTest, public ::testing::WithParamInterface<FixtureCase> {};

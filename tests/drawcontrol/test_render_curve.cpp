@@ -3,6 +3,8 @@
 // untouched element, and a million-point curve that sends only what lies in the window.
 #include "RenderTestFixture.h"
 
+#include "drawcontrol/ColorCodes.h"
+
 #include "drawcontrol/DeviationColors.h"
 #include "drawcontrol/DrawField.h"
 
@@ -16,7 +18,9 @@ using plotwerk::PSeq;
 
 namespace {
 
-constexpr qint32 kRed = 255, kGreen = 65280, kBlue = 16711680;
+using plotwerk::colorcode::kBlue;
+using plotwerk::colorcode::kGreen;
+using plotwerk::colorcode::kRed;
 constexpr qint32 rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
 
 } // namespace

@@ -2,12 +2,16 @@
 // labels, their texts, placement, fonts and the points they stand at.
 #include "RenderTestFixture.h"
 
+#include "drawcontrol/ColorCodes.h"
+
 using plotwerk::Point;
 using plotwerk::PSeq;
 
 namespace {
 
-constexpr qint32 kRed = 255, kGreen = 65280, kBlue = 16711680;
+using plotwerk::colorcode::kBlue;
+using plotwerk::colorcode::kGreen;
+using plotwerk::colorcode::kRed;
 
 } // namespace
 
