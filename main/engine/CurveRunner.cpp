@@ -4,6 +4,7 @@
 #include "engine/ExchangePaths.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -162,7 +163,8 @@ CurveRunResult RunCurveAndWait(const CurveRunOptions& options)
     process.setProgram(program);
     process.setArguments(options.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZOLVANE_TEMP"), paths.folder);
+    // The engine takes no relative folder: it would stand for another one in the engine's eyes.
+    env.insert(QStringLiteral("ZOLVANE_TEMP"), QDir(paths.folder).absolutePath());
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
