@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 namespace curve {
 
 CcurveApp::CcurveApp()
@@ -39,10 +41,13 @@ int CcurveApp::exec(const std::vector<std::string>& args)
 
 bool CcurveApp::runExchange()
 {
+    // The caller made the folder and put this run's files in it; a folder that is missing or
+    // not private is not ours to make: the caller learns it from the exit code and the message.
     QString error;
-    const QString folder = platform::exchangeFolder(&error);
+    const QString folder = platform::existingExchangeFolder(&error);
     if (folder.isEmpty()) {
         logError("%s", error.toUtf8().constData());
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return false;
     }
     BatchRun run(ExchangeFiles {QFile::encodeName(folder).toStdString()});

@@ -72,13 +72,17 @@ public:
     }
     void whole(const char* key, int& field, int fallback)
     {
-        if (!f_.getInt(key, field))
+        bool malformed = false;
+        if (!f_.getInt(key, field, &malformed))
             field = fallback;
+        checkNumber(key, malformed);
     }
     void number(const char* key, double& field, double fallback)
     {
-        if (!f_.getDouble(key, field))
+        bool malformed = false;
+        if (!f_.getDouble(key, field, &malformed))
             field = fallback;
+        checkNumber(key, malformed);
     }
     void text(const char* key, std::string& field, const char* fallback)
     {
@@ -87,15 +91,31 @@ public:
     }
     void requiredNumber(const char* key, double& field, const char* message, bool asDebug = false)
     {
-        if (ok_ && !f_.getDouble(key, field))
+        bool malformed = false;
+        if (ok_ && !f_.getDouble(key, field, &malformed))
             fail(message, asDebug);
+        checkNumber(key, malformed);
     }
     void requiredText(const char* key, std::string& field, const char* message)
     {
         if (ok_ && !f_.getString(key, field))
             fail(message, false);
     }
-    void optionalNumber(const char* key, double& field, bool& given) { given = f_.getDouble(key, field); }
+    void optionalNumber(const char* key, double& field, bool& given)
+    {
+        bool malformed = false;
+        given = f_.getDouble(key, field, &malformed);
+        checkNumber(key, malformed);
+    }
+    // A value the getter could not read as a number fails the run with the key named.
+    void checkNumber(const char* key, bool malformed)
+    {
+        std::string value;
+        if (ok_ && malformed && f_.getString(key, value)) {
+            logError("Invalid number for parameter %s: %s", key, value.c_str());
+            ok_ = false;
+        }
+    }
 
 private:
     void fail(const char* message, bool asDebug)
@@ -115,8 +135,10 @@ private:
 
 bool Dat2dPar::loadFrom(const ParamFile& file)
 {
-    file.getInt("function", functionNumber);
     KeyReader k(file);
+    k.whole("function", functionNumber, functionNumber);
+    if (!k.ok())
+        return false;
     switch (functionNumber) {
     case 1:
         k.result(result);

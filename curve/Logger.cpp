@@ -59,7 +59,7 @@ void Logger::choosePath()
     }
     // A program folder without write access (an installed program) keeps the log beside
     // the exchange files instead.
-    const QString folder = platform::exchangeFolder();
+    const QString folder = platform::existingExchangeFolder();
     path_ = folder.isEmpty() ? programLog : folder.toStdString() + "Log.log";
 }
 

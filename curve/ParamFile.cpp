@@ -58,15 +58,20 @@ static bool onlyBlanks(std::string_view s)
     return s.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-bool ParamFile::getDouble(std::string_view key, double& out) const
+bool ParamFile::getDouble(std::string_view key, double& out, bool* malformed) const
 {
     const std::string* value = find(key);
     if (!value)
         return false;
     size_t used = 0;
     out = num::parseDouble(*value, &used);
+    if (malformed)
+        *malformed = false;
+    if (value->find(',') == std::string::npos)
+        return true;
     // An older writer put the locale's "," into some numbers ("0,02"); read it as the decimal
-    // sign rather than keeping only the whole part.
+    // sign rather than keeping only the whole part. Any other "," ("1,2,3", "1.234,5") is no
+    // number of ours: cutting it would hand the function a value nobody wrote.
     if (used < value->size() && (*value)[used] == ',' && value->find('.') == std::string::npos) {
         std::string dotted = *value;
         dotted[used] = '.';
@@ -75,8 +80,11 @@ bool ParamFile::getDouble(std::string_view key, double& out) const
         if (dottedUsed > used + 1 && onlyBlanks(std::string_view(dotted).substr(dottedUsed))) {
             logDebug("%s=%s read with \",\" as decimal sign", std::string(key).c_str(), value->c_str());
             out = v;
+            return true;
         }
     }
+    if (malformed)
+        *malformed = true;
     return true;
 }
 
@@ -107,12 +115,15 @@ bool ParamFile::getBool(std::string_view key, bool& out) const
     return true;
 }
 
-bool ParamFile::getInt(std::string_view key, int& out) const
+bool ParamFile::getInt(std::string_view key, int& out, bool* malformed) const
 {
     const std::string* value = find(key);
     if (!value)
         return false;
     out = num::parseInt(*value);
+    // "1,5" or "1,2" is no whole number, and none to cut to its first part.
+    if (malformed)
+        *malformed = value->find(',') != std::string::npos;
     return true;
 }
 

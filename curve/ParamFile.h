@@ -14,12 +14,14 @@ public:
     bool load(const std::string& path);
     bool parseText(std::string_view text);
 
-    // Each getter is false and leaves `out` alone when the key is absent.
-    bool getDouble(std::string_view key, double& out) const; // "." decimals; a lone "," is read as one
+    // Each getter is false and leaves `out` alone when the key is absent. The number getters set
+    // *malformed (when given) for a value with a "," they cannot read: getDouble reads a single
+    // "," as the decimal sign of a number with no "."; any other "," is malformed.
+    bool getDouble(std::string_view key, double& out, bool* malformed = nullptr) const;
     bool getString(std::string_view key, std::string& out) const;
     bool getChar(std::string_view key, char& out) const;     // first character, '\0' when empty
     bool getBool(std::string_view key, bool& out) const;     // true when it begins with Y or y
-    bool getInt(std::string_view key, int& out) const;
+    bool getInt(std::string_view key, int& out, bool* malformed = nullptr) const;
 
     static std::string lowerCase(std::string_view text);
     const std::string& path() const { return path_; }

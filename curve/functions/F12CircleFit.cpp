@@ -1,6 +1,7 @@
 #include "curve/functions/F12CircleFit.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/PointListGeometry.h"
 
 namespace curve {
 
@@ -18,8 +19,15 @@ bool F12CircleFit::calculate()
         logError("Unsupported algorithm: %s", p.algorithm.c_str());
         return false;
     }
-    if (points_.empty()) {
-        logError("No points to fit a circle to");
+    if (points_.size() < 3) {
+        logError("A circle fit needs at least 3 points, the curve has %d", static_cast<int>(points_.size()));
+        return false;
+    }
+    // Points on a line (within what the numbers can tell apart) leave the centre anywhere far
+    // off along the perpendicular: any circle reported would be arbitrary. The smallest
+    // enclosing circle stays defined.
+    if (kind != CircleFitKind::Outscribed && onOneLine(points_, 1e-9)) {
+        logError("The points lie on one line: no circle can be fitted to them");
         return false;
     }
     const CircleConstraint constraint = CircleConstraint::fromParameters(p);

@@ -28,7 +28,9 @@ bool F19UniformPoint::calculate()
         return false;
     const double length = curveLength(curve);
     double spacing = density ? 1 / p.value : length / p.value;
-    const double wanted = std::floor(length / spacing);
+    // The whole count of spacings along the curve; "number" 5 must aim at 5, not at the 4 that
+    // a quotient a rounding below 5 would give.
+    const double wanted = std::floor(length / spacing * (1 + 1e-12));
     PointList found;
     if (!trial(curve, spacing, found) || !corrected(spacing, found.size(), wanted))
         return false;

@@ -6,6 +6,8 @@
 #include "curve/geometry/PointListGeometry.h"
 #include "curve/geometry/SimplexMinimizer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <strings.h>
 
 namespace curve {
@@ -17,16 +19,11 @@ bool F6BestFit::calculate()
     if (!reference || !copyInputToOutput() || !inputTo2D() || !curve::inputTo2D(reference_, reference->rows, p.plane))
         return false;
     const bool same = sameCurve(points_, reference_);
-    // Pairs by index need as many points on both sides; otherwise every transform would cost
-    // the same and the result would mean nothing.
     curveMethod_ = strcasecmp(p.method.c_str(), "curve") == 0;
-    if (!curveMethod_ && points_.size() != reference_.size()) {
-        logError("The point method needs curves of equal point counts: %d %d", static_cast<int>(points_.size()),
-                 static_cast<int>(reference_.size()));
-        return false;
-    }
     deleteDuplicates();
     deleteLocalDuplicates(reference_);
+    // Pairs by index need as many points on both sides once both are cleaned alike; otherwise
+    // every transform would cost the same and the result would mean nothing.
     if (!curveMethod_ && points_.size() != reference_.size()) {
         logError("The point method needs curves of equal point counts after coincident points are removed: %d %d",
                  static_cast<int>(points_.size()), static_cast<int>(reference_.size()));
@@ -96,7 +93,12 @@ void F6BestFit::subsample(const PointList& source, PointList& target, size_t max
 bool F6BestFit::prepareSamples()
 {
     const size_t m = curveMethod_ ? 500 : 100000;
-    curve::inputTo2D(source_, input(0)->rows, par().plane);
+    // The point method pairs the cleaned lists point by point; the curve method samples the
+    // moving curve as read.
+    if (curveMethod_)
+        curve::inputTo2D(source_, input(0)->rows, par().plane);
+    else
+        source_ = points_;
     moved_.clear();
     referenceSamples_.clear();
     samples_.clear();
@@ -139,15 +141,60 @@ void F6BestFit::findTransform()
         if (iteration % 10 == 0)
             logDebug("%5d %.5f %.5f %.5f %10.10f\n", iteration, v[0], v[1], v[2], size);
     });
-    const SimplexMinimizer::Result r = simplex.minimise({0, 0, 0}, {1, 1, 1});
-    if (r.stop == SimplexMinimizer::Stop::StatusBreak)
-        logDebug("break at if status: %d", r.status);
-    else if (r.stop == SimplexMinimizer::Stop::IterationLimit)
+    SimplexMinimizer::Result best = simplex.minimise({0, 0, 0}, {1, 1, 1});
+    if (best.stop == SimplexMinimizer::Stop::StatusBreak)
+        logDebug("break at if status: %d", best.status);
+    else if (best.stop == SimplexMinimizer::Stop::IterationLimit)
         logDebug("reached %d iterations without minimum, break", 200);
-    xShift_ = r.x[0];
-    yShift_ = r.x[1];
-    rotation_ = r.x[2];
-    logDebug("Divergence= %.10f, xm=%.10f, ym=%.10f, am=%.10f Deg", r.size, xShift_, yShift_, rotation_ * 180 / kPi);
+    // The search from the identity finds the nearest minimum only: a curve turned far enough
+    // settles in a wrong one. The best starts of a scan over the full circle are refined too;
+    // another minimum replaces the identity's only when it is clearly lower.
+    if (curveMethod_ && par().rotation) {
+        double bestCost = cost(best.x[0], best.x[1], best.x[2]);
+        SimplexMinimizer refine([this](const double* v) { return cost(v[0], v[1], v[2]); }, 200);
+        for (const std::array<double, 3>& start : rotationStarts()) {
+            const SimplexMinimizer::Result r = refine.minimise({start[0], start[1], start[2]}, {1, 1, kScanStep});
+            const double c = cost(r.x[0], r.x[1], r.x[2]);
+            logDebug("start at %f Deg: cost %g", start[2] * 180 / kPi, c);
+            if (c < bestCost * (1 - 1e-6) - 1e-12) {
+                bestCost = c;
+                best = r;
+                best.x[2] = std::remainder(r.x[2], 2 * kPi);
+            }
+        }
+    }
+    xShift_ = best.x[0];
+    yShift_ = best.x[1];
+    rotation_ = best.x[2];
+    logDebug("Divergence= %.10f, xm=%.10f, ym=%.10f, am=%.10f Deg", best.size, xShift_, yShift_, rotation_ * 180 / kPi);
+}
+
+std::vector<std::array<double, 3>> F6BestFit::rotationStarts()
+{
+    // Each angle with the shift that lays the moving samples' centroid onto the reference's.
+    Vec2 cm, cr;
+    halfAverages(samples_, &cm, nullptr, nullptr);
+    halfAverages(referenceSamples_, &cr, nullptr, nullptr);
+    const int steps = static_cast<int>(std::lround(2 * kPi / kScanStep));
+    std::vector<std::array<double, 4>> scan; // x, y, angle, cost
+    for (int k = 0; k < steps; ++k) {
+        const double angle = k * kScanStep;
+        const Vec2 back = cr.rotate(-angle);
+        const double x = back.x - cm.x, y = back.y - cm.y;
+        scan.push_back({x, y, angle, cost(x, y, angle)});
+    }
+    // The lowest local minima of the scan, around the circle.
+    std::vector<std::array<double, 4>> minima;
+    for (int k = 0; k < steps; ++k) {
+        const double c = scan[k][3];
+        if (c <= scan[(k + steps - 1) % steps][3] && c < scan[(k + 1) % steps][3])
+            minima.push_back(scan[k]);
+    }
+    std::sort(minima.begin(), minima.end(), [](const auto& a, const auto& b) { return a[3] < b[3]; });
+    std::vector<std::array<double, 3>> starts;
+    for (size_t i = 0; i < minima.size() && i < kRefinedStarts; ++i)
+        starts.push_back({minima[i][0], minima[i][1], minima[i][2]});
+    return starts;
 }
 
 void F6BestFit::fitByCentroids()

@@ -6,8 +6,11 @@
 // The transform maps p to R(rotation) (p + shift).
 #include "curve/geometry/Function.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/PlaneGeometry.h"
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace curve {
 
@@ -30,9 +33,15 @@ public:
 private:
     bool prepareSamples();
     void findTransform();
+    // Starts for the curve method's search over the full circle: the best angles of a coarse
+    // scan, each with the shift that matches the centroids.
+    std::vector<std::array<double, 3>> rotationStarts();
     void fitByCentroids();
     void pointDeviations();
     bool closestDeviations();
+
+    static constexpr double kScanStep = kPi / 18; // 10 degrees
+    static constexpr size_t kRefinedStarts = 3;
 
     PointList reference_;
     double xShift_ = 0, yShift_ = 0, rotation_ = 0;

@@ -2,6 +2,9 @@
 
 #include "curve/Logger.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace curve {
 
 void avg(const PointList& points, size_t start, size_t stop, double& x, double& y)
@@ -67,6 +70,32 @@ void halfAverages(const PointList& points, Vec2* all, Vec2* firstHalf, Vec2* sec
         avg(points, 0, (n + 1) / 2, firstHalf->x, firstHalf->y);
     if (secondHalf)
         avg(points, n / 2, n, secondHalf->x, secondHalf->y);
+}
+
+bool onOneLine(const PointList& points, double relativeTolerance)
+{
+    if (points.empty())
+        return true;
+    Vec2 c;
+    halfAverages(points, &c, nullptr, nullptr);
+    double sxx = 0, syy = 0, sxy = 0;
+    for (const Point2D& p : points) {
+        const double dx = p.x - c.x, dy = p.y - c.y;
+        sxx += dx * dx;
+        syy += dy * dy;
+        sxy += dx * dy;
+    }
+    // The principal direction of the spread; the distances across it are measured directly,
+    // which keeps their precision where a smallest eigenvalue would lose it.
+    const double theta = 0.5 * std::atan2(2 * sxy, sxx - syy);
+    const double ux = std::cos(theta), uy = std::sin(theta);
+    double along = 0, across = 0;
+    for (const Point2D& p : points) {
+        const double dx = p.x - c.x, dy = p.y - c.y;
+        along = std::max(along, std::fabs(dx * ux + dy * uy));
+        across = std::max(across, std::fabs(dy * ux - dx * uy));
+    }
+    return across <= relativeTolerance * along;
 }
 
 void initialLine(const PointList& points, Line2D& line)

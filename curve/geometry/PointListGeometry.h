@@ -17,6 +17,9 @@ double lineFormError(const PointList& points, const Line2D& line);
 // Averages over all points, over the first half 0 .. ceil(n/2) - 1 and over the second half
 // floor(n/2) .. n - 1 (the halves share the middle point when n is odd); each output may be absent.
 void halfAverages(const PointList& points, Vec2* all, Vec2* firstHalf, Vec2* secondHalf);
+// True when every point lies within relativeTolerance x (the points' half extent) of the line
+// through their centroid along their spread; also for no points or coincident ones.
+bool onOneLine(const PointList& points, double relativeTolerance);
 // The line from the first-half average to the second-half average.
 void initialLine(const PointList& points, Line2D& line);
 void translatePoints(PointList& points, double dx, double dy);

@@ -123,6 +123,8 @@ private:
         const QString name = QStringLiteral("DXF_PLIN_") + QString::number(++plines_);
         const Groups g(e);
         const Ocs ocs(g.extrusion());
+        // The vertices lie at the entity's elevation along its extrusion direction.
+        const double elevation = g.get(38);
         std::vector<Vec3> vertices;
         double x = 0;
         for (const DxfGroup& grp : e.groups) {
@@ -132,7 +134,7 @@ private:
             if (grp.code == 10)
                 x = v;
             else if (grp.code == 20)
-                vertices.push_back(ocs.toWorld({x, v, 0}));
+                vertices.push_back(ocs.toWorld({x, v, elevation}));
         }
         start();
         for (const Vec3& p : vertices)

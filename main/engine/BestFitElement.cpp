@@ -11,7 +11,9 @@ namespace engine {
 
 bool BestFitOf(const ResultFile& result, BestFitMove& move)
 {
-    if (result.blocks.size() < 2 || result.blocks[1].rows.empty())
+    // Only the engine's own record of a fit: block 2 of another function's result (a line fit's
+    // "LINE$FIT") has numbers in the same places.
+    if (result.blocks.size() < 2 || result.blocks[1].name != QLatin1String("B$FIT") || result.blocks[1].rows.empty())
         return false;
     const ResultRow& r = result.blocks[1].rows.front();
     move = BestFitMove{r[ColX], r[ColY], r[ColZ]};

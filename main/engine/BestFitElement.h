@@ -20,7 +20,8 @@ struct BestFitMove {
     double A = 0, B = 0, C = 0;
 };
 
-// The "B$FIT" row (block 2) of a best-fit result; false when the result has none.
+// The "B$FIT" row (block 2) of a best-fit result; false when the result has none, or when
+// its block 2 bears another name.
 bool BestFitOf(const ResultFile& result, BestFitMove& move);
 
 // Writes the best-fit element `name` (an element of that name is replaced); it is stored, not

@@ -4,6 +4,7 @@
 #include "engine/ExchangePaths.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <signal.h>
 
@@ -61,7 +63,35 @@ bool processAlive(qint64 pid)
 {
     if (pid <= 0)
         return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM)
+        return false;
+    // An ended process that nobody has reaped yet (state "Z" after the name in parentheses)
+    // runs no more and writes nothing.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (stat.open(QIODevice::ReadOnly)) {
+        const QByteArray text = stat.read(4096);
+        const qsizetype close = text.lastIndexOf(')');
+        if (close >= 0 && close + 2 < text.size() && text[close + 2] == 'Z')
+            return false;
+    }
+    return true;
+}
+
+// Ends the process `pid` that this program started and waits until it is gone, so that it
+// cannot write into the exchange files of a later run. False when it outlives the wait.
+bool endProcess(qint64 pid)
+{
+    if (!processAlive(pid))
+        return true;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    QElapsedTimer clock;
+    clock.start();
+    while (processAlive(pid)) {
+        if (clock.elapsed() > 10000)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
 }
 
 CurveRunResult failure(CurveRunResult::Status status, const QString& text)
@@ -77,9 +107,9 @@ CurveRunResult cancelled()
     return failure(CurveRunResult::Cancelled, QStringLiteral("The calculation was cancelled."));
 }
 
-} // namespace
-
-CurveRunResult WaitForEndFlag(const QString& endFlagPath, qint64 pid, int waitBoxDelayMs)
+// The fallback wait; `stop` ends the watched process on Cancel and tells whether it is gone.
+CurveRunResult waitForEndFlag(const QString& endFlagPath, qint64 pid, int waitBoxDelayMs,
+                              const std::function<bool()>& stop)
 {
     WaitBox box(waitBoxDelayMs);
     for (int polls = 0;; ++polls) {
@@ -99,11 +129,23 @@ CurveRunResult WaitForEndFlag(const QString& endFlagPath, qint64 pid, int waitBo
         QElapsedTimer slept;
         slept.start();
         while (slept.elapsed() < kPollMs) {
-            if (box.pump())
+            if (box.pump()) {
+                if (watched && !stop())
+                    return failure(CurveRunResult::Cancelled,
+                                   QStringLiteral("The calculation was cancelled, but the engine program (process %1) "
+                                                  "could not be ended.").arg(pid));
                 return cancelled();
+            }
             QThread::msleep(10);
         }
     }
+}
+
+} // namespace
+
+CurveRunResult WaitForEndFlag(const QString& endFlagPath, qint64 pid, int waitBoxDelayMs)
+{
+    return waitForEndFlag(endFlagPath, pid, waitBoxDelayMs, [pid] { return endProcess(pid); });
 }
 
 CurveRunResult RunCurveAndWait(const CurveRunOptions& options)
@@ -121,7 +163,8 @@ CurveRunResult RunCurveAndWait(const CurveRunOptions& options)
     process.setProgram(program);
     process.setArguments(options.arguments);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ZOLVANE_TEMP"), paths.folder);
+    // The engine takes no relative folder: it would stand for another one in the engine's eyes.
+    env.insert(QStringLiteral("ZOLVANE_TEMP"), QDir(paths.folder).absolutePath());
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardOutputFile(QProcess::nullDevice());
@@ -148,7 +191,10 @@ CurveRunResult RunCurveAndWait(const CurveRunOptions& options)
             break;
         if (process.error() != QProcess::Timedout && process.error() != QProcess::UnknownError) {
             // The process runs but cannot be watched any more: wait for its end flag instead.
-            return WaitForEndFlag(paths.endFile(), process.processId(), options.waitBoxDelayMs);
+            return waitForEndFlag(paths.endFile(), process.processId(), options.waitBoxDelayMs, [&process] {
+                process.kill();
+                return process.waitForFinished(10000) || process.state() == QProcess::NotRunning;
+            });
         }
         if (box.pump()) {
             process.kill();

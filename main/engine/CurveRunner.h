@@ -30,7 +30,8 @@ CurveRunResult RunCurveAndWait(const CurveRunOptions& options = {});
 // The fallback wait: polls for the end flag every 100 ms until it exists. With a known process
 // id it waits as long as that process lives (NoEndFlag when it ends without one); without one
 // it gives up after 300 polls ("Timeout waiting for Curve.exe result!"). Cancel in the wait box
-// ends it.
+// ends the wait and the process of that id, and returns once the process is gone, so that it
+// cannot write over the files of a later run.
 CurveRunResult WaitForEndFlag(const QString& endFlagPath, qint64 pid, int waitBoxDelayMs = 600);
 
 } // namespace engine

@@ -29,12 +29,16 @@ public:
     // the best-fit element and, outside a macro run, shows the movement. Flags: exactly 1 means
     // yes. Metod 0 points to curve, 1 point to point (equal point counts needed), another value
     // the engine's default. `progress` (optional) shows "Performing calculations..." as its
-    // caption while the engine runs. False (user told, document unchanged) on any failure.
+    // caption while the engine runs; `result` (optional) receives the run's result for the
+    // readers below. False (user told, document unchanged) on any failure.
     static bool BestFit(const QString& ResCurve, const QString& MeaName, const QString& InitCurve, int Closed,
-                        int xshift, int yshift, int Rot, int Metod, QWidget* progress = nullptr);
-    // Reads the movement of the last fit from the result file, shows it outside a macro run and
-    // writes the best-fit element of `ResCurve`. False (nothing written) when it cannot be read.
-    static bool ShowBFData(const QString& ResCurve);
+                        int xshift, int yshift, int Rot, int Metod, QWidget* progress = nullptr,
+                        engine::ResultFile* result = nullptr);
+    // The readers of a fit's movement take the result of the call that made it (never a result
+    // file another run may have left since) and find nothing in another function's result.
+    // Shows the movement outside a macro run and writes the best-fit element of `ResCurve`.
+    // False (nothing written) when the result holds no best-fit movement.
+    static bool ShowBFData(const QString& ResCurve, const engine::ResultFile& result);
 
     // Fit into the tolerance band of `MeaName`: the mean of the fits onto the band's upper and
     // lower edge, recorded in the best-fit element; a copy of `InitCurve` moved by it is stored
@@ -45,10 +49,10 @@ public:
     // `InitCurve` moved by that movement is stored as `ResCurve`.
     static bool BestFit1(const QString& ResCurve, const QString& MeaName, const QString& InitCurve, int Closed,
                          int xshift, int yshift, int Rot, int Metod, QWidget* progress = nullptr);
-    // The best-fit element of the reverse movement (-A, -B, -C) of the last fit.
-    static bool ShowBFData1(const QString& ResCurve);
-    // The movement of the last fit; false when the result file holds none.
-    static bool GetBFData(double& Xoff, double& Yoff, double& rotat);
+    // The best-fit element of the reverse movement (-A, -B, -C) of the fit.
+    static bool ShowBFData1(const QString& ResCurve, const engine::ResultFile& result);
+    // The movement of the fit; false when the result holds none.
+    static bool GetBFData(const engine::ResultFile& result, double& Xoff, double& Yoff, double& rotat);
 
     QGroupBox* Frame3;
     QGroupBox* Frame1;

@@ -10,7 +10,6 @@
 #include "engine/CurveOperation.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
-#include "engine/ExchangePaths.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "engine/modCurveIFC_readers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -67,20 +66,6 @@ void copyElement(const QString& from, const QString& to)
     d.SetLongProp(QStringLiteral("Color"), colour);
 }
 
-// The movement of the last engine run; the reason on failure.
-bool lastMovement(engine::BestFitMove& move, QString& why)
-{
-    engine::ExchangePaths paths;
-    engine::ResultFile result;
-    if (!engine::exchangePaths(paths, &why) || !result.load(paths.outputFile(), &why))
-        return false;
-    if (!engine::BestFitOf(result, move)) {
-        why = QStringLiteral("the result holds no best-fit movement");
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool frmBFIT2D::showMovement(const QString& ResCurve, const engine::BestFitMove& move, bool reverse)
@@ -103,7 +88,7 @@ bool frmBFIT2D::showMovement(const QString& ResCurve, const engine::BestFitMove&
 }
 
 bool frmBFIT2D::BestFit(const QString& ResCurve, const QString& MeaName, const QString& InitCurve, int Closed,
-                        int xshift, int yshift, int Rot, int Metod, QWidget* progress)
+                        int xshift, int yshift, int Rot, int Metod, QWidget* progress, engine::ResultFile* result)
 {
     if (!namesExist({InitCurve, MeaName}) || (Metod == 1 && !countsMatch(InitCurve, MeaName)))
         return false;
@@ -121,35 +106,32 @@ bool frmBFIT2D::BestFit(const QString& ResCurve, const QString& MeaName, const Q
     engine::EngineResult run;
     if (!engine::RunCurveOperation(op, &run))
         return false;
-    engine::BestFitMove move;
-    if (engine::BestFitOf(run.result, move))
-        showMovement(ResCurve, move, false);
+    ShowBFData(ResCurve, run.result);
+    if (result)
+        *result = run.result;
     core::mainWindow()->ActiveName() = ResCurve;
     store().LoadPseqName(ResCurve);
     return true;
 }
 
-bool frmBFIT2D::ShowBFData(const QString& ResCurve)
+bool frmBFIT2D::ShowBFData(const QString& ResCurve, const engine::ResultFile& result)
 {
     engine::BestFitMove move;
-    QString why;
-    return lastMovement(move, why) && showMovement(ResCurve, move, false);
+    return engine::BestFitOf(result, move) && showMovement(ResCurve, move, false);
 }
 
-bool frmBFIT2D::ShowBFData1(const QString& ResCurve)
+bool frmBFIT2D::ShowBFData1(const QString& ResCurve, const engine::ResultFile& result)
 {
     engine::BestFitMove move;
-    QString why;
-    if (!lastMovement(move, why))
+    if (!engine::BestFitOf(result, move))
         return false;
     return showMovement(ResCurve, engine::BestFitMove{-move.A, -move.B, -move.C}, true);
 }
 
-bool frmBFIT2D::GetBFData(double& Xoff, double& Yoff, double& rotat)
+bool frmBFIT2D::GetBFData(const engine::ResultFile& result, double& Xoff, double& Yoff, double& rotat)
 {
     engine::BestFitMove move;
-    QString why;
-    if (!lastMovement(move, why))
+    if (!engine::BestFitOf(result, move))
         return false;
     Xoff = move.A;
     Yoff = move.B;

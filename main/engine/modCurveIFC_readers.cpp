@@ -38,8 +38,8 @@ bool ReadCurveResult(const QString& path)
     return true;
 }
 
-bool DeviationRangeAndResult(const ResultFile& file, double& x, double& y, double& z, double& u, double& v,
-                             double& w, double& maxValue, double& minValue)
+bool ReadDeviationRangeAndResult(const ResultFile& file, double& x, double& y, double& z, double& u, double& v,
+                                 double& w, double& maxValue, double& minValue)
 {
     using namespace engine;
     if (file.blocks.size() < 2 || file.blocks[0].rows.empty() || file.blocks[1].rows.empty())
@@ -60,15 +60,6 @@ bool DeviationRangeAndResult(const ResultFile& file, double& x, double& y, doubl
     maxValue = hi;
     minValue = lo;
     return true;
-}
-
-bool ReadDeviationRangeAndResult(double& x, double& y, double& z, double& u, double& v, double& w, double& maxValue,
-                                 double& minValue)
-{
-    engine::ExchangePaths paths;
-    ResultFile file;
-    return engine::exchangePaths(paths) && file.load(paths.outputFile())
-        && DeviationRangeAndResult(file, x, y, z, u, v, w, maxValue, minValue);
 }
 
 bool ResultPoint(const ResultFile& file, double& x, double& y, double& z)

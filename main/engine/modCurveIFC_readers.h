@@ -18,20 +18,18 @@ namespace modCurveIFC {
 // failure the store is as it was.
 bool ReadCurveResult(const QString& path);
 
-// The largest and smallest column-8 value of block 1, and the first row of block 2 (a line
-// fit's point and direction). False, outputs unchanged, when the file cannot be read, block 1
-// has no row or there is no block 2: no start value is ever handed out as a result.
-bool ReadDeviationRangeAndResult(double& x, double& y, double& z, double& u, double& v, double& w, double& maxValue,
-                                 double& minValue);
-
 // Columns 1-3 of the first row of block 2 (a best fit's shift and rotation).
 bool ReadResultPoint(const QString& path, double& x, double& y, double& z);
 
 // ---- The same on a result already read
 // A block into a new current element of `store`.
 void LoadBlockAsCurrent(plotwerk::ElementStore& store, const engine::ResultBlock& block);
-bool DeviationRangeAndResult(const engine::ResultFile& file, double& x, double& y, double& z, double& u, double& v,
-                             double& w, double& maxValue, double& minValue);
+// The largest and smallest column-8 value of block 1 of a call's result (EngineResult::result,
+// never a file another run may have left), and the first row of block 2 (a line fit's point
+// and direction). False, outputs unchanged, when block 1 has no row or there is no block 2: no
+// start value is ever handed out as a result.
+bool ReadDeviationRangeAndResult(const engine::ResultFile& file, double& x, double& y, double& z, double& u,
+                                 double& v, double& w, double& maxValue, double& minValue);
 bool ResultPoint(const engine::ResultFile& file, double& x, double& y, double& z);
 
 // The message of a result that cannot be read.

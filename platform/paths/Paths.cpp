@@ -22,36 +22,66 @@ QString exchangeFolderPath()
     return QStringLiteral("/tmp/zolvane-%1").arg(static_cast<qulonglong>(::getuid()));
 }
 
+namespace {
+
+QString refused(const QString& path, const QString& why, QString* error)
+{
+    if (error)
+        *error = QStringLiteral("The private folder %1 cannot be used: %2").arg(path, why);
+    return QString();
+}
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// The folder as it stands: a real folder of this user that nobody else may enter.
+QString checkedFolder(const QString& path, const struct stat& st, QString* error)
+{
+    if (S_ISLNK(st.st_mode))
+        return refused(path, QStringLiteral("it is a symbolic link"), error);
+    if (!S_ISDIR(st.st_mode))
+        return refused(path, QStringLiteral("it is not a folder"), error);
+    if (st.st_uid != ::geteuid())
+        return refused(path, QStringLiteral("it belongs to another user"), error);
+    if ((st.st_mode & 077) != 0)
+        return refused(path,
+                       QStringLiteral("other users have access to it (mode %1)").arg(st.st_mode & 0777, 3, 8, QLatin1Char('0')),
+                       error);
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+} // namespace
+
 QString ensurePrivateFolder(const QString& path, QString* error)
 {
-    auto fail = [&](const QString& why) {
-        if (error)
-            *error = QStringLiteral("The private folder %1 cannot be used: %2").arg(path, why);
-        return QString();
-    };
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         if (errno != ENOENT)
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            return refused(path, systemError(), error);
         const QFileInfo fi(path);
         if (!QDir().mkpath(fi.absolutePath()))
-            return fail(QStringLiteral("its parent folder cannot be created"));
+            return refused(path, QStringLiteral("its parent folder cannot be created"), error);
         if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            return refused(path, systemError(), error);
         if (::lstat(native.constData(), &st) != 0)
-            return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            return refused(path, systemError(), error);
     }
-    if (S_ISLNK(st.st_mode))
-        return fail(QStringLiteral("it is a symbolic link"));
-    if (!S_ISDIR(st.st_mode))
-        return fail(QStringLiteral("it is not a folder"));
-    if (st.st_uid != ::geteuid())
-        return fail(QStringLiteral("it belongs to another user"));
-    if ((st.st_mode & 077) != 0)
-        return fail(QStringLiteral("other users have access to it (mode %1)")
-                        .arg(st.st_mode & 0777, 3, 8, QLatin1Char('0')));
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    return checkedFolder(path, st, error);
+}
+
+QString existingPrivateFolder(const QString& path, QString* error)
+{
+    if (!QDir::isAbsolutePath(path))
+        return refused(path, QStringLiteral("it is not an absolute path"), error);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return refused(path, systemError(), error);
+    return checkedFolder(path, st, error);
+}
+
+QString existingExchangeFolder(QString* error)
+{
+    return existingPrivateFolder(exchangeFolderPath(), error);
 }
 
 QString exchangeFolder(QString* error)

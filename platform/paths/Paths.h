@@ -17,6 +17,11 @@ QString exchangeFolder(QString* error = nullptr);
 // The same check on an explicit path (used by exchangeFolder and by tests).
 QString ensurePrivateFolder(const QString& path, QString* error = nullptr);
 
+// The check alone, for a program that finds the folder made by another (the engine): a folder
+// that is missing or not given by an absolute path is refused too; nothing is created.
+QString existingPrivateFolder(const QString& path, QString* error = nullptr);
+QString existingExchangeFolder(QString* error = nullptr);
+
 // The folder of the running executable, with a trailing "/".
 QString programFolder();
 

@@ -32,6 +32,22 @@ PointList spiralArc(int n)
     return l;
 }
 
+// An outline with no symmetry, elongated: n points counter-clockwise from the angle t0 to t1
+// (a full turn gives a closed curve, the last point not repeated).
+PointList outline(int n, double t0 = 0, double t1 = 2 * kPi)
+{
+    const bool closed = std::fabs(t1 - t0 - 2 * kPi) < 1e-12;
+    PointList l;
+    for (int i = 0; i < n; ++i) {
+        const double t = t0 + (t1 - t0) * i / (closed ? n : n - 1);
+        Point2D p;
+        p.x = 1 + 8 * std::cos(t) + 0.8 * std::cos(2 * t);
+        p.y = -0.5 + 3 * std::sin(t) + 0.5 * std::sin(3 * t);
+        l.push_back(p);
+    }
+    return l;
+}
+
 // R(angle) (p + (dx, dy)) for every point.
 PointList moved(const PointList& pts, double dx, double dy, double angle)
 {
@@ -210,6 +226,57 @@ TEST_F(BestFitTest, RecoversAKnownShiftAndRotation)
     }
 }
 
+TEST_F(BestFitTest, CurveMethodFindsTheBestFitWhateverTheRotation)
+{
+    struct Case {
+        const char* shows;
+        bool closed;
+        double dx, dy, degrees;
+    } cases[] = {
+        {"closed, turned a third of a turn", true, 0.7, -0.4, 120},
+        {"closed, turned backwards past a half turn", true, -0.3, 0.5, -150},
+        {"open, turned nearly half a turn", false, 0.4, 0.9, 170},
+        {"open, turned a quarter turn backwards", false, -1, 0.2, -95},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        par.closed = c.closed;
+        const PointList base = c.closed ? outline(400) : outline(400, 0.3, 3.9);
+        const PointList dense = c.closed ? outline(1200) : outline(1200, 0.3, 3.9);
+        setInputs({base, moved(dense, c.dx, c.dy, c.degrees * kPi / 180)});
+        ASSERT_TRUE(run(6));
+        EXPECT_NEAR(fit().x, c.dx, 1e-3);
+        EXPECT_NEAR(fit().y, c.dy, 1e-3);
+        EXPECT_NEAR(std::remainder(fit().z - c.degrees, 360.0), 0, 0.05);
+        double largest = 0;
+        for (const Row& r : rows())
+            largest = std::max(largest, std::fabs(r.a));
+        EXPECT_LT(largest, 0.02);
+    }
+}
+
+TEST_F(BestFitTest, PointMethodPairsBothCurvesCleanedAlike)
+{
+    // 202 rows on each side, each with one point repeated at its own place.
+    const PointList base = spiralArc(201);
+    PointList moving = base;
+    moving.insert(moving.begin() + 50, moving[50]);
+    PointList reference = moved(base, 1, -2, 0);
+    reference.insert(reference.begin() + 150, reference[150]);
+    par.method = "point";
+    setInputs({moving, reference});
+    ASSERT_TRUE(run(6));
+    EXPECT_NEAR(fit().x, 1, 1e-4);
+    EXPECT_NEAR(fit().y, -2, 1e-4);
+    EXPECT_NEAR(fit().z, 0, 1e-3);
+    EXPECT_EQ(logCount("ERROR"), 0);
+    ASSERT_EQ(rows().size(), 201u);
+    double largest = 0;
+    for (const Row& r : rows())
+        largest = std::max(largest, std::fabs(r.a));
+    EXPECT_LT(largest, 1e-3);
+}
+
 TEST_F(BestFitTest, SwitchedOffComponentsAndIdenticalCurves)
 {
     const PointList base = spiralArc(100);
@@ -238,7 +305,9 @@ TEST_F(BestFitTest, PointMethodRefusesCurvesOfDifferentCounts)
     par.method = "point";
     setInputs({spiralArc(100), spiralArc(101)});
     EXPECT_FALSE(run(6));
-    EXPECT_EQ(logCount("ERROR: The point method needs curves of equal point counts: 100 101"), 1);
+    EXPECT_EQ(logCount("ERROR: The point method needs curves of equal point counts after coincident points are "
+                       "removed: 100 101"),
+              1);
     PointList doubled = spiralArc(100);
     doubled[5] = doubled[4];
     setInputs({spiralArc(100), doubled});

@@ -179,6 +179,26 @@ TEST_F(FunctionsTest, CrossingsOfTwoCurvesSortedAndComplete)
     EXPECT_NEAR(rows()[1].x, 4, 1e-9);
 }
 
+TEST_F(FunctionsTest, ResamplingAHalfCircleByCountGivesTheCountAtEqualGaps)
+{
+    // 37 points on a half circle of radius 10; 101 points asked for.
+    PointList half;
+    for (int i = 0; i <= 36; ++i)
+        half.push_back(pt(10 * std::cos(kPi * i / 36), 10 * std::sin(kPi * i / 36)));
+    par.mode = "number";
+    par.value = 101;
+    setInput(half);
+    ASSERT_TRUE(run(19));
+    const std::vector<Row>& r = rows();
+    EXPECT_NEAR(static_cast<double>(r.size()), 101, 1);
+    // Every gap is the same chord, the first one from the curve's start.
+    const double gap = std::hypot(r[0].x - 10, r[0].y);
+    for (size_t i = 1; i < r.size(); ++i)
+        EXPECT_NEAR(std::hypot(r[i].x - r[i - 1].x, r[i].y - r[i - 1].y), gap, 1e-9 * gap) << i;
+    for (const Row& p : r)
+        EXPECT_NEAR(std::hypot(p.x, p.y), 10, 5e-3); // on the half circle, within the spline's reach
+}
+
 TEST_F(FunctionsTest, ResamplingBySpacingAndByCount)
 {
     PointList straight;
@@ -191,13 +211,10 @@ TEST_F(FunctionsTest, ResamplingBySpacingAndByCount)
     const Element& e = onlyOutput(outputs);
     EXPECT_EQ(e.nam, "IN1"); // the input's name, not the result's
     EXPECT_EQ(e.fld, "");
-    // The scan places each point at the first sample beyond the spacing, so counts and gaps
-    // come out about as asked, within a tenth.
-    ASSERT_GE(e.rows.size(), 4u);
-    ASSERT_LE(e.rows.size(), 6u);
-    const double meanGap = (e.rows.back().x - e.rows.front().x) / static_cast<double>(e.rows.size() - 1);
-    for (size_t i = 1; i < e.rows.size(); ++i)
-        EXPECT_NEAR(e.rows[i].x - e.rows[i - 1].x, meanGap, 0.1 * meanGap);
+    // 5 points 2 apart: the curve's start is not one of them, its end is.
+    ASSERT_EQ(e.rows.size(), 5u);
+    for (size_t i = 0; i < e.rows.size(); ++i)
+        EXPECT_NEAR(e.rows[i].x, 2.0 * (i + 1), 1e-9);
     for (const Row& r : e.rows) {
         EXPECT_EQ(r.z, 0);
         EXPECT_EQ(r.r, 0);
@@ -209,14 +226,14 @@ TEST_F(FunctionsTest, ResamplingBySpacingAndByCount)
     par.mode = "density";
     par.value = 2;
     ASSERT_TRUE(run(19));
-    EXPECT_NEAR(static_cast<double>(rows().size()), 20, 2);
+    EXPECT_NEAR(static_cast<double>(rows().size()), 20, 1);
 
     par.closed = true;
     par.mode = "number";
     par.value = 36;
     setInput(circle(90, 10));
     ASSERT_TRUE(run(19));
-    EXPECT_NEAR(static_cast<double>(rows().size()), 36, 3.6);
+    EXPECT_NEAR(static_cast<double>(rows().size()), 36, 1);
     for (const Row& r : rows())
         EXPECT_NEAR(r.u * r.x + r.v * r.y, 10, 1e-3); // external: out of the contour
 

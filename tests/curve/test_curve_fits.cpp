@@ -110,6 +110,52 @@ TEST_F(CircleFitTest, InscribedAndOutscribed)
     EXPECT_EQ(logCount("ERROR: Unsupported algorithm: Minimum"), 1);
 }
 
+TEST_F(CircleFitTest, TooFewOrCollinearPointsFail)
+{
+    struct Case {
+        const char* shows;
+        const char* algorithm;
+        PointList points;
+        const char* logLine;
+    } cases[] = {
+        {"two points", "Gauss", line({{0, 0}, {1, 1}}), "ERROR: A circle fit needs at least 3 points, the curve has 2"},
+        {"two points, enclosing", "Outscribed", line({{0, 0}, {1, 1}}), "at least 3 points, the curve has 2"},
+        {"four on a diagonal", "Gauss", line({{0, 0}, {1, 1}, {2, 2}, {3, 3}}),
+         "ERROR: The points lie on one line: no circle can be fitted to them"},
+        {"four on a line far from the origin", "Inscribed",
+         line({{1000.5, -2000.25}, {1001.5, -2001.75}, {1003.5, -2004.75}, {1004.5, -2006.25}}),
+         "ERROR: The points lie on one line"},
+        {"three coincident points", "Gauss", line({{2, 3}, {2, 3}, {2, 3}}), "ERROR: The points lie on one line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        par.algorithm = c.algorithm;
+        setInput(c.points);
+        const int before = logCount(c.logLine);
+        EXPECT_FALSE(run(12));
+        EXPECT_EQ(logCount(c.logLine), before + 1);
+    }
+
+    // The smallest enclosing circle of points on a line is the one over their ends.
+    par.algorithm = "Outscribed";
+    setInput(line({{0, 0}, {1, 1}, {2, 2}, {3, 3}}));
+    ASSERT_TRUE(run(12));
+    EXPECT_NEAR(fitRow().x, 1.5, 1e-12);
+    EXPECT_NEAR(fitRow().y, 1.5, 1e-12);
+    EXPECT_NEAR(fitRow().a, 1.5 * std::sqrt(2.0), 1e-12);
+
+    // A shallow arc stays a circle: its points are clearly off any line.
+    par.algorithm = "Gauss";
+    PointList arc;
+    for (int i = 0; i <= 8; ++i) {
+        const double t = 0.01 * (i - 4);
+        arc.push_back(pt(1000 * std::sin(t), 1000 * std::cos(t)));
+    }
+    setInput(arc);
+    ASSERT_TRUE(run(12));
+    EXPECT_NEAR(fitRow().a, 1000, 0.1);
+}
+
 TEST_F(CircleFitTest, CircleRowInThePlaneOfTheRun)
 {
     par.plane = PlaneZX;

@@ -147,11 +147,17 @@ TEST_F(CurveOperationsTest, UniformPointsAlongAStraightRun)
     PointList found;
     EXPECT_FALSE(calculate_uniform_points(c, found, 0));
     EXPECT_EQ(logCount("Invalid distance 0.000000 in calculate_uniform_points"), 1);
+    // Exactly the spacing apart, from the start (not listed) to the end.
     ASSERT_TRUE(calculate_uniform_points(c, found, 1));
-    const double expected[] = {1.022, 2.110, 3.134, 4.158, 5.182, 6.206, 7.230, 8.254, 9.278};
-    ASSERT_EQ(found.size(), 9u);
-    for (size_t i = 0; i < 9; ++i)
-        EXPECT_NEAR(found[i].x, expected[i], 6e-4) << i;
+    ASSERT_EQ(found.size(), 10u);
+    for (size_t i = 0; i < found.size(); ++i) {
+        EXPECT_NEAR(found[i].x, i + 1.0, 1e-9) << i;
+        EXPECT_NEAR(found[i].y, 0, 1e-12) << i;
+    }
+    // A spacing that does not divide the length leaves the rest of the curve out.
+    ASSERT_TRUE(calculate_uniform_points(c, found, 3));
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_NEAR(found[2].x, 9, 1e-9);
 }
 
 TEST_F(CurveOperationsTest, ResamplingEvenlyInTheIndex)

@@ -49,29 +49,67 @@ TEST_F(ParamsTest, KeyValueLines)
 
 TEST_F(ParamsTest, TypedValues)
 {
+    // A "," is read only as the single decimal sign of a number with no "."; any other "," makes
+    // the value malformed, never a number cut at it.
     struct Case {
         const char* value;
         bool flag;
         int whole;
         double number;
+        bool badWhole, badNumber;
     } cases[] = {
-        {"yes", true, 0, 0},      {"Y", true, 0, 0},          {"1", false, 1, 1},
-        {"", false, 0, 0},        {" -12abc", false, -12, -12}, {"2.5e2", false, 2, 250},
-        {"0,02", false, 0, 0.02}, {"-1,5", false, -1, -1.5},  {"1,2,3", false, 1, 1},
-        {"99999999999", false, 2147483647, 99999999999.0},
+        {"yes", true, 0, 0, false, false},
+        {"Y", true, 0, 0, false, false},
+        {"1", false, 1, 1, false, false},
+        {"", false, 0, 0, false, false},
+        {" -12abc", false, -12, -12, false, false},
+        {"2.5e2", false, 2, 250, false, false},
+        {"0,02", false, 0, 0.02, true, false},
+        {"-1,5", false, -1, -1.5, true, false},
+        {"1,2,3", false, 1, 1, true, true},
+        {"1.234,5", false, 1, 1.234, true, true},
+        {"1,", false, 1, 1, true, true},
+        {"99999999999", false, 2147483647, 99999999999.0, false, false},
     };
     for (const Case& c : cases) {
         const ParamFile f = file(std::string("k=") + c.value + "\r\n");
         bool b = !c.flag;
         int i = -7;
         double d = -7;
+        bool badWhole = !c.badWhole, badNumber = !c.badNumber;
         EXPECT_TRUE(f.getBool("k", b));
-        EXPECT_TRUE(f.getInt("k", i));
-        EXPECT_TRUE(f.getDouble("k", d));
+        EXPECT_TRUE(f.getInt("k", i, &badWhole));
+        EXPECT_TRUE(f.getDouble("k", d, &badNumber));
         EXPECT_EQ(b, c.flag) << c.value;
         EXPECT_EQ(i, c.whole) << c.value;
         EXPECT_DOUBLE_EQ(d, c.number) << c.value;
+        EXPECT_EQ(badWhole, c.badWhole) << c.value;
+        EXPECT_EQ(badNumber, c.badNumber) << c.value;
     }
+}
+
+TEST_F(ParamsTest, AValueWithACommaThatIsNoNumberFailsTheRunWithItsKey)
+{
+    struct Case {
+        const char* parameters;
+        const char* logLine;
+    } cases[] = {
+        {"function=4\nplane=XY\nnomtol=1,2,3\n", "ERROR: Invalid number for parameter nomtol: 1,2,3"},
+        {"function=4\nplane=XY\nnomtol=1.234,5\n", "ERROR: Invalid number for parameter nomtol: 1.234,5"},
+        {"function=1\nplane=XY\nintermediate=1,5\n", "ERROR: Invalid number for parameter intermediate: 1,5"},
+        {"function=7\nplane=XY\nxline=1,2,3\nyline=0\nzline=0\nangle=0\n", "parameter xline: 1,2,3"},
+        {"function=12\nplane=XY\nradius=5,0,1\n", "parameter radius: 5,0,1"},
+        {"function=1,2\nplane=XY\n", "parameter function: 1,2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.parameters);
+        Dat2dPar par;
+        EXPECT_FALSE(load(c.parameters, par));
+        EXPECT_EQ(logCount(c.logLine), 1);
+    }
+    Dat2dPar par;
+    ASSERT_TRUE(load("function=16\nplane=XY\nMaxFormError=0,5\nMaxCircleRadius=1000\n", par));
+    EXPECT_EQ(par.maxFormError, 0.5); // the single decimal comma of an older writer
 }
 
 TEST_F(ParamsTest, ValuesOfAnyLength)

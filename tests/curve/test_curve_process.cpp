@@ -2,6 +2,8 @@
 // started with an argument list, judged by its end flag, result file and exit code.
 #include "ProcessTest.h"
 
+#include <QFileInfo>
+
 #include <functional>
 
 TEST_F(ProcessTest, EachFunctionWritesItsResultAndOk)
@@ -137,6 +139,32 @@ TEST_F(ProcessTest, DecimalPointsUnderACommaLocale)
     const QByteArray out = exchange("2dout.dat");
     EXPECT_TRUE(out.contains("\r\n1.500000,0.250000,1.500000,0.020000,0.000000,1.000000,0.000000,0.000000,-0.020000\r\n"))
         << out.toStdString();
+}
+
+TEST_F(ProcessTest, AMissingOrRelativeFolderIsNeitherMadeNorWritten)
+{
+    struct Case {
+        const char* shows;
+        QString folder;
+        QString mustNotExist;
+    } cases[] = {
+        {"missing", workDir() + "/missing/deeper", workDir() + "/missing"},
+        {"relative", "relative/exchange", workDir() + "/relative"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shows);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZOLVANE_TEMP", c.folder);
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(workDir());
+        p.start(program_, {});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(p.exitCode(), 0);
+        EXPECT_TRUE(p.readAllStandardError().contains("cannot be used"));
+        EXPECT_FALSE(QFileInfo::exists(c.mustNotExist));
+    }
 }
 
 TEST_F(ProcessTest, RefusedPrivateFolderEndsWithFailure)

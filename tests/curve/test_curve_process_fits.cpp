@@ -153,6 +153,10 @@ TEST_F(ProcessTest, FittingFunctionsFailWithErrorAndNoResult)
          block("C", ring(10, 1)), "ERROR: Unknown filter_type: notch"},
         {"missing mode", "function=19\r\nplane=XY\r\nvalue=3\r\n", block("C", ring(10, 1)),
          "ERROR: Missing mandatory parameter mode"},
+        {"a number with more than a decimal comma", "function=19\r\nplane=XY\r\nmode=number\r\nvalue=1,2,3\r\n",
+         block("C", ring(10, 1)), "ERROR: Invalid number for parameter value: 1,2,3"},
+        {"a circle through two points", "function=12\r\nplane=XY\r\nalgorithm=Gauss\r\n",
+         block("D", line({{0, 0}, {1, 1}})), "ERROR: A circle fit needs at least 3 points, the curve has 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

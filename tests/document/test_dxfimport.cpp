@@ -165,12 +165,14 @@ TEST_F(DxfTest, CirclesAndPolylinesSeenFromBelowAreTurnedLikeArcs)
     EXPECT_GT(second.x, -4);
     EXPECT_NEAR(last.x, -4, 1e-9);
 
-    for (const char* name : {"DXF_PLIN_1", "DXF_PLIN_2"}) {
+    // The light-weight polyline lies at elevation 1.5 along the extrusion (0, 0, -1).
+    for (const auto& [name, z] : {std::pair{"DXF_PLIN_1", -1.5}, std::pair{"DXF_PLIN_2", 0.0}}) {
         ASSERT_EQ(count(name), 2) << name;
         EXPECT_NEAR(at(name, 1).x, -1, 1e-12) << name;
         EXPECT_NEAR(at(name, 2).x, -2, 1e-12) << name;
         EXPECT_NEAR(at(name, 2).y, 1, 1e-12) << name;
-        EXPECT_NEAR(at(name, 2).z, 0, 1e-12) << name;
+        EXPECT_NEAR(at(name, 1).z, z, 1e-12) << name;
+        EXPECT_NEAR(at(name, 2).z, z, 1e-12) << name;
     }
 }
 

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QLocale>
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 using plotwerk::ElementStore;
 using plotwerk::Point;
@@ -49,9 +51,22 @@ protected:
 // printf("%13.7f") in the C locale: the reference of the written numbers.
 QByteArray cFixed(double v)
 {
+    // printf's text with the C locale's ".", whatever locale the test runs under.
+    static const locale_t cNumeric = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    const locale_t previous = uselocale(cNumeric);
     char buf[512];
     std::snprintf(buf, sizeof buf, "%13.7f", v);
+    uselocale(previous);
     return QByteArray(buf);
+}
+
+// The value that text stands for.
+double cFixedValue(double v)
+{
+    const QByteArray text = cFixed(v).trimmed();
+    double value = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), value);
+    return value;
 }
 
 TEST_F(PointFileTest, SeparatorComesFromTheFirstLineAndMissingColumnsRepeatTheLast)
@@ -200,7 +215,7 @@ void PointFileTest::checkTableAndRoundTrip(const QString& file, const QString& c
         const double want[9] = {p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT};
         const double got[9] = {r.x, r.y, r.z, r.U, r.V, r.w, r.d, r.UT, r.LT};
         for (int c = 0; c < 9; ++c)
-            EXPECT_EQ(got[c], std::strtod(cFixed(want[c]).constData(), nullptr)) << i << "/" << c;
+            EXPECT_EQ(got[c], cFixedValue(want[c])) << i << "/" << c;
         EXPECT_EQ(r.a, 0);
     }
 }

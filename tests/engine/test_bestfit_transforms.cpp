@@ -3,7 +3,9 @@
 #include "EngineTest.h"
 
 #include "engine/BestFitElement.h"
+#include "engine/EngineCall.h"
 #include "engine/frmBFIT2D.h"
+#include "engine/modCurveIFC_parameters.h"
 
 namespace {
 
@@ -86,18 +88,36 @@ TEST_F(BestFitTransformTest, ToleranceBandFitFindsTheShiftOfBothEdges)
     EXPECT_NEAR(points(QStringLiteral("RES"))[10].x, points(QStringLiteral("MEA"))[10].x + move.A, 1e-9);
 }
 
-TEST_F(BestFitTransformTest, ReverseFitAndTheLastMovement)
+TEST_F(BestFitTransformTest, ReverseFitAndTheMovementOfTheFitsOwnResult)
 {
     addBanded(QStringLiteral("NOM"), 0);
     addBanded(QStringLiteral("MEA"), 0.1);
     core::MacroRunningFlag = true;
-    ASSERT_TRUE(frmBFIT2D::BestFit(QStringLiteral("RES"), QStringLiteral("NOM"), QStringLiteral("MEA"), 0, 1, 0, 0, 1));
+    engine::ResultFile fitResult;
+    ASSERT_TRUE(frmBFIT2D::BestFit(QStringLiteral("RES"), QStringLiteral("NOM"), QStringLiteral("MEA"), 0, 1, 0, 0, 1,
+                                   nullptr, &fitResult));
+    ASSERT_TRUE(d.HasPseqName(QStringLiteral("RES_BF")));
+
+    // A later run of another function leaves its own result file behind: the readers take the
+    // fit's result, and find no movement in the line fit's "LINE$FIT".
+    const engine::EngineResult lineFit =
+        engine::CallEngine(modCurveIFC::CurveLineFit(QStringLiteral("XY"), true), {QStringLiteral("MEA")});
+    ASSERT_TRUE(lineFit.ok) << lineFit.error.toStdString();
+    ASSERT_EQ(lineFit.result.blocks.size(), 2u);
+    double a = 7, b = 7, c = 7;
+    EXPECT_FALSE(frmBFIT2D::GetBFData(lineFit.result, a, b, c));
+    EXPECT_EQ(a, 7);
+    EXPECT_FALSE(frmBFIT2D::ShowBFData(QStringLiteral("X"), lineFit.result));
+    EXPECT_FALSE(frmBFIT2D::ShowBFData1(QStringLiteral("X"), lineFit.result));
+    EXPECT_FALSE(d.HasPseqName(QStringLiteral("X_BF")));
+    engine::BestFitMove none;
+    EXPECT_FALSE(engine::BestFitOf(lineFit.result, none));
+
     useLocale(QStringLiteral("de_DE"));
-    double a = 0, b = 0, c = 0;
-    ASSERT_TRUE(frmBFIT2D::GetBFData(a, b, c));
+    ASSERT_TRUE(frmBFIT2D::GetBFData(fitResult, a, b, c));
     EXPECT_NEAR(a, -0.1, 1e-4);
     EXPECT_EQ(b, 0);
-    ASSERT_TRUE(frmBFIT2D::ShowBFData1(QStringLiteral("REV")));
+    ASSERT_TRUE(frmBFIT2D::ShowBFData1(QStringLiteral("REV"), fitResult));
     ASSERT_TRUE(d.LoadPseqName(QStringLiteral("REV_BF")));
     EXPECT_NEAR(d.GetDoubleProp(QStringLiteral("X")), 0.1, 1e-4);
     EXPECT_EQ(d.GetDoubleProp(QStringLiteral("U")), 1);
@@ -108,11 +128,6 @@ TEST_F(BestFitTransformTest, ReverseFitAndTheLastMovement)
     d.LoadPseqName(QStringLiteral("R1"));
     EXPECT_FALSE(d.GetBoolProp(QStringLiteral("ShowDev")));
     EXPECT_EQ(main.active, QStringLiteral("R1"));
-
-    QFile::remove(paths().outputFile());
-    EXPECT_FALSE(frmBFIT2D::GetBFData(a, b, c));
-    EXPECT_FALSE(frmBFIT2D::ShowBFData(QStringLiteral("X")));
-    EXPECT_FALSE(d.HasPseqName(QStringLiteral("X_BF")));
 }
 
 } // namespace

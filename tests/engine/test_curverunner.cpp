@@ -10,6 +10,8 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <signal.h>
+
 namespace {
 
 class CurveRunnerTest : public EngineTest {
@@ -69,6 +71,34 @@ TEST_F(CurveRunnerTest, ALongRunShowsTheWaitBoxAndCancelEndsIt)
     EXPECT_TRUE(sawBox);
     EXPECT_EQ(r.status, engine::CurveRunResult::Cancelled);
     EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST_F(CurveRunnerTest, CancelInTheFallbackWaitEndsTheDetachedRun)
+{
+    QProcess detached;
+    detached.setProgram(QStringLiteral("/bin/sleep"));
+    detached.setArguments({QStringLiteral("30")});
+    qint64 pid = 0;
+    ASSERT_TRUE(detached.startDetached(&pid));
+    // Running: a process entry that is not a zombie ("Z" after the name in parentheses).
+    auto running = [pid] {
+        const QByteArray stat = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype close = stat.lastIndexOf(')');
+        return close >= 0 && close + 2 < stat.size() && stat[close + 2] != 'Z';
+    };
+    ASSERT_TRUE(running());
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible())
+                box->cancel();
+    });
+    cancel.start(200);
+    const engine::CurveRunResult r = engine::WaitForEndFlag(paths().endFile(), pid, 0);
+    EXPECT_EQ(r.status, engine::CurveRunResult::Cancelled);
+    EXPECT_FALSE(running()) << "the wait returned with the engine still running";
+    if (running())
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
 }
 
 TEST_F(CurveRunnerTest, TheFallbackWaitsForTheEndFlagOfADetachedRun)

@@ -128,7 +128,7 @@ TEST_F(EngineCallTest, LineFitRangeAndLineFromTheRealResult)
     const engine::EngineResult run = engine::CallEngine(modCurveIFC::CurveLineFit("XY", true), {QStringLiteral("L")});
     ASSERT_TRUE(run.ok) << run.error.toStdString();
     double x, y, z, u, v, w, hi, lo;
-    ASSERT_TRUE(modCurveIFC::DeviationRangeAndResult(run.result, x, y, z, u, v, w, hi, lo));
+    ASSERT_TRUE(modCurveIFC::ReadDeviationRangeAndResult(run.result, x, y, z, u, v, w, hi, lo));
     EXPECT_NEAR(y, 2, 0.01);
     EXPECT_NEAR(std::fabs(u), 1, 1e-6) << "the line runs along X";
     EXPECT_NEAR(hi - lo, 0.02, 2e-3);

@@ -44,7 +44,7 @@ TEST_F(ResultFileTest, RangeAndPointReadersNeverHandOutAStartValue)
     engine::ResultFile file;
     ASSERT_TRUE(file.parse(kLineFit));
     double x = 7, y = 7, z = 7, u = 7, v = 7, w = 7, hi = 7, lo = 7;
-    ASSERT_TRUE(DeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
+    ASSERT_TRUE(ReadDeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
     EXPECT_EQ(hi, 0.004);
     EXPECT_EQ(lo, -0.003);
     EXPECT_EQ(x, 0.5);
@@ -53,22 +53,18 @@ TEST_F(ResultFileTest, RangeAndPointReadersNeverHandOutAStartValue)
     // Every value above the old start value: the smallest is still the smallest row's.
     ASSERT_TRUE(file.parse("$ELE (NAM=A, TYP=APT, FLD=(X,Y,Z))\n0,0,0,0,0,0,0,12000,0\n0,0,0,0,0,0,0,15000,0\n$END\n\n"
                            "$ELE (NAM=B, TYP=ACT, FLD=(X))\n1,2,3\n$END\n"));
-    ASSERT_TRUE(DeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
+    ASSERT_TRUE(ReadDeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
     EXPECT_EQ(lo, 12000);
     EXPECT_EQ(hi, 15000);
 
     // A first block without rows has no range: the outputs stay.
     ASSERT_TRUE(file.parse("$ELE (NAM=A, TYP=APT, FLD=(X,Y,Z))\n$END\n\n$ELE (NAM=B, TYP=ACT, FLD=(X))\n1,2,3\n$END\n"));
     hi = lo = 7;
-    EXPECT_FALSE(DeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
+    EXPECT_FALSE(ReadDeviationRangeAndResult(file, x, y, z, u, v, w, hi, lo));
     EXPECT_EQ(hi, 7);
     EXPECT_EQ(lo, 7);
 
-    // The engine's file itself, and a second header found whatever lies before it.
-    out(kLineFit);
-    QFile::copy(workDir() + QStringLiteral("/2dout.dat"), exchangeDir() + QStringLiteral("2dout.dat"));
-    EXPECT_TRUE(ReadDeviationRangeAndResult(x, y, z, u, v, w, hi, lo));
-    EXPECT_EQ(hi, 0.004);
+    // A second header found whatever lies before it.
     QByteArray extra = kLineFit;
     extra.replace("$END\r\n\r\n$ELE", "$END\r\n\r\n\r\n$ELE");
     ASSERT_TRUE(ReadResultPoint(out(extra), x, y, z));

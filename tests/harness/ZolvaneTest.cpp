@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <clocale>
+
 void ZolvaneTest::SetUp()
 {
     dir_ = std::make_unique<QTemporaryDir>();
@@ -24,11 +26,24 @@ void ZolvaneTest::SetUp()
 void ZolvaneTest::TearDown()
 {
     QLocale::setDefault(QLocale::c());
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 QString ZolvaneTest::workDir() const { return dir_->path(); }
 
-void ZolvaneTest::useLocale(const QString& name) { QLocale::setDefault(QLocale(name)); }
+void ZolvaneTest::useLocale(const QString& name)
+{
+    QLocale::setDefault(QLocale(name));
+    // The C library's numbers too (printf, strtod, streams): code that formats or parses through
+    // them instead of the locale-free routines must fail here.
+    // A locale with "." as its decimal sign shows nothing that "C" would not.
+    const QByteArray c = name == QLatin1String("C") ? QByteArray("C") : name.toLatin1() + ".UTF-8";
+    if (std::setlocale(LC_NUMERIC, c.constData()))
+        return;
+    std::setlocale(LC_NUMERIC, "C");
+    if (QLocale(name).decimalPoint() != QLatin1String("."))
+        ADD_FAILURE() << "the locale " << c.constData() << " is not installed";
+}
 
 QString ZolvaneTest::writeFile(const QString& relativePath, const QByteArray& content) const
 {

@@ -28,6 +28,7 @@ doc = ezdxf.new("R2000")
 msp = doc.modelspace()
 below = {"extrusion": (0, 0, -1)}
 msp.add_circle((1, 2, 0), 3, dxfattribs=below)
-msp.add_lwpolyline([(1, 0), (2, 1)], dxfattribs=below)
+# The light-weight polyline at elevation 1.5 along its extrusion: z -1.5 in the drawing.
+msp.add_lwpolyline([(1, 0), (2, 1)], dxfattribs={**below, "elevation": 1.5})
 msp.add_polyline2d([(1, 0), (2, 1)], dxfattribs=below)
 doc.saveas("extrusion_r2000.dxf")
