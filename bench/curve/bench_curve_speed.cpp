@@ -13,6 +13,7 @@
 
 #include "BenchCurves.h"
 #include "curve/Logger.h"
+#include "curve/geometry/Vec2.h"
 
 #include <ANN/ANN.h>
 
