@@ -16,10 +16,26 @@ ReadStatus readTextFile(const std::string& path, std::string& text)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return ReadStatus::CannotOpen;
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, n);
+    // One buffer of the file's size, filled in one pass; a file that grows meanwhile is read on.
+    struct stat info {};
+    size_t size = 0;
+    if (::fstat(::fileno(f), &info) == 0 && info.st_size > 0)
+        size = static_cast<size_t>(info.st_size);
+    text.resize(size);
+    size_t used = 0;
+    while (used < size) {
+        const size_t n = std::fread(text.data() + used, 1, size - used, f);
+        if (n == 0)
+            break;
+        used += n;
+    }
+    text.resize(used);
+    if (used == size && !std::ferror(f)) {
+        char buffer[1 << 16];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            text.append(buffer, n);
+    }
     const bool bad = std::ferror(f) != 0;
     std::fclose(f);
     return bad ? ReadStatus::ReadError : ReadStatus::Ok;
