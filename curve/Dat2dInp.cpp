@@ -13,10 +13,10 @@ namespace curve {
 void Dat2dInp::load(const std::string& path)
 {
     path_ = path;
-    std::string text;
-    if (!readInputFile(path, text))
+    MappedFile file;
+    if (!mapInputFile(path, file))
         return;
-    if (!parseText(text))
+    if (!parseText(file.text()))
         logError("parseFile() returned an error");
     logDebug("file %s sucessfully loaded", path.c_str());
 }

@@ -63,6 +63,10 @@ CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
         boxes.push_back(Box2 {box.xmin - margin, box.ymin - margin, box.xmax + margin, box.ymax + margin});
     }
     index_.build(std::move(boxes));
+    double length = 0;
+    for (double r : reach_)
+        length += r / 4;
+    typicalChord_ = length / static_cast<double>(last);
 }
 
 bool CurveLineCrossings::mayCross(size_t i, const Line2D& line) const
@@ -90,16 +94,14 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
     return !found.empty();
 }
 
-bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
+int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest,
+                                               double& distance)
 {
-    const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
-    index_.itemsMeeting(line, candidates_);
     nearFirst_.clear();
     for (int item : candidates_)
         if (mayCross(static_cast<size_t>(item) + 1, line))
-            nearFirst_.emplace_back(boxDistance(index_.box(item), px, py), item);
+            nearFirst_.emplace_back(boxDistance(index_.box(item), p.x, p.y), item);
     std::sort(nearFirst_.begin(), nearFirst_.end());
-    const Vec2 p {px, py};
     double best = std::numeric_limits<double>::infinity();
     int bestItem = -1;
     for (const auto& [lowest, item] : nearFirst_) {
@@ -108,24 +110,8 @@ bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py,
             break;
         found_.clear();
         const size_t i = static_cast<size_t>(item) + 1;
-        if (!scanLineSegment(static_cast<double>(i) - 1, static_cast<double>(i), line, found_, curve_)) {
-            // A crossing that cannot be refined ends the full search early: take its answer.
-            found_.clear();
-            find(ux, uy, px, py, found_);
-            if (found_.empty())
-                return false;
-            bestItem = -1;
-            best = std::numeric_limits<double>::infinity();
-            for (const Point2D& q : found_) {
-                const double d = pointDistance(p, q);
-                if (d < best) {
-                    best = d;
-                    nearest = q;
-                }
-            }
-            distance = best;
-            return true;
-        }
+        if (!scanLineSegment(static_cast<double>(i) - 1, static_cast<double>(i), line, found_, curve_))
+            return -1;
         // The earlier interval wins a tie, as it comes first in find()'s order.
         for (const Point2D& q : found_) {
             const double d = pointDistance(p, q);
@@ -137,9 +123,47 @@ bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py,
         }
     }
     if (bestItem < 0)
-        return false;
+        return 0;
     distance = best;
-    return true;
+    return 1;
+}
+
+bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
+{
+    const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
+    const Vec2 p {px, py};
+    // Every crossing within `half` of the point lies in an interval whose box overlaps the
+    // square, so the nearest one found there, when it lies within `half`, is the nearest of all.
+    double half = (lastDistance_ >= 0 ? 2 * lastDistance_ : 0) + 8 * typicalChord_;
+    int result = 0;
+    for (int round = 0; round < 4 && half > 0 && std::isfinite(half); ++round, half *= 8) {
+        index_.itemsMeetingWithin(line, Box2::around(p, half), candidates_);
+        result = nearestAmongCandidates(line, p, nearest, distance);
+        if (result < 0 || (result > 0 && distance <= half))
+            break;
+        result = 0;
+    }
+    if (result == 0) {
+        index_.itemsMeeting(line, candidates_);
+        result = nearestAmongCandidates(line, p, nearest, distance);
+    }
+    if (result < 0) {
+        // A crossing that cannot be refined ends the full search early: take its answer.
+        found_.clear();
+        find(ux, uy, px, py, found_);
+        result = found_.empty() ? 0 : 1;
+        double best = std::numeric_limits<double>::infinity();
+        for (const Point2D& q : found_) {
+            const double d = pointDistance(p, q);
+            if (d < best) {
+                best = d;
+                nearest = q;
+            }
+        }
+        distance = best;
+    }
+    lastDistance_ = result > 0 ? distance : -1;
+    return result > 0;
 }
 
 } // namespace curve

@@ -21,13 +21,18 @@ public:
     bool find(double ux, double uy, double px, double py, PointList& found);
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
-    // at the least distance. Intervals are scanned nearest first and the search stops when no
-    // further one can come nearer. False when the line finds no crossing.
+    // at the least distance. The search looks within a square round the point first (sized by
+    // the answer of the call before, as neighbouring points have near crossings) and widens it
+    // until a crossing lies within it; intervals are scanned nearest first and the search stops
+    // when no further one can come nearer. False when the line finds no crossing.
     bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance);
 
 private:
     // Interval i (from point i - 1 to point i) may hold a crossing with the line.
     bool mayCross(size_t i, const Line2D& line) const;
+    // findNearest over the intervals in candidates_: 1 found, 0 none, -1 a crossing could not
+    // be refined.
+    int nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest, double& distance);
 
     Spline& curve_;
     std::vector<Vec2> ends_;     // curve point at s = i, i = 0 .. last
@@ -38,6 +43,8 @@ private:
     std::vector<int> candidates_;
     std::vector<std::pair<double, int>> nearFirst_;
     PointList found_;
+    double lastDistance_ = -1; // the answer of the call before, -1 for none
+    double typicalChord_ = 0;
 };
 
 } // namespace curve
