@@ -60,7 +60,9 @@ CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
         if (!tangentsOk || !std::isfinite(margin))
             margin = std::numeric_limits<double>::infinity();
         margin_[i] = margin;
-        boxes.push_back(Box2 {box.xmin - margin, box.ymin - margin, box.xmax + margin, box.ymax + margin});
+        // A sample within kOnLine of the line counts, so the box reaches that far out too.
+        const double out = margin + kOnLine;
+        boxes.push_back(Box2 {box.xmin - out, box.ymin - out, box.xmax + out, box.ymax + out});
     }
     index_.build(std::move(boxes));
     double length = 0;

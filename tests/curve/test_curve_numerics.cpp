@@ -127,6 +127,31 @@ TEST_F(CurveTest, IndexedLineCrossingsEqualTheFullScan)
             EXPECT_EQ(gotDistance, wantDistance);
         }
     }
+    // A straight run and lines beside it, parallel or nearly, closer than the on-line tolerance:
+    // every sample counts as a crossing though the line never meets the run.
+    PointList run;
+    for (int i = 0; i <= 10; ++i) {
+        Point2D p;
+        p.x = 3;
+        p.y = i * 0.001;
+        run.push_back(p);
+    }
+    ParamCurve straight;
+    ASSERT_TRUE(straight.init(run, false));
+    CurveLineCrossings beside(straight);
+    for (const double gap : {5e-7, -9e-7, 2e-6}) {
+        for (const double tilt : {0.0, 1e-8}) {
+            PointList want, got;
+            mu::lineIntersections(straight, tilt, 1, 3 + gap, 0.0043, want);
+            beside.find(tilt, 1, 3 + gap, 0.0043, got);
+            EXPECT_EQ(got.size(), want.size()) << gap;
+            Point2D wantNearest, gotNearest;
+            double wantDistance = 0, gotDistance = 0;
+            ASSERT_EQ(beside.findNearest(tilt, 1, 3 + gap, 0.0043, gotNearest, gotDistance),
+                      nearestOfFullScan(want, 3 + gap, 0.0043, wantNearest, wantDistance));
+            EXPECT_EQ(gotNearest.y, wantNearest.y) << gap;
+        }
+    }
 }
 
 namespace {
