@@ -126,10 +126,26 @@ EngineRun runEngineProcess()
     return run;
 }
 
-void reportRatio(benchmark::State& state, double engineSeconds, double peerSeconds, int iterations)
+// Each iteration runs the engine on the exchange files in place, then the peer (which returns
+// its seconds); range(0) is the point count.
+template <class Peer>
+void runBesidePeer(benchmark::State& state, size_t inputBytes, const Peer& peer)
 {
-    state.counters["peer_ms"] = 1000 * peerSeconds / iterations;
+    double engineSeconds = 0, peerSeconds = 0;
+    long peak = 0;
+    for (auto _ : state) {
+        const EngineRun run = runEngineProcess();
+        if (!run.ok)
+            state.SkipWithError("the engine did not end with OK");
+        state.SetIterationTime(run.seconds);
+        engineSeconds += run.seconds;
+        peak = std::max(peak, run.peakKiB);
+        peerSeconds += peer();
+    }
+    state.counters["peer_ms"] = 1000 * peerSeconds / static_cast<double>(state.iterations());
     state.counters["ratio"] = engineSeconds / peerSeconds;
+    state.counters["rss_per_input"] = 1024.0 * static_cast<double>(peak) / static_cast<double>(inputBytes);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The peer of function 4: what a k-d tree library does for the same points.
@@ -169,20 +185,7 @@ void BM_F4AlongNormalsProcess(benchmark::State& state)
     writeFile(exchangeDir() / "2dpar.dat", "function=4\r\nresult=DEV\r\nplane=XY\r\nclosed=Y\r\nexternal=Y\r\n"
                                            "material=L\r\nsort=N\r\nEvaluationPlace=1\r\nEvaluationDirection=1\r\n"
                                            "nomtol=0\r\n");
-    double engine = 0, peer = 0;
-    long peak = 0;
-    for (auto _ : state) {
-        const EngineRun run = runEngineProcess();
-        if (!run.ok)
-            state.SkipWithError("the engine did not end with OK");
-        state.SetIterationTime(run.seconds);
-        engine += run.seconds;
-        peak = std::max(peak, run.peakKiB);
-        peer += kdTreePeer(nominal, measured);
-    }
-    reportRatio(state, engine, peer, static_cast<int>(state.iterations()));
-    state.counters["rss_per_input"] = 1024.0 * static_cast<double>(peak) / static_cast<double>(input.size());
-    state.SetItemsProcessed(state.iterations() * n);
+    runBesidePeer(state, input.size(), [&] { return kdTreePeer(nominal, measured); });
 }
 
 // The peer of function 1: the same input read, every number parsed, nine numbers a row written.
@@ -233,20 +236,9 @@ void BM_F1NormalsProcess(benchmark::State& state)
     writeFile(exchangeDir() / "2dinp.dat", input);
     writeFile(exchangeDir() / "2dpar.dat", "function=1\r\nresult=NRM\r\nplane=XY\r\nclosed=Y\r\nexternal=Y\r\n"
                                            "material=L\r\nthreshold=0\r\nintermediate=0\r\nminline=0\r\nsort=N\r\n");
-    double engine = 0, peer = 0;
-    long peak = 0;
-    for (auto _ : state) {
-        const EngineRun run = runEngineProcess();
-        if (!run.ok)
-            state.SkipWithError("the engine did not end with OK");
-        state.SetIterationTime(run.seconds);
-        engine += run.seconds;
-        peak = std::max(peak, run.peakKiB);
-        peer += readParseWritePeer(exchangeDir() / "2dinp.dat", speedWorkDir / "peer.dat");
-    }
-    reportRatio(state, engine, peer, static_cast<int>(state.iterations()));
-    state.counters["rss_per_input"] = 1024.0 * static_cast<double>(peak) / static_cast<double>(input.size());
-    state.SetItemsProcessed(state.iterations() * n);
+    runBesidePeer(state, input.size(), [&] {
+        return readParseWritePeer(exchangeDir() / "2dinp.dat", speedWorkDir / "peer.dat");
+    });
 }
 
 // A run on 10 points: nearly all of it is the program's start.
