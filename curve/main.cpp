@@ -9,11 +9,16 @@
 #include <QFile>
 
 #include <cerrno>
+#include <malloc.h>
 #include <cstring>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
+    // A run allocates and frees large arrays one after another: the heap keeps what is freed
+    // for the next one, instead of mapping fresh pages from the system each time.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     curve::CcurveApp app;
     app.setViewer([argv](curve::Dat2dPar&) {
         // The viewer program runs the same exchange files again, under this process's id, so

@@ -17,6 +17,7 @@
 
 #include <ANN/ANN.h>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -332,6 +333,10 @@ int main(int argc, char** argv)
     fs::permissions(exchangeDir(), fs::perms::owner_all, fs::perm_options::replace);
     setenv("ZOLVANE_TEMP", exchangeDir().c_str(), 1);
     Logger::instance().setPath((speedWorkDir / "Log.log").string());
+    // The functions called directly run many times here; the heap keeps their freed arrays as
+    // the engine program does, so an iteration measures the function rather than page mapping.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

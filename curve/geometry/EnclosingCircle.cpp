@@ -23,13 +23,10 @@ static double squaredDistance(const Vec2& a, const Vec2& b)
 EnclosingCircle::EnclosingCircle(const PointList& points)
 {
     const int n = static_cast<int>(points.size());
-    at_.reserve(points.size());
-    next_.resize(points.size());
-    prev_.resize(points.size());
+    nodes_.reserve(points.size());
     for (int i = 0; i < n; ++i) {
-        at_.push_back(Vec2 {points[static_cast<size_t>(i)].x, points[static_cast<size_t>(i)].y});
-        next_[static_cast<size_t>(i)] = i + 1 < n ? i + 1 : kEnd;
-        prev_[static_cast<size_t>(i)] = i - 1;
+        const Point2D& p = points[static_cast<size_t>(i)];
+        nodes_.push_back(Node {Vec2 {p.x, p.y}, i + 1 < n ? i + 1 : kEnd, i - 1});
     }
     first_ = n > 0 ? 0 : kEnd;
     supportEnd_ = first_;
@@ -86,13 +83,13 @@ void EnclosingCircle::moveToFront(Iter j)
         supportEnd_ = following(j);
     if (j == first_)
         return;
-    const size_t k = static_cast<size_t>(j);
-    next_[static_cast<size_t>(prev_[k])] = next_[k];
-    if (next_[k] != kEnd)
-        prev_[static_cast<size_t>(next_[k])] = prev_[k];
-    prev_[k] = kEnd;
-    next_[k] = first_;
-    prev_[static_cast<size_t>(first_)] = j;
+    Node& node = nodes_[static_cast<size_t>(j)];
+    nodes_[static_cast<size_t>(node.prev)].next = node.next;
+    if (node.next != kEnd)
+        nodes_[static_cast<size_t>(node.next)].prev = node.prev;
+    node.prev = kEnd;
+    node.next = first_;
+    nodes_[static_cast<size_t>(first_)].prev = j;
     first_ = j;
 }
 

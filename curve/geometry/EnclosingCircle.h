@@ -22,11 +22,14 @@ private:
     // moving a point costs no allocation. kEnd is the position past the last point.
     using Iter = int;
     static constexpr int kEnd = -1;
+    struct Node {
+        Vec2 at;
+        int next, prev;
+    };
     Iter first_ = kEnd;
-    std::vector<Vec2> at_;
-    std::vector<int> next_, prev_;
-    Iter following(Iter i) const { return next_[static_cast<size_t>(i)]; }
-    const Vec2& point(Iter i) const { return at_[static_cast<size_t>(i)]; }
+    std::vector<Node> nodes_;
+    Iter following(Iter i) const { return nodes_[static_cast<size_t>(i)].next; }
+    const Vec2& point(Iter i) const { return nodes_[static_cast<size_t>(i)].at; }
 
     // The support set: up to three points on the boundary of the current circle.
     bool push(const Vec2& p);
