@@ -5,15 +5,18 @@
 #include "curve/TextFile.h"
 #include "curve/Tokenizer.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace curve {
 
 void Dat2dInp::load(const std::string& path)
 {
     path_ = path;
-    std::string text;
-    if (!readInputFile(path, text))
+    MappedFile file;
+    if (!mapInputFile(path, file))
         return;
-    if (!parseText(text))
+    if (!parseText(file.text()))
         logError("parseFile() returned an error");
     logDebug("file %s sucessfully loaded", path.c_str());
 }
@@ -36,36 +39,85 @@ static Element parseHeader(std::string_view line)
     return e;
 }
 
+// Up to nine comma-separated numbers; empty fields vanish (",," is one separator) and missing
+// ones stay 0.
 static Row parseRow(std::string_view line)
 {
     double values[9] = {};
-    Tokenizer t(line);
+    const char* p = line.data();
+    const char* const end = p + line.size();
     for (int i = 0; i < 9; ++i) {
-        const auto token = t.next(",");
-        if (!token)
+        while (p < end && *p == ',')
+            ++p;
+        if (p == end)
             break;
-        values[i] = num::parseDouble(*token);
+        const void* comma = std::memchr(p, ',', static_cast<size_t>(end - p));
+        const char* stop = comma ? static_cast<const char*>(comma) : end;
+        values[i] = num::parseDouble(std::string_view(p, static_cast<size_t>(stop - p)));
+        p = stop;
     }
     return Row {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8]};
 }
 
+namespace {
+
+// The lines of a text one after another, without their line ends (carriage returns at a line
+// end dropped), read in place.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : text_(text) {}
+
+    bool next(std::string_view& line)
+    {
+        if (pos_ >= text_.size())
+            return false;
+        const void* found = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
+        const size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
+        size_t stop = end;
+        while (stop > pos_ && text_[stop - 1] == '\r')
+            --stop;
+        line = text_.substr(pos_, stop - pos_);
+        pos_ = found ? end + 1 : end;
+        return true;
+    }
+
+    // At most this many lines come before the next line that starts with "$".
+    size_t linesBeforeNextBlock() const
+    {
+        const size_t stop = std::min(text_.find("\n$", pos_), text_.size());
+        return static_cast<size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                                              text_.begin() + static_cast<std::ptrdiff_t>(stop), '\n'))
+               + 1;
+    }
+
+private:
+    std::string_view text_;
+    size_t pos_ = 0;
+};
+
+bool startsBlock(std::string_view line)
+{
+    return !line.empty() && line[0] == '$';
+}
+
+} // namespace
+
 bool Dat2dInp::parseText(std::string_view text)
 {
-    const std::vector<std::string_view> lines = splitLines(text);
-    size_t i = 0;
+    LineReader reader(text);
+    std::string_view line;
     size_t loaded = 0;
-    while (i < lines.size()) {
-        if (lines[i].empty() || lines[i][0] != '$') {
-            ++i;
+    while (reader.next(line)) {
+        if (!startsBlock(line))
             continue;
-        }
-        Element e = parseHeader(lines[i]);
-        for (++i; i < lines.size() && (lines[i].empty() || lines[i][0] != '$'); ++i)
-            e.addRow(parseRow(lines[i]));
+        Element e = parseHeader(line);
+        e.rows.reserve(reader.linesBeforeNextBlock());
+        // The line that ends the rows ("$END", or a header that follows without one) goes with them.
+        while (reader.next(line) && !startsBlock(line))
+            e.rows.push_back(parseRow(line));
         logDebug("Added element with %d points", static_cast<int>(e.rows.size()));
         elements.push_back(std::move(e));
         ++loaded;
-        ++i; // the line that ended the rows ("$END", or a header that follows without one)
     }
     logDebug("Loaded %d 3d elements.", static_cast<int>(loaded));
     return true;

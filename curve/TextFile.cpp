@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,18 +17,34 @@ ReadStatus readTextFile(const std::string& path, std::string& text)
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return ReadStatus::CannotOpen;
-    char buffer[1 << 16];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-        text.append(buffer, n);
+    // One buffer of the file's size, filled in one pass; a file that grows meanwhile is read on.
+    struct stat info {};
+    size_t size = 0;
+    if (::fstat(::fileno(f), &info) == 0 && info.st_size > 0)
+        size = static_cast<size_t>(info.st_size);
+    text.resize(size);
+    size_t used = 0;
+    while (used < size) {
+        const size_t n = std::fread(text.data() + used, 1, size - used, f);
+        if (n == 0)
+            break;
+        used += n;
+    }
+    text.resize(used);
+    if (used == size && !std::ferror(f)) {
+        char buffer[1 << 16];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            text.append(buffer, n);
+    }
     const bool bad = std::ferror(f) != 0;
     std::fclose(f);
     return bad ? ReadStatus::ReadError : ReadStatus::Ok;
 }
 
-bool readInputFile(const std::string& path, std::string& text)
+static bool reportRead(ReadStatus status, const std::string& path)
 {
-    switch (readTextFile(path, text)) {
+    switch (status) {
     case ReadStatus::CannotOpen:
         logDebug("cannot open input data file: %s", path.c_str());
         return false;
@@ -38,6 +55,42 @@ bool readInputFile(const std::string& path, std::string& text)
         break;
     }
     return true;
+}
+
+bool readInputFile(const std::string& path, std::string& text)
+{
+    return reportRead(readTextFile(path, text), path);
+}
+
+MappedFile::~MappedFile()
+{
+    if (mapped_)
+        ::munmap(mapped_, size_);
+}
+
+ReadStatus MappedFile::open(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ReadStatus::CannotOpen;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+        void* p = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p != MAP_FAILED) {
+            ::madvise(p, static_cast<size_t>(info.st_size), MADV_SEQUENTIAL);
+            mapped_ = static_cast<char*>(p);
+            size_ = static_cast<size_t>(info.st_size);
+            ::close(fd);
+            return ReadStatus::Ok;
+        }
+    }
+    ::close(fd);
+    return readTextFile(path, copy_);
+}
+
+bool mapInputFile(const std::string& path, MappedFile& file)
+{
+    return reportRead(file.open(path), path);
 }
 
 std::vector<std::string_view> splitLines(std::string_view text)

@@ -16,6 +16,27 @@ ReadStatus readTextFile(const std::string& path, std::string& text);
 // ("cannot open input data file: %s", "ferror( pfile ) returns an error %d") and gives false.
 bool readInputFile(const std::string& path, std::string& text);
 
+// A file's bytes mapped into memory, read-only, for as long as the object lives: a large
+// input is parsed where it lies, without a copy.
+class MappedFile {
+public:
+    MappedFile() = default;
+    ~MappedFile();
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    ReadStatus open(const std::string& path);
+    std::string_view text() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(copy_); }
+
+private:
+    char* mapped_ = nullptr;
+    size_t size_ = 0;
+    std::string copy_; // a file that cannot be mapped (a pipe, say) is read instead
+};
+
+// An input file of the engine mapped; failures are reported as readInputFile reports them.
+bool mapInputFile(const std::string& path, MappedFile& file);
+
 // The lines of a text without their line ends; carriage returns at a line end are dropped.
 std::vector<std::string_view> splitLines(std::string_view text);
 

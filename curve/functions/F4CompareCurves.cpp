@@ -68,28 +68,18 @@ bool F4CompareCurves::calculate()
 void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
 {
     CurveLineCrossings crossings(reference);
-    PointList found;
     for (size_t i = 0; i < evaluated.size(); ++i) {
         Point2D& p = evaluated[i];
-        found.clear();
-        crossings.find(p.u, p.v, p.x, p.y, found);
-        if (found.empty()) {
+        Point2D nearest;
+        double best = 0;
+        if (!crossings.findNearest(p.u, p.v, p.x, p.y, nearest, best)) {
             noResult.push_back(static_cast<int>(i));
             continue;
-        }
-        const Point2D* nearest = &found.front();
-        double best = pointDistance(p, *nearest);
-        for (const Point2D& s : found) {
-            const double d = pointDistance(p, s);
-            if (d < best) {
-                best = d;
-                nearest = &s;
-            }
         }
         p.a = best;
         const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
         const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
-        if (pointDistance(behind, *nearest) < pointDistance(ahead, *nearest))
+        if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
             p.a = -p.a;
     }
 }

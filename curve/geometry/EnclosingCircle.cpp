@@ -22,10 +22,15 @@ static double squaredDistance(const Vec2& a, const Vec2& b)
 
 EnclosingCircle::EnclosingCircle(const PointList& points)
 {
-    for (const Point2D& p : points)
-        points_.push_back(Vec2 {p.x, p.y});
-    supportEnd_ = points_.begin();
-    if (!points_.empty())
+    const int n = static_cast<int>(points.size());
+    nodes_.reserve(points.size());
+    for (int i = 0; i < n; ++i) {
+        const Point2D& p = points[static_cast<size_t>(i)];
+        nodes_.push_back(Node {Vec2 {p.x, p.y}, i + 1 < n ? i + 1 : kEnd, i - 1});
+    }
+    first_ = n > 0 ? 0 : kEnd;
+    supportEnd_ = first_;
+    if (n > 0)
         pivot();
 }
 
@@ -75,18 +80,28 @@ double EnclosingCircle::excess(const Vec2& p) const
 void EnclosingCircle::moveToFront(Iter j)
 {
     if (supportEnd_ == j)
-        ++supportEnd_;
-    points_.splice(points_.begin(), points_, j);
+        supportEnd_ = following(j);
+    if (j == first_)
+        return;
+    Node& node = nodes_[static_cast<size_t>(j)];
+    nodes_[static_cast<size_t>(node.prev)].next = node.next;
+    if (node.next != kEnd)
+        nodes_[static_cast<size_t>(node.next)].prev = node.prev;
+    node.prev = kEnd;
+    node.next = first_;
+    nodes_[static_cast<size_t>(first_)].prev = j;
+    first_ = j;
 }
 
 void EnclosingCircle::moveToFrontFrom(Iter end)
 {
-    supportEnd_ = points_.begin();
+    supportEnd_ = first_;
     if (level_ == 3)
         return;
-    for (Iter k = points_.begin(); k != end;) {
-        const Iter j = k++;
-        if (excess(*j) > 0 && push(*j)) {
+    for (Iter k = first_; k != end;) {
+        const Iter j = k;
+        k = following(k);
+        if (excess(point(j)) > 0 && push(point(j))) {
             moveToFrontFrom(j);
             pop();
             moveToFront(j);
@@ -96,14 +111,14 @@ void EnclosingCircle::moveToFrontFrom(Iter end)
 
 void EnclosingCircle::pivot()
 {
-    Iter t = std::next(points_.begin());
+    Iter t = following(first_);
     moveToFrontFrom(t);
     double maxExcess = 0, oldSquaredRadius = -1;
     do {
-        Iter pivotPoint = points_.end();
+        Iter pivotPoint = kEnd;
         maxExcess = 0;
-        for (Iter k = t; k != points_.end(); ++k) {
-            const double e = excess(*k);
+        for (Iter k = t; k != kEnd; k = following(k)) {
+            const double e = excess(point(k));
             if (e > maxExcess) {
                 maxExcess = e;
                 pivotPoint = k;
@@ -112,9 +127,9 @@ void EnclosingCircle::pivot()
         if (maxExcess > 0) {
             t = supportEnd_;
             if (t == pivotPoint)
-                ++t;
+                t = following(t);
             oldSquaredRadius = squaredRadius_;
-            push(*pivotPoint);
+            push(point(pivotPoint));
             moveToFrontFrom(supportEnd_);
             pop();
             moveToFront(pivotPoint);

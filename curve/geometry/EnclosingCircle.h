@@ -4,7 +4,7 @@
 #include "curve/geometry/CircleFit.h"
 #include "curve/geometry/Vec2.h"
 
-#include <list>
+#include <vector>
 
 namespace curve {
 
@@ -18,7 +18,18 @@ public:
     Circle2D circle() const;
 
 private:
-    using Iter = std::list<Vec2>::iterator;
+    // The points in move-to-front order: a list linked through indices into one array, so
+    // moving a point costs no allocation. kEnd is the position past the last point.
+    using Iter = int;
+    static constexpr int kEnd = -1;
+    struct Node {
+        Vec2 at;
+        int next, prev;
+    };
+    Iter first_ = kEnd;
+    std::vector<Node> nodes_;
+    Iter following(Iter i) const { return nodes_[static_cast<size_t>(i)].next; }
+    const Vec2& point(Iter i) const { return nodes_[static_cast<size_t>(i)].at; }
 
     // The support set: up to three points on the boundary of the current circle.
     bool push(const Vec2& p);
@@ -29,7 +40,6 @@ private:
     void moveToFront(Iter j);
     void pivot();
 
-    std::list<Vec2> points_;
     Iter supportEnd_;
     int level_ = 0;
     Vec2 q0_;

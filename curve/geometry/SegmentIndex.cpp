@@ -112,4 +112,9 @@ void SegmentIndex::itemsOverlapping(const Box2& box, std::vector<int>& out) cons
     collect([&](const Box2& b) { return b.overlaps(box); }, out);
 }
 
+void SegmentIndex::itemsMeetingWithin(const Line2D& line, const Box2& box, std::vector<int>& out) const
+{
+    collect([&](const Box2& b) { return b.overlaps(box) && b.meets(line); }, out);
+}
+
 } // namespace curve

@@ -37,6 +37,8 @@ public:
     void itemsMeeting(const Line2D& line, std::vector<int>& out) const;
     // Items whose box overlaps `box`; `out` is replaced.
     void itemsOverlapping(const Box2& box, std::vector<int>& out) const;
+    // Items whose box both overlaps `box` and meets the line; `out` is replaced.
+    void itemsMeetingWithin(const Line2D& line, const Box2& box, std::vector<int>& out) const;
 
 private:
     struct Node {

@@ -165,6 +165,15 @@ bool Spline::evalPoint(double s, Vec2& p)
     return evalByIndex(s, p.x, p.y);
 }
 
+bool Spline::evalTangent(double s, Vec2& d)
+{
+    const double t = paramToKnot(s);
+    if (!xSpline_ || !ySpline_ || std::isnan(t))
+        return false;
+    return gsl_spline_eval_deriv_e(xSpline_, t, xAcc_, &d.x) == GSL_SUCCESS
+           && gsl_spline_eval_deriv_e(ySpline_, t, yAcc_, &d.y) == GSL_SUCCESS;
+}
+
 bool Spline::derivIndex(int i, double& slope)
 {
     const int k = i + wrap_;

@@ -32,6 +32,8 @@ public:
     double paramToKnot(double s) const;
     bool evalByIndex(double s, double& x, double& y);
     bool evalPoint(double s, Vec2& p);
+    // The tangent dP/dt at the index parameter s (t the knot parameter).
+    bool evalTangent(double s, Vec2& d);
     // dy/dx at point i (an infinite slope for a vertical tangent).
     bool derivIndex(int i, double& slope);
 

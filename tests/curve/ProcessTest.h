@@ -23,6 +23,10 @@ protected:
         program_ = binDir_ + "/curve";
         ASSERT_TRUE(QFile::copy(programFile("curve"), program_));
         QFile::setPermissions(program_, QFile::permissions(program_) | QFile::ExeOwner);
+        // Function 5 runs as the viewer program beside the engine.
+        const QString viewer = binDir_ + "/curveview";
+        ASSERT_TRUE(QFile::copy(programFile("curveview"), viewer));
+        QFile::setPermissions(viewer, QFile::permissions(viewer) | QFile::ExeOwner);
     }
 
     int runEngine(const QStringList& args = {}, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())

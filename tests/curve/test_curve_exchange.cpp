@@ -89,6 +89,40 @@ TEST_F(ExchangeTest, MissingFileLeavesNoElement)
     EXPECT_EQ(logCount("cannot open input data file: "), 1);
 }
 
+TEST_F(ExchangeTest, LoadedFileGivesWhatItsTextGives)
+{
+    // Files larger than any read block, with mixed line ends and no line end at the very end,
+    // and an empty file.
+    std::string big = "$ELE (NAM=G,TYP=APT, FLD=(X,Y,Z))\r\n";
+    for (int i = 0; i < 20000; ++i)
+        big += std::to_string(i) + ".25, " + std::to_string(-i) + ".5, 1" + (i % 3 ? "\r\n" : "\n");
+    big += "$END\r\n$ELE (NAM=H,TYP=APT, FLD=(X,Y,Z))\n9,8,7";
+    for (const std::string& text : {big, std::string()}) {
+        const std::string path = (workDir() + "/2dinp.dat").toStdString();
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_TRUE(f);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+        Dat2dInp loaded;
+        loaded.load(path);
+        const ElementList want = parse(text);
+        ASSERT_EQ(loaded.elements.size(), want.size());
+        for (size_t k = 0; k < want.size(); ++k) {
+            EXPECT_EQ(loaded.elements[k].nam, want[k].nam);
+            ASSERT_EQ(loaded.elements[k].rows.size(), want[k].rows.size());
+            for (size_t i = 0; i < want[k].rows.size(); ++i)
+                ASSERT_EQ(values(loaded.elements[k].rows[i]), values(want[k].rows[i])) << i;
+        }
+        if (!text.empty()) {
+            ASSERT_EQ(loaded.elements.size(), 2u);
+            EXPECT_EQ(values(loaded.elements[0].rows[19999]), (std::vector<double> {19999.25, -19999.5, 1, 0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(values(loaded.elements[1].rows.at(0)), (std::vector<double> {9, 8, 7, 0, 0, 0, 0, 0, 0}));
+        }
+    }
+    EXPECT_EQ(logCount("Added element with 20000 points"), 2);
+    EXPECT_EQ(logCount("ERROR"), 0);
+}
+
 TEST_F(ExchangeTest, OutputBytesByColumnCount)
 {
     Dat2dOut out;

@@ -68,6 +68,26 @@ TEST(SegmentIndexTest, FindsWhatABruteForceScanFinds)
     EXPECT_TRUE(got.empty());
 }
 
+namespace {
+
+// The point of the full scan's list that the comparison along normals takes: the first of
+// those at the least distance from (px, py).
+bool nearestOfFullScan(const PointList& all, double px, double py, Point2D& nearest, double& distance)
+{
+    if (all.empty())
+        return false;
+    distance = pointDistance(px, py, all.front().x, all.front().y);
+    nearest = all.front();
+    for (const Point2D& q : all)
+        if (pointDistance(px, py, q.x, q.y) < distance) {
+            distance = pointDistance(px, py, q.x, q.y);
+            nearest = q;
+        }
+    return true;
+}
+
+} // namespace
+
 TEST_F(CurveTest, IndexedLineCrossingsEqualTheFullScan)
 {
     for (bool closed : {true, false}) {
@@ -75,9 +95,20 @@ TEST_F(CurveTest, IndexedLineCrossingsEqualTheFullScan)
         ASSERT_TRUE(curve.init(wavyRing(400), closed));
         CurveLineCrossings crossings(curve);
         std::mt19937 gen(3);
-        std::uniform_real_distribution<double> pos(-12, 12), angle(0, 2 * kPi);
-        for (int q = 0; q < 200; ++q) {
-            const double px = pos(gen), py = pos(gen), a = angle(gen);
+        std::uniform_real_distribution<double> pos(-12, 12), angle(0, 2 * kPi), along(0, 399), off(-0.05, 0.05);
+        // Lines at random; lines through points near the curve, along its normal and along its
+        // tangent (grazing: long runs of intervals near the line); and a line through a knot.
+        for (int q = 0; q < 600; ++q) {
+            double px = pos(gen), py = pos(gen), a = angle(gen);
+            if (q >= 200) {
+                const double s = q == 599 ? 100 : along(gen);
+                Vec2 c, t;
+                ASSERT_TRUE(curve.evalPoint(s, c));
+                ASSERT_TRUE(curve.evalTangent(s, t));
+                px = c.x + off(gen);
+                py = c.y + off(gen);
+                a = std::atan2(t.y, t.x) + (q < 400 ? kPi / 2 + off(gen) : off(gen) / 10);
+            }
             PointList want, got;
             const bool wantOk = mu::lineIntersections(curve, std::cos(a), std::sin(a), px, py, want);
             const bool gotOk = crossings.find(std::cos(a), std::sin(a), px, py, got);
@@ -87,6 +118,38 @@ TEST_F(CurveTest, IndexedLineCrossingsEqualTheFullScan)
                 EXPECT_EQ(got[i].x, want[i].x);
                 EXPECT_EQ(got[i].y, want[i].y);
             }
+            Point2D wantNearest, gotNearest;
+            double wantDistance = 0, gotDistance = 0;
+            ASSERT_EQ(crossings.findNearest(std::cos(a), std::sin(a), px, py, gotNearest, gotDistance),
+                      nearestOfFullScan(want, px, py, wantNearest, wantDistance));
+            EXPECT_EQ(gotNearest.x, wantNearest.x);
+            EXPECT_EQ(gotNearest.y, wantNearest.y);
+            EXPECT_EQ(gotDistance, wantDistance);
+        }
+    }
+    // A straight run and lines beside it, parallel or nearly, closer than the on-line tolerance:
+    // every sample counts as a crossing though the line never meets the run.
+    PointList run;
+    for (int i = 0; i <= 10; ++i) {
+        Point2D p;
+        p.x = 3;
+        p.y = i * 0.001;
+        run.push_back(p);
+    }
+    ParamCurve straight;
+    ASSERT_TRUE(straight.init(run, false));
+    CurveLineCrossings beside(straight);
+    for (const double gap : {5e-7, -9e-7, 2e-6}) {
+        for (const double tilt : {0.0, 1e-8}) {
+            PointList want, got;
+            mu::lineIntersections(straight, tilt, 1, 3 + gap, 0.0043, want);
+            beside.find(tilt, 1, 3 + gap, 0.0043, got);
+            EXPECT_EQ(got.size(), want.size()) << gap;
+            Point2D wantNearest, gotNearest;
+            double wantDistance = 0, gotDistance = 0;
+            ASSERT_EQ(beside.findNearest(tilt, 1, 3 + gap, 0.0043, gotNearest, gotDistance),
+                      nearestOfFullScan(want, 3 + gap, 0.0043, wantNearest, wantDistance));
+            EXPECT_EQ(gotNearest.y, wantNearest.y) << gap;
         }
     }
 }
