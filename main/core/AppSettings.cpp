@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 
 #include "core/ExpressionEval.h"
+#include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
@@ -147,8 +148,8 @@ void LoadSettings()
             }
             r.Language = lang;
             core::HelpFile = platform::joinPath(core::ProgramFolder,
-                                                lang == 3 ? QStringLiteral("help/Zolvane_ita.chm")
-                                                          : QStringLiteral("help/Zolvane_eng.chm"));
+                                                lang == 3 ? QStringLiteral("help/Zolvane_ita.html")
+                                                          : QStringLiteral("help/Zolvane_eng.html"));
             continue;
         }
         if (text.isEmpty())
@@ -171,10 +172,15 @@ void LoadSettings()
     }
 
     core::AppSettings = r;
-    if (!unreadable.isEmpty() && !core::MacroRunningFlag)
-        platform::MsgBox(QStringLiteral("Some settings could not be read and take their default values:\r\n\r\n")
-                             + unreadable.join(QStringLiteral("\r\n")),
+    if (!unreadable.isEmpty() && !core::MacroRunningFlag) {
+        // In the user's language once the main window has its table; read before it, in English.
+        core::MainWindowLink* main = core::mainWindow();
+        QString text = main ? main->GetText(QStringLiteral("SETERR01")) : QString();
+        if (text.isEmpty())
+            text = QStringLiteral("Some settings could not be read and take their default values:");
+        platform::MsgBox(text + QStringLiteral("\r\n\r\n") + unreadable.join(QStringLiteral("\r\n")),
                          platform::vbExclamation);
+    }
 }
 
 bool StoreSettings(const core::AppSettingsRecord& settings, const QString& section)

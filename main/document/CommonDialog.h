@@ -33,12 +33,17 @@ public:
 
     // The open dialog (existing files only); false on Cancel. FileName holds the choice.
     bool ShowOpen(QWidget* owner = nullptr);
-    // The save dialog, which asks before replacing an existing file; false on Cancel.
+    // The save dialog, which asks before replacing an existing file; false on Cancel. A name
+    // without an extension gets the one of the chosen filter ("session1" -> "session1.crv").
     bool ShowSave(QWidget* owner = nullptr);
 
-    // The filter as the toolkit's dialog takes it: "File DXF (*.dxf *.DXF);;Tutti file (*)".
+    // The filter as the toolkit's dialog takes it: "File DXF (*.dxf *.DXF);;All files (*)".
     static QString ToolkitFilter(const QString& filter);
 };
+
+// A filter's description in the user's language: "Tutti file" becomes the language table's
+// name of all files; other descriptions stay.
+QString FilterDescription(const QString& description);
 
 // Answers file dialogs from a queue and keeps what was asked; installs itself as the hook for
 // its lifetime. An empty queue answers Cancel.

@@ -30,7 +30,8 @@ public:
     virtual void ShowWorkPlane(const QString& plane) = 0;
     // The start-up caption, followed by " - " and the path when the path is not empty.
     virtual void ShowDocumentCaption(const QString& path) = 0;
-    // Empties the element tree and clears the Visible box of the appearance panel.
+    // Empties the element tree and leaves no element current (ActiveName empty, the panels
+    // cleared): a later Delete or Rename names no element of the former document.
     virtual void ClearElementPanels() = 0;
     // Text of the first panel of the status bar.
     virtual void ShowStatus(const QString& text) = 0;

@@ -16,7 +16,7 @@ bool groupCode(std::string_view line, int& code)
 
 } // namespace
 
-bool dxfNumber(const DxfGroup& group, double& value) { return parseNumber(group.value, value); }
+bool dxfNumber(const DxfGroup& group, double& value) { return parseFiniteNumber(group.value, value); }
 
 bool DxfEntities::read(const QString& path, QString* error)
 {
@@ -48,15 +48,35 @@ bool DxfEntities::read(const QString& path, QString* error)
             break;
     }
     DxfEntity* current = nullptr;
+    // An entity is whole once the next group 0 follows it; one the file cuts off is dropped
+    // and named, so no element is made from half of its groups.
+    // A polyline is whole only with its SEQEND: its vertices before the cut go with it.
+    const auto dropCutEntity = [&] {
+        if (!current)
+            return;
+        size_t from = entities_.size() - 1;
+        for (size_t i = from; i-- > 0 && entities_[i].name == "VERTEX";)
+            if (i > 0 && entities_[i - 1].name == "POLYLINE")
+                from = i - 1;
+        if (entities_[from].name == "VERTEX" && from > 0 && entities_[from - 1].name == "POLYLINE")
+            --from;
+        const DxfEntity& cut = entities_[from];
+        note_ += QStringLiteral("; the entity %1 of line %2 is cut off and was not imported")
+                     .arg(QString::fromLatin1(cut.name.data(), static_cast<qsizetype>(cut.name.size())))
+                     .arg(cut.line);
+        entities_.resize(from);
+    };
     for (;;) {
         const int r = nextPair();
         if (r == 0) {
             note_ = QStringLiteral("the file ends before the end of the ENTITIES section (ENDSEC)");
+            dropCutEntity();
             return true;
         }
         if (r < 0) {
             note_ = QStringLiteral("line %1: a group code is expected; the rest of the drawing was not read")
                         .arg(lines_.lineNumber());
+            dropCutEntity();
             return true;
         }
         if (code == 0) {

@@ -28,7 +28,8 @@ class DxfEntities {
 public:
     // Reads the ENTITIES section. False with the reason when the file cannot be read or has no
     // ENTITIES section. A file that ends inside the section, or a group code that is not a
-    // whole number, ends the list there with a note.
+    // whole number, ends the list there with a note; the entity it cuts off (with a polyline
+    // its vertices belong to) is left out and named in the note.
     bool read(const QString& path, QString* error = nullptr);
 
     const std::vector<DxfEntity>& entities() const { return entities_; }

@@ -13,6 +13,7 @@
 #include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace document {
@@ -89,6 +90,22 @@ private:
         ++r_.elements;
     }
 
+    // A closed entity makes a closed curve: the Closed flag set and no doubled closing point,
+    // so a comparison sees no seam.
+    void markClosed()
+    {
+        const int n = d_.CountLines();
+        if (n > 2) {
+            double a[9], b[9];
+            d_.GetLine(1, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
+            d_.GetLine(n, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]);
+            const double size = std::max({std::fabs(a[0]), std::fabs(a[1]), std::fabs(a[2]), 1.0});
+            if (std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) <= 1e-9 * size)
+                d_.DeleteLine(n);
+        }
+        d_.SetBoolProp(QStringLiteral("Closed"), true);
+    }
+
     static void checkCount(double points)
     {
         if (!std::isfinite(points) || points > kMaxPoints)
@@ -114,6 +131,8 @@ private:
         start();
         for (const Vec3& p : vertices)
             d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
+        if (flags & 1)
+            markClosed();
         save(name);
         return i - 1;
     }
@@ -139,6 +158,8 @@ private:
         start();
         for (const Vec3& p : vertices)
             d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
+        if (static_cast<int>(g.get(70)) & 1)
+            markClosed();
         save(name);
     }
 
@@ -199,6 +220,8 @@ private:
             modMath::GenerateArcPointsWithSense(c.a, c.b, r, from, to, density, 1, false, plane, 1);
         if (ocs.mirrored())
             mirrorFirstCoordinate(d_, plane, c.a);
+        if (circle)
+            markClosed();
         save(name);
     }
 

@@ -1,5 +1,7 @@
 #include "document/OpenFileChoice.h"
 
+#include "document/CommonDialog.h"
+
 #include <QFileDialog>
 #include <QStringList>
 
@@ -40,7 +42,7 @@ QString DialogFilter(const QString& filter)
         const qsizetype open = description.indexOf(QLatin1Char('('));
         if (open > 0)
             description = description.left(open).trimmed();
-        entries << description + QStringLiteral(" (") + patterns(parts[i + 1]) + QLatin1Char(')');
+        entries << FilterDescription(description) + QStringLiteral(" (") + patterns(parts[i + 1]) + QLatin1Char(')');
     }
     return entries.join(QStringLiteral(";;"));
 }

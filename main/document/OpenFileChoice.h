@@ -19,7 +19,7 @@ QString ChooseOpenFile(QWidget* owner, const QString& filter = QString(), const 
 using OpenFileHook = std::function<QString(const QString& filter)>;
 OpenFileHook setOpenFileHook(OpenFileHook hook);
 
-// The filter in the file dialog's own form: "File MEA (*.mea *.MEA);;Tutti file (*)".
+// The filter in the file dialog's own form: "File MEA (*.mea *.MEA);;All files (*)".
 QString DialogFilter(const QString& filter);
 
 } // namespace document

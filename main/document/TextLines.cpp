@@ -100,6 +100,15 @@ bool parseNumber(std::string_view text, double& value)
     return true;
 }
 
+bool parseFiniteNumber(std::string_view text, double& value)
+{
+    double v = 0;
+    if (!parseNumber(text, v) || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
+}
+
 QStringList SplitTextLines(const QString& text)
 {
     QStringList lines;

@@ -45,6 +45,9 @@ std::string_view trimmed(std::string_view text);
 // A decimal number with "." and an optional sign and exponent, blanks around it allowed;
 // false for anything else (an empty text included).
 bool parseNumber(std::string_view text, double& value);
+// The same for the numbers an import takes from another program's file: "nan" and "inf" are
+// refused there, as a number out of range is (a saved document keeps reading them).
+bool parseFiniteNumber(std::string_view text, double& value);
 
 // Whole-file reading for readers that want every line at once: the lines without their line
 // ends, the bytes taken as Latin-1 (the 8-bit text measuring and machining programs write); a

@@ -35,7 +35,7 @@ struct Block {
 
 } // namespace
 
-bool LoadTVX(const QString& FName, QString* error)
+bool LoadTVX(const QString& FName, QString* error, QString* lastName)
 {
     TextLines lines;
     if (!lines.open(FName, error))
@@ -65,7 +65,7 @@ bool LoadTVX(const QString& FName, QString* error)
             }
             double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
             for (int k = 0; k < 7 && k < count; ++k) {
-                if (!parseNumber(fields[k], v[k])) {
+                if (!parseFiniteNumber(fields[k], v[k])) {
                     if (error)
                         *error = QStringLiteral("%1, line %2: \"%3\" is not a number")
                                      .arg(FName)
@@ -78,6 +78,11 @@ bool LoadTVX(const QString& FName, QString* error)
         }
         blocks.push_back(std::move(b));
     }
+    if (blocks.empty()) {
+        if (error)
+            *error = QStringLiteral("%1: the file holds no element block").arg(FName);
+        return false;
+    }
 
     plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
     for (Block& b : blocks) {
@@ -87,6 +92,8 @@ bool LoadTVX(const QString& FName, QString* error)
         SetImportAppearance(store);
         store.SavePseq(b.name);
     }
+    if (lastName)
+        *lastName = blocks.back().name;
     return true;
 }
 
@@ -97,13 +104,15 @@ void mnuImportTVX_Click()
     cd.Filter = QStringLiteral("File DAT (*.DAT)|*.dat|Tutti file (*.*)|*.*");
     if (!cd.ShowOpen(host ? host->DialogOwner() : nullptr))
         return;
-    QString error;
-    if (!LoadTVX(cd.FileName, &error)) {
+    QString error, last;
+    if (!LoadTVX(cd.FileName, &error, &last)) {
         ReportFileFailure(error);
         return;
     }
     engine::RecordMacro(QStringLiteral("ImportTVX"), QStringLiteral("Start"), cd.FileName);
     engine::RecordMacro(QStringLiteral("ImportTVX"), QStringLiteral("End"));
+    // The last imported element becomes current, as with the other imports.
+    core::mainWindow()->ActiveName() = last;
     core::mainWindow()->List_UpDate();
 }
 

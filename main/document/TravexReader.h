@@ -12,11 +12,14 @@
 namespace document {
 
 // LoadTVX: reads the file into the document's store (an element of the same name is
-// replaced). Neither redraws nor changes the active element. False with the reason.
-bool LoadTVX(const QString& FName, QString* error = nullptr);
+// replaced). Neither redraws nor changes the active element; `lastName` gets the name of the
+// last element stored, which the callers make active. False with the reason, also for a file
+// without any element block.
+bool LoadTVX(const QString& FName, QString* error = nullptr, QString* lastName = nullptr);
 
 // File > Import Points > Travex Points...: file dialog, LoadTVX, "ImportTVX" block while
-// recording, tree rebuilt; a failure shows "MERRM06". Cancel does nothing.
+// recording, the last element active, tree rebuilt; a failure shows "MERRM06". Cancel does
+// nothing.
 void mnuImportTVX_Click();
 
 } // namespace document

@@ -79,7 +79,7 @@ bool LoadVars(const QString& fn)
     for (int n = 1; n <= fields.size() && n <= 10; ++n) {
         double v = 0;
         const QByteArray bytes = fields.at(n - 1).toLatin1();
-        if (parseNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), v))
+        if (parseFiniteNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), v))
             main->MacroVar(n % 10) = v;
     }
     return true;

@@ -69,7 +69,7 @@ QString gridPattern() { return modOthers::DecimalsFormat(core::AppSettings.Decim
 
 frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(KeyText(QStringLiteral("FLA"), QStringLiteral("Form2")));
+    setWindowTitle(KeyText(QStringLiteral("FLA"), QStringLiteral("Import of a Generic ASCII File")));
     Frame1 = new QGroupBox(KeyText(QStringLiteral("FLA01"), QStringLiteral("ASCII File with Point Data")), this);
     Label1 = new QLabel(KeyText(QStringLiteral("FLA0102"), QStringLiteral("File Name :")), Frame1);
     Text1 = new QLineEdit(Frame1);

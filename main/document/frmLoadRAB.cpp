@@ -23,7 +23,7 @@ using engine::KeyText;
 frmLoadRAB::frmLoadRAB(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(QStringLiteral("Load a RAB file with a screw compressor profile"));
+    setWindowTitle(KeyText(QStringLiteral("RABL00"), QStringLiteral("Load a RAB file with a screw compressor profile")));
 
     Frame1 = new QGroupBox(QStringLiteral("Parameters"), this);
     labFileName = new QLabel(Frame1);

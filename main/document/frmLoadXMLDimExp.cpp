@@ -26,7 +26,7 @@ const QString kCommand = QStringLiteral("LoadXMLExpDim");
 frmLoadXMLDimExp::frmLoadXMLDimExp(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(KeyText(QStringLiteral("XYONLY00"), QStringLiteral("Dialog Caption")));
+    setWindowTitle(KeyText(QStringLiteral("XMLDIM00"), QStringLiteral("Import of an XML Dimension Export")));
 
     labFileName = new QLabel(this);
     labFileName->setFrameShape(QFrame::Box);

@@ -18,7 +18,7 @@ namespace document {
 frmLoadXYOnly::frmLoadXYOnly(QWidget* parent) : QDialog(parent)
 {
     using engine::KeyText;
-    setWindowTitle(KeyText(QStringLiteral("XYONLY00"), QStringLiteral("Dialog Caption")));
+    setWindowTitle(KeyText(QStringLiteral("XYONLY00"), QStringLiteral("Import of XY Points Only")));
     labFileName = new QLabel(this);
     labFileName->setFrameShape(QFrame::Panel);
     labFileName->setFrameShadow(QFrame::Sunken);

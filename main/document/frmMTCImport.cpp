@@ -7,6 +7,8 @@
 #include "document/TextLines.h"
 #include "document/modSpecialImport.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -84,6 +86,15 @@ bool frmMTCImport::OKButton_Click()
     double density = 0;
     if (!document::NumberFieldValue(*Text2, density))
         return false;
+    // A first line of neither form leaves no data type chosen: say so instead of doing nothing.
+    if (Combo2->currentIndex() < 0) {
+        engine::ReportFailure(KeyText(QStringLiteral("ICIR05"),
+                                      QStringLiteral("The first line of %1 is a block of neither data type. Please "
+                                                     "check the file, or choose its data type."))
+                                  .arg(path_),
+                              platform::vbExclamation);
+        return false;
+    }
     bool saved = false;
     if (Combo2->currentIndex() == 0)
         saved = modSpecialImport::LoadMTC_IJ(path_, Text1->text(), density);

@@ -5,6 +5,8 @@
 #include "core/clsMacro.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "platform/settings/Settings.h"
 
@@ -113,6 +115,19 @@ QString FreeElementName(const plotwerk::ElementStore& store, const QString& base
         if (free(name))
             return name;
     }
+}
+
+bool AcceptNewName(const QString& name)
+{
+    if (!name.contains(QLatin1Char(',')) && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r')))
+        return true;
+    QString shown = name;
+    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    ReportFailure(KeyTextWithName(QStringLiteral("NAME01"),
+                                  QStringLiteral("The name \"%\" cannot be used: a name holds no comma and no line break."),
+                                  shown),
+                  platform::vbExclamation);
+    return false;
 }
 
 void ShowAsActive(const QString& name)

@@ -54,6 +54,11 @@ QStringList CurveNames(const QString& except = QString());
 // `base`, else `base` followed by "_1", "_2", ...
 QString FreeElementName(const plotwerk::ElementStore& store, const QString& base, const QStringList& avoid = {});
 
+// Whether a name typed for a new element or view can be recorded: a macro line separates its
+// fields with commas and ends at a line break, so a name holding either would replay as
+// another name. A refused name is reported (ReportFailure) and the answer is false.
+bool AcceptNewName(const QString& name);
+
 // Makes an element the main window's active one, shows its flags and redraws without a zoom
 // change (a click in a dialog's list of curves).
 void ShowAsActive(const QString& name);

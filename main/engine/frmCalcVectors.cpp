@@ -119,5 +119,8 @@ bool frmCalcVectors::Calc2D(const QString& InitCurve, const QString& Res, const 
     op.result = Res;
     op.parameters = modCurveIFC::CurveCalcVectors(core::CurrentWorkPlane, sClosed, sExternal, sMaterial, dThreshold,
                                                   iIntermediate, sSOrt, dMinLin);
+    // The curve keeps the choice: a later comparison takes closed or open from it.
+    const bool closed = sClosed == QLatin1String("Y");
+    op.finish = [closed](plotwerk::ElementStore& store) { store.SetBoolProp(QStringLiteral("Closed"), closed); };
     return engine::RunCurveOperation(op);
 }

@@ -45,7 +45,8 @@ ReplayOutcome rename(frmMain& main, const clsCommand& start)
 {
     plotwerk::Draw2D& d = main.Draw2D1();
     if (d.HasPseqName(start.Arg3)) {
-        engine::ReportFailure(QStringLiteral("An element named %1 already exists.").arg(start.Arg3));
+        engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM12"), QStringLiteral("An element named % already exists!"))
+                                  .replace(QLatin1Char('%'), start.Arg3));
         return ReplayOutcome::Failed;
     }
     if (start.Arg3.isEmpty() || !current(main, start.Arg2))
@@ -67,7 +68,8 @@ ReplayOutcome insertDim(frmMain& main, const clsCommand& start)
     for (int k = 0; k < 3; ++k) {
         const modOthers::ExpressionValue v = modOthers::EvaluateExpression(*texts[k]);
         if (v.isError()) {
-            engine::ReportFailure(QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(*texts[k]));
+            engine::ReportFailure(engine::KeyText(QStringLiteral("MACV01"), QStringLiteral("The macro value \"%1\" cannot be evaluated."))
+                                      .arg(*texts[k]));
             return ReplayOutcome::Failed;
         }
         xyz[k] = v.toDouble();

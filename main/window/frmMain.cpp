@@ -68,6 +68,16 @@ frmMain::frmMain(QWidget* parent)
 
 frmMain::~frmMain()
 {
+    // The controls outlive this object's members: an open label editor commits, and a panel
+    // field finishes its edit, while they are destroyed; no handler of this window may run
+    // from that, nor from their events.
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+    TreeView1->removeEventFilter(this);
+    TreeView1->viewport()->removeEventFilter(this);
+    for (QLabel* label : statusPanels_)
+        if (label)
+            label->removeEventFilter(this);
     // The pick service may still wait in its own loop when the window goes away.
     pickService_.reset();
     if (document::documentHost() == this)
@@ -385,10 +395,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == TreeView1 && event->type() == QEvent::KeyRelease) {
         const auto* k = static_cast<QKeyEvent*>(event);
+        // Delete is the shortcut of Edit > Delete Current, which has run on the key's press.
         if (k->key() == Qt::Key_F5)
             List_UpDate();
-        else if (k->key() == Qt::Key_Delete)
-            runEntry(QStringLiteral("mnuEditDelete"));
         return false;
     }
     if (watched == TreeView1->viewport() && event->type() == QEvent::MouseButtonPress) {

@@ -262,7 +262,6 @@ public:
     void Draw2D1_MouseMove1(int Button, int Shift, double x, double y);
     void Draw2D1_MouseUp1(int Button, int Shift, double x, double y);
     void Draw2D1_FieldDoubleClick(double x, double y);
-    void Draw2D1_FieldKeyUp(int KeyCode, int Shift);
 
     // ---- Element tree and visibility (frmMain_tree.cpp)
     void List_UpDate() override;
@@ -282,6 +281,9 @@ public:
                 bool& bclosed);
     void SetAllDims();
     void ShowAppearanceFrames();
+    // Leaves no element current: ActiveName empty, no tree node selected, the store's current
+    // element a new unsaved one, the Visible box cleared and the panels hidden.
+    void ShowNoElement();
 
     // ---- Status bar (frmMain_status.cpp)
     void MainStatusUpdate() override;

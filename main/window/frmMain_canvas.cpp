@@ -49,7 +49,8 @@ void frmMain::connectDrawing()
     connect(d, &plotwerk::Draw2D::MouseUp1, this,
             [this](int& b, int& s, double x, double y) { Draw2D1_MouseUp1(b, s, x, y); });
     connect(d, &plotwerk::Draw2D::FieldDoubleClick, this, &frmMain::Draw2D1_FieldDoubleClick);
-    connect(d, &plotwerk::Draw2D::FieldKeyUp, this, [this](int& k, int& s) { Draw2D1_FieldKeyUp(k, s); });
+    // The Delete key is the shortcut of Edit > Delete Current and runs on its press: no key-up
+    // handler runs it a second time.
     // The user's scrolling; a redraw sets the bars without these events.
     connect(HS, &QScrollBar::valueChanged, this, [this](int v) {
         dMovX_ = v;
@@ -249,11 +250,4 @@ void frmMain::Draw2D1_FieldDoubleClick(double x, double y)
         return;
     if (PickElementAt(x, y))
         runEntry(QStringLiteral("mnuEditObj"));
-}
-
-void frmMain::Draw2D1_FieldKeyUp(int KeyCode, int Shift)
-{
-    Q_UNUSED(Shift);
-    if (KeyCode == 46)
-        runEntry(QStringLiteral("mnuEditDelete"));
 }

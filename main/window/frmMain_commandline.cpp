@@ -3,6 +3,7 @@
 
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
+#include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/CommandLine.h"
 
@@ -22,7 +23,9 @@ void notAvailable(const QString& what, const QString& path)
 {
     if (core::MacroRunningFlag)
         return;
-    platform::MsgBox(QStringLiteral("%1 is not available in this version of the program; \"%2\" was not read.")
+    platform::MsgBox(engine::KeyText(QStringLiteral("CMDL01"),
+                                     QStringLiteral("%1 is not available in this version of the program; \"%2\" was "
+                                                    "not read."))
                          .arg(what, path),
                      platform::vbExclamation);
 }
@@ -35,7 +38,8 @@ void guarded(const QString& path, F run)
         run();
     } catch (const std::exception& e) {
         if (!core::MacroRunningFlag)
-            platform::MsgBox(QStringLiteral("\"%1\" could not be read: %2").arg(path, QString::fromLocal8Bit(e.what())),
+            platform::MsgBox(engine::KeyText(QStringLiteral("CMDL02"), QStringLiteral("The file \"%1\" could not be read: %2"))
+                                 .arg(path, QString::fromLocal8Bit(e.what())),
                              platform::vbExclamation);
     }
 }
@@ -53,7 +57,7 @@ void frmMain::Timer1_Timer()
             if (Services.LoadTVX)
                 guarded(keys.TVX, [&] { Services.LoadTVX(keys.TVX); });
             else
-                notAvailable(QStringLiteral("Reading Travex point files"), keys.TVX);
+                notAvailable(engine::KeyText(QStringLiteral("CMDL04"), QStringLiteral("Reading Travex point files")), keys.TVX);
         }
         DrawP(true);
         List_UpDate();
@@ -74,10 +78,11 @@ void frmMain::Timer1_Timer()
                 if (myMacro_->LoadFromFile(keys.MACRO))
                     guarded(keys.MACRO, [&] { Services.RunMacro(*myMacro_); });
                 else // nothing has been played yet: say why nothing will be
-                    platform::MsgBox(QStringLiteral("The macro \"%1\" could not be read.").arg(keys.MACRO),
+                    platform::MsgBox(engine::KeyText(QStringLiteral("CMDL03"), QStringLiteral("The macro \"%1\" could not be read."))
+                                         .arg(keys.MACRO),
                                      platform::vbExclamation);
             } else {
-                notAvailable(QStringLiteral("Playing macros"), keys.MACRO);
+                notAvailable(engine::KeyText(QStringLiteral("CMDL05"), QStringLiteral("Playing macros")), keys.MACRO);
             }
         }
         core::MacroRunningFlag = false;
@@ -92,7 +97,7 @@ void frmMain::Timer1_Timer()
             DrawP(true);
             List_UpDate();
         } else {
-            notAvailable(QStringLiteral("Opening documents"), keys.Document);
+            notAvailable(engine::KeyText(QStringLiteral("CMDL06"), QStringLiteral("Opening documents")), keys.Document);
         }
         Timer1->stop();
         return;

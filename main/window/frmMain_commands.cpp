@@ -98,12 +98,13 @@ void frmMain::connectCommands()
         {"mnuDimDirect", -1, [this] { mnuDimDirect_Click(); }},
         {"mnuInfoA", 0, [this] { mnuInfoAbout_Click(); }},
         {"mnuInfoA", 1,
-         [] {
-             // The help file is opened by the desktop's viewer for its type.
+         [this] {
+             // The help pages are HTML, opened by the desktop's browser.
              if (QFileInfo::exists(core::HelpFile))
                  QDesktopServices::openUrl(QUrl::fromLocalFile(core::HelpFile));
              else
-                 platform::MsgBox(QStringLiteral("The help file %1 was not found.").arg(core::HelpFile),
+                 platform::MsgBox(dl_.GetText(QStringLiteral("HELP01"), QStringLiteral("The help file %1 was not found."))
+                                      .arg(core::HelpFile),
                                   platform::vbExclamation);
          }},
     };

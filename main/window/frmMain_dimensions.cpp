@@ -9,6 +9,7 @@
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
+#include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "window/InsertDimValues.h"
@@ -90,6 +91,9 @@ bool frmMain::InsertDim(const QString& Sax, double macrox, double macroy, double
     const QString plane = core::CurrentWorkPlane;
     const QString source = d.GetPSeqName();
     const QString name = mainwindow::DimensionName(source, Sax);
+    // The name carries the element's: one from an older document may hold a comma.
+    if (!engine::AcceptNewName(name))
+        return false;
     const mainwindow::DimValue value = mainwindow::InsertDimValue(d, plane, Sax);
 
     // An element of the dimension's name goes only when the user agrees; it comes back when

@@ -33,9 +33,11 @@ void reportRead(const QString& error)
 void frmMain::connectDocument()
 {
     document::setDocumentHost(this);
-    Services.LoadTVX = [](const QString& path) {
-        QString error;
-        if (!document::LoadTVX(path, &error))
+    Services.LoadTVX = [this](const QString& path) {
+        QString error, last;
+        if (document::LoadTVX(path, &error, &last))
+            activeName_ = last;
+        else
             reportRead(error);
     };
     Services.LoadCRV = [](const QString& path) {
@@ -75,7 +77,7 @@ void frmMain::ShowDocumentCaption(const QString& path)
 void frmMain::ClearElementPanels()
 {
     TreeView1->clear();
-    chkVisible->setChecked(false);
+    ShowNoElement();
 }
 
 void frmMain::ShowStatus(const QString& text) { StatusPanel(1)->setText(text); }

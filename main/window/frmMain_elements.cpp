@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/CurveOperation.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "platform/msgbox/MsgBox.h"
@@ -52,7 +53,7 @@ void frmMain::mnuEditCopy_Click()
         return;
     const QString answer =
         platform::InputBox(withName(dl_.GetText(QStringLiteral("MERRM17"), QStringLiteral("Name of the copy of %:")), source));
-    if (answer.isEmpty())
+    if (answer.isEmpty() || !engine::AcceptNewName(answer))
         return;
     if (d.HasPseqName(answer) && !mayReplace({answer}))
         return;
@@ -107,10 +108,14 @@ void frmMain::mnuEditDelete_Click()
             break;
         }
     }
-    if (const QTreeWidgetItem* next = TreeView1->currentItem()) {
-        if (next->parent() && d.LoadPseqName(next->text(0)))
-            activeName_ = next->text(0);
-    }
+    // The panels then show the new current element, or nothing: they must never keep the
+    // deleted element's values, which their next edit would write into another element.
+    const QTreeWidgetItem* next = TreeView1->currentItem();
+    activeName_ = next && next->parent() && d.HasPseqName(next->text(0)) ? next->text(0) : QString();
+    if (activeName_.isEmpty())
+        ShowNoElement();
+    else
+        SetCurveFlags(activeName_);
     MainStatusUpdate();
     DrawP(false);
 }
@@ -126,7 +131,7 @@ void frmMain::mnuEditRename_Click()
     d.LoadPseqName(name);
     const QString answer = platform::InputBox(
         dl_.GetText(QStringLiteral("MERRM10"), QStringLiteral("New name for")) + QLatin1Char(' ') + name, QString(), name);
-    if (answer.isEmpty())
+    if (answer.isEmpty() || !engine::AcceptNewName(answer))
         return;
     if (d.HasPseqName(answer)) {
         platform::MsgBox(dl_.GetText(QStringLiteral("MERRM11"), QStringLiteral("An element with this name already exists!")),
@@ -164,6 +169,10 @@ void frmMain::TreeView1_AfterLabelEdit(QTreeWidgetItem* node, const QString& new
     // The label belongs to the element the node was made for, normally the active one.
     const QString old = node ? node->data(0, kTreeNameRole).toString() : activeName_;
     if (!elementExists(old)) {
+        cancel = true;
+        return;
+    }
+    if (!engine::AcceptNewName(newLabel)) {
         cancel = true;
         return;
     }

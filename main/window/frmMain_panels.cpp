@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QTreeWidget>
 
 namespace {
 
@@ -82,6 +83,20 @@ void frmMain::ShowAppearanceFrames()
         for (QWidget* w : std::initializer_list<QWidget*>{chkShowVectors, chkClosed, chkNumbering, txtNumbering})
             w->hide();
     }
+}
+
+void frmMain::ShowNoElement()
+{
+    activeName_.clear();
+    TreeView1->setCurrentItem(nullptr);
+    TreeView1->clearSelection();
+    draw2D1_->InitPSeq();
+    {
+        const QSignalBlocker block(chkVisible);
+        chkVisible->setChecked(false);
+    }
+    frameProperties->hide();
+    frameDevTols->hide();
 }
 
 void frmMain::SetCurveFlags(const QString& PSeqName)

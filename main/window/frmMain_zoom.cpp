@@ -105,7 +105,8 @@ void frmMain::ZoomToElement(const QString& CName)
         if (core::MacroRunningFlag)
             core::MacroAbortFlag = true;
         else
-            platform::MsgBox(QStringLiteral("The element \"%1\" does not exist.").arg(CName), platform::vbExclamation);
+            platform::MsgBox(dl_.GetText(QStringLiteral("ZOOM01"), QStringLiteral("The element \"%1\" does not exist.")).arg(CName),
+                             platform::vbExclamation);
         hideAgain();
         return;
     }

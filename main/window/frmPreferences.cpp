@@ -2,6 +2,7 @@
 
 #include "core/ProgramValues.h"
 #include "core/modOthers_ui.h"
+#include "document/CommonDialog.h"
 #include "drawcontrol/ColorValue.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
@@ -119,7 +120,7 @@ void frmPreferences::buildGeneral()
     comboDblClickFun = named(new QComboBox, "comboDblClickFun");
     comboDblClickFun->addItems({text("PREF01071", "None"), text("PREF01072", "Select and edit the nearest element")});
     form->addRow(labDblClickFun, comboDblClickFun);
-    chkContextMenu = named(new QCheckBox(QStringLiteral("Show poup menu for element selection")), "chkContextMenu");
+    chkContextMenu = named(new QCheckBox(text("PREF0108", "Show popup menu for element selection")), "chkContextMenu");
     form->addRow(chkContextMenu);
     TabStrip1->addTab(Frame1, text("PREF01", "General"));
 
@@ -255,19 +256,19 @@ void frmPreferences::buildController()
     form->addRow(labComPort, comboComPort);
     chkScanHead = named(new QCheckBox(text("PREF0506", "Scan Sensor")), "chkScanHead");
     form->addRow(chkScanHead);
-    labBaud = named(new QLabel(QStringLiteral("Baud Rate (bps)")), "labBaud");
+    labBaud = named(new QLabel(text("PREF0507", "Baud Rate (bps)")), "labBaud");
     comboBaud = combo("comboBaud", {QStringLiteral("1200"), QStringLiteral("4800"), QStringLiteral("9600")}, true);
     form->addRow(labBaud, comboBaud);
-    labBit = named(new QLabel(QStringLiteral("Bit di dati")), "labBit");
+    labBit = named(new QLabel(text("PREF0508", "Data bits")), "labBit");
     comboBit = combo("comboBit", {QStringLiteral("8")}, true);
     form->addRow(labBit, comboBit);
-    labStopBit = named(new QLabel(QStringLiteral("Bit di stop")), "labStopBit");
+    labStopBit = named(new QLabel(text("PREF0509", "Stop bits")), "labStopBit");
     comboStopBit = combo("comboStopBit", {QStringLiteral("1")}, true);
     form->addRow(labStopBit, comboStopBit);
-    labParity = named(new QLabel(QStringLiteral("Parità")), "labParity");
+    labParity = named(new QLabel(text("PREF0510", "Parity")), "labParity");
     comboParity = combo("comboParity", {QStringLiteral("N"), QStringLiteral("Y")}, false);
     form->addRow(labParity, comboParity);
-    LabFlow = named(new QLabel(QStringLiteral("Controllo flusso")), "LabFlow");
+    LabFlow = named(new QLabel(text("PREF0511", "Flow control")), "LabFlow");
     comboFlow = combo("comboFlow",
                       {QStringLiteral("None"), QStringLiteral("XOnXoff"), QStringLiteral("RTS"),
                        QStringLiteral("RTSXonXoff")},
@@ -423,7 +424,9 @@ void frmPreferences::pickFont()
 void frmPreferences::pickLogo()
 {
     const QString path = QFileDialog::getOpenFileName(this, QString(), QFileInfo(logo_).absolutePath(),
-                                                      QStringLiteral("BMP Files (*.BMP *.bmp);;Tutti file (*)"));
+                                                      QStringLiteral("BMP Files (*.BMP *.bmp);;")
+                                                          + document::FilterDescription(QStringLiteral("Tutti file"))
+                                                          + QStringLiteral(" (*)"));
     if (path.isEmpty()) {
         logo_ = core::AppSettings.UserLogo;
     } else {
@@ -515,7 +518,7 @@ void frmPreferences::OKButton_Click()
     }
     const QString printer = List1->currentItem() ? List1->currentItem()->text() : QString();
     if (!Apply(main_, r, printer)) {
-        platform::MsgBox(QStringLiteral("The settings could not be saved; nothing was changed."),
+        platform::MsgBox(text("PREF0601", "The settings could not be saved; nothing was changed."),
                          platform::vbExclamation);
         return;
     }

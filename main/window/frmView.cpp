@@ -1,7 +1,6 @@
 #include "window/frmView.h"
 
 #include "core/ProgramValues.h"
-#include "document/DocumentFormat.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
@@ -86,14 +85,12 @@ bool frmView::CreateView(frmMain& main, const QString& Text1Text)
     const QString name = Text1Text.trimmed();
     if (name.isEmpty())
         return false;
-    if (document::breaksLine(name)) {
-        engine::ReportFailure(engine::KeyText(QStringLiteral("VIEW01"), QStringLiteral("A view name must stay on one line!")),
-                              platform::vbExclamation);
+    if (!engine::AcceptNewName(name))
         return false;
-    }
     if (main.Views().Find(name)) {
         // No box waits in an unattended replay: the macro stops there instead.
-        engine::ReportFailure(QStringLiteral("This view already exists!"), platform::vbOKOnly);
+        engine::ReportFailure(engine::KeyText(QStringLiteral("VIEW02"), QStringLiteral("This view already exists!")),
+                              platform::vbOKOnly);
         return false;
     }
     auto view = std::make_shared<clsView>();

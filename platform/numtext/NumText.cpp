@@ -316,7 +316,9 @@ double ParseFileNumber(QStringView text, bool* ok)
 {
     static const QLocale c = strict(QLocale::c());
     bool good = false;
-    const double v = c.toDouble(text.trimmed(), &good);
+    double v = c.toDouble(text.trimmed(), &good);
+    // "nan" and "inf" name no measured value: no number of a file, refused like one out of range.
+    good = good && std::isfinite(v);
     if (ok)
         *ok = good;
     return good ? v : 0.0;
@@ -327,6 +329,7 @@ double ParseUserNumber(QStringView text, bool* ok)
     const QString t = text.trimmed().toString();
     bool good = false;
     double v = strict(QLocale()).toDouble(t, &good);
+    good = good && std::isfinite(v);
     if (!good)
         v = ParseFileNumber(t, &good);
     if (ok)

@@ -50,7 +50,7 @@ TEST_F(AppSettingsTest, EmptyStoreGivesTheDefaults)
     EXPECT_EQ(AppSettings.FindNoms, 0.33);
     EXPECT_EQ(AppSettings.FilterLead, 100.0);
     EXPECT_EQ(AppSettings.UserLogo, QStringLiteral("/opt/zolvane/logo.bmp"));
-    EXPECT_EQ(core::HelpFile, QStringLiteral("/opt/zolvane/help/Zolvane_eng.chm"));
+    EXPECT_EQ(core::HelpFile, QStringLiteral("/opt/zolvane/help/Zolvane_eng.html"));
     EXPECT_EQ(stored("Language"), QStringLiteral("1")) << "the one key written on a first start";
     EXPECT_EQ(stored("Baud"), QStringLiteral("<none>"));
     EXPECT_TRUE(boxes.shown().isEmpty());
@@ -64,9 +64,9 @@ TEST_F(AppSettingsTest, LanguageChoosesTheHelpFileAndIsRepaired)
         const char* help;
         const char* storedAfter;
     } cases[] = {
-        {"3", 3, "Zolvane_ita.chm", "3"},
-        {"2", 2, "Zolvane_eng.chm", "2"},
-        {"abc", 1, "Zolvane_eng.chm", "1"},
+        {"3", 3, "Zolvane_ita.html", "3"},
+        {"2", 2, "Zolvane_eng.html", "2"},
+        {"abc", 1, "Zolvane_eng.html", "1"},
     };
     for (const Case& c : cases) {
         store("Settings", "Language", QLatin1String(c.text));
@@ -128,7 +128,7 @@ TEST_F(AppSettingsTest, StoredRecordReadsBackUnderACommaLocale)
     modMain::LoadSettings();
     EXPECT_TRUE(AppSettings == r);
     EXPECT_EQ(AppSettings.Baud, 115200) << "no 16-bit limit";
-    EXPECT_EQ(core::HelpFile, QStringLiteral("/opt/zolvane/help/Zolvane_eng.chm"));
+    EXPECT_EQ(core::HelpFile, QStringLiteral("/opt/zolvane/help/Zolvane_eng.html"));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 

@@ -62,6 +62,11 @@ TEST(AsciiInterpreter, LinesAreReadByColumnAndField)
         {"1\t3", "1,2", "X,Q", ".", "Tab", true, 1, 0, 0},
         {"1.234567 2", "1,2", "X,Y", ".", " ", true, 1.234567, 2, 0},
         {"9999999 45", "1,2", "R,A", ".", " ", true, 0, 0, 0},
+        // no finite number: no coordinate
+        {"nan 1 2", "1,2,3", "X,Y,Z", ".", " ", false, 0, 0, 0},
+        {"1 inf 2", "1,2,3", "X,Y,Z", ".", " ", false, 0, 0, 0},
+        {"1 2 -Infinity", "1,2,3", "X,Y,Z", ".", " ", false, 0, 0, 0},
+        {"1e400 1 2", "1,2,3", "X,Y,Z", ".", " ", false, 0, 0, 0},
     };
     for (const auto& c : cases) {
         const auto p = interpret(c.line, c.columns, c.fields, c.dec, c.sep);

@@ -110,6 +110,26 @@ TEST_F(DocumentCommandsTest, OpenWithYesReplacesAndAMergeDoesNotBecomeTheDocumen
     EXPECT_EQ(host.recentShown, recentFiles().Entries());
 }
 
+TEST_F(DocumentCommandsTest, SaveAsGivesABareNameTheDocumentExtension)
+{
+    addCurve("A", 1);
+    FileDialogRecorder dialogs;
+    const struct {
+        const char *typed, *saved;
+    } cases[] = {
+        {"session1", "session1.crv"},   // which the Open dialog then shows
+        {"session2.crv", "session2.crv"},
+        {"session3.v2", "session3.v2"}, // a name with an extension keeps it
+    };
+    for (const auto& c : cases) {
+        dialogs.queuePath(workDir() + '/' + c.typed);
+        mnuFileSaveAs_Click();
+        EXPECT_EQ(host.savedFName, workDir() + '/' + c.saved) << c.typed;
+        EXPECT_TRUE(QFile::exists(workDir() + '/' + c.saved)) << c.typed;
+    }
+    EXPECT_FALSE(QFile::exists(workDir() + "/session1"));
+}
+
 TEST_F(DocumentCommandsTest, SaveAsExpandsThePartDataButRecordsThePathAsChosen)
 {
     addCurve("A", 1);

@@ -92,13 +92,14 @@ TEST_P(DxfFixture, EveryEntityKindBecomesItsElement)
     EXPECT_EQ(store().GetIntProp("NumberingShowEach"), 5);
     EXPECT_EQ(store().GetDoubleProp("LT"), -0.02);
 
-    // Radius 0.5: density 10, 2 pi 0.5 x 10 rounded to 31, so 33 points; the last on the first.
-    ASSERT_EQ(count("DXF_CIR_1"), 33);
+    // Radius 0.5: density 10, 2 pi 0.5 x 10 rounded to 31, so 32 steps of 360/32 degrees; a
+    // closed curve whose last point is one step before the first, not on it.
+    ASSERT_EQ(count("DXF_CIR_1"), 32);
     EXPECT_NEAR(at("DXF_CIR_1", 1).x, 5.5, 1e-9);
-    EXPECT_NEAR(at("DXF_CIR_1", 33).x, 5.5, 1e-9);
-    EXPECT_NEAR(at("DXF_CIR_1", 33).y, 5, 1e-9);
+    EXPECT_NEAR(at("DXF_CIR_1", 32).x, 5 + 0.5 * std::cos(-2 * M_PI / 32), 1e-9);
+    EXPECT_NEAR(at("DXF_CIR_1", 32).y, 5 + 0.5 * std::sin(-2 * M_PI / 32), 1e-9);
     store().LoadPseqName("DXF_CIR_1");
-    EXPECT_FALSE(store().GetBoolProp("Closed"));
+    EXPECT_TRUE(store().GetBoolProp("Closed"));
 
     // 350 to 10 degrees: 20 degrees counter-clockwise.
     ASSERT_EQ(count("DXF_ARC_1"), 4);
@@ -163,7 +164,7 @@ TEST_F(DxfTest, CirclesAndPolylinesSeenFromBelowAreTurnedLikeArcs)
     EXPECT_NEAR(first.u, -1, 1e-9);
     EXPECT_GT(second.y, 2);   // seen from above the circle runs clockwise
     EXPECT_GT(second.x, -4);
-    EXPECT_NEAR(last.x, -4, 1e-9);
+    EXPECT_NEAR(last.y, 2 - (second.y - 2), 1e-9);   // one step before the first, no doubled point
 
     // The light-weight polyline lies at elevation 1.5 along the extrusion (0, 0, -1).
     for (const auto& [name, z] : {std::pair{"DXF_PLIN_1", -1.5}, std::pair{"DXF_PLIN_2", 0.0}}) {
@@ -208,10 +209,62 @@ TEST_F(DxfTest, AFileWithoutEntitiesFailsAndAMissingEndIsANote)
     const DxfImportResult none = LoadDXF(writeFile("none.dxf", "0\nSECTION\n2\nHEADER\n0\nENDSEC\n0\nEOF\n"));
     EXPECT_FALSE(none.ok);
     EXPECT_FALSE(none.error.isEmpty());
-    const DxfImportResult cut = LoadDXF(writeFile("cut.dxf", "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n"));
-    ASSERT_TRUE(cut.ok);
-    EXPECT_EQ(cut.notes.size(), 1);
-    EXPECT_EQ(names(), QStringList{"DXF_PNT_1"});
+}
+
+TEST_F(DxfTest, AnEntityTheFileCutsOffIsLeftOutAndNamed)
+{
+    const QByteArray head = "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n";
+    const struct {
+        const char* what;
+        QByteArray tail;
+        const char* cutName;
+        QStringList kept;
+    } cases[] = {
+        {"inside a point", "0\nPOINT\n10\n1", "POINT", {"DXF_PNT_1"}},
+        {"inside a line, after its start", "0\nLINE\n10\n0\n20\n0\n11\n5\n", "LINE", {"DXF_PNT_1"}},
+        {"at a group code that is no number", "0\nCIRCLE\n10\n0\n20\n0\nx\n40\n", "CIRCLE", {"DXF_PNT_1"}},
+        {"inside a polyline's vertices",
+         "0\nPOLYLINE\n66\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n4\n20\n0\n0\nVERTEX\n10\n4",
+         "POLYLINE", {"DXF_PNT_1"}},
+        {"after a whole entity", "0\nLINE\n10\n0\n20\n0\n11\n5\n21\n0\n0\nPOINT\n10\n7\n", "POINT",
+         {"DXF_PNT_1", "DXF_LIN_1"}},
+    };
+    for (const auto& c : cases) {
+        for (int i = store().CountPSeq(); i >= 1; --i)
+            store().DeletePseq(i);
+        const DxfImportResult r = LoadDXF(writeFile("cut.dxf", head + c.tail));
+        ASSERT_TRUE(r.ok) << c.what;
+        EXPECT_EQ(names(), c.kept) << c.what;
+        ASSERT_EQ(r.notes.size(), 1) << c.what;
+        EXPECT_TRUE(r.notes[0].contains(QStringLiteral("entity %1 of line").arg(c.cutName))) << r.notes[0].toStdString();
+    }
+}
+
+TEST_F(DxfTest, ClosedEntitiesBecomeClosedCurvesWithoutADoubledPoint)
+{
+    const QString file = writeFile(
+        "closed.dxf",
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLWPOLYLINE\n90\n4\n70\n1\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n3\n10\n0\n20\n0\n"
+        "0\nLWPOLYLINE\n90\n3\n70\n0\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n3\n"
+        "0\nPOLYLINE\n66\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n4\n20\n0\n"
+        "0\nVERTEX\n10\n4\n20\n3\n0\nSEQEND\n"
+        "0\nENDSEC\n0\nEOF\n");
+    const DxfImportResult r = LoadDXF(file);
+    ASSERT_TRUE(r.ok);
+    const struct {
+        const char* name;
+        int points;
+        bool closed;
+    } cases[] = {
+        {"DXF_PLIN_1", 3, true},   // its repeated first vertex dropped
+        {"DXF_PLIN_2", 3, false},
+        {"DXF_PLIN_3", 3, true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(count(c.name), c.points) << c.name;
+        EXPECT_EQ(store().GetBoolProp("Closed"), c.closed) << c.name;
+    }
 }
 
 TEST_F(DxfTest, PointsOnlyThinsTheCloudAndKeepsAPointWithoutZApart)

@@ -325,6 +325,13 @@ TEST_F(MillingPathTest, DialogProposesAndImports)
         EXPECT_EQ(dlg->Text1->text(), QStringLiteral("part12C"));
         EXPECT_EQ(dlg->Text2->text(), QStringLiteral("1"));
         EXPECT_EQ(dlg->Combo2->currentIndex(), c.format) << c.firstLine;
+        if (c.format < 0) {   // OK says why nothing can be read, and the dialog stays
+            boxes.clear();
+            EXPECT_FALSE(dlg->OKButton_Click());
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_TRUE(boxes.lastPrompt().contains(path)) << boxes.lastPrompt().toStdString();
+            EXPECT_TRUE(dlg->isVisible());
+        }
         dlg->close();
     }
     EXPECT_EQ(main.listUpdates, 3);

@@ -1,8 +1,10 @@
 // Travex point files: hand-written blocks, the row forms the reader accepts, and the system's
 // own APT export read back.
 #include "DocumentTestHost.h"
+#include "document/CommonDialog.h"
 #include "document/TravexReader.h"
 #include "engine/modCurveIFC_elementfile.h"
+#include "platform/msgbox/MsgBox.h"
 
 using namespace document;
 
@@ -58,13 +60,41 @@ TEST_F(TravexTest, ARowThatIsNoNumberFailsAndLeavesTheDocument)
     addCurve("Mine", 1);
     for (const QByteArray& text : {QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,3\n$end\n"),
                                    QByteArray("$ELE (NAM=A,TYP=NPT)\n1,2,3,0,0,1,PRB\n$END\n"),
-                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,3\n\n$ELE (NAM=B)\n$END\n")}) {
+                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,3\n\n$ELE (NAM=B)\n$END\n"),
+                                   QByteArray("$ELE (NAM=A,TYP=APT)\nnan,2,3\n$END\n"),
+                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,-inf,3\n$END\n"),
+                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,1e400\n$END\n")}) {
         QString error;
         EXPECT_FALSE(LoadTVX(writeFile("bad.dat", text), &error)) << text.constData();
         EXPECT_TRUE(error.contains("line")) << error.toStdString();
         EXPECT_EQ(names(), QStringList{"Mine"});
     }
     EXPECT_FALSE(LoadTVX(workDir() + "/missing.dat"));
+    // A file without any block says so instead of importing nothing silently.
+    for (const QByteArray& empty : {QByteArray(), QByteArray("\r\n  \r\n")}) {
+        QString error;
+        EXPECT_FALSE(LoadTVX(writeFile("empty.dat", empty), &error));
+        EXPECT_TRUE(error.contains("empty.dat")) << error.toStdString();
+    }
+    EXPECT_EQ(names(), QStringList{"Mine"});
+}
+
+TEST_F(TravexTest, TheMenuImportMakesTheLastElementCurrent)
+{
+    const QString file = writeFile("two.dat", "$ELE (NAM=A,TYP=APT)\n1,2,3\n$END\n$ELE (NAM=B,TYP=APT)\n4,5,6\n$END\n");
+    FileDialogRecorder dialogs;
+    dialogs.queuePath(file);
+    mnuImportTVX_Click();
+    EXPECT_EQ(names(), (QStringList{"A", "B"}));
+    EXPECT_EQ(main.active, "B");
+    EXPECT_EQ(main.listUpdates, 1);
+
+    platform::MsgBoxRecorder boxes;
+    dialogs.queuePath(writeFile("empty.dat", ""));
+    mnuImportTVX_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains("empty.dat")) << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(main.active, "B");
 }
 
 TEST_F(TravexTest, TheAptExportReadsBack)

@@ -96,7 +96,7 @@ TEST_F(XmlImportTest, DialogListsImportsAndRecords)
     frmLoadXMLDimExp dlg;
     EXPECT_FALSE(dlg.OKButton->isEnabled());
     EXPECT_FALSE(dlg.Check1->isHidden()) << "shown while recording";
-    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Dialog Caption"));
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Import of an XML Dimension Export"));
 
     chosenFiles = {fixture()};
     dlg.Command1->click();

@@ -85,6 +85,24 @@ TEST_F(WorkersTest, NormalsOfACircleAreRadialUnitVectors)
     EXPECT_NEAR(points(QStringLiteral("C10"))[0].U, 1, 1e-5);
 }
 
+TEST_F(WorkersTest, TheCalculationsClosedChoiceStaysOnTheResult)
+{
+    // The result's flag follows the choice, not the source's flag.
+    const struct {
+        bool sourceClosed;
+        const char* choice;
+        bool resultClosed;
+    } cases[] = {{false, "Y", true}, {true, "N", false}, {true, "Y", true}, {false, "N", false}};
+    for (const auto& c : cases) {
+        addCircle(QStringLiteral("C10"), 72, 10);
+        d.LoadPseqName(QStringLiteral("C10"));
+        d.SetBoolProp(QStringLiteral("Closed"), c.sourceClosed);
+        ASSERT_TRUE(frmCalcVectors::Calc2D(QStringLiteral("C10"), kRes, c.choice, 0, 0, "N", "Y", "L", 0)) << c.choice;
+        ASSERT_TRUE(d.LoadPseqName(kRes));
+        EXPECT_EQ(d.GetBoolProp(QStringLiteral("Closed")), c.resultClosed) << c.sourceClosed << c.choice;
+    }
+}
+
 TEST_F(WorkersTest, RadiusCorrectionMovesAlongTheNormals)
 {
     addCircle(QStringLiteral("C10"), 90, 10);

@@ -127,6 +127,12 @@ TEST_F(NumTextLocale, FilesUseThePointUnderACommaLocale)
     EXPECT_TRUE(ok);
     ParseUserNumber(u"abc", &ok);
     EXPECT_FALSE(ok);
+    for (const char16_t* notFinite : {u"nan", u"NaN", u"inf", u"-Infinity", u"1e400"}) {
+        ParseFileNumber(notFinite, &ok);
+        EXPECT_FALSE(ok) << QString::fromUtf16(notFinite).toStdString();
+        ParseUserNumber(notFinite, &ok);
+        EXPECT_FALSE(ok) << QString::fromUtf16(notFinite).toStdString();
+    }
 }
 
 TEST_F(NumTextLocale, PointLocale)

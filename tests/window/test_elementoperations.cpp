@@ -2,7 +2,10 @@
 // direction, and the point order reversed by the engine, from their menu entries.
 #include "WindowTest.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QTreeWidget>
 
 class ElementOpsTest : public WindowTest {
@@ -108,7 +111,8 @@ TEST_F(ElementOpsTest, DeleteAsksAndTheNextNodeBecomesActive)
     EXPECT_EQ(names(), (QStringList{"C1", "L1"}));
     EXPECT_EQ(node("P1"), nullptr);
     EXPECT_EQ(recorded(), (QStringList{"Delete,Start,P1", "Delete,End"}));
-    EXPECT_TRUE(w->ActiveName() == "C1" || w->ActiveName() == "L1" || w->ActiveName() == "P1");
+    // another element, or none when the tree's new current node is a type: never the deleted one
+    EXPECT_TRUE(w->ActiveName() == "C1" || w->ActiveName() == "L1" || w->ActiveName().isEmpty()) << w->ActiveName().toStdString();
     // the Delete key in the tree runs the same entry
     w->ActiveName() = "L1";
     recorder->queueButton(platform::vbYes);
@@ -210,4 +214,116 @@ TEST_F(ElementOpsTest, AFailedEngineRunChangesNothing)
     EXPECT_EQ(element("C1").Item(1).x, 1);
     EXPECT_EQ(element("C1").Color, 255);
     EXPECT_TRUE(recorded().isEmpty());
+}
+
+TEST_F(ElementOpsTest, AfterADeleteThePanelShowsTheNewCurrentElementOrNothing)
+{
+    // A second curve with other tolerances and amplification than C1.
+    d().InitPSeq();
+    d().LoadLine(0, 0, 0, 0, 1, 0, 0, 0.1, -0.1);
+    d().SetStringProp("EleType", "CRV");
+    d().SetBoolProp("Visible", true);
+    d().SetDoubleProp("Amp", 7);
+    d().SetDoubleProp("UT", 0.3);
+    d().SetDoubleProp("LT", -0.4);
+    d().SavePseq("C2");
+    for (const char* doomed : {"C1", "C2", "P1", "L1"}) {
+        w->ActiveName() = doomed;
+        w->List_UpDate();
+        w->RunEntry("mnuEditDelete");
+        ASSERT_FALSE(d().HasPseqName(doomed));
+        const QString now = w->ActiveName();
+        ASSERT_NE(now, doomed);
+        if (now.isEmpty()) {
+            EXPECT_FALSE(w->chkVisible->isChecked()) << doomed;
+            EXPECT_TRUE(w->frameDevTols->isHidden()) << doomed;
+            EXPECT_EQ(w->TreeView1->currentItem(), nullptr) << doomed;
+            continue;
+        }
+        // The panel holds the values of the element it now edits; a tick writes only that.
+        const plotwerk::PSeq before = element(now);
+        EXPECT_EQ(w->TreeView1->currentItem()->text(0), now) << doomed;
+        EXPECT_EQ(w->chkVisible->isChecked(), before.Visible) << doomed;
+        if (before.EleType != "CRV")
+            continue;
+        EXPECT_EQ(w->txtAmp->text(), QString::number(before.Amp)) << doomed;
+        w->chkShowTols->click();
+        const plotwerk::PSeq& after = element(now);
+        EXPECT_NE(after.ShowTols, before.ShowTols) << doomed;
+        EXPECT_EQ(after.Amp, before.Amp) << doomed;
+        EXPECT_EQ(after.UT, before.UT) << doomed;
+        EXPECT_EQ(after.LT, before.LT) << doomed;
+    }
+    EXPECT_EQ(d().CountPSeq(), 0);
+    // With nothing current, the next Delete names no element of before.
+    recorder->clear();
+    w->RunEntry("mnuEditDelete");
+    EXPECT_TRUE(recorder->shown().isEmpty());
+}
+
+TEST_F(ElementOpsTest, OneDeleteKeyPressAsksOnceAndDeletesOne)
+{
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (QWidget* target : {static_cast<QWidget*>(w->TreeView1), static_cast<QWidget*>(&d())}) {
+        const int before = d().CountPSeq();
+        w->ActiveName() = names().front();
+        w->List_UpDate();
+        target->setFocus();
+        recorder->clear();
+        QTest::keyClick(target, Qt::Key_Delete);
+        EXPECT_EQ(recorder->shown().size(), 1) << target->metaObject()->className();
+        EXPECT_EQ(d().CountPSeq(), before - 1) << target->metaObject()->className();
+    }
+}
+
+TEST_F(ElementOpsTest, NamesAMacroLineCannotHoldAreRefused)
+{
+    record();
+    const QStringList broken = {"A,B", "two\nlines", "end,"};
+    for (const QString& name : broken) {
+        recorder->clear();
+        w->ActiveName() = "C1";
+        d().LoadPseqName("C1");
+        recorder->queueInput(name);
+        w->RunEntry("mnuEditCopy");
+        EXPECT_EQ(recorder->shown().size(), 2) << "the prompt, then why not";
+        EXPECT_TRUE(recorder->lastPrompt().contains(w->GetText("NAME01").section('%', 1))) << recorder->lastPrompt().toStdString();
+
+        recorder->queueInput(name);
+        w->RunEntry("mnuEditRename");
+
+        QTreeWidgetItem* p = node("P1");
+        ASSERT_NE(p, nullptr);
+        w->TreeView1_NodeClick(p);
+        p->setText(0, name);
+        EXPECT_EQ(p->text(0), "P1");
+    }
+    EXPECT_EQ(names(), (QStringList{"C1", "P1", "L1"}));
+    EXPECT_TRUE(recorded().isEmpty());
+
+    // An element named before with a comma (an older document) lends it to no dimension.
+    d().LoadPseqName("L1");
+    d().RenamePseq("L,1");
+    w->ActiveName() = "L,1";
+    d().LoadPseqName("L,1");
+    recorder->clear();
+    EXPECT_FALSE(w->InsertDim("LL", 1, 2, 0));
+    EXPECT_EQ(d().CountPSeq(), 3);
+    EXPECT_EQ(recorder->shown().size(), 1);
+}
+
+TEST_F(ElementOpsTest, ClosingTheWindowWithALabelEditorOpenRunsNoHandler)
+{
+    record();
+    QTreeWidgetItem* p = node("P1");
+    ASSERT_NE(p, nullptr);
+    w->TreeView1->setCurrentItem(p);
+    w->TreeView1->editItem(p);
+    auto* editor = w->TreeView1->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Renamed");
+    recorder->clear();
+    w.reset();   // the editor commits while the tree goes: no handler of the window may run
+    EXPECT_TRUE(recorder->shown().isEmpty());
 }

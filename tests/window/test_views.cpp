@@ -90,8 +90,11 @@ TEST_F(ViewsTest, CreateRefusesTakenAndBrokenNames)
     recorder->clear();
     EXPECT_FALSE(frmView::CreateView(*w, "TOTAL"));
     EXPECT_EQ(recorder->lastPrompt(), "This view already exists!");
-    EXPECT_FALSE(frmView::CreateView(*w, "two\nlines"));
-    EXPECT_EQ(recorder->lastPrompt(), w->GetText("VIEW01"));
+    // a macro line could not hold these names
+    for (const char* broken : {"two\nlines", "front,left"}) {
+        EXPECT_FALSE(frmView::CreateView(*w, broken)) << broken;
+        EXPECT_TRUE(recorder->lastPrompt().startsWith(w->GetText("NAME01").section('%', 0, 0))) << broken;
+    }
     EXPECT_FALSE(frmView::CreateView(*w, "  "));
     EXPECT_EQ(w->Views().Count(), 1);
 }
