@@ -1,0 +1,115 @@
+#include "generate/frmShift.h"
+
+#include "core/MainWindowLink.h"
+#include "core/Picker.h"
+#include "engine/DialogSupport.h"
+#include "generate/TransformWorkers.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using engine::KeyText;
+
+frmShift::frmShift(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(KeyText(QStringLiteral("SHFCRV"), QStringLiteral("Shift curves")));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ObjList = new QListWidget(this);
+    ObjList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    Frame1 = new QGroupBox(KeyText(QStringLiteral("SHFCRV01"), QStringLiteral("Offsets")), this);
+    labShiftX = new QLabel(KeyText(QStringLiteral("SHFCRV03"), QStringLiteral("Shift X")), Frame1);
+    labShiftY = new QLabel(KeyText(QStringLiteral("SHFCRV04"), QStringLiteral("Shift Y")), Frame1);
+    labShiftZ = new QLabel(KeyText(QStringLiteral("SHFCRV05"), QStringLiteral("Shift Z")), Frame1);
+    txtShiftX = generate::NumberField(QStringLiteral("0"), Frame1);
+    txtShiftY = generate::NumberField(QStringLiteral("0"), Frame1);
+    txtShiftZ = generate::NumberField(QStringLiteral("0"), Frame1);
+    Command1 = generate::PickButton(Frame1);
+    auto* grid = new QGridLayout(Frame1);
+    grid->addWidget(labShiftX, 0, 0);
+    grid->addWidget(txtShiftX, 0, 1);
+    grid->addWidget(labShiftY, 1, 0);
+    grid->addWidget(txtShiftY, 1, 1);
+    grid->addWidget(labShiftZ, 2, 0);
+    grid->addWidget(txtShiftZ, 2, 1);
+    grid->addWidget(Command1, 0, 2, 2, 1);
+    cmdApply = new QPushButton(KeyText(QStringLiteral("G08"), QStringLiteral("Apply")), this);
+    cmdCancel = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ObjList);
+    layout->addWidget(Frame1);
+    layout->addLayout(engine::ButtonRow(cmdCancel, cmdApply));
+
+    cmdApply->setEnabled(false);
+    generate::FillElementList(ObjList, [](const QString& t) { return t == QLatin1String("CRV"); });
+
+    connect(ObjList, &QListWidget::itemClicked, this, &frmShift::ObjList_Click);
+    connect(cmdApply, &QPushButton::clicked, this, &frmShift::cmdApply_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Command1, &QPushButton::clicked, this, &frmShift::Command1_Click);
+    engine::CentreOnScreen(*this);
+}
+
+frmShift* frmShift::Open(QWidget* owner) { return generate::OpenModal<frmShift>(owner); }
+
+void frmShift::done(int r)
+{
+    busy_.release();
+    QDialog::done(r);
+}
+
+void frmShift::ObjList_Click()
+{
+    cmdApply->setEnabled(true);
+    generate::ShowEntryAsActive(ObjList);
+}
+
+bool frmShift::cmdApply_Click()
+{
+    if (!generate::CheckNumberFields({txtShiftX, txtShiftY, txtShiftZ}))
+        return false;
+    const bool any = generate::ForEachSelected(ObjList, [this](const QString& name) {
+        double x = 0, y = 0, z = 0;
+        if (!generate::ArgumentValues({txtShiftX->text(), txtShiftY->text(), txtShiftZ->text()}, {&x, &y, &z})
+            || !generate::ShiftCurves1(name, x, y, z))
+            return false;
+        engine::RecordMacro(QStringLiteral("ShiftCurves1"), QStringLiteral("Start"), txtShiftX->text(),
+                            txtShiftY->text(), txtShiftZ->text(), name);
+        engine::RecordMacro(QStringLiteral("ShiftCurves1"), QStringLiteral("End"));
+        return true;
+    });
+    if (any)
+        core::mainWindow()->DrawP(false);
+    return true;
+}
+
+bool frmShift::Command1_Click()
+{
+    core::Picker& picker = core::mainWindow()->PickService();
+    core::PickRequest first;
+    first.prompt = KeyText(QStringLiteral("G15"), QStringLiteral("Click the first point on the drawing (Esc cancels)"));
+    first.cursor = core::PickCursor::Target;
+    first.dialog = this;
+    const core::PickResult p1 = picker.PickPosition(first);
+    if (!p1.picked)
+        return false;
+    core::PickRequest second;
+    second.prompt = KeyText(QStringLiteral("G16"), QStringLiteral("Click the second point on the drawing (Esc cancels)"));
+    second.cursor = core::PickCursor::Cross;
+    second.feedback = core::PickFeedback::RubberLine;
+    second.anchorX = p1.planeX;
+    second.anchorY = p1.planeY;
+    second.dialog = this;
+    const core::PickResult p2 = picker.PickPosition(second);
+    if (!p2.picked)
+        return false;
+    txtShiftX->setText(generate::ShownValue(p2.x - p1.x));
+    txtShiftY->setText(generate::ShownValue(p2.y - p1.y));
+    txtShiftZ->setText(generate::ShownValue(p2.z - p1.z));
+    return true;
+}
