@@ -7,6 +7,7 @@
 #include "generate/GenerateSupport.h"
 #include "platform/msgbox/MsgBox.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace generate {
@@ -25,13 +26,21 @@ bool AppendGeneratedRows(const QString& name, const std::function<void()>& rows)
         d.InitPSeq();
         SetGeneratedCurveDefaults(d);
     }
+    // The generators fail before they append a row.
+    const auto refuse = [&](const QString& text) {
+        if (!exists)
+            d.InitPSeq();
+        engine::ReportFailure(text, platform::vbExclamation);
+        return false;
+    };
     try {
         rows();
     } catch (const std::overflow_error&) {
-        if (!exists)
-            d.InitPSeq();
-        engine::ReportFailure(QStringLiteral("Too many points: the count does not fit a 32-bit number."), 48);
-        return false;
+        return refuse(QStringLiteral("Too many points: the count does not fit a 32-bit number."));
+    } catch (const std::bad_alloc&) {
+        return refuse(QStringLiteral("Too many points: there is not enough memory for them."));
+    } catch (const std::length_error&) {
+        return refuse(QStringLiteral("Too many points: there is not enough memory for them."));
     }
     d.SavePseq(name);
     d.LoadPseqName(name);

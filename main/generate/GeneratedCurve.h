@@ -6,7 +6,8 @@
 //  2. otherwise a new curve with the generated-curve defaults is made, or the existing curve
 //     is taken unchanged;
 //  3. `rows` appends the points to the current element (a modMath generator); a count that no
-//     32-bit counter holds makes the generator throw before any row is added;
+//     32-bit counter holds, or more rows than memory can take, makes the generator throw before
+//     any row is added;
 //  4. the curve is saved (moving to the end of the store); left without rows it is deleted
 //     again with the note "The curve does not contain any point..." (no box and no abort flag
 //     under a macro run);

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -41,7 +42,7 @@ TEST_F(GeneratedCurveTest, CircleDefaultsGive65PointsOfFullTurnWithOutwardNormal
 {
     frmGenCir dlg;
     EXPECT_EQ(dlg.Combo2->currentText(), QStringLiteral("CRV_1"));
-    ASSERT_TRUE(dlg.OKButton_Click_Macro());
+    dlg.OKButton->click();
     const std::vector<Point> rows = points(QStringLiteral("CRV_1"));
     // length 2 pi 10 = 62.83, 63 + 1 intervals: 65 points 360 / 64 = 5.625 degrees apart.
     ASSERT_EQ(rows.size(), 65u);

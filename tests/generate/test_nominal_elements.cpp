@@ -2,11 +2,15 @@
 // picks and source elements, their name checks in and outside a run, and their recorded blocks.
 #include "GenerateTest.h"
 
+#include "core/ExpressionBuilderEntry.h"
 #include "generate/frmGenPNT.h"
 #include "generate/frmGenTeoCir.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -21,7 +25,7 @@ TEST_F(NominalTest, PointFromAnExpressionOverAnotherElement)
     EXPECT_EQ(dlg.txtName->text(), QStringLiteral("PNT_2"));
     dlg.txtX->setText(QStringLiteral("PNT_1.X * 2"));
     dlg.txtZ->setText(QStringLiteral("PNT_1.Z + 1"));
-    ASSERT_TRUE(dlg.OKButton_ClickMacro());
+    dlg.OKButton->click();
     EXPECT_EQ(prop(QStringLiteral("PNT_2"), "X"), 2);
     EXPECT_EQ(prop(QStringLiteral("PNT_2"), "Y"), 0);
     EXPECT_EQ(prop(QStringLiteral("PNT_2"), "Z"), 4);
@@ -152,6 +156,24 @@ TEST_F(NominalTest, RecordedCreationClosesItsBlockAndOpensTheNext)
                            "  CreateTheoCir|Created|CIR_1", "CreateTheoCir|End", "CreateTheoCir|Start",
                            "CreateTheoCir|Start", "CreateTheoCir|End"}));
     EXPECT_EQ(prop(QStringLiteral("CIR_1"), "A"), 3);
+}
+
+TEST_F(NominalTest, CtrlEHandsTheFieldToTheExpressionBuilderOnceThereIsOne)
+{
+    frmGenTeoCir dlg;
+    QKeyEvent ctrlE(QEvent::KeyPress, Qt::Key_E, Qt::ControlModifier);
+    QApplication::sendEvent(dlg.txtD, &ctrlE);
+    EXPECT_EQ(dlg.txtD->text(), QStringLiteral("10")) << "no builder yet: the key does nothing";
+    core::ExpressionBuilderEntry() = [](QWidget*, QString& text) {
+        text += QStringLiteral(" * MacroVar1");
+        return true;
+    };
+    QApplication::sendEvent(dlg.txtD, &ctrlE);
+    EXPECT_EQ(dlg.txtD->text(), QStringLiteral("10 * MacroVar1"));
+    core::ExpressionBuilderEntry() = [](QWidget*, QString&) { return false; };
+    QApplication::sendEvent(dlg.txtX, &ctrlE);
+    EXPECT_EQ(dlg.txtX->text(), QStringLiteral("0")) << "Cancel leaves the field";
+    core::ExpressionBuilderEntry() = nullptr;
 }
 
 } // namespace
