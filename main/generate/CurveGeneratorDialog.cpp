@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace generate {
 
@@ -55,6 +56,19 @@ CurveGeneratorDialog::~CurveGeneratorDialog()
 void CurveGeneratorDialog::ProposeName()
 {
     Combo2->setEditText(modOthers::ProposeName(core::mainWindow()->Draw2D1(), QStringLiteral("CRV")));
+}
+
+void CurveGeneratorDialog::finishLayout(std::initializer_list<QWidget*> frames)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(nameFrame);
+    for (QWidget* frame : frames)
+        layout->addWidget(frame);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CancelButton);
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    layout->addLayout(buttons);
 }
 
 void CurveGeneratorDialog::fillElementLists(std::initializer_list<QComboBox*> lists)

@@ -43,6 +43,9 @@ protected:
     CurveGeneratorDialog(const QString& command, QWidget* parent);
     ~CurveGeneratorDialog() override;
 
+    // The window's layout: the name frame, the dialog's frames, Close at the left and Generate
+    // at the right.
+    void finishLayout(std::initializer_list<QWidget*> frames);
     // Clears the lists and fills them with the names of every element but texts and dimensions.
     void fillElementLists(std::initializer_list<QComboBox*> lists);
     // While recording, a line ("  command", arg1, text) each time the focus leaves the control.

@@ -83,13 +83,14 @@ void ShowEntryAsActive(QListWidget* list);
 bool ForEachSelected(QListWidget* list, const std::function<bool(const QString& name)>& act);
 // The first field that does not evaluate is told ("G35"), selected and focused: false.
 bool CheckNumberFields(std::initializer_list<QLineEdit*> fields);
-// Shows a dialog of the main window modal; it deletes itself when closed.
+// Shows a dialog of the main window, modal or not; it deletes itself when closed.
 template <typename Dialog>
-Dialog* OpenModal(QWidget* owner)
+Dialog* OpenDialog(QWidget* owner, bool modal)
 {
     auto* dialog = new Dialog(owner);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
+    if (modal)
+        dialog->setWindowModality(Qt::ApplicationModal);
     dialog->show();
     return dialog;
 }

@@ -54,15 +54,7 @@ frmGenAxi::frmGenAxi(QWidget* parent) : CurveGeneratorDialog(QStringLiteral("Gen
     grid->addWidget(labIO, 3, 0);
     grid->addWidget(Combo3, 3, 1, 1, 2);
     grid->addWidget(chkNoFirstPoint, 4, 0, 1, 3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame1);
-    layout->addWidget(Frame2);
-    layout->addWidget(Frame3);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CancelButton);
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    layout->addLayout(buttons);
+    finishLayout({Frame2, Frame3});
 
     connect(Combo1, &QComboBox::currentIndexChanged, this, &frmGenAxi::Combo1_Click);
     connect(Combo4, &QComboBox::activated, this, &frmGenAxi::Combo4_Click);
@@ -78,7 +70,7 @@ frmGenAxi::frmGenAxi(QWidget* parent) : CurveGeneratorDialog(QStringLiteral("Gen
     engine::CentreOnScreen(*this);
 }
 
-frmGenAxi* frmGenAxi::Open(QWidget* owner) { return generate::OpenModal<frmGenAxi>(owner); }
+frmGenAxi* frmGenAxi::Open(QWidget* owner) { return generate::OpenDialog<frmGenAxi>(owner, true); }
 
 void frmGenAxi::LoadStep(bool fill)
 {

@@ -57,15 +57,7 @@ frmGenCir::frmGenCir(QWidget* parent) : CurveGeneratorDialog(QStringLiteral("Gen
     grid->addWidget(labIO, 4, 0);
     grid->addWidget(Combo3, 4, 1, 1, 2);
     grid->addWidget(chkNoFirstPoint, 5, 0, 1, 3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Frame3);
-    layout->addWidget(Frame1);
-    layout->addWidget(Frame2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CancelButton);
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
-    layout->addLayout(buttons);
+    finishLayout({Frame1, Frame2});
 
     connect(Combo4, &QComboBox::activated, this, &frmGenCir::Combo4_Click);
     connect(Command1, &QPushButton::clicked, this, &frmGenCir::Command1_Click);
@@ -78,7 +70,7 @@ frmGenCir::frmGenCir(QWidget* parent) : CurveGeneratorDialog(QStringLiteral("Gen
     engine::CentreOnScreen(*this);
 }
 
-frmGenCir* frmGenCir::Open(QWidget* owner) { return generate::OpenModal<frmGenCir>(owner); }
+frmGenCir* frmGenCir::Open(QWidget* owner) { return generate::OpenDialog<frmGenCir>(owner, true); }
 
 void frmGenCir::LoadStep(bool fill)
 {

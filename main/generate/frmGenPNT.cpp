@@ -23,13 +23,7 @@ frmGenPNT::frmGenPNT(QWidget* parent) : NominalElementDialog(QStringLiteral("Cre
     loadStep();
 }
 
-frmGenPNT* frmGenPNT::Open(QWidget* owner)
-{
-    auto* dialog = new frmGenPNT(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
+frmGenPNT* frmGenPNT::Open(QWidget* owner) { return generate::OpenDialog<frmGenPNT>(owner, false); }
 
 bool frmGenPNT::createElement(const QString& name, double x, double y, double z)
 {

@@ -36,13 +36,7 @@ frmGenTeoCir::frmGenTeoCir(QWidget* parent)
     loadStep();
 }
 
-frmGenTeoCir* frmGenTeoCir::Open(QWidget* owner)
-{
-    auto* dialog = new frmGenTeoCir(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
+frmGenTeoCir* frmGenTeoCir::Open(QWidget* owner) { return generate::OpenDialog<frmGenTeoCir>(owner, false); }
 
 void frmGenTeoCir::Command1_Click()
 {

@@ -11,29 +11,28 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using engine::KeyText;
 
-frmRotate::frmRotate(QWidget* parent) : QDialog(parent)
+frmRotate::frmRotate(QWidget* parent)
+    : ElementListDialog(KeyText(QStringLiteral("CRVROT"), QStringLiteral("Rotate elements")),
+                        KeyText(QStringLiteral("CRVROT01"), QStringLiteral("Rotation")),
+                        [](const QString& t) {
+                            return t == QLatin1String("PNT") || t == QLatin1String("CIR") || t == QLatin1String("LIN")
+                                   || t == QLatin1String("CRV");
+                        },
+                        parent)
 {
-    setWindowTitle(KeyText(QStringLiteral("CRVROT"), QStringLiteral("Rotate elements")));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ObjList = new QListWidget(this);
-    ObjList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Frame1 = new QGroupBox(KeyText(QStringLiteral("CRVROT01"), QStringLiteral("Rotation")), this);
     labRotAng = new QLabel(KeyText(QStringLiteral("CRVROT03"), QStringLiteral("Angle (deg)")), Frame1);
     txtRotAng = generate::NumberField(QStringLiteral("0"), Frame1);
     Label1 = new QLabel(QStringLiteral("Rotation center (X,Y,Z)"), Frame1);
     txtX = generate::NumberField(QStringLiteral("0"), Frame1);
     txtY = generate::NumberField(QStringLiteral("0"), Frame1);
     txtZ = generate::NumberField(QStringLiteral("0"), Frame1);
-    Command1 = generate::PickButton(Frame1);
     butP90 = new QPushButton(QStringLiteral("+90"), Frame1);
     butM90 = new QPushButton(QStringLiteral("-90"), Frame1);
     auto* grid = new QGridLayout(Frame1);
@@ -46,34 +45,14 @@ frmRotate::frmRotate(QWidget* parent) : QDialog(parent)
     grid->addWidget(txtY, 2, 1);
     grid->addWidget(txtZ, 2, 2);
     grid->addWidget(Command1, 2, 3);
-    cmdApply = new QPushButton(KeyText(QStringLiteral("G08"), QStringLiteral("Apply")), this);
-    cmdCancel = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ObjList);
-    layout->addWidget(Frame1);
-    layout->addLayout(engine::ButtonRow(cmdCancel, cmdApply));
-
-    generate::FillElementList(ObjList, [](const QString& t) {
-        return t == QLatin1String("PNT") || t == QLatin1String("CIR") || t == QLatin1String("LIN")
-               || t == QLatin1String("CRV");
-    });
-
-    connect(ObjList, &QListWidget::itemClicked, this, &frmRotate::ObjList_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmRotate::cmdApply_Click);
     connect(butP90, &QPushButton::clicked, this, &frmRotate::butP90_Click);
     connect(butM90, &QPushButton::clicked, this, &frmRotate::butM90_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command1, &QPushButton::clicked, this, &frmRotate::Command1_Click);
     engine::CentreOnScreen(*this);
 }
 
-frmRotate* frmRotate::Open(QWidget* owner) { return generate::OpenModal<frmRotate>(owner); }
-
-void frmRotate::ObjList_Click()
-{
-    cmdApply->setEnabled(true);
-    generate::ShowEntryAsActive(ObjList);
-}
+frmRotate* frmRotate::Open(QWidget* owner) { return generate::OpenDialog<frmRotate>(owner, true); }
 
 bool frmRotate::cmdApply_Click()
 {

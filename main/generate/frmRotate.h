@@ -3,15 +3,12 @@
 // centre (numbers or expressions), by the quick buttons +90 and -90, or by a centre and two
 // directions picked on the main drawing. Apply rotates each selected element through the typed
 // worker, redraws with one zoom and records one "RotateCurves1" block per element after it.
-#include <QDialog>
+#include "generate/ElementListDialog.h"
 
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
-class frmRotate : public QDialog {
+class frmRotate : public generate::ElementListDialog {
     Q_OBJECT
 public:
     explicit frmRotate(QWidget* parent = nullptr);
@@ -19,21 +16,15 @@ public:
     // Opens the dialog over `owner`; it deletes itself when closed.
     static frmRotate* Open(QWidget* owner);
 
-    QListWidget* ObjList;
-    QGroupBox* Frame1;
     QLabel* labRotAng;
     QLineEdit* txtRotAng;
     QLabel* Label1;
     QLineEdit* txtX;
     QLineEdit* txtY;
     QLineEdit* txtZ;
-    QPushButton* Command1;   // pick centre and two directions
     QPushButton* butP90;
     QPushButton* butM90;
-    QPushButton* cmdApply;
-    QPushButton* cmdCancel;
 
-    void ObjList_Click();
     // False when a field does not evaluate (told, that field focused) and nothing was rotated.
     bool cmdApply_Click();
     void butP90_Click();

@@ -7,29 +7,24 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 using engine::KeyText;
 
-frmShift::frmShift(QWidget* parent) : QDialog(parent)
+frmShift::frmShift(QWidget* parent)
+    : ElementListDialog(KeyText(QStringLiteral("SHFCRV"), QStringLiteral("Shift curves")),
+                        KeyText(QStringLiteral("SHFCRV01"), QStringLiteral("Offsets")),
+                        [](const QString& t) { return t == QLatin1String("CRV"); }, parent)
 {
-    setWindowTitle(KeyText(QStringLiteral("SHFCRV"), QStringLiteral("Shift curves")));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    ObjList = new QListWidget(this);
-    ObjList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Frame1 = new QGroupBox(KeyText(QStringLiteral("SHFCRV01"), QStringLiteral("Offsets")), this);
     labShiftX = new QLabel(KeyText(QStringLiteral("SHFCRV03"), QStringLiteral("Shift X")), Frame1);
     labShiftY = new QLabel(KeyText(QStringLiteral("SHFCRV04"), QStringLiteral("Shift Y")), Frame1);
     labShiftZ = new QLabel(KeyText(QStringLiteral("SHFCRV05"), QStringLiteral("Shift Z")), Frame1);
     txtShiftX = generate::NumberField(QStringLiteral("0"), Frame1);
     txtShiftY = generate::NumberField(QStringLiteral("0"), Frame1);
     txtShiftZ = generate::NumberField(QStringLiteral("0"), Frame1);
-    Command1 = generate::PickButton(Frame1);
     auto* grid = new QGridLayout(Frame1);
     grid->addWidget(labShiftX, 0, 0);
     grid->addWidget(txtShiftX, 0, 1);
@@ -38,35 +33,18 @@ frmShift::frmShift(QWidget* parent) : QDialog(parent)
     grid->addWidget(labShiftZ, 2, 0);
     grid->addWidget(txtShiftZ, 2, 1);
     grid->addWidget(Command1, 0, 2, 2, 1);
-    cmdApply = new QPushButton(KeyText(QStringLiteral("G08"), QStringLiteral("Apply")), this);
-    cmdCancel = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ObjList);
-    layout->addWidget(Frame1);
-    layout->addLayout(engine::ButtonRow(cmdCancel, cmdApply));
-
     cmdApply->setEnabled(false);
-    generate::FillElementList(ObjList, [](const QString& t) { return t == QLatin1String("CRV"); });
-
-    connect(ObjList, &QListWidget::itemClicked, this, &frmShift::ObjList_Click);
     connect(cmdApply, &QPushButton::clicked, this, &frmShift::cmdApply_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(Command1, &QPushButton::clicked, this, &frmShift::Command1_Click);
     engine::CentreOnScreen(*this);
 }
 
-frmShift* frmShift::Open(QWidget* owner) { return generate::OpenModal<frmShift>(owner); }
+frmShift* frmShift::Open(QWidget* owner) { return generate::OpenDialog<frmShift>(owner, true); }
 
 void frmShift::done(int r)
 {
     busy_.release();
     QDialog::done(r);
-}
-
-void frmShift::ObjList_Click()
-{
-    cmdApply->setEnabled(true);
-    generate::ShowEntryAsActive(ObjList);
 }
 
 bool frmShift::cmdApply_Click()

@@ -3,17 +3,13 @@
 // picked on the main drawing. Apply shifts each selected curve through the typed worker, redraws
 // once and records one "ShiftCurves1" block per curve after it. While the dialog is open a
 // click on the main drawing selects no element.
+#include "generate/ElementListDialog.h"
 #include "generate/GenerateSupport.h"
 
-#include <QDialog>
-
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
-class frmShift : public QDialog {
+class frmShift : public generate::ElementListDialog {
     Q_OBJECT
 public:
     explicit frmShift(QWidget* parent = nullptr);
@@ -21,19 +17,13 @@ public:
     // Opens the dialog over `owner`; it deletes itself when closed.
     static frmShift* Open(QWidget* owner);
 
-    QListWidget* ObjList;
-    QGroupBox* Frame1;
     QLabel* labShiftX;
     QLabel* labShiftY;
     QLabel* labShiftZ;
     QLineEdit* txtShiftX;
     QLineEdit* txtShiftY;
     QLineEdit* txtShiftZ;
-    QPushButton* Command1;   // pick two points
-    QPushButton* cmdApply;
-    QPushButton* cmdCancel;
 
-    void ObjList_Click();
     // False when a field does not evaluate (told, that field focused) and nothing was shifted.
     bool cmdApply_Click();
     // Picks two points; the fields get the second minus the first. False when cancelled.
