@@ -209,9 +209,12 @@ TEST_F(TransformTest, MirrorTwiceIsTheIdentityAndOnlyExactAxisWordsMirror)
     EXPECT_EQ(points(QStringLiteral("A"))[0].y, -2);
     EXPECT_EQ(points(QStringLiteral("A"))[0].V, -0.8);
     EXPECT_EQ(points(QStringLiteral("A"))[0].x, 1);
-    d.LoadPseqName(QStringLiteral("A"));
-    generate::MirrorObj(0, QStringLiteral("y"));
-    EXPECT_EQ(points(QStringLiteral("A"))[0].y, -2) << "\"y\" mirrors nothing";
+    for (const char* word : {"x", "y", "XY", ""}) {
+        d.LoadPseqName(QStringLiteral("A"));
+        generate::MirrorObj(0, QLatin1String(word));
+        EXPECT_EQ(points(QStringLiteral("A"))[0].x, 1) << word << " mirrors nothing";
+        EXPECT_EQ(points(QStringLiteral("A"))[0].y, -2) << word << " mirrors nothing";
+    }
 }
 
 TEST_F(TransformTest, MirrorDialogOffersThePlaneCoordinatesAndRecords)
