@@ -313,6 +313,36 @@ TEST_F(TransformTest, RotateApplyZoomsOnceRecordsEachAndReplayUsesTheRecordedPla
     EXPECT_NEAR(prop(QStringLiteral("P"), "X"), 0, 1e-12);
 }
 
+// The scope commands only a replay reaches: the element named first becomes current, then the
+// curves of the scope turn or move in the program's work plane; points never do.
+TEST_F(TransformTest, ReplayedScopeCommandsTakeCurvesOnly)
+{
+    addRows(QStringLiteral("SHOWN"), {{10, 0, 0, 1, 0, 0, 0, 0, 0}});
+    addRows(QStringLiteral("HIDDEN"), {{10, 0, 0, 1, 0, 0, 0, 0, 0}}, false);
+    addElement(QStringLiteral("P"), QStringLiteral("PNT"), 10, 0, 0);
+    core::MacroRunningFlag = true;
+    EXPECT_EQ(generate::ReplayGenerateBlock(block(QStringLiteral("RotateCurves"), {"P", "90", "2", "0", "0", "0"})),
+              engine::ReplayOutcome::Done);
+    for (const char* n : {"SHOWN", "HIDDEN"}) {
+        EXPECT_NEAR(points(QLatin1String(n))[0].x, 0, 1e-6) << n;
+        EXPECT_NEAR(points(QLatin1String(n))[0].y, 10, 1e-6) << n;
+        EXPECT_NEAR(points(QLatin1String(n))[0].V, 1, 1e-9) << n;
+    }
+    EXPECT_EQ(prop(QStringLiteral("P"), "X"), 10);
+    EXPECT_EQ(generate::ReplayGenerateBlock(block(QStringLiteral("ShiftCurves"), {"SHOWN", "0", "0", "4", "0"})),
+              engine::ReplayOutcome::Done);
+    EXPECT_EQ(points(QStringLiteral("SHOWN"))[0].z, 4) << "scope 0: the element named first";
+    EXPECT_EQ(points(QStringLiteral("HIDDEN"))[0].z, 0);
+    EXPECT_EQ(generate::ReplayGenerateBlock(block(QStringLiteral("RotateCurves"), {"P", "90", "0", "0", "0", "0"})),
+              engine::ReplayOutcome::Done);
+    EXPECT_EQ(prop(QStringLiteral("P"), "Y"), 0) << "scope 0 with a point current";
+    EXPECT_FALSE(core::MacroAbortFlag);
+    EXPECT_EQ(generate::ReplayGenerateBlock(block(QStringLiteral("RotateCurves"), {"P", "9 +", "2", "0", "0", "0"})),
+              engine::ReplayOutcome::Failed);
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_NEAR(points(QStringLiteral("SHOWN"))[0].y, 10, 1e-6);
+}
+
 TEST_F(TransformTest, PickedDirectionsGiveTheSignedDifference)
 {
     addRows(QStringLiteral("A"), {{0, 10, 0, 0, 1, 0, 0, 0, 0}});
