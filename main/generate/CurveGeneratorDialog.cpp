@@ -7,6 +7,7 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "generate/GenerateSupport.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
 #include <QCheckBox>
@@ -113,6 +114,15 @@ bool CurveGeneratorDialog::chooseRecorded(QComboBox* list, const QString& text)
     list->setCurrentIndex(i);
     emit list->activated(i);
     return true;
+}
+
+bool CurveGeneratorDialog::nameAccepted() const
+{
+    if (!Combo2->currentText().isEmpty() || core::MacroRunningFlag)
+        return true;
+    engine::ReportFailure(engine::KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")),
+                          platform::vbExclamation);
+    return false;
 }
 
 QString CurveGeneratorDialog::replayedFieldText(const QString& recorded)

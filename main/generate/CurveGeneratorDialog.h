@@ -53,6 +53,8 @@ protected:
     // A list entry chosen by its recorded text, as a user's choice; false (reported) when the
     // list has no such entry.
     bool chooseRecorded(QComboBox* list, const QString& text);
+    // The name to generate into: an empty one is refused ("G23") outside a macro run.
+    bool nameAccepted() const;
     // The replayed text of a field: a number recorded with "." in the user's format, any other
     // text as it stands.
     static QString replayedFieldText(const QString& recorded);

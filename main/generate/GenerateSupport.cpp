@@ -161,6 +161,17 @@ QLineEdit* NumberField(const QString& text, QWidget* parent)
     return field;
 }
 
+QString PickPrompt(const QString& key)
+{
+    if (key == QLatin1String("G15"))
+        return engine::KeyText(QStringLiteral("G15"),
+                               QStringLiteral("Click the first point on the drawing (Esc cancels)"));
+    if (key == QLatin1String("G16"))
+        return engine::KeyText(QStringLiteral("G16"),
+                               QStringLiteral("Click the second point on the drawing (Esc cancels)"));
+    return engine::KeyText(QStringLiteral("G14"), QStringLiteral("Click a position on the drawing (Esc cancels)"));
+}
+
 QPushButton* PickButton(QWidget* parent)
 {
     QPixmap picture(24, 24);

@@ -70,6 +70,8 @@ private:
 
 // A right-aligned number field in the dialogs' blue, with Ctrl+E for the expression builder.
 QLineEdit* NumberField(const QString& text, QWidget* parent);
+// The status-bar prompt of a pick: "G14" a position, "G15" the first point, "G16" the second.
+QString PickPrompt(const QString& key);
 // The button that picks on the main drawing: a small cross-hair picture.
 QPushButton* PickButton(QWidget* parent);
 

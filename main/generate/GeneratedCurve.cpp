@@ -19,7 +19,8 @@ bool AppendGeneratedRows(const QString& name, const std::function<void()>& rows)
     const bool exists = d.LoadPseqName(name);
     if (exists && d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("CRV")) {
         engine::ReportFailure(
-            QStringLiteral("\"%1\" is not a curve: generated points are added to curves only.").arg(name), 48);
+            QStringLiteral("\"%1\" is not a curve: generated points are added to curves only.").arg(name),
+            platform::vbExclamation);
         return false;
     }
     if (!exists) {

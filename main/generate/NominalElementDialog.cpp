@@ -8,6 +8,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -122,7 +123,7 @@ bool NominalElementDialog::pickPosition()
 {
     core::MainWindowLink* main = core::mainWindow();
     core::PickRequest request;
-    request.prompt = KeyText(QStringLiteral("G14"), QStringLiteral("Click a position on the drawing (Esc cancels)"));
+    request.prompt = PickPrompt(QStringLiteral("G14"));
     request.cursor = core::PickCursor::Target;
     request.dialog = this;
     const core::PickResult p = main->PickService().PickPosition(request);
@@ -145,7 +146,7 @@ bool NominalElementDialog::OKButton_ClickMacro()
     if (name.isEmpty()) {
         const QString refusal = emptyNameRefusal();
         if (!refusal.isEmpty()) {
-            engine::ReportFailure(refusal, 48);
+            engine::ReportFailure(refusal, platform::vbExclamation);
             return false;
         }
     }
@@ -155,7 +156,8 @@ bool NominalElementDialog::OKButton_ClickMacro()
     core::MainWindowLink* main = core::mainWindow();
     if (!core::MacroRunningFlag && main->Draw2D1().HasPseqName(name)) {
         engine::ReportFailure(
-            KeyText(QStringLiteral("G24"), QStringLiteral("An element with this name already exists!")), 48);
+            KeyText(QStringLiteral("G24"), QStringLiteral("An element with this name already exists!")),
+            platform::vbExclamation);
         return false;
     }
     if (!createElement(name, x, y, z))

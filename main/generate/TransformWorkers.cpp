@@ -73,8 +73,9 @@ bool ShiftCurves1(const QString& ObjName, double x, double y, double z)
     if (!loadNamed(ObjName))
         return false;
     if (isType("DIM")) {
-        engine::ReportFailure(
-            QStringLiteral("\"%1\" is a dimension: its rows hold values, not positions, and are not shifted.").arg(ObjName));
+        engine::ReportFailure(QStringLiteral("\"%1\" is a dimension: its rows hold values, not positions, and are "
+                                             "not shifted.")
+                                  .arg(ObjName));
         return false;
     }
     core::mainWindow()->ActiveName() = ObjName;

@@ -138,11 +138,9 @@ void frmGenAxi::Combo5_Click()
 
 bool frmGenAxi::OKButton_Click_Macro()
 {
-    const QString name = Combo2->currentText();
-    if (name.isEmpty() && !core::MacroRunningFlag) {
-        engine::ReportFailure(KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")), 48);
+    if (!nameAccepted())
         return false;
-    }
+    const QString name = Combo2->currentText();
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, p = 0;
     if (!generate::ArgumentValues({txtX1->text(), txtY1->text(), txtX2->text(), txtY2->text(), txtPD->text()},
                                   {&x1, &y1, &x2, &y2, &p}))

@@ -132,14 +132,13 @@ void frmGenCir::Command1_Click()
 
 bool frmGenCir::OKButton_Click_Macro()
 {
-    const QString name = Combo2->currentText();
-    if (name.isEmpty() && !core::MacroRunningFlag) {
-        engine::ReportFailure(KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")), 48);
+    if (!nameAccepted())
         return false;
-    }
+    const QString name = Combo2->currentText();
     double xc = 0, yc = 0, sa = 0, ea = 0, r = 0, p = 0;
-    if (!generate::ArgumentValues({txtX->text(), txtY->text(), txtSA->text(), txtEA->text(), txtR->text(), txtPD->text()},
-                                  {&xc, &yc, &sa, &ea, &r, &p}))
+    if (!generate::ArgumentValues(
+            {txtX->text(), txtY->text(), txtSA->text(), txtEA->text(), txtR->text(), txtPD->text()},
+            {&xc, &yc, &sa, &ea, &r, &p}))
         return false;
     const int side = Combo3->currentIndex() == 0 ? 1 : -1;
     const bool skipFirst = chkNoFirstPoint->isChecked();

@@ -12,7 +12,8 @@
 
 using engine::KeyText;
 
-frmGenPNT::frmGenPNT(QWidget* parent) : NominalElementDialog(QStringLiteral("CreateTheoPoint"), QStringLiteral("PNT"), parent)
+frmGenPNT::frmGenPNT(QWidget* parent)
+    : NominalElementDialog(QStringLiteral("CreateTheoPoint"), QStringLiteral("PNT"), parent)
 {
     Command1 = pickButton;
     setWindowTitle(KeyText(QStringLiteral("BLTEOP"), QStringLiteral("Theoretical point")));

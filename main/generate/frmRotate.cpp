@@ -105,7 +105,7 @@ bool frmRotate::Command1_Click()
     txtY->setText(generate::ShownValue(centre.y));
     txtZ->setText(generate::ShownValue(centre.z));
 
-    request.prompt = KeyText(QStringLiteral("G15"), QStringLiteral("Click the first point on the drawing (Esc cancels)"));
+    request.prompt = generate::PickPrompt(QStringLiteral("G15"));
     request.feedback = core::PickFeedback::RubberLine;
     request.anchorX = centre.planeX;
     request.anchorY = centre.planeY;
@@ -113,7 +113,7 @@ bool frmRotate::Command1_Click()
     if (!start.picked)
         return false;
     d.DRAWARROW(centre.planeX, centre.planeY, start.planeX, start.planeY, 1, 255);
-    request.prompt = KeyText(QStringLiteral("G16"), QStringLiteral("Click the second point on the drawing (Esc cancels)"));
+    request.prompt = generate::PickPrompt(QStringLiteral("G16"));
     request.cursor = core::PickCursor::Cross;
     const core::PickResult end = picker.PickPosition(request);
     if (!end.picked)

@@ -70,14 +70,14 @@ bool frmShift::Command1_Click()
 {
     core::Picker& picker = core::mainWindow()->PickService();
     core::PickRequest first;
-    first.prompt = KeyText(QStringLiteral("G15"), QStringLiteral("Click the first point on the drawing (Esc cancels)"));
+    first.prompt = generate::PickPrompt(QStringLiteral("G15"));
     first.cursor = core::PickCursor::Target;
     first.dialog = this;
     const core::PickResult p1 = picker.PickPosition(first);
     if (!p1.picked)
         return false;
     core::PickRequest second;
-    second.prompt = KeyText(QStringLiteral("G16"), QStringLiteral("Click the second point on the drawing (Esc cancels)"));
+    second.prompt = generate::PickPrompt(QStringLiteral("G16"));
     second.cursor = core::PickCursor::Cross;
     second.feedback = core::PickFeedback::RubberLine;
     second.anchorX = p1.planeX;

@@ -359,8 +359,9 @@ TEST_F(TransformTest, PickedDirectionsGiveTheSignedDifference)
             r.y = r.planeY = y;
             return r;
         };
-        main.picker.positions = {at(2, 3), at(2 + 5 * std::cos(c.from * M_PI / 180), 3 + 5 * std::sin(c.from * M_PI / 180)),
-                                 at(2 + 4 * std::cos(c.to * M_PI / 180), 3 + 4 * std::sin(c.to * M_PI / 180))};
+        const double from = c.from * M_PI / 180, to = c.to * M_PI / 180;
+        main.picker.positions = {at(2, 3), at(2 + 5 * std::cos(from), 3 + 5 * std::sin(from)),
+                                 at(2 + 4 * std::cos(to), 3 + 4 * std::sin(to))};
         ASSERT_TRUE(dlg.Command1_Click());
         EXPECT_EQ(dlg.txtRotAng->text(), QLatin1String(c.text));
         EXPECT_EQ(dlg.txtX->text(), QStringLiteral("2.000"));

@@ -134,7 +134,8 @@ TEST_F(NominalTest, SourceAndPickFillShownValues)
     EXPECT_EQ(dlg.txtX->text(), QStringLiteral("5.125"));
     EXPECT_EQ(dlg.txtY->text(), QStringLiteral("0.000"));
     EXPECT_EQ(dlg.txtZ->text(), QStringLiteral("4.000"));
-    EXPECT_EQ(recorded(), (QStringList{"  CreateTheoCir|X|5.125", "  CreateTheoCir|Y|0.000", "  CreateTheoCir|Z|4.000"}));
+    EXPECT_EQ(recorded(),
+              (QStringList{"  CreateTheoCir|X|5.125", "  CreateTheoCir|Y|0.000", "  CreateTheoCir|Z|4.000"}));
 }
 
 TEST_F(NominalTest, RecordedCreationClosesItsBlockAndOpensTheNext)
