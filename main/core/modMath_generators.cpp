@@ -25,6 +25,15 @@ void appendPoint(const QString& plane, double p1, double p2, double n1, double n
         d.LoadLine(p2, 0, p1, n2, 0, n1, 0, 0, 0);
 }
 
+// Room for the rows about to be appended, so a long run does not grow the element step by step.
+void reserveRows(int rows)
+{
+    if (rows <= 0)
+        return;
+    std::vector<plotwerk::Point>& points = core::mainWindow()->Draw2D1().GetPSeq()->points();
+    points.reserve(points.size() + static_cast<size_t>(rows));
+}
+
 int roundedCount(double value)
 {
     qint32 n = 0;
@@ -41,6 +50,7 @@ void linePoints(double x1, double y1, double x2, double y2, int intervals, int n
     const double step = intervals > 0 ? length / intervals : 0.0;
     const double c = CosDeg(phi), s = SinDeg(phi);
     const double nx = CosDeg(phi + 90.0 * normalSign), ny = SinDeg(phi + 90.0 * normalSign);
+    reserveRows(intervals + 1);
     for (int i = skipFirst ? 1 : 0; i <= intervals; ++i)
         appendPoint(plane, x1 + i * step * c, y1 + i * step * s, nx, ny);
 }
@@ -48,6 +58,7 @@ void linePoints(double x1, double y1, double x2, double y2, int intervals, int n
 void arcPoints(double xc, double yc, double r, double a0, double step, int last, int normalSign, bool skipFirst,
                const QString& plane)
 {
+    reserveRows(last + 1);
     for (int i = skipFirst ? 1 : 0; i <= last; ++i) {
         const double a = a0 + i * step;
         const double c = CosDeg(a), s = SinDeg(a);

@@ -14,6 +14,12 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "engine/frmRCORHelix.h"
+#include "generate/frmGenAxi.h"
+#include "generate/frmGenCir.h"
+#include "generate/frmGenPNT.h"
+#include "generate/frmGenTeoCir.h"
+#include "generate/frmRotate.h"
+#include "generate/frmShift.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/frmInfo.h"
 #include "window/frmPreferences.h"
@@ -95,6 +101,12 @@ void frmMain::connectCommands()
         {"mnuCurveOffsetHelix", -1, [this] { frmRCORHelix::Open(this); }},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
         {"mnuTransformInvertAxis", -1, [this] { mnuTransformInvertAxis_Click(); }},
+        {"mnuTransformCurveShift", -1, [this] { frmShift::Open(this); }},
+        {"mnuTransformCurveRotate", -1, [this] { frmRotate::Open(this); }},
+        {"mnuCurveGenAxi", -1, [this] { frmGenAxi::Open(this); }},
+        {"mnuCurveGenCIR", -1, [this] { frmGenCir::Open(this); }},
+        {"mnuConstructTeoPNT", -1, once<frmGenPNT>([this] { return frmGenPNT::Open(this); })},
+        {"mnuConstructTeoCir", -1, once<frmGenTeoCir>([this] { return frmGenTeoCir::Open(this); })},
         {"mnuDimDirect", -1, [this] { mnuDimDirect_Click(); }},
         {"mnuInfoA", 0, [this] { mnuInfoAbout_Click(); }},
         {"mnuInfoA", 1,

@@ -1,0 +1,81 @@
+#pragma once
+// What the two curve generation dialogs share: the name frame with its "->" proposal button,
+// the normal side list, the spacing list and field, the "No first point" box, Generate and
+// Close, the element lists, the recording of a field when the focus leaves it, and the end of
+// the open macro block when the dialog closes. The macro replay fills the controls by the
+// recorded lines and calls the dialog's generation entry (replayLine).
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace generate {
+
+class CurveGeneratorDialog : public QDialog {
+    Q_OBJECT
+public:
+    QGroupBox* nameFrame;
+    QLabel* nameLabel;
+    QComboBox* Combo2;        // name of the curve (editable)
+    QPushButton* cmdNewName;  // "->"
+    QComboBox* Combo3;        // side of the normals
+    QComboBox* spacingList;   // density or number of points
+    QLineEdit* txtPD;
+    QCheckBox* chkNoFirstPoint;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    // "CRV_" and the smallest free number into the name field; the current element stays.
+    void ProposeName();
+    // One recorded line of a replayed block (its Arg1 and the rest); false when the line fails
+    // (reported). Lines the dialog does not know are passed over.
+    virtual bool replayLine(const QString& arg1, const QStringList& args) = 0;
+
+protected:
+    // `command` names the macro block ("GenerateLine"); the keys give the texts of the name
+    // frame, the spacing entries, the normal entries and the check box.
+    CurveGeneratorDialog(const QString& command, QWidget* parent);
+    ~CurveGeneratorDialog() override;
+
+    // The window's layout: the name frame, the dialog's frames, Close at the left and Generate
+    // at the right.
+    void finishLayout(std::initializer_list<QWidget*> frames);
+    // Clears the lists and fills them with the names of every element but texts and dimensions.
+    void fillElementLists(std::initializer_list<QComboBox*> lists);
+    // While recording, a line ("  command", arg1, text) each time the focus leaves the control.
+    void recordOnFocusLost(QWidget* control, const QString& arg1, std::function<QString()> text);
+    // A list entry chosen by its recorded text, as a user's choice; false (reported) when the
+    // list has no such entry.
+    bool chooseRecorded(QComboBox* list, const QString& text);
+    // The name to generate into: an empty one is refused ("G23") outside a macro run.
+    bool nameAccepted() const;
+    // The replayed text of a field: a number recorded with "." in the user's format, any other
+    // text as it stands.
+    static QString replayedFieldText(const QString& recorded);
+    // Selects the entry of a recorded index (out of range: nothing).
+    static void selectRecorded(QComboBox* list, const QString& index);
+    // Records a line of the block while recording.
+    void record(const QString& arg1, const QStringList& args = {}) const;
+    // Records the end of the open block.
+    void done(int r) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    QString command_;
+
+private:
+    struct FocusRecord {
+        QWidget* control;
+        QString arg1;
+        std::function<QString()> text;
+    };
+    std::vector<FocusRecord> focusRecords_;
+    bool ended_ = false;
+};
+
+} // namespace generate

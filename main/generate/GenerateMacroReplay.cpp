@@ -1,0 +1,114 @@
+#include "generate/GenerateMacroReplay.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "drawcontrol/Draw2D.h"
+#include "generate/TransformWorkers.h"
+#include "generate/frmGenAxi.h"
+#include "generate/frmGenCir.h"
+#include "generate/frmGenPNT.h"
+#include "generate/frmGenTeoCir.h"
+
+#include <QApplication>
+
+#include <memory>
+
+namespace generate {
+namespace {
+
+using engine::ReplayOutcome;
+
+ReplayOutcome outcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
+
+// A recorded scope index; anything that is not a whole number acts on nothing.
+int scope(const QString& text)
+{
+    bool ok = false;
+    const int i = text.trimmed().toInt(&ok);
+    return ok ? i : -1;
+}
+
+// The lines from the last "Start" on.
+std::vector<clsCommand> fromLastStart(const std::vector<clsCommand>& block)
+{
+    auto start = block.begin();
+    for (auto it = block.begin(); it != block.end(); ++it)
+        if (it->Arg1.trimmed() == QLatin1String("Start"))
+            start = it;
+    return {start, block.end()};
+}
+
+template <typename Dialog, typename Line>
+ReplayOutcome replayDialog(const std::vector<clsCommand>& block, Line line)
+{
+    std::unique_ptr<Dialog> dialog;
+    for (const clsCommand& c : fromLastStart(block)) {
+        const QString arg1 = c.Arg1.trimmed();
+        if (arg1 == QLatin1String("Start")) {
+            dialog = std::make_unique<Dialog>();
+            if (core::AppSettings.MacroRunIsVisible == 1)
+                dialog->show();
+            QApplication::processEvents();
+        } else if (arg1 == QLatin1String("End")) {
+            if (dialog)
+                dialog->reject();
+            dialog.reset();
+        } else if (dialog && !line(*dialog, arg1, c)) {
+            return ReplayOutcome::Failed;
+        }
+    }
+    return ReplayOutcome::Done;
+}
+
+bool curveLine(generate::CurveGeneratorDialog& dialog, const QString& arg1, const clsCommand& c)
+{
+    return dialog.replayLine(arg1, {c.Arg2, c.Arg3, c.Arg4, c.Arg5, c.Arg6, c.Arg7, c.Arg8, c.Arg9, c.Arg10});
+}
+
+bool nominalLine(generate::NominalElementDialog& dialog, const QString& arg1, const clsCommand& c)
+{
+    return dialog.replayLine(arg1, c.Arg2);
+}
+
+} // namespace
+
+ReplayOutcome ReplayGenerateBlock(const std::vector<clsCommand>& block)
+{
+    if (block.empty())
+        return ReplayOutcome::NotEngineBlock;
+    const QString name = block.front().CommandName.trimmed();
+    if (name == QLatin1String("GenerateCircle"))
+        return replayDialog<frmGenCir>(block, curveLine);
+    if (name == QLatin1String("GenerateLine"))
+        return replayDialog<frmGenAxi>(block, curveLine);
+    if (name == QLatin1String("CreateTheoPoint"))
+        return replayDialog<frmGenPNT>(block, nominalLine);
+    if (name == QLatin1String("CreateTheoCir"))
+        return replayDialog<frmGenTeoCir>(block, nominalLine);
+
+    const clsCommand* s = nullptr;
+    for (const clsCommand& c : block)
+        if (c.Arg1.trimmed() == QLatin1String("Start"))
+            s = &c;
+    if (!s)
+        return ReplayOutcome::NotEngineBlock;
+    if (name == QLatin1String("ShiftCurves1"))
+        return outcome(ShiftCurves1Text(s->Arg2, s->Arg3, s->Arg4, s->Arg5));
+    if (name == QLatin1String("ShiftCurves")) {
+        core::mainWindow()->Draw2D1().LoadPseqName(s->Arg2);
+        return outcome(ShiftCurves(s->Arg3, s->Arg4, s->Arg5, scope(s->Arg6)));
+    }
+    if (name == QLatin1String("RotateCurves1"))
+        return outcome(RotateCurves1Text(s->Arg2, s->Arg3, s->Arg4, s->Arg5, s->Arg6, s->Arg7));
+    if (name == QLatin1String("RotateCurves")) {
+        core::mainWindow()->Draw2D1().LoadPseqName(s->Arg2);
+        return outcome(RotateCurves(s->Arg3, scope(s->Arg4), s->Arg5, s->Arg6, s->Arg7));
+    }
+    if (name == QLatin1String("MirrorObj")) {
+        MirrorObj(scope(s->Arg2), s->Arg3);
+        return ReplayOutcome::Done;
+    }
+    return ReplayOutcome::NotEngineBlock;
+}
+
+} // namespace generate

@@ -1,0 +1,203 @@
+// Record-then-replay: a session that uses every dialog of the subsystem is recorded, the
+// document is put back, and replaying the recorded blocks gives the same document.
+#include "GenerateTest.h"
+
+#include "generate/GenerateMacroReplay.h"
+#include "generate/frmGenAxi.h"
+#include "generate/frmGenCir.h"
+#include "generate/frmGenPNT.h"
+#include "generate/frmGenTeoCir.h"
+#include "generate/frmMirror.h"
+#include "generate/frmRotate.h"
+#include "generate/frmShift.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+class GenerateReplayTest : public GenerateTest {
+protected:
+    void startDocument()
+    {
+        d.InitPSeq();
+        while (d.CountPSeq() > 0)
+            d.DeletePseq(1);
+        addRows(QStringLiteral("BASE"), {{1, 2, 0, 0, 1, 0, 0.01, 0.1, -0.1}, {4, 6, 0, 1, 0, 0, -0.02, 0.1, -0.1}});
+        addElement(QStringLiteral("ORIGIN"), QStringLiteral("PNT"), 0.5, 0.25, 0);
+    }
+    // Every element: name, type, parameters and rows, as text.
+    QStringList snapshot()
+    {
+        QStringList out;
+        for (int i = 1; i <= d.CountPSeq(); ++i) {
+            d.LoadPseq(i);
+            QString s = d.GetPSeqName() + QLatin1Char(' ') + d.GetStringProp(QStringLiteral("EleType"));
+            for (const char* p : {"X", "Y", "Z", "U", "V", "W", "A"})
+                s += QLatin1Char(' ') + QString::number(d.GetDoubleProp(QLatin1String(p)), 'g', 17);
+            for (const plotwerk::Point& r : d.GetPSeq()->points())
+                for (double v : {r.x, r.y, r.z, r.U, r.V, r.w, r.d, r.UT, r.LT})
+                    s += QLatin1Char(' ') + QString::number(v, 'g', 17);
+            out << s;
+        }
+        return out;
+    }
+    // The focus leaves the control, as when the user moves on (fields record their text then).
+    static void leave(QWidget* w)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(w, &out);
+    }
+    static void selectOnly(QListWidget* list, const QString& name)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSelected(list->item(i)->text() == name);
+    }
+    // The recorded lines cut into blocks at each "End".
+    std::vector<std::vector<clsCommand>> recordedBlocks() const
+    {
+        std::vector<std::vector<clsCommand>> blocks(1);
+        for (int i = 1; i <= main.macro->CountCommands(); ++i) {
+            blocks.back().push_back(main.macro->Command(i));
+            if (main.macro->Command(i).Arg1 == QLatin1String("End"))
+                blocks.emplace_back();
+        }
+        blocks.pop_back();
+        return blocks;
+    }
+};
+
+TEST_F(GenerateReplayTest, RecordedSessionReplaysToTheSameDocument)
+{
+    startDocument();
+    main.vars[2] = 3;
+    record();
+    {
+        frmGenPNT dlg;
+        dlg.txtX->setText(QStringLiteral("BASE.X + MacroVar2"));
+        dlg.txtY->setText(QStringLiteral("7"));
+        leave(dlg.txtX);
+        leave(dlg.txtY);
+        ASSERT_TRUE(dlg.OKButton_ClickMacro());
+        dlg.reject();
+    }
+    {
+        frmGenTeoCir dlg;
+        dlg.Combo1->setCurrentIndex(dlg.Combo1->findText(QStringLiteral("ORIGIN")));
+        dlg.Combo1_Click();
+        dlg.txtD->setText(QStringLiteral("MacroVar2 * 2"));
+        ASSERT_TRUE(dlg.OKButton_ClickMacro());
+        dlg.reject();
+    }
+    {
+        frmGenAxi dlg;
+        dlg.Combo4->setCurrentIndex(dlg.Combo4->findText(QStringLiteral("BASE")));
+        dlg.Combo4_Click();
+        leave(dlg.Combo4);
+        dlg.Combo5->setCurrentIndex(dlg.Combo5->findText(QStringLiteral("PNT_1")));
+        dlg.Combo5_Click();
+        dlg.Combo3->setCurrentIndex(1);
+        dlg.txtPD->setText(QStringLiteral("2.5"));
+        ASSERT_TRUE(dlg.OKButton_Click_Macro());
+        dlg.reject();
+    }
+    {
+        frmGenCir dlg;
+        dlg.Combo4->setCurrentIndex(dlg.Combo4->findText(QStringLiteral("CIR_1")));
+        dlg.Combo4_Click();
+        leave(dlg.Combo4);
+        dlg.txtR->setText(QStringLiteral("MacroVar2"));
+        leave(dlg.txtR);
+        dlg.txtSA->setText(QStringLiteral("-45"));
+        dlg.txtEA->setText(QStringLiteral("200"));
+        dlg.Combo5->setCurrentIndex(1);
+        dlg.txtPD->setText(QStringLiteral("11"));
+        dlg.chkNoFirstPoint->setChecked(true);
+        ASSERT_TRUE(dlg.OKButton_Click_Macro());
+        dlg.reject();
+    }
+    {
+        frmShift dlg;
+        selectOnly(dlg.ObjList, QStringLiteral("CRV_1"));
+        dlg.txtShiftX->setText(QStringLiteral("MacroVar2 / 4"));
+        dlg.txtShiftZ->setText(QStringLiteral("-1"));
+        ASSERT_TRUE(dlg.cmdApply_Click());
+    }
+    {
+        frmRotate dlg;
+        selectOnly(dlg.ObjList, QStringLiteral("CRV_2"));
+        dlg.txtX->setText(QStringLiteral("1"));
+        dlg.txtRotAng->setText(QStringLiteral("33"));
+        ASSERT_TRUE(dlg.cmdApply_Click());
+        selectOnly(dlg.ObjList, QStringLiteral("CIR_1"));
+        dlg.butM90_Click();
+    }
+    {
+        d.LoadPseqName(QStringLiteral("BASE"));
+        frmMirror dlg;
+        dlg.Combo2->setCurrentIndex(2);
+        dlg.Combo1->setCurrentIndex(1);
+        dlg.cmdApply_Click();
+    }
+    const QStringList expected = snapshot();
+    ASSERT_EQ(expected.size(), 6) << expected.join(QLatin1Char('\n')).toStdString();
+
+    const std::vector<std::vector<clsCommand>> blocks = recordedBlocks();
+    core::MacroRecordingFlag = false;
+    core::MacroRunningFlag = true;
+    core::AppSettings.MacroRunIsVisible = 0;
+    startDocument();
+    int n = 0;
+    for (const std::vector<clsCommand>& b : blocks) {
+        ++n;
+        ASSERT_EQ(generate::ReplayGenerateBlock(b), engine::ReplayOutcome::Done)
+            << n << " " << b.front().CommandName.toStdString() << " " << engine::LastFailure().toStdString();
+    }
+    EXPECT_FALSE(core::MacroAbortFlag);
+    EXPECT_EQ(snapshot(), expected);
+}
+
+TEST_F(GenerateReplayTest, BlockErrorsAndForeignBlocks)
+{
+    startDocument();
+    core::MacroRunningFlag = true;
+    core::AppSettings.MacroRunIsVisible = 0;
+    const auto line = [](const char* name, QStringList args) {
+        return clsCommand::Line(QLatin1String(name), args);
+    };
+    struct Case {
+        const char* what;
+        std::vector<clsCommand> block;
+        engine::ReplayOutcome outcome;
+    } cases[] = {
+        {"source not in the list",
+         {line("GenerateLine", {"Start"}), line("  GenerateLine", {"Source1", "NOPE"}),
+          line("  GenerateLine", {"Created", "CRV_7", "0", "0", "1", "0", "0"}), line("GenerateLine", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a point's name as the curve",
+         {line("GenerateCircle", {"Start"}),
+          line("  GenerateCircle", {"Created", "ORIGIN", "0", "0", "0", "90", "1", "0", "0"}),
+          line("GenerateCircle", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a field that does not evaluate",
+         {line("CreateTheoPoint", {"Start"}), line("  CreateTheoPoint", {"X", "ORIGIN.X +"}),
+          line("  CreateTheoPoint", {"Created", "PNT_5"}), line("CreateTheoPoint", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a block of another folder", {line("Calc2D", {"Start"}), line("Calc2D", {"End"})},
+         engine::ReplayOutcome::NotEngineBlock},
+    };
+    const QStringList before = snapshot();
+    for (const Case& c : cases) {
+        core::MacroAbortFlag = false;
+        EXPECT_EQ(generate::ReplayGenerateBlock(c.block), c.outcome) << c.what;
+        EXPECT_EQ(core::MacroAbortFlag, c.outcome == engine::ReplayOutcome::Failed) << c.what;
+        EXPECT_EQ(snapshot(), before) << c.what;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty()) << "a replay never waits on a box";
+}
+
+} // namespace
