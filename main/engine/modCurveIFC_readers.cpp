@@ -71,14 +71,52 @@ bool ReadDeviationRangeAndResult(double& x, double& y, double& z, double& u, dou
         && DeviationRangeAndResult(file, x, y, z, u, v, w, maxValue, minValue);
 }
 
-bool ResultPoint(const ResultFile& file, double& x, double& y, double& z)
+
+namespace {
+const engine::ResultRow* fitRow(const ResultFile& file)
 {
     if (file.blocks.size() < 2 || file.blocks[1].rows.empty())
+        return nullptr;
+    return &file.blocks[1].rows.front();
+}
+} // namespace
+
+bool LineFitResult(const ResultFile& file, double& x, double& y, double& z, double& u, double& v, double& w)
+{
+    using namespace engine;
+    const ResultRow* p = fitRow(file);
+    if (!p)
         return false;
-    const engine::ResultRow& p = file.blocks[1].rows.front();
-    x = p[engine::ColX];
-    y = p[engine::ColY];
-    z = p[engine::ColZ];
+    x = (*p)[ColX];
+    y = (*p)[ColY];
+    z = (*p)[ColZ];
+    u = (*p)[ColU];
+    v = (*p)[ColV];
+    w = (*p)[ColW];
+    return true;
+}
+
+bool CircleFitResult(const ResultFile& file, double& x, double& y, double& z, double& r)
+{
+    using namespace engine;
+    const ResultRow* p = fitRow(file);
+    if (!p)
+        return false;
+    x = (*p)[ColX];
+    y = (*p)[ColY];
+    z = (*p)[ColZ];
+    r = (*p)[ColValue];
+    return true;
+}
+
+bool ResultPoint(const ResultFile& file, double& x, double& y, double& z)
+{
+    const engine::ResultRow* p = fitRow(file);
+    if (!p)
+        return false;
+    x = (*p)[engine::ColX];
+    y = (*p)[engine::ColY];
+    z = (*p)[engine::ColZ];
     return true;
 }
 
