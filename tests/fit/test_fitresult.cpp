@@ -21,7 +21,7 @@ struct ReaderCase {
 const ReaderCase kReaderCases[] = {
     {"a line fit's result",
      "$ELE (NAM=L, TYP=APT, FLD=(X,Y,Z))\r\n0,1,0,0,0,0,1,0,0\r\n$END\r\n\r\n"
-     "$ELE (NAM=LINE$FIT, TYP=ACT, FLD=(X,Y,Z,U,V,W))\r\n5.000000,11.000000,0.000000,0,0.447214,0.894427,0.000000,0,0\r\n"
+     "$ELE (NAM=LINE$FIT, TYP=ACT, FLD=(X,Y,Z,U,V,W))\r\n12.345000,-0.707107,0.000000,0,0.447214,0.894427,0.000000,0,0\r\n"
      "$END\r\n\r\n",
      true, {12.345, -0.707107, 0, 0.447214, 0.894427, 0}, 0},
     {"a first block without rows",

@@ -155,8 +155,9 @@ TEST_F(SegmentFitTest, LineThroughPointsOfAKnownLine)
             EXPECT_NEAR(p.d, 0, 1e-6);
             EXPECT_NEAR(p.y, 2 * p.x + 1, 1e-6);
         }
-        // The material side turns the normals: (-2, 1)/sqrt5 on one side, the opposite on the other.
-        EXPECT_NEAR(pts[0].U * -2 + pts[0].V, (left ? 1 : -1) * std::sqrt(5.0), 1e-5) << "left " << left;
+        // The normals point away from the material: to the right of the direction (1, 2) when
+        // the material lies on its left, that is (2, -1) / sqrt 5.
+        EXPECT_NEAR(pts[0].U * -2 + pts[0].V, (left ? -1 : 1) * std::sqrt(5.0), 1e-5) << "left " << left;
     }
 }
 
