@@ -12,6 +12,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace fit {
@@ -61,12 +62,15 @@ engine::InputWriter pointsInput(const QString& name, const std::vector<Point>& p
         QByteArray out;
         out.reserve(qsizetype(points.size()) * 160 + 128);
         out += "$ELE (NAM=" + name.toUtf8() + ",TYP=APT, FLD=(X,Y,Z))\r\n";
+        char text[32];
         for (const Point& p : points) {
             const double row[9] = {p.x, p.y, p.z, p.UT, p.U, p.V, p.w, p.d, p.LT};
             for (int i = 0; i < 9; ++i) {
                 if (i)
                     out += ", ";
-                out += numtext::NumberText(row[i]).toLatin1();
+                // The shortest text that reads back as the same double, always with ".".
+                const auto end = std::to_chars(text, text + sizeof text, row[i]).ptr;
+                out.append(text, end - text);
             }
             out += "\r\n";
         }
