@@ -85,11 +85,8 @@ bool LineFitResult(const ResultFile& file, double& x, double& y, double& z, doub
 {
     using namespace engine;
     const ResultRow* p = fitRow(file);
-    if (!p)
+    if (!p || !ResultPoint(file, x, y, z))
         return false;
-    x = (*p)[ColX];
-    y = (*p)[ColY];
-    z = (*p)[ColZ];
     u = (*p)[ColU];
     v = (*p)[ColV];
     w = (*p)[ColW];
@@ -98,14 +95,10 @@ bool LineFitResult(const ResultFile& file, double& x, double& y, double& z, doub
 
 bool CircleFitResult(const ResultFile& file, double& x, double& y, double& z, double& r)
 {
-    using namespace engine;
-    const ResultRow* p = fitRow(file);
-    if (!p)
+    const engine::ResultRow* p = fitRow(file);
+    if (!p || !ResultPoint(file, x, y, z))
         return false;
-    x = (*p)[ColX];
-    y = (*p)[ColY];
-    z = (*p)[ColZ];
-    r = (*p)[ColValue];
+    r = (*p)[engine::ColValue];
     return true;
 }
 

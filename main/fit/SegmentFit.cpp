@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
+#include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PSeq.h"
 #include "drawcontrol/PlaneAxes.h"
@@ -79,20 +80,13 @@ engine::InputWriter pointsInput(const QString& name, const std::vector<Point>& p
     };
 }
 
-// The display settings every element made here has.
+// The display settings every element made here has (the new-element defaults with connected
+// points and no point marks).
 void commonLook(plotwerk::ElementStore& d)
 {
+    modOthers::SetNewElementDefaults(d);
     d.SetBoolProp(QStringLiteral("ShowPoints"), false);
     d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    d.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    d.SetBoolProp(QStringLiteral("Numbering"), false);
-    d.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    d.SetBoolProp(QStringLiteral("Closed"), false);
-    d.SetDoubleProp(QStringLiteral("Amp"), 20);
-    d.SetBoolProp(QStringLiteral("ShowTols"), false);
-    d.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    d.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    d.SetDoubleProp(QStringLiteral("LT"), -0.02);
 }
 
 // Block 1 of the result: per chosen point its normal and deviation from the fit. The points
@@ -116,25 +110,45 @@ void storePointsCurve(plotwerk::ElementStore& d, const QString& name, const std:
     d.SavePseq(name);
 }
 
-void geometryLook(plotwerk::ElementStore& d, const QString& type, qint32 colour)
+// The fitted-points curve, then the circle or line: its point or centre, axis or direction,
+// diameter ("A", 0 for a line) and 0 in "D", "E", "F". The new element is current afterwards.
+void storeResult(const QString& name, const std::vector<Point>& chosen, const engine::ResultFile& result,
+                 const QString& type, qint32 colour, const double (&xyz)[3], const double (&uvw)[3], double diameter)
 {
+    plotwerk::ElementStore& d = core::mainWindow()->Draw2D1();
+    storePointsCurve(d, PointsCurveName(name), chosen, result.blocks[0]);
     d.InitPSeq();
-    d.SetBoolProp(QStringLiteral("Visible"), true);
     commonLook(d);
+    d.SetBoolProp(QStringLiteral("Visible"), true);
     d.SetBoolProp(QStringLiteral("ShowDev"), false);
     d.SetBoolProp(QStringLiteral("ConnectDev"), false);
     d.SetStringProp(QStringLiteral("EleType"), type);
     d.SetLongProp(QStringLiteral("Color"), colour);
+    const char* const position[3] = {"X", "Y", "Z"};
+    const char* const direction[3] = {"U", "V", "W"};
+    for (int i = 0; i < 3; ++i) {
+        d.SetDoubleProp(QLatin1String(position[i]), xyz[i]);
+        d.SetDoubleProp(QLatin1String(direction[i]), uvw[i]);
+    }
+    d.SetDoubleProp(QStringLiteral("A"), diameter);
     for (const char* p : {"D", "E", "F"})
         d.SetDoubleProp(QLatin1String(p), 0);
+    d.SavePseq(name);
+    d.LoadPseqName(name);
 }
 
-// A run of the engine whose result holds one row per chosen point and a fit row; false
-// (reported) otherwise.
-bool runFit(const engine::CurveParameters& parameters, const QString& inputName, const std::vector<Point>& chosen,
+// The checks of a request, then a run of the engine whose result holds one row per chosen point
+// and a fit row; false (reported) otherwise.
+bool runFit(const QString& problem, const engine::CurveParameters& parameters, const QString& curve,
+            const std::vector<int>& numbers, const QString& resultName, std::vector<Point>& chosen,
             engine::ResultFile& result)
 {
-    engine::EngineResult run = engine::CallEngine(parameters, pointsInput(inputName, chosen));
+    if (!problem.isEmpty()) {
+        engine::ReportFailure(problem, platform::vbExclamation);
+        return false;
+    }
+    chosen = chosenPoints(curve, numbers);
+    engine::EngineResult run = engine::CallEngine(parameters, pointsInput(PointsCurveName(resultName), chosen));
     if (!run.ok) {
         engine::ReportFailure(run.error);
         return false;
@@ -190,72 +204,40 @@ QString LineRequestProblem(const LineFitRequest& r) { return requestProblem(r.cu
 
 bool FitCircleToPoints(const CircleFitRequest& r)
 {
-    const QString why = CircleRequestProblem(r);
-    if (!why.isEmpty()) {
-        engine::ReportFailure(why, platform::vbExclamation);
-        return false;
-    }
-    const std::vector<Point> chosen = chosenPoints(r.curve, r.points);
-    const QString pointsName = PointsCurveName(r.circleName);
+    std::vector<Point> chosen;
     engine::ResultFile result;
-    if (!runFit(CircleFitParameters(r), pointsName, chosen, result))
+    if (!runFit(CircleRequestProblem(r), CircleFitParameters(r), r.curve, r.points, r.circleName, chosen, result))
         return false;
-    double x = 0, y = 0, z = 0, radius = 0;
-    modCurveIFC::CircleFitResult(result, x, y, z, radius);
-    if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(x + y + z)) {
+    double centre[3] = {0, 0, 0}, radius = 0;
+    modCurveIFC::CircleFitResult(result, centre[0], centre[1], centre[2], radius);
+    if (!(radius > 0) || !std::isfinite(radius) || !std::isfinite(centre[0] + centre[1] + centre[2])) {
         engine::ReportFailure(QStringLiteral("The fit gives no circle (radius %1): the selected points do not lie on one.")
                                   .arg(numtext::NumberText(radius)));
         return false;
     }
-
-    plotwerk::ElementStore& d = core::mainWindow()->Draw2D1();
-    storePointsCurve(d, pointsName, chosen, result.blocks[0]);
-    geometryLook(d, QStringLiteral("CIR"), core::AppSettings.DefColorCIR);
-    d.SetDoubleProp(QStringLiteral("X"), x);
-    d.SetDoubleProp(QStringLiteral("Y"), y);
-    d.SetDoubleProp(QStringLiteral("Z"), z);
-    d.SetDoubleProp(QStringLiteral("A"), 2 * radius);
     Point normal; // the work plane's normal is the circle's axis
     normal.*(plotwerk::planeAxes(r.plane) ? plotwerk::planeAxes(r.plane) : &plotwerk::kPlaneXY)->o = 1;
-    d.SetDoubleProp(QStringLiteral("U"), normal.U);
-    d.SetDoubleProp(QStringLiteral("V"), normal.V);
-    d.SetDoubleProp(QStringLiteral("W"), normal.w);
-    d.SavePseq(r.circleName);
-    d.LoadPseqName(r.circleName);
+    const double axis[3] = {normal.U, normal.V, normal.w};
+    storeResult(r.circleName, chosen, result, QStringLiteral("CIR"), core::AppSettings.DefColorCIR, centre, axis,
+                2 * radius);
     return true;
 }
 
 bool FitLineToPoints(const LineFitRequest& r)
 {
-    const QString why = LineRequestProblem(r);
-    if (!why.isEmpty()) {
-        engine::ReportFailure(why, platform::vbExclamation);
-        return false;
-    }
-    const std::vector<Point> chosen = chosenPoints(r.curve, r.points);
-    const QString pointsName = PointsCurveName(r.lineName);
+    std::vector<Point> chosen;
     engine::ResultFile result;
-    if (!runFit(modCurveIFC::CurveLineFit(r.plane, r.materialLeft), pointsName, chosen, result))
+    if (!runFit(LineRequestProblem(r), modCurveIFC::CurveLineFit(r.plane, r.materialLeft), r.curve, r.points,
+                r.lineName, chosen, result))
         return false;
-    double x = 0, y = 0, z = 0, u = 0, v = 0, w = 0;
-    modCurveIFC::LineFitResult(result, x, y, z, u, v, w);
-    const double length = std::sqrt(u * u + v * v + w * w);
-    if (!(length > 0) || !std::isfinite(length) || !std::isfinite(x + y + z)) {
+    double at[3] = {0, 0, 0}, along[3] = {0, 0, 0};
+    modCurveIFC::LineFitResult(result, at[0], at[1], at[2], along[0], along[1], along[2]);
+    const double length = std::hypot(along[0], along[1], along[2]);
+    if (!(length > 0) || !std::isfinite(length) || !std::isfinite(at[0] + at[1] + at[2])) {
         engine::ReportFailure(QStringLiteral("The fit gives no line (direction 0): the selected points lie on one spot."));
         return false;
     }
-
-    plotwerk::ElementStore& d = core::mainWindow()->Draw2D1();
-    storePointsCurve(d, pointsName, chosen, result.blocks[0]);
-    geometryLook(d, QStringLiteral("LIN"), core::AppSettings.DefColorLIN);
-    d.SetDoubleProp(QStringLiteral("X"), x);
-    d.SetDoubleProp(QStringLiteral("Y"), y);
-    d.SetDoubleProp(QStringLiteral("Z"), z);
-    d.SetDoubleProp(QStringLiteral("U"), u);
-    d.SetDoubleProp(QStringLiteral("V"), v);
-    d.SetDoubleProp(QStringLiteral("W"), w);
-    d.SavePseq(r.lineName);
-    d.LoadPseqName(r.lineName);
+    storeResult(r.lineName, chosen, result, QStringLiteral("LIN"), core::AppSettings.DefColorLIN, at, along, 0);
     return true;
 }
 
