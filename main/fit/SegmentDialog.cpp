@@ -336,6 +336,12 @@ bool SegmentDialog::mayUseName(const QString& resultName, const QStringList& nam
         core::MacroAbortFlag = true;
         return false;
     }
+    const QString problem = ResultNameProblem(curve_, resultName);
+    if (!problem.isEmpty()) { // before any question: the listed curve is never replaced
+        engine::ReportFailure(problem, platform::vbExclamation);
+        core::MacroAbortFlag = true;
+        return false;
+    }
     QStringList existing;
     for (const QString& n : names)
         if (drawing().HasPseqName(n))

@@ -99,7 +99,8 @@ protected:
 
     // For the kinds' fits: the selected point numbers, refusal of a name, the end of a fit.
     std::vector<int> selectedPoints() const;
-    // Empty names refused ("G23"); existing elements replaced only after "REPL01".
+    // Empty names refused ("G23"), so is the listed curve's own name; existing elements are
+    // replaced only after "REPL01".
     bool mayUseName(const QString& resultName, const QStringList& names) const;
     void record(const QString& arg1, const QStringList& args = {}) const;
     void recordInside(const QString& arg1, const QStringList& args = {}) const;

@@ -26,12 +26,9 @@ constexpr qint32 kBlue = 16711680;
 QString requestProblem(const QString& curve, const std::vector<int>& points, const QString& resultName,
                        size_t minimum)
 {
-    if (resultName.trimmed().isEmpty())
-        return QStringLiteral("The name of the result is empty.");
-    if (resultName == curve || PointsCurveName(resultName) == curve)
-        return QStringLiteral("The result \"%1\" would replace the curve \"%2\" whose points are fitted: please choose "
-                              "another name.")
-            .arg(resultName, curve);
+    const QString name = ResultNameProblem(curve, resultName);
+    if (!name.isEmpty())
+        return name;
     const std::shared_ptr<const plotwerk::PSeq> e = PeekElement(curve);
     if (!e)
         return engine::MissingElementText(curve);
@@ -170,6 +167,17 @@ bool runFit(const QString& problem, const engine::CurveParameters& parameters, c
 } // namespace
 
 QString PointsCurveName(const QString& resultName) { return resultName + QStringLiteral("_CRV"); }
+
+QString ResultNameProblem(const QString& curve, const QString& resultName)
+{
+    if (resultName.trimmed().isEmpty())
+        return QStringLiteral("The name of the result is empty.");
+    if (resultName == curve || PointsCurveName(resultName) == curve)
+        return QStringLiteral("The result \"%1\" would replace the curve \"%2\" whose points are fitted: please choose "
+                              "another name.")
+            .arg(resultName, curve);
+    return QString();
+}
 
 std::shared_ptr<const plotwerk::PSeq> PeekElement(const QString& name)
 {

@@ -67,6 +67,10 @@ void PlaneCentre(const QString& plane, double first, double second, double& x, d
 // The engine parameters of a circle fit.
 engine::CurveParameters CircleFitParameters(const CircleFitRequest& request);
 
+// Why `resultName` cannot name the result of a fit of `curve`'s points: it is empty, or it or
+// its fitted-points curve would replace `curve`. Empty when it can.
+QString ResultNameProblem(const QString& curve, const QString& resultName);
+
 // Why a request cannot be run (empty: it can): an empty result name, the fitted curve's own
 // name as a result (the measured curve would be replaced), a missing curve, too few points or
 // a point number outside the curve.

@@ -162,6 +162,13 @@ TEST_F(SegmentDialogTest, CircleOKChecksItsFieldsInOrder)
     dlg.OKButton_Click();
     EXPECT_EQ(main.replaceQuestions, QStringList{QStringLiteral("TAKEN")});
     EXPECT_EQ(storeSummary(), before);
+    // The listed curve is never replaced: no question, a message.
+    dlg.List1->selectPoints(1, 36);
+    dlg.txtResName->setText(QStringLiteral("M"));
+    dlg.OKButton_Click();
+    EXPECT_EQ(main.replaceQuestions.size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("would replace the curve \"M\"")));
+    EXPECT_EQ(storeSummary(), before);
 
     // The diameter is held as a radius; "Internal" asks for inward normals; the dimension on request.
     dlg.List1->selectPoints(1, 36);
