@@ -5,6 +5,7 @@
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineCurveDialog.h"
 #include "engine/EngineReport.h"
 #include "fit/SegmentFit.h"
 #include "platform/msgbox/MsgBox.h"
@@ -27,25 +28,25 @@ const char* const kAlgorithms[3] = {"Gauss", "Inscribed", "Outscribed"};
 
 fit::SegmentKind circleKind()
 {
-    fit::SegmentKind k;
-    k.command = QStringLiteral("CreateSegmCircle");
-    k.nameBase = core::NameBaseCIR;
-    k.previewBase = QStringLiteral("Dummy$");
-    k.captionKey = QStringLiteral("BLDCIR");
-    k.caption = QStringLiteral("Circle from a segment of points");
-    k.frameKey = QStringLiteral("BLDCIR04");
-    k.frameText = QStringLiteral("Parameters");
-    k.labelKey = QStringLiteral("BLDCIR01");
-    k.labelText = QStringLiteral("Circle name");
-    k.pickTipKey = QStringLiteral("BLDCIR02");
-    k.invertKey = QStringLiteral("BLDCIR03");
-    k.deselectKey = QStringLiteral("BLDCIR09");
-    k.previewText = QStringLiteral("Pre-view");
-    k.advancedKey = QStringLiteral("BLDCIR06");
-    k.advancedText = QStringLiteral("Show Advanced");
-    k.minimumPoints = 3;
-    k.deselectDisablesOK = false;
-    return k;
+    return {
+        .command = QStringLiteral("CreateSegmCircle"),
+        .nameBase = core::NameBaseCIR,
+        .previewBase = QStringLiteral("Dummy$"),
+        .captionKey = QStringLiteral("BLDCIR"),
+        .caption = QStringLiteral("Circle from a segment of points"),
+        .frameKey = QStringLiteral("BLDCIR04"),
+        .frameText = QStringLiteral("Parameters"),
+        .labelKey = QStringLiteral("BLDCIR01"),
+        .labelText = QStringLiteral("Circle name"),
+        .pickTipKey = QStringLiteral("BLDCIR02"),
+        .invertKey = QStringLiteral("BLDCIR03"),
+        .deselectKey = QStringLiteral("BLDCIR09"),
+        .previewText = QStringLiteral("Pre-view"),
+        .advancedKey = QStringLiteral("BLDCIR06"),
+        .advancedText = QStringLiteral("Show Advanced"),
+        .minimumPoints = 3,
+        .deselectDisablesOK = false,
+    };
 }
 
 QString flag(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
@@ -108,13 +109,7 @@ frmBLDCIR_L::frmBLDCIR_L(QWidget* parent) : SegmentDialog(circleKind(), parent)
     connect(ComboCalcType, &QComboBox::currentIndexChanged, this, [this](int i) { Frame2->setVisible(i == 0); });
 }
 
-frmBLDCIR_L* frmBLDCIR_L::Open(QWidget* owner)
-{
-    auto* dialog = new frmBLDCIR_L(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
+frmBLDCIR_L* frmBLDCIR_L::Open(QWidget* owner) { return engine::OpenModeless<frmBLDCIR_L>(owner); }
 
 void frmBLDCIR_L::applyAdvanced(const QStringList& args)
 {

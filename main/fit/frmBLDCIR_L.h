@@ -14,7 +14,8 @@ class frmBLDCIR_L : public fit::SegmentDialog {
 public:
     explicit frmBLDCIR_L(QWidget* parent = nullptr);
 
-    // Opens the dialog modeless, owned by `owner`; it deletes itself when closed.
+    // Opens the dialog modeless, owned by `owner`, when the current element is a curve; it
+    // deletes itself when closed.
     static frmBLDCIR_L* Open(QWidget* owner);
 
     // The options of an "Advanced" macro line: internal "0" / external "1", the calculation

@@ -2,6 +2,7 @@
 
 #include "core/ProgramValues.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineCurveDialog.h"
 #include "engine/EngineReport.h"
 #include "fit/SegmentFit.h"
 #include "core/MainWindowLink.h"
@@ -19,24 +20,25 @@ using engine::KeyText;
 
 fit::SegmentKind lineKind()
 {
-    fit::SegmentKind k;
-    k.command = QStringLiteral("CreateSegmLine");
-    k.nameBase = core::NameBaseLIN;
-    k.previewBase = QStringLiteral("$Dummy");
-    k.captionKey = QStringLiteral("BLDLIN");
-    k.caption = QStringLiteral("Line from a segment of points");
-    k.frameKey = QStringLiteral("BLDLIN04");
-    k.frameText = QStringLiteral("Parameters");
-    k.labelKey = QStringLiteral("BLDLIN01");
-    k.labelText = QStringLiteral("Line name");
-    k.pickTipKey = QStringLiteral("BLDLIN02");
-    k.invertKey = QStringLiteral("BLDLIN03");
-    k.deselectKey = QStringLiteral("BLDLIN05");
-    k.previewText = QStringLiteral("Preview");
-    k.advancedText = QStringLiteral("Advanced");
-    k.minimumPoints = 2;
-    k.deselectDisablesOK = true;
-    return k;
+    return {
+        .command = QStringLiteral("CreateSegmLine"),
+        .nameBase = core::NameBaseLIN,
+        .previewBase = QStringLiteral("$Dummy"),
+        .captionKey = QStringLiteral("BLDLIN"),
+        .caption = QStringLiteral("Line from a segment of points"),
+        .frameKey = QStringLiteral("BLDLIN04"),
+        .frameText = QStringLiteral("Parameters"),
+        .labelKey = QStringLiteral("BLDLIN01"),
+        .labelText = QStringLiteral("Line name"),
+        .pickTipKey = QStringLiteral("BLDLIN02"),
+        .invertKey = QStringLiteral("BLDLIN03"),
+        .deselectKey = QStringLiteral("BLDLIN05"),
+        .previewText = QStringLiteral("Preview"),
+        .advancedKey = QString(), // no key: the caption stays
+        .advancedText = QStringLiteral("Advanced"),
+        .minimumPoints = 2,
+        .deselectDisablesOK = true,
+    };
 }
 
 } // namespace
@@ -54,13 +56,7 @@ frmBLDLIN::frmBLDLIN(QWidget* parent) : SegmentDialog(lineKind(), parent)
     optLR[0]->setChecked(true);
 }
 
-frmBLDLIN* frmBLDLIN::Open(QWidget* owner)
-{
-    auto* dialog = new frmBLDLIN(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
+frmBLDLIN* frmBLDLIN::Open(QWidget* owner) { return engine::OpenModeless<frmBLDLIN>(owner); }
 
 void frmBLDLIN::applyAdvanced(const QStringList& args)
 {

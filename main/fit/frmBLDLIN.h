@@ -11,7 +11,8 @@ class frmBLDLIN : public fit::SegmentDialog {
 public:
     explicit frmBLDLIN(QWidget* parent = nullptr);
 
-    // Opens the dialog modeless, owned by `owner`; it deletes itself when closed.
+    // Opens the dialog modeless, owned by `owner`, when the current element is a curve; it
+    // deletes itself when closed.
     static frmBLDLIN* Open(QWidget* owner);
 
     // The material side of an "Advanced" macro line: "0" left, "1" right.
