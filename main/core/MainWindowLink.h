@@ -3,6 +3,7 @@
 // store), its macro variables and the few services they call back. The main window registers
 // itself at start-up; tests register a small stand-in.
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -67,6 +68,14 @@ public:
     virtual QString GetText(const QString& key) = 0;
     // Picking positions and elements on the main drawing.
     virtual Picker& PickService() = 0;
+    // Adds the dimension `Sax` ("R": the radius) of the current element and places its label:
+    // at (x, y, z) while a macro plays, else where the user picks. False when it was cancelled.
+    virtual bool InsertDim(const QString& Sax, double x, double y, double z) = 0;
+    // Whether the existing elements of these names may be replaced: the user's answer to
+    // "REPL01"; yes without a question while a macro plays (the recording replaced them).
+    virtual bool MayReplace(const QStringList& names) = 0;
+    // The element tree takes clicks (a dialog working on one curve turns it off while open).
+    virtual void SetTreeEnabled(bool enabled) = 0;
 };
 
 // The registered main window; nullptr before start-up.

@@ -62,14 +62,44 @@ bool ReadDeviationRangeAndResult(const ResultFile& file, double& x, double& y, d
     return true;
 }
 
-bool ResultPoint(const ResultFile& file, double& x, double& y, double& z)
+namespace {
+const engine::ResultRow* fitRow(const ResultFile& file)
 {
     if (file.blocks.size() < 2 || file.blocks[1].rows.empty())
+        return nullptr;
+    return &file.blocks[1].rows.front();
+}
+} // namespace
+
+bool LineFitResult(const ResultFile& file, double& x, double& y, double& z, double& u, double& v, double& w)
+{
+    using namespace engine;
+    const ResultRow* p = fitRow(file);
+    if (!p || !ResultPoint(file, x, y, z))
         return false;
-    const engine::ResultRow& p = file.blocks[1].rows.front();
-    x = p[engine::ColX];
-    y = p[engine::ColY];
-    z = p[engine::ColZ];
+    u = (*p)[ColU];
+    v = (*p)[ColV];
+    w = (*p)[ColW];
+    return true;
+}
+
+bool CircleFitResult(const ResultFile& file, double& x, double& y, double& z, double& r)
+{
+    const engine::ResultRow* p = fitRow(file);
+    if (!p || !ResultPoint(file, x, y, z))
+        return false;
+    r = (*p)[engine::ColValue];
+    return true;
+}
+
+bool ResultPoint(const ResultFile& file, double& x, double& y, double& z)
+{
+    const engine::ResultRow* p = fitRow(file);
+    if (!p)
+        return false;
+    x = (*p)[engine::ColX];
+    y = (*p)[engine::ColY];
+    z = (*p)[engine::ColZ];
     return true;
 }
 

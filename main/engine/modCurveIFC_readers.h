@@ -31,6 +31,11 @@ void LoadBlockAsCurrent(plotwerk::ElementStore& store, const engine::ResultBlock
 bool ReadDeviationRangeAndResult(const engine::ResultFile& file, double& x, double& y, double& z, double& u,
                                  double& v, double& w, double& maxValue, double& minValue);
 bool ResultPoint(const engine::ResultFile& file, double& x, double& y, double& z);
+// The fit row (the first row of block 2) of a line fit: a point of the line in columns 1-3,
+// its direction in 5-7; of a circle fit: the centre in columns 1-3, the radius in column 8.
+// False, outputs unchanged, when the file has no block 2 or block 2 no row.
+bool LineFitResult(const engine::ResultFile& file, double& x, double& y, double& z, double& u, double& v, double& w);
+bool CircleFitResult(const engine::ResultFile& file, double& x, double& y, double& z, double& r);
 
 // The message of a result that cannot be read.
 QString ReadErrorText(const QString& reason);

@@ -118,6 +118,8 @@ public:
     // The text of a key; empty when the table lacks it.
     QString GetText(const QString& key) override { return dl_.HasText(key) ? dl_.GetText(key) : QString(); }
     core::Picker& PickService() override;
+    bool MayReplace(const QStringList& names) override { return mayReplace(names); }
+    void SetTreeEnabled(bool enabled) override;
 
     // ---- Menus, toolbars and captions (frmMain_menus.cpp)
     // Background colour, language table "c1.csv" for the "Language" setting, every caption by
@@ -188,7 +190,7 @@ public:
     // with a click on the drawing, or at (macrox, macroy, macroz) while a macro runs. Records
     // the "InsertDim" block. Outside a macro run an existing element of the dimension's name is
     // replaced only when the user agrees. False when nothing was inserted.
-    bool InsertDim(const QString& Sax, double macrox, double macroy, double macroz);
+    bool InsertDim(const QString& Sax, double macrox, double macroy, double macroz) override;
 
     // ---- The views, axis setup and measuring dialogs, each open once (frmMain_dialogs.cpp)
     void mnuScreenView_Click();

@@ -14,6 +14,8 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "engine/frmRCORHelix.h"
+#include "fit/frmBLDCIR_L.h"
+#include "fit/frmBLDLIN.h"
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
 #include "generate/frmGenPNT.h"
@@ -99,6 +101,8 @@ void frmMain::connectCommands()
         {"mnuCurveACNO", -1, once<frmACNO>([this] { return frmACNO::Open(this); })},
         {"mnuCurveBFIT2D", -1, [this] { frmBFIT2D::Open(this); }},
         {"mnuCurveOffsetHelix", -1, [this] { frmRCORHelix::Open(this); }},
+        {"mnuConstructSegCir", -1, once<frmBLDCIR_L>([this] { return frmBLDCIR_L::Open(this); })},
+        {"mnuConstructSegLin", -1, once<frmBLDLIN>([this] { return frmBLDLIN::Open(this); })},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
         {"mnuTransformInvertAxis", -1, [this] { mnuTransformInvertAxis_Click(); }},
         {"mnuTransformCurveShift", -1, [this] { frmShift::Open(this); }},

@@ -49,6 +49,12 @@ void frmMain::connectTree()
     connect(chkVisible, &QCheckBox::clicked, this, [this] { chkVisible_Click(); });
 }
 
+void frmMain::SetTreeEnabled(bool enabled)
+{
+    if (TreeView1)
+        TreeView1->setEnabled(enabled);
+}
+
 void frmMain::List_UpDate()
 {
     plotwerk::Draw2D& d = *draw2D1_;

@@ -5,6 +5,7 @@
 // translation control is empty until a test loads a table, and picks are answered from a queue.
 #include "core/MacroTree.h"
 #include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
 #include "core/Picker.h"
 #include "core/clsMacro.h"
 #include "drawcontrol/Draw2D.h"
@@ -76,6 +77,17 @@ public:
     double& DMovY() override { return dMovY; }
     platform::LexLang& DL() override { return lang; }
     core::Picker& PickService() override { return picker; }
+    bool InsertDim(const QString& Sax, double x, double y, double z) override
+    {
+        insertedDims << QStringLiteral("%1|%2|%3|%4|%5").arg(draw.GetPSeqName(), Sax).arg(x).arg(y).arg(z);
+        return true;
+    }
+    bool MayReplace(const QStringList& names) override
+    {
+        replaceQuestions << names.join(QLatin1Char(','));
+        return core::MacroRunningFlag || replaceAnswer;
+    }
+    void SetTreeEnabled(bool enabled) override { treeEnabled = enabled; }
 
     // The names of the document in store order; the current element is lost.
     QStringList elementNames()
@@ -120,4 +132,8 @@ public:
     double scaleFac = 1.0, dMovX = 0.0, dMovY = 0.0;
     platform::LexLang lang;
     ScriptedPicker picker;
+    QStringList insertedDims;      // "current element|code|x|y|z" of each InsertDim
+    QStringList replaceQuestions;  // the names of each MayReplace, joined by ","
+    bool replaceAnswer = false;    // the user's answer to MayReplace outside a macro run
+    bool treeEnabled = true;
 };

@@ -1,0 +1,92 @@
+#include "fit/FitMacroReplay.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/EngineCall.h"
+#include "engine/EngineReport.h"
+#include "fit/frmBLDCIR_L.h"
+#include "fit/frmBLDLIN.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+#include <memory>
+
+namespace fit {
+namespace {
+
+// The six corner coordinates of a "Click" line, written with "."; false when one is no number.
+bool corners(const clsCommand& c, double (&v)[6])
+{
+    const QLocale file = QLocale::c();
+    for (int k = 0; k < 6; ++k) {
+        bool ok = false;
+        v[k] = file.toDouble(c.Arg(k + 2).trimmed(), &ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+template <typename Dialog>
+ReplayOutcome replay(const std::vector<clsCommand>& block)
+{
+    const clsCommand& start = block.front();
+    const QString curve = start.Arg2.trimmed();
+    core::MainWindowLink& main = *core::mainWindow();
+    if (!main.Draw2D1().LoadPseqName(curve)) {
+        engine::ReportFailure(engine::MissingElementText(curve));
+        return ReplayOutcome::Failed;
+    }
+    main.ActiveName() = curve;
+    auto dialog = std::make_unique<Dialog>();
+    if (core::AppSettings.MacroRunIsVisible == 1)
+        dialog->show();
+    for (size_t i = 1; i < block.size(); ++i) {
+        const clsCommand& c = block[i];
+        const QString what = c.Arg1.trimmed();
+        if (what == QLatin1String("Click")) {
+            double v[6];
+            if (!corners(c, v)) {
+                engine::ReportFailure(QStringLiteral("The macro line \"%1 Click\" holds a position that is no number.")
+                                          .arg(start.CommandName.trimmed()));
+                return ReplayOutcome::Failed;
+            }
+            dialog->butSel_ClickMacro(v[0], v[1], v[2], v[3], v[4], v[5]);
+        } else if (what == QLatin1String("Invert")) {
+            dialog->InvertMacro();
+        } else if (what == QLatin1String("Deselect")) {
+            dialog->DeselectMacro();
+        } else if (what == QLatin1String("Advanced")) {
+            QStringList args;
+            for (int k = 2; k <= 10; ++k)
+                args << c.Arg(k);
+            dialog->applyAdvanced(args);
+        } else if (what == QLatin1String("Created")) {
+            dialog->txtResName->setText(c.Arg2);
+            if (!dialog->OKButton_ClickMacro())
+                return ReplayOutcome::Failed;
+        } else if (what == QLatin1String("End")) {
+            break;
+        }
+    }
+    dialog->close();
+    return ReplayOutcome::Done;
+}
+
+} // namespace
+
+ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block)
+{
+    if (block.empty() || block.front().Arg1.trimmed() != QLatin1String("Start"))
+        return ReplayOutcome::NotFitBlock;
+    const QString name = block.front().CommandName.trimmed();
+    if (name == QLatin1String("CreateSegmCircle"))
+        return replay<frmBLDCIR_L>(block);
+    if (name == QLatin1String("CreateSegmLine"))
+        return replay<frmBLDLIN>(block);
+    return ReplayOutcome::NotFitBlock;
+}
+
+} // namespace fit

@@ -1,0 +1,21 @@
+#pragma once
+// Replay of the macro blocks of the segment dialogs, "CreateSegmCircle" and "CreateSegmLine":
+// "Start" makes the named curve current and active and loads the dialog (shown when the
+// setting "MacroRunIsVisible" asks for it); "Click", "Invert", "Deselect" and "Advanced" drive
+// its replay entries; "Created" puts the name into the dialog and runs its OK; "End" closes
+// it. The macro player hands over the lines of one block, "Start" to "End".
+#include "core/clsCommand.h"
+
+#include <vector>
+
+namespace fit {
+
+enum class ReplayOutcome {
+    NotFitBlock, // not one of these commands: the player handles it
+    Done,
+    Failed,      // refused or failed (reported; the macro error flag is set while a macro runs)
+};
+
+ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block);
+
+} // namespace fit
