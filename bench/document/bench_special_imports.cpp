@@ -2,6 +2,7 @@
 // into 10^6 points, each into the document's store (read, check, store, replace).
 #include <benchmark/benchmark.h>
 
+#include "bench/NumberFloors.h"
 #include "document/PivoraScanReader.h"
 #include "document/modSpecialImport.h"
 #include "platform/msgbox/MsgBox.h"
@@ -61,6 +62,14 @@ void BM_PivoraScans(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PivoraScans)->Unit(benchmark::kMillisecond);
+
+void BM_PivoraFloorFromChars(benchmark::State& state)
+{
+    const QString path = files().scan;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchfloor::ParseNumbers(path));
+}
+BENCHMARK(BM_PivoraFloorFromChars)->Unit(benchmark::kMillisecond);
 
 void BM_MillingCircle(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace document {
 
@@ -54,6 +55,28 @@ bool TextLines::next(std::string_view& line)
     }
     ++lineNumber_;
     return true;
+}
+
+namespace {
+
+size_t countByte(std::string_view text, char c)
+{
+    size_t n = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p)))) != nullptr) {
+        ++n;
+        ++p;
+    }
+    return n;
+}
+
+} // namespace
+
+size_t ExpectedLineCount(std::string_view text)
+{
+    const size_t lf = countByte(text, '\n');
+    return 1 + (lf > 0 ? lf : countByte(text, '\r'));
 }
 
 QString decodeLine(std::string_view line)
