@@ -12,11 +12,7 @@
 namespace document {
 namespace {
 
-// The points of every scan in file order and where each scan ends.
-struct Scans {
-    std::vector<plotwerk::Point> points;
-    std::vector<size_t> ends;   // one past the last point of each scan
-};
+using Scan = std::vector<plotwerk::Point>;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
 
@@ -40,11 +36,13 @@ bool holdsEndOfScan(std::string_view t)
 }
 
 // The scans of the file; false with the reason.
-bool readScans(TextLines& lines, Scans& scans, QString& reason)
+bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
 {
-    scans.points.reserve(ExpectedLineCount(lines.text()));
+    // The first scan has room for the whole file (untouched room costs no memory); each later
+    // one starts with the size of the scan before it. Each scan is handed over without a copy.
+    Scan scan;
+    scan.reserve(ExpectedLineCount(lines.text()));
     std::string fields;   // the line with "X" dropped and "Y", "Z" turned into commas
-    size_t scanStart = 0;
     std::string_view line;
     while (lines.next(line)) {
         const std::string_view t = trimmedLine(line);
@@ -64,18 +62,20 @@ bool readScans(TextLines& lines, Scans& scans, QString& reason)
                     return false;
                 }
             }
-            plotwerk::Point& p = scans.points.emplace_back();
+            plotwerk::Point& p = scan.emplace_back();
             p.x = c[0];
             p.y = c[1];
             p.z = c[2];
         }
-        if (scans.points.size() > scanStart && holdsEndOfScan(t)) {
-            scans.ends.push_back(scans.points.size());
-            scanStart = scans.points.size();
+        if (!scan.empty() && holdsEndOfScan(t)) {
+            const size_t size = scan.size();
+            scans.push_back(std::move(scan));
+            scan = Scan();
+            scan.reserve(size);
         }
     }
-    if (scans.points.size() > scanStart)
-        scans.ends.push_back(scans.points.size());
+    if (!scan.empty())
+        scans.push_back(std::move(scan));
     return true;
 }
 
@@ -83,7 +83,7 @@ bool readScans(TextLines& lines, Scans& scans, QString& reason)
 
 bool LoadPivoraScan(const QString& fn)
 {
-    Scans scans;
+    std::vector<Scan> scans;
     {
         TextLines lines;
         if (!OpenImportFile(fn, lines))
@@ -94,7 +94,7 @@ bool LoadPivoraScan(const QString& fn)
             return false;
         }
     }
-    if (scans.ends.empty()) {
+    if (scans.empty()) {
         ReportNoPoints();
         return false;
     }
@@ -102,16 +102,9 @@ bool LoadPivoraScan(const QString& fn)
     core::MainWindowLink& main = *core::mainWindow();
     plotwerk::Draw2D& d = main.Draw2D1();
     QString name;
-    for (size_t n = 0; n < scans.ends.size(); ++n) {
-        // A file of one scan hands its points over whole.
+    for (size_t n = 0; n < scans.size(); ++n) {
         plotwerk::PSeq scan;
-        if (scans.ends.size() == 1) {
-            scan.points() = std::move(scans.points);
-        } else {
-            const size_t from = n == 0 ? 0 : scans.ends[n - 1];
-            scan.points().assign(scans.points.begin() + static_cast<std::ptrdiff_t>(from),
-                                 scans.points.begin() + static_cast<std::ptrdiff_t>(scans.ends[n]));
-        }
+        scan.points() = std::move(scans[n]);
         d.AdoptPSeq(std::move(scan));
         // A scan keeps the store's values of a new element but for these.
         d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
