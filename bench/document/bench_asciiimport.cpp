@@ -5,7 +5,7 @@
 
 #include "bench/NumberFloors.h"
 #include "document/frmLoadAscii.h"
-#include "tests/core/MainWindowStub.h"
+#include "bench/document/EmptyDocument.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -40,14 +40,6 @@ QString circleFile(int n)
     }
     f.write(text);
     return made[n] = path;
-}
-
-MainWindowStub& emptyDocument()
-{
-    static MainWindowStub w;
-    while (w.draw.CountPSeq() > 0)
-        w.draw.DeletePseq(1);
-    return w;
 }
 
 void setInterpretation(document::frmLoadAscii& dlg)

@@ -6,7 +6,7 @@
 #include "document/PivoraScanReader.h"
 #include "document/modSpecialImport.h"
 #include "platform/msgbox/MsgBox.h"
-#include "tests/core/MainWindowStub.h"
+#include "bench/document/EmptyDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,15 +40,6 @@ Files& files()
 {
     static Files f;
     return f;
-}
-
-// The document, emptied: each import starts from no elements.
-MainWindowStub& emptyDocument()
-{
-    static MainWindowStub w;
-    while (w.draw.CountPSeq() > 0)
-        w.draw.DeletePseq(1);
-    return w;
 }
 
 void BM_PivoraScans(benchmark::State& state)

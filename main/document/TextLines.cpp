@@ -35,6 +35,7 @@ void TextLines::openText(std::string_view text)
 {
     text_ = text;
     pos_ = 0;
+    nextLf_ = std::string_view::npos;
     lineNumber_ = 0;
 }
 
@@ -43,8 +44,16 @@ bool TextLines::next(std::string_view& line)
     // A file that ends with a line end has no further (empty) line.
     if (pos_ >= text_.size())
         return false;
-    const size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
+    // The next LF is found once and kept, so a file of lone CRs is not searched to its end for
+    // every line; a CR before that LF ends the line first.
+    if (nextLf_ == std::string_view::npos || nextLf_ < pos_) {
+        const void* lf = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
+        nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) : text_.size();
+    }
+    size_t end = nextLf_;
+    if (const void* cr = std::memchr(text_.data() + pos_, '\r', end - pos_))
+        end = static_cast<size_t>(static_cast<const char*>(cr) - text_.data());
+    if (end >= text_.size()) {
         line = text_.substr(pos_);
         pos_ = text_.size() + 1;
     } else {

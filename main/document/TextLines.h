@@ -36,6 +36,7 @@ private:
     QByteArray data_;
     std::string_view text_;
     size_t pos_ = 0;
+    size_t nextLf_ = std::string_view::npos;   // position of the next LF (size when none)
     qint64 lineNumber_ = 0;
 };
 
