@@ -78,7 +78,13 @@ int ElementStore::GetPSeqNumber()
 std::shared_ptr<PSeq> ElementStore::GetPSeq()
 {
     current();
-    namesChanged(); // the caller may rename the object
+    checkHandedOut();
+    // The caller may rename the object: its name is compared at the next lookup.
+    bool watched = false;
+    for (const auto& [element, name] : handedOut_)
+        watched = watched || element.lock() == current_;
+    if (!watched)
+        handedOut_.emplace_back(current_, current_->PSeqName);
     return current_;
 }
 
@@ -102,7 +108,9 @@ bool ElementStore::SavePseq(const QString& PSeqName)
             break;
         }
     }
+    checkHandedOut();
     element.PSeqName = PSeqName;
+    renamedByStore(element);
     appendSaved(current_);
     current_.reset();
     return false;
@@ -112,6 +120,7 @@ bool ElementStore::RenamePseq(const QString& PSeqNameNew)
 {
     current().PSeqName = PSeqNameNew;
     namesChanged();
+    renamedByStore(current());
     return false;
 }
 

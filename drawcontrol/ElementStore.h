@@ -20,6 +20,7 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace plotwerk {
@@ -59,8 +60,9 @@ public:
     // Position of the first saved element named like the current one; CountPSeq() + 1 if none.
     // Lookups by name use an index kept by the store, so a large document is not walked.
     int GetPSeqNumber();
-    // The current element object itself. Rename it through RenamePseq or SetStringProp: lookups
-    // see a name written into the object directly only when no lookup came between the two.
+    // The current element object itself. The index by name stays: a name written into the object
+    // directly is seen by the next lookup while the object is current or the caller still holds
+    // the pointer (a bare reference kept after another element became current is not watched).
     std::shared_ptr<PSeq> GetPSeq();
     int CountLines();
     int CountPSeq() const;
@@ -242,6 +244,10 @@ private:
     void appendSaved(const std::shared_ptr<PSeq>& element);
     void eraseSaved(size_t position);
     void namesChanged() const;                        // the index no longer holds
+    // Sees names written into handed-out objects since the last look and forgets the objects
+    // that nobody outside the store can reach any more.
+    void checkHandedOut() const;
+    void renamedByStore(const PSeq& element) const;   // a watched object's name is known
 
     std::shared_ptr<PSeq> current_;
     std::vector<std::shared_ptr<PSeq>> saved_;
@@ -251,6 +257,9 @@ private:
     mutable QHash<QString, int> nameIndex_;
     mutable bool nameIndexValid_ = false;
     mutable int walksSinceChange_ = 0;
+    // Objects handed out by GetPSeq with the name each had then; a handful at most, as callers
+    // hold them only for a step.
+    mutable std::vector<std::pair<std::weak_ptr<PSeq>, QString>> handedOut_;
 };
 
 } // namespace plotwerk

@@ -10,6 +10,10 @@ namespace {
 // about as much as a few walks, so alternating changes and lookups never get slower.
 constexpr int kWalksBeforeIndex = 8;
 
+// Handed-out objects watched at most; past it the oldest is forgotten (a caller that collects
+// element objects by the hundred and renames them later is not seen, as before the watch).
+constexpr size_t kMostWatched = 32;
+
 } // namespace
 
 int ElementStore::walkSaved(const QString& name) const
@@ -20,8 +24,41 @@ int ElementStore::walkSaved(const QString& name) const
     return -1;
 }
 
+void ElementStore::checkHandedOut() const
+{
+    size_t kept = 0;
+    for (size_t i = 0; i < handedOut_.size(); ++i) {
+        auto& [weak, name] = handedOut_[i];
+        const std::shared_ptr<PSeq> element = weak.lock();
+        if (!element)
+            continue;
+        if (element->PSeqName != name) {
+            namesChanged();
+            name = element->PSeqName;
+        }
+        // Held only by this lock and the saved list: nobody else can reach it to rename it, and
+        // GetPSeq watches it again when it is handed out again.
+        if (element != current_ && element.use_count() <= 2)
+            continue;
+        if (kept != i)
+            handedOut_[kept] = std::move(handedOut_[i]);
+        ++kept;
+    }
+    handedOut_.resize(kept);
+    if (handedOut_.size() > kMostWatched)
+        handedOut_.erase(handedOut_.begin(), handedOut_.end() - static_cast<std::ptrdiff_t>(kMostWatched));
+}
+
+void ElementStore::renamedByStore(const PSeq& element) const
+{
+    for (auto& [weak, name] : handedOut_)
+        if (weak.lock().get() == &element)
+            name = element.PSeqName;
+}
+
 int ElementStore::findSaved(const QString& name) const
 {
+    checkHandedOut();
     if (!nameIndexValid_) {
         if (++walksSinceChange_ <= kWalksBeforeIndex)
             return walkSaved(name);
@@ -45,6 +82,7 @@ int ElementStore::findSaved(const QString& name) const
 
 void ElementStore::appendSaved(const std::shared_ptr<PSeq>& element)
 {
+    checkHandedOut();
     saved_.push_back(element);
     if (nameIndexValid_ && !nameIndex_.contains(element->PSeqName))
         nameIndex_.insert(element->PSeqName, static_cast<int>(saved_.size() - 1));
@@ -52,6 +90,7 @@ void ElementStore::appendSaved(const std::shared_ptr<PSeq>& element)
 
 void ElementStore::eraseSaved(size_t position)
 {
+    checkHandedOut();
     const QString name = saved_[position]->PSeqName;
     saved_.erase(saved_.begin() + static_cast<std::ptrdiff_t>(position));
     if (position != saved_.size()) {

@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "document/DocumentReader.h"
 #include "document/DocumentWriter.h"
+#include "bench/NumberFloors.h"
 #include "document/DxfReader.h"
 #include "drawcontrol/Draw2D.h"
 #include "tests/core/MainWindowStub.h"
@@ -13,6 +14,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,30 @@ void BM_OpenMillionPointCurve(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenMillionPointCurve)->Unit(benchmark::kMillisecond);
+
+// The floors: the numbers of the saved file parsed, and the same nine values a point written.
+void BM_OpenFloorFromChars(benchmark::State& state)
+{
+    Document& d = doc();
+    const QString path = d.dir.filePath(QStringLiteral("big.crv"));
+    if (!QFile::exists(path))
+        makeMillionPointDocument(d, path);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchfloor::ParseNumbers(path));
+}
+BENCHMARK(BM_OpenFloorFromChars)->Unit(benchmark::kMillisecond);
+
+void BM_SaveFloorToChars(benchmark::State& state)
+{
+    std::vector<double> values;
+    values.reserve(9000000);
+    for (int i = 0; i < 1000000; ++i)
+        values.insert(values.end(), {i * 0.001, std::sin(i * 0.001), 0, 0, 1, 0, 0.001, 0.02, -0.02});
+    const QString path = doc().dir.filePath(QStringLiteral("floor.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchfloor::WriteNumbers(path, values, 9, 5));
+}
+BENCHMARK(BM_SaveFloorToChars)->Unit(benchmark::kMillisecond);
 
 void BM_ImportDxfOfHundredThousandEntities(benchmark::State& state)
 {

@@ -2,10 +2,11 @@
 // into 10^6 points, each into the document's store (read, check, store, replace).
 #include <benchmark/benchmark.h>
 
+#include "bench/NumberFloors.h"
 #include "document/PivoraScanReader.h"
 #include "document/modSpecialImport.h"
 #include "platform/msgbox/MsgBox.h"
-#include "tests/core/MainWindowStub.h"
+#include "bench/document/EmptyDocument.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -41,15 +42,6 @@ Files& files()
     return f;
 }
 
-// The document, emptied: each import starts from no elements.
-MainWindowStub& emptyDocument()
-{
-    static MainWindowStub w;
-    while (w.draw.CountPSeq() > 0)
-        w.draw.DeletePseq(1);
-    return w;
-}
-
 void BM_PivoraScans(benchmark::State& state)
 {
     const QString path = files().scan;
@@ -61,6 +53,14 @@ void BM_PivoraScans(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PivoraScans)->Unit(benchmark::kMillisecond);
+
+void BM_PivoraFloorFromChars(benchmark::State& state)
+{
+    const QString path = files().scan;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchfloor::ParseNumbers(path));
+}
+BENCHMARK(BM_PivoraFloorFromChars)->Unit(benchmark::kMillisecond);
 
 void BM_MillingCircle(benchmark::State& state)
 {

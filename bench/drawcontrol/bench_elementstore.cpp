@@ -1,9 +1,11 @@
 // The element store on a million points: point files, extents, measures and a selection.
 // BM_ReadFileFromChars is the floor for loading: the same file mapped as the loader maps it and
-// every number parsed with std::from_chars, nothing stored.
+// every number parsed with std::from_chars, nothing stored. BM_LookUpAndHandOut is the walk of a
+// document that a view restore or a save makes: each element looked up by name, then handed out.
 #include <benchmark/benchmark.h>
 
 #include "ElementStore.h"
+#include "bench/NumberFloors.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +13,7 @@
 #include <charconv>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using plotwerk::ElementStore;
 
@@ -62,24 +65,8 @@ BENCHMARK(BM_LoadFile)->Unit(benchmark::kMillisecond);
 void BM_ReadFileFromChars(benchmark::State& state)
 {
     Fixture& f = fixture();
-    for (auto _ : state) {
-        QFile file(f.file);
-        file.open(QIODevice::ReadOnly);
-        const char* p = reinterpret_cast<const char*>(file.map(0, file.size()));
-        const char* end = p + file.size();
-        double sum = 0;
-        while (p < end) {
-            while (p < end && (*p == ' ' || *p == ',' || *p == '\r' || *p == '\n'))
-                ++p;
-            double v = 0;
-            const auto r = std::from_chars(p, end, v);
-            if (r.ec != std::errc())
-                break;
-            sum += v;
-            p = r.ptr;
-        }
-        benchmark::DoNotOptimize(sum);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchfloor::ParseNumbers(f.file));
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_ReadFileFromChars)->Unit(benchmark::kMillisecond);
@@ -155,6 +142,31 @@ void BM_SelectRadial(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kPoints);
 }
 BENCHMARK(BM_SelectRadial)->Unit(benchmark::kMillisecond);
+
+// Elements looked up by name and handed out in turn: every lookup must stay O(1).
+void BM_LookUpAndHandOut(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    ElementStore store;
+    for (int i = 0; i < n; ++i) {
+        store.InitPSeq();
+        store.LoadLine(i, 0, 0, 0, 0, 1, 0, 0, 0);
+        store.SavePseq(QStringLiteral("E%1").arg(i));
+    }
+    std::vector<QString> names;
+    for (int i = 0; i < n; ++i)
+        names.push_back(QStringLiteral("E%1").arg(i));
+    for (auto _ : state) {
+        double sum = 0;
+        for (const QString& name : names) {
+            store.LoadPseqName(name);
+            sum += store.GetPSeq()->Count();
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_LookUpAndHandOut)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,23 +1,36 @@
 #include "document/AsciiInterpreter.h"
 
 #include "core/modMath.h"
-#include "platform/numtext/NumText.h"
+#include "document/TextLines.h"
+
+#include <algorithm>
 
 namespace document {
 namespace {
 
 // The absent mark of a radius or an angle.
 constexpr double kAbsent = 9999999.0;
+constexpr int kRadiusSlot = 9;
+constexpr int kAngleSlot = 10;
 
-// Only blanks are trimmed: a tab is a separator and keeps its meaning.
-QString trimBlanks(const QString& text)
+bool isLineSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+
+// Only blanks are trimmed between values: a tab is a separator and keeps its meaning.
+std::string_view trimBlanks(std::string_view s)
 {
-    qsizetype a = 0, b = text.size();
-    while (a < b && text.at(a) == QLatin1Char(' '))
-        ++a;
-    while (b > a && text.at(b - 1) == QLatin1Char(' '))
-        --b;
-    return text.mid(a, b - a);
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isAscii(const std::string& s)
+{
+    for (const char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -57,45 +70,116 @@ QString ValueSeparatorOf(const QString& text)
     return text == QLatin1String("Tab") ? QStringLiteral("\t") : text;
 }
 
-std::optional<std::array<double, 9>> InterpretLine(const QString& line, const AsciiInterpretation& how)
+AsciiLineInterpreter::AsciiLineInterpreter(const AsciiInterpretation& how)
+    : decimal_(how.decimalSeparator.toStdString()), separator_(how.valueSeparator.toStdString())
 {
-    std::array<double, 9> p{};
-    double r = kAbsent, a = kAbsent;
     static const QStringList names = {QStringLiteral("X"),  QStringLiteral("Y"), QStringLiteral("Z"),
                                       QStringLiteral("I"),  QStringLiteral("J"), QStringLiteral("K"),
                                       QStringLiteral("D"),  QStringLiteral("UT"), QStringLiteral("LT")};
-    const QString& sep = how.valueSeparator;
-    QString rest = trimBlanks(line);
-    qsizetype k = 0;
-    for (int position = 1; position <= 200 && k < how.columns.size() && !rest.isEmpty(); ++position) {
-        const qsizetype cut = sep.isEmpty() ? -1 : rest.indexOf(sep);
-        QString value = cut < 0 ? rest : rest.left(cut);
-        rest = cut < 0 ? QString() : trimBlanks(rest.mid(cut + sep.size()));
-        if (value.isEmpty())
-            break;
-        if (!how.decimalSeparator.isEmpty())
-            value.replace(how.decimalSeparator, QStringLiteral("."));
-        bool numeric = false;
-        const double v = numtext::ParseFileNumber(value, &numeric);
-        if (!numeric || position != how.columns.at(k))
-            continue;
+    for (qsizetype k = 0; k < how.columns.size(); ++k) {
+        columns_.push_back(how.columns.at(k));
         const QString& field = how.fields.value(k);
         const qsizetype slot = names.indexOf(field);
-        if (slot >= 0)
+        slots_.push_back(slot >= 0                        ? static_cast<int>(slot)
+                         : field == QLatin1String("R") ? kRadiusSlot
+                         : field == QLatin1String("A") ? kAngleSlot
+                                                       : -1);
+    }
+    asciiSeparators_ = isAscii(decimal_) && isAscii(separator_);
+}
+
+bool AsciiLineInterpreter::readValue(std::string_view text, double& value) const
+{
+    if (decimal_.empty() || decimal_ == ".")
+        return parseNumber(text, value);
+    std::string t(text);
+    for (size_t at = 0; (at = t.find(decimal_, at)) != std::string::npos; ++at)
+        t.replace(at, decimal_.size(), ".");
+    return parseNumber(t, value);
+}
+
+std::optional<AsciiPoint> AsciiLineInterpreter::operator()(std::string_view line) const
+{
+    // A separator beyond ASCII is matched in the line as text (a file in an 8-bit code page).
+    std::string decoded;
+    if (!asciiSeparators_) {
+        decoded = decodeLine(line).toStdString();
+        line = decoded;
+    }
+    while (!line.empty() && isLineSpace(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isLineSpace(line.back()))
+        line.remove_suffix(1);
+
+    AsciiPoint p{};
+    double ra[2] = {kAbsent, kAbsent};
+    std::string_view rest = trimBlanks(line);
+    size_t k = 0;
+    for (int position = 1; position <= 200 && k < columns_.size() && !rest.empty(); ++position) {
+        const size_t cut = separator_.empty() ? std::string_view::npos : rest.find(separator_);
+        const std::string_view value = cut == std::string_view::npos ? rest : rest.substr(0, cut);
+        rest = cut == std::string_view::npos ? std::string_view() : trimBlanks(rest.substr(cut + separator_.size()));
+        if (value.empty())
+            break;
+        double v = 0;
+        if (position != columns_[k] || !readValue(value, v))
+            continue;
+        const int slot = slots_[k];
+        if (slot >= 0 && slot < kRadiusSlot)
             p[static_cast<size_t>(slot)] = v;
-        else if (field == QLatin1String("R"))
-            r = v;
-        else if (field == QLatin1String("A"))
-            a = v;
+        else if (slot >= kRadiusSlot)
+            ra[slot - kRadiusSlot] = v;
         ++k;
     }
-    if (k < how.columns.size() || how.columns.isEmpty())
+    if (k < columns_.size() || columns_.empty())
         return std::nullopt;
-    if (r != kAbsent && a != kAbsent) {
-        p[0] = r * modMath::CosDeg(a);
-        p[1] = r * modMath::SinDeg(a);
+    if (ra[0] != kAbsent && ra[1] != kAbsent) {
+        p[0] = ra[0] * modMath::CosDeg(ra[1]);
+        p[1] = ra[0] * modMath::SinDeg(ra[1]);
     }
     return p;
+}
+
+std::optional<AsciiPoint> InterpretLine(const QString& line, const AsciiInterpretation& how)
+{
+    const QByteArray bytes = line.toUtf8();
+    return AsciiLineInterpreter(how)(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const AsciiInterpretation& how,
+                        bool doubledLines, std::vector<AsciiPoint>& points, const std::atomic<bool>& cancel,
+                        const std::function<void(double share)>& progress)
+{
+    const AsciiLineInterpreter interpret(how);
+    TextLines lines;
+    lines.openText(text);
+    points.clear();
+    const qint64 first = std::max<qint64>(1, from);
+    if (to >= first)
+        points.reserve(static_cast<size_t>(std::min<qint64>(to - first + 1, static_cast<qint64>(ExpectedLineCount(text)))));
+    int accepted = 0;
+    std::string_view line;
+    while (lines.next(line) && lines.lineNumber() <= to) {
+        if ((lines.lineNumber() & 0xFFFF) == 0) {
+            if (cancel.load(std::memory_order_relaxed))
+                return false;
+            if (progress)
+                progress(static_cast<double>(text.size() - lines.rest().size()) / static_cast<double>(text.size()));
+        }
+        if (lines.lineNumber() < first)
+            continue;
+        const std::optional<AsciiPoint> p = interpret(line);
+        if (!p)
+            continue;
+        ++accepted;
+        if (!doubledLines || accepted == 1)
+            points.push_back(*p);
+        if (accepted == 2)
+            accepted = 0;
+    }
+    if (progress)
+        progress(1.0);
+    return !cancel.load();
 }
 
 } // namespace document

@@ -8,7 +8,12 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace document {
 
@@ -27,7 +32,37 @@ QStringList ParseFieldList(const QString& text);
 // "Tab" becomes the tab character; any other text is the separator itself.
 QString ValueSeparatorOf(const QString& text);
 
+using AsciiPoint = std::array<double, 9>;   // X, Y, Z, I, J, K, D, UT, LT
+
+// Reads lines as the file holds them (bytes, no copy per line) by one interpretation; the
+// separators are matched as UTF-8, the encoding of the system's texts.
+class AsciiLineInterpreter {
+public:
+    explicit AsciiLineInterpreter(const AsciiInterpretation& how);
+    // The point of one line (blanks and line-end characters around it allowed), or nothing when
+    // the line is not accepted.
+    std::optional<AsciiPoint> operator()(std::string_view line) const;
+
+private:
+    // The one place a value text becomes a number: the file's decimal separator read as ".".
+    bool readValue(std::string_view text, double& value) const;
+
+    std::vector<int> columns_;
+    std::vector<int> slots_;     // 0..8 point field, 9 radius, 10 angle, -1 none
+    std::string decimal_;
+    std::string separator_;
+    bool asciiSeparators_ = true;
+};
+
 // The point X, Y, Z, I, J, K, D, UT, LT of one line, or nothing when the line is not accepted.
-std::optional<std::array<double, 9>> InterpretLine(const QString& line, const AsciiInterpretation& how);
+std::optional<AsciiPoint> InterpretLine(const QString& line, const AsciiInterpretation& how);
+
+// Interprets lines `from` to `to` (from 1, inclusive) of a file's text into points; with
+// `doubledLines` only the first of each pair of accepted lines is kept. `progress` is called now
+// and then with the share done (0..1); when `cancel` becomes true the run stops and gives false
+// with `points` incomplete.
+bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const AsciiInterpretation& how,
+                        bool doubledLines, std::vector<AsciiPoint>& points, const std::atomic<bool>& cancel,
+                        const std::function<void(double share)>& progress = {});
 
 } // namespace document

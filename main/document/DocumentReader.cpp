@@ -10,6 +10,7 @@
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace document {
@@ -298,6 +299,9 @@ private:
         if (!named)
             return fail(QStringLiteral("an element block has no \"Name\""));
         std::vector<plotwerk::Point>& points = e.points();
+        // Room for the rows up to the block's end, counted once instead of growing row by row.
+        const std::string_view rest = lines_.rest();
+        points.reserve(ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
         for (;;) {
             if (!lines_.next(line))
                 return fail(QStringLiteral("the file ends before \"$END POINTS\" of %1").arg(name));

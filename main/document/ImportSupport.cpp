@@ -71,6 +71,14 @@ bool ReadFileNumber(QStringView text, double& value)
     return ok;
 }
 
+bool OpenImportFile(const QString& path, TextLines& lines)
+{
+    if (lines.open(path))
+        return true;
+    ReportImportFailure(FileNotReadableReason(path, lines.errorString()));
+    return false;
+}
+
 bool ReadImportFile(const QString& path, QStringList& lines)
 {
     QString why;

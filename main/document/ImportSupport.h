@@ -20,6 +20,8 @@ class ElementStore;
 
 namespace document {
 
+class TextLines;
+
 // One point read from a file: position and normal; deviation and tolerances are 0.
 struct ImportedPoint {
     double x = 0, y = 0, z = 0;
@@ -48,6 +50,9 @@ QString FreeImportName(const plotwerk::ElementStore& store, const QString& name)
 // A number written with "." (blanks around it allowed), whatever the user's locale.
 bool ReadFileNumber(QStringView text, double& value);
 
+// Opens the file for reading line by line (one buffer, no copy per line); false after telling
+// the user (key "MERRM06") when it cannot be read.
+bool OpenImportFile(const QString& path, TextLines& lines);
 // The lines of the file; false after telling the user (key "MERRM06") when it cannot be read.
 bool ReadImportFile(const QString& path, QStringList& lines);
 // Reads the file and hands its lines to `parse`, which returns false with the reason for a

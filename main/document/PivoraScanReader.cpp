@@ -3,44 +3,75 @@
 #include "common/textparser/FieldSplit.h"
 #include "core/MainWindowLink.h"
 #include "document/ImportSupport.h"
+#include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
 
+#include <string>
 #include <vector>
 
 namespace document {
 namespace {
 
-using Scan = std::vector<ImportedPoint>;
+using Scan = std::vector<plotwerk::Point>;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n'; }
+
+std::string_view trimmedLine(std::string_view s)
+{
+    while (!s.empty() && isSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool holdsEndOfScan(std::string_view t)
+{
+    for (size_t i = 0; i + 1 < t.size(); ++i)
+        if (t[i] == '!' && upper(t[i + 1]) == 'I')
+            return true;
+    return false;
+}
 
 // The scans of the file; false with the reason.
-bool readScans(const QStringList& lines, std::vector<Scan>& scans, QString& reason)
+bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
 {
-    const QStringView comma(u",");
-    QString fields;   // the line with "X" dropped and "Y", "Z" turned into commas
+    // The first scan has room for the whole file (untouched room costs no memory); each later
+    // one starts with the size of the scan before it. Each scan is handed over without a copy.
     Scan scan;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QStringView t = QStringView(lines[i]).trimmed();
-        if (t.contains(u'X', Qt::CaseInsensitive)) {
+    scan.reserve(ExpectedLineCount(lines.text()));
+    std::string fields;   // the line with "X" dropped and "Y", "Z" turned into commas
+    std::string_view line;
+    while (lines.next(line)) {
+        const std::string_view t = trimmedLine(line);
+        if (t.find_first_of("xX") != std::string_view::npos) {
             fields.clear();
-            for (const QChar c : t) {
-                const QChar u = c.toUpper();
-                if (u != u'X')
-                    fields += (u == u'Y' || u == u'Z') ? QChar(u',') : u;
+            for (const char c : t) {
+                const char u = upper(c);
+                if (u != 'X')
+                    fields += (u == 'Y' || u == 'Z') ? ',' : u;
             }
-            QStringView part[3];
-            textparser::SplitFields(QStringView(fields), comma, part, 3);
+            std::string_view part[3];
+            textparser::SplitFields(std::string_view(fields), std::string_view(","), part, 3);
             double c[3] = {};
             for (int k = 0; k < 3; ++k) {
-                if (!ReadFileNumber(part[k], c[k])) {
-                    reason = NotANumberReason(static_cast<int>(i + 1), t.toString());
+                if (!parseNumber(part[k], c[k])) {
+                    reason = NotANumberReason(static_cast<int>(lines.lineNumber()), decodeLine(t));
                     return false;
                 }
             }
-            scan.push_back({c[0], c[1], c[2]});
+            plotwerk::Point& p = scan.emplace_back();
+            p.x = c[0];
+            p.y = c[1];
+            p.z = c[2];
         }
-        if (t.contains(u"!I", Qt::CaseInsensitive) && !scan.empty()) {
+        if (!scan.empty() && holdsEndOfScan(t)) {
+            const size_t size = scan.size();
             scans.push_back(std::move(scan));
-            scan.clear();
+            scan = Scan();
+            scan.reserve(size);
         }
     }
     if (!scan.empty())
@@ -53,8 +84,16 @@ bool readScans(const QStringList& lines, std::vector<Scan>& scans, QString& reas
 bool LoadPivoraScan(const QString& fn)
 {
     std::vector<Scan> scans;
-    if (!ParseImportFile(fn, [&scans](const QStringList& lines, QString& reason) { return readScans(lines, scans, reason); }))
-        return false;
+    {
+        TextLines lines;
+        if (!OpenImportFile(fn, lines))
+            return false;
+        QString reason;
+        if (!readScans(lines, scans, reason)) {
+            ReportImportFailure(reason);
+            return false;
+        }
+    }
     if (scans.empty()) {
         ReportNoPoints();
         return false;
@@ -64,8 +103,9 @@ bool LoadPivoraScan(const QString& fn)
     plotwerk::Draw2D& d = main.Draw2D1();
     QString name;
     for (size_t n = 0; n < scans.size(); ++n) {
-        d.InitPSeq();
-        AppendPoints(d, scans[n]);
+        plotwerk::PSeq scan;
+        scan.points() = std::move(scans[n]);
+        d.AdoptPSeq(std::move(scan));
         // A scan keeps the store's values of a new element but for these.
         d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
         d.SetBoolProp(QStringLiteral("Visible"), true);

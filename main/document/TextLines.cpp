@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace document {
 
@@ -34,6 +35,7 @@ void TextLines::openText(std::string_view text)
 {
     text_ = text;
     pos_ = 0;
+    nextLf_ = std::string_view::npos;
     lineNumber_ = 0;
 }
 
@@ -42,8 +44,16 @@ bool TextLines::next(std::string_view& line)
     // A file that ends with a line end has no further (empty) line.
     if (pos_ >= text_.size())
         return false;
-    const size_t end = text_.find_first_of("\r\n", pos_);
-    if (end == std::string_view::npos) {
+    // The next LF is found once and kept, so a file of lone CRs is not searched to its end for
+    // every line; a CR before that LF ends the line first.
+    if (nextLf_ == std::string_view::npos || nextLf_ < pos_) {
+        const void* lf = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
+        nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) : text_.size();
+    }
+    size_t end = nextLf_;
+    if (const void* cr = std::memchr(text_.data() + pos_, '\r', end - pos_))
+        end = static_cast<size_t>(static_cast<const char*>(cr) - text_.data());
+    if (end >= text_.size()) {
         line = text_.substr(pos_);
         pos_ = text_.size() + 1;
     } else {
@@ -54,6 +64,28 @@ bool TextLines::next(std::string_view& line)
     }
     ++lineNumber_;
     return true;
+}
+
+namespace {
+
+size_t countByte(std::string_view text, char c)
+{
+    size_t n = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p)))) != nullptr) {
+        ++n;
+        ++p;
+    }
+    return n;
+}
+
+} // namespace
+
+size_t ExpectedLineCount(std::string_view text)
+{
+    const size_t lf = countByte(text, '\n');
+    return 1 + (lf > 0 ? lf : countByte(text, '\r'));
 }
 
 QString decodeLine(std::string_view line)

@@ -25,12 +25,18 @@ public:
     bool atEnd() const { return pos_ >= text_.size(); }
     // Number (from 1) of the line returned last.
     qint64 lineNumber() const { return lineNumber_; }
+    // The whole text and the part not returned yet (for sizing storage before a read).
+    std::string_view text() const { return text_; }
+    std::string_view rest() const { return pos_ < text_.size() ? text_.substr(pos_) : std::string_view(); }
+    // The system's reason when open failed.
+    QString errorString() const { return file_.errorString(); }
 
 private:
     QFile file_;
     QByteArray data_;
     std::string_view text_;
     size_t pos_ = 0;
+    size_t nextLf_ = std::string_view::npos;   // position of the next LF (size when none)
     qint64 lineNumber_ = 0;
 };
 
@@ -39,6 +45,10 @@ private:
 QString decodeLine(std::string_view line);
 // The text as written to the system's files: UTF-8 (plain ASCII stays as it is).
 QByteArray encodeLine(const QString& text);
+
+// About how many lines the text holds, for reserving storage before a read: the LF count plus
+// one, or the CR count plus one in a file without LF.
+size_t ExpectedLineCount(std::string_view text);
 
 // Blanks (spaces and tabs) removed at both ends.
 std::string_view trimmed(std::string_view text);

@@ -5,6 +5,7 @@
 #include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "document/AsciiInterpreter.h"
+#include "document/AsciiPointGrid.h"
 #include "document/DocumentHost.h"
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
@@ -28,19 +29,20 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyle>
-#include <QTableWidget>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <vector>
 
 namespace document {
 namespace {
 
 using engine::KeyText;
 
-const QStringList kHeaders = {QStringLiteral("No"), QStringLiteral("X"),   QStringLiteral("Y"),
-                              QStringLiteral("Z"),  QStringLiteral("I"),   QStringLiteral("J"),
-                              QStringLiteral("K"),  QStringLiteral("Dev."), QStringLiteral("UT"),
-                              QStringLiteral("LT")};
 const char* const kFieldLetters[] = {"X", "Y", "Z", "I", "J", "K", "D", "UT", "LT"};
 
 // In a macro line "," separates the arguments: it is recorded as the character of code 14.
@@ -113,13 +115,14 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     const int doubled = engine::DefaultsSetting(QStringLiteral("ASCIILoad_Doubled")).toInt(&numeric);
     chkDoubledLines->setChecked(numeric && doubled != 0);
     Command1 = new QPushButton(KeyText(QStringLiteral("FLA0207"), QStringLiteral("Interpret")), Frame2);
+    ProgressBar1 = new QProgressBar(Frame2);
+    ProgressBar1->setRange(0, 1000);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
+    cmdCancel = new QPushButton(KeyText(QStringLiteral("G05"), QStringLiteral("Cancel")), Frame2);
+    cmdCancel->hide();
 
-    MSFlexGrid1 = new QTableWidget(this);
-    MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    MSFlexGrid1->verticalHeader()->hide();
-    // Ten columns of equal width share the grid.
-    MSFlexGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    MSFlexGrid1 = new AsciiPointGrid(this);
     Label10 = new QLabel(this);
     QFont bold = Label10->font();
     bold.setBold(true);
@@ -161,6 +164,8 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     f2->addWidget(Combo2, 2, 3);
     f2->addWidget(chkDoubledLines, 3, 0, 1, 2);
     f2->addWidget(Command1, 3, 3);
+    f2->addWidget(ProgressBar1, 4, 0, 1, 3);
+    f2->addWidget(cmdCancel, 4, 3);
     auto* grid = new QGridLayout(this);
     grid->addWidget(Frame1, 0, 0);
     grid->addWidget(List1, 0, 1);
@@ -184,6 +189,7 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     });
     connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { fileClicked(item->text()); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click_Macro(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     connect(MSFlexGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { showGridMenu(p); });
     connect(mnuSetField1, &QAction::triggered, this, [this] { mnuSetField1_Click(); });
     connect(mnuSetField2, &QAction::triggered, this, [this] { mnuSetField2_Click(); });
@@ -192,6 +198,8 @@ frmLoadAscii::frmLoadAscii(QWidget* parent) : QDialog(parent)
     ShowFolder(QDir::currentPath());
     engine::CentreOnScreen(*this);
 }
+
+frmLoadAscii::~frmLoadAscii() = default;
 
 void frmLoadAscii::ShowFolder(const QString& folder)
 {
@@ -235,11 +243,10 @@ bool frmLoadAscii::ChooseFile()
 
 void frmLoadAscii::readFile()
 {
-    MSFlexGrid1->clear();
-    MSFlexGrid1->setRowCount(0);
-    MSFlexGrid1->setColumnCount(0);
+    MSFlexGrid1->clearPoints();
     List1->clear();
     Label10->clear();
+    lineCount_ = 0;
     const QString path = Text1->text();
     TextLines lines;
     if (path.isEmpty() || !QFileInfo(path).isFile() || !lines.open(path)) {
@@ -248,14 +255,21 @@ void frmLoadAscii::readFile()
             core::MacroAbortFlag = true;
         return;
     }
+    // The list shows the first lines only; the rest is counted, not kept.
     QStringList entries;
     std::string_view line;
-    while (lines.next(line))
-        entries << numtext::FormatIntZeroPad(static_cast<double>(lines.lineNumber()), 4) + QStringLiteral(" -> ")
-                       + decodeLine(line);
+    while (lines.next(line)) {
+        if (lines.lineNumber() <= kPreviewLines)
+            entries << numtext::FormatIntZeroPad(static_cast<double>(lines.lineNumber()), 4) + QStringLiteral(" -> ")
+                           + decodeLine(line);
+    }
+    lineCount_ = lines.lineNumber();
     List1->addItems(entries);
+    List1->setToolTip(lineCount_ > kPreviewLines
+                          ? QStringLiteral("The first %1 of %2 lines").arg(kPreviewLines).arg(lineCount_)
+                          : QString());
     Text4->setText(QStringLiteral("1"));
-    Text5->setText(QString::number(entries.size()));
+    Text5->setText(QString::number(lineCount_));
 }
 
 bool frmLoadAscii::eventFilter(QObject* watched, QEvent* event)
@@ -293,60 +307,86 @@ void frmLoadAscii::takeSelectedLines()
 void frmLoadAscii::MsFlexGridSub(double& xval, double& yval, double& zval, double& uval, double& vval,
                                  double& wval, double& dval, double& dut, double& dlt)
 {
-    const int row = MSFlexGrid1->rowCount();
-    MSFlexGrid1->insertRow(row);
-    MSFlexGrid1->setItem(row, 0, new QTableWidgetItem(QString::number(row + 1)));
-    const double values[9] = {xval, yval, zval, uval, vval, wval, dval, dut, dlt};
-    const QString pattern = gridPattern();
-    for (int c = 0; c < 9; ++c) {
-        auto* item = new QTableWidgetItem(numtext::Format(values[c], pattern));
-        item->setData(Qt::UserRole, values[c]);   // the value itself, not its rounded text
-        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        MSFlexGrid1->setItem(row, c + 1, item);
+    MSFlexGrid1->appendPoint({xval, yval, zval, uval, vval, wval, dval, dut, dlt}, gridPattern());
+}
+
+void frmLoadAscii::setRunning(bool running)
+{
+    running_ = running;
+    Frame1->setEnabled(!running);
+    List1->setEnabled(!running);
+    Command1->setEnabled(!running);
+    MSFlexGrid1->setEnabled(!running);
+    butAccept->setEnabled(!running);
+    butClose->setEnabled(!running);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setVisible(running);
+    cmdCancel->setVisible(running);
+}
+
+void frmLoadAscii::cmdCancel_Click() { cancel_ = true; }
+
+void frmLoadAscii::reject()
+{
+    if (running_) {
+        cancel_ = true;
+        return;
     }
+    QDialog::reject();
 }
 
 void frmLoadAscii::Command1_Click_Macro()
 {
-    if (List1->count() == 0)
+    if (lineCount_ == 0 || running_)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Label10->setText(KeyText(QStringLiteral("FLAM06"), QStringLiteral("Interpreting data...")));
-    Label10->repaint();
     AsciiInterpretation how;
     const bool columnsOk = ParseColumnList(Combo3->currentText(), how.columns);
     how.fields = ParseFieldList(Combo4->currentText());
     if (!columnsOk || how.columns.size() != how.fields.size()) {
-        QApplication::restoreOverrideCursor();
         warn(QStringLiteral("FLAM08"), QStringLiteral("The lists of columns and fields must have the same length!"),
              platform::vbOKOnly);
         return;
     }
     how.decimalSeparator = Combo1->currentText();
     how.valueSeparator = ValueSeparatorOf(Combo2->currentText());
-    MSFlexGrid1->clear();
-    MSFlexGrid1->setRowCount(0);
-    MSFlexGrid1->setColumnCount(10);
-    MSFlexGrid1->setHorizontalHeaderLabels(kHeaders);
+    const qint64 from = std::max<qint64>(1, Text4->text().trimmed().toLongLong());
+    const qint64 to = std::min(lineCount_, Text5->text().trimmed().toLongLong());
+    const bool doubled = chkDoubledLines->isChecked();
+    Label10->setText(KeyText(QStringLiteral("FLAM06"), QStringLiteral("Interpreting data...")));
 
-    const int count = List1->count();
-    const int from = std::max(1, Text4->text().trimmed().toInt());
-    const int to = std::min(count, Text5->text().trimmed().toInt());
-    int accepted = 0;
-    for (int i = from; i <= to; ++i) {
-        QString entry = List1->item(i - 1)->text();
-        entry = entry.mid(entry.indexOf(QLatin1String("-> ")) + 3).trimmed();
-        std::optional<std::array<double, 9>> p = InterpretLine(entry, how);
-        if (!p)
-            continue;
-        ++accepted;
-        if (!chkDoubledLines->isChecked() || accepted == 1) {
-            auto& v = *p;
-            MsFlexGridSub(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-        }
-        if (accepted == 2)
-            accepted = 0;
+    // The file is read again as it is now; the worker reads it while this window keeps
+    // answering and shows its progress.
+    TextLines source;
+    if (!OpenImportFile(Text1->text(), source))
+        return;
+    std::vector<AsciiPoint> points;
+    std::atomic<int> permille{0};
+    bool complete = false;
+    cancel_ = false;
+    const std::string_view text = source.text();
+    QThread* worker = QThread::create([&] {
+        complete = InterpretAsciiText(text, from, to, how, doubled, points, cancel_,
+                                      [&permille](double share) { permille = static_cast<int>(share * 1000); });
+    });
+    setRunning(true);
+    QEventLoop wait;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] { ProgressBar1->setValue(permille); });
+    connect(worker, &QThread::finished, &wait, &QEventLoop::quit);
+    tick.start(100);
+    worker->start();
+    wait.exec();
+    worker->wait();
+    delete worker;
+    setRunning(false);
+
+    if (!complete) {
+        Label10->setText(KeyText(QStringLiteral("FLAM12"), QStringLiteral("Interpretation cancelled.")));
+        if (core::MacroRunningFlag)
+            core::MacroAbortFlag = true;
+        return;
     }
+    MSFlexGrid1->setPoints(std::move(points), gridPattern());
     if (MSFlexGrid1->rowCount() > 0) {
         QString t = KeyText(QStringLiteral("FLAM07"), QStringLiteral("% points interpreted."));
         Label10->setText(t.replace(QLatin1Char('%'), QString::number(MSFlexGrid1->rowCount())));
@@ -355,7 +395,6 @@ void frmLoadAscii::Command1_Click_Macro()
         if (core::MacroRunningFlag)
             core::MacroAbortFlag = true;
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frmLoadAscii::showGridMenu(const QPoint& at)
@@ -389,22 +428,14 @@ void frmLoadAscii::mnuSetField1_Click()
         return;
     QString prompt = KeyText(QStringLiteral("FLAM10"), QStringLiteral("New value of %:"));
     prompt.replace(QLatin1Char('%'), QLatin1String(kFieldLetters[column - 1]));
-    const QTableWidgetItem* current = MSFlexGrid1->currentItem();
-    const QString answer = platform::InputBox(prompt, QString(), current ? current->text() : QString());
+    const QModelIndex current = MSFlexGrid1->currentIndex();
+    const QString answer = platform::InputBox(prompt, QString(), current.isValid() ? current.data().toString() : QString());
     if (answer.isEmpty())
         return;
     bool ok = false;
     const double v = numtext::ParseUserNumber(answer, &ok);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int row : rows) {
-        QTableWidgetItem* item = MSFlexGrid1->item(row, column);
-        if (!item)
-            continue;
-        item->setText(ok ? numtext::Format(v, gridPattern()) : answer);
-        item->setData(Qt::UserRole, ok ? QVariant(v) : QVariant());
-    }
-    QApplication::restoreOverrideCursor();
+    for (int row : rows)
+        MSFlexGrid1->setCell(row, column, ok ? std::optional<double>(v) : std::nullopt, answer);
 }
 
 void frmLoadAscii::mnuSetField2_Click()
@@ -415,13 +446,10 @@ void frmLoadAscii::mnuSetField2_Click()
             rows << row;
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (int row : rows) {
-        if (MSFlexGrid1->rowCount() <= 1)
-            break;
-        MSFlexGrid1->removeRow(row);
-    }
-    QApplication::restoreOverrideCursor();
+    // At least one row stays: the last of the selection counted from the end is kept.
+    if (!rows.isEmpty() && rows.size() >= MSFlexGrid1->rowCount())
+        rows.removeLast();
+    MSFlexGrid1->removeRows(rows);
 }
 
 void frmLoadAscii::warn(const QString& key, const QString& fallback, int style)
@@ -449,12 +477,7 @@ void frmLoadAscii::butAccept_Click_macro()
     for (int row = 0; row < rows; ++row) {
         double v[9];
         for (int c = 0; c < 9; ++c) {
-            const QTableWidgetItem* item = MSFlexGrid1->item(row, c + 1);
-            bool ok = item && item->data(Qt::UserRole).isValid();
-            v[c] = ok ? item->data(Qt::UserRole).toDouble() : 0.0;
-            if (!ok && item)
-                v[c] = numtext::ParseUserNumber(item->text(), &ok);
-            if (!ok) {
+            if (!MSFlexGrid1->value(row, c + 1, v[c])) {
                 QString t = KeyText(QStringLiteral("FLAM11"), QStringLiteral("The value in row % is not a number!"));
                 ShowNote(t.replace(QLatin1Char('%'), QString::number(row + 1)), platform::vbExclamation);
                 if (core::MacroRunningFlag)
@@ -482,7 +505,7 @@ void frmLoadAscii::butAccept_Click_macro()
     d.SavePseq(name);
     main->ActiveName() = name;
     main->List_UpDate();
-    MSFlexGrid1->setRowCount(0);
+    MSFlexGrid1->setPoints({}, gridPattern());
     d.LoadPseqName(name);
     if (DocumentHost* host = documentHost())
         host->AutoWorkPlane();

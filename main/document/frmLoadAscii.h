@@ -1,10 +1,12 @@
 #pragma once
-// The generic ASCII column import: choose a text file, see its numbered lines, say which lines,
-// which value positions and which point fields to read (or a radius and an angle), the file's
-// decimal separator and the separator between values; Interpret fills the preview grid, whose
-// cells can be overwritten and rows deleted; Accept makes one curve of the grid's points under
-// the given name and leaves the dialog open for the next file. Close keeps the interpretation
-// settings. The grid shows rounded values but keeps every value at full precision.
+// The generic ASCII column import: choose a text file, see its first numbered lines, say which
+// lines, which value positions and which point fields to read (or a radius and an angle), the
+// file's decimal separator and the separator between values; Interpret reads the whole range in
+// a worker thread with a progress bar and Cancel (the window stays responsive) and fills the
+// preview grid, whose cells can be overwritten and rows deleted; a cancelled run leaves the grid
+// as it was. Accept makes one curve of the grid's points under the given name and leaves the
+// dialog open for the next file; nothing else changes the document. Close keeps the
+// interpretation settings. The grid shows rounded values but keeps every value at full precision.
 //
 // The macro player replays a "LoadASCII" block through Text1, ChooseFile, the combo boxes,
 // Command1_Click_Macro, txtName and butAccept_Click_macro. While a macro runs no box waits:
@@ -14,6 +16,8 @@
 
 #include <QDialog>
 
+#include <atomic>
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -22,20 +26,28 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QProgressBar;
 class QPushButton;
-class QTableWidget;
 
 namespace document {
+
+class AsciiPointGrid;
 
 class frmLoadAscii : public QDialog {
     Q_OBJECT
 public:
     explicit frmLoadAscii(QWidget* parent = nullptr);
+    ~frmLoadAscii() override;
+
+    // Lines of the file the line list shows at most; the lines to read may go past them.
+    static constexpr int kPreviewLines = 1000;
 
     // Accept: checks the name and the grid, creates the element, records "LoadASCII".
     void butAccept_Click_macro();
-    // Interpret: fills the grid from the lines Text4 to Text5.
+    // Interpret: fills the grid from the lines Text4 to Text5 (returns when the run has ended).
     void Command1_Click_Macro();
+    // Cancel of a running interpretation.
+    void cmdCancel_Click();
     // The open dialog; the chosen file goes to Text1 and is selected in the file list. False
     // on Cancel (the macro error flag is set while a macro runs).
     bool ChooseFile();
@@ -68,7 +80,9 @@ public:
     QComboBox *Combo3, *Combo4, *Combo1, *Combo2;
     QCheckBox* chkDoubledLines;
     QPushButton* Command1;
-    QTableWidget* MSFlexGrid1;
+    QProgressBar* ProgressBar1;
+    QPushButton* cmdCancel;
+    AsciiPointGrid* MSFlexGrid1;
     QLabel* Label10;
     QLabel* Label7;
     QLineEdit* txtName;
@@ -82,6 +96,8 @@ public:
 protected:
     // Enter in the line list with several lines selected makes them the lines to read.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // While Interpret runs, closing the window cancels the run first.
+    void reject() override;
 
 private:
     void takeSelectedLines();
@@ -91,7 +107,11 @@ private:
     // A message of the dialog (a warning unless `style` says otherwise); under a macro run
     // no box waits and the macro error flag is set.
     void warn(const QString& key, const QString& fallback, int style = platform::vbExclamation);
+    void setRunning(bool running);
     QString folder_;
+    qint64 lineCount_ = 0;
+    bool running_ = false;
+    std::atomic<bool> cancel_{false};
 };
 
 } // namespace document

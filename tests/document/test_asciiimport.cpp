@@ -3,6 +3,7 @@
 #include "DocumentTestHost.h"
 #include "core/clsMacro.h"
 #include "document/AsciiInterpreter.h"
+#include "document/AsciiPointGrid.h"
 #include "document/frmLoadAscii.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -91,7 +92,7 @@ TEST_F(DocumentTest, SemicolonFileWithDecimalCommasBecomesACurveAtFullPrecision)
     EXPECT_EQ(dlg.Text5->text(), "4");
     interpretAs(dlg, "1,2,3", "X,Y,Z", ",", ";");
     ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
-    EXPECT_EQ(dlg.MSFlexGrid1->item(0, 1)->text(), "1.2346");
+    EXPECT_EQ(dlg.MSFlexGrid1->text(0, 1), "1.2346");
     EXPECT_TRUE(dlg.Label10->text().contains('3'));
     dlg.txtName->setText("Scan");
     dlg.butAccept_Click_macro();
@@ -123,7 +124,7 @@ TEST_F(DocumentTest, DoubledLinesAndGridEditsReachTheElement)
     dlg.chkDoubledLines->setChecked(true);
     interpretAs(dlg, "1,2", "X,Y", ".", " ");
     ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
-    EXPECT_EQ(dlg.MSFlexGrid1->item(2, 1)->text(), "5.0000");
+    EXPECT_EQ(dlg.MSFlexGrid1->text(2, 1), "5.0000");
 
     dlg.MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(0, 3, 2, 3), true);
     platform::MsgBoxRecorder boxes;
@@ -155,7 +156,7 @@ TEST_F(DocumentTest, EnterInTheLineListTakesTheSelectedLinesOnly)
 
     interpretAs(dlg, "1,2", "X,Y", ".", " ");
     ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
-    EXPECT_EQ(dlg.MSFlexGrid1->item(2, 2)->text(), "3.0000");
+    EXPECT_EQ(dlg.MSFlexGrid1->text(2, 2), "3.0000");
 }
 
 TEST_F(DocumentTest, AReplayWhoseFileIsMissingSetsTheMacroErrorWithoutABox)
@@ -181,4 +182,69 @@ TEST_F(DocumentTest, ColumnAndFieldListsOfDifferentLengthsLeaveTheGrid)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].style, platform::vbOKOnly);   // an OK button, no icon
     EXPECT_EQ(dlg.MSFlexGrid1->rowCount(), 0);
+}
+
+// The worker over a whole text: the line range, doubled lines, and a cancel that stops the run
+// without a complete result.
+TEST(AsciiInterpreter, TextRunsOverTheLineRangeAndStopsOnCancel)
+{
+    AsciiInterpretation how;
+    ASSERT_TRUE(ParseColumnList("1,2", how.columns));
+    how.fields = ParseFieldList("X,Y");
+    how.decimalSeparator = ",";
+    how.valueSeparator = ";";
+    const std::string text = "x;y\r\n1,5;1\r\n2;2\r\n\r\n3;3\n4;4\r5;5";
+    const struct {
+        qint64 from, to;
+        bool doubled;
+        std::vector<double> xs;
+    } cases[] = {
+        {1, 7, false, {1.5, 2, 3, 4, 5}},
+        {3, 5, false, {2, 3}},   // the blank line 4 is not a point
+        {0, 99, false, {1.5, 2, 3, 4, 5}},
+        {1, 7, true, {1.5, 3, 5}},
+        {6, 2, false, {}},
+    };
+    std::atomic<bool> cancel{false};
+    for (const auto& c : cases) {
+        std::vector<AsciiPoint> points;
+        ASSERT_TRUE(InterpretAsciiText(text, c.from, c.to, how, c.doubled, points, cancel));
+        std::vector<double> xs;
+        for (const AsciiPoint& p : points)
+            xs.push_back(p[0]);
+        EXPECT_EQ(xs, c.xs) << c.from << ".." << c.to << (c.doubled ? " doubled" : "");
+    }
+
+    std::string many;
+    for (int i = 0; i < 200000; ++i)
+        many += "1;2\n";
+    cancel = true;
+    std::vector<AsciiPoint> points;
+    double lastShare = 0;
+    EXPECT_FALSE(InterpretAsciiText(many, 1, 200000, how, false, points, cancel,
+                                    [&lastShare](double share) { lastShare = share; }));
+    EXPECT_LT(points.size(), 200000u);
+    EXPECT_LT(lastShare, 1.0);
+}
+
+// A file longer than the line list: the list shows its first lines, the range and the grid
+// cover the whole file.
+TEST_F(DocumentTest, TheLineListShowsTheFirstLinesAndInterpretReadsThemAll)
+{
+    const int n = frmLoadAscii::kPreviewLines + 250;
+    QByteArray text = "x y\n";
+    for (int i = 1; i < n; ++i)
+        text += QByteArray::number(i) + ' ' + QByteArray::number(2 * i) + '\n';
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("long.txt", text));
+    EXPECT_EQ(dlg.List1->count(), frmLoadAscii::kPreviewLines);
+    EXPECT_EQ(dlg.Text5->text(), QString::number(n));
+    interpretAs(dlg, "1,2", "X,Y", ".", " ");
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), n - 1);
+    EXPECT_EQ(dlg.MSFlexGrid1->text(n - 2, 2), "2498.0000");
+    EXPECT_EQ(store().CountPSeq(), 0) << "only Accept changes the document";
+    dlg.txtName->setText("Long");
+    dlg.butAccept_Click_macro();
+    ASSERT_TRUE(store().LoadPseqName("Long"));
+    EXPECT_EQ(store().CountLines(), n - 1);
 }

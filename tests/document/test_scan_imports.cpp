@@ -60,8 +60,18 @@ protected:
 TEST(TextLines, EveryLineEndSplitsAndALastEndAddsNoLine)
 {
     const QStringList expected{QStringLiteral("a"), QString(), QStringLiteral("b c")};
-    for (const char* text : {"a\r\n\r\nb c\r\n", "a\n\nb c\n", "a\r\rb c\r", "a\r\n\nb c"})
+    for (const char* text : {"a\r\n\r\nb c\r\n", "a\n\nb c\n", "a\r\rb c\r", "a\r\n\nb c", "a\r\n\rb c\n"}) {
         EXPECT_EQ(document::SplitTextLines(QString::fromLatin1(text)), expected) << text;
+        // The same split over the bytes, line by line.
+        document::TextLines lines;
+        lines.openText(text);
+        QStringList read;
+        std::string_view line;
+        while (lines.next(line))
+            read << QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(lines.lineNumber(), 3) << text;
+    }
     EXPECT_TRUE(document::SplitTextLines(QString()).isEmpty());
 }
 

@@ -6,6 +6,8 @@
 
 #include <QRandomGenerator>
 
+#include <memory>
+
 #include <vector>
 
 using plotwerk::ElementStore;
@@ -137,6 +139,29 @@ TEST_F(ElementStoreIndexTest, RenamingTheCurrentElementIsSeenByLaterLookups)
     save(QStringLiteral("B"));
     ASSERT_TRUE(store.LoadPseqName(QStringLiteral("B")));
     EXPECT_EQ(store.GetPSeqNumber(), 7);
+}
+
+// Objects handed out by GetPSeq and renamed through the object: while the caller holds the
+// pointer (or the object is current) the next lookup sees the new name, even after many lookups
+// in between that keep the index built.
+TEST_F(ElementStoreIndexTest, ObjectsRenamedThroughTheHandedOutPointerAreSeen)
+{
+    for (int i = 0; i < 20; ++i)
+        save(QStringLiteral("A%1").arg(i));
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("A5")));
+    const std::shared_ptr<plotwerk::PSeq> held = store.GetPSeq();
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("A6")));
+    const std::shared_ptr<plotwerk::PSeq> second = store.GetPSeq();
+    expectLookupsMatch({QStringLiteral("A5"), QStringLiteral("A6"), QStringLiteral("N"), QStringLiteral("M")}, "held");
+    held->PSeqName = QStringLiteral("N");
+    expectLookupsMatch({QStringLiteral("A5"), QStringLiteral("N"), QStringLiteral("A6")}, "renamed while held");
+    // A whole element copied over a handed-out one takes its name too.
+    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("A7")));
+    *store.GetPSeq() = *second;
+    second->PSeqName = QStringLiteral("M");
+    expectLookupsMatch({QStringLiteral("A6"), QStringLiteral("A7"), QStringLiteral("M"), QStringLiteral("N")}, "copied");
+    EXPECT_TRUE(store.LoadPseqName(QStringLiteral("A6")));
+    EXPECT_EQ(store.GetPSeqNumber(), 8) << "the copy at position 8 now bears the name A6";
 }
 
 } // namespace
