@@ -91,11 +91,11 @@ AsciiLineInterpreter::AsciiLineInterpreter(const AsciiInterpretation& how)
 bool AsciiLineInterpreter::readValue(std::string_view text, double& value) const
 {
     if (decimal_.empty() || decimal_ == ".")
-        return parseNumber(text, value);
+        return parseFiniteNumber(text, value);
     std::string t(text);
     for (size_t at = 0; (at = t.find(decimal_, at)) != std::string::npos; ++at)
         t.replace(at, decimal_.size(), ".");
-    return parseNumber(t, value);
+    return parseFiniteNumber(t, value);
 }
 
 std::optional<AsciiPoint> AsciiLineInterpreter::operator()(std::string_view line) const
