@@ -179,7 +179,7 @@ public:
                 block_.clear();
                 firstLine_ = i;
             } else if (block_.empty()) {
-                stopWithFailure(i, c.CommandName, QStringLiteral("the command %1 has no \"Start\" line").arg(c.CommandName));
+                stop(i, c.CommandName, QStringLiteral("the command %1 has no \"Start\" line").arg(c.CommandName));
                 return;
             }
             block_.push_back(c);
@@ -192,7 +192,7 @@ public:
             processEventsOnce();
 
             if (core::MacroAbortFlag) {
-                stopByAbort(i, c.CommandName);
+                stop(i, c.CommandName, QString());
                 return;
             }
             if (core::MacroSingleStepFlag) {
@@ -200,7 +200,7 @@ public:
                     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
                 core::MacroNextStepFlag = false;
             }
-            if (!play(i))
+            if (!play())
                 return;
             block_.clear();
             if (core::AppSettings.MacroRunIsVisible != 0)
@@ -214,13 +214,13 @@ public:
 
 private:
     // Plays the collected block; false when the run stops.
-    bool play(int endLine)
+    bool play()
     {
         const QString name = block_.front().CommandName;
         const ReplayFunction* replay = FindReplay(name);
         if (!replay) {
             if (IsKnownCommand(name)) {
-                stopWithFailure(firstLine_, name, QStringLiteral("the command %1 cannot be played by this version").arg(name));
+                stop(firstLine_, name, QStringLiteral("the command %1 cannot be played by this version").arg(name));
                 return false;
             }
             report_.notes << QStringLiteral("line %1: %2 is not a macro command; passed over").arg(firstLine_).arg(name);
@@ -259,35 +259,28 @@ private:
             reason = QStringLiteral("the command %1 was not taken by its replay function").arg(name);
         if (reason.isEmpty())
             return true; // done; a Stop or Cancel is seen at the next command's "End" line
-        Q_UNUSED(endLine);
-        stopWithFailure(failedLine > 0 ? failedLine : firstLine_, name, reason);
+        stop(failedLine > 0 ? failedLine : firstLine_, name, reason);
         return false;
     }
 
-    void stopByAbort(int line, const QString& command)
+    // A Stop (empty reason: the interruption box of an attended run) or a failure.
+    void stop(int line, const QString& command, const QString& reason)
     {
+        const bool failed = !reason.isEmpty();
+        if (failed)
+            core::MacroAbortFlag = true;
         report_.stopped = true;
-        report_.line = line;
-        report_.command = command;
-        if (options_.unattended)
-            return;
-        OperatorPrompt prompt;
-        platform::MsgBox(QStringLiteral("Macro interrupted at line %1 Command: %2").arg(line).arg(command),
-                         platform::vbInformation);
-    }
-
-    void stopWithFailure(int line, const QString& command, const QString& reason)
-    {
-        core::MacroAbortFlag = true;
-        report_.stopped = report_.failed = true;
+        report_.failed = failed;
         report_.line = line;
         report_.command = command;
         report_.reason = reason;
         if (options_.unattended)
             return;
         OperatorPrompt prompt;
-        platform::MsgBox(QStringLiteral("Macro interrupted at line %1 Command: %2\r\n%3").arg(line).arg(command, reason),
-                         platform::vbCritical);
+        QString text = QStringLiteral("Macro interrupted at line %1 Command: %2").arg(line).arg(command);
+        if (failed)
+            text += QStringLiteral("\r\n") + reason;
+        platform::MsgBox(text, failed ? platform::vbCritical : platform::vbInformation);
     }
 
     clsMacro& macro_;

@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QTimer>
 
+#include <signal.h>
+#include <unistd.h>
+
 namespace macro {
 namespace {
 
@@ -33,6 +36,8 @@ ShellResult RunShellLine(const QString& line, bool wait, const std::function<boo
 
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Its own process group, so that a Stop ends what the line started, not only the shell.
+    p.setChildProcessModifier([] { ::setpgid(0, 0); });
     p.start(kShell, args);
     if (!p.waitForStarted(-1)) {
         r.error = p.errorString();
@@ -52,9 +57,10 @@ ShellResult RunShellLine(const QString& line, bool wait, const std::function<boo
 
     if (p.state() != QProcess::NotRunning) {
         r.started = r.stopped = true;
-        p.terminate();
+        const auto group = static_cast<pid_t>(-p.processId());
+        ::kill(group, SIGTERM);
         if (!p.waitForFinished(2000)) {
-            p.kill();
+            ::kill(group, SIGKILL);
             p.waitForFinished(2000);
         }
         return r;

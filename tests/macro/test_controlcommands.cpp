@@ -30,6 +30,7 @@ TEST_F(ControlTest, AssignMacroVarAsksUntilItGetsANumber)
         recorder->clear();
         w->MacroVar2() = 7;
         recorder->queueInput("x");
+        recorder->queueButton(platform::vbOK); // the "not a number" box
         recorder->queueInput("2.5");
         const macro::RunReport r = play("AssignMacroVar,Start,2,Diameter?,1.5\nAssignMacroVar,End\n");
         EXPECT_FALSE(r.stopped);
