@@ -3,9 +3,14 @@
 
 #include "document/CommonDialog.h"
 #include "macro/ControlCommands.h"
+#include "macro/frmInputVar.h"
+#include "macro/frmShell.h"
 #include "macro/frmWaitMacro.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTimer>
 
 class ControlTest : public MacroTest {
@@ -139,4 +144,30 @@ TEST_F(ControlTest, ExitFinishesThePdfAndEndsTheProgram)
     EXPECT_EQ(finished, QStringList({"/tmp/report.pdf 2"}));
     EXPECT_FALSE(core::MacroRunningFlag);
     EXPECT_TRUE(recorder->shown().isEmpty()) << "no exit question";
+}
+
+TEST_F(ControlTest, DialogsRecordTheirBlocks)
+{
+    useLocale("de_DE");
+    record();
+    frmInputVar input;
+    input.optVarNum[2]->click();
+    input.txtVal->setText("2,5");
+    input.txtDef->setText("1,25");
+    input.txtMessage->setText("Bore, left");
+    input.OKButton_Click();
+    EXPECT_EQ(w->MacroVar3(), 2.5) << "the value is stored at once";
+
+    frmShell shell;
+    shell.Text1->setText("cp a.txt b.txt");
+    shell.Check1->click(); // Wait: Hide is off and disabled
+    EXPECT_FALSE(shell.Check2->isEnabled());
+    shell.OKButton_Click();
+    frmShell comma;
+    comma.Text1->setText("echo a,b");
+    comma.OKButton_Click();
+    EXPECT_TRUE(recorder->lastPrompt().contains("comma"));
+
+    EXPECT_EQ(recorded(), QStringList({"AssignMacroVar,Start,3,Bore  left,1.25", "AssignMacroVar,End",
+                                       "ExecuteShellCommand,Start,cp a.txt b.txt,1,0", "ExecuteShellCommand,End"}));
 }

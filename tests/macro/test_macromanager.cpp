@@ -67,12 +67,12 @@ TEST_F(ManagerTest, RecordSaveLoadAndPlayGiveTheSameDocument)
     frmMacro& m = manager();
     m.Toggles[1]->click(); // Record
     ASSERT_TRUE(core::MacroRecordingFlag);
-    d().LoadPseqName("C1");
-    recorder->queueInput("C2");
-    w->RunEntry("mnuEditCopy");
-    w->ActiveName() = "C2";
-    recorder->queueInput("C3");
+    w->ActiveName() = "C1";
+    recorder->queueInput("C5");
     w->RunEntry("mnuEditRename");
+    d().LoadPseqName("C5");
+    recorder->queueInput("C6");
+    w->RunEntry("mnuEditCopy");
     d().LoadPseqName("CIR1");
     QTimer::singleShot(0, [this] { w->Draw2D1_MouseUp1(1, 0, 30, 40); });
     w->RunEntry("mnuDimRad");
@@ -88,7 +88,7 @@ TEST_F(ManagerTest, RecordSaveLoadAndPlayGiveTheSameDocument)
     EXPECT_FALSE(m.isVisible());
     const QStringList after = documentText();
     ASSERT_TRUE(after.join('\n').contains("CIR1-R DIM"));
-    ASSERT_TRUE(after.join('\n').contains("C3 CRV"));
+    ASSERT_TRUE(after.join('\n').contains("C6 CRV"));
 
     startDocument();
     ASSERT_NE(documentText(), after);
