@@ -1,8 +1,37 @@
 // Entry point of the main program.
+#include "document/SpecialImportReplay.h"
+#include "engine/EngineMacroReplay.h"
+#include "macro/ControlCommands.h"
+#include "macro/MacroCommands.h"
+#include "macro/MacroSetup.h"
+#include "window/WindowMacroReplay.h"
 #include "window/frmMain.h"
 #include "window/modMain.h"
 
 #include <QApplication>
+
+namespace {
+
+// A registration the player refuses (a name it does not know, or one already served) is a
+// mistake of this file: say so at start-up.
+void serve(const QStringList& names, const macro::ReplayFunction& play)
+{
+    for (const QString& refused : macro::RegisterReplay(names, play))
+        qWarning("macro command %s: not registered (unknown name or served twice)", qPrintable(refused));
+}
+
+// Who plays which macro command: one line per subsystem.
+void RegisterMacroCommands(frmMain& main)
+{
+    serve(macro::ControlCommandNames(), macro::ReplayControlBlock);
+    serve({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane"}, engine::ReplayEngineBlock);
+    serve({"CopyObj", "Delete", "Rename", "InvertNormals", "InvertDevs", "InvertSequence", "InvertAxis", "AutoSeparate",
+           "InsertDim", "AxisSetup", "CreateView", "RecallView", "RemoveView"},
+          [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
+    serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -11,5 +40,7 @@ int main(int argc, char** argv)
     const auto window = modMain::Main(QApplication::arguments().mid(1));
     if (!window)
         return 0;
+    macro::InstallMacroPlayer(*window);
+    RegisterMacroCommands(*window);
     return QApplication::exec();
 }

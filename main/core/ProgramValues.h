@@ -37,6 +37,9 @@ inline bool MacroRecordingFlag = false;
 inline bool MacroRunningFlag = false;
 inline bool MacroAbortFlag = false;
 inline bool MacroSingleStepFlag = false;   // a replay runs one command at a time
+inline bool MacroNextStepFlag = false;     // Next Step (or Stop while stepping) was pressed
+// The text a numeric field hands to the expression builder and takes back from it.
+inline QString ExpressionText;
 
 // Picking on the main drawing.
 inline bool PlacingLabelFlag = false;

@@ -23,8 +23,9 @@ public:
 
     // The text of the ".crm" file: every line followed by CR LF.
     QString CmdBufr;
-    // The PDF file of a running replay (used by the player).
+    // The PDF file of a running replay (used by the player), and the print jobs sent to it.
     QString PDFFileName;
+    int PrintJobCount = 0;
 
     // Lines held, empty ones included.
     int CountCommands() const { return lines_.Count(); }

@@ -112,8 +112,8 @@ public:
     double& PointsFactor() { return pointsFactor_; }
 
     plotwerk::Draw2D& Draw2D1() override { return *draw2D1_; }
-    // The macro window comes with the macro subsystem; until then there is none.
-    core::MacroWindow* MacroDialog() override { return nullptr; }
+    // The macro window, from the macro subsystem (Services.MacroWindow); nullptr without it.
+    core::MacroWindow* MacroDialog() override { return Services.MacroWindow ? Services.MacroWindow() : nullptr; }
     platform::LexLang& DL() override { return dl_; }
     // The text of a key; empty when the table lacks it.
     QString GetText(const QString& key) override { return dl_.HasText(key) ? dl_.GetText(key) : QString(); }
@@ -231,6 +231,8 @@ public:
         std::function<void(clsMacro& macro)> RunMacro;
         // The macro manager's save of the recorded macro (asks for the name, writes the file).
         std::function<void(bool CloseMe)> SaveMacro;
+        // The macro window, created hidden when it does not exist yet.
+        std::function<core::MacroWindow*()> MacroWindow;
         // The page painters by layout word: "A4Q_1", "A4L_1", "A4L_INSP", "A4Q", "A4Q_S" (the
         // point table of ActiveName). Each reports an empty document itself.
         std::function<void(const QString& layout)> PrintPage;

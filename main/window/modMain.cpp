@@ -26,7 +26,9 @@ bool PrepareStart(const QStringList& arguments)
 
     // The program's own files always carry "."; the question only decides how this run shows
     // numbers. The user's locale and system settings are never changed.
-    if (numtext::DecimalSeparator() != QLatin1Char('.')) {
+    // An unattended macro run asks nothing: the run keeps the user's separator.
+    const bool unattended = !mainwindow::ParseCommandLine(core::CommandLineText).MACRO.isEmpty();
+    if (!unattended && numtext::DecimalSeparator() != QLatin1Char('.')) {
         const int answer = platform::MsgBox(
             QStringLiteral("Your decimal point separator is not  \".\". This version supports it, but is non fully "
                            "tested!\r\n\r\nDo you want that ZL changes the decimal separator character for you?"),

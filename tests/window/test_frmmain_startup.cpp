@@ -47,6 +47,11 @@ TEST_F(StartupTest, PrepareStartAsksAboutTheSeparatorButNeverChangesTheUsersSett
     recorder->clear();
     EXPECT_TRUE(modMain::PrepareStart({}));
     EXPECT_TRUE(recorder->shown().isEmpty());
+    // nor for an unattended macro run, which keeps the user's separator
+    useLocale("de_DE");
+    EXPECT_TRUE(modMain::PrepareStart({"/MACRO=/tmp/m.crm"}));
+    EXPECT_TRUE(recorder->shown().isEmpty());
+    EXPECT_EQ(QLocale().decimalPoint(), ",");
 }
 
 TEST_F(StartupTest, PrepareStartDeletesTheLogAndReadsTheSettings)

@@ -1,0 +1,366 @@
+#include "macro/MacroPlayer.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/modMath.h"
+#include "document/DocumentHost.h"
+#include "engine/EngineReport.h"
+#include "macro/MacroCommands.h"
+#include "macro/ReplayValues.h"
+#include "macro/frmWaitMacro.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QWidget>
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+#include <vector>
+
+namespace macro {
+namespace {
+
+const QString kStart = QStringLiteral("Start");
+const QString kEnd = QStringLiteral("End");
+
+int g_operatorPrompts = 0;
+clsMacro* g_playing = nullptr;
+QPointer<frmWaitMacro> g_box;
+bool g_exitRequested = false;
+
+std::function<void(int)>& exitFunction()
+{
+    static std::function<void(int)> f = [](int code) { QCoreApplication::exit(code); };
+    return f;
+}
+
+// The boxes of one run: the operator's prompts go through, the others are answered here.
+class BoxPolicy {
+public:
+    BoxPolicy()
+    {
+        previous_ = platform::setMsgBoxHook([this](const platform::MsgBoxRequest& r) { return answer(r); });
+    }
+    ~BoxPolicy() { platform::setMsgBoxHook(previous_); }
+
+    QStringList notes;
+    QString failure; // the first box that counts as a failure in the block being played
+
+private:
+    platform::MsgBoxAnswer answer(const platform::MsgBoxRequest& r)
+    {
+        if (g_operatorPrompts > 0)
+            return forward(r);
+        const int buttons = r.style & 7;
+        const int icon = r.style & 0x70;
+        const QString text = QString(r.prompt).replace(QLatin1String("\r\n"), QLatin1String(" "));
+        platform::MsgBoxAnswer a;
+        if (r.isInput) {
+            fail(QStringLiteral("unexpected question: %1").arg(text));
+            a.button = platform::vbCancel;
+            return a;
+        }
+        if (buttons == platform::vbOKOnly) {
+            if (icon == platform::vbCritical || icon == platform::vbExclamation)
+                fail(text);
+            else
+                notes << QStringLiteral("message: %1").arg(text);
+            a.button = platform::vbOK;
+            return a;
+        }
+        fail(QStringLiteral("unexpected question: %1").arg(text));
+        switch (buttons) {
+        case platform::vbYesNo: a.button = platform::vbNo; break;
+        case platform::vbAbortRetryIgnore: a.button = platform::vbAbort; break;
+        default: a.button = platform::vbCancel; break;
+        }
+        return a;
+    }
+
+    void fail(const QString& text)
+    {
+        notes << QStringLiteral("answered for the user: %1").arg(text);
+        if (failure.isEmpty())
+            failure = text;
+        core::MacroAbortFlag = true;
+    }
+
+    // The box as it would be without the run: the caller's hook, or the user.
+    platform::MsgBoxAnswer forward(const platform::MsgBoxRequest& r)
+    {
+        platform::MsgBoxHook mine = platform::setMsgBoxHook(previous_);
+        platform::MsgBoxAnswer a;
+        if (r.isInput) {
+            bool cancelled = false;
+            a.text = platform::InputBox(r.prompt, r.title, r.defaultText, &cancelled);
+            a.button = cancelled ? platform::vbCancel : platform::vbOK;
+        } else {
+            a.button = platform::MsgBox(r.prompt, r.style, r.title);
+        }
+        platform::setMsgBoxHook(mine);
+        return a;
+    }
+
+    platform::MsgBoxHook previous_;
+};
+
+QWidget* mainWidget()
+{
+    return dynamic_cast<QWidget*>(core::mainWindow());
+}
+
+void processEventsOnce() { QCoreApplication::processEvents(); }
+
+// Runs the end steps when it goes out of scope, whatever ended the run.
+class EndSteps {
+public:
+    EndSteps(clsMacro& macro, const RunOptions& options, bool hideMain)
+        : macro_(macro), options_(options), hideMain_(hideMain)
+    {
+    }
+    ~EndSteps()
+    {
+        g_playing = nullptr;
+        if (g_exitRequested) {
+            delete g_box.data();
+            return;
+        }
+        try {
+            modMath::WaitSeconds(options_.endWaitSeconds);
+            FinishPdf(macro_.PDFFileName, macro_.PrintJobCount);
+        } catch (...) {
+        }
+        if (hideMain_)
+            if (QWidget* w = mainWidget())
+                w->show();
+        core::MacroRunningFlag = false;
+        if (core::MainWindowLink* main = core::mainWindow()) {
+            try {
+                main->List_UpDate();
+            } catch (...) {
+            }
+        }
+        delete g_box.data();
+    }
+
+private:
+    clsMacro& macro_;
+    const RunOptions& options_;
+    bool hideMain_;
+};
+
+class Walk {
+public:
+    Walk(clsMacro& macro, const RunOptions& options, RunReport& report, BoxPolicy& boxes)
+        : macro_(macro), options_(options), report_(report), boxes_(boxes)
+    {
+    }
+
+    void run()
+    {
+        const int n = macro_.CountCommands();
+        frmWaitMacro& box = *g_box;
+        box.ProgressBar1->setRange(1, std::max(1, n));
+        for (int i = 1; i <= n && !g_exitRequested; ++i) {
+            const clsCommand& c = macro_.Command(i);
+            if (c.CommandName.size() < 2) {
+                if (i < n)
+                    report_.notes << QStringLiteral("line %1: empty line, the macro ends here").arg(i);
+                break;
+            }
+            if (c.Arg1 == kStart) {
+                block_.clear();
+                firstLine_ = i;
+            } else if (block_.empty()) {
+                stop(i, c.CommandName, QStringLiteral("the command %1 has no \"Start\" line").arg(c.CommandName));
+                return;
+            }
+            block_.push_back(c);
+            if (c.Arg1 != kEnd)
+                continue;
+
+            box.Label1->setText(QStringLiteral("Zolvane is running macro (%1/%2) -> %3").arg(i).arg(n).arg(c.CommandName));
+            box.ProgressBar1->setValue(i);
+            box.repaint();
+            processEventsOnce();
+
+            if (core::MacroAbortFlag) {
+                stop(i, c.CommandName, QString());
+                return;
+            }
+            if (core::MacroSingleStepFlag) {
+                while (!core::MacroNextStepFlag && !g_box.isNull())
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                core::MacroNextStepFlag = false;
+            }
+            if (!play())
+                return;
+            block_.clear();
+            if (core::AppSettings.MacroRunIsVisible != 0)
+                processEventsOnce();
+        }
+        if (!block_.empty() && !g_exitRequested)
+            report_.notes << QStringLiteral("line %1: the command %2 has no \"End\" line and was not played")
+                                 .arg(firstLine_)
+                                 .arg(block_.front().CommandName);
+    }
+
+private:
+    // Plays the collected block; false when the run stops.
+    bool play()
+    {
+        const QString name = block_.front().CommandName;
+        const ReplayFunction* replay = FindReplay(name);
+        if (!replay) {
+            if (IsKnownCommand(name)) {
+                stop(firstLine_, name, QStringLiteral("the command %1 cannot be played by this version").arg(name));
+                return false;
+            }
+            report_.notes << QStringLiteral("line %1: %2 is not a macro command; passed over").arg(firstLine_).arg(name);
+            return true;
+        }
+
+        PlayingBlock& current = CurrentBlock();
+        current = PlayingBlock{block_.data(), static_cast<int>(block_.size()), firstLine_, 0};
+        engine::ClearLastFailure();
+        boxes_.failure.clear();
+        engine::ReplayOutcome outcome = engine::ReplayOutcome::Done;
+        QString thrown;
+        try {
+            outcome = (*replay)(block_);
+        } catch (const std::exception& e) {
+            thrown = QString::fromLocal8Bit(e.what());
+            if (thrown.isEmpty())
+                thrown = QStringLiteral("an error");
+        } catch (...) {
+            thrown = QStringLiteral("an unknown error");
+        }
+        const int failedLine = current.failedLine;
+        current = PlayingBlock{};
+        ++report_.played;
+        if (g_exitRequested)
+            return false;
+
+        QString reason = thrown;
+        if (reason.isEmpty() && !boxes_.failure.isEmpty())
+            reason = boxes_.failure;
+        if (reason.isEmpty() && (outcome == engine::ReplayOutcome::Failed || core::MacroAbortFlag))
+            reason = engine::LastFailure();
+        if (reason.isEmpty() && outcome == engine::ReplayOutcome::Failed)
+            reason = QStringLiteral("the command %1 failed").arg(name);
+        if (outcome == engine::ReplayOutcome::NotEngineBlock && reason.isEmpty())
+            reason = QStringLiteral("the command %1 was not taken by its replay function").arg(name);
+        if (reason.isEmpty())
+            return true; // done; a Stop or Cancel is seen at the next command's "End" line
+        stop(failedLine > 0 ? failedLine : firstLine_, name, reason);
+        return false;
+    }
+
+    // A Stop (empty reason: the interruption box of an attended run) or a failure.
+    void stop(int line, const QString& command, const QString& reason)
+    {
+        const bool failed = !reason.isEmpty();
+        if (failed)
+            core::MacroAbortFlag = true;
+        report_.stopped = true;
+        report_.failed = failed;
+        report_.line = line;
+        report_.command = command;
+        report_.reason = reason;
+        if (options_.unattended)
+            return;
+        OperatorPrompt prompt;
+        QString text = QStringLiteral("Macro interrupted at line %1 Command: %2").arg(line).arg(command);
+        if (failed)
+            text += QStringLiteral("\r\n") + reason;
+        platform::MsgBox(text, failed ? platform::vbCritical : platform::vbInformation);
+    }
+
+    clsMacro& macro_;
+    const RunOptions& options_;
+    RunReport& report_;
+    BoxPolicy& boxes_;
+    std::vector<clsCommand> block_;
+    int firstLine_ = 0;
+};
+
+// A stop of an unattended run on standard error and in the status bar.
+void tellUnattended(const RunReport& r)
+{
+    for (const QString& note : r.notes)
+        std::cerr << "Zolvane macro: " << note.toLocal8Bit().constData() << '\n';
+    if (!r.stopped)
+        return;
+    const QString text = QStringLiteral("Macro stopped at %1").arg(r.StopText());
+    std::cerr << "Zolvane macro: " << text.toLocal8Bit().constData() << std::endl;
+    if (document::DocumentHost* host = document::documentHost())
+        host->ShowStatus(text);
+}
+
+} // namespace
+
+QString RunReport::StopText() const
+{
+    QString t = QStringLiteral("line %1, command %2").arg(line).arg(command);
+    if (!reason.isEmpty())
+        t += QStringLiteral(": ") + reason;
+    return t;
+}
+
+OperatorPrompt::OperatorPrompt() { ++g_operatorPrompts; }
+OperatorPrompt::~OperatorPrompt() { --g_operatorPrompts; }
+
+clsMacro* PlayingMacro() { return g_playing; }
+frmWaitMacro* RunBox() { return g_box.data(); }
+
+void RequestExit() { g_exitRequested = true; }
+
+void SetExitFunction(std::function<void(int code)> exitProgram)
+{
+    exitFunction() = exitProgram ? std::move(exitProgram) : [](int code) { QCoreApplication::exit(code); };
+}
+
+RunReport Run(clsMacro& macro, const RunOptions& options)
+{
+    RunReport report;
+    g_exitRequested = false;
+    const bool hideMain = core::AppSettings.MacroRunIsVisible == 0;
+    {
+        BoxPolicy boxes;
+        delete g_box.data();
+        g_box = new frmWaitMacro(mainWidget());
+        g_playing = &macro;
+        EndSteps end(macro, options, hideMain);
+
+        if (hideMain)
+            if (QWidget* w = mainWidget())
+                w->hide();
+        g_box->show();
+        g_box->ProgressBar1->setVisible(true);
+        g_box->Label1->setText(QStringLiteral("Zolvane is running macro"));
+        g_box->Command2->setVisible(core::MacroSingleStepFlag);
+        g_box->repaint();
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+
+        Walk(macro, options, report, boxes).run();
+        report.notes << boxes.notes;
+        report.exited = g_exitRequested;
+    }
+    if (options.unattended)
+        tellUnattended(report);
+    if (report.exited) {
+        g_exitRequested = false;
+        exitFunction()(0);
+    }
+    return report;
+}
+
+} // namespace macro

@@ -1,0 +1,70 @@
+#pragma once
+// The macro player: plays the lines of a macro object block by block, each block ("Start" to
+// "End") handed to the replay function registered for its command (MacroCommands.h), with the
+// run box showing the line and command.
+//
+// Promises:
+//  - The run stops at the first block that fails (its replay function says Failed, reports a
+//    failure, throws, or raises an error box), at a block of a known command that this version
+//    cannot play, at a block without "Start" line, and at Stop; the report names the line.
+//  - No box waits for a click: boxes raised by the commands are answered for the user and
+//    noted; a question that no command means to ask counts as a failure. Only the prompts the
+//    commands mean (OperatorPrompt) reach the user.
+//  - The end steps (PDF finish, main window shown again, MacroRunningFlag cleared, element tree
+//    rebuilt, run box closed) follow every end, also a Stop, a failure or an exception.
+//
+//     macro::RunReport r = macro::Run(*main.MyMacro());
+//     if (r.stopped) qWarning() << r.StopText();
+#include "core/clsMacro.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class frmWaitMacro;
+
+namespace macro {
+
+struct RunOptions {
+    // A run nobody watches (the command line): a stop is written to standard error and the
+    // status bar instead of a box.
+    bool unattended = false;
+    // The pause before the end steps, seconds.
+    int endWaitSeconds = 1;
+};
+
+struct RunReport {
+    bool stopped = false;      // ended before its last line by Stop or a failure
+    bool failed = false;       // stopped by a failure (not by Stop or Cancel)
+    bool exited = false;       // the "Exit" command ended the program
+    int line = 0;              // the line at which it stopped
+    QString command;           // the command of that line
+    QString reason;            // why it failed; empty for a Stop
+    QStringList notes;         // passed-over lines and the boxes answered for the user
+    int played = 0;            // blocks played
+    // "line N, command X: reason" (the reason left out when there is none).
+    QString StopText() const;
+};
+
+RunReport Run(clsMacro& macro, const RunOptions& options = {});
+
+// While one lives, boxes reach the operator: the prompts a command means to ask.
+class OperatorPrompt {
+public:
+    OperatorPrompt();
+    ~OperatorPrompt();
+    OperatorPrompt(const OperatorPrompt&) = delete;
+    OperatorPrompt& operator=(const OperatorPrompt&) = delete;
+};
+
+// The macro being played and the open run box; nullptr outside a run.
+clsMacro* PlayingMacro();
+frmWaitMacro* RunBox();
+
+// "Exit": the run ends at once, without its end steps, and the program ends with code 0
+// through the exit function (QCoreApplication::exit by default; tests replace it).
+void RequestExit();
+void SetExitFunction(std::function<void(int code)> exitProgram);
+
+} // namespace macro

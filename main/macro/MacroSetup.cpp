@@ -1,0 +1,60 @@
+#include "macro/MacroSetup.h"
+
+#include "core/MacroRun.h"
+#include "core/ProgramValues.h"
+#include "macro/MacroPlayer.h"
+#include "macro/frmInputVar.h"
+#include "macro/frmLoadVars.h"
+#include "macro/frmMacro.h"
+#include "macro/frmShell.h"
+#include "window/frmMain.h"
+
+#include <QPointer>
+
+namespace macro {
+namespace {
+QPointer<frmMacro> g_manager;
+}
+
+frmMacro& MacroManager(frmMain& main)
+{
+    if (!g_manager)
+        g_manager = new frmMacro(&main);
+    return *g_manager;
+}
+
+void InstallMacroPlayer(frmMain& main)
+{
+    main.Services.RunMacro = [](clsMacro& m) {
+        RunOptions unattended;
+        unattended.unattended = true;
+        Run(m, unattended);
+    };
+    main.Services.SaveMacro = [&main](bool CloseMe) { MacroManager(main).SaveMacro(CloseMe); };
+    main.Services.MacroWindow = [&main]() -> core::MacroWindow* { return &MacroManager(main); };
+    core::setMacroRunner([](clsMacro& m) { Run(m); });
+
+    main.SetCommand(QStringLiteral("mnuFileMacroRec"), [&main] {
+        if (core::MacroRunningFlag)
+            return;
+        frmMacro& manager = MacroManager(main);
+        if (!manager.isVisible())
+            manager.Form_Load();
+        manager.show();
+        manager.raise();
+    });
+    main.SetCommand(QStringLiteral("mnuFileMacroVar"), [&main] {
+        frmInputVar dialog(&main);
+        dialog.exec();
+    });
+    main.SetCommand(QStringLiteral("mnuFileMacroVarReadFile"), [&main] {
+        frmLoadVars dialog(&main);
+        dialog.exec();
+    });
+    main.SetCommand(QStringLiteral("mnuFileMacroShell"), [&main] {
+        frmShell dialog(&main);
+        dialog.exec();
+    });
+}
+
+} // namespace macro

@@ -1,0 +1,87 @@
+#include "macro/ReplayValues.h"
+
+#include "core/ExpressionEval.h"
+#include "core/ProgramValues.h"
+#include "engine/EngineReport.h"
+#include "platform/numtext/NumText.h"
+#include "platform/paths/Paths.h"
+
+#include <QDir>
+
+namespace macro {
+
+std::optional<double> RecordedNumber(const QString& text)
+{
+    bool ok = false;
+    const double v = numtext::ParseFileNumber(text, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+QString TextBoxText(const QString& text)
+{
+    return RecordedNumber(text) ? numtext::FileToUser(text.trimmed()) : text;
+}
+
+std::optional<qint32> RecordedInt(const QString& text)
+{
+    const std::optional<double> v = RecordedNumber(text);
+    qint32 out = 0;
+    if (!v || !numtext::RoundToInt32(*v, &out))
+        return std::nullopt;
+    return out;
+}
+
+std::optional<bool> RecordedBool(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    const std::optional<double> v = RecordedNumber(t);
+    if (!v)
+        return std::nullopt;
+    return *v != 0;
+}
+
+std::optional<double> RecordedExpression(const QString& text)
+{
+    const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
+    if (v.isError())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+QString RecordedPath(const QString& text)
+{
+    const QString path = platform::normalizeSeparators(text.trimmed());
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    return platform::joinPath(core::ProgramFolder, path);
+}
+
+PlayingBlock& CurrentBlock()
+{
+    static PlayingBlock block;
+    return block;
+}
+
+int MacroLineNumber(const clsCommand& line)
+{
+    const PlayingBlock& b = CurrentBlock();
+    if (!b.first || &line < b.first || &line >= b.first + b.count)
+        return 0;
+    return b.firstLine + static_cast<int>(&line - b.first);
+}
+
+void ReportLineFailure(const clsCommand& line, const QString& why)
+{
+    const int n = MacroLineNumber(line);
+    if (n > 0)
+        CurrentBlock().failedLine = n;
+    engine::ReportFailure(why);
+}
+
+} // namespace macro

@@ -1,0 +1,416 @@
+#include "macro/frmMacro.h"
+
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/clsMacro.h"
+#include "core/modMath.h"
+#include "engine/DialogSupport.h"
+#include "macro/MacroPlayer.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kToggleTips[] = {"Pause", "Record", "Stop Record", "Run", "Open"};
+
+// A macro name names a file in the macro folder and nothing else.
+bool plainMacroName(const QString& name)
+{
+    return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.contains(QLatin1String(".."));
+}
+
+void refuseName(const QString& name)
+{
+    platform::MsgBox(QStringLiteral("\"%1\" cannot be a macro name: it may not contain \"/\", \"\\\" or \"..\".")
+                         .arg(name),
+                     platform::vbExclamation);
+}
+
+std::unique_ptr<clsMacro>* myMacro()
+{
+    core::MainWindowLink* main = core::mainWindow();
+    return main ? &main->MyMacro() : nullptr;
+}
+
+} // namespace
+
+frmMacro::frmMacro(QWidget* parent) : QDialog(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("frmMacro"));
+    auto* toggles = new QHBoxLayout;
+    for (int k = 0; k < 5; ++k) {
+        QToolButton* t = new QToolButton(this);
+        t->setCheckable(true);
+        t->setToolTip(QString::fromLatin1(kToggleTips[k]));
+        t->setText(QString::fromLatin1(kToggleTips[k]));
+        t->setObjectName(QStringLiteral("Check%1").arg(10 + k));
+        Toggles[static_cast<size_t>(k)] = t;
+        toggles->addWidget(t);
+        connect(t, &QToolButton::toggled, this, [this, k] { SetMacroMode(k); });
+    }
+    Command4 = new QPushButton(QStringLiteral("v"), this);
+    Command4->setFixedWidth(28);
+    toggles->addWidget(Command4);
+
+    frame = new QStackedWidget(this);
+    Tree = new QTreeWidget(frame);
+    Tree->setHeaderHidden(true);
+    Tree->installEventFilter(this);
+    frame->addWidget(Tree);
+    auto* files = new QWidget(frame);
+    File1 = new QListWidget(files);
+    Check2 = new QCheckBox(engine::KeyText(QStringLiteral("MACRO01"), QStringLiteral("Single Step")), files);
+    Check3 = new QCheckBox(engine::KeyText(QStringLiteral("MACRO02"), QStringLiteral("Close on macro executed")), files);
+    Command1 = new QPushButton(engine::KeyText(QStringLiteral("MACRO03"), QStringLiteral("Edit")), files);
+    Command2 = new QPushButton(engine::KeyText(QStringLiteral("MACRO04"), QStringLiteral("Delete")), files);
+    Command3 = new QPushButton(engine::KeyText(QStringLiteral("MACRO05"), QStringLiteral("Load")), files);
+    Command5 = new QPushButton(engine::KeyText(QStringLiteral("MACRO06"), QStringLiteral("Rename")), files);
+    auto* grid = new QGridLayout(files);
+    grid->addWidget(File1, 0, 0, 1, 4);
+    grid->addWidget(Check2, 1, 0, 1, 2);
+    grid->addWidget(Check3, 1, 2, 1, 2);
+    grid->addWidget(Command1, 2, 0);
+    grid->addWidget(Command2, 2, 1);
+    grid->addWidget(Command3, 2, 2);
+    grid->addWidget(Command5, 2, 3);
+    frame->addWidget(files);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(toggles);
+    layout->addWidget(frame);
+
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Command5_Click(); });
+    connect(File1, &QListWidget::itemDoubleClicked, this, [this] { Command3_Click(); });
+    Form_Load();
+}
+
+void frmMacro::Form_Load()
+{
+    TogglesLocked = false;
+    setWindowTitle(engine::KeyText(QStringLiteral("MACREC"), QStringLiteral("Macro")));
+    ShowPanel(1);
+    ManagerMode = 0;
+    Check3->setChecked(true);
+    setExpanded(false);
+    RefreshFiles();
+    // Lines not yet saved stay; otherwise the manager starts from an empty macro.
+    if (std::unique_ptr<clsMacro>* m = myMacro()) {
+        if (!*m || (*m)->CountCommands() == 0)
+            *m = std::make_unique<clsMacro>();
+        (*m)->FillTree(*this);
+    }
+    UpdateToggles(0, 0);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().right() - width(), screen->availableGeometry().top());
+}
+
+QString frmMacro::macroFolder() const { return core::ProgramFolder + QStringLiteral("Macro/"); }
+
+void frmMacro::RefreshFiles()
+{
+    File1->clear();
+    const QStringList names = QDir(macroFolder()).entryList({QStringLiteral("*.crm")}, QDir::Files, QDir::Name);
+    File1->addItems(names);
+}
+
+QString frmMacro::selectedFile() const
+{
+    const QListWidgetItem* item = File1->currentItem();
+    return item && item->isSelected() ? item->text() : QString();
+}
+
+void frmMacro::ShowPanel(int n) { frame->setCurrentIndex(n == 2 ? 1 : 0); }
+
+void frmMacro::setExpanded(bool expanded)
+{
+    expanded_ = expanded;
+    frame->setVisible(expanded);
+    Command4->setText(expanded ? QStringLiteral("^") : QStringLiteral("v"));
+    adjustSize();
+}
+
+void frmMacro::Command4_Click() { setExpanded(!expanded_); }
+
+void frmMacro::release(int toggle)
+{
+    const bool was = TogglesLocked;
+    TogglesLocked = true;
+    Toggles[static_cast<size_t>(toggle)]->setChecked(false);
+    TogglesLocked = was;
+}
+
+void frmMacro::SetMacroMode(int mode)
+{
+    if (TogglesLocked)
+        return;
+    std::unique_ptr<clsMacro>* m = myMacro();
+    switch (mode) {
+    case 0:
+        core::MacroRecordingFlag = !Toggles[0]->isChecked();
+        break;
+    case 1:
+        ManagerMode = 1;
+        core::MacroRecordingFlag = true;
+        if (m && !*m)
+            *m = std::make_unique<clsMacro>();
+        setExpanded(true);
+        break;
+    case 2:
+        core::MacroRecordingFlag = false;
+        if (m && *m && (*m)->CountCommands() > 0) {
+            UpdateToggles(ManagerMode, mode);
+            SaveMacro(true);
+            return;
+        }
+        break;
+    case 3: {
+        ManagerMode = 3;
+        for (QToolButton* t : Toggles)
+            t->setEnabled(false);
+        core::MacroRunningFlag = true;
+        if (m && *m)
+            macro::Run(**m);
+        core::MacroRunningFlag = false;
+        if (core::MainWindowLink* main = core::mainWindow())
+            main->List_UpDate();
+        UpdateToggles(ManagerMode, mode);
+        if (Check3->isChecked())
+            close();
+        return;
+    }
+    case 4:
+        ManagerMode = 4;
+        ShowPanel(2);
+        setExpanded(Toggles[4]->isChecked());
+        break;
+    default:
+        return;
+    }
+    UpdateToggles(ManagerMode, mode);
+}
+
+void frmMacro::UpdateToggles(int mode, int toggle)
+{
+    // Enabled states of Pause, Record, Stop Record, Run, Open.
+    static const bool idle[5] = {false, true, false, true, true};
+    static const bool recording[5] = {true, false, true, false, false};
+    static const bool open[5] = {false, false, false, false, true};
+    const bool* states = idle;
+    if (mode == 1) {
+        states = recording;
+        if (toggle == 1)
+            release(0);
+        if (toggle == 2) {
+            release(0);
+            release(1);
+            release(2);
+            ManagerMode = 0;
+            states = idle;
+        }
+    } else if (mode == 3) {
+        release(3);
+        ManagerMode = 0;
+    } else if (mode == 4) {
+        states = open;
+        if (toggle == 4 && !Toggles[4]->isChecked()) {
+            ShowPanel(1);
+            ManagerMode = 0;
+            states = idle;
+        }
+    }
+    for (int k = 0; k < 5; ++k)
+        Toggles[static_cast<size_t>(k)]->setEnabled(states[k]);
+    std::unique_ptr<clsMacro>* m = myMacro();
+    if (!m || !*m || (*m)->CountCommands() == 0)
+        Toggles[3]->setEnabled(false);
+}
+
+void frmMacro::SaveMacro(bool CloseMe)
+{
+    const QString file = selectedFile();
+    const QString proposedName = file.isEmpty() ? QString() : file.chopped(4);
+    const QString name =
+        platform::InputBox(engine::KeyText(QStringLiteral("MACREC04"), QStringLiteral("Name of the macro?")),
+                           engine::KeyText(QStringLiteral("MACREC05"), QStringLiteral("Save macro")), proposedName)
+            .trimmed();
+    std::unique_ptr<clsMacro>* m = myMacro();
+    if (!name.isEmpty() && m && *m) {
+        if (!plainMacroName(name)) {
+            refuseName(name);
+            return;
+        }
+        const QString path = macroFolder() + name + QStringLiteral(".crm");
+        if (QFile::exists(path)
+            && platform::MsgBox(engine::KeyText(QStringLiteral("MACREC03"), QStringLiteral("The macro exists. Overwrite?")),
+                                platform::vbYesNo | platform::vbQuestion)
+                   == platform::vbNo)
+            return;
+        modMath::MakeNestedDirs(path);
+        if (!(*m)->SaveToFile(path)) {
+            platform::MsgBox(QStringLiteral("The macro could not be saved to %1; nothing was changed.").arg(path),
+                             platform::vbCritical);
+            return;
+        }
+        platform::MsgBox(QStringLiteral("Saved ") + path, platform::vbInformation);
+        m->reset();
+        // No macro to record into any more: recording ends with the save.
+        core::MacroRecordingFlag = false;
+        RefreshFiles();
+        Clear();
+        UpdateToggles(0, 0);
+    }
+    if (CloseMe)
+        close();
+}
+
+void frmMacro::Command3_Click()
+{
+    const QString file = selectedFile();
+    if (file.isEmpty())
+        return;
+    core::MacroSingleStepFlag = Check2->isChecked();
+    std::unique_ptr<clsMacro>* m = myMacro();
+    if (!m)
+        return;
+    *m = std::make_unique<clsMacro>();
+    if (!(*m)->LoadFromFile(macroFolder() + file)) {
+        platform::MsgBox(QStringLiteral("The macro %1 could not be read.").arg(file), platform::vbExclamation);
+        return;
+    }
+    (*m)->FillTree(*this);
+    release(4);
+    UpdateToggles(0, 0);
+    ManagerMode = 0;
+    ShowPanel(1);
+    setWindowTitle(QStringLiteral("%1 - %2 (%3)")
+                       .arg(engine::KeyText(QStringLiteral("MACREC"), QStringLiteral("Macro")))
+                       .arg(file.section(QLatin1Char('.'), 0, 0))
+                       .arg((*m)->CountCommands1()));
+}
+
+void frmMacro::Command1_Click()
+{
+    const QString file = selectedFile();
+    if (!file.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(macroFolder() + file));
+}
+
+void frmMacro::Command2_Click()
+{
+    const QString file = selectedFile();
+    if (file.isEmpty())
+        return;
+    if (platform::MsgBox(QStringLiteral("Delete %1 ?").arg(file), platform::vbYesNo | platform::vbQuestion)
+        != platform::vbYes)
+        return;
+    QFile::remove(macroFolder() + file);
+    RefreshFiles();
+}
+
+void frmMacro::Command5_Click()
+{
+    const QString file = selectedFile();
+    if (file.isEmpty())
+        return;
+    const QString old = QString(file).remove(QStringLiteral(".crm"));
+    const QString answer =
+        platform::InputBox(QStringLiteral("New name?"), QStringLiteral("Renaming of ") + old, old).trimmed();
+    if (answer.isEmpty())
+        return;
+    if (!plainMacroName(answer)) {
+        refuseName(answer);
+        return;
+    }
+    const QString target = macroFolder() + answer + QStringLiteral(".crm");
+    if (QFile::exists(target)) {
+        platform::MsgBox(QStringLiteral("The macro %1 already exists!").arg(answer), platform::vbExclamation);
+        return;
+    }
+    if (!QFile::rename(macroFolder() + file, target))
+        platform::MsgBox(QStringLiteral("The macro %1 could not be renamed.").arg(old), platform::vbExclamation);
+    RefreshFiles();
+}
+
+void frmMacro::TreeView1_KeyDown(int key)
+{
+    if (key == Qt::Key_F10) {
+        SaveMacro(true);
+        return;
+    }
+    if (key != Qt::Key_Delete)
+        return;
+    QTreeWidgetItem* node = Tree->currentItem();
+    std::unique_ptr<clsMacro>* m = myMacro();
+    if (!node || !node->parent() || !m || !*m)
+        return; // the root stands for no command
+    const int index = node->parent()->indexOfChild(node) + 2;
+    const clsCommand start = (*m)->GetMacroCommand(index);
+    if (platform::MsgBox(QStringLiteral("Delete %1 ?").arg(start.CommandName), platform::vbYesNo) != platform::vbYes)
+        return;
+    (*m)->RemoveMacroCommand(index);
+    (*m)->FillTree(*this);
+    UpdateToggles(ManagerMode, -1);
+}
+
+bool frmMacro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Tree && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Delete || key == Qt::Key_F10) {
+            TreeView1_KeyDown(key);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int frmMacro::NodeCount() const
+{
+    int n = Tree->topLevelItemCount();
+    for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+        n += Tree->topLevelItem(i)->childCount();
+    return n;
+}
+
+void frmMacro::Clear() { Tree->clear(); }
+
+void frmMacro::AddRoot(const QString& key, const QString& text)
+{
+    auto* root = new QTreeWidgetItem(Tree, {text});
+    root->setData(0, Qt::UserRole, key);
+    root->setExpanded(true);
+}
+
+void frmMacro::AddChild(const QString& parentKey, const QString& text)
+{
+    for (int i = 0; i < Tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* root = Tree->topLevelItem(i);
+        if (root->data(0, Qt::UserRole).toString() == parentKey) {
+            new QTreeWidgetItem(root, {text});
+            root->setExpanded(true);
+            return;
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The main window offscreen with the player installed, the command registry emptied for the
+// test, a private program folder (macro files go below it) and macros written as files and
+// read back as the player gets them.
+#include "tests/window/WindowTest.h"
+
+#include "core/clsMacro.h"
+#include "macro/MacroCommands.h"
+#include "macro/MacroPlayer.h"
+#include "macro/MacroSetup.h"
+
+#include <QDir>
+
+#include <memory>
+
+class MacroTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        macro::ClearReplayRegistry();
+        macro::InstallMacroPlayer(*w);
+        core::ProgramFolder = workDir() + QStringLiteral("/program/");
+        QDir().mkpath(core::ProgramFolder + QStringLiteral("Macro"));
+    }
+    void TearDown() override
+    {
+        macro::ClearReplayRegistry();
+        macro::SetExitFunction({});
+        WindowTest::TearDown();
+    }
+
+    // The macro of a ".crm" text (LF line ends are fine), read from a file.
+    std::unique_ptr<clsMacro> macroOf(const QByteArray& text)
+    {
+        const QString path = writeFile(QStringLiteral("m%1.crm").arg(++files_), text);
+        auto m = std::make_unique<clsMacro>();
+        EXPECT_TRUE(m->LoadFromFile(path));
+        return m;
+    }
+
+    // Plays it as the command line (unattended) or the manager starts it, without the pause
+    // before the end steps.
+    macro::RunReport play(clsMacro& m, bool unattended = true)
+    {
+        core::MacroRunningFlag = true;
+        macro::RunOptions o;
+        o.unattended = unattended;
+        o.endWaitSeconds = 0;
+        return macro::Run(m, o);
+    }
+    macro::RunReport play(const QByteArray& text, bool unattended = true)
+    {
+        const auto m = macroOf(text);
+        return play(*m, unattended);
+    }
+
+private:
+    int files_ = 0;
+};

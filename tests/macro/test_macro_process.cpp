@@ -1,0 +1,59 @@
+// The program started with "/MACRO=" under a "," decimal locale: it asks nothing, plays the
+// macro, and a failure is named by its line on standard error.
+#include "ZolvaneTest.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+class MacroProcessTest : public ZolvaneTest {
+protected:
+    // Runs the program on the macro until it ends by itself, or (waitFor given) until its
+    // standard error shows that text, when it is closed. The exit code (-1 when it was closed
+    // or crashed) and standard error.
+    std::pair<int, QString> runProgram(const QString& macroFile, const QString& waitFor = QString())
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("LANG", "de_DE.UTF-8");
+        env.insert("LC_ALL", "de_DE.UTF-8");
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(workDir());
+        p.start(programFile("Zolvane"), {"/MACRO=" + macroFile});
+        EXPECT_TRUE(p.waitForStarted());
+        QString err;
+        p.setReadChannel(QProcess::StandardError);
+        if (!waitFor.isEmpty()) {
+            while (!err.contains(waitFor) && p.waitForReadyRead(120000))
+                err += QString::fromLocal8Bit(p.readAllStandardError());
+            p.kill();
+            p.waitForFinished();
+            return {-1, err + QString::fromLocal8Bit(p.readAllStandardError())};
+        }
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            ADD_FAILURE() << "the program did not end by itself";
+        }
+        err = QString::fromLocal8Bit(p.readAllStandardError());
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, err};
+    }
+};
+
+TEST_F(MacroProcessTest, ShellCommandThenExit)
+{
+    const QString m = writeFile("m.crm", "ExecuteShellCommand,Start,sh -c 'echo a b > f',1,0\r\nExecuteShellCommand,End\r\n"
+                                         "Exit,Start\r\nExit,End\r\n\r\n");
+    const auto [code, err] = runProgram(m);
+    EXPECT_EQ(code, 0) << err.toStdString();
+    EXPECT_EQ(readFile(workDir() + "/f"), "a b\n");
+}
+
+TEST_F(MacroProcessTest, FailureNamesItsLineOnStandardError)
+{
+    const QString m = writeFile("bad.crm", "LoadVars,Start,vars.txt,0\r\nLoadVars,End\r\n"
+                                           "Rename,Start,NOSUCH,OTHER\r\nRename,End\r\nExit,Start\r\nExit,End\r\n");
+    const auto [code, err] = runProgram(m, "Macro stopped at line");
+    Q_UNUSED(code);
+    EXPECT_TRUE(err.contains("Macro stopped at line 3, command Rename")) << err.toStdString();
+}
