@@ -1,6 +1,8 @@
 // Entry point of the main program.
 #include "document/SpecialImportReplay.h"
 #include "engine/EngineMacroReplay.h"
+#include "fit/FitMacroReplay.h"
+#include "generate/GenerateMacroReplay.h"
 #include "macro/ControlCommands.h"
 #include "macro/MacroCommands.h"
 #include "macro/MacroSetup.h"
@@ -29,6 +31,10 @@ void RegisterMacroCommands(frmMain& main)
            "InsertDim", "AxisSetup", "CreateView", "RecallView", "RemoveView"},
           [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
+    serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
+    serve({"GenerateCircle", "GenerateLine", "CreateTheoPoint", "CreateTheoCir", "ShiftCurves1", "ShiftCurves",
+           "RotateCurves1", "RotateCurves", "MirrorObj"},
+          generate::ReplayGenerateBlock);
 }
 
 } // namespace

@@ -30,14 +30,14 @@ bool corners(const clsCommand& c, double (&v)[6])
 }
 
 template <typename Dialog>
-ReplayOutcome replay(const std::vector<clsCommand>& block)
+engine::ReplayOutcome replay(const std::vector<clsCommand>& block)
 {
     const clsCommand& start = block.front();
     const QString curve = start.Arg2.trimmed();
     core::MainWindowLink& main = *core::mainWindow();
     if (!main.Draw2D1().LoadPseqName(curve)) {
         engine::ReportFailure(engine::MissingElementText(curve));
-        return ReplayOutcome::Failed;
+        return engine::ReplayOutcome::Failed;
     }
     main.ActiveName() = curve;
     auto dialog = std::make_unique<Dialog>();
@@ -51,7 +51,7 @@ ReplayOutcome replay(const std::vector<clsCommand>& block)
             if (!corners(c, v)) {
                 engine::ReportFailure(QStringLiteral("The macro line \"%1 Click\" holds a position that is no number.")
                                           .arg(start.CommandName.trimmed()));
-                return ReplayOutcome::Failed;
+                return engine::ReplayOutcome::Failed;
             }
             dialog->butSel_ClickMacro(v[0], v[1], v[2], v[3], v[4], v[5]);
         } else if (what == QLatin1String("Invert")) {
@@ -66,27 +66,27 @@ ReplayOutcome replay(const std::vector<clsCommand>& block)
         } else if (what == QLatin1String("Created")) {
             dialog->txtResName->setText(c.Arg2);
             if (!dialog->OKButton_ClickMacro())
-                return ReplayOutcome::Failed;
+                return engine::ReplayOutcome::Failed;
         } else if (what == QLatin1String("End")) {
             break;
         }
     }
     dialog->close();
-    return ReplayOutcome::Done;
+    return engine::ReplayOutcome::Done;
 }
 
 } // namespace
 
-ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block)
+engine::ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block)
 {
     if (block.empty() || block.front().Arg1.trimmed() != QLatin1String("Start"))
-        return ReplayOutcome::NotFitBlock;
+        return engine::ReplayOutcome::NotEngineBlock;
     const QString name = block.front().CommandName.trimmed();
     if (name == QLatin1String("CreateSegmCircle"))
         return replay<frmBLDCIR_L>(block);
     if (name == QLatin1String("CreateSegmLine"))
         return replay<frmBLDLIN>(block);
-    return ReplayOutcome::NotFitBlock;
+    return engine::ReplayOutcome::NotEngineBlock;
 }
 
 } // namespace fit

@@ -5,17 +5,13 @@
 // its replay entries; "Created" puts the name into the dialog and runs its OK; "End" closes
 // it. The macro player hands over the lines of one block, "Start" to "End".
 #include "core/clsCommand.h"
+#include "engine/EngineMacroReplay.h"
 
 #include <vector>
 
 namespace fit {
 
-enum class ReplayOutcome {
-    NotFitBlock, // not one of these commands: the player handles it
-    Done,
-    Failed,      // refused or failed (reported; the macro error flag is set while a macro runs)
-};
-
-ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block);
+// NotEngineBlock: not one of these commands.
+engine::ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block);
 
 } // namespace fit

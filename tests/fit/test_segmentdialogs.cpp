@@ -318,7 +318,7 @@ TEST_F(SegmentDialogTest, RecordedBlocksReplayToTheSameDocument)
     document();
     core::MacroRunningFlag = true;
     for (const std::vector<clsCommand>& block : recordedBlocks(*macro))
-        EXPECT_EQ(fit::ReplayFitBlock(block), fit::ReplayOutcome::Done) << block.front().CommandName.toStdString();
+        EXPECT_EQ(fit::ReplayFitBlock(block), engine::ReplayOutcome::Done) << block.front().CommandName.toStdString();
     EXPECT_FALSE(core::MacroAbortFlag) << engine::LastFailure().toStdString();
     ASSERT_EQ(names(), made);
     EXPECT_EQ(snapshot(), recorded);
@@ -327,9 +327,9 @@ TEST_F(SegmentDialogTest, RecordedBlocksReplayToTheSameDocument)
     // A block of a curve the document lacks fails and says so.
     std::vector<clsCommand> missing = recordedBlocks(*macro).front();
     missing.front().Arg2 = QStringLiteral("NOPE");
-    EXPECT_EQ(fit::ReplayFitBlock(missing), fit::ReplayOutcome::Failed);
+    EXPECT_EQ(fit::ReplayFitBlock(missing), engine::ReplayOutcome::Failed);
     EXPECT_TRUE(core::MacroAbortFlag);
-    EXPECT_EQ(fit::ReplayFitBlock({clsCommand()}), fit::ReplayOutcome::NotFitBlock);
+    EXPECT_EQ(fit::ReplayFitBlock({clsCommand()}), engine::ReplayOutcome::NotEngineBlock);
 }
 
 } // namespace
