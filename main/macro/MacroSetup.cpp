@@ -3,6 +3,7 @@
 #include "core/MacroRun.h"
 #include "core/ProgramValues.h"
 #include "macro/MacroPlayer.h"
+#include "macro/frmExpressionBuilder.h"
 #include "macro/frmInputVar.h"
 #include "macro/frmLoadVars.h"
 #include "macro/frmMacro.h"
@@ -33,6 +34,7 @@ void InstallMacroPlayer(frmMain& main)
     main.Services.SaveMacro = [&main](bool CloseMe) { MacroManager(main).SaveMacro(CloseMe); };
     main.Services.MacroWindow = [&main]() -> core::MacroWindow* { return &MacroManager(main); };
     core::setMacroRunner([](clsMacro& m) { Run(m); });
+    InstallExpressionBuilder();
 
     main.SetCommand(QStringLiteral("mnuFileMacroRec"), [&main] {
         if (core::MacroRunningFlag)

@@ -1,6 +1,7 @@
 #include "macro/frmExpressionBuilder.h"
 
 #include "core/AppSettings.h"
+#include "core/ExpressionBuilderEntry.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -41,29 +42,6 @@ QString describe(const QString& variable)
     return QString();
 }
 
-// Ctrl+E in a numeric field.
-class BuilderKey : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* field = qobject_cast<QLineEdit*>(watched);
-        if (!field || event->type() != QEvent::KeyPress)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_E || !(key->modifiers() & Qt::ControlModifier))
-            return false;
-        core::ExpressionText = field->text();
-        {
-            frmExpressionBuilder builder(field->window());
-            builder.exec();
-        }
-        field->setText(core::ExpressionText);
-        return true;
-    }
-};
 
 } // namespace
 
@@ -197,14 +175,15 @@ void frmExpressionBuilder::OKButton_Click()
 
 namespace macro {
 
-void AttachExpressionBuilder(QLineEdit* field)
+void InstallExpressionBuilder()
 {
-    if (!field)
-        return;
-    static BuilderKey* filter = nullptr;
-    if (!filter)
-        filter = new BuilderKey(QCoreApplication::instance());
-    field->installEventFilter(filter);
+    core::ExpressionBuilderEntry() = [](QWidget* owner, QString& text) {
+        core::ExpressionText = text;
+        frmExpressionBuilder builder(owner);
+        const bool ok = builder.exec() == QDialog::Accepted;
+        text = core::ExpressionText;
+        return ok;
+    };
 }
 
 } // namespace macro

@@ -2,8 +2,8 @@
 // The expression builder: composes an expression over the document's points, lines and
 // circles (name.X, name.PR, ...) and the macro variables for a numeric field, showing the
 // value of each chosen reference and of the whole expression as it is typed. A field opens
-// it with Ctrl+E once AttachExpressionBuilder has been called on it; the text travels through
-// core::ExpressionText.
+// it with Ctrl+E once core::AttachExpressionBuilder has been called on it; the text travels
+// through core::ExpressionText.
 #include <QDialog>
 
 #include <array>
@@ -42,8 +42,9 @@ public:
 
 namespace macro {
 
-// Lets the field open the expression builder with Ctrl+E: its text goes in, and comes back
-// changed after OK (unchanged after Cancel).
-void AttachExpressionBuilder(QLineEdit* field);
+// Makes this builder the one Ctrl+E opens in every field attached with
+// core::AttachExpressionBuilder: the field's text goes in, and comes back changed after OK
+// (unchanged after Cancel).
+void InstallExpressionBuilder();
 
 } // namespace macro

@@ -1,6 +1,7 @@
 // The expression builder opened with Ctrl+E from a numeric field: references of points, lines
 // and circles, the value of the expression, and the text handed back on OK only.
 #include "MacroTest.h"
+#include "core/ExpressionBuilderEntry.h"
 
 #include "macro/frmExpressionBuilder.h"
 
@@ -31,7 +32,8 @@ TEST_F(BuilderTest, ComposesAnExpressionFromElementsForTheField)
     addElement("CIR1", "CIR", 1, 2, 0, 10);
     d().LoadPseqName("C1");
     QLineEdit field;
-    macro::AttachExpressionBuilder(&field);
+    macro::InstallExpressionBuilder();
+    core::AttachExpressionBuilder(&field);
     field.setText("1");
 
     QStringList listed;
