@@ -19,7 +19,8 @@ endfunction()
 # linking one program per folder instead of one per class is most of what a cold build costs.
 # Each GoogleTest case still becomes its own ctest entry, run in its own process and in
 # parallel, so a failure names its case. DEPENDS names targets that must be built before the
-# tests run (the engine program `curve`, for instance). NAME only labels the group.
+# tests run (the engine program `curve`, for instance). NAME is a target of its own that the
+# folder's program waits for, so `add_dependencies(NAME ...)` works as well.
 function(zolvane_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;DEPENDS" ${ARGN})
   get_filename_component(_folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
@@ -34,6 +35,8 @@ function(zolvane_add_test)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOLVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZOLVANE_BIN_DIR=${ZOLVANE_BIN_DIR}"
                  TIMEOUT 300)
   endif()
+  add_custom_target(${T_NAME})
+  add_dependencies(${_program} ${T_NAME})
   target_sources(${_program} PRIVATE ${T_SOURCES})
   if(T_LIBS)
     target_link_libraries(${_program} PRIVATE ${T_LIBS})
