@@ -19,7 +19,6 @@ namespace {
 
 using engine::ReplayOutcome;
 
-const QString kStart = QStringLiteral("Start");
 
 QString keyText(const QString& key, const QString& fallback)
 {
@@ -134,7 +133,7 @@ ReplayOutcome ReplayControlBlock(const std::vector<clsCommand>& block)
     if (!ControlCommandNames().contains(name))
         return ReplayOutcome::NotEngineBlock;
     for (const clsCommand& c : block) {
-        if (c.Arg1 != kStart)
+        if (c.Arg1 != kBlockStart)
             continue;
         ReplayOutcome r = ReplayOutcome::Done;
         if (name == QLatin1String("ShowMessage")) {

@@ -27,7 +27,6 @@
 namespace macro {
 namespace {
 
-const QString kStart = QStringLiteral("Start");
 const QString kEnd = QStringLiteral("End");
 
 int g_operatorPrompts = 0;
@@ -175,7 +174,7 @@ public:
                     report_.notes << QStringLiteral("line %1: empty line, the macro ends here").arg(i);
                 break;
             }
-            if (c.Arg1 == kStart) {
+            if (c.Arg1 == kBlockStart) {
                 block_.clear();
                 firstLine_ = i;
             } else if (block_.empty()) {

@@ -17,6 +17,9 @@
 
 namespace macro {
 
+// Arg1 of the first line of every block.
+inline const QString kBlockStart = QStringLiteral("Start");
+
 // A number written with "." (surrounding blanks allowed); nothing for any other text.
 std::optional<double> RecordedNumber(const QString& text);
 // The text a text box receives: a plain number with the user's decimal sign, else unchanged.
