@@ -140,17 +140,8 @@ void DimListDialog::List1_Click()
 
 void DimListDialog::List1_DblClick()
 {
-    const QListWidgetItem* item = List1->currentItem();
-    if (!item)
-        return;
-    core::MainWindowLink& main = mainLink();
-    main.ActiveName() = item->text();
-    plotwerk::Draw2D& d = doc();
-    if (!d.LoadPseqName(item->text()))
-        return;
-    d.SetBoolProp(QStringLiteral("Visible"), !d.GetBoolProp(QStringLiteral("Visible")));
-    main.SetCurveFlags(main.ActiveName());
-    main.DrawP(false);
+    if (const QListWidgetItem* item = List1->currentItem())
+        ToggleVisible(item->text());
 }
 
 void DimListDialog::Command1_Click()

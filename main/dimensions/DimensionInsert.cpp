@@ -52,4 +52,16 @@ void FinishInsert(const QString& name)
     main->List_UpDate();
 }
 
+void ToggleVisible(const QString& name)
+{
+    core::MainWindowLink& main = *core::mainWindow();
+    plotwerk::Draw2D& d = main.Draw2D1();
+    main.ActiveName() = name;
+    if (!d.LoadPseqName(name))
+        return;
+    d.SetBoolProp(QStringLiteral("Visible"), !d.GetBoolProp(QStringLiteral("Visible")));
+    main.SetCurveFlags(name);
+    main.DrawP(false);
+}
+
 } // namespace dimensions

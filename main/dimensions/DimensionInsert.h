@@ -34,4 +34,8 @@ bool MayReplace(const QString& name);
 // window rebuilds its tree and redraws.
 void FinishInsert(const QString& name);
 
+// A double click on an element in a dialog's list: it becomes the active element, its Visible
+// flag turns over, the main window shows its flags and redraws.
+void ToggleVisible(const QString& name);
+
 } // namespace dimensions

@@ -27,14 +27,6 @@ frmDimBF::frmDimBF(QWidget* parent) : DimListDialog(QStringLiteral("DIMPOS"), of
     Reload();
 }
 
-frmDimBF* frmDimBF::Open(QWidget* owner)
-{
-    auto* dialog = new frmDimBF(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
-
 bool frmDimBF::candidate(const plotwerk::PSeq& e) const
 {
     return e.EleType == QLatin1String("LIN") && !e.Rif.isEmpty();

@@ -7,7 +7,6 @@ class frmDimBF : public dimensions::DimListDialog {
     Q_OBJECT
 public:
     explicit frmDimBF(QWidget* parent = nullptr);
-    static frmDimBF* Open(QWidget* owner);
 
 protected:
     bool candidate(const plotwerk::PSeq& e) const override;

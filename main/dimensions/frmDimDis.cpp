@@ -121,14 +121,6 @@ frmDimDis::frmDimDis(QWidget* parent) : QDialog(parent)
     engine::PlaceTopLeft(*this);
 }
 
-frmDimDis* frmDimDis::Open(QWidget* owner)
-{
-    auto* dialog = new frmDimDis(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
-
 int frmDimDis::kind() const
 {
     for (int i = 0; i < 3; ++i)
@@ -170,17 +162,8 @@ void frmDimDis::List_Click(int side)
 
 void frmDimDis::List_DblClick(int side)
 {
-    const QListWidgetItem* item = list(side)->currentItem();
-    if (!item)
-        return;
-    core::MainWindowLink& main = mainLink();
-    plotwerk::Draw2D& d = main.Draw2D1();
-    main.ActiveName() = item->text();
-    if (!d.LoadPseqName(item->text()))
-        return;
-    d.SetBoolProp(QStringLiteral("Visible"), !d.GetBoolProp(QStringLiteral("Visible")));
-    main.SetCurveFlags(item->text());
-    main.DrawP(false);
+    if (const QListWidgetItem* item = list(side)->currentItem())
+        dimensions::ToggleVisible(item->text());
 }
 
 void frmDimDis::Command_Click(int side)

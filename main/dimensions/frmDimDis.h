@@ -17,7 +17,6 @@ class frmDimDis : public QDialog {
     Q_OBJECT
 public:
     explicit frmDimDis(QWidget* parent = nullptr);
-    static frmDimDis* Open(QWidget* owner);
 
     QGroupBox* Frame1;
     QLabel* Label1;

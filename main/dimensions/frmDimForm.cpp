@@ -20,14 +20,6 @@ frmDimForm::frmDimForm(QWidget* parent)
     Reload();
 }
 
-frmDimForm* frmDimForm::Open(QWidget* owner)
-{
-    auto* dialog = new frmDimForm(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
-
 bool frmDimForm::candidate(const plotwerk::PSeq& e) const { return e.EleType == QLatin1String("CRV"); }
 
 std::vector<double> frmDimForm::rowValues(const plotwerk::PSeq& e) const

@@ -7,7 +7,6 @@ class frmDimForm : public dimensions::DimListDialog {
     Q_OBJECT
 public:
     explicit frmDimForm(QWidget* parent = nullptr);
-    static frmDimForm* Open(QWidget* owner);
 
 protected:
     bool candidate(const plotwerk::PSeq& e) const override;

@@ -19,14 +19,6 @@ frmDimPos::frmDimPos(QWidget* parent)
     Reload();
 }
 
-frmDimPos* frmDimPos::Open(QWidget* owner)
-{
-    auto* dialog = new frmDimPos(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
-
 bool frmDimPos::candidate(const plotwerk::PSeq& e) const
 {
     const QString& t = e.EleType;

@@ -7,7 +7,6 @@ class frmDimPos : public dimensions::DimListDialog {
     Q_OBJECT
 public:
     explicit frmDimPos(QWidget* parent = nullptr);
-    static frmDimPos* Open(QWidget* owner);
 
 protected:
     bool candidate(const plotwerk::PSeq& e) const override;

@@ -62,14 +62,6 @@ void frmTXT::done(int r)
     QDialog::done(r);
 }
 
-frmTXT* frmTXT::Open(QWidget* owner)
-{
-    auto* dialog = new frmTXT(owner);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->show();
-    return dialog;
-}
-
 void frmTXT::Command1_Click()
 {
     const QString file = QFileDialog::getOpenFileName(this, QString(), QString(),

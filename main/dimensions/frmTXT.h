@@ -13,7 +13,6 @@ class frmTXT : public QDialog {
 public:
     explicit frmTXT(QWidget* parent = nullptr);
     ~frmTXT() override;
-    static frmTXT* Open(QWidget* owner);
 
     QGroupBox* Frame1;
     QLabel* Label1;

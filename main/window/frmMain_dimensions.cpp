@@ -31,7 +31,9 @@ void openOnce(QPointer<QDialog>& slot, frmMain& owner)
         slot->activateWindow();
         return;
     }
-    slot = Dialog::Open(&owner);
+    slot = new Dialog(&owner);
+    slot->setAttribute(Qt::WA_DeleteOnClose);
+    slot->show();
 }
 
 // PickBusy for the length of a dimension command: clicks on the drawing pick nothing.
