@@ -7,6 +7,7 @@
 #include "dimensions/frmDimForm.h"
 #include "dimensions/frmDimPos.h"
 #include "dimensions/frmTXT.h"
+#include "platform/numtext/NumText.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -177,4 +178,36 @@ TEST_F(DimensionDialogsTest, TextLabelAtTheClickWithItsCommaRecordedAsABlank)
     EXPECT_EQ(std::vector<double>({t.x, t.y, t.z, t.U, t.V, t.w}), (std::vector<double>{1.5, 3, 0, 0, 0, 1}));
     EXPECT_EQ(recorded().mid(recorded().size() - 2),
               (QStringList{"InsertText,Start,1.5,3,0,0,0,1,A  B,TXT_1", "InsertText,End"}));
+}
+
+TEST_F(DimensionDialogsTest, MenuEntriesOpenTheirDialogsWithTheChosenElementsValues)
+{
+    addLineElement("BF1", 4, 5, 1, 0, "C1");
+    const struct {
+        const char* entry;
+        const char* current;
+        const char* dialog;
+    } entries[] = {
+        {"mnuDimPos", "P1", "frmDimPos"},     {"mnuDimPos", "BF1", "frmDimBF"}, {"mnuDimBF", "P1", "frmDimBF"},
+        {"mnuDimFormAll", "C1", "frmDimForm"}, {"mnuDimDist", "P1", "frmDimDis"}, {"mnuConstructTXT", "P1", "frmTXT"},
+    };
+    for (const auto& e : entries) {
+        SCOPED_TRACE(e.entry);
+        d().LoadPseqName(e.current);
+        w->RunEntry(e.entry);
+        QDialog* open = nullptr;
+        for (QDialog* dlg : w->findChildren<QDialog*>())
+            if (dlg->isVisible() && QLatin1String(dlg->metaObject()->className()) == QLatin1String(e.dialog))
+                open = dlg;
+        ASSERT_NE(open, nullptr);
+        if (auto* pos = qobject_cast<frmDimPos*>(open)) {
+            // A point: polar radius 3 shown, diameter and radius hidden.
+            EXPECT_EQ(pos->values[3]->text(), numtext::FileToUser("3.000"));
+            EXPECT_EQ(pos->values[4]->text(), numtext::FileToUser("180.000"));
+            EXPECT_TRUE(pos->checks[5]->isHidden());
+        }
+        open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(core::PickDialogOpenFlag); // the text dialog gave the drawing back
 }
