@@ -211,3 +211,41 @@ TEST_F(DimensionDialogsTest, MenuEntriesOpenTheirDialogsWithTheChosenElementsVal
     }
     EXPECT_FALSE(core::PickDialogOpenFlag); // the text dialog gave the drawing back
 }
+
+TEST_F(DimensionDialogsTest, PickingTheElementOnTheDrawing)
+{
+    // Position: the element nearest the click becomes the chosen one.
+    d().LoadPseqName("C1");
+    frmDimPos pos(w.get());
+    EXPECT_FALSE(pos.OKButton->isEnabled());
+    releaseAt(-3.5, 0.2);
+    pos.Command1_Click();
+    ASSERT_TRUE(pos.List1->currentItem());
+    EXPECT_EQ(pos.List1->currentItem()->text(), "P1");
+    EXPECT_TRUE(pos.OKButton->isEnabled());
+    EXPECT_EQ(w->ActiveName(), "P1");
+
+    // Distance: at the centre of CIR2 (diameter 20) the circle is 10 away and a point 3 away wins.
+    frmDimDis dis(w.get());
+    addElement("P2", "PNT", 53, 0, 0);
+    releaseAt(50, 0);
+    dis.Command_Click(1);
+    EXPECT_EQ(dis.List2->currentItem(), nullptr); // P2 came after the lists were filled
+    frmDimDis later(w.get());
+    releaseAt(50, 0);
+    later.Command_Click(1);
+    ASSERT_TRUE(later.List2->currentItem());
+    EXPECT_EQ(later.List2->currentItem()->text(), "P2");
+    // on the circumference the circle is chosen; with every snap box clear nothing is
+    releaseAt(60, 0);
+    later.Command_Click(0);
+    ASSERT_TRUE(later.List1->currentItem());
+    EXPECT_EQ(later.List1->currentItem()->text(), "CIR2");
+    EXPECT_FALSE(later.Frame3->isHidden());
+    for (QCheckBox* box : later.Check1)
+        box->setChecked(false);
+    later.List2->setCurrentItem(nullptr);
+    releaseAt(53, 0);
+    later.Command_Click(1);
+    EXPECT_EQ(later.List2->currentItem(), nullptr);
+}
