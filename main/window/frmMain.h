@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -425,6 +426,7 @@ private:
     QPointer<frmView> viewDialog_;
     QPointer<frmAxisSetup> axisDialog_;
     QPointer<frmScreenMeasure> measureDialog_;
+    QPointer<QDialog> dimensionDialogs_[5];   // position, best-fit, form, distance, text
     QHash<QString, QMenu*> menus_;
     QHash<QString, QString> designCaptions_; // the fallback of a key the table lacks
     std::array<QHash<int, QAction*>, 2> toolButtons_;
