@@ -14,4 +14,10 @@ MainWindowLink::~MainWindowLink()
 MainWindowLink* mainWindow() { return g_link; }
 void setMainWindow(MainWindowLink* link) { g_link = link; }
 
+ExpressionBuilderEntry& ExpressionBuilder()
+{
+    static ExpressionBuilderEntry entry;
+    return entry;
+}
+
 } // namespace core

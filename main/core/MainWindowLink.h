@@ -4,7 +4,9 @@
 // itself at start-up; tests register a small stand-in.
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class clsMacro;
 
@@ -67,7 +69,21 @@ public:
     virtual QString GetText(const QString& key) = 0;
     // Picking positions and elements on the main drawing.
     virtual Picker& PickService() = 0;
+    // Reverses the direction of the current line, redraws and records "InvertAxis" with its
+    // name (the Transform menu's command); nothing for another element type.
+    virtual void InvertLineAxis() = 0;
+    // Enables or disables the element tree (an editor that follows its own list keeps the
+    // tree from changing the active element meanwhile).
+    virtual void SetElementTreeEnabled(bool enabled) = 0;
+    // Selects the tree's first node of that text, if any.
+    virtual void SelectTreeNode(const QString& text) = 0;
 };
+
+// The expression builder, opened by Ctrl+E in a numeric field: gets the field's text and gives
+// the edited text, or nothing when cancelled. Empty until the macro dialogs install it; the key
+// does nothing then.
+using ExpressionBuilderEntry = std::function<std::optional<QString>(const QString& text)>;
+ExpressionBuilderEntry& ExpressionBuilder();
 
 // The registered main window; nullptr before start-up.
 MainWindowLink* mainWindow();

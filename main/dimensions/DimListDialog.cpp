@@ -25,8 +25,8 @@
 namespace dimensions {
 namespace {
 
-core::MainWindowLink& mainLink() { return *core::mainWindow(); }
-plotwerk::Draw2D& doc() { return mainLink().Draw2D1(); }
+core::MainWindowLink& listMain() { return *core::mainWindow(); }
+plotwerk::Draw2D& listDoc() { return listMain().Draw2D1(); }
 
 } // namespace
 
@@ -84,7 +84,7 @@ std::vector<bool> DimListDialog::flags() const
 
 void DimListDialog::Reload()
 {
-    plotwerk::Draw2D& d = doc();
+    plotwerk::Draw2D& d = listDoc();
     const QString remembered = d.GetPSeqName();
     setWindowTitle(engine::KeyTextWithName(captionKey_, QStringLiteral("Dimension of %"), remembered));
     List1->clear();
@@ -105,7 +105,7 @@ void DimListDialog::Reload()
 
 void DimListDialog::showValues()
 {
-    plotwerk::Draw2D& d = doc();
+    plotwerk::Draw2D& d = listDoc();
     const QString name = d.GetPSeqName();
     if (name.isEmpty() || !d.HasPseqName(name))
         return;
@@ -126,14 +126,14 @@ void DimListDialog::List1_Click()
     const QListWidgetItem* item = List1->currentItem();
     if (!item)
         return;
-    core::MainWindowLink& main = mainLink();
+    core::MainWindowLink& main = listMain();
     main.ActiveName() = item->text();
-    doc().LoadPseqName(item->text());
+    listDoc().LoadPseqName(item->text());
     OKButton->setEnabled(true);
     showValues();
     if (highlightOnClick()) {
         main.DrawP(false);
-        doc().LoadPseqName(item->text());
+        listDoc().LoadPseqName(item->text());
         modOthers::DrawElementHighlight(255);
     }
 }
@@ -147,22 +147,22 @@ void DimListDialog::List1_DblClick()
 void DimListDialog::Command1_Click()
 {
     core::PickRequest request;
-    request.prompt = mainLink().GetText(QStringLiteral("G14"));
+    request.prompt = listMain().GetText(QStringLiteral("G14"));
     request.cursor = core::PickCursor::Hand;
     request.dialog = this;
     const std::array<bool, 4> t = pickTypes();
-    const int index = mainLink().PickService().PickNearestElement(request, t[0], t[1], t[2], t[3], false);
+    const int index = listMain().PickService().PickNearestElement(request, t[0], t[1], t[2], t[3], false);
     if (index <= 0) {
         List1->clearSelection();
         List1->setCurrentItem(nullptr);
         OKButton->setEnabled(false);
         return;
     }
-    plotwerk::Draw2D& d = doc();
+    plotwerk::Draw2D& d = listDoc();
     d.LoadPseq(index);
-    mainLink().ActiveName() = d.GetPSeqName();
-    mainLink().DrawP(false);
-    d.LoadPseqName(mainLink().ActiveName());
+    listMain().ActiveName() = d.GetPSeqName();
+    listMain().DrawP(false);
+    d.LoadPseqName(listMain().ActiveName());
     Reload();
 }
 
@@ -179,12 +179,12 @@ bool DimListDialog::OKButton_Click()
     if (placed.placed)
         RecordFlagsBlock(command(), flags(), name, placed.at, ref);
     show();
-    plotwerk::Draw2D& d = doc();
+    plotwerk::Draw2D& d = listDoc();
     txtName->setText(modOthers::ProposeName(d, core::NameBasePOS));
-    mainLink().ActiveName() = ref;
+    listMain().ActiveName() = ref;
     d.LoadPseqName(ref);
     if (placed.placed && rebuildTreeAfterOK())
-        mainLink().List_UpDate();
+        listMain().List_UpDate();
     return placed.placed;
 }
 
@@ -192,7 +192,7 @@ void DimListDialog::done(int r)
 {
     QDialog::done(r);
     if (rebuildTreeOnClose() && core::mainWindow())
-        mainLink().List_UpDate();
+        listMain().List_UpDate();
 }
 
 } // namespace dimensions

@@ -1,5 +1,6 @@
 #include "dimensions/DimensionMacro.h"
 
+#include "dimensions/DimensionEdit.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "platform/numtext/NumText.h"
@@ -106,7 +107,57 @@ engine::ReplayOutcome replayText(const std::vector<clsCommand>& block)
     return engine::ReplayOutcome::Done;
 }
 
+QString optionText(bool b) { return b ? QStringLiteral("-1") : QStringLiteral("0"); }
+
+void recordPosition(const QString& command, const LabelPlace& at)
+{
+    engine::RecordMacro(QStringLiteral("  ") + command, QStringLiteral("Position"), num(at.x), num(at.y), num(at.z),
+                        num(at.u), num(at.v), num(at.w));
+}
+
+// "Start", "Position", "Created", "End" of the angle blocks: `created` runs the worker with
+// the position of the block and the arguments of its "Created" line.
+template <typename Worker>
+engine::ReplayOutcome replayPositioned(const std::vector<clsCommand>& block, Worker created)
+{
+    LabelPlace at = OriginOfWorkPlane();
+    engine::ReplayOutcome result = engine::ReplayOutcome::Done;
+    for (const clsCommand& c : block) {
+        const QString key = c.Arg1.trimmed();
+        if (key == QLatin1String("Position")) {
+            if (!placeFrom(c, 2, at))
+                return engine::ReplayOutcome::Failed;
+        } else if (key == QLatin1String("Created")) {
+            result = outcome(created(c, at));
+            if (result == engine::ReplayOutcome::Failed)
+                return result;
+        }
+    }
+    return result;
+}
+
 } // namespace
+
+void RecordDimAngBlock(const QString& tName, const LabelPlace& at, const QString& RName, const AngleFlags& show)
+{
+    const QString command = QStringLiteral("InsertDimAng");
+    engine::RecordMacro(command, QStringLiteral("Start"), RName);
+    recordPosition(command, at);
+    engine::RecordMacro(QStringLiteral("  ") + command, QStringLiteral("Created"), tName, RName, optionText(show[0]),
+                        optionText(show[1]), optionText(show[2]), optionText(show[3]));
+    engine::RecordMacro(command, QStringLiteral("End"));
+}
+
+void RecordDimAng2Block(const QString& tName, const LabelPlace& at, const QString& RName, const QString& RName1,
+                        bool opt1, bool opt2)
+{
+    const QString command = QStringLiteral("InsertDimAng2");
+    engine::RecordMacro(command, QStringLiteral("Start"), RName, RName1);
+    recordPosition(command, at);
+    engine::RecordMacro(QStringLiteral("  ") + command, QStringLiteral("Created"), tName, RName, RName1,
+                        optionText(opt1), optionText(opt2));
+    engine::RecordMacro(command, QStringLiteral("End"));
+}
 
 void RecordFlagsBlock(const QString& command, const std::vector<bool>& show, const QString& name, const LabelPlace& at,
                       const QString& reference)
@@ -161,6 +212,19 @@ engine::ReplayOutcome ReplayDimensionBlock(const std::vector<clsCommand>& block)
         return replayDistance(block);
     if (name == QLatin1String("InsertText"))
         return replayText(block);
+    if (name == QLatin1String("InsertDimAng"))
+        return replayPositioned(block, [](const clsCommand& c, const LabelPlace& at) {
+            AngleFlags show{};
+            for (int k = 0; k < 4; ++k)
+                show[static_cast<size_t>(k)] = whole(c.Arg(k + 4)) != 0;
+            return InsertDimAng(c.Arg2, at, c.Arg3, show, true);
+        });
+    if (name == QLatin1String("InsertDimAng2"))
+        return replayPositioned(block, [](const clsCommand& c, const LabelPlace& at) {
+            return InsertDimAng2(c.Arg2, at, c.Arg3, c.Arg4, whole(c.Arg5) != 0, whole(c.Arg6) != 0, true);
+        });
+    if (const auto edited = ReplayEditorBlock(block))
+        return *edited;
     return engine::ReplayOutcome::NotEngineBlock;
 }
 

@@ -25,7 +25,15 @@ void RecordDimDisBlock(const QString& ResName, const LabelPlace& at, const QStri
 // "InsertText": Start (X, Y, Z, U, V, W, text, name) and End.
 void RecordTextBlock(const LabelPlace& at, const QString& txt, const QString& Res);
 
-// Replay of "InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis" and "InsertText";
+// "InsertDimAng": Start (line), Position (X, Y, Z, U, V, W), Created (name, line, the four
+// options as "-1" or "0"), End.
+void RecordDimAngBlock(const QString& tName, const LabelPlace& at, const QString& RName, const AngleFlags& show);
+// "InsertDimAng2": Start (both lines), Position, Created (name, lines, the two options), End.
+void RecordDimAng2Block(const QString& tName, const LabelPlace& at, const QString& RName, const QString& RName1,
+                        bool opt1, bool opt2);
+
+// Replay of "InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText",
+// "InsertDimAng", "InsertDimAng2" and the editor's "EditDim", "SortDim", "MoveDimToEnd";
 // NotEngineBlock for any other command.
 engine::ReplayOutcome ReplayDimensionBlock(const std::vector<clsCommand>& block);
 

@@ -117,6 +117,32 @@ Inserted InsertDimDis(const QString& ResName, const LabelPlace& at, const QStrin
     return write(ResName, spec, FinishAll);
 }
 
+Inserted InsertDimAng(const QString& tName, const LabelPlace& at, const QString& RName, const AngleFlags& show,
+                      bool FinishIt, bool replaceAsked)
+{
+    if (!MayWrite(tName, {RName}, replaceAsked))
+        return Inserted::Refused;
+    const auto line = saved(RName);
+    dt::DimensionSpec spec = specAt(8, at);
+    spec.rows = dt::rowsFrom(dt::rowValues(8, *line, nullptr, core::CurrentWorkPlane), flags(show));
+    spec.rif = RName;
+    return write(tName, spec, FinishIt);
+}
+
+Inserted InsertDimAng2(const QString& tName, const LabelPlace& at, const QString& RName, const QString& RName1,
+                       bool opt1, bool opt2, bool FinishIt, bool replaceAsked)
+{
+    if (!MayWrite(tName, {RName, RName1}, replaceAsked))
+        return Inserted::Refused;
+    const auto first = saved(RName);
+    const auto second = saved(RName1);
+    dt::DimensionSpec spec = specAt(11, at);
+    spec.rows = dt::rowsFrom(dt::rowValues(11, *first, second.get(), core::CurrentWorkPlane), {opt1, opt2});
+    spec.rif = RName;
+    spec.rif1 = RName1;
+    return write(tName, spec, FinishIt);
+}
+
 Inserted InsertText(const LabelPlace& at, const QString& txt, const QString& Res, bool FinishAll, bool replaceAsked)
 {
     if (!MayWrite(Res, {}, replaceAsked))

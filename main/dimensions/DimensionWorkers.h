@@ -41,6 +41,16 @@ Inserted InsertDimForm(const QString& tName, const LabelPlace& at, const QString
 Inserted InsertDimDis(const QString& ResName, const LabelPlace& at, const QString& RifName, const QString& RifName1,
                       int kind, int AddRad1, int AddRad2, bool FinishAll, bool replaceAsked = false);
 
+// Kind 8: the four readings of a line against the half-axes of the work plane, in that order;
+// `show` flags the chosen one.
+using AngleFlags = std::array<bool, 4>;
+Inserted InsertDimAng(const QString& tName, const LabelPlace& at, const QString& RName, const AngleFlags& show,
+                      bool FinishIt, bool replaceAsked = false);
+
+// Kind 11: the angle between two lines (0..180) and its supplement; opt1, opt2 flag them.
+Inserted InsertDimAng2(const QString& tName, const LabelPlace& at, const QString& RName, const QString& RName1,
+                       bool opt1, bool opt2, bool FinishIt, bool replaceAsked = false);
+
 // A "TXT" label: the text, or "IMG:" and the path of a picture, at the anchor. Records nothing.
 Inserted InsertText(const LabelPlace& at, const QString& txt, const QString& Res, bool FinishAll,
                     bool replaceAsked = false);

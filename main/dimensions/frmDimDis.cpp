@@ -7,6 +7,7 @@
 #include "core/modOthers_pick.h"
 #include "dimensions/DimensionWorkers.h"
 #include "dimensions/PlaceDimensionLabel.h"
+#include "dimensions/RadiusOptions.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
@@ -27,25 +28,9 @@ using engine::KeyText;
 
 namespace {
 
-core::MainWindowLink& mainLink() { return *core::mainWindow(); }
+core::MainWindowLink& disMain() { return *core::mainWindow(); }
 
-constexpr qint32 kSideColour[2] = {255, 255 + (255 << 16)}; // red, magenta
-
-QGroupBox* radiusFrame(QWidget* parent, QRadioButton* (&options)[3])
-{
-    auto* frame = new QGroupBox(QStringLiteral("Rad"), parent);
-    auto* row = new QHBoxLayout(frame);
-    const char* captions[] = {"No", "+R", "-R"};
-    for (int i = 0; i < 3; ++i) {
-        options[i] = new QRadioButton(QString::fromLatin1(captions[i]), frame);
-        row->addWidget(options[i]);
-    }
-    options[0]->setChecked(true);
-    frame->hide();
-    return frame;
-}
-
-int factor(QRadioButton* (&options)[3]) { return options[1]->isChecked() ? 1 : options[2]->isChecked() ? -1 : 0; }
+constexpr qint32 kDisSideColour[2] = {255, 255 + (255 << 16)}; // red, magenta
 
 } // namespace
 
@@ -71,8 +56,8 @@ frmDimDis::frmDimDis(QWidget* parent) : QDialog(parent)
     Command2 = new QPushButton(QStringLiteral("..."), Frame1);
     Command1->setToolTip(tip);
     Command2->setToolTip(tip);
-    Frame3 = radiusFrame(Frame1, optAdd);
-    Frame4 = radiusFrame(Frame1, OptAdd1);
+    Frame3 = dimensions::RadiusFrame(Frame1, QStringLiteral("Rad"), optAdd);
+    Frame4 = dimensions::RadiusFrame(Frame1, QStringLiteral("Rad"), OptAdd1);
     auto* grid = new QGridLayout(Frame1);
     grid->addWidget(Label1, 0, 0);
     grid->addWidget(txtResCurve, 0, 1);
@@ -99,7 +84,7 @@ frmDimDis::frmDimDis(QWidget* parent) : QDialog(parent)
     layout->addWidget(Frame2);
     layout->addLayout(engine::ButtonRow(CancelButton, OKButton));
 
-    plotwerk::Draw2D& d = mainLink().Draw2D1();
+    plotwerk::Draw2D& d = disMain().Draw2D1();
     for (int i = 1; i <= d.CountPSeq(); ++i) {
         const auto e = d.PeekPseq(i);
         const QString& t = e->EleType;
@@ -131,7 +116,7 @@ int frmDimDis::kind() const
 
 void frmDimDis::ProposeName()
 {
-    txtResCurve->setText(modOthers::ProposeName(mainLink().Draw2D1(), core::NameBaseDIS));
+    txtResCurve->setText(modOthers::ProposeName(disMain().Draw2D1(), core::NameBaseDIS));
 }
 
 void frmDimDis::List_Click(int side)
@@ -139,7 +124,7 @@ void frmDimDis::List_Click(int side)
     const QListWidgetItem* item = list(side)->currentItem();
     if (!item)
         return;
-    core::MainWindowLink& main = mainLink();
+    core::MainWindowLink& main = disMain();
     plotwerk::Draw2D& d = main.Draw2D1();
     main.ActiveName() = item->text();
     main.SetCurveFlags(item->text());
@@ -147,11 +132,11 @@ void frmDimDis::List_Click(int side)
     // Both chosen elements are marked, the one clicked last is the current one.
     const QListWidgetItem* other = list(1 - side)->currentItem();
     if (other && d.LoadPseqName(other->text()))
-        modOthers::DrawElementHighlight(kSideColour[1 - side]);
+        modOthers::DrawElementHighlight(kDisSideColour[1 - side]);
     main.ActiveName() = item->text();
     if (!d.LoadPseqName(item->text()))
         return;
-    modOthers::DrawElementHighlight(kSideColour[side]);
+    modOthers::DrawElementHighlight(kDisSideColour[side]);
     // A radius factor counts only on a circle's side: another element resets it to "No".
     const bool circle = d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("CIR");
     QGroupBox* frame = side == 0 ? Frame3 : Frame4;
@@ -169,14 +154,14 @@ void frmDimDis::List_DblClick(int side)
 void frmDimDis::Command_Click(int side)
 {
     core::PickRequest request;
-    request.prompt = mainLink().GetText(QStringLiteral("G14"));
+    request.prompt = disMain().GetText(QStringLiteral("G14"));
     request.cursor = core::PickCursor::Hand;
     request.dialog = this;
-    const int index = mainLink().PickService().PickNearestElement(
+    const int index = disMain().PickService().PickNearestElement(
         request, false, Check1[0]->isChecked(), Check1[1]->isChecked(), Check1[2]->isChecked(), false);
     if (index <= 0)
         return;
-    plotwerk::Draw2D& d = mainLink().Draw2D1();
+    plotwerk::Draw2D& d = disMain().Draw2D1();
     d.LoadPseq(index);
     const QList<QListWidgetItem*> found = list(side)->findItems(d.GetPSeqName(), Qt::MatchExactly);
     if (found.isEmpty())
@@ -187,7 +172,7 @@ void frmDimDis::Command_Click(int side)
 
 bool frmDimDis::OKButton_Click()
 {
-    const int rad1 = factor(optAdd), rad2 = factor(OptAdd1);
+    const int rad1 = dimensions::RadiusFactor(optAdd), rad2 = dimensions::RadiusFactor(OptAdd1);
     const QListWidgetItem* first = List1->currentItem();
     const QListWidgetItem* second = List2->currentItem();
     if (!first || !second)
@@ -216,5 +201,5 @@ void frmDimDis::done(int r)
 {
     QDialog::done(r);
     if (core::mainWindow())
-        mainLink().DrawP(false);
+        disMain().DrawP(false);
 }

@@ -119,6 +119,9 @@ public:
     // The text of a key; empty when the table lacks it.
     QString GetText(const QString& key) override { return dl_.HasText(key) ? dl_.GetText(key) : QString(); }
     core::Picker& PickService() override;
+    void InvertLineAxis() override { mnuTransformInvertAxis_Click(); }
+    void SetElementTreeEnabled(bool enabled) override;
+    void SelectTreeNode(const QString& text) override;
 
     // ---- Menus, toolbars and captions (frmMain_menus.cpp)
     // Background colour, language table "c1.csv" for the "Language" setting, every caption by
@@ -426,7 +429,7 @@ private:
     QPointer<frmView> viewDialog_;
     QPointer<frmAxisSetup> axisDialog_;
     QPointer<frmScreenMeasure> measureDialog_;
-    QPointer<QDialog> dimensionDialogs_[5];   // position, best-fit, form, distance, text
+    QPointer<QDialog> dimensionDialogs_[8];   // position, best-fit, form, distance, text, angle, angle of two lines, editor
     QHash<QString, QMenu*> menus_;
     QHash<QString, QString> designCaptions_; // the fallback of a key the table lacks
     std::array<QHash<int, QAction*>, 2> toolButtons_;

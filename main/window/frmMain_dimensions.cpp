@@ -13,11 +13,15 @@
 #include "platform/numtext/NumText.h"
 #include "window/InsertDimValues.h"
 #include "dimensions/PlaceDimensionLabel.h"
+#include "dimensions/frmDimAng.h"
+#include "dimensions/frmDimAng2.h"
 #include "dimensions/frmDimBF.h"
 #include "dimensions/frmDimDis.h"
 #include "dimensions/frmDimForm.h"
 #include "dimensions/frmDimPos.h"
+#include "dimensions/frmEditDIM.h"
 #include "dimensions/frmTXT.h"
+#include "window/ProgramIcons.h"
 
 namespace {
 
@@ -72,6 +76,20 @@ void frmMain::connectDimensionMenu()
     SetCommand(QStringLiteral("mnuDimFormAll"), [this] { openOnce<frmDimForm>(dimensionDialogs_[2], *this); });
     SetCommand(QStringLiteral("mnuDimDist"), [this] { openOnce<frmDimDis>(dimensionDialogs_[3], *this); });
     SetCommand(QStringLiteral("mnuConstructTXT"), [this] { openOnce<frmTXT>(dimensionDialogs_[4], *this); });
+    SetCommand(QStringLiteral("mnuDimAngAngle"), [this] { openOnce<frmDimAng>(dimensionDialogs_[5], *this); });
+    SetCommand(QStringLiteral("mnuDimAng2Lines"), [this] { openOnce<frmDimAng2>(dimensionDialogs_[6], *this); });
+    // Edit object: the dimension editor on a dimension.
+    SetCommand(QStringLiteral("mnuEditObj"), [this] {
+        if (draw2D1_->GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
+            return;
+        activeName_ = draw2D1_->GetPSeqName();
+        frmEditDIM::PictureSource() = [](int resource) { return mainwindow::ToolbarIcon(resource); };
+        if (auto* open = qobject_cast<frmEditDIM*>(dimensionDialogs_[7].data())) {
+            open->ShowDimension();
+            open->FillDimensionList();
+        }
+        openOnce<frmEditDIM>(dimensionDialogs_[7], *this);
+    });
     for (const auto& r : rows) {
         const QString code = QString::fromLatin1(r.code);
         const int on = r.on;

@@ -76,6 +76,14 @@ public:
     double& DMovY() override { return dMovY; }
     platform::LexLang& DL() override { return lang; }
     core::Picker& PickService() override { return picker; }
+    void InvertLineAxis() override
+    {
+        if (draw.GetStringProp("EleType") == QLatin1String("LIN"))
+            draw.InvertAxis();
+    }
+    void SetElementTreeEnabled(bool enabled) override { treeEnabled = enabled; }
+    void SelectTreeNode(const QString&) override {}
+    bool treeEnabled = true;
 
     // The names of the document in store order; the current element is lost.
     QStringList elementNames()
