@@ -4,7 +4,13 @@
 #include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "platform/numtext/NumText.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace dimensions {
 namespace {
@@ -19,6 +25,22 @@ void SetUpAnglePreview(plotwerk::Draw2D& preview)
     preview.DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 0.8, 0.9);
     preview.USEPDF(QStringLiteral("A"));
     preview.SETPSC1(-100.0, 100.0, -100.0, 100.0);
+}
+
+plotwerk::Draw2D* LayOutAngleDialog(QDialog& dialog, QWidget* choices, QPushButton*& ok, QPushButton*& cancel)
+{
+    auto* preview = new plotwerk::Draw2D(&dialog);
+    preview->setFixedSize(225, 217);
+    ok = new QPushButton(engine::KeyText(QStringLiteral("G04"), QStringLiteral("OK")), &dialog);
+    cancel = new QPushButton(engine::KeyText(QStringLiteral("G06"), QStringLiteral("Close")), &dialog);
+    auto* top = new QHBoxLayout;
+    top->addWidget(choices);
+    top->addWidget(preview);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(top);
+    layout->addLayout(engine::ButtonRow(cancel, ok));
+    SetUpAnglePreview(*preview);
+    return preview;
 }
 
 void DrawAnglePreview(plotwerk::Draw2D& preview, const std::vector<PreviewLine>& lines, const AnglePreview* plan)

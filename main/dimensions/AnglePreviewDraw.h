@@ -8,6 +8,10 @@
 
 #include <vector>
 
+class QDialog;
+class QPushButton;
+class QWidget;
+
 namespace plotwerk {
 class Draw2D;
 }
@@ -16,6 +20,9 @@ namespace dimensions {
 
 // Prepares the frame "A" of the preview control (on opening).
 void SetUpAnglePreview(plotwerk::Draw2D& preview);
+// The layout of an angle dialog: its choices, the preview on their right (prepared), OK and
+// Cancel below. Returns the preview.
+plotwerk::Draw2D* LayOutAngleDialog(QDialog& dialog, QWidget* choices, QPushButton*& ok, QPushButton*& cancel);
 
 struct PreviewLine {
     PreviewArrow arrow;

@@ -56,16 +56,7 @@ frmDimAng::frmDimAng(QWidget* parent) : QDialog(parent)
         grid->addWidget(txtA[k], k + 1, 2);
         connect(Option[k], &QRadioButton::clicked, this, [this] { DrawPreview(); });
     }
-    Draw2D1 = new plotwerk::Draw2D(this);
-    Draw2D1->setFixedSize(225, 217);
-    Command2 = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
-    Command1 = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(Frame1);
-    top->addWidget(Draw2D1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(engine::ButtonRow(Command1, Command2));
+    Draw2D1 = dimensions::LayOutAngleDialog(*this, Frame1, Command2, Command1);
 
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
     connect(List1, &QListWidget::itemDoubleClicked, this, [this] { List1_DblClick(); });
@@ -74,7 +65,6 @@ frmDimAng::frmDimAng(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Draw2D1, &plotwerk::Draw2D::MouseDown, this, [this](int&, int&) { Draw2D1_MouseDown(); });
     engine::PlaceTopLeft(*this);
-    dimensions::SetUpAnglePreview(*Draw2D1);
     Reload();
 }
 

@@ -73,16 +73,7 @@ frmDimAng2::frmDimAng2(QWidget* parent) : QDialog(parent)
         grid->addWidget(txtA[k], 3 + k, 1);
         connect(Option[k], &QRadioButton::clicked, this, [this] { DrawPreview(); });
     }
-    Draw2D1 = new plotwerk::Draw2D(this);
-    Draw2D1->setFixedSize(225, 217);
-    Command2 = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
-    Command1 = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-    auto* top = new QHBoxLayout;
-    top->addWidget(Frame1);
-    top->addWidget(Draw2D1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addLayout(engine::ButtonRow(Command1, Command2));
+    Draw2D1 = dimensions::LayOutAngleDialog(*this, Frame1, Command2, Command1);
 
     for (int side = 0; side < 2; ++side) {
         connect(list(side), &QListWidget::itemClicked, this, [this, side] { List_Click(side); });
@@ -94,7 +85,6 @@ frmDimAng2::frmDimAng2(QWidget* parent) : QDialog(parent)
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
     connect(Draw2D1, &plotwerk::Draw2D::MouseDown, this, [this](int&, int&) { Draw2D1_MouseDown(); });
     engine::PlaceTopLeft(*this);
-    dimensions::SetUpAnglePreview(*Draw2D1);
 
     // Opening: both lists, the current line chosen as the first one and marked red.
     Loading = true;

@@ -190,6 +190,7 @@ TEST_F(DimensionDialogsTest, MenuEntriesOpenTheirDialogsWithTheChosenElementsVal
     } entries[] = {
         {"mnuDimPos", "P1", "frmDimPos"},     {"mnuDimPos", "BF1", "frmDimBF"}, {"mnuDimBF", "P1", "frmDimBF"},
         {"mnuDimFormAll", "C1", "frmDimForm"}, {"mnuDimDist", "P1", "frmDimDis"}, {"mnuConstructTXT", "P1", "frmTXT"},
+        {"mnuDimAngAngle", "BF1", "frmDimAng"}, {"mnuDimAng2Lines", "BF1", "frmDimAng2"},
     };
     for (const auto& e : entries) {
         SCOPED_TRACE(e.entry);

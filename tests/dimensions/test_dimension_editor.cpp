@@ -75,6 +75,31 @@ TEST_F(DimensionEditorTest, AngleRowsShowOneReadingAndOkStoresThem)
     EXPECT_TRUE(w->TreeView1->isEnabled());
 }
 
+TEST_F(DimensionEditorTest, EditObjectOpensTheEditorOnADimensionOnly)
+{
+    addAngleDim("ANG_1");
+    const auto editors = [this] {
+        int n = 0;
+        for (QDialog* dlg : w->findChildren<QDialog*>())
+            n += dlg->isVisible() && qobject_cast<frmEditDIM*>(dlg) != nullptr;
+        return n;
+    };
+    d().LoadPseqName("CIR1");
+    w->RunEntry("mnuEditObj");
+    EXPECT_EQ(editors(), 0);
+    d().LoadPseqName("ANG_1");
+    w->RunEntry("mnuEditObj");
+    ASSERT_EQ(editors(), 1);
+    for (QDialog* dlg : w->findChildren<QDialog*>())
+        if (auto* ed = qobject_cast<frmEditDIM*>(dlg)) {
+            EXPECT_EQ(ed->txtName->text(), "ANG_1");
+            ed->close();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(core::PickDialogOpenFlag);
+    EXPECT_TRUE(w->TreeView1->isEnabled());
+}
+
 TEST_F(DimensionEditorTest, ARefusedOkLeavesTheDimensionAsItWas)
 {
     ASSERT_EQ(dimensions::InsertDimDis("DIS_1", dimensions::OriginOfWorkPlane(), "CIR1", "CIR2", 10, 0, 0, false, true),

@@ -71,13 +71,14 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
-    for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec", "mnuEditObj",
-                              "mnuConstructTeoPNT", "mnuDimAngAngle", "mnuTransformAlign", "mnuMeasureDirect",
+    for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
+                              "mnuConstructTeoPNT", "mnuTransformAlign", "mnuMeasureDirect",
                               "mnuFileMacroVar", "mnuCurveFilter", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
-                            "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
+                            "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
+                            "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
