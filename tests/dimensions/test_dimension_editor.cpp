@@ -100,6 +100,22 @@ TEST_F(DimensionEditorTest, EditObjectOpensTheEditorOnADimensionOnly)
     EXPECT_TRUE(w->TreeView1->isEnabled());
 }
 
+TEST_F(DimensionEditorTest, ANewLabelPositionIsSavedWithTheRestAndRecorded)
+{
+    addAngleDim("ANG_1");
+    auto ed = openEditor("ANG_1");
+    ed->Nom[0]->setText("45");
+    record();
+    releaseAt(5, 6);
+    ed->comChangePos_Click();
+    EXPECT_EQ(std::pair(element("ANG_1").x, element("ANG_1").y), std::pair(5.0, 6.0));
+    EXPECT_EQ(rowsOf("ANG_1")[0][1], 45); // the whole dialog is saved
+    QStringList blockNames;
+    for (const auto& b : recordedBlocks())
+        blockNames << b.front().CommandName.trimmed();
+    EXPECT_EQ(blockNames.back(), "EditDim");
+}
+
 TEST_F(DimensionEditorTest, ARefusedOkLeavesTheDimensionAsItWas)
 {
     ASSERT_EQ(dimensions::InsertDimDis("DIS_1", dimensions::OriginOfWorkPlane(), "CIR1", "CIR2", 10, 0, 0, false, true),
