@@ -1,5 +1,6 @@
 #include "CurveStatsCache.h"
 
+#include "DimKindTable.h"
 #include "PSeq.h"
 
 #include <algorithm>
@@ -18,19 +19,7 @@ CurveStatsCache::Key CurveStatsCache::keyOf(const PSeq& e)
     return Key{e.revision(), e.EleType, e.Closed, e.UseGenTols, e.UT, e.LT};
 }
 
-CurveStats CurveStatsCache::compute(const PSeq& e)
-{
-    CurveStats s;
-    s.hasPoints = e.Count() > 0;
-    if (s.hasPoints) {
-        s.extremes = measures::deviationExtremes(e);
-        measures::supInf(e, s.SupUT, s.InfLT);
-    }
-    s.perimeter = measures::perimeter(e, e.Closed);
-    s.mean = measures::mean(e, QStringLiteral("D"));
-    s.sigma = measures::sigma(e, QStringLiteral("D"));
-    return s;
-}
+CurveStats CurveStatsCache::compute(const PSeq& e) { return dimtable::curveStats(e); }
 
 const CurveStats& CurveStatsCache::of(const std::shared_ptr<const PSeq>& element)
 {

@@ -1,6 +1,7 @@
 #include "DimContext.h"
 
 #include "CurveStatsCache.h"
+#include "DimKindTable.h"
 #include "DimKinds.h"
 #include "Draw2D_angles.h"
 #include "PSeq.h"
@@ -53,13 +54,14 @@ void DimContext::derive(const PSeq& dim, const PSeq& rifElement, const PSeq* cur
         MeanDeviation = stats->mean;
         SixSigma = 6 * stats->sigma;
     }
-    if (ax) {
-        PolarRadius = geom::Hypot2(rif.*ax->p, rif.*ax->q);
-        PolarAngle = geom::VectorAngleDeg(rif.*ax->p, rif.*ax->q);
+    Values = dimtable::rowValues(A, rifElement, rif1Element, call.wplane, D, E, stats);
+    const std::array<double, 7> position = dimtable::positionValues(rifElement, call.wplane);
+    PolarRadius = position[3];
+    PolarAngle = position[4];
+    if (ax)
         RifDirAngle360 = geom::VectorAngleDeg(rif.*ax->m, rif.*ax->n);
-        RifDirAngle = RifDirAngle360 > 180 ? RifDirAngle360 - 360 : RifDirAngle360;
-        RifNormalAngle = RifDirAngle360 - 90 > 180 ? RifDirAngle360 - 90 - 360 : RifDirAngle360 - 90;
-    }
+    RifDirAngle = dimtable::lineAxisAngle(rifElement, call.wplane, false);
+    RifNormalAngle = dimtable::lineAxisAngle(rifElement, call.wplane, true);
     angles::CalcAllAngles(ElementAxis{rif.U, rif.V, rif.w}, ElementAngles[1], ElementAngles[2], ElementAngles[3],
                           ElementAngles[4], call.wplane);
 
@@ -68,16 +70,13 @@ void DimContext::derive(const PSeq& dim, const PSeq& rifElement, const PSeq* cur
         MaxNegErr = stats->extremes.lo;
         MaxPosErrN = stats->extremes.hiN;
         MaxNegErrN = stats->extremes.loN;
-        FormRange = std::abs(MaxPosErr - MaxNegErr);
-        MaxAbsDeviation = std::abs(MaxPosErr);
-        WorstPointNumber = MaxPosErrN;
-        if (std::abs(MaxPosErr) < std::abs(MaxNegErr)) {
-            MaxAbsDeviation = std::abs(MaxNegErr);
-            WorstPointNumber = MaxNegErrN;
-        }
-        TwoWorst = 2 * MaxAbsDeviation;
-        SupUT = stats->SupUT;
-        InfLT = stats->InfLT;
+        const dimtable::FormValues f = dimtable::formValues(*stats);
+        FormRange = f.minMax;
+        MaxAbsDeviation = f.maxAbs;
+        TwoWorst = f.twoWorst;
+        SupUT = f.supUT;
+        InfLT = f.infLT;
+        WorstPointNumber = std::abs(MaxPosErr) < std::abs(MaxNegErr) ? MaxNegErrN : MaxPosErrN;
         // The leader points at the curve point the value belongs to.
         const int n = A == 13 ? MaxNegErrN : A == 14 ? MaxPosErrN : A == 15 ? WorstPointNumber : middleOf(rifElement);
         rif = pointOf(rifElement, n);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace plotwerk {
 
 class PSeq;
@@ -49,6 +51,11 @@ struct DimContext {
     double RifDirAngle360 = 0, RifDirAngle = 0, RifNormalAngle = 0;
     double ElementAngles[9] = {};  // 1..4 of the first reference, 5..8 of the second
     bool CurveFound = false;       // its fitted curve (name & "_CRV") exists and has points
+
+    // The actual value of every row by the kind table (dimtable::rowValues), in row order;
+    // empty when a reference the kind needs is missing.
+    std::vector<double> Values;
+    double value(int i) const { return i >= 1 && i <= static_cast<int>(Values.size()) ? Values[i - 1] : 0; }
 
     // ---- Form values of the first reference (form kinds)
     double MaxPosErr = 0, MaxNegErr = 0;

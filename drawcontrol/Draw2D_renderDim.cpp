@@ -4,6 +4,7 @@
 
 #include "CurveStatsCache.h"
 #include "DimDrawer.h"
+#include "DimKindTable.h"
 #include "DimKinds.h"
 #include "DrawStateGuard.h"
 
@@ -11,25 +12,6 @@
 
 namespace plotwerk {
 namespace {
-
-// Rows a kind reads; 0 for a value that names no kind.
-int rowsOfKind(double A)
-{
-    if (A == 1 || A == 20)
-        return 7;
-    if (A == 8)
-        return 4;
-    if (A == 19)
-        return 3;
-    if (A == 11)
-        return 2;
-    for (int k : {2, 3, 4, 5, 6, 7, 10, 12, 13, 14, 15, 16, 17, 18})
-        if (A == k)
-            return 1;
-    return 0;
-}
-
-bool needsSecondReference(double A) { return A == 6 || A == 7 || A == 10 || A == 11 || A == 19; }
 
 QString quoted(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
 
@@ -51,7 +33,7 @@ DimStatus Draw2D::DrawPSEQ_DIM(const QString& wplane, bool AutoAdj, const QStrin
     const QString name = quoted(dim->PSeqName);
     if (!dim->Visible)
         return {Code::NotVisible, QStringLiteral("Dimension ") + name + QStringLiteral(" is hidden")};
-    const int rowsNeeded = rowsOfKind(dim->a);
+    const int rowsNeeded = dimtable::rowsOf(dim->a);
     if (rowsNeeded == 0)
         return {Code::UnknownKind,
                 QStringLiteral("Dimension ") + name + QStringLiteral(" has no known kind (") + QString::number(dim->a)
@@ -60,8 +42,8 @@ DimStatus Draw2D::DrawPSEQ_DIM(const QString& wplane, bool AutoAdj, const QStrin
     // The references are read where they are; a missing one is never stood in for by another.
     const std::shared_ptr<PSeq> rif = savedElement(dim->Rif);
     const std::shared_ptr<PSeq> rif1 = savedElement(dim->Rif1);
-    const QString missing = !rif ? dim->Rif : (!rif1 && needsSecondReference(dim->a)) ? dim->Rif1 : QString();
-    if (!rif || (!rif1 && needsSecondReference(dim->a)))
+    const QString missing = !rif ? dim->Rif : (!rif1 && dimtable::needsSecondReference(dim->a)) ? dim->Rif1 : QString();
+    if (!rif || (!rif1 && dimtable::needsSecondReference(dim->a)))
         return {Code::MissingReference, QStringLiteral("Dimension ") + name + QStringLiteral(": reference element ")
                                             + quoted(missing) + QStringLiteral(" not found")};
     const std::shared_ptr<PSeq> curve =

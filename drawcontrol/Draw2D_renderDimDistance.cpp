@@ -166,10 +166,7 @@ void distance(DimDrawer& dr)
     c.qy += cy * c.rif1A * c.E * 0.5;
     c.px -= cx * c.rifA * c.D * 0.5;
     c.py -= cy * c.rifA * c.D * 0.5;
-    const double computed = c.A == 6   ? std::abs(c.dx) + c.rifA * 0.5 * c.D + c.rif1A * 0.5 * c.E
-                            : c.A == 7 ? std::abs(c.dy) + c.rifA * 0.5 * c.D + c.rif1A * 0.5 * c.E
-                                       : c.D * c.rifA * 0.5 + geom::Hypot2(c.dy, c.dx) + c.E * c.rif1A * 0.5;
-    const DimRow r = dr.row(1, computed);
+    const DimRow r = dr.row(1, c.value(1));
     const bool fits = c.A == 10 ? 6 * h < std::abs(2 * r.Actual) : 3 * h < std::abs(r.Actual);
     if (c.A == 6)
         alongFirstAxis(dr, r, fits);

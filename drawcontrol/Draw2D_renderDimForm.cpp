@@ -20,18 +20,18 @@ struct FormKind {
 FormKind formKind(const DimContext& c)
 {
     if (c.A == 12)
-        return {c.FormRange, QStringLiteral(" MinMax  ")};
+        return {c.value(1), QStringLiteral(" MinMax  ")};
     if (c.A == 13)
-        return {c.MaxNegErr, QStringLiteral(" Min  ")};
+        return {c.value(1), QStringLiteral(" Min  ")};
     if (c.A == 14)
-        return {c.MaxPosErr, QStringLiteral(" Max  ")};
+        return {c.value(1), QStringLiteral(" Max  ")};
     if (c.A == 15)
-        return {c.MaxAbsDeviation, QStringLiteral(" MaxAbs  ")};
+        return {c.value(1), QStringLiteral(" MaxAbs  ")};
     if (c.A == 16)
-        return {c.RifPerimeter, QStringLiteral(" L  ")};
+        return {c.value(1), QStringLiteral(" L  ")};
     if (c.A == 17)
-        return {c.MeanDeviation, QStringLiteral(" Mean  ")};
-    return {c.SixSigma, QStringLiteral(" 6S  ")};
+        return {c.value(1), QStringLiteral(" Mean  ")};
+    return {c.value(1), QStringLiteral(" 6S  ")};
 }
 
 // The deviation kinds name the tolerance they are judged by; the others show the whole band.
@@ -88,13 +88,13 @@ void formTable(DimDrawer& dr)
 {
     DimContext& c = dr.ctx();
     DimLabelBox(dr, c.LabelWidth * 1.2, false)
-        .draw({{QStringLiteral(" MinMax"), c.FormRange},
-               {QStringLiteral(" Form"), c.TwoWorst},
-               {QStringLiteral(" Min"), c.MaxNegErr},
-               {QStringLiteral(" Max"), c.MaxPosErr},
-               {QStringLiteral(" MaxAbs"), c.MaxAbsDeviation},
-               {QStringLiteral(" SupUT"), c.SupUT},
-               {QStringLiteral(" InfLT"), c.InfLT}});
+        .draw({{QStringLiteral(" MinMax"), c.value(1)},
+               {QStringLiteral(" Form"), c.value(2)},
+               {QStringLiteral(" Min"), c.value(3)},
+               {QStringLiteral(" Max"), c.value(4)},
+               {QStringLiteral(" MaxAbs"), c.value(5)},
+               {QStringLiteral(" SupUT"), c.value(6)},
+               {QStringLiteral(" InfLT"), c.value(7)}});
 }
 
 } // namespace dimkinds

@@ -3,7 +3,6 @@
 #include "DimDrawer.h"
 #include "DimKinds.h"
 #include "DimLabelBox.h"
-#include "PlaneAxes.h"
 
 #include "common/geometry/DegMath.h"
 
@@ -23,24 +22,22 @@ void position(DimDrawer& dr)
         }
     }
     DimLabelBox(dr, c.LabelWidth, true)
-        .draw({{QStringLiteral(" X"), c.rif.x},
-               {QStringLiteral(" Y"), c.rif.y},
-               {QStringLiteral(" Z"), c.rif.z},
-               {QStringLiteral(" PR"), c.PolarRadius},
-               {QStringLiteral(" PA"), c.PolarAngle},
-               {QStringLiteral(" D"), c.rifA},
-               {QStringLiteral(" R"), c.RifRadius}});
+        .draw({{QStringLiteral(" X"), c.value(1)},
+               {QStringLiteral(" Y"), c.value(2)},
+               {QStringLiteral(" Z"), c.value(3)},
+               {QStringLiteral(" PR"), c.value(4)},
+               {QStringLiteral(" PA"), c.value(5)},
+               {QStringLiteral(" D"), c.value(6)},
+               {QStringLiteral(" R"), c.value(7)}});
 }
 
 void bestFit(DimDrawer& dr)
 {
     DimContext& c = dr.ctx();
-    const PlaneAxes* ax = planeAxes(c.call.wplane);
-    const double first = ax ? c.rif.*ax->p : 0, second = ax ? c.rif.*ax->q : 0;
     DimLabelBox(dr, c.LabelWidth, true)
-        .draw({{QLatin1Char(' ') + c.call.wplane.left(1), first},
-               {QLatin1Char(' ') + c.call.wplane.right(1), second},
-               {QStringLiteral(" Rot"), c.RifDirAngle}});
+        .draw({{QLatin1Char(' ') + c.call.wplane.left(1), c.value(1)},
+               {QLatin1Char(' ') + c.call.wplane.right(1), c.value(2)},
+               {QStringLiteral(" Rot"), c.value(3)}});
 }
 
 } // namespace dimkinds

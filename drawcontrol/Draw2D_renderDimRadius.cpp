@@ -88,7 +88,7 @@ void radius(DimDrawer& dr)
     const double h = dr.h();
     DimRow r;
     double ux, uy, d;
-    const bool arrows = circleLabel(dr, c.RifRadius, QStringLiteral(" R  "), r, ux, uy, d);
+    const bool arrows = circleLabel(dr, c.value(1), QStringLiteral(" R  "), r, ux, uy, d);
     dr.control().DRAWPNT(c.px, c.py, QStringLiteral("+"), 0.01, 0);
     if (!arrows)
         return;
@@ -107,7 +107,7 @@ void diameter(DimDrawer& dr)
     const double h = dr.h();
     DimRow r;
     double ux, uy, d;
-    if (!circleLabel(dr, c.rifA, QStringLiteral(" D  "), r, ux, uy, d))
+    if (!circleLabel(dr, c.value(1), QStringLiteral(" D  "), r, ux, uy, d))
         return;
     const double R = r.Actual / 2;
     const double x1 = c.px + ux * R / d, y1 = c.py + uy * R / d;
@@ -136,7 +136,7 @@ void lineAngle(DimDrawer& dr)
         c.LabelSide = 1;
     }
     const double h = 0.6 * dr.h();
-    const DimRow r = dr.row(1, normal ? c.RifNormalAngle : c.RifDirAngle);
+    const DimRow r = dr.row(1, c.value(1));
     labelTexts(dr, r, 2 * h, QStringLiteral(" A "));
     const double xs = c.LabelSide == -1 ? c.lx - 2 * h : c.lx + h, ys = c.ly;
     if (r.exists || c.call.AutoAdj) {

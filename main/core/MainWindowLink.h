@@ -76,6 +76,11 @@ public:
     virtual bool MayReplace(const QStringList& names) = 0;
     // The element tree takes clicks (a dialog working on one curve turns it off while open).
     virtual void SetTreeEnabled(bool enabled) = 0;
+    // Reverses the direction of the current line, redraws and records "InvertAxis" with its
+    // name (the Transform menu's command); nothing for another element type.
+    virtual void InvertLineAxis() = 0;
+    // Selects the tree's first node of that text, if any.
+    virtual void SelectTreeNode(const QString& text) = 0;
 };
 
 // The registered main window; nullptr before start-up.

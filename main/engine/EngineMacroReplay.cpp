@@ -28,18 +28,6 @@ int whole(const QString& text, int fallback)
     return text.trimmed().isEmpty() ? fallback : static_cast<int>(number(text));
 }
 
-// An argument that holds an expression; false (reported) when it cannot be evaluated.
-bool expression(const QString& text, double& value)
-{
-    const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
-    if (v == "Error") {
-        ReportFailure(QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(text));
-        return false;
-    }
-    value = v.toDouble();
-    return true;
-}
-
 const clsCommand* line(const std::vector<clsCommand>& block, const char* keyword)
 {
     for (const clsCommand& c : block)
@@ -67,7 +55,7 @@ ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block)
         return outcome(frmRCOR2D::RadCor2D(s->Arg2, s->Arg3, s->Arg4, s->Arg5, number(s->Arg6), s->Arg7, s->Arg8));
     if (name == QLatin1String("Comp2D")) {
         double tol = 0;
-        if (!expression(s->Arg10.trimmed().isEmpty() ? QStringLiteral("0") : s->Arg10, tol))
+        if (!EvaluateMacroValue(s->Arg10.trimmed().isEmpty() ? QStringLiteral("0") : s->Arg10, tol))
             return ReplayOutcome::Failed;
         return outcome(frmACNO::Comp2D(s->Arg2, s->Arg3, s->Arg4, whole(s->Arg5, 0), whole(s->Arg6, 1),
                                        whole(s->Arg7, 1), whole(s->Arg8, 1), whole(s->Arg9, 1), tol));
@@ -91,7 +79,8 @@ ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block)
             return ReplayOutcome::Failed;
         }
         double pitch = 0, angle = 0, radius = 0;
-        if (!expression(s->Arg5, pitch) || !expression(s->Arg7, angle) || !expression(s->Arg9, radius))
+        if (!EvaluateMacroValue(s->Arg5, pitch) || !EvaluateMacroValue(s->Arg7, angle)
+            || !EvaluateMacroValue(s->Arg9, radius))
             return ReplayOutcome::Failed;
         return outcome(frmADJCYL::RotateToPlane(s->Arg2, s->Arg3, s->Arg4, pitch, s->Arg6, angle, s->Arg8, radius));
     }

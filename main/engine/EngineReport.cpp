@@ -1,5 +1,6 @@
 #include "engine/EngineReport.h"
 
+#include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -19,6 +20,17 @@ void ReportFailure(const QString& text, int style)
         return;
     }
     platform::MsgBox(text, style);
+}
+
+bool EvaluateMacroValue(const QString& text, double& value)
+{
+    const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
+    if (v == "Error") {
+        ReportFailure(QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(text));
+        return false;
+    }
+    value = v.toDouble();
+    return true;
 }
 
 QString LastFailure() { return g_last; }

@@ -8,6 +8,10 @@ namespace engine {
 
 void ReportFailure(const QString& text, int style = 16 /* vbCritical */);
 
+// A macro argument holding an expression, evaluated now; false (reported as above) when it
+// cannot be evaluated.
+bool EvaluateMacroValue(const QString& text, double& value);
+
 // The last text reported while a macro ran; empty when none.
 QString LastFailure();
 void ClearLastFailure();

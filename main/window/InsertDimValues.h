@@ -4,7 +4,9 @@
 // of a curve the form "F", the smallest "FMin", largest "FMax" and largest absolute "FMaxAbs"
 // deviation, the perimeter "L", the mean deviation "M" and six sigma "S" of the deviations.
 // A dimension is a "DIM" element named source & "-" & code with one row: shown 1, nominal 0,
-// the actual value in W.
+// the actual value in W, computed by the kind table of the drawing control.
+#include "dimensions/DimensionInsert.h"
+
 #include <QString>
 
 namespace plotwerk {
@@ -22,19 +24,12 @@ struct DimValue {
 // The kind and value of the code for the store's current element (codes compare exactly).
 DimValue InsertDimValue(plotwerk::ElementStore& store, const QString& plane, const QString& Sax);
 
-// The angle in degrees, in (-180, 180], of a line's direction to the plane's first axis
-// (main) and that less 90 (secondary); the direction's plane components of (U, V, W).
-void LineAxisAngles(double U, double V, double W, const QString& plane, double& main, double& secondary);
-
-// The normal of the work plane: "XY" (0, 0, 1), "YZ" (1, 0, 0), "ZX" (0, 1, 0).
-void PlaneNormal(const QString& plane, double& u, double& v, double& w);
-
 // The dimension's name for a source and code.
 inline QString DimensionName(const QString& source, const QString& Sax) { return source + QLatin1Char('-') + Sax; }
 
 // Stores the dimension of `value` for `source` (an element of its name is replaced), visible,
-// label at the origin, and makes it current. Returns its name.
-QString StoreDimension(plotwerk::ElementStore& store, const QString& source, const QString& plane,
+// with its label at `at`, and makes it current. Returns its name.
+QString StoreDimension(plotwerk::ElementStore& store, const QString& source, const dimensions::LabelPlace& at,
                        const QString& Sax, const DimValue& value);
 
 } // namespace mainwindow

@@ -4,6 +4,7 @@
 #include "core/WorkPlaneProps.h"
 #include "core/modOthers_pick.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 #include "window/ProgramIcons.h"
 #include "window/frmMain.h"
 
@@ -29,17 +30,6 @@ QCursor cursorFor(core::PickCursor c)
         break;
     }
     return QCursor(Qt::CrossCursor);
-}
-
-// The plane coordinates of a model position.
-void toPlane(const QString& plane, double x, double y, double z, double& a, double& b)
-{
-    if (plane == QLatin1String("YZ"))
-        a = y, b = z;
-    else if (plane == QLatin1String("ZX"))
-        a = z, b = x;
-    else
-        a = x, b = y;
 }
 
 } // namespace
@@ -146,7 +136,11 @@ core::PickResult PickService::PickPosition(const core::PickRequest& request)
     result.x = core::PickX;
     result.y = core::PickY;
     result.z = core::PickZ;
-    toPlane(plane, result.x, result.y, result.z, result.planeX, result.planeY);
+    if (const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(plane)) {
+        const plotwerk::Point p{result.x, result.y, result.z};
+        result.planeX = p.*ax->p;
+        result.planeY = p.*ax->q;
+    }
     return result;
 }
 

@@ -86,6 +86,14 @@ frmMain::~frmMain()
 
 core::Picker& frmMain::PickService() { return *pickService_; }
 
+
+void frmMain::SelectTreeNode(const QString& text)
+{
+    const QList<QTreeWidgetItem*> found = TreeView1->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    if (!found.isEmpty())
+        TreeView1->setCurrentItem(found.front());
+}
+
 QString frmMain::StartCaption()
 {
     return QStringLiteral("Zolvane Standard %1.%2 #%3")

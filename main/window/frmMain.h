@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QAction;
 class QCheckBox;
 class QGroupBox;
@@ -120,6 +121,8 @@ public:
     core::Picker& PickService() override;
     bool MayReplace(const QStringList& names) override { return mayReplace(names); }
     void SetTreeEnabled(bool enabled) override;
+    void InvertLineAxis() override { mnuTransformInvertAxis_Click(); }
+    void SelectTreeNode(const QString& text) override;
 
     // ---- Menus, toolbars and captions (frmMain_menus.cpp)
     // Background colour, language table "c1.csv" for the "Language" setting, every caption by
@@ -431,6 +434,7 @@ private:
     QPointer<frmView> viewDialog_;
     QPointer<frmAxisSetup> axisDialog_;
     QPointer<frmScreenMeasure> measureDialog_;
+    QPointer<QDialog> dimensionDialogs_[8];   // position, best-fit, form, distance, text, angle, angle of two lines, editor
     QHash<QString, QMenu*> menus_;
     QHash<QString, QString> designCaptions_; // the fallback of a key the table lacks
     std::array<QHash<int, QAction*>, 2> toolButtons_;

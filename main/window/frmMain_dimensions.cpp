@@ -13,10 +13,35 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "window/InsertDimValues.h"
+#include "dimensions/PlaceDimensionLabel.h"
+#include "dimensions/frmDimAng.h"
+#include "dimensions/frmDimAng2.h"
+#include "dimensions/frmDimBF.h"
+#include "dimensions/frmDimDis.h"
+#include "dimensions/frmDimForm.h"
+#include "dimensions/frmDimPos.h"
+#include "dimensions/frmEditDIM.h"
+#include "dimensions/frmTXT.h"
+#include "window/ProgramIcons.h"
 
 namespace {
 
 using plotwerk::colorcode::kRed;
+
+// A modeless dialog exists once: the entry brings the open one forward.
+template <typename Dialog>
+void openOnce(QPointer<QDialog>& slot, frmMain& owner)
+{
+    if (slot) {
+        slot->show();
+        slot->raise();
+        slot->activateWindow();
+        return;
+    }
+    slot = new Dialog(&owner);
+    slot->setAttribute(Qt::WA_DeleteOnClose);
+    slot->show();
+}
 
 // PickBusy for the length of a dimension command: clicks on the drawing pick nothing.
 struct PickBusy {
@@ -39,6 +64,33 @@ void frmMain::connectDimensionMenu()
         {"mnuDimFormFormMax", "FMax", 2}, {"mnuDimFormFormMaxAbs", "FMaxAbs", 2}, {"mnuDimFormMean", "M", 2},
         {"mnuDimFormSigma", "S", 2},    {"mnuDimPerimeter", "L", 2},
     };
+    SetCommand(QStringLiteral("mnuDimPos"), [this] {
+        plotwerk::Draw2D& d = *draw2D1_;
+        // A best-fit line (a line with a reference) gets the best-fit position.
+        if (d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("LIN")
+            && !d.GetStringProp(QStringLiteral("Rif")).isEmpty())
+            openOnce<frmDimBF>(dimensionDialogs_[1], *this);
+        else
+            openOnce<frmDimPos>(dimensionDialogs_[0], *this);
+    });
+    SetCommand(QStringLiteral("mnuDimBF"), [this] { openOnce<frmDimBF>(dimensionDialogs_[1], *this); });
+    SetCommand(QStringLiteral("mnuDimFormAll"), [this] { openOnce<frmDimForm>(dimensionDialogs_[2], *this); });
+    SetCommand(QStringLiteral("mnuDimDist"), [this] { openOnce<frmDimDis>(dimensionDialogs_[3], *this); });
+    SetCommand(QStringLiteral("mnuConstructTXT"), [this] { openOnce<frmTXT>(dimensionDialogs_[4], *this); });
+    SetCommand(QStringLiteral("mnuDimAngAngle"), [this] { openOnce<frmDimAng>(dimensionDialogs_[5], *this); });
+    SetCommand(QStringLiteral("mnuDimAng2Lines"), [this] { openOnce<frmDimAng2>(dimensionDialogs_[6], *this); });
+    // Edit object: the dimension editor on a dimension.
+    SetCommand(QStringLiteral("mnuEditObj"), [this] {
+        if (draw2D1_->GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
+            return;
+        activeName_ = draw2D1_->GetPSeqName();
+        frmEditDIM::PictureSource() = [](int resource) { return mainwindow::ToolbarIcon(resource); };
+        if (auto* open = qobject_cast<frmEditDIM*>(dimensionDialogs_[7].data())) {
+            open->ShowDimension();
+            open->FillDimensionList();
+        }
+        openOnce<frmEditDIM>(dimensionDialogs_[7], *this);
+    });
     for (const auto& r : rows) {
         const QString code = QString::fromLatin1(r.code);
         const int on = r.on;
@@ -96,50 +148,22 @@ bool frmMain::InsertDim(const QString& Sax, double macrox, double macroy, double
         return false;
     const mainwindow::DimValue value = mainwindow::InsertDimValue(d, plane, Sax);
 
-    // An element of the dimension's name goes only when the user agrees; it comes back when
-    // the placing is cancelled.
-    std::shared_ptr<plotwerk::PSeq> replaced;
-    if (d.HasPseqName(name)) {
-        if (!mayReplace({name}))
-            return false;
-        d.LoadPseqName(name);
-        replaced = d.GetPSeq();
-    }
-    mainwindow::StoreDimension(d, source, plane, Sax, value);
-    DocumentChanged();
-
-    double x = macrox, y = macroy, z = macroz;
-    if (!core::MacroRunningFlag) {
-        core::PickRequest request;
-        request.prompt = dl_.GetText(QStringLiteral("G14"), QStringLiteral("Click a position on the drawing"));
-        request.cursor = core::PickCursor::Cross;
-        request.feedback = core::PickFeedback::Label;
-        request.busy = true;
-        const core::PickResult pick = PickService().PickPosition(request);
-        if (!pick.picked) {
-            if (d.DeletePseqName(name) && replaced) {
-                d.InitPSeq();
-                *d.GetPSeq() = *replaced;
-                d.SavePseq(name);
-            }
+    const auto store = [&](const dimensions::LabelPlace& at, bool finish) {
+        mainwindow::StoreDimension(d, source, at, Sax, value);
+        DocumentChanged();
+        if (finish) {
+            const auto text = [](double v) { return numtext::FileToUser(numtext::NumberText(v)); };
+            RecordBlock(QStringLiteral("InsertDim"), {source, Sax, text(at.x), text(at.y), text(at.z)});
+            activeName_ = name;
             List_UpDate();
-            return false;
         }
-        x = pick.x, y = pick.y, z = pick.z;
+        return dimensions::Inserted::Yes;
+    };
+    if (core::MacroRunningFlag) {
+        dimensions::LabelPlace at = dimensions::OriginOfWorkPlane();
+        at.x = macrox, at.y = macroy, at.z = macroz;
+        store(at, true);
+        return true;
     }
-    // The new dimension by name: the wait may have made another element current, or removed
-    // or renamed the dimension, which then is not placed and not recorded.
-    if (!d.LoadPseqName(name)) {
-        List_UpDate();
-        return false;
-    }
-    const auto text = [](double v) { return numtext::FileToUser(numtext::NumberText(v)); };
-    RecordBlock(QStringLiteral("InsertDim"), {source, Sax, text(x), text(y), text(z)});
-    plotwerk::PSeq& e = *d.GetPSeq();
-    e.x = x, e.y = y, e.z = z;
-    e.ShowPoints = e.ConnectPoints = false;
-    d.SavePseq(name);
-    activeName_ = name;
-    List_UpDate();
-    return true;
+    return dimensions::PlaceDimensionLabel(nullptr, name, store).placed;
 }

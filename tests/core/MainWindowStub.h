@@ -88,6 +88,12 @@ public:
         return core::MacroRunningFlag || replaceAnswer;
     }
     void SetTreeEnabled(bool enabled) override { treeEnabled = enabled; }
+    void InvertLineAxis() override
+    {
+        if (draw.GetStringProp("EleType") == QLatin1String("LIN"))
+            draw.InvertAxis();
+    }
+    void SelectTreeNode(const QString&) override {}
 
     // The names of the document in store order; the current element is lost.
     QStringList elementNames()

@@ -71,13 +71,14 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
-    for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec", "mnuEditObj",
-                              "mnuConstructTeoLIN", "mnuDimPos", "mnuTransformAlign", "mnuMeasureDirect",
+    for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
+                              "mnuConstructTeoLIN", "mnuTransformAlign", "mnuMeasureDirect",
                               "mnuFileMacroVar", "mnuCurveFilter", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
-                            "mnuCurveAutoSep", "mnuDimRad", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
+                            "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
+                            "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;

@@ -3,6 +3,7 @@
 // dimension is replaced, and the macro block.
 #include "WindowTest.h"
 
+#include "drawcontrol/DimKindTable.h"
 #include "drawcontrol/DrawField.h"
 #include "window/InsertDimValues.h"
 
@@ -117,8 +118,10 @@ TEST_F(InsertDimTest, ValuesByCode)
     } lines[] = {{1, 1, 0, "XY", 45, -45}, {-1, 0, 0, "XY", 180, 90}, {0, -1, 0, "XY", -90, 180},
                  {0, 0, 0, "XY", 0, -90},  {5, 0, 1, "YZ", 90, 0},    {0, 7, 1, "ZX", 0, -90}};
     for (const auto& l : lines) {
-        double m = 0, s = 0;
-        mainwindow::LineAxisAngles(l.u, l.v, l.w, l.plane, m, s);
+        plotwerk::PSeq line;
+        line.U = l.u, line.V = l.v, line.w = l.w;
+        const double m = plotwerk::dimtable::lineAxisAngle(line, l.plane, false);
+        const double s = plotwerk::dimtable::lineAxisAngle(line, l.plane, true);
         // the program's degrees take pi as 3.1415926536
         EXPECT_NEAR(m, l.main, 1e-9) << l.u << ' ' << l.v << ' ' << l.plane;
         EXPECT_NEAR(s, l.secondary, 1e-9) << l.u << ' ' << l.v << ' ' << l.plane;
