@@ -67,6 +67,8 @@ public:
     virtual QString GetText(const QString& key) = 0;
     // Picking positions and elements on the main drawing.
     virtual Picker& PickService() = 0;
+    // Enables or disables the element tree (an editor keeps the user on its element).
+    virtual void SetElementTreeEnabled(bool enabled) { (void)enabled; }
 };
 
 // The registered main window; nullptr before start-up.

@@ -118,6 +118,7 @@ public:
     // The text of a key; empty when the table lacks it.
     QString GetText(const QString& key) override { return dl_.HasText(key) ? dl_.GetText(key) : QString(); }
     core::Picker& PickService() override;
+    void SetElementTreeEnabled(bool enabled) override;
 
     // ---- Menus, toolbars and captions (frmMain_menus.cpp)
     // Background colour, language table "c1.csv" for the "Language" setting, every caption by

@@ -184,3 +184,9 @@ void frmMain::treeContextMenu()
     if (QMenu* m = Menu(QStringLiteral("mnuEdit")))
         m->popup(QCursor::pos());
 }
+
+void frmMain::SetElementTreeEnabled(bool enabled)
+{
+    if (TreeView1)
+        TreeView1->setEnabled(enabled);
+}
