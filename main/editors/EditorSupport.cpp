@@ -1,12 +1,16 @@
 #include "editors/EditorSupport.h"
 
 #include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "platform/numtext/NumText.h"
 
 #include <QColor>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFrame>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace editors {
@@ -81,6 +85,41 @@ ColourHook setColourHook(ColourHook hook)
     ColourHook previous = std::move(colourHookSlot());
     colourHookSlot() = std::move(hook);
     return previous;
+}
+
+QFrame* MakeColourSwatch(QWidget* parent)
+{
+    auto* swatch = new QFrame(parent);
+    swatch->setFixedSize(24, 24);
+    swatch->setFrameShape(QFrame::Box);
+    swatch->setAutoFillBackground(true);
+    return swatch;
+}
+
+void ShowColour(QFrame* swatch, qint32 colour)
+{
+    QPalette p = swatch->palette();
+    p.setColor(QPalette::Window, ColourOf(colour));
+    swatch->setPalette(p);
+}
+
+void ChooseColourInto(QLineEdit* box, QFrame* swatch, QWidget* parent)
+{
+    if (const std::optional<qint32> c = ChooseColour(box->text().toInt(), parent)) {
+        box->setText(QString::number(*c));
+        ShowColour(swatch, *c);
+    }
+}
+
+void ReleaseEditorLocks(bool redraw)
+{
+    core::MainWindowLink* main = core::mainWindow();
+    if (!main)
+        return;
+    main->SetElementTreeEnabled(true);
+    core::PickDialogOpenFlag = false;
+    if (redraw)
+        main->DrawP(false);
 }
 
 QString ChooseOpenFile(const QString& filter, QWidget* parent)

@@ -10,6 +10,8 @@
 #include <optional>
 
 class QColor;
+class QFrame;
+class QLineEdit;
 class QWidget;
 
 namespace editors {
@@ -39,6 +41,16 @@ qint32 ColourNumber(const QColor& colour);
 using ColourHook = std::function<std::optional<qint32>(qint32 start)>;
 std::optional<qint32> ChooseColour(qint32 start, QWidget* parent);
 ColourHook setColourHook(ColourHook hook);      // returns the previous hook
+
+// The colour swatch of an editor, and the colour box (a decimal number) with its swatch: the
+// colour dialog starts at the box's colour; Cancel changes nothing.
+QFrame* MakeColourSwatch(QWidget* parent);
+void ShowColour(QFrame* swatch, qint32 colour);
+void ChooseColourInto(QLineEdit* box, QFrame* swatch, QWidget* parent);
+
+// What every editor gives back when it closes: the element tree and element picks on the
+// drawing; a redraw wipes its highlight and marks.
+void ReleaseEditorLocks(bool redraw);
 
 // A file-open dialog with a filter ("Name (*.ext)|*.ext|..." pairs); empty when cancelled.
 using OpenFileHook = std::function<QString(const QString& filter)>;

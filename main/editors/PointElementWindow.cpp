@@ -49,11 +49,8 @@ PointElementWindow::PointElementWindow(editors::PointEditor editor, QWidget* par
     Command1 = new QPushButton(QStringLiteral("Color..."), Frame1);
     comboColor = new QLineEdit(fields_.colour, this);
     comboColor->hide();
-    Shape1 = new QFrame(Frame1);
-    Shape1->setFixedSize(24, 24);
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setAutoFillBackground(true);
-    showColour();
+    Shape1 = editors::MakeColourSwatch(Frame1);
+    editors::ShowColour(Shape1, comboColor->text().toInt());
 
     grid = new editors::PointGridPanel(editor == editors::PointEditor::Curve, this);
     grid->Load(*d.GetPSeq());
@@ -84,19 +81,9 @@ QLineEdit* PointElementWindow::paramBox(int k) const
     return boxes[k];
 }
 
-void PointElementWindow::showColour()
-{
-    QPalette p = Shape1->palette();
-    p.setColor(QPalette::Window, editors::ColourOf(comboColor->text().toInt()));
-    Shape1->setPalette(p);
-}
-
 void PointElementWindow::Command1_Click()
 {
-    if (const std::optional<qint32> c = editors::ChooseColour(comboColor->text().toInt(), this)) {
-        comboColor->setText(QString::number(*c));
-        showColour();
-    }
+    editors::ChooseColourInto(comboColor, Shape1, this);
 }
 
 bool PointElementWindow::butOK_Click()
@@ -149,10 +136,5 @@ void PointElementWindow::release()
     if (released_)
         return;
     released_ = true;
-    core::MainWindowLink* main = core::mainWindow();
-    if (!main)
-        return;
-    main->SetElementTreeEnabled(true);
-    core::PickDialogOpenFlag = false;
-    main->DrawP(false);
+    editors::ReleaseEditorLocks(true);
 }

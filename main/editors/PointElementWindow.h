@@ -61,7 +61,6 @@ protected:
     editors::PointElementFields fields_;
 
 private:
-    void showColour();
     void release();
     editors::PointEditor editor_;
     bool released_ = false;

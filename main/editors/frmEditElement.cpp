@@ -94,10 +94,7 @@ frmEditElement::frmEditElement(editors::SmallKind kind, QWidget* parent)
     cmdColor = new QPushButton(QStringLiteral("Color..."), Frame1);
     comboColor = new QLineEdit(this);
     comboColor->hide();
-    Shape1 = new QFrame(Frame1);
-    Shape1->setFixedSize(24, 24);
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setAutoFillBackground(true);
+    Shape1 = editors::MakeColourSwatch(Frame1);
     if (t.hasColour) {
         grid->addWidget(cmdColor, row, 2);
         grid->addWidget(Shape1, row, 3);
@@ -136,7 +133,7 @@ frmEditElement::frmEditElement(editors::SmallKind kind, QWidget* parent)
     if (txtTXT)
         txtTXT->setText(fields_.text);
     comboColor->setText(fields_.colour);
-    showColour();
+    editors::ShowColour(Shape1, comboColor->text().toInt());
     engine::PlaceTopLeft(*this);
     main->SetElementTreeEnabled(false);
     core::PickDialogOpenFlag = true;
@@ -150,13 +147,6 @@ QLineEdit* frmEditElement::field(int k) const
 {
     QLineEdit* const boxes[editors::kSmallFieldCount] = {txtX, txtY, txtZ, txtI, txtJ, txtK, txtA};
     return boxes[k];
-}
-
-void frmEditElement::showColour()
-{
-    QPalette p = Shape1->palette();
-    p.setColor(QPalette::Window, editors::ColourOf(comboColor->text().toInt()));
-    Shape1->setPalette(p);
 }
 
 bool frmEditElement::ApplyElementFields()
@@ -190,10 +180,7 @@ void frmEditElement::Command2_Click() { close(); }
 
 void frmEditElement::cmdColor_Click()
 {
-    if (const std::optional<qint32> c = editors::ChooseColour(comboColor->text().toInt(), this)) {
-        comboColor->setText(QString::number(*c));
-        showColour();
-    }
+    editors::ChooseColourInto(comboColor, Shape1, this);
 }
 
 void frmEditElement::Command1_Click()
@@ -244,13 +231,7 @@ void frmEditElement::release()
     if (released_)
         return;
     released_ = true;
-    core::MainWindowLink* main = core::mainWindow();
-    if (!main)
-        return;
-    if (picking_)
+    if (core::MainWindowLink* main = core::mainWindow(); main && picking_)
         main->PickService().CancelPick();
-    main->SetElementTreeEnabled(true);
-    core::PickDialogOpenFlag = false;
-    if (kind_ != editors::SmallKind::Text)
-        main->DrawP(false);
+    editors::ReleaseEditorLocks(kind_ != editors::SmallKind::Text);
 }

@@ -55,7 +55,6 @@ protected:
 
 private:
     QLineEdit* field(int k) const;
-    void showColour();
     void release();
 
     editors::SmallKind kind_;
