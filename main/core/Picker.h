@@ -50,6 +50,8 @@ public:
     // element is the found one afterwards.
     virtual int PickNearestElement(const PickRequest& request, bool curves, bool lines, bool circles, bool points,
                                    bool dimensions) = 0;
+    // Ends a waiting pick as if Esc had been pressed (a window closed while its pick waits).
+    virtual void CancelPick() {}
 };
 
 } // namespace core

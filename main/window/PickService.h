@@ -26,6 +26,7 @@ public:
     bool waiting() const { return waiting_; }
     // Ends a running wait as if Esc had been pressed.
     void cancel();
+    void CancelPick() override { cancel(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

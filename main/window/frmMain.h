@@ -393,6 +393,8 @@ private:
 
     // frmMain_dimensions.cpp
     void connectDimensionMenu();
+    // Edit object on a dimension: the dimension editor.
+    void EditDimension();
     // The dimension commands on a circle, a line or a curve (the form entries guard with a
     // message, the others silently).
     void dimensionOfCircle(const QString& Sax);

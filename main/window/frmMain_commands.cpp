@@ -8,6 +8,7 @@
 #include "core/ProgramValues.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
+#include "editors/EditorWindows.h"
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
 #include "engine/frmBFIT2D.h"
@@ -80,6 +81,8 @@ void frmMain::connectCommands()
         {"mnuEditCopy", -1, [this] { mnuEditCopy_Click(); }},
         {"mnuEditDelete", -1, [this] { mnuEditDelete_Click(); }},
         {"mnuEditRename", -1, [this] { mnuEditRename_Click(); }},
+        {"mnuEditObj", -1, [this] { editors::OpenEditObject(this, [this] { EditDimension(); }); }},
+        {"mnuEditPointsList", -1, [this] { editors::OpenEditPoints(this); }},
         {"mnuEditPreferences", -1, [this] { mnuEditPreferences_Click(); }},
         {"mnuScreenWPlaneXY", -1, [this] { mnuScreenWPlane_Click(QStringLiteral("XY")); }},
         {"mnuScreenWPlaneYZ", -1, [this] { mnuScreenWPlane_Click(QStringLiteral("YZ")); }},

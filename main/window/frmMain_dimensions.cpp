@@ -79,18 +79,6 @@ void frmMain::connectDimensionMenu()
     SetCommand(QStringLiteral("mnuConstructTXT"), [this] { openOnce<frmTXT>(dimensionDialogs_[4], *this); });
     SetCommand(QStringLiteral("mnuDimAngAngle"), [this] { openOnce<frmDimAng>(dimensionDialogs_[5], *this); });
     SetCommand(QStringLiteral("mnuDimAng2Lines"), [this] { openOnce<frmDimAng2>(dimensionDialogs_[6], *this); });
-    // Edit object: the dimension editor on a dimension.
-    SetCommand(QStringLiteral("mnuEditObj"), [this] {
-        if (draw2D1_->GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
-            return;
-        activeName_ = draw2D1_->GetPSeqName();
-        frmEditDIM::PictureSource() = [](int resource) { return mainwindow::ToolbarIcon(resource); };
-        if (auto* open = qobject_cast<frmEditDIM*>(dimensionDialogs_[7].data())) {
-            open->ShowDimension();
-            open->FillDimensionList();
-        }
-        openOnce<frmEditDIM>(dimensionDialogs_[7], *this);
-    });
     for (const auto& r : rows) {
         const QString code = QString::fromLatin1(r.code);
         const int on = r.on;
@@ -166,4 +154,17 @@ bool frmMain::InsertDim(const QString& Sax, double macrox, double macroy, double
         return true;
     }
     return dimensions::PlaceDimensionLabel(nullptr, name, store).placed;
+}
+
+void frmMain::EditDimension()
+{
+    if (draw2D1_->GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
+        return;
+    activeName_ = draw2D1_->GetPSeqName();
+    frmEditDIM::PictureSource() = [](int resource) { return mainwindow::ToolbarIcon(resource); };
+    if (auto* open = qobject_cast<frmEditDIM*>(dimensionDialogs_[7].data())) {
+        open->ShowDimension();
+        open->FillDimensionList();
+    }
+    openOnce<frmEditDIM>(dimensionDialogs_[7], *this);
 }

@@ -6,6 +6,8 @@
 #include "window/MenuTable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QMenu>
@@ -75,7 +77,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                               "mnuConstructTeoLIN", "mnuTransformAlign", "mnuMeasureDirect",
                               "mnuFileMacroVar", "mnuCurveFilter", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
-    for (const char* now : {"mnuEditPreferences", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
+    for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
                             "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
@@ -114,4 +116,35 @@ TEST_F(MainWindowTest, IsTheCoresMainWindow)
     EXPECT_DOUBLE_EQ(w->MacroVar3(), 2.5);
     EXPECT_EQ(w->MacroDialog(), nullptr);
     EXPECT_EQ(w->DL().GetText("MF"), "File");
+}
+
+TEST_F(MainWindowTest, EditObjectOpensTheEditorOfTheActiveElementsType)
+{
+    struct Case {
+        const char* type;
+        const char* entry;
+        const char* window;
+    } cases[] = {
+        {"CIR", "mnuEditObj", "frmEditCIR"},
+        {"CRV", "mnuEditObj", "frmEditCRV"},
+        {"CIR", "mnuEditPointsList", "frmListCurves"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        if (QLatin1String(c.type) == QLatin1String("CRV"))
+            addCurve(QStringLiteral("E1"), {{0, 0, 0}, {1, 1, 0}});
+        else
+            addElement(QStringLiteral("E1"), QLatin1String(c.type), 1, 2, 0, 5);
+        w->ActiveName() = QStringLiteral("E1");
+        w->RunEntry(QLatin1String(c.entry));
+        QDialog* editor = w->findChild<QDialog*>(QLatin1String(c.window));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_TRUE(core::PickDialogOpenFlag) << "clicks on the drawing pick no element";
+        EXPECT_EQ(w->TreeView1->isEnabled(), QLatin1String(c.window) == QLatin1String("frmListCurves"));
+        editor->close();
+        EXPECT_TRUE(w->TreeView1->isEnabled());
+        EXPECT_FALSE(core::PickDialogOpenFlag);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
