@@ -1,4 +1,5 @@
 // Entry point of the main program.
+#include "dimensions/DimensionMacro.h"
 #include "document/SpecialImportReplay.h"
 #include "engine/EngineMacroReplay.h"
 #include "fit/FitMacroReplay.h"
@@ -32,6 +33,9 @@ void RegisterMacroCommands(frmMain& main)
           [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
     serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
+    serve({"InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText", "InsertDimAng", "InsertDimAng2",
+           "EditDim", "SortDim", "MoveDimToEnd"},
+          dimensions::ReplayDimensionBlock);
     serve({"GenerateCircle", "GenerateLine", "CreateTheoPoint", "CreateTheoCir", "ShiftCurves1", "ShiftCurves",
            "RotateCurves1", "RotateCurves", "MirrorObj"},
           generate::ReplayGenerateBlock);
