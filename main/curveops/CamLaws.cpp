@@ -50,19 +50,6 @@ LawPoint lawPoint(const LawPoint& from, double h, double second, double third)
     return p;
 }
 
-void lawStore(const QString& ResName, const std::vector<LawPoint>& law)
-{
-    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
-    d.DeletePseqName(ResName);
-    d.InitPSeq();
-    for (const LawPoint& p : law)
-        d.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-    ApplyDerivedCurveDisplay(d);
-    d.SavePseq(ResName);
-    core::mainWindow()->ActiveName() = ResName;
-    core::mainWindow()->List_UpDate();
-}
-
 } // namespace
 
 bool CreateLow(const QString& ResName, double XExt, double StartAng)
@@ -78,7 +65,7 @@ bool CreateLow(const QString& ResName, double XExt, double StartAng)
         const double phi = AngleSortKey(a, b, StartAng);
         law.push_back(lawPoint(s, XExt / 360.0 * phi, geom::Hypot2(a, b), s.*(ax.c)));
     }
-    lawStore(ResName, law);
+    StoreDerivedCurve(ResName, law);
     return true;
 }
 
@@ -112,7 +99,7 @@ bool CreateLowF(const QString& ResName, double XExt, double StartAng)
     ordered.reserve(law.size());
     for (int n : OrderByRoundedKeys(keys, 5))
         ordered.push_back(law[static_cast<size_t>(n - 1)]);
-    lawStore(ResName, ordered);
+    StoreDerivedCurve(ResName, ordered);
     return true;
 }
 
@@ -134,7 +121,7 @@ bool CreateCylLow(const QString& ResName, double StartAng)
         const double phi = AngleSortKey(a, b, StartAng);
         law.push_back(lawPoint(s, R1 * phi * M_PI / 180.0, s.*(ax.c), geom::Hypot2(a, b)));
     }
-    lawStore(ResName, law);
+    StoreDerivedCurve(ResName, law);
     return true;
 }
 

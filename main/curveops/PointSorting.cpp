@@ -3,6 +3,7 @@
 #include "common/geometry/DegMath.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
+#include "core/modOthers_elements.h"
 #include "core/ProgramValues.h"
 #include "curveops/SortKeys.h"
 #include "drawcontrol/Draw2D.h"
@@ -37,16 +38,8 @@ bool sortCurrentByKeys(const std::function<double(const SortPoint&)>& keyOf, int
     table.reserve(pts.size());
     for (int n : OrderByRoundedKeys(keys, decimals))
         table.push_back(pts[static_cast<size_t>(n - 1)]);
-    if (CreateCRV) {
-        d.DeletePseqName(ResName);
-        d.InitPSeq();
-        for (const SortPoint& p : table)
-            d.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-        ApplyDerivedCurveDisplay(d);
-        d.SavePseq(ResName);
-        core::mainWindow()->ActiveName() = ResName;
-        core::mainWindow()->List_UpDate();
-    }
+    if (CreateCRV)
+        StoreDerivedCurve(ResName, table);
     if (sorted)
         *sorted = std::move(table);
     return true;
@@ -64,22 +57,26 @@ double AngleSortKey(double p, double q, double startAngle)
 
 void ApplyDerivedCurveDisplay(plotwerk::ElementStore& s)
 {
+    modOthers::SetNewElementDefaults(s);
     s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-    s.SetBoolProp(QStringLiteral("Visible"), true);
     s.SetBoolProp(QStringLiteral("ShowPoints"), false);
     s.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    s.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    s.SetBoolProp(QStringLiteral("Numbering"), false);
-    s.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    s.SetBoolProp(QStringLiteral("Closed"), false);
-    s.SetDoubleProp(QStringLiteral("Amp"), 20);
-    s.SetBoolProp(QStringLiteral("ShowTols"), false);
-    s.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    s.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    s.SetDoubleProp(QStringLiteral("LT"), -0.02);
     s.SetBoolProp(QStringLiteral("ShowDev"), true);
     s.SetBoolProp(QStringLiteral("ConnectDev"), true);
     s.SetBoolProp(QStringLiteral("HighlightOut"), false);
+}
+
+void StoreDerivedCurve(const QString& ResName, const std::vector<SortPoint>& points)
+{
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    d.DeletePseqName(ResName);
+    d.InitPSeq();
+    for (const SortPoint& p : points)
+        d.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
+    ApplyDerivedCurveDisplay(d);
+    d.SavePseq(ResName);
+    core::mainWindow()->ActiveName() = ResName;
+    core::mainWindow()->List_UpDate();
 }
 
 bool SortAng(double StartAng, bool CreateCRV, const QString& ResName, std::vector<SortPoint>* sorted)

@@ -33,6 +33,9 @@ double AngleSortKey(double p, double q, double startAngle);
 // Sets the display of a curve built from a sorted copy on the store's current element: a
 // connected line of points, deviations shown and connected, general tolerances 0.02 / -0.02.
 void ApplyDerivedCurveDisplay(plotwerk::ElementStore& store);
+// Stores the points as such a curve under ResName (an element of that name goes first, the
+// curve takes the last place), makes it active and asks the main window to rebuild its tree.
+void StoreDerivedCurve(const QString& ResName, const std::vector<plotwerk::Point>& points);
 
 // By angle in the current work plane. An empty result name outside a macro run is refused with
 // "No result name given!". False when refused; `sorted` (when given) receives the points.
