@@ -1,0 +1,162 @@
+#include "curveops/CurveOpsMacroReplay.h"
+
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "curveops/CamLaws.h"
+#include "curveops/PointSelection.h"
+#include "curveops/PointSorting.h"
+#include "curveops/PointTransform.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/EngineReport.h"
+
+#include <algorithm>
+
+namespace curveops {
+namespace {
+
+ReplayOutcome replayOutcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
+
+// A number recorded with "."; false (reported) when the text is not one.
+bool replayNumber(const QString& text, double& value)
+{
+    bool ok = false;
+    value = text.trimmed().toDouble(&ok);
+    if (!ok)
+        engine::ReportFailure(QStringLiteral("The macro value \"%1\" is not a number.").arg(text));
+    return ok;
+}
+
+// Makes the recorded element current and active; false (reported) when it is not in the store.
+bool replayMakeCurrent(const QString& name)
+{
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    if (!d.LoadPseqName(name)) {
+        engine::ReportFailure(QStringLiteral("The element \"%1\" is not in the document.").arg(name));
+        return false;
+    }
+    core::mainWindow()->ActiveName() = name;
+    return true;
+}
+
+ReplayOutcome replayGenPts(const clsCommand& s)
+{
+    if (!replayMakeCurrent(s.Arg3))
+        return ReplayOutcome::Failed;
+    const QString entry = s.Arg2.trimmed();
+    if (entry == QLatin1String("0")) {
+        double code = 0;
+        if (!replayNumber(s.Arg4, code))
+            return ReplayOutcome::Failed;
+        QString why;
+        if (!GenPts(static_cast<int>(code), s.Arg5, &why)) {
+            engine::ReportFailure(QStringLiteral("The expression \"%1\" cannot be used: %2").arg(s.Arg5, why));
+            return ReplayOutcome::Failed;
+        }
+        return ReplayOutcome::Done;
+    }
+    if (entry == QLatin1String("1")) {
+        double start = 0;
+        if (!replayNumber(s.Arg4, start))
+            return ReplayOutcome::Failed;
+        return replayOutcome(SortAng(start, true, s.Arg5));
+    }
+    if (entry == QLatin1String("2") || entry == QLatin1String("9")) {
+        double xExt = 0, start = 0;
+        if (!replayNumber(s.Arg4, xExt) || !replayNumber(s.Arg5, start))
+            return ReplayOutcome::Failed;
+        return replayOutcome(entry == QLatin1String("2") ? CreateLow(s.Arg6, xExt, start) : CreateCylLow(s.Arg6, start));
+    }
+    if (entry == QLatin1String("7") || entry == QLatin1String("8")) {
+        core::mainWindow()->Draw2D1().ConvertCoord(entry == QLatin1String("7") ? QStringLiteral("YZ")
+                                                                                 : QStringLiteral("ZX"));
+        return ReplayOutcome::Done;
+    }
+    engine::ReportFailure(QStringLiteral("Error executing macro command GenPts"));
+    return ReplayOutcome::Failed;
+}
+
+ReplayOutcome replaySelectPoints(const std::vector<clsCommand>& block)
+{
+    QString source;
+    std::vector<char> selected;  // the dialog's point list: entry k-1 stands for point k
+    for (const clsCommand& c : block) {
+        const QString key = c.Arg1.trimmed();
+        if (key == QLatin1String("Start")) {
+            if (!replayMakeCurrent(c.Arg2))
+                return ReplayOutcome::Failed;
+            source = c.Arg2;
+            selected.assign(static_cast<size_t>(core::mainWindow()->Draw2D1().CountLines()), 0);
+        } else if (key == QLatin1String("Click")) {
+            double v[6];
+            for (int k = 0; k < 6; ++k)
+                if (!replayNumber(c.Arg(k + 2), v[k]))
+                    return ReplayOutcome::Failed;
+            if (!replayMakeCurrent(source))
+                return ReplayOutcome::Failed;
+            const PointRange r = NearestPointRange(v[0], v[1], v[2], v[3], v[4], v[5], core::CurrentWorkPlane);
+            for (int n = r.first; n >= 1 && n <= r.last && static_cast<size_t>(n) <= selected.size(); ++n)
+                selected[static_cast<size_t>(n - 1)] = 1;
+        } else if (key == QLatin1String("Invert")) {
+            for (char& s : selected)
+                s = s ? 0 : 1;
+        } else if (key == QLatin1String("Deselect")) {
+            std::fill(selected.begin(), selected.end(), 0);
+        } else if (key == QLatin1String("Created")) {
+            if (!replayMakeCurrent(source))
+                return ReplayOutcome::Failed;
+            const QString mode = c.Arg2.trimmed();
+            bool ok = false;
+            if (mode == QLatin1String("0")) {
+                std::vector<int> chosen;
+                for (size_t k = 0; k < selected.size(); ++k)
+                    if (selected[k])
+                        chosen.push_back(static_cast<int>(k) + 1);
+                ok = SLCPTS0(c.Arg3, chosen);
+            } else if (mode == QLatin1String("1")) {
+                ok = SLCPTS1(c.Arg3, c.Arg4, c.Arg5, c.Arg6, c.Arg7);
+            } else if (mode == QLatin1String("2")) {
+                ok = SLCPTS2(c.Arg3, c.Arg4, c.Arg5, c.Arg6, c.Arg7);
+            } else if (mode == QLatin1String("3")) {
+                ok = SLCPTS3(c.Arg3, c.Arg4);
+            } else if (mode == QLatin1String("4")) {
+                double field = 0;
+                ok = replayNumber(c.Arg4, field) && SLCPTS4(c.Arg3, static_cast<int>(field), c.Arg5, c.Arg6);
+            } else {
+                engine::ReportFailure(QStringLiteral("Error executing macro command SelectPoints"));
+            }
+            if (!ok)
+                return ReplayOutcome::Failed;
+            core::mainWindow()->List_UpDate();
+        }
+    }
+    return ReplayOutcome::Done;
+}
+
+const clsCommand* replayStartLine(const std::vector<clsCommand>& block)
+{
+    for (const clsCommand& c : block)
+        if (c.Arg1.trimmed() == QLatin1String("Start"))
+            return &c;
+    return nullptr;
+}
+
+} // namespace
+
+ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
+{
+    if (block.empty())
+        return ReplayOutcome::NotCurveOpsBlock;
+    const QString name = block.front().CommandName.trimmed();
+    const bool mine = name == QLatin1String("GenPts") || name == QLatin1String("SelectPoints") ||
+                      name == QLatin1String("SortToAngle");
+    const clsCommand* s = replayStartLine(block);
+    if (!mine || !s)
+        return ReplayOutcome::NotCurveOpsBlock;
+    if (name == QLatin1String("GenPts"))
+        return replayGenPts(*s);
+    if (name == QLatin1String("SelectPoints"))
+        return replaySelectPoints(block);
+    return replayOutcome(SortToAngle(s->Arg2, s->Arg3, s->Arg4, s->Arg5, s->Arg6));
+}
+
+} // namespace curveops

@@ -1,0 +1,20 @@
+#pragma once
+// Replay of the macro blocks of the curve operations: "GenPts" (field expression, sort by angle, cam laws,
+// plane conversions), "SelectPoints" (start, window picks, invert, deselect, created) and
+// "SortToAngle", each through the same workers the dialogs call. Numbers in the lines are
+// written with "."; a line that cannot be replayed is reported (abort flag under a run).
+#include "core/clsCommand.h"
+
+#include <vector>
+
+namespace curveops {
+
+enum class ReplayOutcome {
+    NotCurveOpsBlock, // not one of these commands: the player handles it
+    Done,
+    Failed,           // refused or failed (reported; the macro error flag is set while a macro runs)
+};
+
+ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block);
+
+} // namespace curveops

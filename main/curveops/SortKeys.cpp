@@ -1,0 +1,28 @@
+#include "curveops/SortKeys.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace curveops {
+
+std::int64_t RoundedKey(double key, int decimals)
+{
+    return static_cast<std::int64_t>(std::llround(key * std::pow(10.0, decimals)));
+}
+
+std::vector<int> OrderByRoundedKeys(const std::vector<double>& keys, int decimals)
+{
+    std::vector<std::int64_t> rounded(keys.size());
+    std::transform(keys.begin(), keys.end(), rounded.begin(),
+                   [decimals](double k) { return RoundedKey(k, decimals); });
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&rounded](int a, int b) { return rounded[static_cast<size_t>(a)] < rounded[static_cast<size_t>(b)]; });
+    for (int& k : order)
+        ++k;
+    return order;
+}
+
+} // namespace curveops
