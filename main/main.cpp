@@ -1,4 +1,5 @@
 // Entry point of the main program.
+#include "curveops/CurveOpsMacroReplay.h"
 #include "dimensions/DimensionMacro.h"
 #include "document/SpecialImportReplay.h"
 #include "engine/EngineMacroReplay.h"
@@ -33,6 +34,7 @@ void RegisterMacroCommands(frmMain& main)
           [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
     serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
+    serve({"GenPts", "SelectPoints", "SortToAngle"}, curveops::ReplayCurveOpsBlock);
     serve({"InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText", "InsertDimAng", "InsertDimAng2",
            "EditDim", "SortDim", "MoveDimToEnd"},
           dimensions::ReplayDimensionBlock);

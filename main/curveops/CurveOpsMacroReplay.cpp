@@ -145,13 +145,13 @@ const clsCommand* replayStartLine(const std::vector<clsCommand>& block)
 ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
 {
     if (block.empty())
-        return ReplayOutcome::NotCurveOpsBlock;
+        return ReplayOutcome::NotEngineBlock;
     const QString name = block.front().CommandName.trimmed();
     const bool mine = name == QLatin1String("GenPts") || name == QLatin1String("SelectPoints") ||
                       name == QLatin1String("SortToAngle");
     const clsCommand* s = replayStartLine(block);
     if (!mine || !s)
-        return ReplayOutcome::NotCurveOpsBlock;
+        return ReplayOutcome::NotEngineBlock;
     if (name == QLatin1String("GenPts"))
         return replayGenPts(*s);
     if (name == QLatin1String("SelectPoints"))

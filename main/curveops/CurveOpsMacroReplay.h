@@ -4,16 +4,14 @@
 // "SortToAngle", each through the same workers the dialogs call. Numbers in the lines are
 // written with "."; a line that cannot be replayed is reported (abort flag under a run).
 #include "core/clsCommand.h"
+#include "engine/EngineMacroReplay.h"
 
 #include <vector>
 
 namespace curveops {
 
-enum class ReplayOutcome {
-    NotCurveOpsBlock, // not one of these commands: the player handles it
-    Done,
-    Failed,           // refused or failed (reported; the macro error flag is set while a macro runs)
-};
+// NotEngineBlock: not one of these commands.
+using engine::ReplayOutcome;
 
 ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block);
 

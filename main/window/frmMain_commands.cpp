@@ -12,6 +12,7 @@
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
 #include "engine/frmBFIT2D.h"
+#include "curveops/frmSortAngle.h"
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "engine/frmRCORHelix.h"
@@ -107,6 +108,12 @@ void frmMain::connectCommands()
         {"mnuConstructSegCir", -1, once<frmBLDCIR_L>([this] { return frmBLDCIR_L::Open(this); })},
         {"mnuConstructSegLin", -1, once<frmBLDLIN>([this] { return frmBLDLIN::Open(this); })},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
+        {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
+             auto* d = new curveops::frmSortAngle(this);
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+             return d;
+         })},
         {"mnuTransformInvertAxis", -1, [this] { mnuTransformInvertAxis_Click(); }},
         {"mnuTransformCurveShift", -1, [this] { frmShift::Open(this); }},
         {"mnuTransformCurveRotate", -1, [this] { frmRotate::Open(this); }},

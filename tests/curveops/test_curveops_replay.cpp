@@ -139,5 +139,5 @@ TEST_F(CurveOpsReplayTest, BlocksThatCannotBeReplayedFailAndChangeNothing)
         EXPECT_EQ(dumpDocument(), before);
     }
     EXPECT_EQ(curveops::ReplayCurveOpsBlock({clsCommand::Line("Calc2D", {"Start"})}),
-              curveops::ReplayOutcome::NotCurveOpsBlock);
+              curveops::ReplayOutcome::NotEngineBlock);
 }
