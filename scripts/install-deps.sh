@@ -2,9 +2,11 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 
+# Real package names only: a virtual one (libqt6serialport6-dev, which qt6-serialport-dev
+# provides) is never "installed" to dpkg and would send every run through apt-get.
 packages=(
   g++ cmake ninja-build ccache mold
-  qt6-base-dev qt6-serialport-dev libqt6serialport6-dev
+  qt6-base-dev qt6-serialport-dev
   libgsl-dev libann-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation locales python3-ezdxf poppler-utils
