@@ -51,7 +51,7 @@ bool loadActiveElement()
 
 } // namespace
 
-void OpenEditObject(QWidget* owner, const std::function<void()>& editDimension)
+void OpenEditObject(QWidget* owner)
 {
     if (!loadActiveElement())
         return;
@@ -66,10 +66,8 @@ void OpenEditObject(QWidget* owner, const std::function<void()>& editDimension)
         showEditorOnce(g_editLIN, owner);
     else if (type == QLatin1String("PNT"))
         showEditorOnce(g_editPNT, owner);
-    else if (type == QLatin1String("DIM")) {
-        if (editDimension)
-            editDimension();
-    }
+    else if (type == QLatin1String("DIM"))
+        return; // the main window opens the dimension editor
     else
         OpenEditPoints(owner);
 }

@@ -82,7 +82,14 @@ void frmMain::connectCommands()
         {"mnuEditCopy", -1, [this] { mnuEditCopy_Click(); }},
         {"mnuEditDelete", -1, [this] { mnuEditDelete_Click(); }},
         {"mnuEditRename", -1, [this] { mnuEditRename_Click(); }},
-        {"mnuEditObj", -1, [this] { editors::OpenEditObject(this, [this] { EditDimension(); }); }},
+        {"mnuEditObj", -1,
+         [this] {
+             // A dimension the store holds as current goes to the dimension editor.
+             if (draw2D1_->GetStringProp(QStringLiteral("EleType")) == QLatin1String("DIM"))
+                 EditDimension();
+             else
+                 editors::OpenEditObject(this);
+         }},
         {"mnuEditPointsList", -1, [this] { editors::OpenEditPoints(this); }},
         {"mnuEditPreferences", -1, [this] { mnuEditPreferences_Click(); }},
         {"mnuScreenWPlaneXY", -1, [this] { mnuScreenWPlane_Click(QStringLiteral("XY")); }},

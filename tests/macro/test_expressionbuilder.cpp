@@ -21,6 +21,10 @@ protected:
             ASSERT_NE(b, nullptr);
             act(*b);
         });
+        // The field's own window is the active one, as a dialog's field is when the user types
+        // in it (the main window's Ctrl+E entry must not take the key).
+        field.show();
+        QApplication::setActiveWindow(&field);
         QTest::keyClick(&field, Qt::Key_E, Qt::ControlModifier);
     }
 };
