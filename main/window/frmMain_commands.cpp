@@ -4,6 +4,8 @@
 // of them pretends to work.
 #include "window/frmMain.h"
 
+#include "autoconstruct/frmAutoConstruct.h"
+#include "autoconstruct/frmTanCirCir.h"
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "core/modMath.h"
@@ -93,6 +95,8 @@ void frmMain::connectCommands()
         {"mnuCurveACNO", -1, once<frmACNO>([this] { return frmACNO::Open(this); })},
         {"mnuCurveBFIT2D", -1, [this] { frmBFIT2D::Open(this); }},
         {"mnuCurveOffsetHelix", -1, [this] { frmRCORHelix::Open(this); }},
+        {"mnuConstructAuto", -1, once<frmAutoConstruct>([this] { return frmAutoConstruct::Open(this); })},
+        {"mnuConstructTanLineCir", -1, once<frmTanCirCir>([this] { return frmTanCirCir::Open(this); })},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
         {"mnuTransformInvertAxis", -1, [this] { mnuTransformInvertAxis_Click(); }},
         {"mnuDimDirect", -1, [this] { mnuDimDirect_Click(); }},
