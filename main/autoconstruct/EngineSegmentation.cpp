@@ -1,5 +1,6 @@
 #include "autoconstruct/EngineSegmentation.h"
 
+#include "autoconstruct/ConstructionDisplay.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -9,30 +10,6 @@
 #include "engine/modCurveIFC_parameters.h"
 
 namespace autoconstruct {
-namespace {
-
-void setSegmentDisplay(plotwerk::ElementStore& d)
-{
-    d.SetBoolProp(QStringLiteral("Visible"), false);
-    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    d.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    d.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    d.SetDoubleProp(QStringLiteral("Amp"), 20);
-    d.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    d.SetDoubleProp(QStringLiteral("LT"), -0.02);
-    d.SetBoolProp(QStringLiteral("ShowDev"), true);
-    d.SetBoolProp(QStringLiteral("ConnectDev"), true);
-}
-
-// The normal of the work plane, as the circles carry it.
-void planeNormal(const QString& plane, double& u, double& v, double& w)
-{
-    u = plane == QLatin1String("YZ") ? 1 : 0;
-    v = plane == QLatin1String("ZX") ? 1 : 0;
-    w = plane == QLatin1String("XY") ? 1 : 0;
-}
-
-} // namespace
 
 bool AutoSearchCRV(const QString& source, double MaxForm, double MaxRad, const QString& Prefix,
                    const QString& PrefixInt, QStringList* made)
@@ -70,14 +47,13 @@ bool AutoSearchCRV(const QString& source, double MaxForm, double MaxRad, const Q
         for (const engine::ResultRow& r : segment.rows)
             d.LoadLine(r[engine::ColX], r[engine::ColY], r[engine::ColZ], r[engine::ColU], r[engine::ColV],
                        r[engine::ColW], r[engine::ColValue], 0, 0);
-        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-        setSegmentDisplay(d);
+        SetSegmentCurveDisplay(d);
         d.SavePseq(base + QStringLiteral("_CRV"));
 
         d.InitPSeq();
         double u = fit[engine::ColU], v = fit[engine::ColV], w = fit[engine::ColW];
         if (!isLine)
-            planeNormal(core::CurrentWorkPlane, u, v, w);
+            WorkPlaneNormal(core::CurrentWorkPlane, u, v, w);
         const std::pair<const char*, double> values[] = {{"X", fit[engine::ColX]}, {"Y", fit[engine::ColY]},
                                                          {"Z", fit[engine::ColZ]}, {"U", u}, {"V", v}, {"W", w},
                                                          {"A", 2 * fit[engine::ColValue]}};
@@ -95,13 +71,13 @@ bool AutoSearchCRV(const QString& source, double MaxForm, double MaxRad, const Q
             const engine::ResultRow& first = segment.rows.front();
             const QString name = Prefix + PrefixInt + QString::number(++interruptions);
             d.InitPSeq();
+            SetSegmentCurveDisplay(d);
             d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("PNT"));
+            d.SetBoolProp(QStringLiteral("Visible"), true);
             d.SetDoubleProp(QStringLiteral("X"), first[engine::ColX]);
             d.SetDoubleProp(QStringLiteral("Y"), first[engine::ColY]);
             d.SetDoubleProp(QStringLiteral("Z"), first[engine::ColZ]);
             d.SetDoubleProp(QStringLiteral("A"), fit[engine::ColValue]);
-            setSegmentDisplay(d);
-            d.SetBoolProp(QStringLiteral("Visible"), true);
             d.SavePseq(name);
             if (made)
                 *made << name;

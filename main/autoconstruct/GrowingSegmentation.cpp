@@ -1,5 +1,6 @@
 #include "autoconstruct/GrowingSegmentation.h"
 
+#include "autoconstruct/ConstructionDisplay.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
@@ -32,20 +33,6 @@ struct GrowingFit {
     plotwerk::Point at;
     double radius = kGrowingUndetermined;
 };
-
-void setGrowingCurveDisplay(plotwerk::ElementStore& s)
-{
-    s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-    s.SetBoolProp(QStringLiteral("Visible"), false);
-    s.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    s.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    s.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    s.SetDoubleProp(QStringLiteral("Amp"), 20);
-    s.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    s.SetDoubleProp(QStringLiteral("LT"), -0.02);
-    s.SetBoolProp(QStringLiteral("ShowDev"), true);
-    s.SetBoolProp(QStringLiteral("ConnectDev"), true);
-}
 
 class RangeFitter {
 public:
@@ -92,7 +79,7 @@ public:
         for (const engine::ResultRow& r : run.result.blocks[0].rows)
             scratch_.LoadLine(r[engine::ColX], r[engine::ColY], r[engine::ColZ], r[engine::ColU], r[engine::ColV],
                               r[engine::ColW], r[engine::ColValue], r[engine::ColUT], r[engine::ColLT]);
-        setGrowingCurveDisplay(scratch_);
+        SetSegmentCurveDisplay(scratch_);
         double hi = 0, lo = 0;
         int hiN = 0, loN = 0;
         scratch_.FindMaxErr(hi, lo, hiN, loN);
@@ -118,7 +105,7 @@ private:
             const plotwerk::Point& p = points_[static_cast<size_t>(k - 1)];
             scratch_.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
         }
-        setGrowingCurveDisplay(scratch_);
+        SetSegmentCurveDisplay(scratch_);
     }
 
     std::vector<plotwerk::Point> points_;
@@ -129,7 +116,7 @@ void storeRetained(plotwerk::Draw2D& d, GrowingKind kind, const GrowingFit& fit,
 {
     // Retained elements carry colour 0, as copies of working elements always did.
     d.AdoptPSeq(plotwerk::PSeq(*fit.curve));
-    setGrowingCurveDisplay(d);
+    SetSegmentCurveDisplay(d);
     d.SetLongProp(QStringLiteral("Color"), 0);
     d.SavePseq(name + QStringLiteral("_CRV"));
 
@@ -137,22 +124,16 @@ void storeRetained(plotwerk::Draw2D& d, GrowingKind kind, const GrowingFit& fit,
     const bool line = kind == GrowingKind::Line;
     double u = fit.at.U, v = fit.at.V, w = fit.at.w;
     if (!line) {
-        u = core::CurrentWorkPlane == QLatin1String("YZ") ? 1 : 0;
-        v = core::CurrentWorkPlane == QLatin1String("ZX") ? 1 : 0;
-        w = core::CurrentWorkPlane == QLatin1String("XY") ? 1 : 0;
+        WorkPlaneNormal(core::CurrentWorkPlane, u, v, w);
     }
     const std::pair<const char*, double> values[] = {{"X", fit.at.x}, {"Y", fit.at.y}, {"Z", fit.at.z}, {"U", u},
-                                                     {"V", v}, {"W", w}, {"D", 0}, {"E", 0}, {"F", 0},
-                                                     {"Amp", 20}, {"UT", 0.02}, {"LT", -0.02}};
+                                                     {"V", v}, {"W", w}, {"D", 0}, {"E", 0}, {"F", 0}};
     for (const auto& [key, value] : values)
         d.SetDoubleProp(QString::fromLatin1(key), value);
     if (!line)
         d.SetDoubleProp(QStringLiteral("A"), 2 * fit.radius);
     d.SetStringProp(QStringLiteral("EleType"), line ? QStringLiteral("LIN") : QStringLiteral("CIR"));
-    d.SetBoolProp(QStringLiteral("Visible"), true);
-    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    d.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    d.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
+    SetConstructionDisplay(d);
     d.SavePseq(name);
 }
 

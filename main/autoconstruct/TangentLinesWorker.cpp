@@ -1,5 +1,6 @@
 #include "autoconstruct/TangentLinesWorker.h"
 
+#include "autoconstruct/ConstructionDisplay.h"
 #include "autoconstruct/TangentGeometry.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
@@ -49,16 +50,7 @@ bool fitCentreLine(plotwerk::Draw2D& d, const TangentSource& S, const TangentSou
     d.InitPSeq();
     for (const TangentSource* c : {&S, &L})
         d.LoadLine(c->centre.x, c->centre.y, c->centre.z, 0, 0, 1, 0, 0, 0);
-    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-    d.SetBoolProp(QStringLiteral("Visible"), false);
-    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    d.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    d.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    d.SetDoubleProp(QStringLiteral("Amp"), 20);
-    d.SetDoubleProp(QStringLiteral("UT"), 0.02);
-    d.SetDoubleProp(QStringLiteral("LT"), -0.02);
-    d.SetBoolProp(QStringLiteral("ShowDev"), true);
-    d.SetBoolProp(QStringLiteral("ConnectDev"), true);
+    SetSegmentCurveDisplay(d);
     d.SavePseq(temp);
     const engine::EngineResult run =
         engine::CallEngine(modCurveIFC::CurveLineFit(core::CurrentWorkPlane, true), QStringList{temp});
@@ -96,15 +88,11 @@ void storeTangentLine(plotwerk::Draw2D& d, const plotwerk::PlaneAxes& ax, const 
     d.InitPSeq();
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("LIN"));
     const std::pair<const char*, double> values[] = {{"X", pos.x}, {"Y", pos.y}, {"Z", pos.z}, {"U", pos.U},
-                                                     {"V", pos.V}, {"W", pos.w}, {"D", 0}, {"E", 0}, {"F", 0},
-                                                     {"Amp", 20}, {"UT", 0.02}, {"LT", -0.02}};
+                                                     {"V", pos.V}, {"W", pos.w}, {"D", 0}, {"E", 0}, {"F", 0}};
     for (const auto& [key, value] : values)
         d.SetDoubleProp(QString::fromLatin1(key), value);
     d.SetLongProp(QStringLiteral("Color"), core::AppSettings.DefColorLIN);
-    d.SetBoolProp(QStringLiteral("Visible"), true);
-    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    d.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    d.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
+    SetConstructionDisplay(d);
     d.SavePseq(name);
 }
 
