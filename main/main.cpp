@@ -1,4 +1,5 @@
 // Entry point of the main program.
+#include "autoconstruct/AutoConstructMacroReplay.h"
 #include "curveops/CurveOpsMacroReplay.h"
 #include "dimensions/DimensionMacro.h"
 #include "document/SpecialImportReplay.h"
@@ -35,6 +36,7 @@ void RegisterMacroCommands(frmMain& main)
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
     serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle"}, curveops::ReplayCurveOpsBlock);
+    serve({"AutoConstruct", "TangentCircleCircle"}, autoconstruct::ReplayAutoConstructBlock);
     serve({"InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText", "InsertDimAng", "InsertDimAng2",
            "EditDim", "SortDim", "MoveDimToEnd"},
           dimensions::ReplayDimensionBlock);

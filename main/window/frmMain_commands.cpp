@@ -4,6 +4,8 @@
 // of them pretends to work.
 #include "window/frmMain.h"
 
+#include "autoconstruct/frmAutoConstruct.h"
+#include "autoconstruct/frmTanCirCir.h"
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "core/modMath.h"
@@ -114,6 +116,8 @@ void frmMain::connectCommands()
         {"mnuCurveOffsetHelix", -1, [this] { frmRCORHelix::Open(this); }},
         {"mnuConstructSegCir", -1, once<frmBLDCIR_L>([this] { return frmBLDCIR_L::Open(this); })},
         {"mnuConstructSegLin", -1, once<frmBLDLIN>([this] { return frmBLDLIN::Open(this); })},
+        {"mnuConstructAuto", -1, once<frmAutoConstruct>([this] { return frmAutoConstruct::Open(this); })},
+        {"mnuConstructTanLineCir", -1, once<frmTanCirCir>([this] { return frmTanCirCir::Open(this); })},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
         {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
              auto* d = new curveops::frmSortAngle(this);

@@ -1,0 +1,20 @@
+#pragma once
+// The display flags the automatic constructions give their elements.
+#include <QString>
+
+namespace plotwerk {
+class ElementStore;
+}
+
+namespace autoconstruct {
+
+// A hidden "CRV" of segment points: connected, deviations shown and connected, general
+// tolerances +0.02 / -0.02, amplification 20, every 5th point numbered when numbering is on.
+void SetSegmentCurveDisplay(plotwerk::ElementStore& store);
+// A visible construction element: connected, general tolerances, amplification 20, no
+// deviations shown (the type is set by the caller).
+void SetConstructionDisplay(plotwerk::ElementStore& store);
+// The normal of the work plane, as circles carry it: "XY" (0, 0, 1), "YZ" (1, 0, 0), "ZX" (0, 1, 0).
+void WorkPlaneNormal(const QString& plane, double& u, double& v, double& w);
+
+} // namespace autoconstruct
