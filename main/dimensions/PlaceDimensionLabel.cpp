@@ -40,13 +40,7 @@ LabelPlacement PlaceDimensionLabel(QWidget* dialog, const QString& name, const D
         return out;
 
     d.LoadPseqName(name);
-    core::PickRequest request;
-    request.prompt = main.GetText(QStringLiteral("G14"));
-    request.cursor = core::PickCursor::Cross;
-    request.feedback = core::PickFeedback::Label;
-    request.busy = true;
-    request.dialog = dialog;
-    const core::PickResult pick = main.PickService().PickPosition(request);
+    const core::PickResult pick = PickLabelPosition(main, dialog);
     if (!pick.picked) {
         if (d.DeletePseqName(name) && replaced) {
             d.AdoptPSeq(std::move(*replaced));
@@ -66,6 +60,17 @@ LabelPlacement PlaceDimensionLabel(QWidget* dialog, const QString& name, const D
     out.placed = true;
     out.at = at;
     return out;
+}
+
+core::PickResult PickLabelPosition(core::MainWindowLink& main, QWidget* dialog)
+{
+    core::PickRequest request;
+    request.prompt = main.GetText(QStringLiteral("G14"));
+    request.cursor = core::PickCursor::Cross;
+    request.feedback = core::PickFeedback::Label;
+    request.busy = true;
+    request.dialog = dialog;
+    return main.PickService().PickPosition(request);
 }
 
 } // namespace dimensions

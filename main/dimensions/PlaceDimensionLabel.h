@@ -15,6 +15,8 @@
 //       return dimensions::InsertDimPos(name, at, ref, flags, finish, true);
 //   });
 //   if (placed.placed) RecordFlagsBlock(...);
+#include "core/MainWindowLink.h"
+#include "core/Picker.h"
 #include "dimensions/DimensionInsert.h"
 
 #include <functional>
@@ -31,5 +33,9 @@ struct LabelPlacement {
 };
 
 LabelPlacement PlaceDimensionLabel(QWidget* dialog, const QString& name, const DimensionInsert& insert);
+
+// Step 4 alone: the current element's label follows the mouse until a release on the drawing
+// (cross-hair, prompt "G14", `dialog` hidden meanwhile); not picked after Esc.
+core::PickResult PickLabelPosition(core::MainWindowLink& main, QWidget* dialog);
 
 } // namespace dimensions

@@ -1,12 +1,13 @@
 #include "dimensions/frmEditDIM.h"
 
-#include "core/ExpressionBuilderEntry.h"
 #include "core/AppSettings.h"
+#include "core/ExpressionBuilderEntry.h"
 #include "core/MainWindowLink.h"
 #include "core/Picker.h"
 #include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "dimensions/DimensionEdit.h"
+#include "dimensions/PlaceDimensionLabel.h"
 #include "dimensions/RadiusOptions.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -311,13 +312,7 @@ void frmEditDIM::comChangePos_Click()
     plotwerk::Draw2D& d = main.Draw2D1();
     if (!d.LoadPseqName(shown_))
         return;
-    core::PickRequest request;
-    request.prompt = main.GetText(QStringLiteral("G14"));
-    request.cursor = core::PickCursor::Cross;
-    request.feedback = core::PickFeedback::Label;
-    request.busy = true;
-    request.dialog = this;
-    const core::PickResult pick = main.PickService().PickPosition(request);
+    const core::PickResult pick = dimensions::PickLabelPosition(main, this);
     show();
     if (!pick.picked)
         return;
