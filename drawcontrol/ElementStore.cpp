@@ -173,6 +173,11 @@ std::shared_ptr<const PSeq> ElementStore::PeekPseq(int i) const
     return saved_[static_cast<size_t>(i - 1)];
 }
 
+std::shared_ptr<const PSeq> ElementStore::PeekPseqName(const QString& PSeqName) const
+{
+    return savedElement(PSeqName);
+}
+
 bool ElementStore::LoadPseqName(const QString& PSeqName)
 {
     const int i = findSaved(PSeqName);

@@ -102,6 +102,9 @@ public:
     // without a lookup: for walks over the whole document such as a redraw. nullptr outside
     // 1..CountPSeq().
     std::shared_ptr<const PSeq> PeekPseq(int i) const;
+    // The saved element of that exact name for reading, through the name index, without making
+    // it current; nullptr when there is none.
+    std::shared_ptr<const PSeq> PeekPseqName(const QString& PSeqName) const;
 
     // ---- Point text files ---------------------------------------------------------------
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines

@@ -168,9 +168,7 @@ void frmDimAng::DrawPreview()
     plotwerk::PSeq none;
     std::shared_ptr<const plotwerk::PSeq> line;
     if (const QListWidgetItem* item = List1->currentItem(); item && item->isSelected())
-        for (int i = 1; i <= d.CountPSeq() && !line; ++i)
-            if (d.PeekPseq(i)->PSeqName == item->text())
-                line = d.PeekPseq(i);
+        line = d.PeekPseqName(item->text());
     if (!line && !d.GetPSeqName().isEmpty() && d.HasPseqName(d.GetPSeqName()))
         line = d.GetPSeq();
     const plotwerk::PSeq& e = line ? *line : none;

@@ -31,16 +31,6 @@ core::MainWindowLink& ang2Main() { return *core::mainWindow(); }
 
 constexpr qint32 kAng2SideColour[2] = {255, 16711935}; // red, magenta
 
-// The saved element of that name, read without making it current.
-std::shared_ptr<const plotwerk::PSeq> ang2Element(const QString& name)
-{
-    const plotwerk::Draw2D& d = ang2Main().Draw2D1();
-    for (int i = 1; i <= d.CountPSeq(); ++i)
-        if (d.PeekPseq(i)->PSeqName == name)
-            return d.PeekPseq(i);
-    return nullptr;
-}
-
 } // namespace
 
 frmDimAng2::frmDimAng2(QWidget* parent) : QDialog(parent)
@@ -132,8 +122,8 @@ void frmDimAng2::List_Click(int side)
     const QString mine = chosenLine(side), other = chosenLine(1 - side);
     if (side == 0 && !mine.isEmpty())
         main.ActiveName() = mine;
-    const auto first = ang2Element(chosenLine(0));
-    const auto second = ang2Element(chosenLine(1));
+    const auto first = ang2Main().Draw2D1().PeekPseqName(chosenLine(0));
+    const auto second = ang2Main().Draw2D1().PeekPseqName(chosenLine(1));
     for (auto* t : txtA)
         t->clear();
     if (first && second) {
@@ -207,8 +197,8 @@ void frmDimAng2::Draw2D1_MouseDown()
 
 void frmDimAng2::DrawPreview()
 {
-    const auto first = ang2Element(chosenLine(0));
-    const auto second = ang2Element(chosenLine(1));
+    const auto first = ang2Main().Draw2D1().PeekPseqName(chosenLine(0));
+    const auto second = ang2Main().Draw2D1().PeekPseqName(chosenLine(1));
     if (!first || !second) {
         dimensions::DrawAnglePreview(*Draw2D1, {}, nullptr);
         return;

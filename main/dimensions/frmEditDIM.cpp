@@ -34,11 +34,8 @@ core::MainWindowLink& editMain() { return *core::mainWindow(); }
 
 bool editIsCircle(const QString& name)
 {
-    const plotwerk::Draw2D& d = editMain().Draw2D1();
-    for (int i = 1; i <= d.CountPSeq(); ++i)
-        if (d.PeekPseq(i)->PSeqName == name)
-            return d.PeekPseq(i)->EleType == QLatin1String("CIR");
-    return false;
+    const auto e = editMain().Draw2D1().PeekPseqName(name);
+    return e && e->EleType == QLatin1String("CIR");
 }
 
 } // namespace

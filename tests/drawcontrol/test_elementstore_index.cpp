@@ -36,13 +36,18 @@ protected:
                 return static_cast<int>(i) + 1;
         return 0;
     }
-    // Many lookups, so the index is rebuilt and used, each checked against the list.
+    // Many lookups, so the index is rebuilt and used, each checked against the list (loading
+    // and peeking by name).
     void expectLookupsMatch(const std::vector<QString>& candidates, const char* step)
     {
         const std::vector<QString> names = listed();
         for (int round = 0; round < 3; ++round)
             for (const QString& name : candidates) {
                 const int expected = firstPosition(names, name);
+                // Peeking by name finds the same element and leaves no element current.
+                ASSERT_EQ(store.PeekPseqName(name), expected > 0 ? store.PeekPseq(expected) : nullptr)
+                    << step << " " << name.toStdString();
+                ASSERT_EQ(store.GetPSeqName(), QString()) << step;
                 ASSERT_EQ(store.LoadPseqName(name), expected > 0) << step << " " << name.toStdString();
                 if (expected > 0) {
                     ASSERT_EQ(store.GetPSeqNumber(), expected) << step << " " << name.toStdString();
