@@ -4,6 +4,7 @@
 #include "dimensions/DimensionMacro.h"
 #include "document/SpecialImportReplay.h"
 #include "engine/EngineMacroReplay.h"
+#include "export/ResultExportCommands.h"
 #include "fit/FitMacroReplay.h"
 #include "generate/GenerateMacroReplay.h"
 #include "macro/ControlCommands.h"
@@ -35,6 +36,7 @@ void RegisterMacroCommands(frmMain& main)
           [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
     serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
+    serve({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS"}, exports::ReplayResultExportBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle"}, curveops::ReplayCurveOpsBlock);
     serve({"AutoConstruct", "TangentCircleCircle"}, autoconstruct::ReplayAutoConstructBlock);
     serve({"InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText", "InsertDimAng", "InsertDimAng2",

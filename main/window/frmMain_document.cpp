@@ -14,6 +14,7 @@
 #include "document/frmLoadXYOnly.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "export/ResultExportCommands.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -67,6 +68,10 @@ void frmMain::connectDocument()
     SetCommand(QStringLiteral("mnuImportSpecialXMLExpDim"), [this] { document::mnuImportSpecialXMLExpDim_Click(this); });
     SetCommand(QStringLiteral("mnuImportSpecialMTC"), [this] { document::mnuImportSpecialMTC_Click(this); });
     SetCommand(QStringLiteral("mnuImportSpecialRAB"), [this] { document::mnuImportSpecialRAB_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportPCL"), [this] { exports::mnuFileExportPCL_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportXSTAT11"), [this] { exports::mnuFileExportXSTAT11_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportFLR"), [this] { exports::mnuFileExportFLR_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportQDAS"), [this] { exports::mnuFileExportQDAS_Click(this); });
 }
 
 void frmMain::ShowDocumentCaption(const QString& path)

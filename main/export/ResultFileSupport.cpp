@@ -1,0 +1,131 @@
+#include "export/ResultFileSupport.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/modOthers_text.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/EngineReport.h"
+#include "platform/numtext/NumText.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace exports {
+namespace {
+
+std::function<QDateTime()>& exportClock()
+{
+    static std::function<QDateTime()> clock;
+    return clock;
+}
+
+bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0); }
+
+// The name as a message can show it: control characters as "?".
+QString shownName(QString name)
+{
+    for (QChar& c : name)
+        if (isControl(c))
+            c = QLatin1Char('?');
+    return name;
+}
+
+} // namespace
+
+QString ResultNumber(double value, int decimals) { return numtext::Format(value, modOthers::DecimalsFormat(decimals)); }
+
+int ProgramDecimals() { return core::AppSettings.Decimals; }
+
+QDateTime ExportNow() { return exportClock() ? exportClock()() : QDateTime::currentDateTime(); }
+
+void SetExportClock(std::function<QDateTime()> clock) { exportClock() = std::move(clock); }
+
+QChar ShortDateSeparator()
+{
+    for (const QChar c : QLocale().dateFormat(QLocale::ShortFormat))
+        if (!c.isLetterOrNumber() && !c.isSpace() && c != QLatin1Char('\''))
+            return c;
+    return QLatin1Char('/');
+}
+
+void AppendLine(QByteArray& out, const QString& line)
+{
+    out += line.toLatin1();
+    out += "\r\n";
+}
+
+bool AcceptExportNames(const std::vector<Characteristic>& list, bool refuseQuote, QString* error)
+{
+    for (const Characteristic& c : list)
+        for (const QChar ch : c.name)
+            if (isControl(ch) || (refuseQuote && ch == QLatin1Char('"'))) {
+                *error = QStringLiteral("The name of the element \"%1\" holds a character the file cannot carry; nothing was written.")
+                             .arg(shownName(c.name));
+                return false;
+            }
+    return true;
+}
+
+bool WriteWholeFile(const QString& path, const QByteArray& data, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        *error = QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool AppendWholeBlock(const QString& path, const QByteArray& block, QString* error)
+{
+    QByteArray whole;
+    if (QFileInfo(path).isFile()) {
+        QFile old(path);
+        if (!old.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("The file %1 could not be read: %2").arg(path, old.errorString());
+            return false;
+        }
+        whole = old.readAll();
+    }
+    whole += block;
+    return WriteWholeFile(path, whole, error);
+}
+
+std::vector<Characteristic> CollectResults(const std::function<bool(const Characteristic&)>& keep,
+                                           const std::function<double(const std::vector<Characteristic>&)>& markY)
+{
+    std::vector<Characteristic> list;
+    core::MainWindowLink* main = core::mainWindow();
+    plotwerk::Draw2D& draw = main->Draw2D1();
+    std::function<void(const QString&)> mark;
+    if (markY)
+        mark = [&](const QString& name) {
+            draw.DRAWSTR(0, markY(list), name, QStringLiteral("left"), QStringLiteral("up"), false);
+        };
+    WalkDimensionResults(
+        draw,
+        [&](const Characteristic& c) {
+            if (keep(c))
+                list.push_back(c);
+        },
+        mark);
+    return list;
+}
+
+CurrentElementKeeper::CurrentElementKeeper() { name_ = core::mainWindow()->Draw2D1().GetPSeqName(); }
+
+CurrentElementKeeper::~CurrentElementKeeper()
+{
+    core::MainWindowLink* main = core::mainWindow();
+    if (!main)
+        return;
+    main->DrawP(false);
+    if (!name_.isEmpty())
+        main->Draw2D1().LoadPseqName(name_);
+}
+
+void ReportExportFailure(const QString& reason) { engine::ReportFailure(reason, 48 /* vbExclamation */); }
+
+} // namespace exports

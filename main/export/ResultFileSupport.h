@@ -1,0 +1,63 @@
+#pragma once
+// What the result exports share besides the walk: the number texts, the clock and date separator,
+// the checks of element names, the writing of whole files and whole appended blocks, and the
+// progress marks and the restoring of the current element around an export.
+#include "export/DimensionResultWalk.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace exports {
+
+// The value with the pattern "####0." and `decimals` zeros: "." in every locale, halves away
+// from zero, no "-0".
+QString ResultNumber(double value, int decimals);
+// The program's number of decimals (setting "Decimals").
+int ProgramDecimals();
+
+// The time the exports write; tests set their own clock (an empty function restores the real one).
+QDateTime ExportNow();
+void SetExportClock(std::function<QDateTime()> clock);
+// The separator of the user's short date format ("/" for "M/d/yy", "." for "dd.MM.yy").
+QChar ShortDateSeparator();
+
+// The text as the files carry it: Latin-1, lines ended by CR LF.
+void AppendLine(QByteArray& out, const QString& line);
+
+// Refuses, before anything is written, an element name holding a line break or another control
+// character, and with `refuseQuote` one holding a double quote; `error` names the element.
+bool AcceptExportNames(const std::vector<Characteristic>& list, bool refuseQuote, QString* error);
+
+// Writes the file whole through a temporary file and a rename; a failure leaves the old file
+// as it was and `error` gives the reason.
+bool WriteWholeFile(const QString& path, const QByteArray& data, QString* error);
+// Appends the block to the file (created when missing) in one step: either the whole block is
+// added or the file stays as it was.
+bool AppendWholeBlock(const QString& path, const QByteArray& block, QString* error);
+
+// The characteristics of the document's walk, each element's progress mark drawn at the y that
+// `markY` gives for the characteristics collected so far (no marks when it is empty).
+std::vector<Characteristic> CollectResults(const std::function<bool(const Characteristic&)>& keep,
+                                           const std::function<double(const std::vector<Characteristic>&)>& markY);
+
+// Notes the current element; on leaving, redraws without zooming and makes it current again,
+// whether the export succeeded or not.
+class CurrentElementKeeper {
+public:
+    CurrentElementKeeper();
+    ~CurrentElementKeeper();
+    CurrentElementKeeper(const CurrentElementKeeper&) = delete;
+    CurrentElementKeeper& operator=(const CurrentElementKeeper&) = delete;
+
+private:
+    QString name_;
+};
+
+// The reason an export failed, said to the user (the failing line while a macro runs).
+void ReportExportFailure(const QString& reason);
+
+} // namespace exports

@@ -1,0 +1,334 @@
+// The result files for statistics programs, checked byte by byte against texts written out by
+// hand from the file layouts, with a fixed clock and under two locales.
+#include "ZolvaneTest.h"
+#include "../core/MainWindowStub.h"
+
+#include "core/AppSettings.h"
+#include "core/PartData.h"
+#include "core/ProgramValues.h"
+#include "document/CommonDialog.h"
+#include "export/DimensionResultWalk.h"
+#include "export/ResultExportCommands.h"
+#include "export/ResultExports.h"
+#include "export/ResultFileSupport.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <vector>
+
+namespace {
+
+struct ResultRow {
+    double show, nominal, actual, ut, lt;
+};
+
+class ResultExportTest : public ZolvaneTest {
+protected:
+    void SetUp() override
+    {
+        ZolvaneTest::SetUp();
+        core::ResetProgramValues();
+        core::AppSettings = core::AppSettingsRecord::Defaults();
+        core::PartData = {};
+        core::DocumentDate.clear();
+        core::DocumentTime.clear();
+        exports::SetExportClock([] { return QDateTime(QDate(2009, 12, 31), QTime(14, 5, 9)); });
+    }
+    void TearDown() override
+    {
+        exports::SetExportClock({});
+        core::PartData = {};
+        core::ResetProgramValues();
+        ZolvaneTest::TearDown();
+    }
+
+    // A dimension element of the kind with rows (show flag, nominal, actual, upper, lower).
+    void addDimension(const QString& name, double kind, std::initializer_list<ResultRow> rows, bool visible = true,
+                      const QString& type = QStringLiteral("DIM"))
+    {
+        plotwerk::Draw2D& d = main.draw;
+        d.InitPSeq();
+        for (const ResultRow& r : rows)
+            d.LoadLine(r.show, r.nominal, 0, 0, 0, r.actual, 0, r.ut, r.lt);
+        d.SetStringProp("EleType", type);
+        d.SetDoubleProp("A", kind);
+        d.SetBoolProp("Visible", visible);
+        d.SavePseq(name);
+    }
+    // The example document: POS1 (position; rows X and diameter shown), DIST1 (distance in X).
+    void addExampleDocument()
+    {
+        addDimension("POS1", 1,
+                     {{1, 10, 10.012, 0.05, -0.05}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
+                      {1, 8, 8.004, 0.02, 0}, {0, 0, 0, 0, 0}});
+        addDimension("DIST1", 6, {{1, 25, -24.96, 0.1, -0.1}});
+    }
+    static QList<QByteArray> linesOf(const QByteArray& text)
+    {
+        QList<QByteArray> lines = text.split('\n');
+        if (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        for (QByteArray& l : lines) {
+            EXPECT_TRUE(l.endsWith('\r')) << l.toStdString();
+            l.chop(1);
+        }
+        return lines;
+    }
+    std::vector<exports::Characteristic> walkAll()
+    {
+        std::vector<exports::Characteristic> out;
+        exports::WalkDimensionResults(main.draw, [&](const exports::Characteristic& c) { out.push_back(c); });
+        return out;
+    }
+
+    MainWindowStub main;
+    platform::MsgBoxRecorder boxes;
+};
+
+TEST_F(ResultExportTest, ExampleDocumentGivesTheSameBytesInEveryLocale)
+{
+    for (const char* locale : {"C", "de_DE"}) {
+        SCOPED_TRACE(locale);
+        useLocale(QString::fromLatin1(locale));
+        main.draw.DeletePseq(1);
+        main.draw.DeletePseq(1);
+        addExampleDocument();
+        core::PartData.PartName = "SHAFT-42";
+        main.texts = {{"WKP02", "Drawing"}, {"WKP03", "Order"}, {"WKP04", "Part"}, {"WKP05", "Operator"}};
+        core::PartData.Drawing = "D-7";
+
+        const QString pcl = workDir() + "/r.pcl";
+        ASSERT_TRUE(exports::SavePCL(pcl));
+        EXPECT_EQ(linesOf(readFile(pcl)), (QList<QByteArray>{
+                                               "Define:Meas(K01,\"POS1-X\",10.000,0.050,-0.050)",
+                                               "Define:Feature_Type(K01,\"X\",0x000000,2)",
+                                               "Compute:Meas(K01,10.012)",
+                                               "Define:Meas(K02,\"POS1-D\",8.000,0.020,0.000)",
+                                               "Define:Feature_Type(K02,\"D\",0xff0000,0)",
+                                               "Compute:Meas(K02,8.004)",
+                                               "Define:Meas(K03,\"DIST1-DIST\",25.000,0.100,-0.100)",
+                                               "Compute:Meas(K03,24.960)",
+                                           }));
+
+        const QString xstats = workDir() + "/" + locale + "XSTATS11.TMP";
+        ASSERT_TRUE(exports::SaveXSTAT11(xstats));
+        const QList<QByteArray> x = linesOf(readFile(xstats));
+        ASSERT_EQ(x.size(), 8);
+        const QByteArray sep = QByteArray(locale) == "C" ? "/" : ".";
+        EXPECT_EQ(x[0], "FILE: SHAFT-42 1 12" + sep + "31" + sep + "09 14:05:09");
+        EXPECT_EQ(x[1], "TRACE: Drawing : D-7");
+        EXPECT_EQ(x[4], "TRACE: Operator : ");
+        EXPECT_EQ(x[5], QByteArray("DIM2: POS1\x03POS1\x03X     10.000000     0.050000    -0.050000    10.012000"));
+        EXPECT_EQ(x[6], QByteArray("DIM2: POS1\x03POS1\x03" "DM      8.000000     0.020000     0.000000     8.004000"));
+        EXPECT_EQ(x[7], QByteArray("DIM2: DIST1\x03" "DIST1\x03" "DX     25.000000     0.100000    -0.100000    24.960000"));
+
+        const QString flr = workDir() + "/" + locale + "r.flr";
+        ASSERT_TRUE(exports::SaveFLR(flr));
+        const QList<QByteArray> f = linesOf(readFile(flr));
+        ASSERT_EQ(f.size(), 14);
+        EXPECT_EQ(f[10], "  , POS1, 0, X, 10.0000, 0.0500, -0.0500, 10.0120, 0, 0");
+        EXPECT_EQ(f[12], "  , DIST1, 0, DX, 25.0000, 0.1000, -0.1000, 24.9600, 0, 0");
+
+        QString dfd = workDir() + "/" + locale + "parts.dfd";
+        ASSERT_TRUE(exports::SaveQDAS(dfd));
+        EXPECT_EQ(dfd, workDir() + "/" + locale + "parts.dfx");
+        const QList<QByteArray> q = linesOf(readFile(workDir() + "/" + locale + "parts.dfd"));
+        ASSERT_EQ(q.size(), 14 + 3 * 7);
+        EXPECT_EQ(q[0], "K0100 3");
+        EXPECT_EQ(q[3], "K1002 31-12-2009");
+        EXPECT_EQ(q[5], "K1041 10");
+        EXPECT_EQ(q.mid(14, 7), (QList<QByteArray>{"K2001/1 POS1-X", "K2002/1 X", "K2101/1 10.000", "K2111/1 10.050",
+                                                   "K2110/1 9.950", "K2213/1 10.000", "K2213/1 1"}));
+        EXPECT_EQ(q[28], "K2001/3 DIST1-DX");
+        EXPECT_EQ(readFile(dfd), QByteArray("10.0120\x14" "0\x14" "31.12.2009/14:05:09\x14" "0\x14#1\x0F"
+                                            "8.0040\x14" "0\x0F" "24.9600\x14" "0\x0F\r\n"));
+    }
+}
+
+TEST_F(ResultExportTest, WalkChoosesShownRowsOfVisibleDimensionsWithTheirSign)
+{
+    addDimension("F0", 6, {{0, 1, 1, 0, 0}, {2, 1, 1, 0, 0}, {0.5, 1, 1, 0, 0}, {1, 5, -2, 0, 0}});
+    addDimension("HIDDEN", 6, {{1, 1, 1, 0, 0}}, false);
+    addDimension("LOWER", 6, {{1, 1, 1, 0, 0}}, true, "dim");
+    addDimension("K9", 9, {{1, 1, 1, 0, 0}});
+    addDimension("K65", 6.5, {{1, 1, 1, 0, 0}});
+    addDimension("POS", 1, {{1, 0, 1, 0, 0}, {1, 0, 2, 0, 0}, {1, 0, 3, 0, 0}, {1, 0, 4, 0, 0}, {1, 0, 5, 0, 0},
+                            {1, 0, 6, 0, 0}, {1, 0, 7, 0, 0}, {1, 0, 8, 0, 0}});
+    addDimension("BF", 19, {{1, 0, -1, 0, 0}, {1, 0, -2, 0, 0}, {1, 0, -3, 0, 0}, {1, 0, -4, 0, 0}});
+    addDimension("K13", 13, {{1, 0, -0.012, 0, 0}});
+    addDimension("K4", 4, {{1, 0, -30.5, 0, 0}});
+    addDimension("FORM", 20, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, -0.004, 0, 0}});
+    main.draw.LoadPseqName("K9");
+
+    struct Expected {
+        const char* name;
+        int row;
+        double actual;
+        const char* xstats;
+        const char* flr;
+        const char* transfer;
+    };
+    const std::vector<Expected> want{
+        {"F0", 4, 2, "DX", "DX", "DX"},
+        {"POS", 1, 1, "X", "X", "X"},     {"POS", 2, 2, "Y", "Y", "Y"},     {"POS", 3, 3, "Z", "Z", "Z"},
+        {"POS", 4, 4, "PR", "PR", "PR"},  {"POS", 5, 5, "PA", "PA", "PA"},  {"POS", 6, 6, "DM", "DM", "DM"},
+        {"POS", 7, 7, "RA", "RA", "RA"},
+        {"BF", 1, -1, "BX", "BF-X", "BF-X"}, {"BF", 2, -2, "BY", "BF-Y", "BF-Y"}, {"BF", 3, -3, "BR", "BF-Rot", "BF-Rot"},
+        {"K13", 1, 0.012, "DX", "DevMax", "FORM-MIN"},
+        {"K4", 1, -30.5, "AY", "PA_PXPY", "PA_PXPY"},
+        {"FORM", 3, -0.004, "Min", "Min", "Min"},
+    };
+    const auto got = walkAll();
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i].name, want[i].name);
+        EXPECT_EQ(got[i].row, want[i].row);
+        EXPECT_EQ(got[i].actual, want[i].actual);
+        EXPECT_EQ(exports::ResultLabel(got[i].kind, got[i].row, exports::LabelColumn::Xstats), want[i].xstats);
+        EXPECT_EQ(exports::ResultLabel(got[i].kind, got[i].row, exports::LabelColumn::Flr), want[i].flr);
+        EXPECT_EQ(exports::ResultLabel(got[i].kind, got[i].row, exports::LabelColumn::Transfer), want[i].transfer);
+    }
+    // kinds 2 and 3 swap their labels between the transfer files and the other two
+    EXPECT_EQ(exports::ResultLabel(2, 5, exports::LabelColumn::Flr), "DM");
+    EXPECT_EQ(exports::ResultLabel(2, 5, exports::LabelColumn::Transfer), "RA");
+    EXPECT_EQ(exports::ResultLabel(3, 1, exports::LabelColumn::Xstats), "RA");
+
+    // every export leaves the element that was current current, and redraws without zooming
+    ASSERT_TRUE(exports::SaveFLR(workDir() + "/walk.flr"));
+    EXPECT_EQ(main.draw.GetPSeqName(), "K9");
+    EXPECT_EQ(main.drawCalls, QList<bool>{false});
+}
+
+TEST_F(ResultExportTest, NumbersCountersAndDecimals)
+{
+    // 100 toleranced characteristics: K09 and K100 as the script's identifiers
+    for (int i = 1; i <= 100; ++i)
+        addDimension(QStringLiteral("D%1").arg(i), 7, {{1, 25, 25, 0.1, -0.1}});
+    core::AppSettings.Decimals = 0;
+    const QString pcl = workDir() + "/many.pcl";
+    ASSERT_TRUE(exports::SavePCL(pcl));
+    const QList<QByteArray> lines = linesOf(readFile(pcl));
+    ASSERT_EQ(lines.size(), 200);
+    EXPECT_EQ(lines[16], "Define:Meas(K09,\"D9-DIST\",25.,0.,0.)");
+    EXPECT_EQ(lines[199], "Compute:Meas(K100,25.)");
+
+    // values that round to zero carry no minus sign; halves go away from zero
+    EXPECT_EQ(exports::ResultNumber(-0.0004, 3), "0.000");
+    EXPECT_EQ(exports::ResultNumber(2.0005, 3), "2.001");
+    EXPECT_EQ(exports::ResultNumber(-2.5, 0), "-3.");
+    // a long value shifts the XSTATS11 columns instead of being cut
+    core::AppSettings.Decimals = 3;
+    const QByteArray block = exports::XstatsBlock({{"LONGNAME-ABCDEFGHIJ", 6, 1, -1234567.25, 0, 0, 123456.5}});
+    EXPECT_TRUE(block.contains("DIM2: LONGNAME-ABCDEF\x03LONGNAME-ABCDEF\x03" "DX-1234567.250000     0.000000"
+                               "     0.000000123456.500000\r\n"));
+}
+
+TEST_F(ResultExportTest, AppendedBlocksEmptyDocumentsAndMissingTolerances)
+{
+    addDimension("UNTOL", 2, {{1, 4, -4.01, 0, 0}});
+    const QString xstats = workDir() + "/X.TMP", flr = workDir() + "/x.flr", pcl = workDir() + "/x.pcl";
+    writeFile("x.pcl", "old content\r\n");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(exports::SaveXSTAT11(xstats));
+        ASSERT_TRUE(exports::SaveFLR(flr));
+    }
+    EXPECT_EQ(readFile(xstats).count("FILE: emptyname 1 "), 2);
+    EXPECT_EQ(linesOf(readFile(xstats)).size(), 12);
+    EXPECT_EQ(linesOf(readFile(flr)).size(), 2 * 12);
+    EXPECT_TRUE(readFile(flr).endsWith("$END$\r\n"));
+    // the untoleranced row is not in the script: an existing script is emptied
+    ASSERT_TRUE(exports::SavePCL(pcl));
+    EXPECT_EQ(readFile(pcl), QByteArray());
+    // no row has a tolerance: a message and no transfer files
+    QString dfd = workDir() + "/parts";
+    EXPECT_TRUE(exports::SaveQDAS(dfd));
+    EXPECT_EQ(boxes.lastPrompt(), "No dimensions with tolerances found!");
+    EXPECT_FALSE(QFileInfo::exists(workDir() + "/parts"));
+    EXPECT_FALSE(QFileInfo::exists(workDir() + "/parts.dfx"));
+    // no visible rows at all: FLR has its ten header lines and the closing line
+    main.draw.DeletePseq(1);
+    const QString empty = workDir() + "/empty.flr";
+    ASSERT_TRUE(exports::SaveFLR(empty));
+    EXPECT_EQ(linesOf(readFile(empty)).size(), 11);
+    // a form's rows 6 and 7 go to the transfer files without tolerances
+    addDimension("FORM", 20, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
+                              {1, 0, 0.01, 0, 0}, {1, 0, -0.01, 0, 0}});
+    for (const char* chosen : {"parts", "parts.txt"}) {
+        QString path = workDir() + "/" + chosen;
+        ASSERT_TRUE(exports::SaveQDAS(path));
+        EXPECT_EQ(path, workDir() + "/parts.dfx");
+        EXPECT_EQ(linesOf(readFile(workDir() + "/" + chosen)).size(), 14 + 2 * 7);
+    }
+    EXPECT_EQ(linesOf(readFile(workDir() + "/parts.dfx")).size(), 2);
+    EXPECT_EQ(exports::TransferValuePath("C:\\x.y\\parts"), "C:\\x.y\\parts.dfx");
+    EXPECT_EQ(exports::TransferValuePath("/a/.hidden"), "/a/.hidden.dfx");
+}
+
+TEST_F(ResultExportTest, FailuresAreReportedAndLeaveOlderFilesWhole)
+{
+    addExampleDocument();
+    main.draw.LoadPseqName("DIST1");
+    // a folder that cannot exist: the reason is said, nothing else changes
+    writeFile("plain", "x");
+    EXPECT_FALSE(exports::SavePCL(workDir() + "/plain/r.pcl"));
+    EXPECT_TRUE(boxes.lastPrompt().contains("plain/r.pcl")) << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(main.draw.GetPSeqName(), "DIST1");
+    EXPECT_FALSE(exports::SaveXSTAT11(workDir() + "/plain/X.TMP"));
+    // a name the script's reader would take apart: nothing written, the old file kept
+    const QString pcl = writeFile("keep.pcl", "before\r\n");
+    const QString flr = writeFile("keep.flr", "C1=before\r\n$END$\r\n");
+    addDimension("BAD\"NAME", 6, {{1, 1, 1, 0.1, -0.1}});
+    EXPECT_FALSE(exports::SavePCL(pcl));
+    EXPECT_TRUE(boxes.lastPrompt().contains("BAD\"NAME"));
+    EXPECT_EQ(readFile(pcl), "before\r\n");
+    EXPECT_TRUE(exports::SaveFLR(flr)); // the FLR line takes the name as it is
+    addDimension("LINE\nBREAK", 6, {{1, 1, 1, 0.1, -0.1}});
+    main.draw.LoadPseqName("DIST1");
+    const QByteArray flrBefore = readFile(flr);
+    EXPECT_FALSE(exports::SaveFLR(flr));
+    EXPECT_EQ(readFile(flr), flrBefore);
+    EXPECT_EQ(main.draw.GetPSeqName(), "DIST1");
+}
+
+TEST_F(ResultExportTest, MenuRecordsBeforeWritingAndReplayWritesTheSame)
+{
+    addExampleDocument();
+    core::MacroRecordingFlag = true;
+    document::FileDialogRecorder dialogs;
+    dialogs.queueCancel();
+    exports::mnuFileExportFLR_Click(nullptr);
+    EXPECT_TRUE(main.recordedLines().isEmpty());
+
+    const QString flr = workDir() + "/menu.flr", dfd = workDir() + "/menu.dfd";
+    dialogs.queuePath(flr);
+    exports::mnuFileExportFLR_Click(nullptr);
+    dialogs.queuePath(dfd);
+    exports::mnuFileExportQDAS_Click(nullptr);
+    dialogs.queuePath(workDir() + "/XSTATS11.TMP");
+    exports::mnuFileExportXSTAT11_Click(nullptr);
+    EXPECT_EQ(dialogs.asked().back().fileName, "XSTATS11.TMP");
+    EXPECT_EQ(main.recordedLines(), (QStringList{"SaveFLR|Start|" + flr, "SaveFLR|End", "SaveQDAS|Start|" + dfd, "SaveQDAS|End",
+                                                 "SaveXSTATS11|Start|" + workDir() + "/XSTATS11.TMP", "SaveXSTATS11|End"}));
+
+    // the replay appends the same block and value line again
+    core::MacroRecordingFlag = false;
+    const QByteArray flrOnce = readFile(flr), dfdOnce = readFile(dfd);
+    for (int i = 1; i <= 4; i += 2) {
+        const std::vector<clsCommand> block{main.macro->Command(i), main.macro->Command(i + 1)};
+        EXPECT_EQ(exports::ReplayResultExportBlock(block), engine::ReplayOutcome::Done);
+    }
+    EXPECT_EQ(readFile(flr), flrOnce + flrOnce);
+    EXPECT_EQ(readFile(dfd), dfdOnce);
+    EXPECT_EQ(linesOf(readFile(workDir() + "/menu.dfx")).size(), 2);
+    const std::vector<clsCommand> other{main.macro->Command(1)};
+    clsCommand foreign = other.front();
+    foreign.CommandName = "ExportCSV";
+    EXPECT_EQ(exports::ReplayResultExportBlock({foreign}), engine::ReplayOutcome::NotEngineBlock);
+}
+
+} // namespace
