@@ -19,12 +19,7 @@ ReplayOutcome outcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome
 
 ReplayOutcome ReplaySpecialImportBlock(const std::vector<clsCommand>& block)
 {
-    const clsCommand* start = nullptr;
-    for (const clsCommand& c : block)
-        if (c.Arg1.trimmed() == QLatin1String("Start")) {
-            start = &c;
-            break;
-        }
+    const clsCommand* start = engine::BlockLine(block, "Start");
     if (!start)
         return ReplayOutcome::NotEngineBlock;
     const QString name = start->CommandName.trimmed();

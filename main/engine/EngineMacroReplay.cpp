@@ -28,7 +28,11 @@ int whole(const QString& text, int fallback)
     return text.trimmed().isEmpty() ? fallback : static_cast<int>(number(text));
 }
 
-const clsCommand* line(const std::vector<clsCommand>& block, const char* keyword)
+ReplayOutcome outcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
+
+} // namespace
+
+const clsCommand* BlockLine(const std::vector<clsCommand>& block, const char* keyword)
 {
     for (const clsCommand& c : block)
         if (c.Arg1.trimmed() == QLatin1String(keyword))
@@ -36,16 +40,12 @@ const clsCommand* line(const std::vector<clsCommand>& block, const char* keyword
     return nullptr;
 }
 
-ReplayOutcome outcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
-
-} // namespace
-
 ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block)
 {
     if (block.empty())
         return ReplayOutcome::NotEngineBlock;
     const QString name = block.front().CommandName.trimmed();
-    const clsCommand* s = line(block, "Start");
+    const clsCommand* s = BlockLine(block, "Start");
     if (!s)
         return ReplayOutcome::NotEngineBlock;
     if (name == QLatin1String("Calc2D"))
@@ -64,8 +64,8 @@ ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block)
         return outcome(frmRCORHelix::RCorHelix(s->Arg2, s->Arg3, number(s->Arg4), number(s->Arg5), number(s->Arg6),
                                                s->Arg7, s->Arg8, number(s->Arg9, 0.02)));
     if (name == QLatin1String("BestFit2D")) {
-        const clsCommand* names = line(block, "Names");
-        const clsCommand* p = line(block, "Parameters");
+        const clsCommand* names = BlockLine(block, "Names");
+        const clsCommand* p = BlockLine(block, "Parameters");
         if (!names || !p) {
             ReportFailure(QStringLiteral("The macro block \"BestFit2D\" lacks its names or parameters."));
             return ReplayOutcome::Failed;

@@ -18,4 +18,8 @@ enum class ReplayOutcome {
 
 ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block);
 
+// The first line of the block whose first argument is the keyword ("Start", "End", ...), blanks
+// around it ignored; nullptr when there is none.
+const clsCommand* BlockLine(const std::vector<clsCommand>& block, const char* keyword);
+
 } // namespace engine

@@ -32,16 +32,10 @@ QByteArray FlrBlock(const std::vector<Characteristic>& walked, int decimals)
 
 bool SaveFLR(const QString& fn)
 {
-    CurrentElementKeeper keep;
-    const std::vector<Characteristic> walked =
-        CollectResults([](const Characteristic&) { return true; },
-                       [](const std::vector<Characteristic>& so) { return static_cast<double>(so.size() + 1); });
-    QString error;
-    if (!AcceptExportNames(walked, false, &error) || !AppendWholeBlock(fn, FlrBlock(walked, ProgramDecimals()), &error)) {
-        ReportExportFailure(error);
-        return false;
-    }
-    return true;
+    return RunResultExport([](const Characteristic&) { return true; }, MarkAfterCount, false,
+                           [&](const std::vector<Characteristic>& list, QString* error) {
+                               return AppendWholeBlock(fn, FlrBlock(list, ProgramDecimals()), error);
+                           });
 }
 
 } // namespace exports

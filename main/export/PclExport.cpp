@@ -80,16 +80,10 @@ QByteArray PclScript(const std::vector<Characteristic>& walked, int decimals)
 
 bool SavePCL(const QString& fn)
 {
-    CurrentElementKeeper keep;
-    const std::vector<Characteristic> walked = CollectResults(
-        [](const Characteristic& c) { return pclNameOf(c.kind, c.row) && (c.upper != 0 || c.lower != 0); },
-        [](const std::vector<Characteristic>& so) { return static_cast<double>(so.size() + 1); });
-    QString error;
-    if (!AcceptExportNames(walked, true, &error) || !WriteWholeFile(fn, PclScript(walked, ProgramDecimals()), &error)) {
-        ReportExportFailure(error);
-        return false;
-    }
-    return true;
+    return RunResultExport([](const Characteristic& c) { return pclNameOf(c.kind, c.row) && (c.upper != 0 || c.lower != 0); },
+                           MarkAfterCount, true, [&](const std::vector<Characteristic>& list, QString* error) {
+                               return WriteWholeFile(fn, PclScript(list, ProgramDecimals()), error);
+                           });
 }
 
 } // namespace exports

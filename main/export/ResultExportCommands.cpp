@@ -63,12 +63,7 @@ void mnuFileExportQDAS_Click(QWidget* owner)
 
 engine::ReplayOutcome ReplayResultExportBlock(const std::vector<clsCommand>& block)
 {
-    const clsCommand* start = nullptr;
-    for (const clsCommand& c : block)
-        if (c.Arg1.trimmed() == QLatin1String("Start")) {
-            start = &c;
-            break;
-        }
+    const clsCommand* start = engine::BlockLine(block, "Start");
     if (!start)
         return engine::ReplayOutcome::NotEngineBlock;
     const QString name = start->CommandName.trimmed();

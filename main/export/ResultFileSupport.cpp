@@ -126,6 +126,22 @@ CurrentElementKeeper::~CurrentElementKeeper()
         main->Draw2D1().LoadPseqName(name_);
 }
 
+bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
+                     const std::function<double(const std::vector<Characteristic>&)>& markY, bool refuseQuote,
+                     const std::function<bool(const std::vector<Characteristic>&, QString*)>& write)
+{
+    CurrentElementKeeper keeper;
+    const std::vector<Characteristic> list = CollectResults(keep, markY);
+    QString error;
+    if (!AcceptExportNames(list, refuseQuote, &error) || !write(list, &error)) {
+        ReportExportFailure(error);
+        return false;
+    }
+    return true;
+}
+
+double MarkAfterCount(const std::vector<Characteristic>& so) { return static_cast<double>(so.size() + 1); }
+
 void ReportExportFailure(const QString& reason) { engine::ReportFailure(reason, 48 /* vbExclamation */); }
 
 } // namespace exports

@@ -44,6 +44,15 @@ bool AppendWholeBlock(const QString& path, const QByteArray& block, QString* err
 std::vector<Characteristic> CollectResults(const std::function<bool(const Characteristic&)>& keep,
                                            const std::function<double(const std::vector<Characteristic>&)>& markY);
 
+// One export from the document: keeps the current element (as below), collects the
+// characteristics that `keep` accepts with their progress marks at `markY`, checks their names,
+// and hands them to `write`; a failure is reported with its reason and gives false.
+bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
+                     const std::function<double(const std::vector<Characteristic>&)>& markY, bool refuseQuote,
+                     const std::function<bool(const std::vector<Characteristic>&, QString*)>& write);
+// The y of the marks of the exports that count from 1: one more than the characteristics so far.
+double MarkAfterCount(const std::vector<Characteristic>& so);
+
 // Notes the current element; on leaving, redraws without zooming and makes it current again,
 // whether the export succeeded or not.
 class CurrentElementKeeper {

@@ -76,26 +76,25 @@ QString TransferValuePath(const QString& descriptivePath)
 
 bool SaveQDAS(QString& fn)
 {
-    CurrentElementKeeper keep;
-    // The marks are drawn while the characteristics are collected: their y is the number kept so far.
-    const std::vector<Characteristic> kept =
-        CollectResults(TransferKeeps, [](const std::vector<Characteristic>& so) { return static_cast<double>(so.size()); });
-    if (kept.empty()) {
-        // A note, not a failure: a macro that meets it goes on.
-        platform::MsgBox(QStringLiteral("No dimensions with tolerances found!"),
-                         core::MacroRunningFlag ? platform::vbInformation : platform::vbExclamation);
-        return true;
-    }
-    QString error;
-    const int decimals = ProgramDecimals();
-    const QString valuePath = TransferValuePath(fn);
-    if (!AcceptExportNames(kept, false, &error) || !WriteWholeFile(fn, TransferDescription(kept, decimals), &error) ||
-        !AppendWholeBlock(valuePath, TransferValueLine(kept, decimals), &error)) {
-        ReportExportFailure(error);
-        return false;
-    }
-    fn = valuePath;
-    return true;
+    QString valuePath = fn;
+    // The marks' y is the number of characteristics kept so far.
+    const bool ok = RunResultExport(
+        TransferKeeps, [](const std::vector<Characteristic>& so) { return static_cast<double>(so.size()); }, false,
+        [&](const std::vector<Characteristic>& kept, QString* error) {
+            if (kept.empty()) {
+                // A note, not a failure: a macro that meets it goes on.
+                platform::MsgBox(QStringLiteral("No dimensions with tolerances found!"),
+                                 core::MacroRunningFlag ? platform::vbInformation : platform::vbExclamation);
+                return true;
+            }
+            const int decimals = ProgramDecimals();
+            valuePath = TransferValuePath(fn);
+            return WriteWholeFile(fn, TransferDescription(kept, decimals), error) &&
+                   AppendWholeBlock(valuePath, TransferValueLine(kept, decimals), error);
+        });
+    if (ok)
+        fn = valuePath;
+    return ok;
 }
 
 } // namespace exports

@@ -45,16 +45,10 @@ QByteArray XstatsBlock(const std::vector<Characteristic>& walked)
 
 bool SaveXSTAT11(const QString& fn)
 {
-    CurrentElementKeeper keep;
-    const std::vector<Characteristic> walked =
-        CollectResults([](const Characteristic&) { return true; },
-                       [](const std::vector<Characteristic>& so) { return static_cast<double>(so.size() + 1); });
-    QString error;
-    if (!AcceptExportNames(walked, false, &error) || !AppendWholeBlock(fn, XstatsBlock(walked), &error)) {
-        ReportExportFailure(error);
-        return false;
-    }
-    return true;
+    return RunResultExport([](const Characteristic&) { return true; }, MarkAfterCount, false,
+                           [&](const std::vector<Characteristic>& list, QString* error) {
+                               return AppendWholeBlock(fn, XstatsBlock(list), error);
+                           });
 }
 
 } // namespace exports
