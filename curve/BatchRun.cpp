@@ -76,6 +76,8 @@ RunOutcome BatchRun::calculate(Dat2dPar& run)
         logError("Function %d is not available in this engine", run.functionNumber);
         return fail(run);
     }
+    // The input file is read once per run: a function may free input rows it is done with.
+    function->allowInputRelease(&run.inp.elements);
     const bool ok = runFunction(run.out.elements, run.inp.elements, *function, run);
     function.reset();
     if (!ok)

@@ -3,12 +3,10 @@
 #include "curve/CommandLine.h"
 #include "curve/Logger.h"
 
-#include "platform/paths/Paths.h"
+#include "platform/paths/PrivateFolder.h"
 
 #include <ANN/ANN.h>
 #include <gsl/gsl_errno.h>
-
-#include <QFile>
 
 #include <cstdio>
 
@@ -43,14 +41,14 @@ bool CcurveApp::runExchange()
 {
     // The caller made the folder and put this run's files in it; a folder that is missing or
     // not private is not ours to make: the caller learns it from the exit code and the message.
-    QString error;
-    const QString folder = platform::existingExchangeFolder(&error);
-    if (folder.isEmpty()) {
-        logError("%s", error.toUtf8().constData());
-        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+    std::string error;
+    const std::string folder = platform::checkedExistingPrivateFolder(platform::privateFolderRulePath(), &error);
+    if (folder.empty()) {
+        logError("%s", error.c_str());
+        std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    BatchRun run(ExchangeFiles {QFile::encodeName(folder).toStdString()});
+    BatchRun run(ExchangeFiles {folder});
     run.setViewer(viewer_);
     outcome_ = run.run();
     return outcome_ != RunOutcome::Failed;

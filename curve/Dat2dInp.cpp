@@ -16,7 +16,7 @@ void Dat2dInp::load(const std::string& path)
     MappedFile file;
     if (!mapInputFile(path, file))
         return;
-    if (!parseText(file.text()))
+    if (!parseText(file.text(), [&file](const char* position) { file.release(position); }))
         logError("parseFile() returned an error");
     logDebug("file %s sucessfully loaded", path.c_str());
 }
@@ -102,7 +102,7 @@ bool startsBlock(std::string_view line)
 
 } // namespace
 
-bool Dat2dInp::parseText(std::string_view text)
+bool Dat2dInp::parseText(std::string_view text, const std::function<void(const char*)>& consumed)
 {
     LineReader reader(text);
     std::string_view line;
@@ -113,8 +113,11 @@ bool Dat2dInp::parseText(std::string_view text)
         Element e = parseHeader(line);
         e.rows.reserve(reader.linesBeforeNextBlock());
         // The line that ends the rows ("$END", or a header that follows without one) goes with them.
-        while (reader.next(line) && !startsBlock(line))
+        while (reader.next(line) && !startsBlock(line)) {
             e.rows.push_back(parseRow(line));
+            if (consumed && (e.rows.size() & 0xffff) == 0)
+                consumed(line.data());
+        }
         logDebug("Added element with %d points", static_cast<int>(e.rows.size()));
         elements.push_back(std::move(e));
         ++loaded;

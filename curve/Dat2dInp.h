@@ -3,6 +3,7 @@
 // element: "$ELE (NAM=name,TYP=APT, FLD=(X,Y,Z))", point lines of comma-separated numbers, "$END".
 #include "curve/Element.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,8 +15,10 @@ public:
     // the log only, the run decides what that means).
     void load(const std::string& path);
 
-    // Turns the text of an input file into elements, appended to `elements`.
-    bool parseText(std::string_view text);
+    // Turns the text of an input file into elements, appended to `elements`; `consumed`, when
+    // given, learns now and then how far the text has been read (what lies before is not
+    // read again).
+    bool parseText(std::string_view text, const std::function<void(const char*)>& consumed = {});
 
     const std::string& path() const { return path_; }
 

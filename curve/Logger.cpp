@@ -1,6 +1,6 @@
 #include "curve/Logger.h"
 
-#include "platform/paths/Paths.h"
+#include "platform/paths/PrivateFolder.h"
 
 #include <chrono>
 #include <cstdarg>
@@ -51,7 +51,7 @@ std::string Logger::path()
 
 void Logger::choosePath()
 {
-    const std::string programLog = platform::programFolder().toStdString() + "Log.log";
+    const std::string programLog = platform::executableFolder() + "Log.log";
     if (std::FILE* f = std::fopen(programLog.c_str(), "ab")) {
         file_ = f;
         path_ = programLog;
@@ -59,8 +59,8 @@ void Logger::choosePath()
     }
     // A program folder without write access (an installed program) keeps the log beside
     // the exchange files instead.
-    const QString folder = platform::existingExchangeFolder();
-    path_ = folder.isEmpty() ? programLog : folder.toStdString() + "Log.log";
+    const std::string folder = platform::checkedExistingPrivateFolder(platform::privateFolderRulePath());
+    path_ = folder.empty() ? programLog : folder + "Log.log";
 }
 
 void Logger::openFile()

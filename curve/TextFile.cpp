@@ -75,7 +75,7 @@ ReadStatus MappedFile::open(const std::string& path)
         return ReadStatus::CannotOpen;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
-        void* p = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        void* p = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
         if (p != MAP_FAILED) {
             ::madvise(p, static_cast<size_t>(info.st_size), MADV_SEQUENTIAL);
             mapped_ = static_cast<char*>(p);
@@ -86,6 +86,18 @@ ReadStatus MappedFile::open(const std::string& path)
     }
     ::close(fd);
     return readTextFile(path, copy_);
+}
+
+void MappedFile::release(const char* position)
+{
+    if (!mapped_ || position < mapped_ || position > mapped_ + size_)
+        return;
+    const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+    const size_t upTo = static_cast<size_t>(position - mapped_) / page * page;
+    if (upTo > released_) {
+        ::madvise(mapped_ + released_, upTo - released_, MADV_DONTNEED);
+        released_ = upTo;
+    }
 }
 
 bool mapInputFile(const std::string& path, MappedFile& file)

@@ -4,9 +4,7 @@
 #include "curve/CcurveApp.h"
 #include "curve/Logger.h"
 
-#include "platform/paths/Paths.h"
-
-#include <QFile>
+#include "platform/paths/PrivateFolder.h"
 
 #include <cerrno>
 #include <malloc.h>
@@ -28,7 +26,7 @@ int main(int argc, char** argv)
     app.setViewer([argv](curve::Dat2dPar&) {
         // The viewer program runs the same exchange files again, under this process's id, so
         // a caller that waits for or stops this process reaches the window.
-        const std::string viewer = QFile::encodeName(platform::programFolder() + "curveview").toStdString();
+        const std::string viewer = platform::executableFolder() + "curveview";
         ::execv(viewer.c_str(), argv);
         curve::logError("The viewer program %s cannot start: %s", viewer.c_str(), std::strerror(errno));
         return false;

@@ -2,6 +2,7 @@
 
 #include "curve/Logger.h"
 #include "curve/geometry/CircleFit.h"
+#include "curve/geometry/GrowingBands.h"
 #include "curve/geometry/PointListGeometry.h"
 
 #include <cmath>
@@ -89,6 +90,68 @@ void F16AutoCurveSplit::logSegment(int num, const AutoSegment& s) const
     }
 }
 
+bool F16AutoCurveSplit::growSegment(PointList& list, AutoSegment& segment) const
+{
+    // The verdicts of classify at every length, found from running sums: the line and circle
+    // bands prove most passes in constant time, and whatever they leave open is tested on the
+    // whole list exactly as classify tests it.
+    const size_t n = points_.size();
+    const double tolerance = par().maxFormError;
+    GrowingLineBand lineBand;
+    GrowingCircleBand circleBand;
+    lineBand.reset(points_, segment.start, list.size());
+    circleFitExact_ = true;
+    for (;;) {
+        BandVerdict line = lineBand.test(tolerance);
+        if (line == BandVerdict::Undecided) {
+            AutoSegment probe = segment;
+            line = lineTest(list, probe) ? BandVerdict::Pass : BandVerdict::Fail;
+        }
+        bool passed = true;
+        if (line == BandVerdict::Pass) {
+            // The line itself is fitted once the segment's length is known.
+            segment.type = 1;
+            circleBand.invalidate();
+        } else {
+            Circle2D estimate;
+            if (segment.type == 2 && circleBand.valid()
+                && circleBand.test(tolerance, par().maxCircleRadius, estimate) == BandVerdict::Pass) {
+                segment.circle = estimate;
+                circleFitExact_ = false;
+            } else {
+                const bool refined = segment.type == 2;
+                if ((passed = circleTest(list, segment))) {
+                    // A circle from the simplex is kept as it is; the bands start from the
+                    // least-squares circle it leads to.
+                    circleFitExact_ = true;
+                    circleBand.reset(points_, segment.start, list.size(),
+                                     refined ? segment.circle : refineCircleGauss(list, segment.circle));
+                }
+            }
+        }
+        if (!passed || segment.end >= n)
+            return passed;
+        list.push_back(points_[segment.end]);
+        ++segment.end;
+        lineBand.addNext();
+        if (circleBand.valid())
+            circleBand.addNext();
+    }
+}
+
+void F16AutoCurveSplit::settleSegmentFit(AutoSegment& segment) const
+{
+    // The fit the last passing test gave on exactly the segment's points.
+    if (segment.type == 0)
+        return;
+    PointList part(points_.begin() + static_cast<std::ptrdiff_t>(segment.start),
+                   points_.begin() + static_cast<std::ptrdiff_t>(segment.end));
+    if (segment.type == 1)
+        initialLine(part, segment.line);
+    else if (!circleFitExact_)
+        segment.circle = refineCircleGauss(part, segment.circle);
+}
+
 std::vector<F16AutoCurveSplit::AutoSegment> F16AutoCurveSplit::splitIntoSegments()
 {
     std::vector<AutoSegment> segments;
@@ -126,15 +189,12 @@ std::vector<F16AutoCurveSplit::AutoSegment> F16AutoCurveSplit::splitIntoSegments
         segment.end = start + 3;
         list.assign(points_.begin() + static_cast<std::ptrdiff_t>(start),
                     points_.begin() + static_cast<std::ptrdiff_t>(segment.end));
-        bool passed = false;
-        while ((passed = classify(list, segment)) && segment.end < n) {
-            list.push_back(points_[segment.end]);
-            ++segment.end;
-        }
+        const bool passed = growSegment(list, segment);
         // The point that made both tests fail begins the next segment; a segment that fits
         // neither with its first three points covers two.
         if (!passed)
             segment.end = segment.type == 0 ? start + 2 : segment.end - 1;
+        settleSegmentFit(segment);
         logSegment(num, segment);
         ++num;
         segments.push_back(segment);

@@ -38,8 +38,16 @@ private:
     bool classify(PointList& list, AutoSegment& segment) const;
     bool lineTest(PointList& list, AutoSegment& segment) const;
     bool circleTest(PointList& list, AutoSegment& segment) const;
+    // Grows the segment from its first three points in `list` while classify passes; false
+    // when it ended on a point that failed both tests.
+    bool growSegment(PointList& list, AutoSegment& segment) const;
+    // Fits the segment's line or circle on its final points, as the last passing test did.
+    void settleSegmentFit(AutoSegment& segment) const;
     void logSegment(int num, const AutoSegment& segment) const;
     void addSegmentElements(const AutoSegment& segment, int k);
+
+    // Whether the segment's circle came from a full test on its points (else an estimate).
+    mutable bool circleFitExact_ = true;
 };
 
 } // namespace curve

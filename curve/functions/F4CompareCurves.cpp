@@ -32,9 +32,11 @@ bool F4CompareCurves::calculate()
         }
         direction = p.evaluationDirection == 1 ? 2 : 1;
     }
-    if (!copyVecStruct3D(&output1().rows, &evaluated->rows) || !curve::inputTo2D(points_, evaluated->rows, p.plane)
-        || !curve::inputTo2D(reference_, reference->rows, p.plane))
+    if (!curve::inputTo2D(points_, evaluated->rows, p.plane) || !curve::inputTo2D(reference_, reference->rows, p.plane))
         return false;
+    // Output element 1 carries the evaluated rows; the inputs' rows are not read again.
+    takeInputRows(firstEvaluated ? 0 : 1, output1().rows);
+    releaseInputRows(firstEvaluated ? 1 : 0);
     if (p.sort) {
         logDebug("sorting the points");
         sortPoints();

@@ -32,6 +32,22 @@ const Element* Function::requireInput(size_t k) const
     return e;
 }
 
+void Function::takeInputRows(size_t k, std::vector<Row>& target)
+{
+    if (releasable_ && releasable_ == inputs_ && k < releasable_->size()) {
+        target = std::move((*releasable_)[k].rows);
+        std::vector<Row>().swap((*releasable_)[k].rows);
+    } else if (const Element* e = input(k)) {
+        target = e->rows;
+    }
+}
+
+void Function::releaseInputRows(size_t k)
+{
+    if (releasable_ && releasable_ == inputs_ && k < releasable_->size())
+        std::vector<Row>().swap((*releasable_)[k].rows);
+}
+
 bool Function::copyInputToOutput()
 {
     const Element* in = input(0);

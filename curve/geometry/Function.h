@@ -28,6 +28,10 @@ public:
 
     // Stores the three; nothing else.
     void setData(const Dat2dPar* parameters, const ElementList* inputs, ElementList* outputs);
+    // The input list (the one setData gets) may lose the rows the function has taken what it
+    // needs from: a run that reads its inputs once keeps its peak memory down. Without this
+    // call the inputs stay whole.
+    void allowInputRelease(ElementList* inputs) { releasable_ = inputs; }
     virtual bool calculate() = 0;
 
     const PointList& workingPoints() const { return points_; }
@@ -42,6 +46,10 @@ protected:
     // Input element k, or nullptr after the ERROR line "Missing input element %d" (1-based).
     const Element* requireInput(size_t k) const;
 
+    // The rows of input element k into `target`: moved when the inputs may be released, else
+    // copied; and the rows of input element k freed when they may be.
+    void takeInputRows(size_t k, std::vector<Row>& target);
+    void releaseInputRows(size_t k);
     // Output element 1 starts as a copy of the rows of input element 1; the working list is
     // input element 1 in the plane of the run. False with an ERROR line when either fails.
     bool copyInputToOutput();
@@ -93,6 +101,7 @@ protected:
 private:
     const Dat2dPar* par_ = nullptr;
     const ElementList* inputs_ = nullptr;
+    ElementList* releasable_ = nullptr;
     ElementList* outputs_ = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "platform/paths/Paths.h"
+#include "platform/paths/PrivateFolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,13 +13,7 @@ namespace platform {
 
 QString exchangeFolderPath()
 {
-    const QString explicitPath = qEnvironmentVariable("ZOLVANE_TEMP");
-    if (!explicitPath.isEmpty())
-        return QDir::cleanPath(explicitPath);
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty())
-        return QDir::cleanPath(runtime + QStringLiteral("/zolvane"));
-    return QStringLiteral("/tmp/zolvane-%1").arg(static_cast<qulonglong>(::getuid()));
+    return QString::fromLocal8Bit(privateFolderRulePath());
 }
 
 namespace {
@@ -36,17 +30,11 @@ QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 // The folder as it stands: a real folder of this user that nobody else may enter.
 QString checkedFolder(const QString& path, const struct stat& st, QString* error)
 {
-    if (S_ISLNK(st.st_mode))
-        return refused(path, QStringLiteral("it is a symbolic link"), error);
-    if (!S_ISDIR(st.st_mode))
-        return refused(path, QStringLiteral("it is not a folder"), error);
-    if (st.st_uid != ::geteuid())
-        return refused(path, QStringLiteral("it belongs to another user"), error);
-    if ((st.st_mode & 077) != 0)
-        return refused(path,
-                       QStringLiteral("other users have access to it (mode %1)").arg(st.st_mode & 0777, 3, 8, QLatin1Char('0')),
-                       error);
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    std::string why;
+    const std::string folder = checkedPrivateFolderStat(QFile::encodeName(path).toStdString(), st, &why);
+    if (folder.empty() && error)
+        *error = QString::fromLocal8Bit(why);
+    return QString::fromLocal8Bit(folder);
 }
 
 } // namespace
@@ -71,12 +59,11 @@ QString ensurePrivateFolder(const QString& path, QString* error)
 
 QString existingPrivateFolder(const QString& path, QString* error)
 {
-    if (!QDir::isAbsolutePath(path))
-        return refused(path, QStringLiteral("it is not an absolute path"), error);
-    struct stat st {};
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-        return refused(path, systemError(), error);
-    return checkedFolder(path, st, error);
+    std::string why;
+    const std::string folder = checkedExistingPrivateFolder(QFile::encodeName(path).toStdString(), &why);
+    if (folder.empty() && error)
+        *error = QString::fromLocal8Bit(why);
+    return QString::fromLocal8Bit(folder);
 }
 
 QString existingExchangeFolder(QString* error)
@@ -91,12 +78,7 @@ QString exchangeFolder(QString* error)
 
 QString programFolder()
 {
-    QString dir;
-    if (QCoreApplication::instance())
-        dir = QCoreApplication::applicationDirPath();
-    if (dir.isEmpty())
-        dir = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-    return dir.endsWith(QLatin1Char('/')) ? dir : dir + QLatin1Char('/');
+    return QString::fromLocal8Bit(executableFolder());
 }
 
 QString normalizeSeparators(const QString& path)

@@ -94,7 +94,8 @@ TEST_F(ExchangeTest, LoadedFileGivesWhatItsTextGives)
     // Files larger than any read block, with mixed line ends and no line end at the very end,
     // and an empty file.
     std::string big = "$ELE (NAM=G,TYP=APT, FLD=(X,Y,Z))\r\n";
-    for (int i = 0; i < 20000; ++i)
+    // Long enough that the reader gives the pages it has read back on the way.
+    for (int i = 0; i < 140000; ++i)
         big += std::to_string(i) + ".25, " + std::to_string(-i) + ".5, 1" + (i % 3 ? "\r\n" : "\n");
     big += "$END\r\n$ELE (NAM=H,TYP=APT, FLD=(X,Y,Z))\n9,8,7";
     for (const std::string& text : {big, std::string()}) {
@@ -115,11 +116,11 @@ TEST_F(ExchangeTest, LoadedFileGivesWhatItsTextGives)
         }
         if (!text.empty()) {
             ASSERT_EQ(loaded.elements.size(), 2u);
-            EXPECT_EQ(values(loaded.elements[0].rows[19999]), (std::vector<double> {19999.25, -19999.5, 1, 0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(values(loaded.elements[0].rows[139999]), (std::vector<double> {139999.25, -139999.5, 1, 0, 0, 0, 0, 0, 0}));
             EXPECT_EQ(values(loaded.elements[1].rows.at(0)), (std::vector<double> {9, 8, 7, 0, 0, 0, 0, 0, 0}));
         }
     }
-    EXPECT_EQ(logCount("Added element with 20000 points"), 2);
+    EXPECT_EQ(logCount("Added element with 140000 points"), 2);
     EXPECT_EQ(logCount("ERROR"), 0);
 }
 

@@ -2,6 +2,7 @@
 #include "FunctionsTest.h"
 
 #include "curve/geometry/CircleFit.h"
+#include "curve/geometry/PointListGeometry.h"
 
 #include <random>
 
@@ -34,6 +35,83 @@ void arcTo(PointList& pts, double cx, double cy, double r, double a0, double a1,
         p.y = cy + r * std::sin(a);
         pts.push_back(p);
     }
+}
+
+// The band from 0 of the a column, as the split measures a segment.
+double splitRefBand(const PointList& pts)
+{
+    double high = 0, low = 0;
+    for (const Point2D& p : pts) {
+        high = std::max(high, p.a);
+        low = std::min(low, p.a);
+    }
+    return high - low;
+}
+
+struct SplitRefSegment {
+    size_t start = 0, end = 0;
+    int type = 0;
+    Line2D line;
+    Circle2D circle;
+};
+
+// The split by its definition, every test on the whole growing list: the line through the
+// half averages, else the Gauss circle (from the simplex after a step that was no arc, else
+// refined from the previous arc), nothing kept from one length to the next.
+bool splitRefClassify(PointList& list, SplitRefSegment& s, double tolerance, double maxRadius)
+{
+    Line2D line;
+    initialLine(list, line);
+    setLineDistances(list, line, 'L');
+    if (splitRefBand(list) <= tolerance) {
+        s.type = 1;
+        s.line = line;
+        return true;
+    }
+    const Circle2D c = s.type == 2 ? refineCircleGauss(list, s.circle) : fitCircleGauss(list);
+    circleDeviations(list, c, false);
+    if (!std::isfinite(c.r) || c.r > maxRadius || splitRefBand(list) > tolerance)
+        return false;
+    s.type = 2;
+    s.circle = c;
+    return true;
+}
+
+std::vector<SplitRefSegment> splitRefSegments(const PointList& pts, double tolerance, double maxRadius)
+{
+    std::vector<SplitRefSegment> out;
+    size_t start = 0;
+    const size_t n = pts.size();
+    while (start < n) {
+        if (n - start < 3) {
+            if (out.empty())
+                break;
+            SplitRefSegment& last = out.back();
+            last.end = n;
+            PointList list(pts.begin() + static_cast<std::ptrdiff_t>(last.start), pts.end());
+            const int type = last.type;
+            if (!splitRefClassify(list, last, tolerance, maxRadius) && type != 0) {
+                if (type == 1)
+                    initialLine(list, last.line);
+                else
+                    last.circle = fitCircleGauss(list);
+                last.type = type;
+            }
+            break;
+        }
+        SplitRefSegment s;
+        s.start = start;
+        s.end = start + 3;
+        PointList list(pts.begin() + static_cast<std::ptrdiff_t>(start), pts.begin() + static_cast<std::ptrdiff_t>(s.end));
+        bool passed = false;
+        while ((passed = splitRefClassify(list, s, tolerance, maxRadius)) && s.end < n)
+            list.push_back(pts[s.end++]);
+        if (!passed)
+            s.end = s.type == 0 ? start + 2 : s.end - 1;
+        out.push_back(s);
+        start = s.end;
+    }
+    return out;
 }
 
 } // namespace
@@ -206,5 +284,57 @@ TEST_F(SplitTest, GrowingArcsRefineTheSameGaussCircle)
         EXPECT_NEAR(refined.cx, gauss.cx, 1e-5);
         EXPECT_NEAR(refined.cy, gauss.cy, 1e-5);
         EXPECT_NEAR(refined.r, gauss.r, 1e-5);
+    }
+}
+
+TEST_F(SplitTest, SegmentsAsRefittingAtEveryPoint)
+{
+    // The split grows its segments from running sums; the reference refits every length from
+    // scratch. Same segments, same types, fits equal to the last bits that get written.
+    struct Case {
+        const char* name;
+        double spacing, noise, tolerance, maxRadius;
+    } cases[] = {
+        {"exact slot", 0.2, 0, 0.01, 50},
+        {"measured slot", 0.05, 0.003, 0.01, 50},
+        {"noise near the tolerance", 0.1, 0.0045, 0.01, 50},
+        {"radius limit below the arcs", 0.1, 0.001, 0.01, 6},
+        {"tight tolerance", 0.1, 0.0005, 0.002, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointList pts = profile(c.spacing);
+        std::mt19937 random(3);
+        std::uniform_real_distribution<double> noise(-c.noise, c.noise);
+        for (Point2D& p : pts)
+            p.y += noise(random);
+        par.maxFormError = c.tolerance;
+        par.maxCircleRadius = c.maxRadius;
+        const std::vector<SplitRefSegment> expected = splitRefSegments(pts, c.tolerance, c.maxRadius);
+        ASSERT_TRUE(run(pts));
+        size_t k = 0;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const SplitRefSegment& s = expected[i];
+            if (s.type == 0)
+                continue;
+            ASSERT_LT(k + 1, outputs.size());
+            const std::string number = std::to_string(i + 1);
+            EXPECT_EQ(outputs[k].nam, (s.type == 1 ? "LINE" : "CIRCLE") + number);
+            EXPECT_EQ(outputs[k].rows.size(), s.end - s.start);
+            EXPECT_EQ(outputs[k].rows.front().d, 300.0 + static_cast<double>(s.start));
+            const Row& fit = outputs[k + 1].rows.at(0);
+            if (s.type == 2) {
+                EXPECT_NEAR(fit.x, s.circle.cx, 1e-9);
+                EXPECT_NEAR(fit.y, s.circle.cy, 1e-9);
+                EXPECT_NEAR(fit.a, s.circle.r, 1e-9);
+            } else {
+                double px, py, ux, uy;
+                s.line.toPointDirection(px, py, ux, uy);
+                EXPECT_EQ(fit.u, ux);
+                EXPECT_EQ(fit.v, uy);
+            }
+            k += 2;
+        }
+        EXPECT_EQ(k, outputs.size());
     }
 }

@@ -1,6 +1,7 @@
 #include "ZolvaneTest.h"
 
 #include "platform/paths/Paths.h"
+#include "platform/paths/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,4 +63,31 @@ TEST_F(PathsTest, SeparatorsAndProgramFolder)
     EXPECT_EQ(normalizeSeparators("Macro\\sub\\x.crm"), "Macro/sub/x.crm");
     EXPECT_TRUE(programFolder().endsWith('/'));
     EXPECT_TRUE(QDir(programFolder()).exists());
+}
+
+TEST_F(PathsTest, EngineRuleWithoutQtAgreesWithTheQtLayer)
+{
+    // The engine finds the folder without Qt: the same cleaning as Qt's, the same verdicts.
+    for (const char* text : {"/a//b/./c/", "/a/b/../../..", "rel/./x/../y", "../up/./z", "/", "//x//", "a/..", "./"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(QString::fromStdString(cleanPathText(text)), QDir::cleanPath(QString::fromUtf8(text)));
+    }
+    qputenv("ZOLVANE_TEMP", QFile::encodeName(workDir() + "//x/../priv/"));
+    EXPECT_EQ(QString::fromStdString(privateFolderRulePath()), exchangeFolderPath());
+    EXPECT_EQ(exchangeFolderPath(), workDir() + "/priv");
+
+    const QString real = workDir() + "/real";
+    ASSERT_FALSE(ensurePrivateFolder(real).isEmpty());
+    const QString open = workDir() + "/open";
+    QDir().mkpath(open);
+    ::chmod(QFile::encodeName(open).constData(), 0755);
+    for (const QString& path : {real, open, workDir() + "/missing", QStringLiteral("relative/folder")}) {
+        SCOPED_TRACE(path.toStdString());
+        std::string plainError;
+        QString qtError;
+        const std::string plain = checkedExistingPrivateFolder(QFile::encodeName(path).toStdString(), &plainError);
+        EXPECT_EQ(QString::fromStdString(plain), existingPrivateFolder(path, &qtError));
+        EXPECT_EQ(QString::fromStdString(plainError), plain.empty() ? qtError : QString());
+    }
+    EXPECT_EQ(QString::fromStdString(executableFolder()), programFolder());
 }
