@@ -34,7 +34,7 @@ void RegisterMacroCommands(frmMain& main)
            "InsertDim", "AxisSetup", "CreateView", "RecallView", "RemoveView"},
           [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
-    serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
+    serve({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"}, fit::ReplayFitBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle"}, curveops::ReplayCurveOpsBlock);
     serve({"AutoConstruct", "TangentCircleCircle"}, autoconstruct::ReplayAutoConstructBlock);
     serve({"InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText", "InsertDimAng", "InsertDimAng2",
