@@ -77,6 +77,34 @@ protected:
         d.SavePseq(name);
     }
 
+    // The blocks of a recording, each from its "Start" to its "End".
+    static std::vector<std::vector<clsCommand>> recordedBlocks(const clsMacro& macro)
+    {
+        std::vector<std::vector<clsCommand>> blocks;
+        for (int i = 1; i <= macro.CountCommands(); ++i) {
+            const clsCommand& c = macro.Command(i);
+            if (c.Arg1 == QLatin1String("Start"))
+                blocks.emplace_back();
+            blocks.back().push_back(c);
+        }
+        return blocks;
+    }
+
+    // The values the named elements hold (position, vector, "A", every point), for comparing a
+    // replay with the recording.
+    std::vector<double> elementValues(const QStringList& elementNames)
+    {
+        std::vector<double> v;
+        for (const QString& n : elementNames) {
+            d.LoadPseqName(n);
+            for (const char* p : {"X", "Y", "Z", "U", "V", "W", "A"})
+                v.push_back(d.GetDoubleProp(QLatin1String(p)));
+            for (const plotwerk::Point& p : points(n))
+                v.insert(v.end(), {p.x, p.y, p.z, p.U, p.V, p.w, p.d});
+        }
+        return v;
+    }
+
     void clearStore()
     {
         while (d.CountPSeq() > 0)

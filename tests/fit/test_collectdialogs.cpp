@@ -46,17 +46,6 @@ protected:
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
     }
-    static std::vector<std::vector<clsCommand>> collectBlocksOf(const clsMacro& macro)
-    {
-        std::vector<std::vector<clsCommand>> blocks;
-        for (int i = 1; i <= macro.CountCommands(); ++i) {
-            const clsCommand& c = macro.Command(i);
-            if (c.Arg1 == QLatin1String("Start"))
-                blocks.emplace_back();
-            blocks.back().push_back(c);
-        }
-        return blocks;
-    }
 };
 
 TEST_F(CollectDialogTest, ListsOfferedTypesInStoreOrderAndProposeTheFirstFreeName)
@@ -216,34 +205,23 @@ TEST_F(CollectDialogTest, RecordedBlocksReplayToTheSameDocument)
     const QStringList made = names();
     EXPECT_EQ(made, (QStringList{"P1", "C1", "L1", "P2", "T1", "P3", "LIN_1_CRV", "LIN_1", "CIR_1_CRV", "CRV_1"}));
 
-    const auto snapshot = [this] {
-        std::vector<double> v;
-        for (const QString& n : names()) {
-            d.LoadPseqName(n);
-            for (const char* p : {"X", "Y", "Z", "U", "V", "W", "A"})
-                v.push_back(d.GetDoubleProp(QLatin1String(p)));
-            for (const plotwerk::Point& p : points(n))
-                v.insert(v.end(), {p.x, p.y, p.z, p.U, p.V, p.w, p.d});
-        }
-        return v;
-    };
-    const std::vector<double> recorded = snapshot();
+    const std::vector<double> recorded = elementValues(made);
 
     core::MacroRecordingFlag = false;
     const std::unique_ptr<clsMacro> macro = std::move(main.macro);
     clearStore();
     document();
     core::MacroRunningFlag = true;
-    for (const std::vector<clsCommand>& block : collectBlocksOf(*macro))
+    for (const std::vector<clsCommand>& block : recordedBlocks(*macro))
         EXPECT_EQ(fit::ReplayFitBlock(block), engine::ReplayOutcome::Done) << block.front().CommandName.toStdString();
     EXPECT_FALSE(core::MacroAbortFlag) << engine::LastFailure().toStdString();
     EXPECT_EQ(names(), made);
-    EXPECT_EQ(snapshot(), recorded);
+    EXPECT_EQ(elementValues(made), recorded);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
     // A "CreateCircle" block whose "Source" names no element: told, nothing built, stopped.
     const QStringList before = storeSummary();
-    std::vector<clsCommand> missing = collectBlocksOf(*macro).at(1);
+    std::vector<clsCommand> missing = recordedBlocks(*macro).at(1);
     missing.at(2).Arg2 = QStringLiteral("NOPE");
     missing.at(missing.size() - 2).Arg2 = QStringLiteral("CIR_7");
     EXPECT_EQ(fit::ReplayFitBlock(missing), engine::ReplayOutcome::Failed);
