@@ -35,7 +35,7 @@ void RegisterMacroCommands(frmMain& main)
            "InsertDim", "AxisSetup", "CreateView", "RecallView", "RemoveView"},
           [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
-    serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
+    serve({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"}, fit::ReplayFitBlock);
     serve({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS"}, exports::ReplayResultExportBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle"}, curveops::ReplayCurveOpsBlock);
     serve({"AutoConstruct", "TangentCircleCircle"}, autoconstruct::ReplayAutoConstructBlock);

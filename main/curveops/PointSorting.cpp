@@ -8,6 +8,7 @@
 #include "curveops/SortKeys.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
+#include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 
 #include <functional>
@@ -120,8 +121,17 @@ bool SortToAngle(const QString& wpl, const QString& sRot, const QString& sX, con
         }
         values[k] = v.toDouble();
     }
-    const double cx = values[0], cy = values[1], rot = values[2];
-    d.LoadPseqName(SName);
+    return SortToAngleAt(wpl, values[2], values[0], values[1], SName);
+}
+
+bool SortToAngleAt(const QString& wpl, double rot, double cx, double cy, const QString& SName)
+{
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(wpl.trimmed().toUpper());
+    if (!ax || !d.LoadPseqName(SName)) {
+        engine::ReportFailure(ax ? engine::MissingElementText(SName) : QStringLiteral("Unknown work plane \"%1\".").arg(wpl), 48);
+        return false;
+    }
     core::mainWindow()->ActiveName() = SName;
     std::vector<SortPoint>& pts = d.GetPSeq()->points();
     std::vector<double> keys(pts.size());

@@ -47,5 +47,7 @@ bool SortAxis(const QString& axis, bool CreateCRV, const QString& ResName,
 // Orders the points of the curve SName by their angle about (sX, sY) in the plane wpl ("XY",
 // "YZ", "ZX"), counted from sRot. Texts are expressions.
 bool SortToAngle(const QString& wpl, const QString& sRot, const QString& sX, const QString& sY, const QString& SName);
+// The same with the start angle and the centre as numbers (a centre computed by the caller).
+bool SortToAngleAt(const QString& wpl, double rot, double cx, double cy, const QString& SName);
 
 } // namespace curveops

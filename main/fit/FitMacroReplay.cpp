@@ -1,12 +1,16 @@
 #include "fit/FitMacroReplay.h"
 
 #include "core/AppSettings.h"
+#include "core/ProgramValues.h"
 #include "core/MainWindowLink.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
+#include "fit/frmBLDCIR1.h"
 #include "fit/frmBLDCIR_L.h"
 #include "fit/frmBLDLIN.h"
+#include "fit/frmBLDLIN1.h"
+#include "fit/frmCurveCollect.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -75,6 +79,35 @@ engine::ReplayOutcome replay(const std::vector<clsCommand>& block)
     return engine::ReplayOutcome::Done;
 }
 
+// A block of a dialog of chosen elements: "Source" names into the chosen list, "Created" puts
+// the name (and options) into the dialog and runs its OK, "End" closes it.
+template <typename Dialog>
+engine::ReplayOutcome replayChosen(const std::vector<clsCommand>& block)
+{
+    auto dialog = std::make_unique<Dialog>();
+    if (core::AppSettings.MacroRunIsVisible == 1)
+        dialog->show();
+    for (size_t i = 1; i < block.size(); ++i) {
+        const clsCommand& c = block[i];
+        const QString what = c.Arg1.trimmed();
+        if (what == QLatin1String("Source")) {
+            dialog->AddChosenName(c.Arg2);
+        } else if (what == QLatin1String("Created")) {
+            dialog->applyCreated(c);
+            if (!dialog->OKButton_ClickMacro()) {
+                if (!core::MacroAbortFlag) // an empty chosen list: nothing to make
+                    engine::ReportFailure(QStringLiteral("The macro block \"%1\" names no element to use.")
+                                              .arg(block.front().CommandName.trimmed()));
+                return engine::ReplayOutcome::Failed;
+            }
+        } else if (what == QLatin1String("End")) {
+            break;
+        }
+    }
+    dialog->close();
+    return engine::ReplayOutcome::Done;
+}
+
 } // namespace
 
 engine::ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block)
@@ -86,6 +119,12 @@ engine::ReplayOutcome ReplayFitBlock(const std::vector<clsCommand>& block)
         return replay<frmBLDCIR_L>(block);
     if (name == QLatin1String("CreateSegmLine"))
         return replay<frmBLDLIN>(block);
+    if (name == QLatin1String("CreateLine"))
+        return replayChosen<frmBLDLIN1>(block);
+    if (name == QLatin1String("CreateCircle"))
+        return replayChosen<frmBLDCIR1>(block);
+    if (name == QLatin1String("CurveCollect"))
+        return replayChosen<frmCurveCollect>(block);
     return engine::ReplayOutcome::NotEngineBlock;
 }
 

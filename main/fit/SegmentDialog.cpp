@@ -330,27 +330,7 @@ bool SegmentDialog::OKButton_Click()
 
 bool SegmentDialog::mayUseName(const QString& resultName, const QStringList& names) const
 {
-    if (resultName.trimmed().isEmpty()) {
-        engine::ReportFailure(KeyText(QStringLiteral("G23"), QStringLiteral("The name of the result is empty!")),
-                              platform::vbExclamation);
-        core::MacroAbortFlag = true;
-        return false;
-    }
-    const QString problem = ResultNameProblem(curve_, resultName);
-    if (!problem.isEmpty()) { // before any question: the listed curve is never replaced
-        engine::ReportFailure(problem, platform::vbExclamation);
-        core::MacroAbortFlag = true;
-        return false;
-    }
-    QStringList existing;
-    for (const QString& n : names)
-        if (drawing().HasPseqName(n))
-            existing << n;
-    if (!existing.isEmpty() && !core::mainWindow()->MayReplace(existing)) {
-        core::MacroAbortFlag = true;
-        return false;
-    }
-    return true;
+    return MayUseResultName(resultName, names, curve_);
 }
 
 void SegmentDialog::record(const QString& arg1, const QStringList& args) const

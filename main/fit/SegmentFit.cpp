@@ -2,10 +2,12 @@
 
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PSeq.h"
 #include "drawcontrol/PlaneAxes.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_elementfile.h"
@@ -52,9 +54,11 @@ std::vector<Point> chosenPoints(const QString& curve, const std::vector<int>& nu
     return chosen;
 }
 
-// The engine block of the chosen points, written in full precision so that the fit and the
-// deviations are those of the document's points, not of their five-decimal rounding.
-engine::InputWriter pointsInput(const QString& name, const std::vector<Point>& points)
+} // namespace
+
+// Written in full precision so that the fit and the deviations are those of the document's
+// points, not of their five-decimal rounding.
+engine::InputWriter PointsInput(const QString& name, const std::vector<Point>& points)
 {
     return [name, &points](const QString& path, QString& error) {
         QByteArray out;
@@ -76,6 +80,8 @@ engine::InputWriter pointsInput(const QString& name, const std::vector<Point>& p
         return modCurveIFC::WriteTextFile(path, out, true, &error);
     };
 }
+
+namespace {
 
 // The display settings every element made here has (the new-element defaults with connected
 // points and no point marks).
@@ -136,16 +142,14 @@ void storeResult(const QString& name, const std::vector<Point>& chosen, const en
 
 // The checks of a request, then a run of the engine whose result holds one row per chosen point
 // and a fit row; false (reported) otherwise.
-bool runFit(const QString& problem, const engine::CurveParameters& parameters, const QString& curve,
-            const std::vector<int>& numbers, const QString& resultName, std::vector<Point>& chosen,
-            engine::ResultFile& result)
+bool runFit(const QString& problem, const engine::CurveParameters& parameters, const std::vector<Point>& chosen,
+            const QString& resultName, engine::ResultFile& result)
 {
     if (!problem.isEmpty()) {
         engine::ReportFailure(problem, platform::vbExclamation);
         return false;
     }
-    chosen = chosenPoints(curve, numbers);
-    engine::EngineResult run = engine::CallEngine(parameters, pointsInput(PointsCurveName(resultName), chosen));
+    engine::EngineResult run = engine::CallEngine(parameters, PointsInput(PointsCurveName(resultName), chosen));
     if (!run.ok) {
         engine::ReportFailure(run.error);
         return false;
@@ -210,11 +214,13 @@ engine::CurveParameters CircleFitParameters(const CircleFitRequest& r)
 QString CircleRequestProblem(const CircleFitRequest& r) { return requestProblem(r.curve, r.points, r.circleName, 3); }
 QString LineRequestProblem(const LineFitRequest& r) { return requestProblem(r.curve, r.points, r.lineName, 2); }
 
-bool FitCircleToPoints(const CircleFitRequest& r)
+namespace {
+
+// Runs and stores the circle fit of points already gathered; the request is checked.
+bool fitCircle(const QString& problem, const std::vector<Point>& chosen, const CircleFitRequest& r)
 {
-    std::vector<Point> chosen;
     engine::ResultFile result;
-    if (!runFit(CircleRequestProblem(r), CircleFitParameters(r), r.curve, r.points, r.circleName, chosen, result))
+    if (!runFit(problem, CircleFitParameters(r), chosen, r.circleName, result))
         return false;
     double centre[3] = {0, 0, 0}, radius = 0;
     modCurveIFC::CircleFitResult(result, centre[0], centre[1], centre[2], radius);
@@ -231,12 +237,10 @@ bool FitCircleToPoints(const CircleFitRequest& r)
     return true;
 }
 
-bool FitLineToPoints(const LineFitRequest& r)
+bool fitLine(const QString& problem, const std::vector<Point>& chosen, const LineFitRequest& r)
 {
-    std::vector<Point> chosen;
     engine::ResultFile result;
-    if (!runFit(LineRequestProblem(r), modCurveIFC::CurveLineFit(r.plane, r.materialLeft), r.curve, r.points,
-                r.lineName, chosen, result))
+    if (!runFit(problem, modCurveIFC::CurveLineFit(r.plane, r.materialLeft), chosen, r.lineName, result))
         return false;
     double at[3] = {0, 0, 0}, along[3] = {0, 0, 0};
     modCurveIFC::LineFitResult(result, at[0], at[1], at[2], along[0], along[1], along[2]);
@@ -246,6 +250,66 @@ bool FitLineToPoints(const LineFitRequest& r)
         return false;
     }
     storeResult(r.lineName, chosen, result, QStringLiteral("LIN"), core::AppSettings.DefColorLIN, at, along, 0);
+    return true;
+}
+
+// Why positions cannot be fitted under `resultName`: the name, or no position at all.
+QString positionsProblem(const std::vector<Point>& positions, const QString& resultName)
+{
+    const QString name = ResultNameProblem(QString(), resultName);
+    if (!name.isEmpty())
+        return name;
+    return positions.empty() ? QStringLiteral("There is nothing to fit: no element is chosen.") : QString();
+}
+
+} // namespace
+
+bool FitCircleToPoints(const CircleFitRequest& r)
+{
+    const QString problem = CircleRequestProblem(r);
+    return fitCircle(problem, problem.isEmpty() ? chosenPoints(r.curve, r.points) : std::vector<Point>(), r);
+}
+
+bool FitLineToPoints(const LineFitRequest& r)
+{
+    const QString problem = LineRequestProblem(r);
+    return fitLine(problem, problem.isEmpty() ? chosenPoints(r.curve, r.points) : std::vector<Point>(), r);
+}
+
+bool FitCircleToPositions(const std::vector<Point>& positions, const CircleFitRequest& r)
+{
+    return fitCircle(positionsProblem(positions, r.circleName), positions, r);
+}
+
+bool FitLineToPositions(const std::vector<Point>& positions, const LineFitRequest& r)
+{
+    return fitLine(positionsProblem(positions, r.lineName), positions, r);
+}
+
+bool MayUseResultName(const QString& resultName, const QStringList& names, const QString& fittedCurve)
+{
+    QString problem;
+    if (resultName.trimmed().isEmpty())
+        problem = engine::KeyText(QStringLiteral("G23"), QStringLiteral("The name of the result is empty!"));
+    else
+        problem = ResultNameProblem(fittedCurve, resultName); // before any question
+    if (!problem.isEmpty()) {
+        engine::ReportFailure(problem, platform::vbExclamation);
+        core::MacroAbortFlag = true;
+        return false;
+    }
+    if (!engine::AcceptNewName(resultName)) {
+        core::MacroAbortFlag = true;
+        return false;
+    }
+    QStringList existing;
+    for (const QString& n : names)
+        if (core::mainWindow()->Draw2D1().HasPseqName(n))
+            existing << n;
+    if (!existing.isEmpty() && !core::mainWindow()->MayReplace(existing)) {
+        core::MacroAbortFlag = true;
+        return false;
+    }
     return true;
 }
 

@@ -18,10 +18,13 @@
 //   fit::CircleFitRequest r;
 //   r.curve = "CRV_1"; r.points = {3, 4, 5, 6}; r.circleName = "CIR_1"; r.plane = "XY";
 //   if (fit::FitCircleToPoints(r)) ...
+#include "drawcontrol/Point.h"
 #include "engine/CurveParameters.h"
+#include "engine/EngineCall.h"
 #include "engine/modCurveIFC_parameters.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -79,5 +82,21 @@ QString LineRequestProblem(const LineFitRequest& request);
 
 bool FitCircleToPoints(const CircleFitRequest& request);
 bool FitLineToPoints(const LineFitRequest& request);
+
+// The same fits of positions gathered by the caller (from chosen elements): `curve` and
+// `points` of the request are not read. Refused when the result name is empty or there is no
+// position; the engine judges how many it needs.
+bool FitCircleToPositions(const std::vector<plotwerk::Point>& positions, const CircleFitRequest& request);
+bool FitLineToPositions(const std::vector<plotwerk::Point>& positions, const LineFitRequest& request);
+
+// The engine input block `name` of the points, every value at full precision. The points must
+// outlive the writer.
+engine::InputWriter PointsInput(const QString& name, const std::vector<plotwerk::Point>& points);
+
+// Whether a result may be stored under `resultName`: an empty name is refused ("G23"), so is a
+// name a macro line cannot hold and, when `fittedCurve` is given, the names that would replace
+// it; elements that already bear one of `names` are replaced only after the user's yes
+// ("REPL01"; no question while a macro plays). A refusal is reported and sets the abort flag.
+bool MayUseResultName(const QString& resultName, const QStringList& names, const QString& fittedCurve = QString());
 
 } // namespace fit

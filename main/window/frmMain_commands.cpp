@@ -18,8 +18,11 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "engine/frmRCORHelix.h"
+#include "fit/frmBLDCIR1.h"
 #include "fit/frmBLDCIR_L.h"
 #include "fit/frmBLDLIN.h"
+#include "fit/frmBLDLIN1.h"
+#include "fit/frmCurveCollect.h"
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
 #include "generate/frmGenPNT.h"
@@ -116,6 +119,9 @@ void frmMain::connectCommands()
         {"mnuCurveOffsetHelix", -1, [this] { frmRCORHelix::Open(this); }},
         {"mnuConstructSegCir", -1, once<frmBLDCIR_L>([this] { return frmBLDCIR_L::Open(this); })},
         {"mnuConstructSegLin", -1, once<frmBLDLIN>([this] { return frmBLDLIN::Open(this); })},
+        {"mnuConstructPntLin", -1, once<frmBLDLIN1>([this] { return frmBLDLIN1::Open(this); })},
+        {"mnuConstructPntCir", -1, once<frmBLDCIR1>([this] { return frmBLDCIR1::Open(this); })},
+        {"mnuCurveCollect", -1, once<frmCurveCollect>([this] { return frmCurveCollect::Open(this); })},
         {"mnuConstructAuto", -1, once<frmAutoConstruct>([this] { return frmAutoConstruct::Open(this); })},
         {"mnuConstructTanLineCir", -1, once<frmTanCirCir>([this] { return frmTanCirCir::Open(this); })},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},

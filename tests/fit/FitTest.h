@@ -55,6 +55,56 @@ protected:
         QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
     }
 
+    // A visible point element at (x, y, z) with its vector and its "A".
+    void addPointElementAt(const QString& name, double x, double y, double z, double u = 0, double v = 0,
+                           double w = 0, double a = 0)
+    {
+        d.InitPSeq();
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("PNT"));
+        d.SetBoolProp(QStringLiteral("Visible"), true);
+        const double values[7] = {x, y, z, u, v, w, a};
+        const char* props[7] = {"X", "Y", "Z", "U", "V", "W", "A"};
+        for (int k = 0; k < 7; ++k)
+            d.SetDoubleProp(QLatin1String(props[k]), values[k]);
+        d.SavePseq(name);
+    }
+    // A visible circle element of centre (x, y, z), axis (0, 0, 1) and diameter `a`.
+    void addCircleElementAt(const QString& name, double x, double y, double z, double a)
+    {
+        addPointElementAt(name, x, y, z, 0, 0, 1, a);
+        d.LoadPseqName(name);
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CIR"));
+        d.SavePseq(name);
+    }
+
+    // The blocks of a recording, each from its "Start" to its "End".
+    static std::vector<std::vector<clsCommand>> recordedBlocks(const clsMacro& macro)
+    {
+        std::vector<std::vector<clsCommand>> blocks;
+        for (int i = 1; i <= macro.CountCommands(); ++i) {
+            const clsCommand& c = macro.Command(i);
+            if (c.Arg1 == QLatin1String("Start"))
+                blocks.emplace_back();
+            blocks.back().push_back(c);
+        }
+        return blocks;
+    }
+
+    // The values the named elements hold (position, vector, "A", every point), for comparing a
+    // replay with the recording.
+    std::vector<double> elementValues(const QStringList& elementNames)
+    {
+        std::vector<double> v;
+        for (const QString& n : elementNames) {
+            d.LoadPseqName(n);
+            for (const char* p : {"X", "Y", "Z", "U", "V", "W", "A"})
+                v.push_back(d.GetDoubleProp(QLatin1String(p)));
+            for (const plotwerk::Point& p : points(n))
+                v.insert(v.end(), {p.x, p.y, p.z, p.U, p.V, p.w, p.d});
+        }
+        return v;
+    }
+
     void clearStore()
     {
         while (d.CountPSeq() > 0)

@@ -237,19 +237,6 @@ TEST_F(SegmentDialogTest, OpeningAndClosingRestoreTheMainWindow)
         << "closed once, recorded once";
 }
 
-// The blocks of a recording, each from its "Start" to its "End".
-std::vector<std::vector<clsCommand>> recordedBlocks(const clsMacro& macro)
-{
-    std::vector<std::vector<clsCommand>> blocks;
-    for (int i = 1; i <= macro.CountCommands(); ++i) {
-        const clsCommand& c = macro.Command(i);
-        if (c.Arg1 == QLatin1String("Start"))
-            blocks.emplace_back();
-        blocks.back().push_back(c);
-    }
-    return blocks;
-}
-
 TEST_F(SegmentDialogTest, RecordedBlocksReplayToTheSameDocument)
 {
     const auto document = [this] {
@@ -298,19 +285,7 @@ TEST_F(SegmentDialogTest, RecordedBlocksReplayToTheSameDocument)
     EXPECT_TRUE(lines.contains(QStringLiteral("  CreateSegmCircle|Advanced|1|0|0||0||1|2*5.1")));
     EXPECT_TRUE(lines.contains(QStringLiteral("  CreateSegmLine|Advanced|1")));
 
-    // The values each element holds, for the comparison with the replay.
-    const auto snapshot = [this, &made] {
-        std::vector<double> v;
-        for (const QString& n : made) {
-            d.LoadPseqName(n);
-            for (const char* p : {"X", "Y", "Z", "U", "V", "W", "A"})
-                v.push_back(d.GetDoubleProp(QLatin1String(p)));
-            for (const plotwerk::Point& p : points(n))
-                v.insert(v.end(), {p.x, p.y, p.z, p.U, p.V, p.w, p.d});
-        }
-        return v;
-    };
-    const std::vector<double> recorded = snapshot();
+    const std::vector<double> recorded = elementValues(made);
 
     core::MacroRecordingFlag = false;
     const std::unique_ptr<clsMacro> macro = std::move(main.macro);
@@ -321,7 +296,7 @@ TEST_F(SegmentDialogTest, RecordedBlocksReplayToTheSameDocument)
         EXPECT_EQ(fit::ReplayFitBlock(block), engine::ReplayOutcome::Done) << block.front().CommandName.toStdString();
     EXPECT_FALSE(core::MacroAbortFlag) << engine::LastFailure().toStdString();
     ASSERT_EQ(names(), made);
-    EXPECT_EQ(snapshot(), recorded);
+    EXPECT_EQ(elementValues(made), recorded);
     EXPECT_TRUE(boxes.shown().isEmpty());
 
     // A block of a curve the document lacks fails and says so.

@@ -82,8 +82,10 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
-                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR", "mnuFileExportPCL",
-                            "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS"})
+                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR",
+                            "mnuFileExportPCL", "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS",
+                            "mnuConstructPntLin", "mnuConstructPntCir", "mnuCurveCollect",
+                            })
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
