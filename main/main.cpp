@@ -1,6 +1,7 @@
 // Entry point of the main program.
 #include "autoconstruct/AutoConstructMacroReplay.h"
 #include "curveops/CurveOpsMacroReplay.h"
+#include "derived/DerivedMacroReplay.h"
 #include "dimensions/DimensionMacro.h"
 #include "document/SpecialImportReplay.h"
 #include "engine/EngineMacroReplay.h"
@@ -39,6 +40,9 @@ void RegisterMacroCommands(frmMain& main)
     serve({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS"}, exports::ReplayResultExportBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle"}, curveops::ReplayCurveOpsBlock);
     serve({"AutoConstruct", "TangentCircleCircle"}, autoconstruct::ReplayAutoConstructBlock);
+    serve({"PerPnt", "MidPnt", "Activate", "FindExtPntCSY", "FindExtPntREF", "ParallelLine", "BuildPointExtracted",
+           "BuildPointExtracted1", "TangentPointCircle", "MedianLine", "PerpLine"},
+          derived::ReplayDerivedBlock);
     serve({"InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText", "InsertDimAng", "InsertDimAng2",
            "EditDim", "SortDim", "MoveDimToEnd"},
           dimensions::ReplayDimensionBlock);

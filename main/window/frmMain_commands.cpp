@@ -15,6 +15,14 @@
 #include "engine/frmADJCYL.h"
 #include "engine/frmBFIT2D.h"
 #include "curveops/frmSortAngle.h"
+#include "derived/frmBLDPNTE.h"
+#include "derived/frmFGEX2D.h"
+#include "derived/frmMIDPNT.h"
+#include "derived/frmMidLine.h"
+#include "derived/frmParLin.h"
+#include "derived/frmPerPnt.h"
+#include "derived/frmPerpLine.h"
+#include "derived/frmTanPntCir.h"
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "engine/frmRCORHelix.h"
@@ -26,6 +34,7 @@
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
 #include "generate/frmGenPNT.h"
+#include "generate/GenerateSupport.h"
 #include "generate/frmGenTeoCir.h"
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
@@ -63,6 +72,13 @@ std::function<void()> once(const std::function<Dialog*()>& open)
         }
         *slot = open();
     };
+}
+
+// A modeless dialog of the main window that deletes itself when closed, once.
+template <typename Dialog>
+std::function<void()> onceModeless(QWidget* owner)
+{
+    return once<Dialog>([owner] { return generate::OpenDialog<Dialog>(owner, false); });
 }
 
 } // namespace
@@ -123,7 +139,15 @@ void frmMain::connectCommands()
         {"mnuConstructPntCir", -1, once<frmBLDCIR1>([this] { return frmBLDCIR1::Open(this); })},
         {"mnuCurveCollect", -1, once<frmCurveCollect>([this] { return frmCurveCollect::Open(this); })},
         {"mnuConstructAuto", -1, once<frmAutoConstruct>([this] { return frmAutoConstruct::Open(this); })},
-        {"mnuConstructTanLineCir", -1, once<frmTanCirCir>([this] { return frmTanCirCir::Open(this); })},
+        {"mnuConstructTanLineCir", -1, onceModeless<frmTanCirCir>(this)},
+        {"mnuConstructPERPNT", -1, onceModeless<frmPerPnt>(this)},
+        {"mnuConstructMIDPNT", -1, onceModeless<frmMIDPNT>(this)},
+        {"mnuConstructFGEX2D", -1, onceModeless<frmFGEX2D>(this)},
+        {"mnuConstructPNTE", -1, onceModeless<frmBLDPNTE>(this)},
+        {"mnuConstructParLin", -1, onceModeless<frmParLin>(this)},
+        {"mnuConstructMidLine", -1, onceModeless<frmMidLine>(this)},
+        {"mnuConstructPerpLine", -1, onceModeless<frmPerpLine>(this)},
+        {"mnuConstructTanLine", -1, onceModeless<frmTanPntCir>(this)},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
         {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
              auto* d = new curveops::frmSortAngle(this);

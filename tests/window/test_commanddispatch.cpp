@@ -111,7 +111,7 @@ TEST_F(GuardTest, RefusalsThroughTheEntriesAndTheToolbar)
     EXPECT_EQ(recorder->lastPrompt(), w->GetText("MAC01"));
 
     // entries of windows not built yet cannot be clicked
-    EXPECT_FALSE(w->MenuEntry("mnuConstructPNTE")->isEnabled());
+    EXPECT_FALSE(w->MenuEntry("mnuImportMRD")->isEnabled());
     EXPECT_FALSE(w->ToolbarButton(2, 32)->isEnabled());
 }
 
