@@ -75,14 +75,16 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
                               "mnuConstructTeoLIN", "mnuTransformAlign", "mnuMeasureDirect",
-                              "mnuFileMacroVar", "mnuCurveFilter", "mnuFileExportTVX"})
+                              "mnuFileMacroVar", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
                             "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
-                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR"})
+                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR",
+                            "mnuCurveSelect", "mnuTransformGENPTS", "mnuEditDelAll",
+                            "mnuCurveFilter", "mnuCurveConvDevtoPoints"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
