@@ -6,6 +6,7 @@
 #include "common/geometry/DegMath.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 #include "platform/numtext/NumText.h"
 
 #include <cmath>
@@ -28,6 +29,23 @@ void highlightLine(plotwerk::Draw2D& d, const core::WorkPlaneProps& wp, qint32 c
 }
 
 } // namespace
+
+void MarkPointsRed(const std::vector<plotwerk::Point>& points, const std::vector<int>& numbers)
+{
+    constexpr qint32 kMarkRed = 255;
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(core::CurrentWorkPlane);
+    if (!axes)
+        axes = &plotwerk::kPlaneXY;
+    d.DrawProp(kMarkRed, 0, 10);
+    for (int k : numbers) {
+        if (k < 1 || k > static_cast<int>(points.size()))
+            continue;
+        const plotwerk::Point& p = points[static_cast<size_t>(k - 1)];
+        d.DRAWLINE(p.*(axes->p), p.*(axes->q), p.*(axes->p), p.*(axes->q), kMarkRed);
+    }
+    d.DrawProp();
+}
 
 void DrawElementHighlight(qint32 color)
 {

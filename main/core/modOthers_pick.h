@@ -4,11 +4,21 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <vector>
+
+namespace plotwerk {
+struct Point;
+}
+
 namespace modOthers {
 
 // Draws the current element of the document's drawing over the picture in a colour: a circle,
 // a thick dot for a point, a line across the view; nothing for other types.
 void DrawElementHighlight(qint32 color);
+
+// Red dots (solid pen of width 10, lines of length zero) on the points of the given numbers
+// (1-based; numbers outside the list are skipped), in the current work plane; the pen is reset.
+void MarkPointsRed(const std::vector<plotwerk::Point>& points, const std::vector<int>& numbers);
 
 // Index (1-based) of the visible element of a chosen type nearest to (x, y), 0 when none; ties go
 // to the earlier element, the element named `skipName` is never found. `distance` is written

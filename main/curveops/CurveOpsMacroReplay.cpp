@@ -3,11 +3,15 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "curveops/CamLaws.h"
+#include "curveops/CurveFilter.h"
+#include "curveops/CurveResampling.h"
+#include "curveops/frmConvDevtoPoints.h"
 #include "curveops/PointSelection.h"
 #include "curveops/PointSorting.h"
 #include "curveops/PointTransform.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineReport.h"
+#include "platform/numtext/NumText.h"
 
 #include <algorithm>
 
@@ -132,6 +136,32 @@ ReplayOutcome replaySelectPoints(const std::vector<clsCommand>& block)
     return ReplayOutcome::Done;
 }
 
+ReplayOutcome replayFFilter(const clsCommand& s)
+{
+    double type = 0;
+    if (!replayNumber(s.Arg6, type))
+        return ReplayOutcome::Failed;
+    const bool ok = CurveFFilter(s.Arg2, s.Arg3, s.Arg4, s.Arg5, QString::number(static_cast<int>(type)),
+                                 numtext::FileToUser(s.Arg7), numtext::FileToUser(s.Arg8));
+    if (ok)
+        core::mainWindow()->List_UpDate();
+    return replayOutcome(ok);
+}
+
+ReplayOutcome replayNormalizePoints(const clsCommand& s)
+{
+    const bool ok = NormalizePoints(s.Arg2, s.Arg3, s.Arg4, s.Arg5, s.Arg6, s.Arg7, s.Arg8);
+    if (ok)
+        core::mainWindow()->List_UpDate();
+    return replayOutcome(ok);
+}
+
+ReplayOutcome replayConvDevToPoints(const clsCommand& s)
+{
+    const auto flag = [](const QString& text) { return text.trimmed() != QLatin1String("0") && !text.trimmed().isEmpty(); };
+    return replayOutcome(ConvertDeviationsToPoints(s.Arg2, flag(s.Arg3), flag(s.Arg4)));
+}
+
 const clsCommand* replayStartLine(const std::vector<clsCommand>& block)
 {
     for (const clsCommand& c : block)
@@ -148,7 +178,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
         return ReplayOutcome::NotEngineBlock;
     const QString name = block.front().CommandName.trimmed();
     const bool mine = name == QLatin1String("GenPts") || name == QLatin1String("SelectPoints") ||
-                      name == QLatin1String("SortToAngle");
+                      name == QLatin1String("SortToAngle") || name == QLatin1String("FFilter") ||
+                      name == QLatin1String("NormalizePoints") || name == QLatin1String("ConvDevToPoints");
     const clsCommand* s = replayStartLine(block);
     if (!mine || !s)
         return ReplayOutcome::NotEngineBlock;
@@ -156,6 +187,12 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
         return replayGenPts(*s);
     if (name == QLatin1String("SelectPoints"))
         return replaySelectPoints(block);
+    if (name == QLatin1String("FFilter"))
+        return replayFFilter(*s);
+    if (name == QLatin1String("NormalizePoints"))
+        return replayNormalizePoints(*s);
+    if (name == QLatin1String("ConvDevToPoints"))
+        return replayConvDevToPoints(*s);
     return replayOutcome(SortToAngle(s->Arg2, s->Arg3, s->Arg4, s->Arg5, s->Arg6));
 }
 

@@ -5,6 +5,7 @@
 #include "core/PointNumberList.h"
 #include "core/ProgramValues.h"
 #include "core/modOthers_elements.h"
+#include "core/modOthers_pick.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "engine/DialogSupport.h"
@@ -242,22 +243,8 @@ void SegmentDialog::listClick()
 
 void SegmentDialog::markSelectedPoints()
 {
-    plotwerk::Draw2D& d = drawing();
-    const std::shared_ptr<const plotwerk::PSeq> curve = PeekElement(curve_);
-    if (!curve)
-        return;
-    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(core::CurrentWorkPlane);
-    if (!axes)
-        axes = &plotwerk::kPlaneXY;
-    const std::vector<plotwerk::Point>& points = curve->points();
-    d.DrawProp(kRed, 0, 10);
-    for (int k : List1->selectedPoints()) {
-        if (k < 1 || k > static_cast<int>(points.size()))
-            continue;
-        const plotwerk::Point& p = points[static_cast<size_t>(k - 1)];
-        d.DRAWLINE(p.*(axes->p), p.*(axes->q), p.*(axes->p), p.*(axes->q), kRed);
-    }
-    d.DrawProp();
+    if (const std::shared_ptr<const plotwerk::PSeq> curve = PeekElement(curve_))
+        modOthers::MarkPointsRed(curve->points(), List1->selectedPoints());
 }
 
 // ---- Preview

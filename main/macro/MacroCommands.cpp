@@ -27,7 +27,7 @@ constexpr const char* kNames[] = {
     "PrinterSettings", "CalcAirfoil", "LinesPattern", "ExecuteShellCommand", "CreateView", "RecallView",
     "RemoveView", "MedianLine", "PerpLine", "LoadVars", "PrintWithTemplate", "SortToAngle", "ZoomToCurrent",
     "HideAll", "ShowAll", "ConicalProjection", "Airfoil", "CopyTolBand", "CollectCross", "ZoomInOut",
-    "CalcAirfoilEdge", "Profile2D", "SortDim", "MoveDimToEnd",
+    "CalcAirfoilEdge", "Profile2D", "SortDim", "MoveDimToEnd", "NormalizePoints",
 };
 // clang-format on
 

@@ -14,6 +14,12 @@
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
 #include "engine/frmBFIT2D.h"
+#include "curveops/frmConvDevtoPoints.h"
+#include "curveops/frmDeleteAll.h"
+#include "curveops/frmFilter.h"
+#include "curveops/frmGENPTS.h"
+#include "curveops/frmPointsOnCurve.h"
+#include "curveops/frmSLCPTS.h"
 #include "curveops/frmSortAngle.h"
 #include "derived/frmBLDPNTE.h"
 #include "derived/frmFGEX2D.h"
@@ -102,6 +108,11 @@ void frmMain::connectCommands()
         {"mnuFileMacroMessage", -1, [this] { mnuFileMacroMessage_Click(); }},
         {"mnuEditCopy", -1, [this] { mnuEditCopy_Click(); }},
         {"mnuEditDelete", -1, [this] { mnuEditDelete_Click(); }},
+        {"mnuEditDelAll", -1,
+         [this] {
+             curveops::frmDeleteAll dlg(this);
+             dlg.exec();
+         }},
         {"mnuEditRename", -1, [this] { mnuEditRename_Click(); }},
         {"mnuEditObj", -1,
          [this] {
@@ -131,6 +142,16 @@ void frmMain::connectCommands()
         {"mnuCurveCalculateVectors", -1, once<frmCalcVectors>([this] { return frmCalcVectors::Open(this); })},
         {"mnuCurveOffset", -1, once<frmRCOR2D>([this] { return frmRCOR2D::Open(this); })},
         {"mnuCurveACNO", -1, once<frmACNO>([this] { return frmACNO::Open(this); })},
+        {"mnuCurveConvDevtoPoints", -1,
+         [this] {
+             curveops::frmConvDevtoPoints dlg(this);
+             dlg.exec();
+         }},
+        {"mnuCurveFilter", -1,
+         [this] {
+             curveops::frmFilter dlg(this);
+             dlg.exec();
+         }},
         {"mnuCurveBFIT2D", -1, [this] { frmBFIT2D::Open(this); }},
         {"mnuCurveOffsetHelix", -1, [this] { frmRCORHelix::Open(this); }},
         {"mnuConstructSegCir", -1, once<frmBLDCIR_L>([this] { return frmBLDCIR_L::Open(this); })},
@@ -151,6 +172,28 @@ void frmMain::connectCommands()
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
         {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
              auto* d = new curveops::frmSortAngle(this);
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+             return d;
+         })},
+        {"mnuTransformGENPTS", -1,
+         [this] {
+             // Modal; hidden by a cam law it stays loaded and comes back as it was.
+             static QPointer<curveops::frmGENPTS> loaded;
+             if (!loaded) {
+                 loaded = new curveops::frmGENPTS(this);
+                 loaded->setAttribute(Qt::WA_DeleteOnClose);
+             }
+             loaded->exec();
+         }},
+        {"mnuCurveGenerate", -1, once<curveops::frmPointsOnCurve>([this] {
+             auto* d = new curveops::frmPointsOnCurve(this);
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+             return d;
+         })},
+        {"mnuCurveSelect", -1, once<curveops::frmSLCPTS>([this] {
+             auto* d = new curveops::frmSLCPTS(this);
              d->setAttribute(Qt::WA_DeleteOnClose);
              d->show();
              return d;

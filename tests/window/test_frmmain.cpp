@@ -75,7 +75,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
                               "mnuConstructTeoLIN", "mnuTransformAlign", "mnuMeasureDirect",
-                              "mnuFileMacroVar", "mnuCurveFilter", "mnuFileExportTVX"})
+                              "mnuFileMacroVar", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
@@ -86,7 +86,9 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuFileExportPCL", "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS",
                             "mnuConstructPntLin", "mnuConstructPntCir", "mnuCurveCollect",
                             "mnuConstructPERPNT", "mnuConstructMIDPNT", "mnuConstructFGEX2D", "mnuConstructPNTE",
-                            "mnuConstructParLin", "mnuConstructMidLine", "mnuConstructPerpLine", "mnuConstructTanLine"})
+                            "mnuConstructParLin", "mnuConstructMidLine", "mnuConstructPerpLine", "mnuConstructTanLine",
+                            "mnuCurveSelect", "mnuTransformGENPTS", "mnuEditDelAll",
+                            "mnuCurveFilter", "mnuCurveConvDevtoPoints"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
