@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
-                              "mnuConstructTeoLIN", "mnuTransformAlign", "mnuMeasureDirect",
+                              "mnuTransformAlign", "mnuMeasureDirect",
                               "mnuFileMacroVar", "mnuCurveFilter", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
@@ -82,7 +82,8 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
-                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR"})
+                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR", "mnuConstructTeoLIN",
+                            "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
