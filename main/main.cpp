@@ -48,7 +48,8 @@ void RegisterMacroCommands(frmMain& main)
            "EditDim", "SortDim", "MoveDimToEnd"},
           dimensions::ReplayDimensionBlock);
     serve({"GenerateCircle", "GenerateLine", "CreateTheoPoint", "CreateTheoCir", "ShiftCurves1", "ShiftCurves",
-           "RotateCurves1", "RotateCurves", "MirrorObj"},
+           "RotateCurves1", "RotateCurves", "MirrorObj", "IntPoint", "CreateTheoLine", "ShiftCurves2", "RotateCurves2",
+           "MirrorObj1"},
           generate::ReplayGenerateBlock);
 }
 

@@ -122,6 +122,20 @@ bool IntersectLines(double q1, double m1, double q2, double m2, double& x, doubl
     return true;
 }
 
+bool IntersectLinesPointDirection(double px1, double py1, double dx1, double dy1, double px2, double py2, double dx2,
+                                  double dy2, double& x, double& y)
+{
+    const double cross = dx1 * dy2 - dy1 * dx2;
+    const double lengths = Hypot2(dx1, dy1) * Hypot2(dx2, dy2);
+    if (!(lengths > 0.0) || std::fabs(cross) <= 1e-12 * lengths)
+        return false;
+    // P1 + t d1 = P2 + s d2: t from the cross product of (P2 - P1) with d2.
+    const double t = ((px2 - px1) * dy2 - (py2 - py1) * dx2) / cross;
+    x = px1 + t * dx1;
+    y = py1 + t * dy1;
+    return true;
+}
+
 bool IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2,
                       double& X1, double& Y1, double& X2, double& Y2)
 {

@@ -43,6 +43,13 @@ void LineAcrossWindow(double px, double py, double dx, double dy, double xmin, d
 // y = m1 x + q1 with y = m2 x + q2; false (outputs unchanged) when m1 - m2 is exactly 0.
 bool IntersectLines(double q1, double m1, double q2, double m2, double& x, double& y);
 
+// The lines through (px1, py1) along (dx1, dy1) and through (px2, py2) along (dx2, dy2), in
+// vector form, so vertical lines need no stand-in slope. False (outputs unchanged) when they are
+// parallel: the cross product of the directions vanishes against the product of their lengths
+// (a null direction counts as parallel).
+bool IntersectLinesPointDirection(double px1, double py1, double dx1, double dy1, double px2, double py2, double dx2,
+                                  double dy2, double& x, double& y);
+
 // Two circles: the first point lies left of the direction from centre 1 to centre 2.
 // False (outputs unchanged) when they do not meet.
 bool IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2,

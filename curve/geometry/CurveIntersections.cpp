@@ -99,18 +99,23 @@ bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found,
     double prev = 0;
     Vec2 p;
     lineValue(curve, s0, line, prev, p);
-    if (std::fabs(prev) < 1e-6)
+    // A sample on the line is the crossing: the sign change just after it is not a second one.
+    if (std::fabs(prev) < 1e-6) {
         found.push_back(foundPoint(p));
+        prev = 0;
+    }
     const long first = std::lround(10 * s0) + 1, last = std::lround(10 * s1);
     for (long k = first; k <= last; ++k) {
         const double s = k * 0.1;
         double f = 0;
         if (!lineValue(curve, s, line, f, p))
             continue;
-        if (std::fabs(f) < 1e-6)
+        if (std::fabs(f) < 1e-6) {
             found.push_back(foundPoint(p));
-        else if (f * prev < 0 && !bisectLine(s - 0.1, s, found, curve, line))
+            f = 0;
+        } else if (f * prev < 0 && !bisectLine(s - 0.1, s, found, curve, line)) {
             return false;
+        }
         prev = f;
     }
     return true;

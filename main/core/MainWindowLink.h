@@ -81,6 +81,10 @@ public:
     virtual void InvertLineAxis() = 0;
     // Selects the tree's first node of that text, if any.
     virtual void SelectTreeNode(const QString& text) = 0;
+    // Copies the current element (rows and properties, colour 0) under the name `sBuf`, which
+    // an element of that name gives up; the copy becomes current and active. UpdateList
+    // rebuilds the element tree. False when the name is empty or nothing is current.
+    virtual bool CopyObject(const QString& sBuf, bool UpdateList) = 0;
 };
 
 // The registered main window; nullptr before start-up.

@@ -6,8 +6,10 @@
 #include "generate/TransformWorkers.h"
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
+#include "generate/frmGenLIN.h"
 #include "generate/frmGenPNT.h"
 #include "generate/frmGenTeoCir.h"
+#include "generate/frmINTPNT.h"
 
 #include <QApplication>
 
@@ -70,6 +72,19 @@ bool nominalLine(generate::NominalElementDialog& dialog, const QString& arg1, co
     return dialog.replayLine(arg1, c.Arg2);
 }
 
+bool intersectionLine(frmINTPNT& dialog, const QString& arg1, const clsCommand& c)
+{
+    return dialog.replayLine(arg1, {c.Arg2, c.Arg3, c.Arg4});
+}
+
+// A recorded 16-bit flag; anything that is not a whole number is 0.
+int recordedFlag(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
 } // namespace
 
 ReplayOutcome ReplayGenerateBlock(const std::vector<clsCommand>& block)
@@ -85,6 +100,10 @@ ReplayOutcome ReplayGenerateBlock(const std::vector<clsCommand>& block)
         return replayDialog<frmGenPNT>(block, nominalLine);
     if (name == QLatin1String("CreateTheoCir"))
         return replayDialog<frmGenTeoCir>(block, nominalLine);
+    if (name == QLatin1String("CreateTheoLine"))
+        return replayDialog<frmGenLIN>(block, nominalLine);
+    if (name == QLatin1String("IntPoint"))
+        return replayDialog<frmINTPNT>(block, intersectionLine);
 
     const clsCommand* s = nullptr;
     for (const clsCommand& c : block)
@@ -104,6 +123,12 @@ ReplayOutcome ReplayGenerateBlock(const std::vector<clsCommand>& block)
         core::mainWindow()->Draw2D1().LoadPseqName(s->Arg2);
         return outcome(RotateCurves(s->Arg3, scope(s->Arg4), s->Arg5, s->Arg6, s->Arg7));
     }
+    if (name == QLatin1String("ShiftCurves2"))
+        return outcome(ShiftCurves2(s->Arg2, s->Arg3, s->Arg4, false, true));
+    if (name == QLatin1String("RotateCurves2"))
+        return outcome(RotateCurves2(s->Arg2, s->Arg3, s->Arg4, false, true));
+    if (name == QLatin1String("MirrorObj1"))
+        return outcome(Mirror1(s->Arg2, s->Arg3, s->Arg4, recordedFlag(s->Arg5)));
     if (name == QLatin1String("MirrorObj")) {
         MirrorObj(scope(s->Arg2), s->Arg3);
         return ReplayOutcome::Done;

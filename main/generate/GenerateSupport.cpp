@@ -161,6 +161,21 @@ QLineEdit* NumberField(const QString& text, QWidget* parent)
     return field;
 }
 
+bool PickOnDrawing(QWidget* dialog, const QString& prompt, const core::PickResult* anchor, core::PickResult& picked)
+{
+    core::PickRequest request;
+    request.prompt = prompt;
+    request.cursor = anchor ? core::PickCursor::Cross : core::PickCursor::Target;
+    request.dialog = dialog;
+    if (anchor) {
+        request.feedback = core::PickFeedback::RubberLine;
+        request.anchorX = anchor->planeX;
+        request.anchorY = anchor->planeY;
+    }
+    picked = core::mainWindow()->PickService().PickPosition(request);
+    return picked.picked;
+}
+
 QString PickPrompt(const QString& key)
 {
     if (key == QLatin1String("G15"))

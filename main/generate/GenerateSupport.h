@@ -2,6 +2,8 @@
 // What the generation and transform dialogs share: reading a field or a replayed text as a
 // number or an expression, the two ways numbers are shown in fields, the point an element
 // offers as a source, the element lists, and the appearance of a new generated curve.
+#include "core/Picker.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -72,6 +74,10 @@ private:
 QLineEdit* NumberField(const QString& text, QWidget* parent);
 // The status-bar prompt of a pick: "G14" a position, "G15" the first point, "G16" the second.
 QString PickPrompt(const QString& key);
+// One position picked on the main drawing while `dialog` hides: with `anchor` a dotted line runs
+// from the anchor's plane position to the mouse (cross-hair cursor), else the target cursor.
+// False when the pick was cancelled.
+bool PickOnDrawing(QWidget* dialog, const QString& prompt, const core::PickResult* anchor, core::PickResult& picked);
 // The button that picks on the main drawing: a small cross-hair picture.
 QPushButton* PickButton(QWidget* parent);
 

@@ -202,8 +202,26 @@ bool NominalElementDialog::replayLine(const QString& arg1, const QString& arg2)
 
 bool NominalElementDialog::replayOwnLine(const QString&, const QString&) { return true; }
 
-void NominalElementDialog::record(const QString& arg1, const QString& arg2) const
+void NominalElementDialog::record(const QString& arg1, const QString& arg2)
 {
+    if (holdBlock_) {
+        if (!core::MacroRecordingFlag || arg1 == QLatin1String("Start"))
+            return;
+        if (arg1 != QLatin1String("End")) {
+            held_.append({arg1, arg2});
+            heldCreate_ = heldCreate_ || arg1 == QLatin1String("Created");
+            return;
+        }
+        if (heldCreate_) {
+            engine::RecordMacro(command_, QStringLiteral("Start"));
+            for (const auto& [a1, a2] : held_)
+                engine::RecordMacro(QStringLiteral("  ") + command_, a1, a2);
+            engine::RecordMacro(command_, QStringLiteral("End"));
+        }
+        held_.clear();
+        heldCreate_ = false;
+        return;
+    }
     const bool outer = arg1 == QLatin1String("Start") || arg1 == QLatin1String("End");
     engine::RecordMacro(outer ? command_ : QStringLiteral("  ") + command_, arg1, arg2);
 }

@@ -8,6 +8,8 @@
 #include "generate/GenerateSupport.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
 
 class QComboBox;
 class QGroupBox;
@@ -64,10 +66,14 @@ protected:
     // Evaluates the derived dialog's own fields after X, Y, Z; false (reported) stops Create.
     virtual bool evaluateOwnFields() { return true; }
     // Lines recorded before "Created" (the circle's diameter).
-    virtual void recordBeforeCreated() const {}
+    virtual void recordBeforeCreated() {}
     virtual bool replayOwnLine(const QString& arg1, const QString& arg2);
 
-    void record(const QString& arg1, const QString& arg2 = QString()) const;
+    void record(const QString& arg1, const QString& arg2 = QString());
+    // Keeps the recorded lines in the window and hands them to the recorder as one block at
+    // each Create, so that commands recorded while the window is open keep their own blocks.
+    // The block's text is the same; a window closed without a Create records nothing.
+    void holdBlockUntilCreate() { holdBlock_ = true; }
     void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -77,6 +83,9 @@ protected:
 private:
     CanvasBusy busy_;
     bool ended_ = false;
+    bool holdBlock_ = false;
+    bool heldCreate_ = false;
+    QList<QPair<QString, QString>> held_;
 };
 
 } // namespace generate

@@ -5,6 +5,7 @@
 #include "core/ProgramValues.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/BestFitElement.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "generate/GenerateSupport.h"
@@ -134,6 +135,108 @@ bool RotateCurves(const QString& sRot, int Combo2ListIndex, const QString& sX, c
     const QString plane = core::CurrentWorkPlane;
     forEachCurve(Combo2ListIndex, [&] { store().RotatePoints(plane, t, cx, cy, cz); });
     core::mainWindow()->DrawP(true);
+    return true;
+}
+
+namespace {
+
+// Both elements present (reported otherwise); the best-fit movement under the plane, or none.
+bool bestFitMove(const QString& wplane, const QString& ObjNameBF, const QString& ObjName, engine::BestFitMove& move)
+{
+    if (!store().HasPseqName(ObjNameBF)) {
+        engine::ReportFailure(engine::MissingElementText(ObjNameBF));
+        return false;
+    }
+    if (!store().HasPseqName(ObjName)) {
+        engine::ReportFailure(engine::MissingElementText(ObjName));
+        return false;
+    }
+    if (!engine::ReadBestFitElement(store(), ObjNameBF, wplane, move))
+        move = engine::BestFitMove{};
+    return true;
+}
+
+} // namespace
+
+bool ShiftCurves2(const QString& wplane, const QString& ObjNameBF, const QString& ObjName, bool InvertT, bool Refresh)
+{
+    engine::BestFitMove move;
+    if (!bestFitMove(wplane, ObjNameBF, ObjName, move))
+        return false;
+    double x = 0, y = 0, z = 0;
+    if (core::workPlaneProps(wplane))
+        PlaneToModel(wplane, move.A, move.B, x, y, z);
+    const double sign = InvertT ? -1.0 : 1.0;
+    if (!ShiftCurves1(ObjName, sign * x, sign * y, sign * z))
+        return false;
+    if (Refresh)
+        core::mainWindow()->DrawP(false);
+    return true;
+}
+
+bool RotateCurves2(const QString& wplane, const QString& ObjNameBF, const QString& ObjName, bool InvertT, bool Refresh)
+{
+    engine::BestFitMove move;
+    if (!bestFitMove(wplane, ObjNameBF, ObjName, move))
+        return false;
+    if (!RotateCurves1(wplane, InvertT ? -move.C : move.C, 0, 0, 0, ObjName))
+        return false;
+    if (Refresh)
+        core::mainWindow()->DrawP(true);
+    return true;
+}
+
+bool BestFitAngle(const QString& ObjNameBF, const QString& wplane, double& angle)
+{
+    engine::BestFitMove move;
+    if (!engine::ReadBestFitElement(store(), ObjNameBF, wplane, move))
+        return false;
+    angle = move.C;
+    return true;
+}
+
+bool PickedPairsAngle(double p1a, double p1b, double p2a, double p2b, double n1a, double n1b, double n2a, double n2b,
+                      double& angle)
+{
+    if ((p2a == p1a && p2b == p1b) || (n2a == n1a && n2b == n1b))
+        return false;
+    const auto folded = [](double a) { return a > 180.0 ? a - 360.0 : a; };
+    angle = folded(modMath::VectorAngleDeg(n2a - n1a, n2b - n1b)) - folded(modMath::VectorAngleDeg(p2a - p1a, p2b - p1b));
+    return true;
+}
+
+QString MirroredCopyName(const QString& ObjName, const QString& axis)
+{
+    return ObjName + QLatin1Char('_') + axis + QStringLiteral("_Mirrored");
+}
+
+bool Mirror1(const QString& ObjName, const QString& myWPlanle, const QString& myMirrorAxis, int KeepValue)
+{
+    Q_UNUSED(myWPlanle);
+    if (!loadNamed(ObjName))
+        return false;
+    core::MainWindowLink* main = core::mainWindow();
+    main->ActiveName() = ObjName;
+    if (KeepValue == 1) {
+        const QString copy = MirroredCopyName(ObjName, myMirrorAxis);
+        if (!main->CopyObject(copy, true) || !store().LoadPseqName(copy))
+            return false;
+        main->ActiveName() = copy;
+    }
+    static const struct {
+        const char *axis, *position, *direction;
+    } kMirrorAxes[] = {{"X", "X", "U"}, {"Y", "Y", "V"}, {"Z", "Z", "W"}};
+    if (isType("CRV")) {
+        store().MirrorPoints(myMirrorAxis);
+    } else if (isType("LIN") || isType("CIR") || isType("PNT")) {
+        for (const auto& m : kMirrorAxes) {
+            if (myMirrorAxis != QLatin1String(m.axis))
+                continue;
+            for (const char* p : {m.position, m.direction})
+                store().SetDoubleProp(QLatin1String(p), -store().GetDoubleProp(QLatin1String(p)));
+        }
+    }
+    main->DrawP(false);
     return true;
 }
 

@@ -38,6 +38,32 @@ bool RotateCurves1Text(const QString& wplane, const QString& sRot, const QString
 // The curves of a scope, in the program's work plane; redraws with a zoom.
 bool RotateCurves(const QString& sRot, int Combo2ListIndex, const QString& sX, const QString& sY, const QString& sZ);
 
+// ---- By a best fit: the movement held by the best-fit element `ObjNameBF` (engine::
+// ReadBestFitElement) read under `wplane`: ShiftCurves2 adds its two shifts on the plane's axes
+// to every row of `ObjName`, RotateCurves2 turns it by its angle (taken from both direction
+// components, so 120 degrees turn by 120) about the origin. InvertT negates each worker's own
+// part. Refresh redraws (the rotation with a zoom). False (reported) when either element is
+// missing; another plane word moves by nothing.
+bool ShiftCurves2(const QString& wplane, const QString& ObjNameBF, const QString& ObjName, bool InvertT, bool Refresh);
+bool RotateCurves2(const QString& wplane, const QString& ObjNameBF, const QString& ObjName, bool InvertT, bool Refresh);
+// The angle RotateCurves2 turns by; false when the element is missing or the plane unknown.
+bool BestFitAngle(const QString& ObjNameBF, const QString& wplane, double& angle);
+
+// The turn that carries the direction from P1 to P2 into the direction from P1n to P2n (plane
+// coordinates): the difference of the two direction angles, each folded into (-180, 180], so
+// it lies in (-360, 360). False when either pair lies on one spot.
+bool PickedPairsAngle(double p1a, double p1b, double p2a, double p2b, double n1a, double n1b, double n2a, double n2b,
+                      double& angle);
+
+// ---- Mirror one point, line, circle or curve by negating the coordinate myMirrorAxis ("X",
+// "Y", "Z") and the same direction (normal) component; a circle's diameter stays. KeepValue 1
+// mirrors a copy named ObjName + "_" + axis + "_Mirrored" (colour 0; an element of that name
+// is replaced), which becomes current and active; otherwise the element itself. Redraws without
+// zoom. False (reported) when ObjName is missing. myWPlanle is only recorded.
+bool Mirror1(const QString& ObjName, const QString& myWPlanle, const QString& myMirrorAxis, int KeepValue);
+// The name of the mirrored copy.
+QString MirroredCopyName(const QString& ObjName, const QString& axis);
+
 // ---- Mirror: negates the coordinate "X", "Y" or "Z" (exact) and the same normal component of
 // every row of the curves of a scope; any other word changes nothing. Redraws with a zoom.
 void MirrorObj(int Cmb2, const QString& Cmb1);

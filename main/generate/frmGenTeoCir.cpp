@@ -83,7 +83,7 @@ bool frmGenTeoCir::evaluateOwnFields() { return generate::ArgumentValues({txtD->
 
 void frmGenTeoCir::resetOwnFields() { txtD->setText(QStringLiteral("10")); }
 
-void frmGenTeoCir::recordBeforeCreated() const { record(QStringLiteral("D"), txtD->text()); }
+void frmGenTeoCir::recordBeforeCreated() { record(QStringLiteral("D"), txtD->text()); }
 
 bool frmGenTeoCir::replayOwnLine(const QString& arg1, const QString& arg2)
 {

@@ -27,7 +27,7 @@ protected:
     QString emptyNameRefusal() const override;
     bool evaluateOwnFields() override;
     void resetOwnFields() override;
-    void recordBeforeCreated() const override;
+    void recordBeforeCreated() override;
     bool replayOwnLine(const QString& arg1, const QString& arg2) override;
 
 private:

@@ -68,23 +68,9 @@ bool frmShift::cmdApply_Click()
 
 bool frmShift::Command1_Click()
 {
-    core::Picker& picker = core::mainWindow()->PickService();
-    core::PickRequest first;
-    first.prompt = generate::PickPrompt(QStringLiteral("G15"));
-    first.cursor = core::PickCursor::Target;
-    first.dialog = this;
-    const core::PickResult p1 = picker.PickPosition(first);
-    if (!p1.picked)
-        return false;
-    core::PickRequest second;
-    second.prompt = generate::PickPrompt(QStringLiteral("G16"));
-    second.cursor = core::PickCursor::Cross;
-    second.feedback = core::PickFeedback::RubberLine;
-    second.anchorX = p1.planeX;
-    second.anchorY = p1.planeY;
-    second.dialog = this;
-    const core::PickResult p2 = picker.PickPosition(second);
-    if (!p2.picked)
+    core::PickResult p1, p2;
+    if (!generate::PickOnDrawing(this, generate::PickPrompt(QStringLiteral("G15")), nullptr, p1)
+        || !generate::PickOnDrawing(this, generate::PickPrompt(QStringLiteral("G16")), &p1, p2))
         return false;
     txtShiftX->setText(generate::ShownValue(p2.x - p1.x));
     txtShiftY->setText(generate::ShownValue(p2.y - p1.y));

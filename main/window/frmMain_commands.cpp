@@ -39,11 +39,15 @@
 #include "fit/frmCurveCollect.h"
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
+#include "generate/frmGenLIN.h"
 #include "generate/frmGenPNT.h"
 #include "generate/GenerateSupport.h"
 #include "generate/frmGenTeoCir.h"
+#include "generate/frmINTPNT.h"
+#include "generate/frmMirror1.h"
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
+#include "generate/frmShiftAndRotate.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/frmInfo.h"
 #include "window/frmPreferences.h"
@@ -205,6 +209,10 @@ void frmMain::connectCommands()
         {"mnuCurveGenCIR", -1, [this] { frmGenCir::Open(this); }},
         {"mnuConstructTeoPNT", -1, once<frmGenPNT>([this] { return frmGenPNT::Open(this); })},
         {"mnuConstructTeoCir", -1, once<frmGenTeoCir>([this] { return frmGenTeoCir::Open(this); })},
+        {"mnuConstructTeoLIN", -1, once<frmGenLIN>([this] { return frmGenLIN::Open(this); })},
+        {"mnuConstructINTPNT", -1, once<frmINTPNT>([this] { return frmINTPNT::Open(this); })},
+        {"mnuTransformCurveMirror", -1, [this] { frmMirror1::Open(this); }},
+        {"mnuTransformCurveShiftRotate", -1, [this] { frmShiftAndRotate::Open(this); }},
         {"mnuDimDirect", -1, [this] { mnuDimDirect_Click(); }},
         {"mnuInfoA", 0, [this] { mnuInfoAbout_Click(); }},
         {"mnuInfoA", 1,

@@ -94,6 +94,21 @@ public:
             draw.InvertAxis();
     }
     void SelectTreeNode(const QString&) override {}
+    bool CopyObject(const QString& sBuf, bool UpdateList) override
+    {
+        if (sBuf.isEmpty() || !draw.HasPseqName(draw.GetPSeqName()))
+            return false;
+        const std::shared_ptr<plotwerk::PSeq> from = draw.GetPSeq();
+        draw.InitPSeq();
+        *draw.GetPSeq() = *from;
+        draw.GetPSeq()->Color = 0;
+        draw.SavePseq(sBuf);
+        draw.LoadPseqName(sBuf);
+        active = sBuf;
+        if (UpdateList)
+            ++listUpdates;
+        return true;
+    }
 
     // The names of the document in store order; the current element is lost.
     QStringList elementNames()

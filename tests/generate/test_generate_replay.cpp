@@ -6,10 +6,14 @@
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
 #include "generate/frmGenPNT.h"
+#include "generate/frmGenLIN.h"
 #include "generate/frmGenTeoCir.h"
+#include "generate/frmINTPNT.h"
 #include "generate/frmMirror.h"
+#include "generate/frmMirror1.h"
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
+#include "generate/frmShiftAndRotate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 
 namespace {
 
@@ -161,6 +166,89 @@ TEST_F(GenerateReplayTest, RecordedSessionReplaysToTheSameDocument)
     EXPECT_EQ(snapshot(), expected);
 }
 
+TEST_F(GenerateReplayTest, CrossingsLinesMovesAndMirrorsReplayFromTheSavedMacro)
+{
+    const auto startCrossingDocument = [this] {
+        startDocument();
+        addElement(QStringLiteral("L_A"), QStringLiteral("LIN"), 0, 2, 0, 1, 0, 0);
+        addElement(QStringLiteral("C_A"), QStringLiteral("CIR"), 0, 0, 1, 0, 0, 1, 10);
+        // A best-fit element: hidden line, Rif set, shift (0.5, -1), direction at 120 degrees.
+        addElement(QStringLiteral("BASE_BF"), QStringLiteral("LIN"), 0.5, -1, 0, -0.5, 0.8660254037844386, 0);
+        d.LoadPseqName(QStringLiteral("BASE_BF"));
+        d.SetBoolProp(QStringLiteral("Visible"), false);
+        d.SetStringProp(QStringLiteral("Rif"), QStringLiteral("BASE"));
+    };
+    startCrossingDocument();
+    main.vars[2] = 3;
+    record();
+    {
+        frmINTPNT dlg;
+        dlg.List1->setCurrentRow(dlg.List1->row(dlg.List1->findItems(QStringLiteral("L_A"), Qt::MatchExactly).front()));
+        dlg.List2->setCurrentRow(dlg.List2->row(dlg.List2->findItems(QStringLiteral("C_A"), Qt::MatchExactly).front()));
+        ASSERT_TRUE(dlg.OKButton_Click());
+        dlg.reject();
+    }
+    {
+        frmGenLIN dlg;
+        dlg.txtX->setText(QStringLiteral("INT_11.X + MacroVar2"));
+        leave(dlg.txtX);
+        dlg.txtAngle->setText(QStringLiteral("-30"));
+        {
+            // Another command, recorded while the line window is open.
+            d.LoadPseqName(QStringLiteral("BASE"));
+            frmMirror1 mirror;
+            selectOnly(mirror.ObjList, QStringLiteral("BASE"));
+            mirror.Combo1->setCurrentIndex(1);
+            mirror.chkKeep->setChecked(true);
+            ASSERT_TRUE(mirror.cmdApply_Click());
+        }
+        ASSERT_TRUE(dlg.OKButton_ClickMacro());
+        dlg.reject();
+    }
+    {
+        frmShiftAndRotate dlg;
+        selectOnly(dlg.ObjList, QStringLiteral("BASE_Y_Mirrored"));
+        dlg.txtShiftX->setText(QStringLiteral("MacroVar2"));
+        dlg.txtRotAng->setText(QStringLiteral("30"));
+        dlg.txtY->setText(QStringLiteral("1"));
+        ASSERT_TRUE(dlg.cmdApply_Click());
+        dlg.Option1[1]->setChecked(true);
+        dlg.ObjListBF->setCurrentRow(0);
+        selectOnly(dlg.ObjList, QStringLiteral("BASE"));
+        ASSERT_TRUE(dlg.cmdApply_Click());
+        dlg.reject();
+    }
+    const QStringList expected = snapshot();
+    ASSERT_EQ(expected.size(), 9) << expected.join(QLatin1Char('\n')).toStdString();
+
+    const QString file = workDir() + QStringLiteral("/session.crm");
+    ASSERT_TRUE(main.macro->SaveToFile(file));
+    clsMacro loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    std::vector<std::vector<clsCommand>> blocks(1);
+    for (int i = 1; i <= loaded.CountCommands(); ++i) {
+        blocks.back().push_back(loaded.Command(i));
+        if (loaded.Command(i).Arg1 == QLatin1String("End"))
+            blocks.emplace_back();
+    }
+    blocks.pop_back();
+    QStringList commands;
+    for (const auto& b : blocks)
+        commands << b.front().CommandName.trimmed();
+    EXPECT_EQ(commands, (QStringList{"IntPoint", "MirrorObj1", "CreateTheoLine", "ShiftCurves1", "RotateCurves1",
+                                     "ShiftCurves2", "RotateCurves2"}));
+
+    core::MacroRecordingFlag = false;
+    core::MacroRunningFlag = true;
+    core::AppSettings.MacroRunIsVisible = 0;
+    startCrossingDocument();
+    for (const std::vector<clsCommand>& b : blocks)
+        ASSERT_EQ(generate::ReplayGenerateBlock(b), engine::ReplayOutcome::Done)
+            << b.front().CommandName.toStdString() << " " << engine::LastFailure().toStdString();
+    EXPECT_FALSE(core::MacroAbortFlag);
+    EXPECT_EQ(snapshot(), expected);
+}
+
 TEST_F(GenerateReplayTest, BlockErrorsAndForeignBlocks)
 {
     startDocument();
@@ -186,6 +274,15 @@ TEST_F(GenerateReplayTest, BlockErrorsAndForeignBlocks)
         {"a field that does not evaluate",
          {line("CreateTheoPoint", {"Start"}), line("  CreateTheoPoint", {"X", "ORIGIN.X +"}),
           line("  CreateTheoPoint", {"Created", "PNT_5"}), line("CreateTheoPoint", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a crossing of a missing element",
+         {line("IntPoint", {"Start"}), line("  IntPoint", {"Created", "INT_1", "ORIGIN", "NOPE"}),
+          line("IntPoint", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a mirror of a missing element", {line("MirrorObj1", {"Start", "NOPE", "XY", "X", "1"}), line("MirrorObj1", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a best-fit move with a missing best-fit element",
+         {line("ShiftCurves2", {"Start", "XY", "NOPE_BF", "BASE"}), line("ShiftCurves2", {"End"})},
          engine::ReplayOutcome::Failed},
         {"a block of another folder", {line("Calc2D", {"Start"}), line("Calc2D", {"End"})},
          engine::ReplayOutcome::NotEngineBlock},

@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
-                              "mnuConstructTeoLIN", "mnuTransformAlign", "mnuMeasureDirect",
+                              "mnuTransformAlign", "mnuMeasureDirect",
                               "mnuFileMacroVar", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
@@ -88,7 +88,8 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructPERPNT", "mnuConstructMIDPNT", "mnuConstructFGEX2D", "mnuConstructPNTE",
                             "mnuConstructParLin", "mnuConstructMidLine", "mnuConstructPerpLine", "mnuConstructTanLine",
                             "mnuCurveSelect", "mnuTransformGENPTS", "mnuEditDelAll",
-                            "mnuCurveFilter", "mnuCurveConvDevtoPoints"})
+                            "mnuCurveFilter", "mnuCurveConvDevtoPoints",
+                            "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
