@@ -1,6 +1,7 @@
 #include "curve/BatchRun.h"
 
 #include "curve/Logger.h"
+#include "curve/RunInputChecks.h"
 #include "curve/functions/FunctionTable.h"
 
 #include <cmath>
@@ -71,6 +72,8 @@ RunOutcome BatchRun::calculate(Dat2dPar& run)
         logError("Function 5 (viewer window) is not available in this engine");
         return fail(run);
     }
+    if (!checkRunInput(run))
+        return fail(run);
     std::unique_ptr<Function> function = createFunction(run.functionNumber);
     if (!function) {
         logError("Function %d is not available in this engine", run.functionNumber);

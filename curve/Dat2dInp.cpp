@@ -4,6 +4,7 @@
 #include "curve/Logger.h"
 #include "curve/TextFile.h"
 #include "curve/Tokenizer.h"
+#include "common/geometry/InputLimits.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,7 +18,7 @@ void Dat2dInp::load(const std::string& path)
     if (!mapInputFile(path, file))
         return;
     if (!parseText(file.text(), [&file](const char* position) { file.release(position); }))
-        logError("parseFile() returned an error");
+        logError("parseFile() returned an error"); // no element taken: the run fails
     logDebug("file %s sucessfully loaded", path.c_str());
 }
 
@@ -40,10 +41,12 @@ static Element parseHeader(std::string_view line)
 }
 
 // Up to nine comma-separated numbers; empty fields vanish (",," is one separator) and missing
-// ones stay 0.
-static Row parseRow(std::string_view line)
+// ones stay 0. False when a field holds no number, a value is not finite or beyond the
+// largest coordinate, or the row holds fewer numbers than the header has fields.
+static bool parseRow(std::string_view line, size_t required, Row& row)
 {
     double values[9] = {};
+    size_t found = 0;
     const char* p = line.data();
     const char* const end = p + line.size();
     for (int i = 0; i < 9; ++i) {
@@ -53,10 +56,23 @@ static Row parseRow(std::string_view line)
             break;
         const void* comma = std::memchr(p, ',', static_cast<size_t>(end - p));
         const char* stop = comma ? static_cast<const char*>(comma) : end;
-        values[i] = num::parseDouble(std::string_view(p, static_cast<size_t>(stop - p)));
+        size_t used = 0;
+        values[i] = num::parseDouble(std::string_view(p, static_cast<size_t>(stop - p)), &used);
+        if (used == 0 || !geom::IsUsableCoordinate(values[i]))
+            return false;
+        ++found;
         p = stop;
     }
-    return Row {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8]};
+    if (found < required)
+        return false;
+    row = Row {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7], values[8]};
+    return true;
+}
+
+// The names in the header's field list "X,Y,Z": at least one, at most the nine a row holds.
+static size_t fieldCount(const std::string& fld)
+{
+    return std::min<size_t>(static_cast<size_t>(std::count(fld.begin(), fld.end(), ',')) + 1, 9);
 }
 
 namespace {
@@ -78,6 +94,7 @@ public:
             --stop;
         line = text_.substr(pos_, stop - pos_);
         pos_ = found ? end + 1 : end;
+        ++lineNumber_;
         return true;
     }
 
@@ -90,9 +107,13 @@ public:
                + 1;
     }
 
+    // Number (from 1) of the line returned last.
+    long long lineNumber() const { return lineNumber_; }
+
 private:
     std::string_view text_;
     size_t pos_ = 0;
+    long long lineNumber_ = 0;
 };
 
 bool startsBlock(std::string_view line)
@@ -106,23 +127,33 @@ bool Dat2dInp::parseText(std::string_view text, const std::function<void(const c
 {
     LineReader reader(text);
     std::string_view line;
-    size_t loaded = 0;
+    ElementList read;
     while (reader.next(line)) {
         if (!startsBlock(line))
             continue;
         Element e = parseHeader(line);
+        const size_t required = fieldCount(e.fld);
         e.rows.reserve(reader.linesBeforeNextBlock());
         // The line that ends the rows ("$END", or a header that follows without one) goes with them.
+        Row row;
         while (reader.next(line) && !startsBlock(line)) {
-            e.rows.push_back(parseRow(line));
+            if (!parseRow(line, required, row)) {
+                // Nothing of a file with an unusable row is taken: the run must not compute on a guess.
+                logError("Line %lld of %s: not %d finite numbers within +-%g: %.80s", reader.lineNumber(),
+                         path_.c_str(), static_cast<int>(required), geom::kLargestCoordinate,
+                         std::string(line).c_str());
+                return false;
+            }
+            e.rows.push_back(row);
             if (consumed && (e.rows.size() & 0xffff) == 0)
                 consumed(line.data());
         }
         logDebug("Added element with %d points", static_cast<int>(e.rows.size()));
-        elements.push_back(std::move(e));
-        ++loaded;
+        read.push_back(std::move(e));
     }
-    logDebug("Loaded %d 3d elements.", static_cast<int>(loaded));
+    logDebug("Loaded %d 3d elements.", static_cast<int>(read.size()));
+    for (Element& e : read)
+        elements.push_back(std::move(e));
     return true;
 }
 

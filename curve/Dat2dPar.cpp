@@ -2,6 +2,7 @@
 
 #include "curve/Logger.h"
 #include "curve/ParamFile.h"
+#include "common/geometry/InputLimits.h"
 
 namespace curve {
 
@@ -83,6 +84,7 @@ public:
         if (!f_.getDouble(key, field, &malformed))
             field = fallback;
         checkNumber(key, malformed);
+        checkFinite(key, field);
     }
     void text(const char* key, std::string& field, const char* fallback)
     {
@@ -95,6 +97,7 @@ public:
         if (ok_ && !f_.getDouble(key, field, &malformed))
             fail(message, asDebug);
         checkNumber(key, malformed);
+        checkFinite(key, field);
     }
     void requiredText(const char* key, std::string& field, const char* message)
     {
@@ -106,6 +109,7 @@ public:
         bool malformed = false;
         given = f_.getDouble(key, field, &malformed);
         checkNumber(key, malformed);
+        checkFinite(key, field);
     }
     // A value the getter could not read as a number fails the run with the key named.
     void checkNumber(const char* key, bool malformed)
@@ -113,6 +117,15 @@ public:
         std::string value;
         if (ok_ && malformed && f_.getString(key, value)) {
             logError("Invalid number for parameter %s: %s", key, value.c_str());
+            ok_ = false;
+        }
+    }
+
+    // "nan", "inf" and values that overflow are no parameter a function can work with.
+    void checkFinite(const char* key, double value)
+    {
+        if (ok_ && !geom::IsUsableCoordinate(value)) {
+            logError("Invalid number for parameter %s: not finite or beyond %g", key, geom::kLargestCoordinate);
             ok_ = false;
         }
     }
@@ -137,6 +150,7 @@ bool Dat2dPar::loadFrom(const ParamFile& file)
 {
     KeyReader k(file);
     k.whole("function", functionNumber, functionNumber);
+    k.number("maxpoints", maxPoints, 0.0);
     if (!k.ok())
         return false;
     switch (functionNumber) {

@@ -50,6 +50,9 @@ struct Dat2dPar {
     double lePerc = 0, tePerc = 0;
     std::string mode;
     double value = 0;
+    // Limit on the points a function generates for one element ("maxpoints", any function);
+    // 0 takes the default of 10^8.
+    double maxPoints = 0;
 
     Dat2dInp inp;
     Dat2dOut out;

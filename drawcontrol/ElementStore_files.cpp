@@ -2,6 +2,7 @@
 // saved element. Both run over whole files in memory, so a million points load in a blink.
 #include "ElementStore.h"
 
+#include "common/geometry/InputLimits.h"
 #include "common/textparser/FieldSplit.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -105,11 +106,11 @@ private:
         if (!s.empty() && s.front() == '+')
             s.remove_prefix(1);
         const size_t digitAt = !s.empty() && s.front() == '-' ? 1 : 0;
-        // Only plain numbers: no "inf", "nan" or a second sign.
+        // Only plain numbers: no "inf", "nan" or a second sign, none beyond the largest coordinate.
         if (s.size() <= digitAt || !(std::isdigit(static_cast<unsigned char>(s[digitAt])) || s[digitAt] == '.'))
             return false;
         const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-        return ec == std::errc() && end == s.data() + s.size();
+        return ec == std::errc() && end == s.data() + s.size() && geom::IsUsableCoordinate(value);
     }
 
     bool readGeneral(std::string_view field, double& value) const

@@ -10,6 +10,7 @@ packages=(
   libgsl-dev libann-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-liberation locales python3-ezdxf poppler-utils
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -239,6 +239,11 @@ int Spline::nearestKnot(double x, double y, double& squaredDistance)
     ANNidx index = 0;
     ANNdist dist = 0;
     tree_->annkSearch(q, 1, &index, &dist, 0.0);
+    // The tree finds nothing (index -1) when every squared distance overflows or is not a number.
+    if (index < 0 || static_cast<size_t>(index) >= samples_.size() || !std::isfinite(dist)) {
+        squaredDistance = std::numeric_limits<double>::infinity();
+        return -1;
+    }
     squaredDistance = dist;
     return samples_[static_cast<size_t>(index)].index;
 }

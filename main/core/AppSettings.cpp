@@ -56,6 +56,7 @@ const KeyDef kKeys[] = {
     {S, "DXFVariableArcDens", &AppSettingsRecord::DXFVariableArcDens},
     {S, "DXFArcDens", nullptr, &AppSettingsRecord::DXFArcDens},
     {S, "DXFArcRad", nullptr, &AppSettingsRecord::DXFArcRad},
+    {S, "MaxPointsPerElement", nullptr, &AppSettingsRecord::MaxPointsPerElement},
     {S, "ScaleFree", &AppSettingsRecord::ScaleFree},
     {S, "AutoAdjDim", &AppSettingsRecord::AutoAdjDim},
     {S, "ShowScrollBars", &AppSettingsRecord::ShowScrollBars},

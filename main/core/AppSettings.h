@@ -48,6 +48,9 @@ struct AppSettingsRecord {
     int DblClickFun = 0;
     int RememberPrinter = 1;
     int ContextMenu = 0;
+    // Limit on the points an import or generator makes for one element; larger counts are
+    // refused before anything is built.
+    double MaxPointsPerElement = 1e8;
 
     // Section "SCRCOMP" (rotors)
     int IndexedHead = 1;

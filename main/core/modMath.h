@@ -1,4 +1,5 @@
 #pragma once
+#include <stdexcept>
 // The main program's shared routines of geometry and number text: degree trigonometry, the
 // 2D rotation, intersections with the program's failure messages, point generators that append
 // to the current element of the document's drawing, fixed-point and degree-minute-second text,
@@ -56,7 +57,17 @@ bool IntersectLineCircle(double xc, double yc, double r, double xl1, double yl1,
 // per LoadLine, positions and normals on the axes of the plane ("XY", "YZ", "ZX"; another
 // word appends nothing). skipFirst leaves out the start point so segments chain; the end point
 // is always made. normalSign 1 turns the normal left of the travel (lines) or away from the
-// centre (arcs), -1 the other way. A count that does not fit 32 bits throws std::overflow_error.
+// centre (arcs), -1 the other way. A count beyond the setting MaxPointsPerElement (or not
+// finite) throws TooManyPoints before any point is appended.
+struct TooManyPoints : std::overflow_error {
+    TooManyPoints(double wanted, double limit);
+    double wanted, limit;
+};
+// The points each generator makes (skipFirst counted in), as a double so no count overflows.
+double LinePointCount(double x1, double y1, double x2, double y2, double density);
+double ArcPointCountWithSense(double radius, double startAngle, double endAngle, double density, int sense);
+// The limit on points per element: the setting MaxPointsPerElement (10^8 by default).
+double MaxPointsPerElement();
 void GenerateLinePoints(double x1, double y1, double x2, double y2, double density, int normalSign,
                         bool skipFirst, const QString& plane);
 void GenerateLinePointsByCount(double x1, double y1, double x2, double y2, double count, int normalSign,

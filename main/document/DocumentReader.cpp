@@ -311,8 +311,10 @@ private:
             textparser::SplitFields(line, std::string_view(","), fields, 9);
             double v[9];
             for (int k = 0; k < 9; ++k)
-                if (!parseNumber(fields[k], v[k]))
-                    return fail(QStringLiteral("a point row of %1 holds a value that is not a number").arg(name));
+                if (!parseFiniteNumber(fields[k], v[k]))
+                    return fail(QStringLiteral("line %1, a point row of %2, holds a value that is not a finite number")
+                                    .arg(lines_.lineNumber())
+                                    .arg(name));
             AppendPoint(points, v);
         }
         e.PSeqName = name;

@@ -19,9 +19,6 @@
 namespace document {
 namespace {
 
-// More points than this for one entity is a mistake in the drawing or the settings.
-constexpr double kMaxPoints = 1e7;
-
 struct Skip {
     QString why;
 };
@@ -106,10 +103,15 @@ private:
         d_.SetBoolProp(QStringLiteral("Closed"), true);
     }
 
+    // More points than the limit for one entity is a mistake in the drawing or the settings.
     static void checkCount(double points)
     {
-        if (!std::isfinite(points) || points > kMaxPoints)
-            throw Skip{QStringLiteral("the settings' density gives too many points")};
+        const double limit = modMath::MaxPointsPerElement();
+        if (!std::isfinite(points) || points + 2 > limit)
+            throw Skip{QStringLiteral("the settings' density gives %1 points, more than the limit of %2 for one "
+                                      "element (setting MaxPointsPerElement)")
+                           .arg(points + 2, 0, 'g', 6)
+                           .arg(limit, 0, 'g', 12)};
     }
 
     size_t polyline(const std::vector<DxfEntity>& list, size_t at)

@@ -10,6 +10,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
+#include "common/geometry/InputLimits.h"
+
 #include <QtGlobal>
 
 namespace document {
@@ -66,9 +68,10 @@ bool ReadFileNumber(QStringView text, double& value)
 {
     bool ok = false;
     const double v = numtext::ParseFileNumber(text, &ok);
-    if (ok)
-        value = v;
-    return ok;
+    if (!ok || !geom::IsUsableCoordinate(v))
+        return false;
+    value = v;
+    return true;
 }
 
 bool OpenImportFile(const QString& path, TextLines& lines)

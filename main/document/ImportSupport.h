@@ -47,7 +47,8 @@ QString SaveImportedCurve(const std::vector<ImportedPoint>& points, const QStrin
 // or scans read) must not replace the element of an earlier import.
 QString FreeImportName(const plotwerk::ElementStore& store, const QString& name);
 
-// A number written with "." (blanks around it allowed), whatever the user's locale.
+// A number written with "." (blanks around it allowed), whatever the user's locale; false for
+// "nan", "inf", numbers out of range and values beyond 1e150.
 bool ReadFileNumber(QStringView text, double& value);
 
 // Opens the file for reading line by line (one buffer, no copy per line); false after telling

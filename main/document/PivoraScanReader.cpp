@@ -57,7 +57,7 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
             textparser::SplitFields(std::string_view(fields), std::string_view(","), part, 3);
             double c[3] = {};
             for (int k = 0; k < 3; ++k) {
-                if (!parseNumber(part[k], c[k])) {
+                if (!parseFiniteNumber(part[k], c[k])) {
                     reason = NotANumberReason(static_cast<int>(lines.lineNumber()), decodeLine(t));
                     return false;
                 }

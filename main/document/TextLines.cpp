@@ -1,5 +1,7 @@
 #include "document/TextLines.h"
 
+#include "common/geometry/InputLimits.h"
+
 #include <QStringDecoder>
 
 #include <charconv>
@@ -135,7 +137,7 @@ bool parseNumber(std::string_view text, double& value)
 bool parseFiniteNumber(std::string_view text, double& value)
 {
     double v = 0;
-    if (!parseNumber(text, v) || !std::isfinite(v))
+    if (!parseNumber(text, v) || !geom::IsUsableCoordinate(v))
         return false;
     value = v;
     return true;

@@ -55,8 +55,8 @@ std::string_view trimmed(std::string_view text);
 // A decimal number with "." and an optional sign and exponent, blanks around it allowed;
 // false for anything else (an empty text included).
 bool parseNumber(std::string_view text, double& value);
-// The same for the numbers an import takes from another program's file: "nan" and "inf" are
-// refused there, as a number out of range is (a saved document keeps reading them).
+// The same for coordinates and other values a reader takes from a file: "nan", "inf", numbers
+// out of range and values beyond 1e150 (whose squares overflow) are refused.
 bool parseFiniteNumber(std::string_view text, double& value);
 
 // Whole-file reading for readers that want every line at once: the lines without their line

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFile>
+#include <QXmlStreamReader>
 
 namespace document {
 namespace {
@@ -36,6 +37,26 @@ bool readBasicScan(const QDomElement& e, DimExportScan& scan, QString& reason)
         scan.points.push_back(point);
     }
     return true;
+}
+
+// The dimension export nests a handful of levels; a file nested deeper is no such export, and
+// the tree reader would spend quadratic time on it.
+constexpr int kDimExportMaxDepth = 64;
+
+// The line of the first element nested deeper than kDimExportMaxDepth, 0 when none is; one
+// linear pass over the bytes.
+qint64 tooDeepLine(const QByteArray& bytes)
+{
+    QXmlStreamReader xml(bytes);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType t = xml.readNext();
+        if (t == QXmlStreamReader::StartElement && ++depth > kDimExportMaxDepth)
+            return xml.lineNumber();
+        if (t == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return 0;
 }
 
 QDomElement firstElement(const QDomDocument& doc, const QString& tag)
@@ -70,10 +91,18 @@ bool ReadDimExport(const QString& path, DimExportFile& file, QString& reason)
         reason = FileNotReadableReason(path, f.errorString());
         return false;
     }
+    const QByteArray bytes = f.readAll();
+    if (const qint64 deep = tooDeepLine(bytes)) {
+        reason = engine::KeyText(QStringLiteral("SIMP05"), QStringLiteral("The file %1 is not valid XML: %2 (line %3)."))
+                     .arg(path,
+                          QStringLiteral("elements nested deeper than %1 levels").arg(kDimExportMaxDepth),
+                          QString::number(deep));
+        return false;
+    }
     QDomDocument doc;
     QString message;
     int line = 0, column = 0;
-    if (!doc.setContent(&f, &message, &line, &column)) {
+    if (!doc.setContent(bytes, &message, &line, &column)) {
         reason = engine::KeyText(QStringLiteral("SIMP05"), QStringLiteral("The file %1 is not valid XML: %2 (line %3)."))
                      .arg(path, message, QString::number(line));
         return false;

@@ -10,6 +10,8 @@
 #include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
 
+#include <QDir>
+
 #include <cmath>
 #include <exception>
 
@@ -66,9 +68,34 @@ bool readBlocks(const QString& path, MillingFormat format, document::MillingBloc
 }
 
 // Samples the arcs into a new current element; with `askAbove` > 0 a larger count is saved
-// only when the user agrees. True when saved.
-bool saveContour(const QString& name, double density, const std::vector<document::ContourArc>& arcs, int askAbove)
+// only when the user agrees, asked before any point is made. More points than the limit per
+// element are refused. True when saved.
+bool saveContour(const QString& path, const QString& name, double density,
+                 const std::vector<document::ContourArc>& arcs, int askAbove)
 {
+    double count = 0;
+    for (const document::ContourArc& a : arcs)
+        count += modMath::ArcPointCountWithSense(a.r, a.start, a.end, std::fabs(density), a.sense) - 1;
+    const double limit = modMath::MaxPointsPerElement();
+    if (!(count <= limit)) {
+        engine::ReportFailure(engine::KeyText(QStringLiteral("MTCIMP03"),
+                                              QStringLiteral("The point density is too high for this contour!"))
+                                  + QStringLiteral("\n%1: %2 points, the limit for one element is %3.")
+                                        .arg(QDir::toNativeSeparators(path))
+                                        .arg(count, 0, 'g', 12)
+                                        .arg(limit, 0, 'g', 12),
+                              platform::vbCritical);
+        return false;
+    }
+    if (askAbove > 0 && count > askAbove) {
+        const QString question =
+            engine::KeyText(QStringLiteral("MTCIMP02"),
+                            QStringLiteral("The number of computed points is too high: %1. Continue anyway? (The "
+                                           "program might stop responding!)"))
+                .arg(static_cast<qint64>(count));
+        if (platform::MsgBox(question, platform::vbYesNo) != platform::vbYes)
+            return false;
+    }
     core::MainWindowLink& main = *core::mainWindow();
     plotwerk::Draw2D& d = main.Draw2D1();
     d.InitPSeq();
@@ -83,18 +110,6 @@ bool saveContour(const QString& name, double density, const std::vector<document
                                               QStringLiteral("The point density is too high for this contour!")),
                               platform::vbCritical);
         return false;
-    }
-    const int count = d.CountLines();
-    if (askAbove > 0 && count > askAbove) {
-        const QString question =
-            engine::KeyText(QStringLiteral("MTCIMP02"),
-                            QStringLiteral("The number of computed points is too high: %1. Continue anyway? (The "
-                                           "program might stop responding!)"))
-                .arg(count);
-        if (platform::MsgBox(question, platform::vbYesNo) != platform::vbYes) {
-            d.InitPSeq();
-            return false;
-        }
     }
     d.SavePseq(name);
     main.List_UpDate();
@@ -122,7 +137,7 @@ bool LoadMTC_R(const QString& path, const QString& name, double density)
                               platform::vbCritical);
         return false;
     }
-    return saveContour(name, density, arcs, 10000);
+    return saveContour(path, name, density, arcs, 10000);
 }
 
 bool LoadMTC_IJ(const QString& path, const QString& name, double density)
@@ -131,7 +146,7 @@ bool LoadMTC_IJ(const QString& path, const QString& name, double density)
     std::vector<document::NumberedBlock> blocks;
     if (!readBlocks(path, MillingFormat::Centre, first, blocks))
         return false;
-    return saveContour(name, density, document::PlanCentreContour(first, blocks), 0);
+    return saveContour(path, name, density, document::PlanCentreContour(first, blocks), 0);
 }
 
 } // namespace modSpecialImport

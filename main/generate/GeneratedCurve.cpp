@@ -1,6 +1,7 @@
 #include "generate/GeneratedCurve.h"
 
 #include "core/MainWindowLink.h"
+#include "core/modMath.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineReport.h"
@@ -36,6 +37,11 @@ bool AppendGeneratedRows(const QString& name, const std::function<void()>& rows)
     };
     try {
         rows();
+    } catch (const modMath::TooManyPoints& e) {
+        return refuse(QStringLiteral("Too many points: %1 asked for one element, the limit is %2 (setting "
+                                     "MaxPointsPerElement).")
+                          .arg(e.wanted, 0, 'g', 12)
+                          .arg(e.limit, 0, 'g', 12));
     } catch (const std::overflow_error&) {
         return refuse(QStringLiteral("Too many points: the count does not fit a 32-bit number."));
     } catch (const std::bad_alloc&) {

@@ -29,7 +29,7 @@ TEST_F(ExchangeTest, MainProgramBlocksWithCrlfOrLf)
     const std::string block = "$ELE (NAM=A,TYP=APT, FLD=(X,Y,Z))\r\n"
                               "    1.00000,     2.00000,     3.00000,     0.02000,     0.00000,     1.00000,"
                               "     0.00000,    -0.00500,    -0.02000\r\n"
-                              "1, 2\r\n"
+                              "1, 2, 0\r\n"
                               "$END\r\n";
     for (const std::string& text : {block, [&] {
              std::string lf = block;
@@ -51,13 +51,20 @@ TEST_F(ExchangeTest, MainProgramBlocksWithCrlfOrLf)
 
 TEST_F(ExchangeTest, EdgeCasesOfTheBlockLayout)
 {
-    // Empty fields vanish; a blank line is a row of zeros; tokens past the ninth are ignored.
-    ElementList e = parse("$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\n1,,3\n\n1,2,3,4,5,6,7,8,9,10\n$END\n");
-    ASSERT_EQ(e[0].rows.size(), 3u);
+    // Empty fields vanish; tokens past the ninth are ignored.
+    ElementList e = parse("$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\n1,,3,,5\n1,2,3,4,5,6,7,8,9,10\n$END\n");
+    ASSERT_EQ(e[0].rows.size(), 2u);
     EXPECT_EQ(e[0].rows[0].x, 1);
     EXPECT_EQ(e[0].rows[0].y, 3);
-    EXPECT_EQ(values(e[0].rows[1]), std::vector<double>(9, 0.0));
-    EXPECT_EQ(e[0].rows[2].d, 9);
+    EXPECT_EQ(e[0].rows[0].z, 5);
+    EXPECT_EQ(e[0].rows[1].d, 9);
+    // A blank line, or a row with fewer numbers than the header has fields, is refused with the
+    // whole file: no element is taken.
+    for (const char* bad : {"1,2,3\n\n", "1,2,3\n1,,3\n", "1,2\n"}) {
+        Dat2dInp inp;
+        EXPECT_FALSE(inp.parseText("$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\n" + std::string(bad) + "$END\n")) << bad;
+        EXPECT_TRUE(inp.elements.empty());
+    }
 
     // An empty name shifts the header fields.
     e = parse("$ELE (NAM=,TYP=APT, FLD=(X,Y,Z))\n$END\n");
@@ -66,8 +73,8 @@ TEST_F(ExchangeTest, EdgeCasesOfTheBlockLayout)
     EXPECT_EQ(e[0].fld, "");
 
     // A second header without "$END" before it ends the first block and is used up with it.
-    e = parse("$ELE (NAM=C,TYP=APT, FLD=(X,Y,Z))\n1,1\n$ELE (NAM=D,TYP=APT, FLD=(X,Y,Z))\n2,2\n"
-              "$ELE (NAM=E,TYP=APT, FLD=(X,Y,Z))\n3,3\n");
+    e = parse("$ELE (NAM=C,TYP=APT, FLD=(X,Y,Z))\n1,1,1\n$ELE (NAM=D,TYP=APT, FLD=(X,Y,Z))\n2,2,2\n"
+              "$ELE (NAM=E,TYP=APT, FLD=(X,Y,Z))\n3,3,3\n");
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[0].nam, "C");
     EXPECT_EQ(e[0].rows.size(), 1u);
@@ -76,7 +83,7 @@ TEST_F(ExchangeTest, EdgeCasesOfTheBlockLayout)
     EXPECT_EQ(logCount("Loaded 2 3d elements."), 1);
 
     // Lines outside blocks are skipped; a point line longer than any buffer is read whole.
-    e = parse("junk\n$ELE (NAM=F,TYP=APT, FLD=(X,Y,Z))\n7," + std::string(5000, ' ') + "8\n$END\n\n");
+    e = parse("junk\n$ELE (NAM=F,TYP=APT, FLD=(X,Y,Z))\n7," + std::string(5000, ' ') + "8,9\n$END\n\n");
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].rows[0].y, 8);
 }

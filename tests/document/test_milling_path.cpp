@@ -212,7 +212,10 @@ TEST_F(MillingPathTest, SamplingEdgeCases)
     const QString before = snapshot();
     boxes.clear();
     EXPECT_TRUE(importR(circle(0, 0), false, 1e9).isEmpty());
-    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("The point density is too high for this contour!"));
+    // The message names the file and the limit per element as well.
+    EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("The point density is too high for this contour!")));
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("path.nc"))) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("100000000"))) << boxes.lastPrompt().toStdString();
     EXPECT_EQ(snapshot(), before);
 
     // A block back to its own start: a full circle counter-clockwise, its end point clockwise.

@@ -1,0 +1,89 @@
+// Input the engine cannot use ends in "ERROR" and a non-zero exit, never in a crash, an
+// unbounded allocation or an "OK" over a meaningless result. Each row is a reproducer of a
+// fault found by feeding the engine generated and mutated exchange files.
+#include "ProcessTest.h"
+
+#include "curve/geometry/Spline.h"
+
+namespace {
+
+const QByteArray kBadInputF1 = "function=1\r\nplane=XY\r\nclosed=N\r\nexternal=Y\r\nmaterial=L\r\nsort=N\r\n";
+
+QByteArray badInputRows(const char* name, const QByteArray& rows)
+{
+    return "$ELE (NAM=" + QByteArray(name) + ",TYP=APT, FLD=(X,Y,Z))\r\n" + rows + "$END\r\n";
+}
+
+} // namespace
+
+TEST_F(ProcessTest, UnusableInputEndsInErrorWithItsReason)
+{
+    const PointList small = line({{0, 0}, {1, 0.2}, {2, 0.1}, {3, 0.4}, {4, 0.0}});
+    const QByteArray twoCurves = block("CRV1", small) + block("CRV2", small);
+    struct Case {
+        const char* name;
+        QByteArray parameters;
+        QByteArray input;
+        const char* logged;
+    } cases[] = {
+        {"function 19 asked for 10^9 points",
+         "function=19\r\nplane=XY\r\nmode=number\r\nvalue=1e9\r\n", block("CRV1", small), "more than the limit"},
+        {"function 19 density far beyond any part",
+         "function=19\r\nplane=XY\r\nmode=density\r\nvalue=1e12\r\n", block("CRV1", small), "more than the limit"},
+        {"function 1 with a tiny minline on a long curve", kBadInputF1 + "minline=1e-6\r\n",
+         block("CRV1", line({{0, 0}, {5000, 0}, {10000, 1}})), "more than the limit"},
+        {"function 1 intermediate beyond a lowered limit", kBadInputF1 + "intermediate=5000000\r\nmaxpoints=1000000\r\n",
+         block("CRV1", line({{0, 0}, {1, 1}, {2, 0}})), "more than the limit of 1000000"},
+        {"function 1 with a minline that is no number", kBadInputF1 + "minline=nan\r\n", block("CRV1", small),
+         "Invalid number for parameter minline"},
+        {"function 6 with an empty curve", "function=6\r\nplane=XY\r\n", block("CRV1", {}) + block("CRV2", small),
+         "input element 1, which holds 0"},
+        {"function 6 with an empty reference", "function=6\r\nplane=XY\r\nminimize=Y\r\n",
+         block("CRV1", small) + block("CRV2", {}), "input element 2, which holds 0"},
+        {"function 14 with an empty second curve", "function=14\r\nplane=XY\r\n", block("CRV1", small) + block("CRV2", {}),
+         "input element 2, which holds 0"},
+        {"function 17 with an empty second curve", "function=17\r\nDiameter=10\r\n",
+         block("CRV1", small) + block("CRV2", {}), "input element 2, which holds 0"},
+        {"function 16 with three points", "function=16\r\nplane=XY\r\nMaxFormError=0.01\r\nMaxCircleRadius=100\r\n",
+         block("CRV1", line({{0, 0}, {1, 1}, {2, 0}})), "needs 4 points"},
+        {"function 2 on no point", "function=2\r\nplane=XY\r\n", block("CRV1", {}), "input element 1, which holds 0"},
+        {"a last row cut to two numbers", "function=2\r\nplane=XY\r\n",
+         badInputRows("CRV1", "1.0, 2.0, 3.0, 0, 0, 1, 0, 0, 0\r\n4.0, 5.0\r\n"), "Line 3 of"},
+        {"a field that holds no number", "function=2\r\nplane=XY\r\n", badInputRows("CRV1", "1.0, x, 3.0\r\n"),
+         "Line 2 of"},
+        {"nan as a coordinate", "function=2\r\nplane=XY\r\n", badInputRows("CRV1", "nan, 1, 2\r\n"), "Line 2 of"},
+        {"inf as a coordinate", "function=2\r\nplane=XY\r\n", badInputRows("CRV1", "1, -inf, 2\r\n"), "Line 2 of"},
+        {"a value that overflows", "function=2\r\nplane=XY\r\n", badInputRows("CRV1", "1, 2, 1e999\r\n"), "Line 2 of"},
+        {"function 12 with a point at 1e308",
+         "function=12\r\nplane=XY\r\n",
+         badInputRows("CRV1", "10, 0, 0\r\n0, 10, 0\r\n-10, 0, 0\r\n0, -10, 0\r\n1e308, 0, 0\r\n"), "Line 6 of"},
+        {"function 6 on a pair of small curves far out", "function=6\r\nplane=XY\r\nminimize=Y\r\n",
+         badInputRows("CRV1", "0, 0, 0\r\n1, 0, 0\r\n2, 1, 0\r\n")
+             + badInputRows("CRV2", "1e200, 0, 0\r\n1e200, 1, 0\r\n-1e200, 2, 0\r\n"),
+         "Line 7 of"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(runWith(c.parameters, c.input));
+        EXPECT_TRUE(exchange("2dend.dat").startsWith("ERROR"));
+        EXPECT_FALSE(exists("2dout.dat"));
+        EXPECT_NE(programLog().find(c.logged), std::string::npos) << programLog();
+        QFile::remove(binDir_ + "/Log.log");
+    }
+    // The same curves in range still compute.
+    EXPECT_TRUE(runWith("function=6\r\nplane=XY\r\nminimize=Y\r\n", twoCurves));
+}
+
+TEST_F(CurveTest, NearestKnotFindsNothingWhereSquaredDistancesOverflow)
+{
+    // Knots close to one another far out: the squared distance from the query overflows.
+    curve::Spline s;
+    ASSERT_TRUE(s.init({1e154, 1e154 + 1e140, 1e154 + 2e140, 1e154 + 3e140}, {0, 1e140, 0, 1e140}, false));
+    double d2 = 0;
+    EXPECT_EQ(s.nearestKnot(-1e154, 0, d2), -1);
+    EXPECT_TRUE(std::isinf(d2));
+    double distance = 0;
+    EXPECT_FALSE(s.nearestParameter(-1e154, 0, 0, 0, distance, nullptr));
+    // Near the knots the nearest one is found.
+    EXPECT_EQ(s.nearestKnot(1e154 + 1e140, 0.9e140, d2), 1);
+}
