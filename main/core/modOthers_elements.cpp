@@ -140,4 +140,17 @@ QString ProposeName(const plotwerk::ElementStore& store, const QString& base)
     }
 }
 
+bool ToggleElementVisible(const QString& name)
+{
+    core::MainWindowLink* main = core::mainWindow();
+    plotwerk::Draw2D& d = main->Draw2D1();
+    main->ActiveName() = name;
+    if (!d.LoadPseqName(name))
+        return false;
+    d.SetBoolProp(QStringLiteral("Visible"), !d.GetBoolProp(QStringLiteral("Visible")));
+    main->SetCurveFlags(name);
+    main->DrawP(false);
+    return true;
+}
+
 } // namespace modOthers

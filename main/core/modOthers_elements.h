@@ -39,4 +39,9 @@ bool StartIsNearerToNext(const QString& nameA, const QString& nameB);
 // The current element does not change.
 QString ProposeName(const plotwerk::ElementStore& store, const QString& base);
 
+// A double click on an element's name in a dialog's list: the element becomes the active one,
+// its Visible flag is turned over, the panels show it and the drawing is redrawn without
+// zooming. False (nothing changed but the active name) when the store has no such element.
+bool ToggleElementVisible(const QString& name);
+
 } // namespace modOthers

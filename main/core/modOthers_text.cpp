@@ -1,6 +1,8 @@
 #include "core/modOthers_text.h"
 
+#include "core/AppSettings.h"
 #include "core/PartData.h"
+#include "platform/numtext/NumText.h"
 
 namespace modOthers {
 namespace {
@@ -29,6 +31,11 @@ void ExpandPartDataPlaceholders(QString& text)
     const QString* values[] = {&pd.Header, &pd.PartName, &pd.Drawing, &pd.Order, &pd.PartNumber, &pd.Operator, &pd.Note};
     for (int k = 0; k <= 6; ++k)
         text.replace(QStringLiteral("$W%1$").arg(k), fileNameSafe(*values[k]), Qt::CaseSensitive);
+}
+
+QString ShownNumber(double value)
+{
+    return numtext::FileToUser(numtext::Format(value, DecimalsFormat(core::AppSettings.Decimals)));
 }
 
 } // namespace modOthers

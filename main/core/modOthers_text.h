@@ -7,6 +7,8 @@ namespace modOthers {
 
 // "####0." followed by n zeros ("####0." for n of 0 or less).
 QString DecimalsFormat(int n);
+// A value as dialogs show it: the pattern of the "Decimals" setting, the user's decimal sign.
+QString ShownNumber(double value);
 
 // The text before the first " & " (blank, ampersand, blank); the whole text when there is none.
 QString ElementNameBeforeAmp(const QString& text);

@@ -25,7 +25,7 @@ namespace {
 
 QString filterDecimalsText(double v)
 {
-    return numtext::FileToUser(numtext::Format(v, modOthers::DecimalsFormat(core::AppSettings.Decimals)));
+    return modOthers::ShownNumber(v);
 }
 
 } // namespace

@@ -156,16 +156,8 @@ void TwoElementDialog::List_Click(QListWidget* list)
 
 void TwoElementDialog::List_DblClick(QListWidgetItem* item)
 {
-    if (!item)
-        return;
-    core::MainWindowLink* main = core::mainWindow();
-    plotwerk::Draw2D& d = main->Draw2D1();
-    main->ActiveName() = item->text();
-    if (!d.LoadPseqName(item->text()))
-        return;
-    d.SetBoolProp(QStringLiteral("Visible"), !d.GetBoolProp(QStringLiteral("Visible")));
-    main->SetCurveFlags(item->text());
-    main->DrawP(false);
+    if (item)
+        modOthers::ToggleElementVisible(item->text());
 }
 
 void TwoElementDialog::Command_Click(QListWidget* list)

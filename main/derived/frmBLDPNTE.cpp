@@ -30,7 +30,7 @@ constexpr int kExtractByPosition = 1;
 
 QString extractedShownValue(double v)
 {
-    return numtext::FileToUser(numtext::Format(v, modOthers::DecimalsFormat(core::AppSettings.Decimals)));
+    return modOthers::ShownNumber(v);
 }
 
 // A picked coordinate for the macro line: up to 15 significant digits, ".".

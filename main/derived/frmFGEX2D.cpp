@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/modOthers_elements.h"
 #include "core/modOthers_pick.h"
 #include "derived/DerivedSupport.h"
 #include "derived/ExtremePoints.h"
@@ -121,15 +122,9 @@ void frmFGEX2D::List1_DblClick(QListWidgetItem* item)
 {
     if (!item)
         return;
+    modOthers::ToggleElementVisible(item->text());
     core::MainWindowLink* main = core::mainWindow();
-    plotwerk::Draw2D& d = main->Draw2D1();
-    main->ActiveName() = item->text();
-    if (d.LoadPseqName(item->text())) {
-        d.SetBoolProp(QStringLiteral("Visible"), !d.GetBoolProp(QStringLiteral("Visible")));
-        main->SetCurveFlags(item->text());
-        main->DrawP(false);
-    }
-    d.LoadPseqName(curve_);
+    main->Draw2D1().LoadPseqName(curve_);
     main->ActiveName() = curve_;
 }
 

@@ -3,6 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/Picker.h"
 #include "core/ProgramValues.h"
+#include "core/modOthers_elements.h"
 #include "core/modOthers_pick.h"
 #include "drawcontrol/ColorCodes.h"
 #include "drawcontrol/Draw2D.h"
@@ -79,6 +80,10 @@ frmINTPNT::frmINTPNT(QWidget* parent) : QDialog(parent)
 
     connect(List1, &QListWidget::itemClicked, this, &frmINTPNT::List1_Click);
     connect(List2, &QListWidget::itemClicked, this, &frmINTPNT::List2_Click);
+    // A double click shows or hides the element (the click before it chose it).
+    for (QListWidget* list : {List1, List2})
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [](QListWidgetItem* item) { modOthers::ToggleElementVisible(item->text()); });
     connect(Command1, &QPushButton::clicked, this, [this] { pickInto(List1); });
     connect(Command2, &QPushButton::clicked, this, [this] { pickInto(List2); });
     connect(OKButton, &QPushButton::clicked, this, &frmINTPNT::OKButton_Click);

@@ -3,6 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/WorkPlaneProps.h"
+#include "core/modOthers_text.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/BestFitElement.h"
 #include "engine/DialogSupport.h"
@@ -164,10 +165,10 @@ void frmShiftAndRotate::ObjListBF_Click()
                                                       : QStringLiteral("SHFCRV05");
         return KeyText(k, QStringLiteral("Shift ") + axis);
     };
-    labBF_X->setText(key(wp->first) + QLatin1Char(' ') + engine::UserNumberText(move.A));
-    labBF_Y->setText(key(wp->second) + QLatin1Char(' ') + engine::UserNumberText(move.B));
+    labBF_X->setText(key(wp->first) + QLatin1Char(' ') + modOthers::ShownNumber(move.A));
+    labBF_Y->setText(key(wp->second) + QLatin1Char(' ') + modOthers::ShownNumber(move.B));
     labBF_R->setText(KeyText(QStringLiteral("CRVROT03"), QStringLiteral("Angle")) + QLatin1Char(' ')
-                     + engine::UserNumberText(move.C) + QLatin1Char(' ') + KeyText(QStringLiteral("G03"), QStringLiteral("deg")));
+                     + modOthers::ShownNumber(move.C) + QLatin1Char(' ') + KeyText(QStringLiteral("G03"), QStringLiteral("deg")));
 }
 
 bool frmShiftAndRotate::applyTo(const QString& name, bool bestFitAfter)

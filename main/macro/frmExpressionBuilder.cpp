@@ -26,7 +26,7 @@ namespace {
 
 QString shown(double v)
 {
-    return numtext::FileToUser(numtext::Format(v, modOthers::DecimalsFormat(core::AppSettings.Decimals)));
+    return modOthers::ShownNumber(v);
 }
 
 QString describe(const QString& variable)

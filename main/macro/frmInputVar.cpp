@@ -23,7 +23,7 @@ QString shownValue(double v)
 {
     if (v == -99999.9999)
         return QStringLiteral("0");
-    return numtext::FileToUser(numtext::Format(v, modOthers::DecimalsFormat(core::AppSettings.Decimals)));
+    return modOthers::ShownNumber(v);
 }
 
 } // namespace
