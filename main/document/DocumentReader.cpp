@@ -320,7 +320,7 @@ private:
         std::vector<plotwerk::Point>& points = e.points();
         // Room for the rows up to the block's end, counted once instead of growing row by row.
         const std::string_view rest = lines_.rest();
-        points.reserve(ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
+        e.ReservePoints(ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
         for (;;) {
             if (!lines_.next(line))
                 return fail(QStringLiteral("the file ends before \"$END POINTS\" of %1").arg(name));
