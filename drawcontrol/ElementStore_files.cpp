@@ -192,7 +192,7 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     const FieldReader reader(CDS, GetDecimalSeparator());
     PSeq& element = current();
     if (columns > 0)
-        element.points().reserve(countLines(text));
+        element.ReservePoints(countLines(text));
 
     pos = 0;
     for (long long counter = 0; pos <= text.size(); ++counter) {

@@ -1,6 +1,9 @@
 #include "PSeq.h"
 
+#include <sys/mman.h>
+
 #include <atomic>
+#include <cstdint>
 #include <stdexcept>
 
 namespace plotwerk {
@@ -94,6 +97,19 @@ void PSeq::clearPoints()
     keys_.clear();
     keyIndex_.clear();
     keyIndexDirty_ = false;
+}
+
+void PSeq::ReservePoints(size_t count)
+{
+    if (count <= points_.capacity())
+        return;
+    points_.reserve(count);
+    constexpr std::uintptr_t kLargePage = 2u << 20;
+    const auto begin = reinterpret_cast<std::uintptr_t>(points_.data());
+    const std::uintptr_t end = begin + points_.capacity() * sizeof(Point);
+    const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
+    if (end > first + kLargePage)
+        madvise(reinterpret_cast<void*>(first), (end - first) & ~(kLargePage - 1), MADV_HUGEPAGE);
 }
 
 } // namespace plotwerk

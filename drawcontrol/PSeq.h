@@ -69,6 +69,10 @@ public:
     auto begin() const { return points_.begin(); }
     auto end() const { return points_.end(); }
 
+    // Room for `count` points in all. Large lists ask the system for large memory pages, so that
+    // filling a million points does not stall on a page fault every few dozen points.
+    void ReservePoints(size_t count);
+
     // Removes every point whose `keep` answer is false, keeping the order (and the keys).
     template <typename Keep>
     void keepIf(Keep keep);

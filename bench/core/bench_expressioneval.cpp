@@ -52,3 +52,7 @@ BENCHMARK_CAPTURE(BM_EvaluateField, ElementVariables, "MacroVar1*2+CIR5001.A/2-P
     ->Unit(benchmark::kMillisecond);
 // A plain number: the floor of the path every field takes.
 BENCHMARK_CAPTURE(BM_EvaluateField, PlainNumber, "12.5")->Arg(1000000)->Unit(benchmark::kMillisecond);
+// The first text with numbers in place of its variables: the same arithmetic, no look-ups.
+BENCHMARK_CAPTURE(BM_EvaluateField, SameArithmeticPlainNumbers, "2.5*2+5011/2-5590.169943749474+atn(0.5)*57.29577951308232/360")
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,11 @@
 #include "curve/functions/FunctionTable.h"
 #include "curve/geometry/PointOrdering.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -114,13 +119,31 @@ void BM_SortOrderedCurve(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The n log n reference for the ordering: the same points sorted by their angle about the
+// centre with std::sort, in the same run.
+void BM_SortFloorByAngle(benchmark::State& state)
+{
+    std::vector<std::pair<double, double>> base;
+    for (const Row& r : noisyClosedCurve(static_cast<int>(state.range(0))).rows)
+        base.emplace_back(r.x, r.y);
+    for (auto _ : state) {
+        auto pts = base;
+        std::sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) {
+            return std::atan2(a.second, a.first) < std::atan2(b.second, b.first);
+        });
+        benchmark::DoNotOptimize(pts.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(BM_F1NormalsIntermediate)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F3RadiusCorrection)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F1NormalsIntermediateProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F3RadiusCorrectionProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortOrderedCurve)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortOrderedCurve)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortFloorByAngle)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

@@ -8,12 +8,15 @@
 #include "common/textparser/Parser.h"
 #include "drawcontrol/Draw2D.h"
 
-#include <QSet>
+#include <QCache>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <exception>
+#include <memory>
+#include <vector>
 
 namespace modOthers {
 namespace {
@@ -30,34 +33,34 @@ const std::array<std::pair<QString, int>, 10> kMacroVars{{
 // the last two are polar values in the work plane.
 struct ElementSuffix {
     QLatin1String suffix;
-    QString parameter;
+    double plotwerk::PSeq::*parameter;
 };
 const std::array<ElementSuffix, 9> kSuffixes{{
-    {QLatin1String(".X"), QStringLiteral("X")},
-    {QLatin1String(".Y"), QStringLiteral("Y")},
-    {QLatin1String(".Z"), QStringLiteral("Z")},
-    {QLatin1String(".I"), QStringLiteral("U")},
-    {QLatin1String(".J"), QStringLiteral("V")},
-    {QLatin1String(".K"), QStringLiteral("W")},
-    {QLatin1String(".A"), QStringLiteral("A")},
-    {QLatin1String(".PR"), QString()},
-    {QLatin1String(".PA"), QString()},
+    {QLatin1String(".X"), &plotwerk::PSeq::x},
+    {QLatin1String(".Y"), &plotwerk::PSeq::y},
+    {QLatin1String(".Z"), &plotwerk::PSeq::z},
+    {QLatin1String(".I"), &plotwerk::PSeq::U},
+    {QLatin1String(".J"), &plotwerk::PSeq::V},
+    {QLatin1String(".K"), &plotwerk::PSeq::w},
+    {QLatin1String(".A"), &plotwerk::PSeq::a},
+    {QLatin1String(".PR"), nullptr},
+    {QLatin1String(".PA"), nullptr},
 }};
 constexpr size_t kPolarRadius = 7;
 
 // The element parameters of the two coordinates of a work plane, in its order.
 struct PlaneAxes {
-    QString first, second;
+    double plotwerk::PSeq::*first = nullptr;
+    double plotwerk::PSeq::*second = nullptr;
 };
 bool planeAxes(const QString& plane, PlaneAxes& axes)
 {
-    static const QString x = QStringLiteral("X"), y = QStringLiteral("Y"), z = QStringLiteral("Z");
     if (plane == QLatin1String("XY"))
-        axes = {x, y};
+        axes = {&plotwerk::PSeq::x, &plotwerk::PSeq::y};
     else if (plane == QLatin1String("YZ"))
-        axes = {y, z};
+        axes = {&plotwerk::PSeq::y, &plotwerk::PSeq::z};
     else if (plane == QLatin1String("ZX"))
-        axes = {z, x};
+        axes = {&plotwerk::PSeq::z, &plotwerk::PSeq::x};
     else
         return false;
     return true;
@@ -78,58 +81,119 @@ bool splitVariable(const QString& name, QString& element, size_t& suffix)
     return false;
 }
 
-// Makes current the element that a variable's element part means: the element of exactly that
-// name, else one whose name differs only in letter case and that the text writes exactly
-// («P1.X+p1.y» binds p1.y to P1), the last of those in the document. False when none is.
-bool loadElementFor(plotwerk::ElementStore& store, const QString& element, const QString& text)
+// How one variable of a parsed text is bound: all of it follows from the text alone, so it is
+// worked out once when the text is parsed.
+struct VariableBinding {
+    int position = 0;
+    int macroVar = -1;          // k of MacroVar(k), -1 for none
+    size_t suffix = kSuffixes.size(); // element suffix, kSuffixes.size() for none
+    QString element;            // the element part as the variable writes it
+    bool elementWritten = false; // the text writes that element part exactly
+    QStringList otherCasings;   // spellings of the element part in other capitals the text writes
+};
+
+// A parsed text with its bindings, kept for the next evaluation of the same text.
+struct ParsedExpression {
+    mathparser::clsMathParser parser;
+    bool stored = false;
+    std::vector<VariableBinding> bindings;
+};
+
+// The distinct spellings of `element` in other capitals that `text` writes, in text order.
+QStringList otherCasingsIn(const QString& text, const QString& element)
 {
-    if (text.contains(element) && store.LoadPseqName(element))
-        return true;
-    int best = 0;
-    QSet<QString> tried;
+    QStringList found;
     const qsizetype n = element.size();
     for (qsizetype i = 0; i + n <= text.size(); ++i) {
         const QStringView written = QStringView(text).mid(i, n);
         if (written == element || written.compare(element, Qt::CaseInsensitive) != 0)
             continue;
         const QString name = written.toString();
-        if (tried.contains(name))
-            continue;
-        tried.insert(name);
-        if (store.LoadPseqName(name))
-            best = std::max(best, store.GetPSeqNumber());
+        if (!found.contains(name))
+            found.append(name);
     }
-    if (best == 0)
-        return false;
-    store.LoadPseq(best);
-    return true;
+    return found;
 }
 
-// Binds every element variable of the stored expression through lookups by name, so the cost
-// does not grow with the document. True when a lookup changed the current element.
-bool bindElementVariables(mathparser::clsMathParser& parser, const QString& text, plotwerk::ElementStore& store)
+std::unique_ptr<ParsedExpression> parseExpression(const QString& text)
+{
+    auto parsed = std::make_unique<ParsedExpression>();
+    parsed->stored = parsed->parser.StoreExpression(text);
+    if (!parsed->stored)
+        return parsed;
+    const bool namesMacroVar = text.contains(QLatin1String("MacroVar"));
+    for (int pos = 1; pos <= parsed->parser.VarTop(); ++pos) {
+        VariableBinding b;
+        b.position = pos;
+        const QString name = parsed->parser.VarName(pos);
+        if (namesMacroVar)
+            for (const auto& [macroName, k] : kMacroVars)
+                if (name.compare(macroName, Qt::CaseInsensitive) == 0)
+                    b.macroVar = k;
+        if (splitVariable(name, b.element, b.suffix)) {
+            b.elementWritten = text.contains(b.element);
+            b.otherCasings = otherCasingsIn(text, b.element);
+        }
+        if (b.macroVar >= 0 || b.suffix < kSuffixes.size())
+            parsed->bindings.push_back(std::move(b));
+    }
+    return parsed;
+}
+
+// Parsed texts by text, the most recently used kept; bounded so that a macro that evaluates
+// ever new texts does not grow it. One per thread, as the parsers are evaluated in place.
+constexpr int kParsedExpressionsKept = 256;
+
+ParsedExpression* parsedExpressionFor(const QString& text)
+{
+    thread_local QCache<QString, ParsedExpression> cache(kParsedExpressionsKept);
+    if (ParsedExpression* hit = cache.object(text))
+        return hit;
+    ParsedExpression* parsed = parseExpression(text).release();
+    cache.insert(text, parsed); // the cache owns it from here
+    return parsed;
+}
+
+// The element that a variable's element part means: the element of exactly that name when the
+// text writes it, else one whose name differs only in letter case and that the text writes
+// («P1.X+p1.y» binds p1.y to P1), the last of those in the document; nullptr when none is.
+// The caller makes its element current again afterwards.
+std::shared_ptr<const plotwerk::PSeq> elementFor(plotwerk::ElementStore& store, const VariableBinding& b)
+{
+    if (b.elementWritten)
+        if (auto e = store.PeekPseqName(b.element))
+            return e;
+    int best = 0;
+    for (const QString& name : b.otherCasings)
+        if (store.LoadPseqName(name))
+            best = std::max(best, store.GetPSeqNumber());
+    return best == 0 ? nullptr : store.PeekPseq(best);
+}
+
+// Binds every element variable through lookups by name, so the cost does not grow with the
+// document. True when a variable asked for an element.
+bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store)
 {
     PlaneAxes axes;
     const bool polar = planeAxes(core::CurrentWorkPlane, axes);
     bool touched = false;
-    QString element;
-    size_t suffix = 0;
-    for (int pos = 1; pos <= parser.VarTop(); ++pos) {
-        if (!splitVariable(parser.VarName(pos), element, suffix))
+    for (const VariableBinding& b : parsed.bindings) {
+        if (b.suffix >= kSuffixes.size())
             continue;
-        if (suffix >= kPolarRadius && !polar)
+        if (b.suffix >= kPolarRadius && !polar)
             continue; // no plane, no polar values
         touched = true;
-        if (!loadElementFor(store, element, text))
+        const std::shared_ptr<const plotwerk::PSeq> e = elementFor(store, b);
+        if (!e)
             continue;
         double value = 0.0;
-        if (suffix < kPolarRadius) {
-            value = store.GetDoubleProp(kSuffixes[suffix].parameter);
+        if (b.suffix < kPolarRadius) {
+            value = (*e).*kSuffixes[b.suffix].parameter;
         } else {
-            const double p1 = store.GetDoubleProp(axes.first), p2 = store.GetDoubleProp(axes.second);
-            value = suffix == kPolarRadius ? geom::Hypot2(p1, p2) : geom::VectorAngleDeg(p1, p2);
+            const double p1 = (*e).*axes.first, p2 = (*e).*axes.second;
+            value = b.suffix == kPolarRadius ? geom::Hypot2(p1, p2) : geom::VectorAngleDeg(p1, p2);
         }
-        parser.VarValue(pos, value);
+        parsed.parser.VarValue(b.position, value);
     }
     return touched;
 }
@@ -142,16 +206,20 @@ ExpressionValue EvaluateExpression(const QString& text)
         return ExpressionValue::Error();
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::ElementStore* store = main ? &main->Draw2D1() : nullptr;
-    const QString noted = store ? store->GetPSeqName() : QString();
 
-    mathparser::clsMathParser parser;
-    if (!parser.StoreExpression(text))
+    ParsedExpression& parsed = *parsedExpressionFor(text);
+    if (!parsed.stored)
         return ExpressionValue::Error();
-    if (main && text.contains(QLatin1String("MacroVar")))
-        for (const auto& [name, k] : kMacroVars)
-            parser.VarSymb(name, main->MacroVar(k));
-    const bool touched = store && bindElementVariables(parser, text, *store);
-    const double value = parser.Eval();
+    // Every variable starts at 0, as on a new parse; bound variables get their values.
+    for (int pos = 1; pos <= parsed.parser.VarTop(); ++pos)
+        parsed.parser.VarValue(pos, 0.0);
+    if (main)
+        for (const VariableBinding& b : parsed.bindings)
+            if (b.macroVar >= 0)
+                parsed.parser.VarValue(b.position, main->MacroVar(b.macroVar));
+    const QString noted = store ? store->GetPSeqName() : QString();
+    const bool touched = store && bindElementVariables(parsed, *store);
+    const double value = parsed.parser.Eval();
     if (touched)
         store->LoadPseqName(noted);
     return value;

@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
+#include "core/ProgressBox.h"
 #include "core/ProgramValues.h"
 #include "document/CommonDialog.h"
 #include "document/DocumentHost.h"
@@ -52,17 +53,43 @@ bool askRemoveElements()
     return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion) == platform::vbYes;
 }
 
+// A cancelled open or save: noted in the status line, and a macro run stops there.
+void noteCancelled(const QString& key, const QString& fallback)
+{
+    if (DocumentHost* host = documentHost())
+        host->ShowStatus(engine::KeyText(key, fallback));
+    if (core::MacroRunningFlag)
+        core::MacroAbortFlag = true;
+}
+
+core::ProgressBox documentProgressBox()
+{
+    return core::ProgressBox(engine::KeyText(QStringLiteral("WAI01"), QStringLiteral("Please wait...")));
+}
+
+// Reads the file with the box of long work; false when it cannot be read (reported) or the
+// user cancelled (noted). The document is not touched either way.
+bool readWithProgress(const QString& FName, DocumentContent& content, const QString& separator)
+{
+    core::ProgressBox box = documentProgressBox();
+    QString error;
+    if (ReadDocument(FName, content, &error, box.callback()))
+        return true;
+    if (box.cancelled())
+        noteCancelled(QStringLiteral("DOCCAN01"), QStringLiteral("Opening cancelled; the document is as it was."));
+    else
+        ReportFileFailure(error, separator);
+    return false;
+}
+
 // FileOpenCRV, which keeps the saved views; a recent-files entry answered Yes removes them
 // too. Nothing is removed before the file has been read whole.
 bool openDocument(const QString& FName, bool RemoveOld, bool removeViews)
 {
     addToRecentFiles(FName);
     DocumentContent content;
-    QString error;
-    if (!ReadDocument(FName, content, &error)) {
-        ReportFileFailure(error, QStringLiteral("\n"));
+    if (!readWithProgress(FName, content, QStringLiteral("\n")))
         return false;
-    }
     if (removeViews)
         if (DocumentHost* host = documentHost())
             host->Views().RemoveAllViews();
@@ -132,11 +159,8 @@ void mnuFileOpen_Click()
     recordLoad(FName, removeOld);
 
     DocumentContent content;
-    QString error;
-    if (!ReadDocument(FName, content, &error)) {
-        ReportFileFailure(error);
+    if (!readWithProgress(FName, content, QStringLiteral("\n\n")))
         return;
-    }
     if (removeOld) {
         deleteAllElements();
         if (host)
@@ -183,7 +207,12 @@ bool SaveDocumentDialog(bool saveAs)
         path = cd.FileName;
     }
     QString error;
-    if (!FileSave(path, &error)) {
+    core::ProgressBox box = documentProgressBox();
+    if (!FileSave(path, &error, box.callback())) {
+        if (box.cancelled()) {
+            noteCancelled(QStringLiteral("DOCCAN02"), QStringLiteral("Saving cancelled; the file keeps its former content."));
+            return false;
+        }
         const QString text = engine::KeyText(QStringLiteral("DOCERR01"),
                                              QStringLiteral("The document was not saved; the file keeps its "
                                                             "former content."))

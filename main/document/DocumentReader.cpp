@@ -122,7 +122,10 @@ const SetterTable& recordKeys()
 
 class Reader {
 public:
-    Reader(TextLines& lines, QString* error) : lines_(lines), error_(error) {}
+    Reader(TextLines& lines, QString* error, const core::WorkProgress& progress)
+        : lines_(lines), error_(error), progress_(progress)
+    {
+    }
 
     bool read(DocumentContent& c)
     {
@@ -162,6 +165,22 @@ public:
     }
 
 private:
+    // Rows read between two calls of the progress callback, less one.
+    static constexpr qint64 kRowsBetweenProgress = (1 << 14) - 1;
+
+    double shareRead() const
+    {
+        const size_t total = lines_.text().size();
+        return total == 0 ? 1.0 : 1.0 - static_cast<double>(lines_.rest().size()) / static_cast<double>(total);
+    }
+
+    bool cancel()
+    {
+        if (error_)
+            *error_ = QStringLiteral("Opening cancelled.");
+        return false;
+    }
+
     bool fail(const QString& why)
     {
         if (error_)
@@ -301,12 +320,14 @@ private:
         std::vector<plotwerk::Point>& points = e.points();
         // Room for the rows up to the block's end, counted once instead of growing row by row.
         const std::string_view rest = lines_.rest();
-        points.reserve(ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
+        e.ReservePoints(ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
         for (;;) {
             if (!lines_.next(line))
                 return fail(QStringLiteral("the file ends before \"$END POINTS\" of %1").arg(name));
             if (line == kEndPoints)
                 break;
+            if (progress_ && (lines_.lineNumber() & kRowsBetweenProgress) == 0 && !progress_(shareRead()))
+                return cancel();
             std::string_view fields[9];
             textparser::SplitFields(line, std::string_view(","), fields, 9);
             double v[9];
@@ -324,6 +345,7 @@ private:
 
     TextLines& lines_;
     QString* error_;
+    const core::WorkProgress& progress_;
 };
 
 double realOf(const QString& value)
@@ -342,12 +364,13 @@ bool boolOf(const QString& value)
 
 } // namespace
 
-bool ReadDocument(const QString& FName, DocumentContent& content, QString* error)
+bool ReadDocument(const QString& FName, DocumentContent& content, QString* error,
+                  const core::WorkProgress& progress)
 {
     TextLines lines;
     if (!lines.open(FName, error))
         return false;
-    return Reader(lines, error).read(content);
+    return Reader(lines, error, progress).read(content);
 }
 
 void ApplyDocument(DocumentContent&& c, bool KeepPartData, const QString& FName)

@@ -162,7 +162,7 @@ QString ExpandedDocumentPath(const QString& FName)
     return path;
 }
 
-bool FileSave(const QString& FName, QString* error)
+bool FileSave(const QString& FName, QString* error, const core::WorkProgress& progress)
 {
     auto fail = [&](const QString& why) {
         if (error)
@@ -191,6 +191,17 @@ bool FileSave(const QString& FName, QString* error)
         out.clear();
         return ok;
     };
+    double totalRows = 0, rowsWritten = 0;
+    for (int i = 1; progress && i <= store.CountPSeq(); ++i)
+        totalRows += store.PeekPseq(i)->Count();
+    auto cancelled = [&]() {
+        if (!progress || progress(totalRows > 0 ? rowsWritten / totalRows : 1.0))
+            return false;
+        file.cancelWriting();
+        if (store.CountPSeq() > 0)
+            store.LoadPseq(store.CountPSeq()); // as after a finished save
+        return true;
+    };
     appendGeneral(out, *host);
     for (int i = 1; i <= store.CountPSeq(); ++i) {
         store.LoadPseq(i);
@@ -198,11 +209,18 @@ bool FileSave(const QString& FName, QString* error)
         appendElementSettings(out, *e);
         for (const plotwerk::Point& p : e->points()) {
             modCurveIFC::AppendFixedRow(out, {p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT});
-            if (out.size() >= kFlushSize && !flush())
-                return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+            if (out.size() >= kFlushSize) {
+                if (!flush())
+                    return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
+                if (cancelled())
+                    return fail(QStringLiteral("Saving cancelled."));
+            }
+            ++rowsWritten;
         }
         appendMarker(out, kEndPoints);
     }
+    if (cancelled())
+        return fail(QStringLiteral("Saving cancelled."));
     if (!flush() || !file.commit())
         return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
     return true;

@@ -1,20 +1,17 @@
 #include "engine/CurveRunner.h"
 
 #include "core/MainWindowLink.h"
+#include "core/ProgressBox.h"
 #include "engine/ExchangePaths.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QPointer>
 #include <QProcess>
-#include <QProgressDialog>
 #include <QThread>
 
 #include <cerrno>
 #include <functional>
-#include <memory>
 #include <signal.h>
 
 namespace engine {
@@ -24,39 +21,20 @@ constexpr int kSliceMs = 50;
 constexpr int kPollMs = 100;
 constexpr int kPollLimit = 300;
 
-// The wait box: shown once a run takes longer than a moment; modal, so that while it shows
-// the user reaches nothing but its Cancel button.
-class WaitBox {
+// The wait box: shown once a run takes longer than a moment; while it shows the user reaches
+// nothing but its Cancel button.
+class WaitBox : public core::ProgressBox {
 public:
-    explicit WaitBox(int delayMs) : delayMs_(delayMs) { clock_.start(); }
-
-    // Lets window events run (user input only once the box shows); true when the user cancelled.
-    bool pump()
-    {
-        if (!box_ && delayMs_ >= 0 && clock_.elapsed() >= delayMs_ && qobject_cast<QApplication*>(QCoreApplication::instance()))
-            open();
-        QCoreApplication::processEvents(box_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
-        return box_ && box_->wasCanceled();
-    }
+    explicit WaitBox(int delayMs) : core::ProgressBox(waitText(), QStringLiteral("curve"), delayMs) {}
 
 private:
-    void open()
+    static QString waitText()
     {
         QString text;
         if (core::MainWindowLink* main = core::mainWindow())
             text = main->GetText(QStringLiteral("WAI01"));
-        if (text.isEmpty())
-            text = QStringLiteral("Calculating, please wait...");
-        box_ = std::make_unique<QProgressDialog>(text, QStringLiteral("Cancel"), 0, 0);
-        box_->setWindowTitle(QStringLiteral("curve"));
-        box_->setWindowModality(Qt::ApplicationModal);
-        box_->setMinimumDuration(0);
-        box_->show();
+        return text.isEmpty() ? QStringLiteral("Calculating, please wait...") : text;
     }
-
-    int delayMs_;
-    QElapsedTimer clock_;
-    std::unique_ptr<QProgressDialog> box_;
 };
 
 bool processAlive(qint64 pid)

@@ -202,8 +202,48 @@ QString FormatFixed(double value, int decimals, int width)
     return PadLeft(Format(value, pattern), width);
 }
 
+namespace {
+
+// AppendFixed without the detour through 15 significant digits, where it cannot matter: the
+// value is small enough that those digits reach past the last decimal kept, and it lies clearly
+// off a half of that decimal, so rounding the binary value once gives the same digits as
+// rounding it to 15 digits and then half away from zero. False (nothing written) otherwise.
+bool appendFixedDirect(QByteArray& out, double value, int decimals, int width)
+{
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+    if (decimals < 0 || decimals > 9)
+        return false;
+    const double a = std::fabs(value);
+    if (!(a < kPowers[14 - decimals]))
+        return false;
+    const double scaled = a * kPowers[decimals];
+    // The 15-digit rounding moves the value by at most 5e-15 of it; the product errs by far less.
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 1e-14 + 1e-12)
+        return false;
+    char buf[40];
+    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals);
+    if (res.ec != std::errc())
+        return false;
+    const int len = static_cast<int>(res.ptr - buf);
+    bool zero = true;
+    for (int i = 0; zero && i < len; ++i)
+        zero = buf[i] == '0' || buf[i] == '.';
+    const bool minus = value < 0 && !zero;
+    const int length = len + (minus ? 1 : 0);
+    if (length < width)
+        out.append(width - length, ' ');
+    if (minus)
+        out += '-';
+    out.append(buf, len);
+    return true;
+}
+
+} // namespace
+
 void AppendFixed(QByteArray& out, double value, int decimals, int width)
 {
+    if (appendFixedDirect(out, value, decimals, width))
+        return;
     if (!std::isfinite(value)) {
         out += PadLeft(FormatFixed(value, decimals), width).toLatin1();
         return;

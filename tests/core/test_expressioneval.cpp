@@ -161,6 +161,30 @@ TEST_F(ExpressionEvalTest, TheCurrentElementIsMadeCurrentAgainByName)
     EXPECT_EQ(store.GetPSeqName(), QString());
 }
 
+// A text evaluated again is not parsed again: each evaluation must still read the values of
+// that moment, and a variable that no longer binds reads 0 again, not its last value.
+TEST_F(ExpressionEvalTest, ATextEvaluatedAgainReadsTheValuesOfThatMoment)
+{
+    const QString text = QStringLiteral("MacroVar1*10+P1.X+CIR2.A");
+    main.vars[1] = 1.0;
+    EXPECT_EQ(EvaluateExpression(text).toDouble(), 10.0 + 3.0 + 8.0);
+    main.vars[1] = 2.0;
+    element("P1", {{"X", 30}});
+    EXPECT_EQ(EvaluateExpression(text).toDouble(), 20.0 + 30.0 + 8.0);
+    ASSERT_TRUE(store.DeletePseqName(QStringLiteral("CIR2")));
+    EXPECT_EQ(EvaluateExpression(text).toDouble(), 20.0 + 30.0);
+    element("CIR2", {{"A", -1}});
+    EXPECT_EQ(EvaluateExpression(text).toDouble(), 20.0 + 30.0 - 1.0);
+
+    // Far more texts than are kept, then the first ones again, some rejected.
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 2000; ++i) {
+            const QString t = QStringLiteral("%1+P1.X*%2").arg(i).arg(round + 1);
+            ASSERT_EQ(EvaluateExpression(t).toDouble(), i + 30.0 * (round + 1)) << t.toStdString();
+            ASSERT_TRUE(EvaluateExpression(QStringLiteral("%1+").arg(i)) == "Error") << i;
+        }
+}
+
 TEST_F(ExpressionEvalTest, WithoutAMainWindowOnlyThePlainExpressionIsEvaluated)
 {
     core::setMainWindow(nullptr);

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -231,6 +233,59 @@ TEST_F(DocumentTest, AFailedSaveLeavesTheOldFileWhole)
         EXPECT_FALSE(FileSave(path));
         QFile::setPermissions(workDir(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_EQ(readFile(path), old);
+    }
+}
+
+// The progress callback of a save and of an open: it hears rising shares up to the whole, and
+// answered "stop" at any call it leaves the old file whole and the document as it was.
+TEST_F(DocumentTest, ASaveOrOpenStoppedThroughItsProgressChangesNothing)
+{
+    addCurve("A", 3);
+    const QString path = workDir() + "/doc.crv";
+    ASSERT_TRUE(FileSave(path));
+    const QByteArray old = readFile(path);
+    addCurve("B", 150000);
+    addCurve("C", 2);
+    const QString big = workDir() + "/big.crv";
+    std::vector<double> shares;
+    auto listen = [&shares](double share) { shares.push_back(share); return true; };
+    ASSERT_TRUE(FileSave(big, nullptr, listen));
+    ASSERT_GE(shares.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_EQ(shares.back(), 1.0);
+
+    for (size_t stopAt : {size_t{0}, size_t{1}, shares.size() - 1}) {
+        size_t calls = 0;
+        QString error;
+        EXPECT_FALSE(FileSave(path, &error, [&](double) { return calls++ < stopAt; })) << stopAt;
+        EXPECT_EQ(error, "Saving cancelled.");
+        EXPECT_EQ(readFile(path), old) << stopAt;
+        EXPECT_EQ(store().GetPSeqName(), "C") << "the last element is current, as after a save";
+    }
+
+    shares.clear();
+    DocumentContent whole;
+    ASSERT_TRUE(ReadDocument(big, whole, nullptr, listen));
+    ASSERT_GE(shares.size(), 2u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_GT(shares.front(), 0.0);
+    EXPECT_LT(shares.back(), 1.0);
+    ASSERT_EQ(whole.elements.size(), 3u);
+    EXPECT_EQ(whole.elements[1].Count(), 150000);
+
+    // Stopped, the open changes nothing of the document.
+    for (int i = store().CountPSeq(); i >= 1; --i)
+        store().DeletePseq(i);
+    addCurve("Old", 4);
+    core::YAmp = 1.5;
+    for (size_t stopAt : {size_t{0}, shares.size() - 1}) {
+        size_t calls = 0;
+        DocumentContent part;
+        QString error;
+        EXPECT_FALSE(ReadDocument(big, part, &error, [&](double) { return calls++ < stopAt; })) << stopAt;
+        EXPECT_EQ(error, "Opening cancelled.");
+        EXPECT_EQ(names(), QStringList{"Old"});
+        EXPECT_EQ(core::YAmp, 1.5);
     }
 }
 

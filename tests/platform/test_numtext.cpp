@@ -3,7 +3,9 @@
 #include "platform/numtext/NumText.h"
 
 #include <clocale>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace numtext;
 
@@ -66,6 +68,54 @@ TEST(NumText, AppendFixedWritesWhatFormatFixedWrites)
             QByteArray out = "x";
             AppendFixed(out, v, decimals, 11);
             EXPECT_EQ(QString::fromLatin1(out), "x" + FormatFixed(v, decimals, 11)) << v << " " << decimals;
+        }
+    }
+}
+
+// Rows of large files take a shorter way where it gives the same digits: decimal halves (which
+// binary values only come near), values near halves of the last decimal, and every size.
+TEST(NumText, AppendFixedKeepsDecimalHalvesAtEverySize)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* expected;
+    } halves[] = {
+        {1.234565, 5, "    1.23457"},   // stored as 1.2345649999...
+        {-1.234565, 5, "   -1.23457"},
+        {2.675, 2, "       2.68"},      // stored as 2.67499999...
+        {0.125, 2, "       0.13"},      // an exact binary half goes away from zero
+        {1.000015, 5, "    1.00002"},
+        {-0.000005, 5, "   -0.00001"},
+        {0.0000049, 5, "    0.00000"},
+        {-0.0000049, 5, "    0.00000"},
+        {999999999.999995, 5, "1000000000.00000"},
+    };
+    for (const auto& h : halves) {
+        QByteArray out;
+        AppendFixed(out, h.value, h.decimals, 11);
+        EXPECT_EQ(out, QByteArray(h.expected)) << h.value;
+    }
+
+    std::vector<double> values;
+    unsigned seed = 12345;
+    auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+    for (int e = -8; e <= 12; ++e)
+        for (int i = 0; i < 400; ++i) {
+            const double v = (next() % 100000000) * std::pow(10.0, e - 8);
+            values.push_back(i % 2 ? v : -v);
+        }
+    for (long k : {0L, 1L, 7L, 123456L, 99999999L, 314159265L})
+        for (int decimals : {2, 5, 7}) {
+            const double half = (k + 0.5) / std::pow(10.0, decimals);
+            for (double d : {0.0, 1e-13, -1e-13, 1e-16, -1e-16})
+                values.push_back(half + d * std::max(1.0, half));
+        }
+    for (int decimals : {0, 2, 5, 7}) {
+        for (double v : values) {
+            QByteArray out;
+            AppendFixed(out, v, decimals, 13);
+            ASSERT_EQ(QString::fromLatin1(out), FormatFixed(v, decimals, 13)) << v << " " << decimals;
         }
     }
 }
