@@ -36,7 +36,9 @@ void RegisterMacroCommands(frmMain& main)
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
     serve({"CreateSegmCircle", "CreateSegmLine"}, fit::ReplayFitBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle"}, curveops::ReplayCurveOpsBlock);
-    serve({"AutoConstruct", "TangentCircleCircle"}, autoconstruct::ReplayAutoConstructBlock);
+    serve({"AutoConstruct", "TangentCircleCircle", "LinesPattern", "PolarPattern", "RectPattern", "AutoCenter",
+           "AutoCenterPattern", "ScaleCurves1", "ScaleCurves"},
+          autoconstruct::ReplayAutoConstructBlock);
     serve({"InsertDimPos", "InsertBFPos", "InsertDimForm", "InsertDimDis", "InsertText", "InsertDimAng", "InsertDimAng2",
            "EditDim", "SortDim", "MoveDimToEnd"},
           dimensions::ReplayDimensionBlock);

@@ -87,10 +87,9 @@ void storeTangentLine(plotwerk::Draw2D& d, const plotwerk::PlaneAxes& ax, const 
     d.DeletePseqName(name);
     d.InitPSeq();
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("LIN"));
-    const std::pair<const char*, double> values[] = {{"X", pos.x}, {"Y", pos.y}, {"Z", pos.z}, {"U", pos.U},
-                                                     {"V", pos.V}, {"W", pos.w}, {"D", 0}, {"E", 0}, {"F", 0}};
-    for (const auto& [key, value] : values)
-        d.SetDoubleProp(QString::fromLatin1(key), value);
+    SetElementPosition(d, pos);
+    for (const char* key : {"D", "E", "F"})
+        d.SetDoubleProp(QString::fromLatin1(key), 0);
     d.SetLongProp(QStringLiteral("Color"), core::AppSettings.DefColorLIN);
     SetConstructionDisplay(d);
     d.SavePseq(name);

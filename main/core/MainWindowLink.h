@@ -81,6 +81,10 @@ public:
     virtual void InvertLineAxis() = 0;
     // Selects the tree's first node of that text, if any.
     virtual void SelectTreeNode(const QString& text) = 0;
+    // Copies the store's current element under the name (points and properties, colour 0),
+    // replacing an element of that name; the copy becomes the active element. False when no
+    // element is current or the name is empty.
+    virtual bool CopyObject(const QString& sBuf, bool UpdateList) = 0;
 };
 
 // The registered main window; nullptr before start-up.

@@ -174,7 +174,7 @@ public:
     // Copies the current element (points and properties, not the colour) to a new element
     // named sBuf, which replaces an element of that name and becomes ActiveName; UpdateList
     // rebuilds the tree. False when no stored element is current.
-    bool CopyObject(const QString& sBuf, bool UpdateList);
+    bool CopyObject(const QString& sBuf, bool UpdateList) override;
     // Reverses the point order of the current curve through the engine; the curve keeps its
     // name and display properties and moves to the end of the order. An engine failure is
     // reported and changes nothing. ActiveName stays.

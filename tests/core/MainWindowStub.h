@@ -94,6 +94,21 @@ public:
             draw.InvertAxis();
     }
     void SelectTreeNode(const QString&) override {}
+    bool CopyObject(const QString& name, bool UpdateList) override
+    {
+        const QString source = draw.GetPSeqName();
+        if (name.isEmpty() || !draw.HasPseqName(source))
+            return false;
+        const std::shared_ptr<plotwerk::PSeq> from = draw.GetPSeq();
+        draw.InitPSeq();
+        *draw.GetPSeq() = *from;
+        draw.GetPSeq()->Color = 0;
+        draw.SavePseq(name);
+        active = name;
+        if (UpdateList)
+            ++listUpdates;
+        return true;
+    }
 
     // The names of the document in store order; the current element is lost.
     QStringList elementNames()

@@ -82,7 +82,9 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
-                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR"})
+                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR",
+                            "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
+                            "mnuConstructAutoCenPattern", "mnuTransformCurveScale"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
