@@ -1,6 +1,9 @@
 #include "autoconstruct/ConstructionDisplay.h"
 
+#include "core/ProgramValues.h"
 #include "drawcontrol/ElementStore.h"
+#include "drawcontrol/PlaneAxes.h"
+#include "engine/EngineReport.h"
 
 #include <utility>
 
@@ -39,6 +42,14 @@ void SetElementPosition(plotwerk::ElementStore& store, const plotwerk::Point& at
                                                      {"U", at.U}, {"V", at.V}, {"W", at.w}};
     for (const auto& [key, value] : values)
         store.SetDoubleProp(QString::fromLatin1(key), value);
+}
+
+const plotwerk::PlaneAxes* CurrentPlaneAxes()
+{
+    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);
+    if (!ax)
+        engine::ReportFailure(QStringLiteral("Unknown work plane \"%1\".").arg(core::CurrentWorkPlane));
+    return ax;
 }
 
 void WorkPlaneNormal(const QString& plane, double& u, double& v, double& w)

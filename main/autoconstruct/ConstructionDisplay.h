@@ -5,6 +5,7 @@
 namespace plotwerk {
 class ElementStore;
 struct Point;
+struct PlaneAxes;
 }
 
 namespace autoconstruct {
@@ -21,6 +22,9 @@ void SetConstructionDisplay(plotwerk::ElementStore& store);
 void SetNewElementDisplay(plotwerk::ElementStore& store);
 // "X", "Y", "Z" and "U", "V", "W" of the current element from a position and direction.
 void SetElementPosition(plotwerk::ElementStore& store, const plotwerk::Point& at);
+// The axes of the current work plane; nullptr (reported, abort flag under a macro run) for an
+// unknown plane word.
+const plotwerk::PlaneAxes* CurrentPlaneAxes();
 // The normal of the work plane, as circles carry it: "XY" (0, 0, 1), "YZ" (1, 0, 0), "ZX" (0, 1, 0).
 void WorkPlaneNormal(const QString& plane, double& u, double& v, double& w);
 

@@ -51,12 +51,8 @@ bool isCurve(plotwerk::Draw2D& d) { return d.GetStringProp(QStringLiteral("EleTy
 bool startCopyPattern(plotwerk::Draw2D& d, const QString& OriName, const plotwerk::PlaneAxes*& ax,
                       CopySourceValues& src)
 {
-    ax = plotwerk::planeAxes(core::CurrentWorkPlane);
-    if (!ax) {
-        engine::ReportFailure(QStringLiteral("Unknown work plane \"%1\".").arg(core::CurrentWorkPlane));
-        return false;
-    }
-    return readCopySource(d, OriName, src);
+    ax = CurrentPlaneAxes();
+    return ax && readCopySource(d, OriName, src);
 }
 
 } // namespace

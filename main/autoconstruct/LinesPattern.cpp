@@ -160,11 +160,9 @@ bool BuildLinesPattern(const LinesPatternFields& f, const std::function<void(int
 {
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
-    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);
-    if (!ax) {
-        engine::ReportFailure(QStringLiteral("Unknown work plane \"%1\".").arg(core::CurrentWorkPlane));
+    const plotwerk::PlaneAxes* ax = CurrentPlaneAxes();
+    if (!ax)
         return false;
-    }
     CheckedLinesPattern c;
     if (!checkLinesPattern(f, *ax, c))
         return false;

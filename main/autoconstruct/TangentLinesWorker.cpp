@@ -101,11 +101,9 @@ bool TanCirCir(const QString& List1Text, const QString& List2Text, const QString
 {
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
-    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);
-    if (!ax) {
-        engine::ReportFailure(QStringLiteral("Unknown work plane \"%1\".").arg(core::CurrentWorkPlane));
+    const plotwerk::PlaneAxes* ax = CurrentPlaneAxes();
+    if (!ax)
         return false;
-    }
     TangentSource first, second;
     if (!readTangentCircle(d, List1Text, first) || !readTangentCircle(d, List2Text, second))
         return false;
