@@ -40,7 +40,9 @@ void RegisterMacroCommands(frmMain& main)
     serve({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS"}, exports::ReplayResultExportBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle", "FFilter", "NormalizePoints", "ConvDevToPoints"},
           curveops::ReplayCurveOpsBlock);
-    serve({"AutoConstruct", "TangentCircleCircle"}, autoconstruct::ReplayAutoConstructBlock);
+    serve({"AutoConstruct", "TangentCircleCircle", "LinesPattern", "PolarPattern", "RectPattern", "AutoCenter",
+           "AutoCenterPattern", "ScaleCurves1", "ScaleCurves"},
+          autoconstruct::ReplayAutoConstructBlock);
     serve({"PerPnt", "MidPnt", "Activate", "FindExtPntCSY", "FindExtPntREF", "ParallelLine", "BuildPointExtracted",
            "BuildPointExtracted1", "TangentPointCircle", "MedianLine", "PerpLine"},
           derived::ReplayDerivedBlock);

@@ -3,30 +3,15 @@
 // from the dialog's worker. The curve: straight runs joined by quarter arcs of radius 10.
 #include <benchmark/benchmark.h>
 
+#include "AutoConstructBenchDocument.h"
+
 #include "autoconstruct/EngineSegmentation.h"
 #include "autoconstruct/GrowingSegmentation.h"
-#include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
-#include "tests/core/MainWindowStub.h"
-
-#include <QTemporaryDir>
 
 #include <cmath>
 
 namespace {
-
-MainWindowStub& segmentationDocument()
-{
-    static QTemporaryDir folder;
-    static MainWindowStub w;
-    static const bool ready = [] {
-        qputenv("ZOLVANE_TEMP", QFile::encodeName(folder.path() + QStringLiteral("/exchange")));
-        core::ProgramFolder = QStringLiteral(ZOLVANE_PROGRAM_DIR "/");
-        return true;
-    }();
-    (void)ready;
-    return w;
-}
 
 // `n` points: a straight run of 50 units and a quarter arc of radius 10, repeated, turning left.
 void addSteppedCurve(MainWindowStub& w, const QString& name, int n)
@@ -53,7 +38,7 @@ void addSteppedCurve(MainWindowStub& w, const QString& name, int n)
 
 void BM_GrowingRangesReplay1000(benchmark::State& state)
 {
-    MainWindowStub& w = segmentationDocument();
+    MainWindowStub& w = AutoConstructBenchDocument();
     addSteppedCurve(w, QStringLiteral("SRC1K"), 1000);
     for (auto _ : state) {
         if (!autoconstruct::AutoSearch(QStringLiteral("SRC1K"), 0, 0.01, 20, QStringLiteral("G")))
@@ -65,7 +50,7 @@ BENCHMARK(BM_GrowingRangesReplay1000)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_EngineSegmentation100k(benchmark::State& state)
 {
-    MainWindowStub& w = segmentationDocument();
+    MainWindowStub& w = AutoConstructBenchDocument();
     addSteppedCurve(w, QStringLiteral("SRC100K"), 100000);
     for (auto _ : state) {
         if (!autoconstruct::AutoSearchCRV(QStringLiteral("SRC100K"), 0.01, 20, QStringLiteral("E"), QString()))

@@ -2,6 +2,7 @@
 
 #include "curve/Logger.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace curve {
@@ -94,6 +95,14 @@ bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Lin
     });
 }
 
+void dropRepeatedNodeCrossings(PointList& found, size_t from, bool closed)
+{
+    const auto sameCrossing = [](const Point2D& a, const Point2D& b) { return pointDistance(a, b) < 1e-6; };
+    found.erase(std::unique(found.begin() + static_cast<std::ptrdiff_t>(from), found.end(), sameCrossing), found.end());
+    if (closed && found.size() > from + 1 && sameCrossing(found[from], found.back()))
+        found.pop_back();
+}
+
 bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve)
 {
     double prev = 0;
@@ -129,6 +138,7 @@ bool lineIntersections(Spline& curve, double ux, double uy, double px, double py
     const int last = curve.pointCount() - 1 + (curve.isClosed() ? 1 : 0);
     Vec2 prev;
     curve.evalPoint(0, prev);
+    const size_t before = found.size();
     for (int i = 1; i <= last; ++i) {
         Vec2 p;
         curve.evalPoint(i, p);
@@ -138,6 +148,7 @@ bool lineIntersections(Spline& curve, double ux, double uy, double px, double py
             return false;
         prev = p;
     }
+    dropRepeatedNodeCrossings(found, before, curve.isClosed());
     return !found.empty();
 }
 

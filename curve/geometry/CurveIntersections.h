@@ -22,6 +22,9 @@ bool lineIntersections(Spline& curve, double ux, double uy, double px, double py
 bool lineIntersections(Spline& curve, const Line2D& line, PointList& found);
 } // namespace mu
 
+// A node on the line ends one interval and starts the next, and a closed curve's first node is
+// also its last: the crossings from `from` on keep one of each such pair.
+void dropRepeatedNodeCrossings(PointList& found, size_t from, bool closed);
 // The crossings with the line between the parameters s0 and s1, sampled every 0.1.
 bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve);
 bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line);

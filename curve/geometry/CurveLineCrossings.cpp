@@ -87,12 +87,14 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
 {
     const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
     index_.itemsMeeting(line, candidates_);
+    const size_t before = found.size();
     for (int item : candidates_) {
         const size_t i = static_cast<size_t>(item) + 1;
         if (mayCross(i, line)
             && !scanLineSegment(static_cast<double>(i) - 1, static_cast<double>(i), line, found, curve_))
             return false;
     }
+    dropRepeatedNodeCrossings(found, before, curve_.isClosed());
     return !found.empty();
 }
 

@@ -1,6 +1,7 @@
 #include "autoconstruct/AutoConstructMacroReplay.h"
 
 #include "autoconstruct/GrowingSegmentation.h"
+#include "autoconstruct/PatternMacroReplay.h"
 #include "autoconstruct/TangentLinesWorker.h"
 #include "autoconstruct/frmAutoConstruct.h"
 #include "core/AppSettings.h"
@@ -90,7 +91,7 @@ ReplayOutcome ReplayAutoConstructBlock(const std::vector<clsCommand>& block)
     }
     if (name == QLatin1String("AutoConstruct"))
         return replayAutoConstruct(block);
-    return ReplayOutcome::NotEngineBlock;
+    return ReplayPatternBlock(block);
 }
 
 } // namespace autoconstruct

@@ -87,10 +87,9 @@ void storeTangentLine(plotwerk::Draw2D& d, const plotwerk::PlaneAxes& ax, const 
     d.DeletePseqName(name);
     d.InitPSeq();
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("LIN"));
-    const std::pair<const char*, double> values[] = {{"X", pos.x}, {"Y", pos.y}, {"Z", pos.z}, {"U", pos.U},
-                                                     {"V", pos.V}, {"W", pos.w}, {"D", 0}, {"E", 0}, {"F", 0}};
-    for (const auto& [key, value] : values)
-        d.SetDoubleProp(QString::fromLatin1(key), value);
+    SetElementPosition(d, pos);
+    for (const char* key : {"D", "E", "F"})
+        d.SetDoubleProp(QString::fromLatin1(key), 0);
     d.SetLongProp(QStringLiteral("Color"), core::AppSettings.DefColorLIN);
     SetConstructionDisplay(d);
     d.SavePseq(name);
@@ -102,11 +101,9 @@ bool TanCirCir(const QString& List1Text, const QString& List2Text, const QString
 {
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
-    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);
-    if (!ax) {
-        engine::ReportFailure(QStringLiteral("Unknown work plane \"%1\".").arg(core::CurrentWorkPlane));
+    const plotwerk::PlaneAxes* ax = CurrentPlaneAxes();
+    if (!ax)
         return false;
-    }
     TangentSource first, second;
     if (!readTangentCircle(d, List1Text, first) || !readTangentCircle(d, List2Text, second))
         return false;

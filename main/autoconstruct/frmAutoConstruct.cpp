@@ -1,5 +1,7 @@
 #include "autoconstruct/frmAutoConstruct.h"
 
+#include "autoconstruct/DialogFields.h"
+
 #include "autoconstruct/EngineSegmentation.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -124,10 +126,7 @@ bool frmAutoConstruct::AutoConstructObjects(bool Test)
     for (const auto& c : checks) {
         if (c.ok)
             continue;
-        platform::MsgBox(engine::KeyText(QStringLiteral("G35"), QStringLiteral("Enter a valid number!")));
-        c.field->selectAll();
-        c.field->setFocus();
-        return false;
+        return autoconstruct::RefuseNumberField(c.field);
     }
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();

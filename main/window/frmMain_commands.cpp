@@ -5,6 +5,11 @@
 #include "window/frmMain.h"
 
 #include "autoconstruct/frmAutoConstruct.h"
+#include "autoconstruct/frmAutoCenter.h"
+#include "autoconstruct/frmAutoCenterPattern.h"
+#include "autoconstruct/frmLinesPattern.h"
+#include "autoconstruct/frmPattern.h"
+#include "autoconstruct/frmScale.h"
 #include "autoconstruct/frmTanCirCir.h"
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
@@ -173,6 +178,12 @@ void frmMain::connectCommands()
         {"mnuConstructMidLine", -1, onceModeless<frmMidLine>(this)},
         {"mnuConstructPerpLine", -1, onceModeless<frmPerpLine>(this)},
         {"mnuConstructTanLine", -1, onceModeless<frmTanPntCir>(this)},
+        {"mnuConstructAutoCen", -1, once<frmAutoCenter>([this] { return frmAutoCenter::Open(this); })},
+        {"mnuConstructAutoCenPattern", -1,
+         once<frmAutoCenterPattern>([this] { return frmAutoCenterPattern::Open(this); })},
+        {"mnuUtilsLinePattern", -1, once<frmLinesPattern>([this] { return frmLinesPattern::Open(this); })},
+        {"mnuUtilsPattern", -1, once<frmPattern>([this] { return frmPattern::Open(this); })},
+        {"mnuTransformCurveScale", -1, [this] { frmScale::Open(this); }},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
         {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
              auto* d = new curveops::frmSortAngle(this);

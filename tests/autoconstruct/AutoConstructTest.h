@@ -43,6 +43,26 @@ protected:
         d.SetBoolProp(QStringLiteral("Visible"), true);
         d.SavePseq(name);
     }
+    // A six-pointed star about (cx, cy): tips at radius 20 at 0, 60, ... degrees, roots at
+    // radius 14 between them, straight flanks of `perFlank` points each; fewer than 12 flanks
+    // leave it open.
+    void addStar(const QString& name, double cx, double cy, int perFlank, int flanks = 12)
+    {
+        d.InitPSeq();
+        for (int corner = 0; corner < flanks; ++corner) {
+            const double r0 = corner % 2 ? 14 : 20, r1 = corner % 2 ? 20 : 14;
+            const double a0 = corner * M_PI / 6, a1 = (corner + 1) * M_PI / 6;
+            for (int k = 0; k < perFlank; ++k) {
+                const double t = double(k) / perFlank;
+                const double x = (1 - t) * r0 * std::cos(a0) + t * r1 * std::cos(a1);
+                const double y = (1 - t) * r0 * std::sin(a0) + t * r1 * std::sin(a1);
+                d.LoadLine(cx + x, cy + y, 0, 0, 0, 0, 0, 0.02, -0.02);
+            }
+        }
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        d.SetBoolProp(QStringLiteral("Closed"), flanks == 12);
+        d.SavePseq(name);
+    }
     void clearDocument()
     {
         while (d.CountPSeq() > 0)

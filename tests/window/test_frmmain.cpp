@@ -89,7 +89,9 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructParLin", "mnuConstructMidLine", "mnuConstructPerpLine", "mnuConstructTanLine",
                             "mnuCurveSelect", "mnuTransformGENPTS", "mnuEditDelAll",
                             "mnuCurveFilter", "mnuCurveConvDevtoPoints",
-                            "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate"})
+                            "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
+                            "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
+                            "mnuConstructAutoCenPattern", "mnuTransformCurveScale"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
