@@ -9,6 +9,7 @@
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "document/DocumentHost.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "engine/DialogSupport.h"
@@ -128,6 +129,8 @@ bool replayScaleCurvesLine(const clsCommand& c)
         return false;
     }
     core::CurrentWorkPlane = c.Arg2.trimmed();
+    if (document::DocumentHost* host = document::documentHost())
+        host->ShowWorkPlane(core::CurrentWorkPlane); // the window's work-plane marks follow
     // A reference that does not evaluate is 0, as recorded blocks expect.
     const modOthers::ExpressionValue rx = modOthers::EvaluateExpression(c.Arg7);
     const modOthers::ExpressionValue ry = modOthers::EvaluateExpression(c.Arg8);

@@ -87,6 +87,10 @@ frmLinesPattern::frmLinesPattern(QWidget* parent) : QDialog(parent)
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(new QLabel(QStringLiteral("Type"), this));
     typeRow->addWidget(comboType);
+    Frame01 = new autoconstruct::PatternSketch(autoconstruct::PatternSketch::Shape::ParallelLines, this);
+    Frame02 = new autoconstruct::PatternSketch(autoconstruct::PatternSketch::Shape::PencilOfLines, this);
+    typeRow->addWidget(Frame01);
+    typeRow->addWidget(Frame02);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(typeRow);
     layout->addWidget(Frame1);
@@ -141,6 +145,8 @@ void frmLinesPattern::comboType_Click()
     const bool polar = comboType->currentIndex() == 1;
     Frame1->setVisible(!polar);
     Frame2->setVisible(polar);
+    Frame01->setVisible(!polar);
+    Frame02->setVisible(polar);
 }
 
 void frmLinesPattern::comboCoords_Click(int which)

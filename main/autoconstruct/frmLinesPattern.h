@@ -5,6 +5,7 @@
 // actions are kept while the dialog is open and go to the macro recorder as one
 // "LinesPattern" block at OK, so commands recorded meanwhile are not lost; a cancelled dialog
 // records nothing. The player fills the same controls and presses OK (OKButton_ClickMacro).
+#include "autoconstruct/PatternSketch.h"
 #include "autoconstruct/LinesPattern.h"
 #include "core/clsCommand.h"
 
@@ -28,6 +29,8 @@ public:
     QComboBox* comboType;   // 0 linear, 1 polar
     QGroupBox* Frame1;      // linear
     QGroupBox* Frame2;      // polar
+    autoconstruct::PatternSketch* Frame01; // sketch of the first pattern
+    autoconstruct::PatternSketch* Frame02; // sketch of the polar pattern
     QLineEdit *txtStartAng, *txtEndAng, *txtStepAng, *txtX1, *txtY1;
     QComboBox* comboCoords1;
     QLineEdit *txtX2, *txtY2, *txtAng, *txtStepX, *txtStepY, *txtNum;

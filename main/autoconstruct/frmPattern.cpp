@@ -79,6 +79,10 @@ frmPattern::frmPattern(QWidget* parent) : QDialog(parent)
     auto* top = new QHBoxLayout;
     top->addWidget(labType);
     top->addWidget(comboType);
+    Frame01 = new autoconstruct::PatternSketch(autoconstruct::PatternSketch::Shape::Grid, this);
+    Frame02 = new autoconstruct::PatternSketch(autoconstruct::PatternSketch::Shape::PencilOfLines, this);
+    top->addWidget(Frame01);
+    top->addWidget(Frame02);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(Frame1);
@@ -100,6 +104,8 @@ void frmPattern::comboType_Click()
     const bool polar = comboType->currentIndex() == 1;
     Frame1->setVisible(!polar);
     Frame2->setVisible(polar);
+    Frame01->setVisible(!polar);
+    Frame02->setVisible(polar);
 }
 
 bool frmPattern::OKButton_Click()

@@ -2,6 +2,7 @@
 // Dialog of the polar and rectangular copy patterns of the store's current element. OK checks
 // the fields of the chosen type (expressions allowed), records "PolarPattern" or "RectPattern"
 // and has RotatePattern or RectPattern (CopyPatterns.h) make the copies, then closes.
+#include "autoconstruct/PatternSketch.h"
 #include <QDialog>
 
 class QComboBox;
@@ -20,6 +21,8 @@ public:
     QComboBox* comboType;   // 0 rectangular, 1 polar
     QGroupBox* Frame1;      // rectangular
     QGroupBox* Frame2;      // polar
+    autoconstruct::PatternSketch* Frame01; // sketch of the first pattern
+    autoconstruct::PatternSketch* Frame02; // sketch of the polar pattern
     QLabel *labNum, *labStep, *labStepX, *labNumX, *labStepY, *labNumY;
     QLineEdit *txtNum, *txtStep, *txtStepX, *txtNumX, *txtStepY, *txtNumY;
     QPushButton* OKButton;

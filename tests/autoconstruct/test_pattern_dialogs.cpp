@@ -96,6 +96,14 @@ TEST_F(PatternDialogsTest, CopyPatternDialogRefusesBadFieldsAndRecordsTheTexts)
     core::MacroRecordingFlag = true;
     frmPattern dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Pattern C"));
+    // the red sketch follows the chosen pattern
+    EXPECT_TRUE(dialog.Frame01->isHidden());
+    EXPECT_FALSE(dialog.Frame02->isHidden());
+    dialog.comboType->setCurrentIndex(0);
+    EXPECT_FALSE(dialog.Frame01->isHidden());
+    EXPECT_TRUE(dialog.Frame02->isHidden());
+    EXPECT_EQ(dialog.Frame01->shape(), autoconstruct::PatternSketch::Shape::Grid);
+    dialog.comboType->setCurrentIndex(1);
     dialog.txtStep->setText("((");
     EXPECT_FALSE(dialog.OKButton_Click());
     EXPECT_EQ(boxes.shown().size(), 1);
