@@ -125,7 +125,7 @@ frmLinesPattern* frmLinesPattern::Open(QWidget* owner) { return generate::OpenDi
 void frmLinesPattern::note(const QString& keyword, const QString& arg2)
 {
     if (core::MacroRecordingFlag)
-        kept_.push_back(clsCommand{kLinesPatternInner, keyword, arg2});
+        kept_.push_back(clsCommand::Line(kLinesPatternInner, {keyword, arg2}));
 }
 
 bool frmLinesPattern::eventFilter(QObject* watched, QEvent* event)

@@ -1,10 +1,12 @@
 #include "core/modOthers_pick.h"
 
 #include "core/MainWindowLink.h"
+#include "core/Picker.h"
 #include "core/ProgramValues.h"
 #include "core/WorkPlaneProps.h"
 #include "common/geometry/DegMath.h"
 #include "core/modMath.h"
+#include "drawcontrol/ColorCodes.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "platform/numtext/NumText.h"
@@ -102,6 +104,29 @@ int FindNearestElement(double x, double y, bool curves, bool lines, bool circles
         }
     }
     return result;
+}
+
+bool PickWindowCorners(QWidget* dialog, core::PickResult (&corner)[2])
+{
+    core::MainWindowLink& main = *core::mainWindow();
+    plotwerk::Draw2D& d = main.Draw2D1();
+    d.DrawProp();
+    const char* keys[2] = {"G15", "G16"};
+    const char* texts[2] = {"Click the first point on the drawing (Esc cancels)",
+                            "Click the second point on the drawing (Esc cancels)"};
+    for (int k = 0; k < 2; ++k) {
+        core::PickRequest request;
+        const QString text = main.GetText(QLatin1String(keys[k]));
+        request.prompt = text.isEmpty() ? QLatin1String(texts[k]) : text;
+        request.cursor = core::PickCursor::Target;
+        request.dialog = dialog;
+        corner[k] = main.PickService().PickPosition(request);
+        if (!corner[k].picked)
+            return false;
+        d.DRAWSTR(corner[k].planeX, corner[k].planeY, QStringLiteral("1"), QStringLiteral("left"), QStringLiteral("up"));
+        d.DRAWPNT(corner[k].planeX, corner[k].planeY, QStringLiteral("o"), 0.01, plotwerk::colorcode::kRed);
+    }
+    return true;
 }
 
 } // namespace modOthers

@@ -6,6 +6,12 @@
 
 #include <vector>
 
+class QWidget;
+
+namespace core {
+struct PickResult;
+}
+
 namespace plotwerk {
 struct Point;
 }
@@ -19,6 +25,10 @@ void DrawElementHighlight(qint32 color);
 // Red dots (solid pen of width 10, lines of length zero) on the points of the given numbers
 // (1-based; numbers outside the list are skipped), in the current work plane; the pen is reset.
 void MarkPointsRed(const std::vector<plotwerk::Point>& points, const std::vector<int>& numbers);
+
+// The two corners of a window picked on the drawing ("G15", "G16"), each marked with a "1" and a
+// red circle as it is picked; false when either pick is cancelled (Esc).
+bool PickWindowCorners(QWidget* dialog, core::PickResult (&corner)[2]);
 
 // Index (1-based) of the visible element of a chosen type nearest to (x, y), 0 when none; ties go
 // to the earlier element, the element named `skipName` is never found. `distance` is written

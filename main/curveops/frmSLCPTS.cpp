@@ -33,7 +33,6 @@ namespace {
 using engine::KeyText;
 
 constexpr qint32 kSelGreen = 65280;
-constexpr qint32 kSelRed = 255;
 const QString kSelBlock = QStringLiteral("SelectPoints");
 const QString kSelInner = QStringLiteral("  SelectPoints");
 
@@ -233,24 +232,9 @@ void frmSLCPTS::selectRun(double x1, double y1, double z1, double x2, double y2,
 
 bool frmSLCPTS::SLCPTS_Click()
 {
-    core::MainWindowLink& main = *core::mainWindow();
-    plotwerk::Draw2D& d = main.Draw2D1();
-    d.DrawProp();
     core::PickResult corner[2];
-    const char* keys[2] = {"G15", "G16"};
-    const char* texts[2] = {"Click the first point on the drawing (Esc cancels)",
-                            "Click the second point on the drawing (Esc cancels)"};
-    for (int k = 0; k < 2; ++k) {
-        core::PickRequest request;
-        request.prompt = KeyText(QLatin1String(keys[k]), QLatin1String(texts[k]));
-        request.cursor = core::PickCursor::Target;
-        request.dialog = this;
-        corner[k] = main.PickService().PickPosition(request);
-        if (!corner[k].picked)
-            return false;
-        d.DRAWSTR(corner[k].planeX, corner[k].planeY, QStringLiteral("1"), QStringLiteral("left"), QStringLiteral("up"));
-        d.DRAWPNT(corner[k].planeX, corner[k].planeY, QStringLiteral("o"), 0.01, kSelRed);
-    }
+    if (!modOthers::PickWindowCorners(this, corner))
+        return false; // Esc: nothing selected, nothing recorded
     QStringList line{QStringLiteral("Click")};
     for (const core::PickResult& c : corner)
         for (double v : {c.x, c.y, c.z})

@@ -29,8 +29,6 @@ namespace {
 
 using engine::KeyText;
 
-constexpr qint32 kRed = 255;
-
 plotwerk::Draw2D& drawing() { return core::mainWindow()->Draw2D1(); }
 
 // A model position in the two coordinates of the work plane.
@@ -161,24 +159,9 @@ void SegmentDialog::selectRun(double planeX1, double planeY1, double planeX2, do
 
 bool SegmentDialog::butSel_Click()
 {
-    core::MainWindowLink& main = *core::mainWindow();
-    plotwerk::Draw2D& d = main.Draw2D1();
-    d.DrawProp();
     core::PickResult corner[2];
-    const char* keys[2] = {"G15", "G16"};
-    const char* texts[2] = {"Click the first point on the drawing (Esc cancels)",
-                            "Click the second point on the drawing (Esc cancels)"};
-    for (int k = 0; k < 2; ++k) {
-        core::PickRequest request;
-        request.prompt = KeyText(QLatin1String(keys[k]), QLatin1String(texts[k]));
-        request.cursor = core::PickCursor::Target;
-        request.dialog = this;
-        corner[k] = main.PickService().PickPosition(request);
-        if (!corner[k].picked)
-            return false; // Esc: nothing selected, nothing recorded
-        d.DRAWSTR(corner[k].planeX, corner[k].planeY, QStringLiteral("1"), QStringLiteral("left"), QStringLiteral("up"));
-        d.DRAWPNT(corner[k].planeX, corner[k].planeY, QStringLiteral("o"), 0.01, kRed);
-    }
+    if (!modOthers::PickWindowCorners(this, corner))
+        return false; // Esc: nothing selected, nothing recorded
     QStringList xyz;
     for (const core::PickResult& c : corner)
         for (double v : {c.x, c.y, c.z})
