@@ -9,6 +9,8 @@
 #include "curveops/PointSelection.h"
 #include "curveops/PointSorting.h"
 #include "curveops/PointTransform.h"
+#include "curveops/TolBandCopy.h"
+#include "curveops/frmAssignTolBand.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineReport.h"
 #include "platform/numtext/NumText.h"
@@ -162,6 +164,14 @@ ReplayOutcome replayConvDevToPoints(const clsCommand& s)
     return replayOutcome(ConvertDeviationsToPoints(s.Arg2, flag(s.Arg3), flag(s.Arg4)));
 }
 
+// Arg4 (the plane of the recording) is not read: the "WorkPlane" block before it set the plane.
+ReplayOutcome replayCopyTolBand(const clsCommand& s)
+{
+    const bool ok = AssignTolBand(s.Arg2, s.Arg3, core::CurrentWorkPlane);
+    frmAssignTolBand::Unload();
+    return replayOutcome(ok);
+}
+
 const clsCommand* replayStartLine(const std::vector<clsCommand>& block)
 {
     for (const clsCommand& c : block)
@@ -179,7 +189,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
     const QString name = block.front().CommandName.trimmed();
     const bool mine = name == QLatin1String("GenPts") || name == QLatin1String("SelectPoints") ||
                       name == QLatin1String("SortToAngle") || name == QLatin1String("FFilter") ||
-                      name == QLatin1String("NormalizePoints") || name == QLatin1String("ConvDevToPoints");
+                      name == QLatin1String("NormalizePoints") || name == QLatin1String("ConvDevToPoints") ||
+                      name == QLatin1String("CopyTolBand");
     const clsCommand* s = replayStartLine(block);
     if (!mine || !s)
         return ReplayOutcome::NotEngineBlock;
@@ -193,6 +204,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
         return replayNormalizePoints(*s);
     if (name == QLatin1String("ConvDevToPoints"))
         return replayConvDevToPoints(*s);
+    if (name == QLatin1String("CopyTolBand"))
+        return replayCopyTolBand(*s);
     return replayOutcome(SortToAngle(s->Arg2, s->Arg3, s->Arg4, s->Arg5, s->Arg6));
 }
 

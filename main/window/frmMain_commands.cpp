@@ -19,6 +19,7 @@
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
 #include "engine/frmBFIT2D.h"
+#include "curveops/frmAssignTolBand.h"
 #include "curveops/frmConvDevtoPoints.h"
 #include "curveops/frmDeleteAll.h"
 #include "curveops/frmFilter.h"
@@ -213,6 +214,7 @@ void frmMain::connectCommands()
              d->show();
              return d;
          })},
+        {"mnuCurveCopyTolBand", -1, [this] { curveops::frmAssignTolBand::Open(this); }},
         {"mnuTransformInvertAxis", -1, [this] { mnuTransformInvertAxis_Click(); }},
         {"mnuTransformCurveShift", -1, [this] { frmShift::Open(this); }},
         {"mnuTransformCurveRotate", -1, [this] { frmRotate::Open(this); }},

@@ -88,7 +88,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructPERPNT", "mnuConstructMIDPNT", "mnuConstructFGEX2D", "mnuConstructPNTE",
                             "mnuConstructParLin", "mnuConstructMidLine", "mnuConstructPerpLine", "mnuConstructTanLine",
                             "mnuCurveSelect", "mnuTransformGENPTS", "mnuEditDelAll",
-                            "mnuCurveFilter", "mnuCurveConvDevtoPoints",
+                            "mnuCurveFilter", "mnuCurveConvDevtoPoints", "mnuCurveCopyTolBand",
                             "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale"})
