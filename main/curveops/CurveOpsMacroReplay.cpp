@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "curveops/AlignmentMacroReplay.h"
 #include "curveops/CamLaws.h"
 #include "curveops/CurveFilter.h"
 #include "curveops/CurveResampling.h"
@@ -187,6 +188,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
     if (block.empty())
         return ReplayOutcome::NotEngineBlock;
     const QString name = block.front().CommandName.trimmed();
+    if (name == QLatin1String("Alignment"))
+        return ReplayAlignmentBlock(block);
     const bool mine = name == QLatin1String("GenPts") || name == QLatin1String("SelectPoints") ||
                       name == QLatin1String("SortToAngle") || name == QLatin1String("FFilter") ||
                       name == QLatin1String("NormalizePoints") || name == QLatin1String("ConvDevToPoints") ||

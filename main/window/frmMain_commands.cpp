@@ -19,6 +19,7 @@
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
 #include "engine/frmBFIT2D.h"
+#include "curveops/frmAlign.h"
 #include "curveops/frmAssignTolBand.h"
 #include "curveops/frmConvDevtoPoints.h"
 #include "curveops/frmDeleteAll.h"
@@ -186,6 +187,12 @@ void frmMain::connectCommands()
         {"mnuUtilsPattern", -1, once<frmPattern>([this] { return frmPattern::Open(this); })},
         {"mnuTransformCurveScale", -1, [this] { frmScale::Open(this); }},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
+        {"mnuTransformAlign", -1, once<curveops::frmAlign>([this] {
+             auto* d = new curveops::frmAlign(this);
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+             return d;
+         })},
         {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
              auto* d = new curveops::frmSortAngle(this);
              d->setAttribute(Qt::WA_DeleteOnClose);

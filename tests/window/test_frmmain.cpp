@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
-                              "mnuTransformAlign", "mnuMeasureDirect",
+                              "mnuMeasureDirect",
                               "mnuFileMacroVar", "mnuFileExportTVX"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
@@ -91,7 +91,8 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuCurveFilter", "mnuCurveConvDevtoPoints", "mnuCurveCopyTolBand",
                             "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
-                            "mnuConstructAutoCenPattern", "mnuTransformCurveScale"})
+                            "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
+                            "mnuTransformAlign"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
