@@ -38,7 +38,8 @@ void RegisterMacroCommands(frmMain& main)
     serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
     serve({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"}, fit::ReplayFitBlock);
     serve({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS"}, exports::ReplayResultExportBlock);
-    serve({"GenPts", "SelectPoints", "SortToAngle", "FFilter", "NormalizePoints", "ConvDevToPoints"},
+    serve({"GenPts", "SelectPoints", "SortToAngle", "FFilter", "NormalizePoints", "ConvDevToPoints",
+           "ConicalProjection"},
           curveops::ReplayCurveOpsBlock);
     serve({"AutoConstruct", "TangentCircleCircle", "LinesPattern", "PolarPattern", "RectPattern", "AutoCenter",
            "AutoCenterPattern", "ScaleCurves1", "ScaleCurves"},

@@ -4,6 +4,7 @@
 #include "core/ProgramValues.h"
 #include "curveops/CamLaws.h"
 #include "curveops/CurveFilter.h"
+#include "curveops/ConicalProjection.h"
 #include "curveops/CurveResampling.h"
 #include "curveops/frmConvDevtoPoints.h"
 #include "curveops/PointSelection.h"
@@ -162,6 +163,17 @@ ReplayOutcome replayConvDevToPoints(const clsCommand& s)
     return replayOutcome(ConvertDeviationsToPoints(s.Arg2, flag(s.Arg3), flag(s.Arg4)));
 }
 
+// Every "Start" line of the block is one projection.
+ReplayOutcome replayConicalProjection(const std::vector<clsCommand>& block)
+{
+    for (const clsCommand& c : block)
+        if (c.Arg1.trimmed() == QLatin1String("Start") &&
+            !MyAdjCon(c.Arg2, c.Arg3, c.Arg4, c.Arg5, c.Arg6, c.Arg7, c.Arg8))
+            return ReplayOutcome::Failed;
+    core::mainWindow()->DrawP(false);
+    return ReplayOutcome::Done;
+}
+
 const clsCommand* replayStartLine(const std::vector<clsCommand>& block)
 {
     for (const clsCommand& c : block)
@@ -179,7 +191,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
     const QString name = block.front().CommandName.trimmed();
     const bool mine = name == QLatin1String("GenPts") || name == QLatin1String("SelectPoints") ||
                       name == QLatin1String("SortToAngle") || name == QLatin1String("FFilter") ||
-                      name == QLatin1String("NormalizePoints") || name == QLatin1String("ConvDevToPoints");
+                      name == QLatin1String("NormalizePoints") || name == QLatin1String("ConvDevToPoints") ||
+                      name == QLatin1String("ConicalProjection");
     const clsCommand* s = replayStartLine(block);
     if (!mine || !s)
         return ReplayOutcome::NotEngineBlock;
@@ -193,6 +206,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
         return replayNormalizePoints(*s);
     if (name == QLatin1String("ConvDevToPoints"))
         return replayConvDevToPoints(*s);
+    if (name == QLatin1String("ConicalProjection"))
+        return replayConicalProjection(block);
     return replayOutcome(SortToAngle(s->Arg2, s->Arg3, s->Arg4, s->Arg5, s->Arg6));
 }
 

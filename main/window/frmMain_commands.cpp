@@ -21,6 +21,7 @@
 #include "engine/frmBFIT2D.h"
 #include "curveops/frmConvDevtoPoints.h"
 #include "curveops/frmDeleteAll.h"
+#include "curveops/frmADJCON.h"
 #include "curveops/frmFilter.h"
 #include "curveops/frmGENPTS.h"
 #include "curveops/frmPointsOnCurve.h"
@@ -185,6 +186,11 @@ void frmMain::connectCommands()
         {"mnuUtilsPattern", -1, once<frmPattern>([this] { return frmPattern::Open(this); })},
         {"mnuTransformCurveScale", -1, [this] { frmScale::Open(this); }},
         {"mnuTransformADJCYL", -1, once<frmADJCYL>([this] { return frmADJCYL::Open(this); })},
+        {"mnuTransformADJCON", -1,
+         [this] {
+             curveops::frmADJCON dlg(this);
+             dlg.exec();
+         }},
         {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
              auto* d = new curveops::frmSortAngle(this);
              d->setAttribute(Qt::WA_DeleteOnClose);
