@@ -1,7 +1,10 @@
 #include "curveops/CentreElements.h"
 
 #include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
+
+#include <QLineEdit>
 
 namespace curveops {
 
@@ -15,6 +18,13 @@ QStringList CentreElementNames()
             names << e->PSeqName;
     }
     return names;
+}
+
+void SetCentreFields(const QString& name, QLineEdit& x, QLineEdit& y)
+{
+    const QString plane = core::CurrentWorkPlane;
+    x.setText(name + QLatin1Char('.') + plane.left(1));
+    y.setText(name + QLatin1Char('.') + plane.mid(1, 1));
 }
 
 } // namespace curveops

@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -29,11 +30,20 @@ QString coneAxisOfPlane(const QString& workPlane)
     return QString();
 }
 
+// A refusal under the dialog's title; under a macro run no box: the abort flag and the log.
+void coneReport(const QString& text, int style = platform::vbCritical)
+{
+    if (core::MacroRunningFlag)
+        engine::ReportFailure(text, style);
+    else
+        platform::MsgBox(text, style, engine::KeyText(QStringLiteral("ADJCON"), QStringLiteral("Conical Projection")));
+}
+
 bool coneEvaluate(const QString& text, bool angle, const QString& failure, double& value)
 {
     const modOthers::ExpressionValue v = angle ? modOthers::EvaluateAngleText(text) : modOthers::EvaluateExpression(text);
     if (v.isError()) {
-        engine::ReportFailure(failure, platform::vbCritical);
+        coneReport(failure);
         return false;
     }
     value = v.toDouble();
@@ -56,18 +66,17 @@ bool MyAdjCon(const QString& OriName, const QString& ResName, const QString& Con
         !coneEvaluate(sHeight, false, engine::KeyText(hFailure, hFailure), height))
         return false;
     if (ResName.trimmed().isEmpty()) {
-        engine::ReportFailure(engine::KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")),
-                              platform::vbExclamation);
+        coneReport(engine::KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")), platform::vbExclamation);
         return false;
     }
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
     if (!d.LoadPseqName(OriName)) {
-        engine::ReportFailure(engine::MissingElementText(OriName), platform::vbCritical);
+        coneReport(engine::MissingElementText(OriName));
         return false;
     }
     if (!main->CopyObject(ResName, true) || !d.LoadPseqName(ResName)) {
-        engine::ReportFailure(engine::MissingElementText(ResName), platform::vbCritical);
+        coneReport(engine::MissingElementText(ResName));
         return false;
     }
     d.ADJCON(angle, ConeDir, height, cx, cy);

@@ -132,10 +132,7 @@ void frmADJCON::Combo1_Click(int index)
 {
     if (index < 0)
         return;
-    const QString name = Combo1->itemText(index);
-    const QString plane = core::CurrentWorkPlane;
-    txtX->setText(name + QLatin1Char('.') + plane.left(1));
-    txtY->setText(name + QLatin1Char('.') + plane.mid(1, 1));
+    SetCentreFields(Combo1->itemText(index), *txtX, *txtY);
 }
 
 void frmADJCON::cmdX2_Click()

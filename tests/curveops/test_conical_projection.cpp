@@ -154,6 +154,7 @@ TEST_F(ConicalProjectionTest, RefusedInputChangesNothing)
             } else {
                 ASSERT_EQ(boxes.shown().size(), 1) << r.what;
                 EXPECT_TRUE(boxes.lastPrompt().contains(QString::fromLatin1(r.message))) << boxes.lastPrompt().toStdString();
+                EXPECT_EQ(boxes.shown().back().title, QStringLiteral("Conical Projection")) << r.what;
             }
         }
     }
