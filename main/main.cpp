@@ -39,7 +39,7 @@ void RegisterMacroCommands(frmMain& main)
     serve({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"}, fit::ReplayFitBlock);
     serve({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS"}, exports::ReplayResultExportBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle", "FFilter", "NormalizePoints", "ConvDevToPoints",
-           "CopyTolBand", "Alignment"},
+           "CopyTolBand", "Alignment", "ConicalProjection"},
           curveops::ReplayCurveOpsBlock);
     serve({"AutoConstruct", "TangentCircleCircle", "LinesPattern", "PolarPattern", "RectPattern", "AutoCenter",
            "AutoCenterPattern", "ScaleCurves1", "ScaleCurves"},

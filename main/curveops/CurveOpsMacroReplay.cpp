@@ -5,6 +5,7 @@
 #include "curveops/AlignmentMacroReplay.h"
 #include "curveops/CamLaws.h"
 #include "curveops/CurveFilter.h"
+#include "curveops/ConicalProjection.h"
 #include "curveops/CurveResampling.h"
 #include "curveops/frmConvDevtoPoints.h"
 #include "curveops/PointSelection.h"
@@ -173,12 +174,14 @@ ReplayOutcome replayCopyTolBand(const clsCommand& s)
     return replayOutcome(ok);
 }
 
-const clsCommand* replayStartLine(const std::vector<clsCommand>& block)
+// Every "Start" line of the block is one projection.
+ReplayOutcome replayConicalProjection(const std::vector<clsCommand>& block)
 {
     for (const clsCommand& c : block)
-        if (c.Arg1.trimmed() == QLatin1String("Start"))
-            return &c;
-    return nullptr;
+        if (c.Arg1.trimmed() == QLatin1String("Start") && !MyAdjCon(c.Arg2, c.Arg3, c.Arg4, c.Arg5, c.Arg6, c.Arg7, c.Arg8))
+            return ReplayOutcome::Failed;
+    core::mainWindow()->DrawP(false);
+    return ReplayOutcome::Done;
 }
 
 } // namespace
@@ -193,8 +196,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
     const bool mine = name == QLatin1String("GenPts") || name == QLatin1String("SelectPoints") ||
                       name == QLatin1String("SortToAngle") || name == QLatin1String("FFilter") ||
                       name == QLatin1String("NormalizePoints") || name == QLatin1String("ConvDevToPoints") ||
-                      name == QLatin1String("CopyTolBand");
-    const clsCommand* s = replayStartLine(block);
+                      name == QLatin1String("CopyTolBand") || name == QLatin1String("ConicalProjection");
+    const clsCommand* s = engine::BlockLine(block, "Start");
     if (!mine || !s)
         return ReplayOutcome::NotEngineBlock;
     if (name == QLatin1String("GenPts"))
@@ -209,6 +212,8 @@ ReplayOutcome ReplayCurveOpsBlock(const std::vector<clsCommand>& block)
         return replayConvDevToPoints(*s);
     if (name == QLatin1String("CopyTolBand"))
         return replayCopyTolBand(*s);
+    if (name == QLatin1String("ConicalProjection"))
+        return replayConicalProjection(block);
     return replayOutcome(SortToAngle(s->Arg2, s->Arg3, s->Arg4, s->Arg5, s->Arg6));
 }
 

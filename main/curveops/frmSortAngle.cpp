@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "curveops/CentreElements.h"
 #include "curveops/PointSorting.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -24,19 +25,6 @@ QLineEdit* sortAngleNumberBox(QWidget* parent)
     box->setAlignment(Qt::AlignRight);
     box->setStyleSheet(QStringLiteral("color: blue"));
     return box;
-}
-
-// Names of the "PNT" and "CIR" elements in store order.
-QStringList sortAngleCentreNames()
-{
-    QStringList names;
-    const plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
-    for (int i = 1; i <= d.CountPSeq(); ++i) {
-        const auto e = d.PeekPseq(i);
-        if (e && (e->EleType == QLatin1String("PNT") || e->EleType == QLatin1String("CIR")))
-            names << e->PSeqName;
-    }
-    return names;
 }
 
 } // namespace
@@ -86,7 +74,7 @@ frmSortAngle::frmSortAngle(QWidget* parent) : QDialog(parent)
             cmdApply->setEnabled(true);
         }
     }
-    Combo1->addItems(sortAngleCentreNames());
+    Combo1->addItems(CentreElementNames());
     Combo1->setCurrentIndex(-1);
 
     connect(ObjList, &QListWidget::itemClicked, this, [this] { ObjList_Click(); });
@@ -107,10 +95,7 @@ void frmSortAngle::Combo1_Click(int index)
 {
     if (index < 0)
         return;
-    const QString name = Combo1->itemText(index);
-    const QString plane = core::CurrentWorkPlane;
-    txtX->setText(name + QLatin1Char('.') + plane.left(1));
-    txtY->setText(name + QLatin1Char('.') + plane.mid(1, 1));
+    SetCentreFields(Combo1->itemText(index), *txtX, *txtY);
 }
 
 void frmSortAngle::cmdApply_Click()

@@ -23,6 +23,7 @@
 #include "curveops/frmAssignTolBand.h"
 #include "curveops/frmConvDevtoPoints.h"
 #include "curveops/frmDeleteAll.h"
+#include "curveops/frmADJCON.h"
 #include "curveops/frmFilter.h"
 #include "curveops/frmGENPTS.h"
 #include "curveops/frmPointsOnCurve.h"
@@ -193,6 +194,11 @@ void frmMain::connectCommands()
              d->show();
              return d;
          })},
+        {"mnuTransformADJCON", -1,
+         [this] {
+             curveops::frmADJCON dlg(this);
+             dlg.exec();
+         }},
         {"mnuTransformSortToAngle", -1, once<curveops::frmSortAngle>([this] {
              auto* d = new curveops::frmSortAngle(this);
              d->setAttribute(Qt::WA_DeleteOnClose);

@@ -89,6 +89,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructParLin", "mnuConstructMidLine", "mnuConstructPerpLine", "mnuConstructTanLine",
                             "mnuCurveSelect", "mnuTransformGENPTS", "mnuEditDelAll",
                             "mnuCurveFilter", "mnuCurveConvDevtoPoints", "mnuCurveCopyTolBand",
+                            "mnuTransformADJCON",
                             "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
