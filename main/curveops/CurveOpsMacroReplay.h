@@ -2,7 +2,9 @@
 // Replay of the macro blocks of the curve operations: "GenPts" (field expression, sort by angle,
 // cam laws, plane conversions), "SelectPoints" (start, window picks, invert, deselect, created),
 // "SortToAngle", "FFilter" (harmonic filter), "NormalizePoints" (resampling) and
-// "ConvDevToPoints" and "CopyTolBand" (tolerance band copy), each through the same workers the dialogs call. Numbers in the lines are written with "."; a line that
+// "ConvDevToPoints", "CopyTolBand" (tolerance band copy) and "ConicalProjection", each through
+// the same workers the dialogs call; "Alignment" through its dialog (AlignmentMacroReplay.h).
+// Numbers in the lines are written with "."; a line that
 // cannot be replayed is reported (abort flag under a run).
 #include "core/clsCommand.h"
 #include "engine/EngineMacroReplay.h"

@@ -58,6 +58,20 @@ modOthers::ExpressionValue alignBoxValue(const QString& text)
     return modOthers::EvaluateExpression(text);
 }
 
+// Redraws the drawing and highlights the picked element in red, which becomes current; false
+// (reported) when it was deleted or renamed since the lists were filled.
+bool alignShowPicked(const QString& name)
+{
+    core::MainWindowLink& main = *core::mainWindow();
+    main.DrawP(false);
+    if (!main.Draw2D1().LoadPseqName(name)) {
+        engine::ReportFailure(QStringLiteral("The element \"%1\" is not in the document.").arg(name));
+        return false;
+    }
+    modOthers::DrawElementHighlight(255);
+    return true;
+}
+
 } // namespace
 
 frmAlign::frmAlign(QWidget* parent) : QDialog(parent)
@@ -186,14 +200,9 @@ void frmAlign::RotationClick()
 {
     if (Combo1->currentIndex() < 0)
         return;
-    core::MainWindowLink& main = *core::mainWindow();
-    plotwerk::Draw2D& d = main.Draw2D1();
-    main.DrawP(false);
-    if (!d.LoadPseqName(Combo1->currentText())) {
-        engine::ReportFailure(QStringLiteral("The element \"%1\" is not in the document.").arg(Combo1->currentText()));
+    if (!alignShowPicked(Combo1->currentText()))
         return;
-    }
-    modOthers::DrawElementHighlight(255);
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     const AlignmentPlaneNames p = AlignmentPlaneOf(core::CurrentWorkPlane);
     const double theta = AlignmentAngleFromLine(d.GetDoubleProp(p.na), d.GetDoubleProp(p.nb), Combo2->currentIndex());
     Text1->setText(numtext::FileToUser(numtext::Format(theta, u"####0.000000")));
@@ -205,14 +214,9 @@ void frmAlign::OriginClick(int which)
     QComboBox* combo = which == 0 ? Combo3 : Combo4;
     if (combo->currentIndex() < 0)
         return;
-    core::MainWindowLink& main = *core::mainWindow();
-    plotwerk::Draw2D& d = main.Draw2D1();
-    main.DrawP(false);
-    if (!d.LoadPseqName(combo->currentText())) {
-        engine::ReportFailure(QStringLiteral("The element \"%1\" is not in the document.").arg(combo->currentText()));
+    if (!alignShowPicked(combo->currentText()))
         return;
-    }
-    modOthers::DrawElementHighlight(255);
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     const AlignmentPlaneNames p = AlignmentPlaneOf(core::CurrentWorkPlane);
     const double value = -d.GetDoubleProp(which == 0 ? p.a : p.b);
     (which == 0 ? Text2 : Text3)->setText(numtext::FileToUser(numtext::Format(value, u"####0.000000")));
