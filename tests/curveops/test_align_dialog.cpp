@@ -55,8 +55,9 @@ protected:
         for (int i = 1; i <= recorded.CountCommands(); ++i) {
             block.push_back(recorded.Command(i));
             if (recorded.Command(i).Arg1.trimmed() == QLatin1String("End")) {
-                if (block.front().CommandName.trimmed() == QLatin1String("Alignment"))
+                if (block.front().CommandName.trimmed() == QLatin1String("Alignment")) {
                     ASSERT_EQ(curveops::ReplayCurveOpsBlock(block), curveops::ReplayOutcome::Done);
+                }
                 block.clear();
             }
         }
@@ -176,7 +177,7 @@ TEST_F(AlignDialogTest, LineAndPointPicksThenApplyMoveEveryElementAndRecordTheBl
 TEST_F(AlignDialogTest, ExpressionOffsetsAreReadOnceAlsoWhenReplayedUnderACommaLocale)
 {
     // P first: "-P.X" read per element would move later elements by 0 once P is at the origin.
-    for (const QString locale : {QStringLiteral("C"), QStringLiteral("de_DE")}) {
+    for (const QString& locale : {QStringLiteral("C"), QStringLiteral("de_DE")}) {
         useLocale(locale);
         buildAlignDocument();
         clsCommand start, rotate, ox, oy, created, end;
