@@ -32,6 +32,49 @@ QString shownName(QString name)
     return name;
 }
 
+// Notes the current element; on leaving, redraws without zooming and makes it current again.
+class CurrentElementKeeper {
+public:
+    CurrentElementKeeper() { name_ = core::mainWindow()->Draw2D1().GetPSeqName(); }
+    ~CurrentElementKeeper()
+    {
+        core::MainWindowLink* main = core::mainWindow();
+        if (!main)
+            return;
+        main->DrawP(false);
+        if (!name_.isEmpty())
+            main->Draw2D1().LoadPseqName(name_);
+    }
+    CurrentElementKeeper(const CurrentElementKeeper&) = delete;
+    CurrentElementKeeper& operator=(const CurrentElementKeeper&) = delete;
+
+private:
+    QString name_;
+};
+
+// The characteristics `keep` accepts, each element's progress mark drawn at the y that `markY`
+// gives for the characteristics collected so far.
+std::vector<Characteristic> CollectResults(const std::function<bool(const Characteristic&)>& keep,
+                                           const std::function<double(const std::vector<Characteristic>&)>& markY)
+{
+    std::vector<Characteristic> list;
+    core::MainWindowLink* main = core::mainWindow();
+    plotwerk::Draw2D& draw = main->Draw2D1();
+    std::function<void(const QString&)> mark;
+    if (markY)
+        mark = [&](const QString& name) {
+            draw.DRAWSTR(0, markY(list), name, QStringLiteral("left"), QStringLiteral("up"), false);
+        };
+    WalkDimensionResults(
+        draw,
+        [&](const Characteristic& c) {
+            if (keep(c))
+                list.push_back(c);
+        },
+        mark);
+    return list;
+}
+
 } // namespace
 
 QString ResultNumber(double value, int decimals) { return numtext::Format(value, modOthers::DecimalsFormat(decimals)); }
@@ -78,52 +121,24 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* error)
     return true;
 }
 
+bool ReadWholeFile(const QString& path, QByteArray* content, QString* error)
+{
+    content->clear();
+    if (!QFileInfo(path).isFile())
+        return true;
+    QFile old(path);
+    if (!old.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("The file %1 could not be read: %2").arg(path, old.errorString());
+        return false;
+    }
+    *content = old.readAll();
+    return true;
+}
+
 bool AppendWholeBlock(const QString& path, const QByteArray& block, QString* error)
 {
     QByteArray whole;
-    if (QFileInfo(path).isFile()) {
-        QFile old(path);
-        if (!old.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("The file %1 could not be read: %2").arg(path, old.errorString());
-            return false;
-        }
-        whole = old.readAll();
-    }
-    whole += block;
-    return WriteWholeFile(path, whole, error);
-}
-
-std::vector<Characteristic> CollectResults(const std::function<bool(const Characteristic&)>& keep,
-                                           const std::function<double(const std::vector<Characteristic>&)>& markY)
-{
-    std::vector<Characteristic> list;
-    core::MainWindowLink* main = core::mainWindow();
-    plotwerk::Draw2D& draw = main->Draw2D1();
-    std::function<void(const QString&)> mark;
-    if (markY)
-        mark = [&](const QString& name) {
-            draw.DRAWSTR(0, markY(list), name, QStringLiteral("left"), QStringLiteral("up"), false);
-        };
-    WalkDimensionResults(
-        draw,
-        [&](const Characteristic& c) {
-            if (keep(c))
-                list.push_back(c);
-        },
-        mark);
-    return list;
-}
-
-CurrentElementKeeper::CurrentElementKeeper() { name_ = core::mainWindow()->Draw2D1().GetPSeqName(); }
-
-CurrentElementKeeper::~CurrentElementKeeper()
-{
-    core::MainWindowLink* main = core::mainWindow();
-    if (!main)
-        return;
-    main->DrawP(false);
-    if (!name_.isEmpty())
-        main->Draw2D1().LoadPseqName(name_);
+    return ReadWholeFile(path, &whole, error) && WriteWholeFile(path, whole + block, error);
 }
 
 bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
@@ -134,7 +149,7 @@ bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
     const std::vector<Characteristic> list = CollectResults(keep, markY);
     QString error;
     if (!AcceptExportNames(list, refuseQuote, &error) || !write(list, &error)) {
-        ReportExportFailure(error);
+        engine::ReportFailure(error, 48 /* vbExclamation */);
         return false;
     }
     return true;
@@ -142,6 +157,5 @@ bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
 
 double MarkAfterCount(const std::vector<Characteristic>& so) { return static_cast<double>(so.size() + 1); }
 
-void ReportExportFailure(const QString& reason) { engine::ReportFailure(reason, 48 /* vbExclamation */); }
 
 } // namespace exports

@@ -38,35 +38,18 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* error)
 // Appends the block to the file (created when missing) in one step: either the whole block is
 // added or the file stays as it was.
 bool AppendWholeBlock(const QString& path, const QByteArray& block, QString* error);
+// The file's content, empty when it does not exist; false (with the reason) when it cannot be read.
+bool ReadWholeFile(const QString& path, QByteArray* content, QString* error);
 
-// The characteristics of the document's walk, each element's progress mark drawn at the y that
-// `markY` gives for the characteristics collected so far (no marks when it is empty).
-std::vector<Characteristic> CollectResults(const std::function<bool(const Characteristic&)>& keep,
-                                           const std::function<double(const std::vector<Characteristic>&)>& markY);
-
-// One export from the document: keeps the current element (as below), collects the
+// One export from the document: notes the current element, collects the
 // characteristics that `keep` accepts with their progress marks at `markY`, checks their names,
-// and hands them to `write`; a failure is reported with its reason and gives false.
+// and hands them to `write`; a failure is reported with its reason and gives false. Afterwards,
+// whether it succeeded or not, the drawing is redrawn without zooming and the noted element is
+// current again.
 bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
                      const std::function<double(const std::vector<Characteristic>&)>& markY, bool refuseQuote,
                      const std::function<bool(const std::vector<Characteristic>&, QString*)>& write);
 // The y of the marks of the exports that count from 1: one more than the characteristics so far.
 double MarkAfterCount(const std::vector<Characteristic>& so);
-
-// Notes the current element; on leaving, redraws without zooming and makes it current again,
-// whether the export succeeded or not.
-class CurrentElementKeeper {
-public:
-    CurrentElementKeeper();
-    ~CurrentElementKeeper();
-    CurrentElementKeeper(const CurrentElementKeeper&) = delete;
-    CurrentElementKeeper& operator=(const CurrentElementKeeper&) = delete;
-
-private:
-    QString name_;
-};
-
-// The reason an export failed, said to the user (the failing line while a macro runs).
-void ReportExportFailure(const QString& reason);
 
 } // namespace exports

@@ -6,6 +6,9 @@
 #include "core/ProgramValues.h"
 #include "platform/msgbox/MsgBox.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace exports {
 namespace {
 
@@ -89,8 +92,21 @@ bool SaveQDAS(QString& fn)
             }
             const int decimals = ProgramDecimals();
             valuePath = TransferValuePath(fn);
-            return WriteWholeFile(fn, TransferDescription(kept, decimals), error) &&
-                   AppendWholeBlock(valuePath, TransferValueLine(kept, decimals), error);
+            // The pair is written together: when the value line cannot be added, the descriptive
+            // file goes back to what it was, so the two never describe different exports.
+            QByteArray oldDescription;
+            const bool hadDescription = QFileInfo(fn).isFile();
+            if (!ReadWholeFile(fn, &oldDescription, error) ||
+                !WriteWholeFile(fn, TransferDescription(kept, decimals), error))
+                return false;
+            if (AppendWholeBlock(valuePath, TransferValueLine(kept, decimals), error))
+                return true;
+            QString ignored;
+            if (hadDescription)
+                WriteWholeFile(fn, oldDescription, &ignored);
+            else
+                QFile::remove(fn);
+            return false;
         });
     if (ok)
         fn = valuePath;

@@ -14,6 +14,7 @@
 #include "platform/msgbox/MsgBox.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -279,6 +280,16 @@ TEST_F(ResultExportTest, FailuresAreReportedAndLeaveOlderFilesWhole)
     EXPECT_TRUE(boxes.lastPrompt().contains("plain/r.pcl")) << boxes.lastPrompt().toStdString();
     EXPECT_EQ(main.draw.GetPSeqName(), "DIST1");
     EXPECT_FALSE(exports::SaveXSTAT11(workDir() + "/plain/X.TMP"));
+    // the transfer pair: a value file that cannot be written leaves the descriptive file as it was
+    const QString dfd = writeFile("pair.dfd", "older description\r\n");
+    QDir(workDir()).mkdir("pair.dfx");
+    QString chosen = dfd;
+    EXPECT_FALSE(exports::SaveQDAS(chosen));
+    EXPECT_EQ(readFile(dfd), "older description\r\n");
+    QString fresh = workDir() + "/fresh.dfd";
+    QDir(workDir()).mkdir("fresh.dfx");
+    EXPECT_FALSE(exports::SaveQDAS(fresh));
+    EXPECT_FALSE(QFileInfo::exists(workDir() + "/fresh.dfd"));
     // a name the script's reader would take apart: nothing written, the old file kept
     const QString pcl = writeFile("keep.pcl", "before\r\n");
     const QString flr = writeFile("keep.flr", "C1=before\r\n$END$\r\n");
