@@ -147,8 +147,10 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
                             int Discard, const QString& CDS)
 {
     InitPSeq();
-    auto fail = [&FName]() {
-        platform::MsgBox(QStringLiteral("Problems opening and reading ") + FName
+    // A value that cannot be read names its line (from 1).
+    auto fail = [&FName](long long line = 0) {
+        const QString where = line > 0 ? QStringLiteral(" (line ") + QString::number(line) + QLatin1Char(')') : QString();
+        platform::MsgBox(QStringLiteral("Problems opening and reading ") + FName + where
                              + QStringLiteral(". Please check the file!"),
                          platform::vbCritical);
         return false;
@@ -207,7 +209,7 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
             if (c > 0 && fields[c].data() == fields[c - 1].data() && fields[c].size() == fields[c - 1].size())
                 v[c] = v[c - 1];
             else if (!reader.read(fields[c], v[c]))
-                return fail();
+                return fail(counter + 1);
         }
         // A new element has no point keys: append straight to its points.
         element.points().push_back(Point{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0.0});

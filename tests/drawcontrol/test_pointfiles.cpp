@@ -122,19 +122,20 @@ TEST_F(PointFileTest, FailuresSayWhichFileAndSaveNothing)
     struct Case {
         const char* name;
         QByteArray content; // empty name part: the file is not written
+        const char* where;  // the line named in the message
     } cases[] = {
-        {"blank-inside.txt", "1,2\r\n\r\n3,4\r\n"},
-        {"not-a-number.txt", "1,2\r\n3,abc\r\n"},
-        {"inf.txt", "1,inf\r\n"},
-        {"empty.txt", ""},
-        {"only-blank.txt", "\r\n \r\n"},
+        {"blank-inside.txt", "1,2\r\n\r\n3,4\r\n", " (line 2)"},
+        {"not-a-number.txt", "1,2\r\n3,abc\r\n", " (line 2)"},
+        {"inf.txt", "1,inf\r\n", " (line 1)"},
+        {"empty.txt", "", ""},
+        {"only-blank.txt", "\r\n \r\n", ""},
     };
     for (const Case& c : cases) {
         const QString f = writeFile(QLatin1String(c.name), c.content);
         boxes.clear();
         EXPECT_FALSE(store.LoadFile(f, QStringLiteral("KEEP"), QStringLiteral("XY"))) << c.name;
         ASSERT_EQ(boxes.shown().size(), 1) << c.name;
-        EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems opening and reading ") + f
+        EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems opening and reading ") + f + QLatin1String(c.where)
                                           + QStringLiteral(". Please check the file!"));
         EXPECT_EQ(boxes.shown().front().style & 0x70, platform::vbCritical);
         EXPECT_EQ(names(), QStringList{QStringLiteral("KEEP")}) << c.name;
