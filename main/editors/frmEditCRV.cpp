@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/Picker.h"
+#include "core/StandardMenuLook.h"
 #include "editors/PointGridModel.h"
 #include "editors/PointGridPanel.h"
 #include "engine/DialogSupport.h"
@@ -88,6 +89,7 @@ frmEditCRV::frmEditCRV(QWidget* parent) : PointElementWindow(editors::PointEdito
     txtRif2->setVisible(extra);
     labRif2->setVisible(extra);
     Command3->setVisible(extra);
+    Jorn_Special_menu1 = core::AttachStandardMenuLook(this);
     loading_ = false;
     core::mainWindow()->SetTreeEnabled(false);
 }

@@ -3,6 +3,10 @@
 // point grid; the other parameters are carried through unchanged.
 #include "editors/PointElementWindow.h"
 
+namespace menorvix {
+class Jorn_Special_menu;
+}
+
 class frmEditCRV : public PointElementWindow {
     Q_OBJECT
 public:
@@ -13,6 +17,7 @@ public:
     QPushButton* Command2;   // pick the point of Combo3
     QPushButton* Command3;   // pick a point for "Add. points"
     QLabel* labRif2;
+    menorvix::Jorn_Special_menu* Jorn_Special_menu1;   // draws the grid's menus, no pictures
 
     void Combo2_Click();
     void Combo3_Click();

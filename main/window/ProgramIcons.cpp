@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <iterator>
 
 namespace mainwindow {
 namespace {
@@ -273,6 +274,22 @@ QPixmap SplashPicture(int width, int height)
     g.setFont(title);
     g.setPen(Qt::white);
     g.drawText(QRectF(0, height * 0.08, width, height * 0.3), Qt::AlignCenter, QStringLiteral("Zolvane"));
+    g.end();
+    return p;
+}
+
+QPixmap MenuGroupPicture(int menu, const QColor& background)
+{
+    // One colour per menu of the menu bar, the tile of the toolbar pictures without a label.
+    static constexpr QRgb kMenuColours[] = {kFile, kTool, kView, kBuild, kDim, kCurve, kMove, kPlane};
+    QPixmap p(24, 24);
+    p.fill(background);
+    QPainter g(&p);
+    const int n = static_cast<int>(std::size(kMenuColours));
+    tile(g, QColor(kMenuColours[((menu % n) + n) % n]), QString(), 24);
+    g.setRenderHint(QPainter::Antialiasing, false);
+    g.setPen(QPen(Qt::white, 2));
+    g.drawLine(7, 12, 17, 12);
     g.end();
     return p;
 }

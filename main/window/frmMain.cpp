@@ -3,12 +3,14 @@
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "core/StandardMenuLook.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "platform/settings/Settings.h"
 #include "window/MainLayout.h"
 #include "window/MainSurface.h"
+#include "window/MenuPictures.h"
 #include "window/MenuTable.h"
 #include "window/PickService.h"
 #include "window/ProgramIcons.h"
@@ -55,6 +57,8 @@ frmMain::frmMain(QWidget* parent)
     createControls();
     createMenus();
     createToolbars();
+    Jorn_Special_menu1 = core::AttachStandardMenuLook(this);
+    mainwindow::FillMenuPictures(*Jorn_Special_menu1);
     connectCommands();
     connectDrawing();
     connectTree();

@@ -47,6 +47,9 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class frmAxisSetup;
+namespace menorvix {
+class Jorn_Special_menu;
+}
 class frmScreenMeasure;
 class frmView;
 
@@ -299,6 +302,7 @@ public:
     void StatusBar1_PanelClick(int panel);
 
     // ---- Controls
+    menorvix::Jorn_Special_menu* Jorn_Special_menu1 = nullptr;   // draws the menus
     QToolBar* Toolbar1 = nullptr;
     QToolBar* Toolbar2 = nullptr;
     QTreeWidget* TreeView1 = nullptr;

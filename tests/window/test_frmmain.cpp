@@ -2,8 +2,11 @@
 // are not there yet, and the recent documents.
 #include "WindowTest.h"
 
+#include "Jorn_Special_menu.h"
+#include "editors/frmEditCRV.h"
 #include "platform/settings/Settings.h"
 #include "window/MenuTable.h"
+#include "window/ProgramIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -158,4 +161,42 @@ TEST_F(MainWindowTest, EditObjectOpensTheEditorOfTheActiveElementsType)
         EXPECT_FALSE(core::PickDialogOpenFlag);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+TEST_F(MainWindowTest, MenusAreOwnerDrawnWithThePicturesOfTheirEntries)
+{
+    menorvix::Jorn_Special_menu* look = w->Jorn_Special_menu1;
+    ASSERT_NE(look, nullptr);
+    EXPECT_EQ(w->Menu(QStringLiteral("mnuFile"))->style(), look);
+    EXPECT_EQ(w->Menu(QStringLiteral("mnuImport"))->style(), look);
+    EXPECT_EQ(look->BitmapSize(), 24);
+    EXPECT_EQ(look->Arrotondamento(), 2);
+    EXPECT_EQ(look->Colore_Separatore_1(), QColor(128, 128, 128));
+    // Entries without a picture, the menu bar's entries among them.
+    for (const char* key : {"#mnuFileSaveAs", "#mnuMRU:0", "#mnuFile", "#mnuScreenShAllele:6", "#mnuInfoA:1"})
+        EXPECT_FALSE(look->HasPicture(QLatin1String(key))) << key;
+    // An entry a toolbar button runs shows the button's picture; another its menu's picture.
+    EXPECT_EQ(look->Picture(QStringLiteral("#mnuFileNew")).toImage(),
+              mainwindow::ToolbarIcon(101).pixmap(24, 24).toImage());
+    EXPECT_TRUE(look->HasPicture(QStringLiteral("#mnuImport")));
+    // The first Show All members see through their white: no white pixel is left.
+    const QImage shown = look->Picture(QStringLiteral("#mnuScreenShAllele:0")).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(qAlpha(shown.pixel(0, 0)), 0);
+
+    // Windows opened from the main window keep the platform look; the curve editor's grid
+    // menu has its own instance of the menu look, without pictures.
+    addCurve(QStringLiteral("E1"), {{0, 0, 0}, {1, 1, 0}});
+    w->ActiveName() = QStringLiteral("E1");
+    w->RunEntry(QStringLiteral("mnuEditObj"));
+    auto* editor = w->findChild<frmEditCRV*>(QStringLiteral("frmEditCRV"));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->style(), QApplication::style());
+    ASSERT_NE(editor->Jorn_Special_menu1, nullptr);
+    EXPECT_NE(editor->Jorn_Special_menu1, look);
+    for (QMenu* m : editor->findChildren<QMenu*>())
+        EXPECT_EQ(m->style(), editor->Jorn_Special_menu1);
+    EXPECT_FALSE(editor->Jorn_Special_menu1->HasPicture(QStringLiteral("#mnuFileNew")));
+    editor->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,99 @@
+#include "window/MenuPictures.h"
+
+#include "Jorn_Special_menu.h"
+#include "window/MenuTable.h"
+#include "window/ProgramIcons.h"
+
+#include <QHash>
+#include <QPainter>
+#include <QString>
+
+#include <cstring>
+#include <span>
+
+namespace mainwindow {
+namespace {
+
+// Entries without a picture ("name:index" for an array member).
+constexpr const char* kWithoutPicture[] = {
+    "mnuFileSaveAs", "mnuImportSpecialXYOnly", "mnuImportPRF", "mnuImportSpecial", "mnuImportKestrinMEA",
+    "mnuImportSpecialMTC", "mnuImportSpecialDXF", "mnuImportSpecialPivora", "mnuImportSpecialXMLExpDim",
+    "mnuImportSpecialRAB", "mnuFileExportCSV", "mnuFileExportG2", "mnuFileExportPCL", "mnuFileExportQDAS",
+    "mnuFileExportFLR", "mnuFileExportXSTAT11", "mnuFilePrintA4L_INSP", "mnuFilePrintA4Q", "mnuFilePrintA4Q_S",
+    "mnuFileMacroRec", "mnuFileMacroMessage", "mnuFileMacroVars", "mnuFileMacroVar", "mnuFileMacroVarReadFile",
+    "mnuFileMacroPDF", "mnuFileMacroShell", "mnuMRU:0", "mnuScreenShAllele:6", "mnuScreenHideAllELE:6",
+    "mnuScreenZoomCurrent", "mnuScreenSetAllDims", "mnuCurveGenSpecial", "mnuCurveGenSpecialInvolute",
+    "mnuCurveGenSpecialISO606", "mnuCurveGenSpecialSprocketStraight", "mnuCurveGenSpecialRoder",
+    "mnuCurveFenSpecialSpiral", "mnuDimFormFormMaxAbs", "mnuDimFormMean", "mnuDimBF", "mnuCurveGenerate",
+    "mnuCurveAutoSep", "mnuMeridelUtils2", "mnuInfoA:0", "mnuInfoA:1",
+};
+
+// Pictures drawn on pure blue, which is their transparent colour.
+constexpr const char* kBlueTransparent[] = {"mnuConstructPntLin", "mnuConstructSegLin", "mnuCurveInvertDevs"};
+
+bool listed(const char* name, std::span<const char* const> list)
+{
+    for (const char* n : list)
+        if (std::strcmp(n, name) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void FillMenuPictures(menorvix::Jorn_Special_menu& look)
+{
+    // The picture of each button, by the entry it runs (the first button wins).
+    QHash<QString, int> buttonPicture;
+    for (const ToolButtonDef& b : Toolbar1Buttons())
+        buttonPicture.insert(QString::fromLatin1(b.runs), 100 + b.index);
+    for (const ToolButtonDef& b : Toolbar2Buttons())
+        if (!buttonPicture.contains(QString::fromLatin1(b.runs)))
+            buttonPicture.insert(QString::fromLatin1(b.runs), 200 + b.index);
+
+    const QColor white(255, 255, 255), blue(0, 0, 255);
+    QPixmap group[3];   // the current menu's picture on transparent, white and blue
+    int menu = -1;
+    for (const MenuEntryDef& e : MenuEntries()) {
+        if (e.level == 0) {
+            ++menu;
+            group[0] = group[1] = group[2] = QPixmap();
+            continue;
+        }
+        if (std::strcmp(e.caption, "-") == 0)
+            continue;
+        const QString name = QString::fromLatin1(e.name);
+        const QString id = e.index < 0 ? name : name + QLatin1Char(':') + QString::number(e.index);
+        if (listed(id.toLatin1().constData(), kWithoutPicture))
+            continue;
+        const QString key = QLatin1Char('#') + id;
+        // The first six members of the Show All and Hide All arrays see through white.
+        const bool whiteKey = (name == QLatin1String("mnuScreenShAllele") || name == QLatin1String("mnuScreenHideAllELE"))
+                              && e.index >= 0 && e.index < 6;
+        const bool blueKey = listed(e.name, kBlueTransparent);
+        const int kind = whiteKey ? 1 : blueKey ? 2 : 0;
+        const QColor keyColour = kind == 1 ? white : blue;
+        const auto button = buttonPicture.constFind(id);
+        if (button != buttonPicture.cend()) {
+            const QPixmap icon = ToolbarIcon(*button).pixmap(24, 24);
+            if (kind == 0) {
+                look.SetPicture(key, icon);
+                continue;
+            }
+            // Laid on its key colour, which the look then lets through.
+            QPixmap picture(24, 24);
+            picture.fill(keyColour);
+            QPainter(&picture).drawPixmap(0, 0, icon);
+            look.SetPicture(key, picture, keyColour);
+            continue;
+        }
+        if (group[kind].isNull())
+            group[kind] = MenuGroupPicture(menu, kind == 0 ? QColor(Qt::transparent) : keyColour);
+        if (kind == 0)
+            look.SetPicture(key, group[kind]);
+        else
+            look.SetPicture(key, group[kind], keyColour);
+    }
+}
+
+} // namespace mainwindow
