@@ -55,14 +55,15 @@ static bool parseRow(std::string_view line, size_t required, Row& row)
             ++p;
         if (p == end)
             break;
-        const void* comma = std::memchr(p, ',', static_cast<size_t>(end - p));
-        const char* stop = comma ? static_cast<const char*>(comma) : end;
+        // A number holds no comma, so it reads the same up to the line's end as up to its field's.
         size_t used = 0;
-        values[i] = num::parseDouble(std::string_view(p, static_cast<size_t>(stop - p)), &used);
+        values[i] = num::parseDouble(std::string_view(p, static_cast<size_t>(end - p)), &used);
         if (used == 0 || !geom::IsUsableCoordinate(values[i]))
             return false;
         ++found;
-        p = stop;
+        p += used;
+        while (p < end && *p != ',')
+            ++p;
     }
     if (found < required)
         return false;

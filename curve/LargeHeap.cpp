@@ -36,7 +36,10 @@ void prepareHeapForInput(const std::string& inputPath)
     struct stat info {};
     if (::stat(inputPath.c_str(), &info) != 0 || info.st_size <= 0)
         return;
+    // A small run touches too little for large pages to pay.
     const size_t size = static_cast<size_t>(info.st_size);
+    if (size < (size_t {4} << 20))
+        return;
     prepareHeapFor(3 * size + (size_t {64} << 20));
 }
 
