@@ -3,6 +3,7 @@
 #include "curve/CommandLine.h"
 #include "curve/Logger.h"
 
+#include "curve/LargeHeap.h"
 #include "platform/paths/PrivateFolder.h"
 
 #include <ANN/ANN.h>
@@ -48,7 +49,9 @@ bool CcurveApp::runExchange()
         std::fprintf(stderr, "%s\n", error.c_str());
         return false;
     }
-    BatchRun run(ExchangeFiles {folder});
+    const ExchangeFiles files {folder};
+    prepareHeapForInput(files.inputFile());
+    BatchRun run(files);
     run.setViewer(viewer_);
     outcome_ = run.run();
     return outcome_ != RunOutcome::Failed;

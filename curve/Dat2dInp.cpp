@@ -2,6 +2,7 @@
 
 #include "curve/EngineNumbers.h"
 #include "curve/Logger.h"
+#include "curve/ParallelChunks.h"
 #include "curve/TextFile.h"
 #include "curve/Tokenizer.h"
 #include "common/geometry/InputLimits.h"
@@ -17,7 +18,7 @@ void Dat2dInp::load(const std::string& path)
     MappedFile file;
     if (!mapInputFile(path, file))
         return;
-    if (!parseText(file.text(), [&file](const char* position) { file.release(position); }))
+    if (!parseText(file.text(), [&file](const char* from, const char* to) { file.release(from, to); }))
         logError("parseFile() returned an error"); // no element taken: the run fails
     logDebug("file %s sucessfully loaded", path.c_str());
 }
@@ -54,14 +55,15 @@ static bool parseRow(std::string_view line, size_t required, Row& row)
             ++p;
         if (p == end)
             break;
-        const void* comma = std::memchr(p, ',', static_cast<size_t>(end - p));
-        const char* stop = comma ? static_cast<const char*>(comma) : end;
+        // A number holds no comma, so it reads the same up to the line's end as up to its field's.
         size_t used = 0;
-        values[i] = num::parseDouble(std::string_view(p, static_cast<size_t>(stop - p)), &used);
+        values[i] = num::parseDouble(std::string_view(p, static_cast<size_t>(end - p)), &used);
         if (used == 0 || !geom::IsUsableCoordinate(values[i]))
             return false;
         ++found;
-        p = stop;
+        p += used;
+        while (p < end && *p != ',')
+            ++p;
     }
     if (found < required)
         return false;
@@ -77,77 +79,140 @@ static size_t fieldCount(const std::string& fld)
 
 namespace {
 
-// The lines of a text one after another, without their line ends (carriage returns at a line
-// end dropped), read in place.
-class LineReader {
-public:
-    explicit LineReader(std::string_view text) : text_(text) {}
+// The line starting at `pos`, without its line end (carriage returns at a line end dropped),
+// and where the next one starts.
+std::string_view inputLineAt(std::string_view text, size_t pos, size_t& next)
+{
+    const void* found = std::memchr(text.data() + pos, '\n', text.size() - pos);
+    const size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - text.data()) : text.size();
+    size_t stop = end;
+    while (stop > pos && text[stop - 1] == '\r')
+        --stop;
+    next = found ? end + 1 : end;
+    return text.substr(pos, stop - pos);
+}
 
-    bool next(std::string_view& line)
+// The rows of one block: the lines of text[begin, end), cut into parts at line starts that are
+// read side by side, each into its own place in the rows.
+class BlockRowsReader {
+public:
+    BlockRowsReader(std::string_view text, size_t begin, size_t end, size_t required)
+        : text_(text), required_(required)
     {
-        if (pos_ >= text_.size())
-            return false;
-        const void* found = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
-        const size_t end = found ? static_cast<size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
-        size_t stop = end;
-        while (stop > pos_ && text_[stop - 1] == '\r')
-            --stop;
-        line = text_.substr(pos_, stop - pos_);
-        pos_ = found ? end + 1 : end;
-        ++lineNumber_;
+        constexpr size_t kBytesPerPart = 1 << 20;
+        const size_t parts = chunkCount(end - begin, kBytesPerPart);
+        starts_.push_back(begin);
+        for (size_t k = 1; k < parts; ++k) {
+            size_t pos = begin + (end - begin) * k / parts;
+            pos = std::max(pos, starts_.back());
+            const void* nl = std::memchr(text.data() + pos, '\n', end - pos);
+            starts_.push_back(nl ? static_cast<size_t>(static_cast<const char*>(nl) - text.data()) + 1 : end);
+        }
+        starts_.push_back(end);
+    }
+
+    // False when a line is not a row; failedLine() then points at the first such line.
+    bool read(std::vector<Row>& rows, const std::function<void(const char*, const char*)>& consumed)
+    {
+        const size_t parts = starts_.size() - 1;
+        std::vector<size_t> firstRow(parts + 1, 0);
+        forEachChunk(parts, 1, [&](size_t, size_t k0, size_t k1) {
+            for (size_t k = k0; k < k1; ++k)
+                firstRow[k + 1] = lineCount(starts_[k], starts_[k + 1]);
+        });
+        for (size_t k = 0; k < parts; ++k)
+            firstRow[k + 1] += firstRow[k];
+        rows.resize(firstRow[parts]);
+        std::vector<const char*> failed(parts, nullptr);
+        forEachChunk(parts, 1, [&](size_t, size_t k0, size_t k1) {
+            for (size_t k = k0; k < k1; ++k)
+                failed[k] = readPart(starts_[k], starts_[k + 1], rows.data() + firstRow[k], consumed);
+        });
+        for (const char* f : failed) {
+            if (f) {
+                failedLine_ = f;
+                return false;
+            }
+        }
         return true;
     }
 
-    // At most this many lines come before the next line that starts with "$".
-    size_t linesBeforeNextBlock() const
-    {
-        const size_t stop = std::min(text_.find("\n$", pos_), text_.size());
-        return static_cast<size_t>(std::count(text_.begin() + static_cast<std::ptrdiff_t>(pos_),
-                                              text_.begin() + static_cast<std::ptrdiff_t>(stop), '\n'))
-               + 1;
-    }
-
-    // Number (from 1) of the line returned last.
-    long long lineNumber() const { return lineNumber_; }
+    const char* failedLine() const { return failedLine_; }
 
 private:
-    std::string_view text_;
-    size_t pos_ = 0;
-    long long lineNumber_ = 0;
-};
+    size_t lineCount(size_t begin, size_t end) const
+    {
+        if (begin >= end)
+            return 0;
+        const auto first = text_.begin() + static_cast<std::ptrdiff_t>(begin);
+        const size_t ends = static_cast<size_t>(std::count(first, first + static_cast<std::ptrdiff_t>(end - begin), '\n'));
+        return ends + (text_[end - 1] == '\n' ? 0 : 1);
+    }
 
-bool startsBlock(std::string_view line)
-{
-    return !line.empty() && line[0] == '$';
-}
+    // The first line that is not a row, or nullptr.
+    const char* readPart(size_t begin, size_t end, Row* out,
+                         const std::function<void(const char*, const char*)>& consumed) const
+    {
+        size_t pos = begin, released = begin, count = 0;
+        const std::string_view part = text_.substr(0, end);
+        while (pos < end) {
+            size_t next = 0;
+            const std::string_view line = inputLineAt(part, pos, next);
+            if (!parseRow(line, required_, *out++))
+                return line.data();
+            pos = next;
+            if (consumed && (++count & 0xffff) == 0) {
+                consumed(text_.data() + released, text_.data() + pos);
+                released = pos;
+            }
+        }
+        if (consumed)
+            consumed(text_.data() + released, text_.data() + end);
+        return nullptr;
+    }
+
+    std::string_view text_;
+    size_t required_;
+    std::vector<size_t> starts_;
+    const char* failedLine_ = nullptr;
+};
 
 } // namespace
 
-bool Dat2dInp::parseText(std::string_view text, const std::function<void(const char*)>& consumed)
+bool Dat2dInp::parseText(std::string_view text, const std::function<void(const char*, const char*)>& consumed)
 {
-    LineReader reader(text);
-    std::string_view line;
     ElementList read;
-    while (reader.next(line)) {
-        if (!startsBlock(line))
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t next = 0;
+        const std::string_view line = inputLineAt(text, pos, next);
+        pos = next;
+        if (line.empty() || line[0] != '$')
             continue;
         Element e = parseHeader(line);
-        const size_t required = fieldCount(e.fld);
-        e.rows.reserve(reader.linesBeforeNextBlock());
-        // The line that ends the rows ("$END", or a header that follows without one) goes with them.
-        Row row;
-        while (reader.next(line) && !startsBlock(line)) {
-            if (!parseRow(line, required, row)) {
-                // Nothing of a file with an unusable row is taken: the run must not compute on a guess.
-                logError("Line %lld of %s: not %d finite numbers within +-%g: %.80s", reader.lineNumber(),
-                         path_.c_str(), static_cast<int>(required), geom::kLargestCoordinate,
-                         std::string(line).c_str());
-                return false;
-            }
-            e.rows.push_back(row);
-            if (consumed && (e.rows.size() & 0xffff) == 0)
-                consumed(line.data());
+        // The rows run up to the next line that starts with "$"; that line ("$END", or a header
+        // that follows without one) goes with them.
+        const size_t bodyStart = pos;
+        size_t bodyEnd = text.size();
+        if (bodyStart < text.size() && text[bodyStart] == '$') {
+            bodyEnd = bodyStart;
+        } else if (const size_t k = text.find("\n$", bodyStart); k != std::string_view::npos) {
+            bodyEnd = k + 1;
         }
+        BlockRowsReader rows(text, bodyStart, bodyEnd, fieldCount(e.fld));
+        if (!rows.read(e.rows, consumed)) {
+            // Nothing of a file with an unusable row is taken: the run must not compute on a guess.
+            const char* bad = rows.failedLine();
+            const long long number = std::count(text.data(), bad, '\n') + 1;
+            size_t after = 0;
+            const std::string_view badLine = inputLineAt(text, static_cast<size_t>(bad - text.data()), after);
+            logError("Line %lld of %s: not %d finite numbers within +-%g: %.80s", number, path_.c_str(),
+                     static_cast<int>(fieldCount(e.fld)), geom::kLargestCoordinate, std::string(badLine).c_str());
+            return false;
+        }
+        pos = bodyEnd;
+        if (pos < text.size())
+            inputLineAt(text, pos, pos);
         logDebug("Added element with %d points", static_cast<int>(e.rows.size()));
         read.push_back(std::move(e));
     }

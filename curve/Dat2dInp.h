@@ -16,9 +16,10 @@ public:
     void load(const std::string& path);
 
     // Turns the text of an input file into elements, appended to `elements`; `consumed`, when
-    // given, learns now and then how far the text has been read (what lies before is not
-    // read again).
-    bool parseText(std::string_view text, const std::function<void(const char*)>& consumed = {});
+    // given, learns now and then of a stretch [from, to) of the text that is read and not read
+    // again (large blocks are read in parts side by side, so it may be called from several
+    // threads at once, for separate stretches).
+    bool parseText(std::string_view text, const std::function<void(const char*, const char*)>& consumed = {});
 
     const std::string& path() const { return path_; }
 

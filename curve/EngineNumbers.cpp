@@ -7,10 +7,19 @@
 
 namespace curve::num {
 
+// Blanks as the C library classifies them; the plain ones are told apart without a call, as
+// every number of a large file comes after some.
+static bool isBlank(unsigned char c)
+{
+    if (c < 0x80)
+        return c == ' ' || (c >= '\t' && c <= '\r');
+    return std::isspace(c) != 0;
+}
+
 static size_t skipBlanks(std::string_view text)
 {
     size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && isBlank(static_cast<unsigned char>(text[i])))
         ++i;
     return i;
 }

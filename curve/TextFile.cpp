@@ -88,16 +88,15 @@ ReadStatus MappedFile::open(const std::string& path)
     return readTextFile(path, copy_);
 }
 
-void MappedFile::release(const char* position)
+void MappedFile::release(const char* from, const char* to) const
 {
-    if (!mapped_ || position < mapped_ || position > mapped_ + size_)
+    if (!mapped_ || from < mapped_ || to > mapped_ + size_ || from >= to)
         return;
     const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
-    const size_t upTo = static_cast<size_t>(position - mapped_) / page * page;
-    if (upTo > released_) {
-        ::madvise(mapped_ + released_, upTo - released_, MADV_DONTNEED);
-        released_ = upTo;
-    }
+    const size_t first = (static_cast<size_t>(from - mapped_) + page - 1) / page * page;
+    const size_t stop = static_cast<size_t>(to - mapped_) / page * page;
+    if (stop > first)
+        ::madvise(mapped_ + first, stop - first, MADV_DONTNEED);
 }
 
 bool mapInputFile(const std::string& path, MappedFile& file)

@@ -27,15 +27,15 @@ public:
 
     ReadStatus open(const std::string& path);
     std::string_view text() const { return mapped_ ? std::string_view(mapped_, size_) : std::string_view(copy_); }
-    // Gives the memory of the whole pages before `position` (a place in text()) back to the
+    // Gives the memory of the whole pages within [from, to) (places in text()) back to the
     // system: a reader that is done with them keeps the run's peak memory near its own data.
     // The text stays readable (those pages are read again from the file when touched).
-    void release(const char* position);
+    // Readers of separate parts of the text may call it side by side.
+    void release(const char* from, const char* to) const;
 
 private:
     char* mapped_ = nullptr;
     size_t size_ = 0;
-    size_t released_ = 0;
     std::string copy_; // a file that cannot be mapped (a pipe, say) is read instead
 };
 

@@ -104,25 +104,76 @@ struct EngineRun {
     bool ok = false;
 };
 
+// The engine processes are started by a small process forked before any data is made: a
+// process's peak memory counts what the process that started it held before the exec, so
+// starting the engine from this (large) one would add this one's data to the figure.
+struct EngineSpawner {
+    int request = -1, reply = -1;
+};
+EngineSpawner speedSpawner;
+
+struct SpawnReply {
+    double seconds;
+    long peakKiB;
+    int status;
+    int spawned;
+};
+
+[[noreturn]] void serveEngineRuns(int requests, int replies, const std::string& program)
+{
+    char command = 0;
+    while (read(requests, &command, 1) == 1) {
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        SpawnReply reply {0, 0, 0, 0};
+        const auto start = Clock::now();
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0) {
+            rusage usage {};
+            if (wait4(pid, &reply.status, 0, &usage) == pid) {
+                reply.seconds = secondsSince(start);
+                reply.peakKiB = usage.ru_maxrss;
+                reply.spawned = 1;
+            }
+        }
+        if (write(replies, &reply, sizeof reply) != static_cast<ssize_t>(sizeof reply))
+            break;
+    }
+    _exit(0);
+}
+
+bool startEngineSpawner(const std::string& program)
+{
+    int toSpawner[2], fromSpawner[2];
+    if (pipe(toSpawner) != 0 || pipe(fromSpawner) != 0)
+        return false;
+    const pid_t pid = fork();
+    if (pid < 0)
+        return false;
+    if (pid == 0) {
+        close(toSpawner[1]);
+        close(fromSpawner[0]);
+        serveEngineRuns(toSpawner[0], fromSpawner[1], program);
+    }
+    close(toSpawner[0]);
+    close(fromSpawner[1]);
+    speedSpawner = {toSpawner[1], fromSpawner[0]};
+    return true;
+}
+
 // One engine process on the exchange files in place; its wall time and peak memory.
 EngineRun runEngineProcess()
 {
     fs::remove(exchangeDir() / "2dout.dat");
     fs::remove(exchangeDir() / "2dend.dat");
-    const std::string program = (speedWorkDir / "bin" / "curve").string();
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
     EngineRun run;
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0)
+    SpawnReply reply {};
+    const char command = 'r';
+    if (write(speedSpawner.request, &command, 1) != 1
+        || read(speedSpawner.reply, &reply, sizeof reply) != static_cast<ssize_t>(sizeof reply) || !reply.spawned)
         return run;
-    int status = 0;
-    rusage usage {};
-    if (wait4(pid, &status, 0, &usage) != pid)
-        return run;
-    run.seconds = secondsSince(start);
-    run.peakKiB = usage.ru_maxrss;
-    run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0
+    run.seconds = reply.seconds;
+    run.peakKiB = reply.peakKiB;
+    run.ok = WIFEXITED(reply.status) && WEXITSTATUS(reply.status) == 0
              && readWholeFile(exchangeDir() / "2dend.dat").rfind("OK", 0) == 0;
     return run;
 }
@@ -332,6 +383,8 @@ int main(int argc, char** argv)
     fs::create_directories(exchangeDir());
     fs::permissions(exchangeDir(), fs::perms::owner_all, fs::perm_options::replace);
     setenv("ZOLVANE_TEMP", exchangeDir().c_str(), 1);
+    if (!startEngineSpawner((speedWorkDir / "bin" / "curve").string()))
+        return 1;
     Logger::instance().setPath((speedWorkDir / "Log.log").string());
     // The functions called directly run many times here; the heap keeps their freed arrays as
     // the engine program does, so an iteration measures the function rather than page mapping.
@@ -340,6 +393,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    close(speedSpawner.request); // the spawner ends
     fs::remove_all(speedWorkDir);
     return 0;
 }

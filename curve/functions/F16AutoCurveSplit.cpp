@@ -53,15 +53,17 @@ bool F16AutoCurveSplit::circleTest(PointList& list, AutoSegment& segment) const
     // The Gauss circle (nothing held, deviations positive inside). A segment that grew by one
     // point as an arc finds it from the arc it had, in a few passes instead of a hundred.
     Circle2D circle;
+    double error = 0;
     if (segment.type == 2) {
+        // Only the band of the deviations is asked for: the list keeps its values.
         circle = refineCircleGauss(list, segment.circle);
-        circleDeviations(list, circle, false);
+        error = circleDeviationBand(list, circle, false);
     } else {
         circle = fitCircleGauss(list);
+        error = formError(list);
     }
     if (!std::isfinite(circle.r) || circle.r > par().maxCircleRadius)
         return false;
-    const double error = formError(list);
     if (error > par().maxFormError) {
         logDebug("dcirc out = %f", error);
         return false;

@@ -1,6 +1,7 @@
 #include "curve/functions/F4CompareCurves.h"
 
 #include "curve/Logger.h"
+#include "curve/ParallelChunks.h"
 #include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/NormalOrientation.h"
@@ -53,6 +54,8 @@ bool F4CompareCurves::calculate()
         logError("The reference curve cannot carry a spline");
         return false;
     }
+    // The spline holds the reference from here on.
+    PointList().swap(reference_);
     std::vector<int> noResult;
     if (direction == 2)
         deviationsToClosest(points_, curve, noResult);
@@ -69,21 +72,30 @@ bool F4CompareCurves::calculate()
 
 void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
 {
-    CurveLineCrossings crossings(reference);
-    for (size_t i = 0; i < evaluated.size(); ++i) {
-        Point2D& p = evaluated[i];
-        Point2D nearest;
-        double best = 0;
-        if (!crossings.findNearest(p.u, p.v, p.x, p.y, nearest, best)) {
-            noResult.push_back(static_cast<int>(i));
-            continue;
+    const CurveLineCrossings crossings(reference);
+    // Each point's search is its own: the points are cut into chunks searched side by side,
+    // each chunk listing its points without a crossing, joined in order afterwards.
+    constexpr size_t kPointsPerChunk = 2048;
+    std::vector<std::vector<int>> missing(chunkCount(evaluated.size(), kPointsPerChunk));
+    forEachChunk(evaluated.size(), kPointsPerChunk, [&](size_t chunk, size_t begin, size_t end) {
+        CurveLineCrossings::Search search;
+        for (size_t i = begin; i < end; ++i) {
+            Point2D& p = evaluated[i];
+            Point2D nearest;
+            double best = 0;
+            if (!crossings.findNearest(p.u, p.v, p.x, p.y, nearest, best, search)) {
+                missing[chunk].push_back(static_cast<int>(i));
+                continue;
+            }
+            p.a = best;
+            const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
+            const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
+            if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
+                p.a = -p.a;
         }
-        p.a = best;
-        const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
-        const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
-        if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
-            p.a = -p.a;
-    }
+    });
+    for (const std::vector<int>& part : missing)
+        noResult.insert(noResult.end(), part.begin(), part.end());
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)

@@ -147,6 +147,18 @@ Circle2D minimiseCircle(const PointList& points, const Circle2D& start, const Ci
     return Circle2D {result.x[0], result.x[1], result.x[2]};
 }
 
+double circleDeviationBand(const PointList& points, const Circle2D& circle, bool external)
+{
+    double highest = 0, lowest = 0;
+    const double sign = external ? 1.0 : -1.0;
+    for (const Point2D& p : points) {
+        const double a = sign * (std::hypot(p.x - circle.cx, p.y - circle.cy) - circle.r);
+        highest = std::max(highest, a);
+        lowest = std::min(lowest, a);
+    }
+    return highest - lowest;
+}
+
 void circleDeviations(PointList& points, const Circle2D& circle, bool external)
 {
     for (Point2D& p : points) {
@@ -250,12 +262,16 @@ Circle2D refineCircleGauss(const PointList& points, const Circle2D& start)
                 if (d == 0)
                     continue;
                 const double j[3] = {-dx / d, -dy / d, -1};
+                // The matrix is symmetric: its lower half is the upper one mirrored below.
                 for (int i = 0; i < 3; ++i) {
-                    for (int k = 0; k < 3; ++k)
+                    for (int k = i; k < 3; ++k)
                         jtj[i][k] += j[i] * j[k];
                     jte[i] -= j[i] * (d - r);
                 }
             }
+            for (int i = 1; i < 3; ++i)
+                for (int k = 0; k < i; ++k)
+                    jtj[i][k] = jtj[k][i];
         }
         double a[3][3], g[3] = {jte[0], jte[1], jte[2]}, step[3] = {};
         for (int i = 0; i < 3; ++i)

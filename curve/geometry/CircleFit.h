@@ -62,6 +62,9 @@ Circle2D minimiseCircle(const PointList& points, const Circle2D& start, const Ci
 // a = r less the distance and the normal towards the centre; a point on the centre keeps its
 // normal.
 void circleDeviations(PointList& points, const Circle2D& circle, bool external);
+// The width of the band from 0 that holds the deviations circleDeviations would write:
+// max(0, highest) less min(0, lowest); the points stay as they are.
+double circleDeviationBand(const PointList& points, const Circle2D& circle, bool external);
 
 Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint = {}, bool external = false);
 // The same least-squares circle (nothing held) found from a nearby circle by damped

@@ -24,10 +24,11 @@ static double circleValue(Spline& curve, double s, double cx, double cy, double 
 
 // Halves [lo, hi] around the sign change of value(s) until the value is below 1e-6 or the bracket
 // cannot shrink any more (on a large circle rounding keeps |value| above 1e-6); the middle is the
-// crossing. After `steps` halvings without an answer it logs `failure` and gives up.
-template <class Value>
-static bool bisectCrossing(double lo, double hi, int steps, const char* failure, Spline& curve, PointList& found,
-                           Value value)
+// crossing, evaluated by point(s, p). After `steps` halvings without an answer it logs `failure`
+// and gives up.
+template <class Value, class PointAt>
+static bool bisectCrossing(double lo, double hi, int steps, const char* failure, const PointAt& point,
+                           PointList& found, Value value)
 {
     // The value at lo changes only when lo moves, so it is kept rather than evaluated again.
     double flo = value(lo);
@@ -36,7 +37,7 @@ static bool bisectCrossing(double lo, double hi, int steps, const char* failure,
         const double fm = value(m);
         if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
             Vec2 p;
-            curve.evalPoint(m, p);
+            point(m, p);
             found.push_back(foundPoint(p));
             return true;
         }
@@ -53,7 +54,8 @@ static bool bisectCrossing(double lo, double hi, int steps, const char* failure,
 
 bool findIntersection(double lo, double hi, double cx, double cy, double r2, PointList& found, Spline& curve)
 {
-    return bisectCrossing(lo, hi, 1000, "WRONG LOOP in findIntersection, will fail", curve, found,
+    return bisectCrossing(lo, hi, 1000, "WRONG LOOP in findIntersection, will fail",
+                          [&](double s, Vec2& p) { return curve.evalPoint(s, p); }, found,
                           [&](double s) { return circleValue(curve, s, cx, cy, r2); });
 }
 
@@ -77,22 +79,72 @@ bool circleIntersectionsByRadius(Spline& curve, double cx, double cy, double rad
     return circleIntersections(curve, 2 * radius, cx, cy, found);
 }
 
-static bool lineValue(Spline& curve, double s, const Line2D& line, double& value, Vec2& p)
+namespace {
+
+// Points of the curve through its own look-up hints, or through a thread's cursor.
+struct CrossingOwnHints {
+    Spline& curve;
+    bool operator()(double s, Vec2& p) const { return curve.evalPoint(s, p); }
+};
+struct CrossingCursorHints {
+    const Spline& curve;
+    SplineCursor& cursor;
+    bool operator()(double s, Vec2& p) const { return curve.evalPoint(s, p, cursor); }
+};
+
+template <class PointAt>
+bool lineValue(const PointAt& point, double s, const Line2D& line, double& value, Vec2& p)
 {
-    if (!curve.evalPoint(s, p))
+    if (!point(s, p))
         return false;
     value = line.signedDistance(p.x, p.y);
     return true;
 }
 
-bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line)
+template <class PointAt>
+bool bisectLineWith(double lo, double hi, PointList& found, const PointAt& point, const Line2D& line)
 {
-    return bisectCrossing(lo, hi, 1001, "WRONG LOOP, will exit", curve, found, [&](double s) {
+    return bisectCrossing(lo, hi, 1001, "WRONG LOOP, will exit", point, found, [&](double s) {
         double value = 0;
         Vec2 p;
-        lineValue(curve, s, line, value, p);
+        lineValue(point, s, line, value, p);
         return value;
     });
+}
+
+template <class PointAt>
+bool scanLineSegmentWith(double s0, double s1, const Line2D& line, PointList& found, const PointAt& point)
+{
+    double prev = 0;
+    Vec2 p;
+    lineValue(point, s0, line, prev, p);
+    // A sample on the line is the crossing: the sign change just after it is not a second one.
+    if (std::fabs(prev) < 1e-6) {
+        found.push_back(foundPoint(p));
+        prev = 0;
+    }
+    const long first = std::lround(10 * s0) + 1, last = std::lround(10 * s1);
+    for (long k = first; k <= last; ++k) {
+        const double s = k * 0.1;
+        double f = 0;
+        if (!lineValue(point, s, line, f, p))
+            continue;
+        if (std::fabs(f) < 1e-6) {
+            found.push_back(foundPoint(p));
+            f = 0;
+        } else if (f * prev < 0 && !bisectLineWith(s - 0.1, s, found, point, line)) {
+            return false;
+        }
+        prev = f;
+    }
+    return true;
+}
+
+} // namespace
+
+bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line)
+{
+    return bisectLineWith(lo, hi, found, CrossingOwnHints {curve}, line);
 }
 
 void dropRepeatedNodeCrossings(PointList& found, size_t from, bool closed)
@@ -105,29 +157,13 @@ void dropRepeatedNodeCrossings(PointList& found, size_t from, bool closed)
 
 bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve)
 {
-    double prev = 0;
-    Vec2 p;
-    lineValue(curve, s0, line, prev, p);
-    // A sample on the line is the crossing: the sign change just after it is not a second one.
-    if (std::fabs(prev) < 1e-6) {
-        found.push_back(foundPoint(p));
-        prev = 0;
-    }
-    const long first = std::lround(10 * s0) + 1, last = std::lround(10 * s1);
-    for (long k = first; k <= last; ++k) {
-        const double s = k * 0.1;
-        double f = 0;
-        if (!lineValue(curve, s, line, f, p))
-            continue;
-        if (std::fabs(f) < 1e-6) {
-            found.push_back(foundPoint(p));
-            f = 0;
-        } else if (f * prev < 0 && !bisectLine(s - 0.1, s, found, curve, line)) {
-            return false;
-        }
-        prev = f;
-    }
-    return true;
+    return scanLineSegmentWith(s0, s1, line, found, CrossingOwnHints {curve});
+}
+
+bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, const Spline& curve,
+                     SplineCursor& cursor)
+{
+    return scanLineSegmentWith(s0, s1, line, found, CrossingCursorHints {curve, cursor});
 }
 
 namespace mu {

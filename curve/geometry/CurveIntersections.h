@@ -27,6 +27,9 @@ bool lineIntersections(Spline& curve, const Line2D& line, PointList& found);
 void dropRepeatedNodeCrossings(PointList& found, size_t from, bool closed);
 // The crossings with the line between the parameters s0 and s1, sampled every 0.1.
 bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, Spline& curve);
+// The same through a thread's own cursor (threads scan one curve side by side).
+bool scanLineSegment(double s0, double s1, const Line2D& line, PointList& found, const Spline& curve,
+                     SplineCursor& cursor);
 bool bisectLine(double lo, double hi, PointList& found, Spline& curve, const Line2D& line);
 
 // Walks curve 1 in chords of `step` of its index parameter, from its first point to its last

@@ -16,34 +16,53 @@ public:
     // The curve must outlive this object.
     explicit CurveLineCrossings(Spline& curve);
 
+    // What one search keeps between calls: its scratch lists, the answer of the call before
+    // and its own look-up hints into the spline. A thread that searches side by side with
+    // others holds its own; the object itself is only read by the searches.
+    struct Search {
+        std::vector<int> candidates;
+        std::vector<std::pair<double, int>> nearFirst;
+        PointList found;
+        double lastDistance = -1; // the answer of the call before, -1 for none
+        SplineCursor cursor;
+    };
+
     // Appends the crossings with the line through (px, py) with direction (ux, uy); true when
     // the list then holds a point. False also when a crossing cannot be refined.
-    bool find(double ux, double uy, double px, double py, PointList& found);
+    bool find(double ux, double uy, double px, double py, PointList& found) { return find(ux, uy, px, py, found, own_); }
+    bool find(double ux, double uy, double px, double py, PointList& found, Search& search) const;
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
     // at the least distance. The search looks within a square round the point first (sized by
     // the answer of the call before, as neighbouring points have near crossings) and widens it
     // until a crossing lies within it; intervals are scanned nearest first and the search stops
     // when no further one can come nearer. False when the line finds no crossing.
-    bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance);
+    bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
+    {
+        return findNearest(ux, uy, px, py, nearest, distance, own_);
+    }
+    bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
+                     Search& search) const;
 
 private:
     // Interval i (from point i - 1 to point i) may hold a crossing with the line.
     bool mayCross(size_t i, const Line2D& line) const;
-    // findNearest over the intervals in candidates_: 1 found, 0 none, -1 a crossing could not
-    // be refined.
-    int nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest, double& distance);
+    // The box round the four control points of interval i; what rounding may put a computed
+    // curve point outside it; and the box the index holds for the interval.
+    Box2 controlBox(size_t i) const;
+    double margin(size_t i) const;
+    Box2 hullBox(size_t i) const;
+    // findNearest over the intervals in search.candidates: 1 found, 0 none, -1 a crossing could
+    // not be refined.
+    int nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest, double& distance,
+                               Search& search) const;
 
-    Spline& curve_;
+    const Spline& curve_;
     std::vector<Vec2> ends_;     // curve point at s = i, i = 0 .. last
     std::vector<Vec2> inner_;    // the two inner control points of interval i at 2i, 2i + 1
-    std::vector<double> reach_;  // four chord lengths of interval i (ending at point i)
-    std::vector<double> margin_; // what rounding may put a computed curve point outside the hull
+    bool tangentsOk_ = true;     // false when a tangent could not be evaluated
     SegmentIndex index_;         // item k is interval k + 1, boxed round its hull
-    std::vector<int> candidates_;
-    std::vector<std::pair<double, int>> nearFirst_;
-    PointList found_;
-    double lastDistance_ = -1; // the answer of the call before, -1 for none
+    Search own_;                 // the search of the calls without one
     double typicalChord_ = 0;
 };
 

@@ -168,22 +168,45 @@ BandVerdict GrowingCircleBand::test(double tolerance, double maxRadius, Circle2D
     }
     invNorm = std::sqrt(invNorm);
     const double step = std::hypot(v[0], v[1]);
-    // The solution of the true sums differs from v by A^-1 sum g rho, |g| = sqrt 2; the step
-    // used in the remainder is widened for that difference itself.
-    const double reach = 2 * step + 1e-9 * (1 + scale_);
-    if (!std::isfinite(invNorm) || !(nearest_ > reach))
-        return BandVerdict::Undecided;
-    const double remainder = reach * reach / (2 * (nearest_ - reach));
     // The fit a caller finds by refining lies within a few steps of its stopping size of the
     // least-squares circle; the sums carry roundings of the coordinates' size.
-    const double err = 2 * invNorm * used_ * std::sqrt(2.0) * remainder + 1e-9 * (1 + scale_)
-                       + 64 * kBandRounding * used_ * invNorm * (scale_ + 1);
-    if (!std::isfinite(err) || 2 * err > reach)
+    const double slack = 1e-9 * (1 + scale_);
+    const double fixedErr = slack + 64 * kBandRounding * used_ * invNorm * (scale_ + 1);
+    // With G the rows g of the points, the solution of the true sums is v + G^+ rho: off v by at
+    // most |G^+| |rho| = sqrt(|A^-1|) |rho|, |rho| <= sqrt(used) rho_max, rho_max the remainder
+    // for centre moves up to `reach`. The bound holds when v moved by that much stays within
+    // `reach`, which is sized for the step and the fixed part of the difference.
+    const double reach = 2 * (step + fixedErr) + slack;
+    if (!std::isfinite(invNorm) || !(nearest_ > reach))
+        return BandVerdict::Undecided;
+    const double rhoMax = reach * reach / (2 * (nearest_ - reach));
+    const double rhoNorm = std::sqrt(used_) * rhoMax;
+    // The directions to the moved centre differ from n by at most reach / (d - reach): the
+    // rows of the true fit differ from g by that much, acting on residuals no larger than the
+    // deviations a pass allows.
+    const double residuals = std::sqrt(used_) * (std::max(std::fabs(refLow_), std::fabs(refHigh_)) + tolerance);
+    const double turn = std::sqrt(2.0) * reach / (nearest_ - reach) * residuals;
+    const double err = std::sqrt(invNorm) * (rhoNorm + turn) + fixedErr;
+    if (!std::isfinite(err) || step + err + slack / 2 > reach)
         return BandVerdict::Undecided;
     estimate = Circle2D {ref_.cx + v[0], ref_.cy + v[1], v[2]};
     if (!std::isfinite(estimate.r) || !(estimate.r - err > 0) || estimate.r + err > maxRadius)
         return BandVerdict::Undecided;
-    const double moved = step + std::fabs(estimate.r - ref_.r) + 2 * err;
+    // A deviation moves from the reference's by g.w (w the move of centre and radius), by
+    // g.G^+ rho and by its own rho. No single g.x exceeds |G x|, so the first is at most
+    // sqrt(w^T A w) and the second at most |rho|: a circle poorly placed along the arc (a short
+    // arc) still moves its deviations little.
+    const double w[3] = {v[0], v[1], v[2] - ref_.r};
+    double quad = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            quad += w[i] * m[i][k] * w[k];
+    const double wSquared = w[0] * w[0] + w[1] * w[1] + w[2] * w[2];
+    quad = std::max(quad, 0.0) + 64 * kBandRounding * used_ * wSquared;
+    const double moved = std::sqrt(quad) + rhoNorm + rhoMax + std::sqrt(invNorm) * turn
+                         + 2 * std::sqrt(2.0) * fixedErr + slack;
+    if (!std::isfinite(moved))
+        return BandVerdict::Undecided;
     if (bandFromZero(refLow_ - moved, refHigh_ + moved) <= tolerance - bandMargin(tolerance))
         return BandVerdict::Pass;
     return BandVerdict::Undecided;

@@ -4,14 +4,10 @@ namespace curve {
 
 bool ParamCurve::init(const PointList& points, bool closed)
 {
-    std::vector<double> xs, ys;
-    xs.reserve(points.size());
-    ys.reserve(points.size());
-    for (const Point2D& p : points) {
-        xs.push_back(p.x);
-        ys.push_back(p.y);
-    }
-    return Spline::init(xs, ys, closed);
+    return initFrom(points.size(), closed, [&](size_t i, double& x, double& y) {
+        x = points[i].x;
+        y = points[i].y;
+    });
 }
 
 } // namespace curve

@@ -50,7 +50,15 @@ void Spline::release()
 
 bool Spline::init(const std::vector<double>& xs, const std::vector<double>& ys, bool closed)
 {
-    const int n = static_cast<int>(std::min(xs.size(), ys.size()));
+    return initFrom(std::min(xs.size(), ys.size()), closed, [&](size_t i, double& x, double& y) {
+        x = xs[i];
+        y = ys[i];
+    });
+}
+
+bool Spline::initFrom(size_t count, bool closed, const std::function<void(size_t, double&, double&)>& point)
+{
+    const int n = static_cast<int>(count);
     closed_ = closed;
     wrap_ = closed ? 4 : 0;
     knotCount_ = n + 2 * wrap_;
@@ -71,10 +79,14 @@ bool Spline::init(const std::vector<double>& xs, const std::vector<double>& ys, 
         return false;
     }
     // Knot j is point (j - wrap) taken round the list, so the wrapped ends continue the curve.
+    for (int i = 0; i < n; ++i)
+        point(static_cast<size_t>(i), x_[static_cast<size_t>(i + wrap_)], y_[static_cast<size_t>(i + wrap_)]);
     for (int j = 0; j < knotCount_; ++j) {
+        if (j >= wrap_ && j < wrap_ + n)
+            continue;
         const int i = ((j - wrap_) % n + n) % n;
-        x_[static_cast<size_t>(j)] = xs[static_cast<size_t>(i)];
-        y_[static_cast<size_t>(j)] = ys[static_cast<size_t>(i)];
+        x_[static_cast<size_t>(j)] = x_[static_cast<size_t>(i + wrap_)];
+        y_[static_cast<size_t>(j)] = y_[static_cast<size_t>(i + wrap_)];
     }
     auto chord = [&](int j) {
         return pointDistance(x_[static_cast<size_t>(j)], y_[static_cast<size_t>(j)],
@@ -85,7 +97,11 @@ bool Spline::init(const std::vector<double>& xs, const std::vector<double>& ys, 
         t_[static_cast<size_t>(j)] = t_[static_cast<size_t>(j - 1)] + chord(j - 1);
     for (int j = wrap_ - 1; j >= 0; --j)
         t_[static_cast<size_t>(j)] = t_[static_cast<size_t>(j + 1)] - chord(j);
-    return initSplines();
+    const bool fitted = initSplines();
+    // The splines hold their own copies of the knot values.
+    std::vector<double>().swap(x_);
+    std::vector<double>().swap(y_);
+    return fitted;
 }
 
 bool Spline::initSplines()
@@ -136,12 +152,22 @@ double Spline::paramToKnot(double s) const
 
 bool Spline::evalByIndex(double s, double& x, double& y)
 {
+    return evalWith(s, x, y, xAcc_, yAcc_);
+}
+
+bool Spline::evalPoint(double s, Vec2& p, SplineCursor& cursor) const
+{
+    return evalWith(s, p.x, p.y, &cursor.x, &cursor.y);
+}
+
+bool Spline::evalWith(double s, double& x, double& y, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const
+{
     if (!xSpline_ || !ySpline_) {
         logError("error in eval for x point %f : %s", s, "no spline");
         return false;
     }
     const double t = paramToKnot(s);
-    int status = std::isnan(t) ? GSL_EDOM : gsl_spline_eval_e(xSpline_, t, xAcc_, &x);
+    int status = std::isnan(t) ? GSL_EDOM : gsl_spline_eval_e(xSpline_, t, xAcc, &x);
     if (status != GSL_SUCCESS) {
         // The knot list shows how the parameter missed; a huge curve lists only its start.
         constexpr int kMaxListed = 1000;
@@ -152,7 +178,7 @@ bool Spline::evalByIndex(double s, double& x, double& y)
         logError("error in eval for x point %f : %s", s, gsl_strerror(status));
         return false;
     }
-    status = gsl_spline_eval_e(ySpline_, t, yAcc_, &y);
+    status = gsl_spline_eval_e(ySpline_, t, yAcc, &y);
     if (status != GSL_SUCCESS) {
         logError("error in eval for y point %f : %s", s, gsl_strerror(status));
         return false;
@@ -167,11 +193,21 @@ bool Spline::evalPoint(double s, Vec2& p)
 
 bool Spline::evalTangent(double s, Vec2& d)
 {
+    return tangentWith(s, d, xAcc_, yAcc_);
+}
+
+bool Spline::evalTangent(double s, Vec2& d, SplineCursor& cursor) const
+{
+    return tangentWith(s, d, &cursor.x, &cursor.y);
+}
+
+bool Spline::tangentWith(double s, Vec2& d, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const
+{
     const double t = paramToKnot(s);
     if (!xSpline_ || !ySpline_ || std::isnan(t))
         return false;
-    return gsl_spline_eval_deriv_e(xSpline_, t, xAcc_, &d.x) == GSL_SUCCESS
-           && gsl_spline_eval_deriv_e(ySpline_, t, yAcc_, &d.y) == GSL_SUCCESS;
+    return gsl_spline_eval_deriv_e(xSpline_, t, xAcc, &d.x) == GSL_SUCCESS
+           && gsl_spline_eval_deriv_e(ySpline_, t, yAcc, &d.y) == GSL_SUCCESS;
 }
 
 bool Spline::derivIndex(int i, double& slope)

@@ -8,12 +8,21 @@
 
 #include <gsl/gsl_spline.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class ANNkd_tree;
 
 namespace curve {
+
+// The look-up hints of one thread evaluating a spline: the spline itself is only read, so
+// threads that each hold their own cursor evaluate one spline side by side, with the results
+// of the spline's own evaluation.
+struct SplineCursor {
+    gsl_interp_accel x {};
+    gsl_interp_accel y {};
+};
 
 class Spline {
 public:
@@ -25,15 +34,16 @@ public:
     // Builds the knots and fits the splines; false (with an ERROR line) when the points cannot
     // carry a spline: too few of them, or two neighbours at the same place.
     bool init(const std::vector<double>& xs, const std::vector<double>& ys, bool closed);
-    bool initSplines();
 
     // The knot parameter t of the index parameter s; s outside the usable range is held at its
     // ends, so a scan that overshoots by rounding never reads past the knots.
     double paramToKnot(double s) const;
     bool evalByIndex(double s, double& x, double& y);
     bool evalPoint(double s, Vec2& p);
+    bool evalPoint(double s, Vec2& p, SplineCursor& cursor) const;
     // The tangent dP/dt at the index parameter s (t the knot parameter).
     bool evalTangent(double s, Vec2& d);
+    bool evalTangent(double s, Vec2& d, SplineCursor& cursor) const;
     // dy/dx at point i (an infinite slope for a vertical tangent).
     bool derivIndex(int i, double& slope);
 
@@ -56,6 +66,8 @@ public:
 
 protected:
     void release();
+    // init over `count` points that point(i, x, y) gives, without a copy of them all.
+    bool initFrom(size_t count, bool closed, const std::function<void(size_t, double&, double&)>& point);
 
 private:
     struct Sample {
@@ -63,6 +75,9 @@ private:
         double x, y;
     };
     void releaseTree();
+    bool initSplines();
+    bool evalWith(double s, double& x, double& y, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const;
+    bool tangentWith(double s, Vec2& d, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const;
 
     int knotCount_ = 0;
     int wrap_ = 0;

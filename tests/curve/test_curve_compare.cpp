@@ -101,6 +101,31 @@ TEST_F(CompareTest, CircleOfRadius1001AgainstItsNominalInEveryDirectionAndPlace)
     }
 }
 
+TEST_F(CompareTest, ManyPointsSearchedSideBySideKeepTheirOrder)
+{
+    // Enough points that their searches are spread over threads: every row keeps its own point
+    // and gets that point's own deviation, the wobble of its radius over the nominal circle.
+    const int n = 20000;
+    auto radiusAt = [](double a) { return 100.01 + 0.002 * std::sin(5 * a); };
+    PointList measured;
+    for (int i = 0; i < n; ++i) {
+        const double a = 0.0003 + 2 * kPi * i / n;
+        Point2D p;
+        p.x = radiusAt(a) * std::cos(a);
+        p.y = radiusAt(a) * std::sin(a);
+        measured.push_back(p);
+    }
+    par.closed = true;
+    setInputs({measured, ring(n, 100, 0)});
+    ASSERT_TRUE(run(4));
+    ASSERT_EQ(rows().size(), static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const Row& r = rows()[static_cast<size_t>(i)];
+        ASSERT_DOUBLE_EQ(r.x, measured[static_cast<size_t>(i)].x) << i;
+        ASSERT_NEAR(r.a, radiusAt(0.0003 + 2 * kPi * i / n) - 100, 1e-6) << i;
+    }
+}
+
 TEST_F(CompareTest, PointsBeyondTheEndsOfAnOpenReferenceAreDropped)
 {
     PointList reference, evaluated;

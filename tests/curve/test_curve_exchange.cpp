@@ -123,12 +123,36 @@ TEST_F(ExchangeTest, LoadedFileGivesWhatItsTextGives)
         }
         if (!text.empty()) {
             ASSERT_EQ(loaded.elements.size(), 2u);
+            // Every row where its text put it, though the block is read in parts side by side.
+            for (size_t i = 0; i < 140000; ++i) {
+                const Row& r = loaded.elements[0].rows[i];
+                const double whole = static_cast<double>(i);
+                ASSERT_EQ(r.x, whole + 0.25) << i;
+                ASSERT_EQ(r.y, i == 0 ? 0.5 : -(whole + 0.5)) << i;
+            }
             EXPECT_EQ(values(loaded.elements[0].rows[139999]), (std::vector<double> {139999.25, -139999.5, 1, 0, 0, 0, 0, 0, 0}));
             EXPECT_EQ(values(loaded.elements[1].rows.at(0)), (std::vector<double> {9, 8, 7, 0, 0, 0, 0, 0, 0}));
         }
     }
     EXPECT_EQ(logCount("Added element with 140000 points"), 2);
     EXPECT_EQ(logCount("ERROR"), 0);
+}
+
+TEST_F(ExchangeTest, BadRowLateInALargeBlockNamesItsLine)
+{
+    // The block is read in parts side by side; the first bad line of the file is the one named,
+    // whichever part holds it, and nothing of the file is taken.
+    std::string text = "junk\n$ELE (NAM=G,TYP=APT, FLD=(X,Y,Z))\r\n";
+    for (int i = 0; i < 140000; ++i) {
+        const bool bad = i == 120000 || i == 130000;
+        text += bad ? std::string("1, x, 3\r\n") : std::to_string(i) + ".25, 2, 1\r\n";
+    }
+    text += "$END\r\n";
+    Dat2dInp inp;
+    EXPECT_FALSE(inp.parseText(text));
+    EXPECT_TRUE(inp.elements.empty());
+    EXPECT_EQ(logCount("Line 120003 of"), 1);
+    EXPECT_EQ(logCount("Line 130003 of"), 0);
 }
 
 TEST_F(ExchangeTest, OutputBytesByColumnCount)

@@ -300,6 +300,9 @@ TEST_F(SplitTest, SegmentsAsRefittingAtEveryPoint)
         {"noise near the tolerance", 0.1, 0.0045, 0.01, 50},
         {"radius limit below the arcs", 0.1, 0.001, 0.01, 6},
         {"tight tolerance", 0.1, 0.0005, 0.002, 50},
+        // Thousands of points an arc: its circle is poorly placed for its first hundreds.
+        {"dense measured slot", 0.004, 0.0005, 0.01, 50},
+        {"dense slot, noise near the tolerance", 0.004, 0.0045, 0.01, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
