@@ -1,6 +1,7 @@
 #include "gear/modGear.h"
 
 #include "common/geometry/DegMath.h"
+#include "core/modOthers_elements.h"
 #include "drawcontrol/ColorCodes.h"
 #include "drawcontrol/Draw2D.h"
 
@@ -11,22 +12,12 @@ namespace {
 
 constexpr int kGearFlankSteps = 100;   // 101 points per flank
 
+// The element defaults, with connected points instead of shown ones.
 void gearFlankProperties(plotwerk::ElementStore& s)
 {
-    s.SetBoolProp(QStringLiteral("Visible"), true);
+    modOthers::SetNewElementDefaults(s);
     s.SetBoolProp(QStringLiteral("ShowPoints"), false);
     s.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    s.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    s.SetBoolProp(QStringLiteral("Numbering"), false);
-    s.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    s.SetBoolProp(QStringLiteral("Closed"), false);
-    s.SetDoubleProp(QStringLiteral("Amp"), 20);
-    s.SetBoolProp(QStringLiteral("ShowTols"), false);
-    s.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    s.SetDoubleProp(QStringLiteral("UT"), 2.0 / 100);
-    s.SetDoubleProp(QStringLiteral("LT"), -2.0 / 100);
-    s.SetBoolProp(QStringLiteral("ShowDev"), false);
-    s.SetBoolProp(QStringLiteral("ConnectDev"), false);
     s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
 }
 
