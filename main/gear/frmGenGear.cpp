@@ -111,3 +111,9 @@ void frmGenGear::closeEvent(QCloseEvent* e)
     Page->SaveSettings(false);
     QDialog::closeEvent(e);
 }
+
+void frmGenGear::done(int r)
+{
+    Page->SaveSettings(false);
+    QDialog::done(r);
+}

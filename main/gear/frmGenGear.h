@@ -37,5 +37,7 @@ public:
     QPushButton* CancelButton;
 
 protected:
+    // Both save the page's entries: a close and Esc (which only hides the dialog).
     void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
 };

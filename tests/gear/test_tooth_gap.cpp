@@ -11,11 +11,13 @@
 
 namespace {
 
-// The flanks of the page's spur gear built in a preview and copied into the document.
-GearData toothGapFlanksInto(plotwerk::Draw2D& document)
+// The flanks of a gear (the page's spur gear by default) built in a preview and copied into
+// the document.
+GearData toothGapFlanksInto(plotwerk::Draw2D& document, const modGear::GearTexts& texts = GearSpurTexts(),
+                            const modGear::GearLists& lists = GearSpurLists())
 {
     GearData g;
-    EXPECT_TRUE(modGear::GearReadData(g, GearSpurTexts(), GearSpurLists()));
+    EXPECT_TRUE(modGear::GearReadData(g, texts, lists));
     plotwerk::Draw2D preview;
     modGear::GearNominalProfiles(g, preview);
     for (const QString& name : {QStringLiteral("ProfileLeft"), QStringLiteral("ProfileRight")})
@@ -74,6 +76,29 @@ TEST_F(EngineTest, ToothOutlineFromTheFlanksThroughTheEngine)
     ASSERT_TRUE(d.LoadPseqName(QStringLiteral("DUMMY")));
     EXPECT_NEAR(d.GetDoubleProp(QStringLiteral("X")), (141.8 + 122.2) / 4, 1e-9);
     EXPECT_NEAR(d.GetDoubleProp(QStringLiteral("A")), 3, 1e-12);
+}
+
+TEST_F(EngineTest, GapOutlineOfAnInternalGear)
+{
+    const GearData g = toothGapFlanksInto(d, {"40", "2", "20", "0", "0", "76", "85", "1", "0"}, {1, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(gear::GenerateToothGap(g, 1.5));   // no tip circle on an internal gear
+    const QStringList all = names();
+    EXPECT_TRUE(all.contains(QStringLiteral("Gap")));
+    EXPECT_FALSE(all.contains(QStringLiteral("Tooth")) || all.contains(QStringLiteral("DUMMY")));
+    // "RAD1" closes the flanks' outer ends on Df / 2, the two others lie on Da / 2.
+    QList<QByteArray> lines = toothGapInputRows();
+    const auto radiusOfRow = [&lines](int row) {
+        const QList<QByteArray> v = lines[row].split(',');
+        return std::hypot(v[0].trimmed().toDouble(), v[1].trimmed().toDouble());
+    };
+    EXPECT_NEAR(radiusOfRow(1), 38, 1e-4);           // "RAD3"
+    EXPECT_NEAR(radiusOfRow(1 + 10 + 101 + 5), 42.5, 1e-4);   // "RAD1"
+    EXPECT_NEAR(radiusOfRow(232), 38, 1e-4);         // "RAD2"
+    for (const plotwerk::Point& p : points(QStringLiteral("Gap"))) {
+        const double r = std::hypot(p.x, p.y);
+        EXPECT_GE(r, 38 - 1e-4);
+        EXPECT_LE(r, 42.5 + 1e-4);
+    }
 }
 
 TEST_F(EngineTest, FailingEngineStoresNoTooth)
