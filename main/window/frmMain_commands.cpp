@@ -47,6 +47,8 @@
 #include "fit/frmCurveCollect.h"
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
+#include "gear/frmGearManual.h"
+#include "gear/frmGenGear.h"
 #include "generate/frmGenLIN.h"
 #include "generate/frmGenPNT.h"
 #include "generate/GenerateSupport.h"
@@ -233,6 +235,8 @@ void frmMain::connectCommands()
         {"mnuTransformCurveRotate", -1, [this] { frmRotate::Open(this); }},
         {"mnuCurveGenAxi", -1, [this] { frmGenAxi::Open(this); }},
         {"mnuCurveGenCIR", -1, [this] { frmGenCir::Open(this); }},
+        {"mnuCurveGenSpecialInvolute", -1, [this] { frmGenGear::Open(this); }},
+        {"mnuUtilsGearManual", -1, [this] { frmGearManual::Open(this); }},
         {"mnuConstructTeoPNT", -1, once<frmGenPNT>([this] { return frmGenPNT::Open(this); })},
         {"mnuConstructTeoCir", -1, once<frmGenTeoCir>([this] { return frmGenTeoCir::Open(this); })},
         {"mnuConstructTeoLIN", -1, once<frmGenLIN>([this] { return frmGenLIN::Open(this); })},

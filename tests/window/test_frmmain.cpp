@@ -86,6 +86,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR",
+                            "mnuCurveGenSpecialInvolute", "mnuUtilsGearManual",
                             "mnuFileExportPCL", "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS",
                             "mnuConstructPntLin", "mnuConstructPntCir", "mnuCurveCollect",
                             "mnuConstructPERPNT", "mnuConstructMIDPNT", "mnuConstructFGEX2D", "mnuConstructPNTE",

@@ -1,0 +1,199 @@
+// The gear windows offscreen: the data page with its settings, the evaluation window's pages,
+// plane test, Z limits, readout and quality grades, and the generation dialog's guards.
+#include "GearTest.h"
+
+#include "drawcontrol/Draw2D.h"
+#include "gear/GearChecks.h"
+#include "gear/GearDataPage.h"
+#include "gear/frmGearManual.h"
+#include "gear/frmGenGear.h"
+#include "platform/jorntoolbar/JornToolBar.h"
+#include "platform/settings/Settings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+void saveGearManualSettings(std::initializer_list<std::pair<const char*, const char*>> entries)
+{
+    for (const auto& [key, value] : entries)
+        platform::SaveSetting(QStringLiteral("Quenby"), QStringLiteral("GearManual"), QLatin1String(key),
+                              QLatin1String(value));
+}
+QString gearManualSetting(const char* key)
+{
+    return platform::GetSetting(QStringLiteral("Quenby"), QStringLiteral("GearManual"), QLatin1String(key));
+}
+
+void saveSpurGearSettings()
+{
+    saveGearManualSettings({{"TypeIO", "0"}, {"Z", "26"}, {"PressureAngle", "20"}, {"ModuleDef", "0"},
+                            {"Module", "5"}, {"HelixSense", "0"}, {"HelixAngle", "12"}, {"DaDef", "0"},
+                            {"Da", "141.8"}, {"DfDef", "0"}, {"Df", "122.2"}, {"XDef", "0"}, {"X", "0"},
+                            {"B", "10"}, {"PosZ", "0"}, {"ProbeDiameter", "2"}});
+}
+
+} // namespace
+
+TEST_F(GearTest, ProfileTolerancesOfTheQualityGrades)
+{
+    // Grade 5 from the standard's formulas at Mn 5, D 130 (micrometres), a step of sqrt 2 per grade.
+    const double f5[3] = {2 * std::sqrt(5.0) + 0.14 * std::sqrt(130.0) + 0.5,
+                          3.2 * std::sqrt(5.0) + 0.22 * std::sqrt(130.0) + 0.7,
+                          2.5 * std::sqrt(5.0) + 0.17 * std::sqrt(130.0) + 0.5};
+    struct GradeCase {
+        const char* grade;
+        double expected[3];   // millimetres; negative: refused
+    };
+    const GradeCase cases[] = {
+        {"5", {0.00657, 0.01036, 0.00803}},
+        {"8", {0.01858, 0.02931, 0.02271}},
+        {" 7", {f5[0] * 2 / 1000, f5[1] * 2 / 1000, f5[2] * 2 / 1000}},
+        {"12", {f5[0] * std::pow(2, 3.5) / 1000, f5[1] * std::pow(2, 3.5) / 1000, f5[2] * std::pow(2, 3.5) / 1000}},
+        {"13", {-1, -1, -1}},
+        {"4", {-1, -1, -1}},
+        {"6.5", {-1, -1, -1}},
+        {"", {-1, -1, -1}},
+    };
+    for (const GradeCase& c : cases) {
+        SCOPED_TRACE(c.grade);
+        const auto t = gear::IsoProfileTolerances(QString::fromLatin1(c.grade), 5, 130);
+        if (c.expected[0] < 0) {
+            EXPECT_FALSE(t.has_value());
+            continue;
+        }
+        ASSERT_TRUE(t.has_value());
+        EXPECT_NEAR(t->slope, c.expected[0], 5e-6);
+        EXPECT_NEAR(t->total, c.expected[1], 5e-6);
+        EXPECT_NEAR(t->form, c.expected[2], 5e-6);
+    }
+}
+
+TEST_F(GearTest, PlaneOfTheSmallestRangeTiesGoInOrder)
+{
+    const struct {
+        double x, y, z;
+        const char* plane;
+    } cases[] = {{1, 5, 10, "YZ"}, {5, 1, 10, "ZX"}, {5, 5, 5, "XY"}, {1, 1, 10, "YZ"}, {5, 5, 0, "XY"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(gear::PlaneOfRanges(c.x, c.y, c.z), QLatin1String(c.plane)) << c.x << " " << c.y << " " << c.z;
+}
+
+TEST_F(GearTest, GenerationDialogWithoutSavedDataStopsAtZAndRefusesOK)
+{
+    main.texts.insert(QStringLiteral("G35"), QStringLiteral("Not a number"));
+    frmGenGear dlg;
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Not a number"));
+    EXPECT_TRUE(dlg.Page->txtZ->text().isEmpty());
+    EXPECT_EQ(dlg.Page->txtBeta->text(), QStringLiteral("0"));
+    EXPECT_EQ(dlg.Page->txtB->text(), QStringLiteral("1"));
+    EXPECT_TRUE(dlg.Page->txtBeta->isHidden());
+    EXPECT_EQ(dlg.Page->MSFlexGrid1->rowCount(), 0);
+    boxes.clear();
+    EXPECT_FALSE(dlg.OKButton_Click());
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(d.CountPSeq(), 0);
+}
+
+TEST_F(GearTest, DataPageReadsAndWritesItsSettings)
+{
+    saveSpurGearSettings();
+    saveGearManualSettings({{"HelixSense", "2"}, {"TypeIO", "2"}});
+    {
+        frmGenGear dlg;
+        EXPECT_FALSE(dlg.Page->txtBeta->isHidden());   // "Destra" shows the helix angle
+        EXPECT_EQ(dlg.Page->comboType->currentIndex(), 0);   // "2" is no entry of the list
+        EXPECT_EQ(dlg.Page->txtB->text(), QStringLiteral("1"));   // not the saved 10
+        EXPECT_EQ(dlg.Page->Gear.Beta, 12);
+        dlg.Page->txtZ->setText(QStringLiteral("30"));
+        dlg.Page->txtB->setText(QStringLiteral("99"));
+        dlg.close();
+    }
+    EXPECT_EQ(gearManualSetting("Z"), QStringLiteral("30"));
+    EXPECT_EQ(gearManualSetting("HelixSense"), QStringLiteral("2"));
+    EXPECT_EQ(gearManualSetting("B"), QStringLiteral("10"));   // the dialog never saves it
+}
+
+TEST_F(GearTest, EvaluationWindowPreparesItsPages)
+{
+    saveSpurGearSettings();
+    // A profile measured in XY and a helix trace along Z of the document.
+    d.InitPSeq();
+    d.LoadLine(60, 0, 0, 0, 0, 0, 0, 0, 0);
+    d.LoadLine(61, 3, 0, 0, 0, 0, 0, 0, 0);
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    d.SavePseq(QStringLiteral("Prof"));
+    d.InitPSeq();
+    d.LoadLine(61, 0, 0, 0, 0, 0, 0, 0, 0);
+    d.LoadLine(61, 5, -10, 0, 0, 0, 0, 0, 0);
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    d.SavePseq(QStringLiteral("Lead"));
+
+    frmGearManual w;
+    EXPECT_EQ(w.Page->MSFlexGrid1->item(4, 1)->text(), QStringLiteral("122.1600"));
+    EXPECT_EQ(w.txtPRBDia->text(), QStringLiteral("2"));
+    EXPECT_EQ(w.PageInView(), 1);
+    EXPECT_EQ(w.JornToolBar1->ButtonCount(), 5);
+
+    w.JornToolBar1->Click(3);
+    EXPECT_EQ(w.PageInView(), 3);
+    EXPECT_EQ(w.txtSADiscard->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(w.txtSA->text(), QStringLiteral("-9.500"));
+    EXPECT_EQ(w.txtEE->text(), QStringLiteral("-0.500"));
+    ASSERT_EQ(w.List1B->count(), 1);
+    EXPECT_EQ(w.List1B->item(0)->text(), QStringLiteral("Lead"));
+    w.txtEEDiscard->setText(QStringLiteral("x"));   // not a number: its limit stays
+    w.txtSADiscard->setText(QStringLiteral("1"));
+    EXPECT_EQ(w.txtSA->text(), QStringLiteral("-9.000"));
+    EXPECT_EQ(w.txtEE->text(), QStringLiteral("-0.500"));
+
+    w.JornToolBar1->Click(2);
+    EXPECT_EQ(w.txtEAP->text(), QStringLiteral("140.82"));
+    EXPECT_EQ(w.txtSAP->text(), QStringLiteral("122.2"));
+    EXPECT_EQ(w.List1->count(), 2);
+    w.txtEAP->setText(QStringLiteral("139"));
+    w.JornToolBar1->Click(4);
+    ASSERT_EQ(w.List3->count(), 1);
+    EXPECT_EQ(w.List3->item(0)->text(), QStringLiteral("Prof"));
+    w.JornToolBar1->Click(5);
+    EXPECT_EQ(w.PageInView(), 0);
+    w.JornToolBar1->Click(2);
+    EXPECT_EQ(w.txtEAP->text(), QStringLiteral("139"));   // typed limits stay
+
+    w.ProfileChartClick(0);
+    EXPECT_TRUE(boxes.lastPrompt().endsWith(QStringLiteral("Diamater : 122.160"))) << boxes.lastPrompt().toStdString();
+    w.txtGrade->setText(QStringLiteral("5"));
+    w.cmdQua->click();
+    EXPECT_EQ(w.txtErrProfA->text(), QStringLiteral("0.007"));
+    EXPECT_EQ(w.txtErrTotA->text(), QStringLiteral("0.010"));
+    EXPECT_EQ(w.txtErrFormA->text(), QStringLiteral("0.008"));
+    boxes.clear();
+    w.txtGrade->setText(QStringLiteral("13"));
+    w.cmdQua->click();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(w.txtErrProfA->text(), QStringLiteral("0.007"));
+    w.comboQua->setCurrentIndex(1);   // "DIN 3962" computes nothing
+    w.txtGrade->setText(QStringLiteral("8"));
+    w.cmdQua->click();
+    EXPECT_EQ(w.txtErrProfA->text(), QStringLiteral("0.007"));
+
+    w.txtPRBDia->setText(QStringLiteral("3"));
+    w.Page->txtB->setText(QStringLiteral("12"));
+    w.close();
+    EXPECT_EQ(gearManualSetting("ProbeDiameter"), QStringLiteral("3"));
+    EXPECT_EQ(gearManualSetting("B"), QStringLiteral("12"));
+}
+
+TEST_F(GearTest, FindWorkPlaneOfTheCurrentElement)
+{
+    frmGearManual w;
+    d.InitPSeq();
+    EXPECT_EQ(w.FindWorkPlane(), QString());
+    d.LoadLine(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    d.LoadLine(1, 5, 10, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(w.FindWorkPlane(), QStringLiteral("YZ"));
+}
