@@ -1,4 +1,5 @@
 // Entry point of the main program.
+#include "airfoil/AirfoilMacroReplay.h"
 #include "autoconstruct/AutoConstructMacroReplay.h"
 #include "curveops/CurveOpsMacroReplay.h"
 #include "derived/DerivedMacroReplay.h"
@@ -54,6 +55,7 @@ void RegisterMacroCommands(frmMain& main)
            "RotateCurves1", "RotateCurves", "MirrorObj", "IntPoint", "CreateTheoLine", "ShiftCurves2", "RotateCurves2",
            "MirrorObj1"},
           generate::ReplayGenerateBlock);
+    serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
 }
 
 } // namespace

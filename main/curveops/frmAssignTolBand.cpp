@@ -1,13 +1,10 @@
 #include "curveops/frmAssignTolBand.h"
 
-#include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
-#include "core/modOthers_elements.h"
+#include "core/SectionPreview.h"
 #include "curveops/TolBandCopy.h"
-#include "drawcontrol/ColorCodes.h"
 #include "drawcontrol/Draw2D.h"
-#include "drawcontrol/PlaneAxes.h"
 #include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -31,20 +28,6 @@ QPointer<frmAssignTolBand>& tolBandInstance()
 
 const QString kTolBandSource = QStringLiteral("Source");
 const QString kTolBandTarget = QStringLiteral("Target");
-
-// The work-plane box (c1 lo, c1 hi, c2 lo, c2 hi) of a preview copy; false when it has no points.
-bool tolBandPlaneBox(plotwerk::Draw2D& d, const QString& name, const plotwerk::PlaneAxes& ax, double box[4])
-{
-    if (!d.LoadPseqName(name) || d.CountLines() == 0)
-        return false;
-    plotwerk::Point lo, hi;
-    d.FindExt(lo.x, lo.y, lo.z, hi.x, hi.y, hi.z);
-    box[0] = lo.*(ax.p);
-    box[1] = hi.*(ax.p);
-    box[2] = lo.*(ax.q);
-    box[3] = hi.*(ax.q);
-    return true;
-}
 
 } // namespace
 
@@ -74,11 +57,7 @@ frmAssignTolBand::frmAssignTolBand(QWidget* parent) : QDialog(parent)
     const QStringList curves = engine::CurveNames();
     List1->addItems(curves);
     List2->addItems(curves);
-    Draw2D1->SetDev(QStringLiteral("TT"));
-    Draw2D1->DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 0.9, 0.9);
-    Draw2D1->USEPDF(QStringLiteral("A"));
-    Draw2D1->SETPSC(-100, 100, -100, 100);
-    Draw2D1->SetBgrC(core::AppSettings.BackgroundC);
+    core::SectionPreview(*Draw2D1).SetUp();
     RefreshPreview();
 
     connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
@@ -116,13 +95,9 @@ void frmAssignTolBand::previewCopy(QListWidget* list, const QString& copyName, b
     QListWidgetItem* item = list->currentItem();
     if (!item)
         return;
-    if (modOthers::CopyElementFromControl(item->text(), copyName, core::mainWindow()->Draw2D1(), *Draw2D1) &&
-        Draw2D1->LoadPseqName(copyName)) {
-        if (ownBand) {
-            Draw2D1->SetBoolProp(QStringLiteral("UseGenTols"), false);
-            Draw2D1->SetBoolProp(QStringLiteral("ShowTols"), true);
-        }
-        Draw2D1->SetBoolProp(QStringLiteral("Visible"), true);
+    if (core::SectionPreview(*Draw2D1).CopyChosen(item->text(), copyName) && ownBand) {
+        Draw2D1->SetBoolProp(QStringLiteral("UseGenTols"), false);
+        Draw2D1->SetBoolProp(QStringLiteral("ShowTols"), true);
     }
     RefreshPreview();
 }
@@ -157,39 +132,8 @@ bool frmAssignTolBand::OKButton_Click()
 
 void frmAssignTolBand::RefreshPreview()
 {
-    plotwerk::Draw2D& p = *Draw2D1;
-    p.CLSDRAW();
-    if (!List1->currentItem() && !List2->currentItem()) {
-        p.USEPDF(QStringLiteral("A"));
-        p.SETPSC(-100, 100, -100, 100);
-        p.DRAWSTR(0, 0, QStringLiteral("No Data"), QStringLiteral("center"), QStringLiteral("center"));
-        return;
-    }
-    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);
-    if (!ax)
-        return;
-    double src[4], tgt[4];
-    const bool hasSource = tolBandPlaneBox(p, kTolBandSource, *ax, src);
-    const bool hasTarget = tolBandPlaneBox(p, kTolBandTarget, *ax, tgt);
-    if (!hasSource && !hasTarget)
-        return;
-    if (!hasSource)
-        std::copy(tgt, tgt + 4, src);
-    if (!hasTarget)
-        std::copy(src, src + 4, tgt);
-    double xmin = std::min(src[0], tgt[0]), xmax = std::max(src[1], tgt[1]);
-    double ymin = std::min(src[2], tgt[2]), ymax = std::max(src[3], tgt[3]);
-    p.SETPSC1(xmin, xmax, ymin, ymax);
-    const auto draw = [&p](const QString& name, qint32 colour) {
-        p.LoadPseqName(name);
-        p.SetLongProp(QStringLiteral("Color"), colour);
-        p.DrawPSEQ(core::CurrentWorkPlane, false, false);
-    };
-    if (hasSource)
-        draw(kTolBandSource, plotwerk::colorcode::kGreen);
-    if (hasTarget)
-        draw(kTolBandTarget, plotwerk::colorcode::kBlue);
-    p.DrawProp();
+    core::SectionPreview(*Draw2D1).RefreshPaired(List1->currentItem() || List2->currentItem(), kTolBandSource,
+                                                 kTolBandTarget, core::CurrentWorkPlane);
 }
 
 } // namespace curveops

@@ -4,6 +4,8 @@
 // of them pretends to work.
 #include "window/frmMain.h"
 
+#include "airfoil/frmBladeEval.h"
+#include "airfoil/frmMeanLine.h"
 #include "autoconstruct/frmAutoConstruct.h"
 #include "autoconstruct/frmAutoCenter.h"
 #include "autoconstruct/frmAutoCenterPattern.h"
@@ -154,6 +156,12 @@ void frmMain::connectCommands()
         {"mnuCurveInvertSequence", -1, [this] { mnuCurveInvertSequence_Click(); }},
         {"mnuCurveAutoSep", -1, [this] { mnuCurveAutoSep_Click(); }},
         {"mnuCurveCalculateVectors", -1, once<frmCalcVectors>([this] { return frmCalcVectors::Open(this); })},
+        {"mnuCurveBladeMeanLine", -1, once<frmMeanLine>([this] { return frmMeanLine::Open(this); })},
+        {"mnuUtilsAirfoil", -1,
+         [this] {
+             frmBladeEval dlg(this);
+             dlg.exec();
+         }},
         {"mnuCurveOffset", -1, once<frmRCOR2D>([this] { return frmRCOR2D::Open(this); })},
         {"mnuCurveACNO", -1, once<frmACNO>([this] { return frmACNO::Open(this); })},
         {"mnuCurveConvDevtoPoints", -1,

@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
-                            "mnuTransformAlign"})
+                            "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuUtilsAirfoil"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
