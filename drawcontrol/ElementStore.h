@@ -105,6 +105,11 @@ public:
     // The saved element of that exact name for reading, through the name index, without making
     // it current; nullptr when there is none.
     std::shared_ptr<const PSeq> PeekPseqName(const QString& PSeqName) const;
+    // Changes whenever a look-up by name could answer otherwise than before (an element saved,
+    // deleted or renamed), so that a caller may keep what a look-up found until it changes.
+    quint64 NamesRevision() const;
+    // The current element's object, nullptr when there is none; nothing is made current.
+    const PSeq* CurrentObject() const { return current_.get(); }
 
     // ---- Point text files ---------------------------------------------------------------
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines
@@ -260,6 +265,10 @@ private:
     mutable QHash<QString, int> nameIndex_;
     mutable bool nameIndexValid_ = false;
     mutable int walksSinceChange_ = 0;
+    // Revisions are drawn from one count for all stores: a store made where another was never
+    // repeats one of its revisions.
+    static quint64 NextNamesRevision();
+    mutable quint64 namesRevision_ = NextNamesRevision();
     // Objects handed out by GetPSeq with the name each had then; a handful at most, as callers
     // hold them only for a step.
     mutable std::vector<std::pair<std::weak_ptr<PSeq>, QString>> handedOut_;

@@ -81,6 +81,9 @@ public:
             identity_ = identity_ && map_[c] == static_cast<char>(c);
     }
 
+    // True when fields are read as written (no decimal sign to swap).
+    bool readsAsWritten() const { return !general_ && identity_; }
+
     bool read(std::string_view field, double& value) const
     {
         if (general_)
@@ -99,7 +102,6 @@ public:
         return parse(std::string_view(out, field.size()), value);
     }
 
-private:
     static bool parse(std::string_view s, double& value)
     {
         s = trimmed(s);
@@ -113,6 +115,7 @@ private:
         return ec == std::errc() && end == s.data() + s.size() && geom::IsUsableCoordinate(value);
     }
 
+private:
     bool readGeneral(std::string_view field, double& value) const
     {
         QString t = QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
@@ -128,6 +131,42 @@ private:
     QString cds_;
     QChar loc_;
 };
+
+// The usual data line read in one sweep: every field a plain number between blanks, fields
+// split at the one-character `separator`. Gives exactly what splitting the line and reading
+// each field gives; false for any other line (then the caller reads it field by field).
+bool readPlainLine(std::string_view line, char separator, int columns, double* v)
+{
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    for (int c = 0; c < columns; ++c) {
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        if (p < end && *p == '+')
+            ++p;
+        const char* const numberStart = p;
+        if (p < end && *p == '-')
+            ++p;
+        if (p >= end || !((*p >= '0' && *p <= '9') || *p == '.'))
+            return false;
+        const auto [numberEnd, ec] = std::from_chars(numberStart, end, v[c]);
+        if (ec != std::errc() || !geom::IsUsableCoordinate(v[c]))
+            return false;
+        p = numberEnd;
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+        if (p == end) {
+            // Missing fields repeat the last one: the field up to the line end.
+            for (int k = c + 1; k < columns; ++k)
+                v[k] = v[c];
+            return true;
+        }
+        if (*p != separator)
+            return false;
+        ++p;
+    }
+    return true;
+}
 
 // Appends the value with seven decimals and "." right-aligned in `width` characters (a longer
 // text is kept whole), as printf("%*.7f") writes it in the C locale.
@@ -195,21 +234,24 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     PSeq& element = current();
     if (columns > 0)
         element.ReservePoints(countLines(text));
+    const bool plain = reader.readsAsWritten();
 
     pos = 0;
     for (long long counter = 0; pos <= text.size(); ++counter) {
         const std::string_view line = nextLine(pos);
         if (counter < Discard || columns == 0)
             continue;
-        std::string_view fields[9];
-        textparser::SplitFields(line, separator, fields, columns);
         double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-        for (int c = 0; c < columns; ++c) {
-            // Missing columns repeat the line's last field: read it once.
-            if (c > 0 && fields[c].data() == fields[c - 1].data() && fields[c].size() == fields[c - 1].size())
-                v[c] = v[c - 1];
-            else if (!reader.read(fields[c], v[c]))
-                return fail(counter + 1);
+        if (!(plain && readPlainLine(line, separator.front(), columns, v))) {
+            std::string_view fields[9];
+            textparser::SplitFields(line, separator, fields, columns);
+            for (int c = 0; c < columns; ++c) {
+                // Missing columns repeat the line's last field: read it once.
+                if (c > 0 && fields[c].data() == fields[c - 1].data() && fields[c].size() == fields[c - 1].size())
+                    v[c] = v[c - 1];
+                else if (!reader.read(fields[c], v[c]))
+                    return fail(counter + 1);
+            }
         }
         // A new element has no point keys: append straight to its points.
         element.points().push_back(Point{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0.0});

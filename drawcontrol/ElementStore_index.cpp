@@ -3,6 +3,8 @@
 // a document of thousands of elements for every name.
 #include "ElementStore.h"
 
+#include <atomic>
+
 namespace plotwerk {
 namespace {
 
@@ -80,9 +82,22 @@ int ElementStore::findSaved(const QString& name) const
     return walkSaved(name);
 }
 
+quint64 ElementStore::NextNamesRevision()
+{
+    static std::atomic<quint64> last {0};
+    return ++last;
+}
+
+quint64 ElementStore::NamesRevision() const
+{
+    checkHandedOut();
+    return namesRevision_;
+}
+
 void ElementStore::appendSaved(const std::shared_ptr<PSeq>& element)
 {
     checkHandedOut();
+    namesRevision_ = NextNamesRevision();
     saved_.push_back(element);
     if (nameIndexValid_ && !nameIndex_.contains(element->PSeqName))
         nameIndex_.insert(element->PSeqName, static_cast<int>(saved_.size() - 1));
@@ -92,6 +107,7 @@ void ElementStore::eraseSaved(size_t position)
 {
     checkHandedOut();
     const QString name = saved_[position]->PSeqName;
+    namesRevision_ = NextNamesRevision();
     saved_.erase(saved_.begin() + static_cast<std::ptrdiff_t>(position));
     if (position != saved_.size()) {
         namesChanged(); // later positions moved
@@ -105,6 +121,7 @@ void ElementStore::eraseSaved(size_t position)
 
 void ElementStore::namesChanged() const
 {
+    namesRevision_ = NextNamesRevision();
     nameIndexValid_ = false;
     walksSinceChange_ = 0;
 }

@@ -2,61 +2,44 @@
 
 #include "curve/Logger.h"
 #include "curve/geometry/PlaneGeometry.h"
-
-#include <ANN/ANN.h>
+#include "curve/geometry/PlaneRadiusIndex.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace curve {
 
 namespace {
 
-// The points of one range with a kd-tree over them; ids are positions at the start.
+// Positions of a run count on past the end of the list into its start (a closed curve's seam).
+size_t wrapped(size_t position, size_t size) { return position < size ? position : position - size; }
+
+// The points of one run with a radius index over them; ids are positions at the start.
 class RangeIndex {
 public:
     RangeIndex(const PointList& points, size_t start, size_t stop)
-        : count_(static_cast<int>(stop - start + 1)), coords_(annAllocPts(count_, 2))
+        : tree_(coords(points, start, stop, 0), coords(points, start, stop, 1))
     {
-        for (int id = 0; id < count_; ++id) {
-            coords_[id][0] = points[start + static_cast<size_t>(id)].x;
-            coords_[id][1] = points[start + static_cast<size_t>(id)].y;
-        }
-        tree_ = std::make_unique<ANNkd_tree>(coords_, count_, 2, 1, ANN_KD_SUGGEST);
-    }
-    ~RangeIndex()
-    {
-        tree_.reset();
-        annDeallocPts(coords_);
     }
 
-    double x(int id) const { return coords_[id][0]; }
-    double y(int id) const { return coords_[id][1]; }
+    double x(int id) const { return tree_.x(id); }
+    double y(int id) const { return tree_.y(id); }
     double dist(int a, int b) const { return pointDistance(x(a), y(a), x(b), y(b)); }
 
     // Ids within `radius` of the point `centre` (a little more, never less).
-    void within(int centre, double radius, std::vector<int>& out)
-    {
-        const double sq = radius * radius * (1 + 1e-9) + 1e-300;
-        if (ids_.size() < 16) {
-            ids_.resize(16);
-            dists_.resize(16);
-        }
-        int found = tree_->annkFRSearch(coords_[centre], sq, static_cast<int>(ids_.size()), ids_.data(), dists_.data());
-        if (found > static_cast<int>(ids_.size())) {
-            ids_.resize(static_cast<size_t>(found));
-            dists_.resize(static_cast<size_t>(found));
-            found = tree_->annkFRSearch(coords_[centre], sq, found, ids_.data(), dists_.data());
-        }
-        out.assign(ids_.begin(), ids_.begin() + std::min<size_t>(static_cast<size_t>(found), ids_.size()));
-    }
+    void within(int centre, double radius, std::vector<int>& out) const { tree_.within(x(centre), y(centre), radius, out); }
 
 private:
-    int count_;
-    ANNpointArray coords_;
-    std::unique_ptr<ANNkd_tree> tree_;
-    std::vector<ANNidx> ids_;
-    std::vector<ANNdist> dists_;
+    static std::vector<double> coords(const PointList& points, size_t start, size_t stop, int axis)
+    {
+        std::vector<double> c(stop - start + 1);
+        for (size_t k = start; k <= stop; ++k) {
+            const Point2D& p = points[wrapped(k, points.size())];
+            c[k - start] = axis == 0 ? p.x : p.y;
+        }
+        return c;
+    }
+
+    PlaneRadiusIndex tree_;
 };
 
 template <class T>
@@ -65,16 +48,17 @@ void applyOrder(std::vector<T>& items, size_t start, const std::vector<int>& ord
     std::vector<T> moved;
     moved.reserve(order.size());
     for (int id : order)
-        moved.push_back(items[start + static_cast<size_t>(id)]);
-    std::copy(moved.begin(), moved.end(), items.begin() + static_cast<std::ptrdiff_t>(start));
+        moved.push_back(items[wrapped(start + static_cast<size_t>(id), items.size())]);
+    for (size_t k = 0; k < moved.size(); ++k)
+        items[wrapped(start + k, items.size())] = moved[k];
 }
 
-} // namespace
-
-int reorderPoints(PointList& points, std::vector<Row>* rows, size_t start, size_t stop)
+// reorderPoints over the positions start to stop, which may run on into the start of the list
+// (stop < start + size).
+int reorderRun(PointList& points, std::vector<Row>* rows, size_t start, size_t stop)
 {
-    if (stop >= points.size() || stop < start + 2)
-        return 0; // fewer than three points in the range never change
+    if (stop < start + 2 || stop - start >= points.size())
+        return 0; // fewer than three points in the run never change
     RangeIndex index(points, start, stop);
     const int m = static_cast<int>(stop - start + 1);
     std::vector<int> order(static_cast<size_t>(m)); // order[position - start] = id
@@ -155,10 +139,21 @@ int reorderPoints(PointList& points, std::vector<Row>* rows, size_t start, size_
             }
         }
     }
+    if (passes == 1 && !changed)
+        return passes; // nothing moved
     applyOrder(points, start, order);
-    if (rows && stop < rows->size())
+    if (rows && (stop < rows->size() || (rows->size() == points.size() && stop - start < rows->size())))
         applyOrder(*rows, start, order);
     return passes;
+}
+
+} // namespace
+
+int reorderPoints(PointList& points, std::vector<Row>* rows, size_t start, size_t stop)
+{
+    if (stop >= points.size())
+        return 0;
+    return reorderRun(points, rows, start, stop);
 }
 
 void sortPoints(PointList& points, std::vector<Row>* rows, bool closed)
@@ -175,21 +170,8 @@ void sortPoints(PointList& points, std::vector<Row>* rows, bool closed)
     reorderPoints(points, withRows ? rows : nullptr, 0, h);
     reorderPoints(points, withRows ? rows : nullptr, h, n - 1);
     reorderPoints(points, withRows ? rows : nullptr, q, t);
-    // Across the seam: the first quarter is appended, reordered with the tail, and copied back.
-    for (size_t i = 0; i < q; ++i) {
-        points.push_back(points[i]);
-        if (withRows)
-            rows->push_back((*rows)[i]);
-    }
-    reorderPoints(points, withRows ? rows : nullptr, t, n + q - 1);
-    for (size_t i = 0; i < q; ++i) {
-        points[i] = points[n + i];
-        if (withRows)
-            (*rows)[i] = (*rows)[n + i];
-    }
-    points.resize(n);
-    if (withRows)
-        rows->erase(rows->begin() + static_cast<std::ptrdiff_t>(n), rows->begin() + static_cast<std::ptrdiff_t>(n + q));
+    // Across the seam: the last quarter and the first run on as one.
+    reorderRun(points, withRows ? rows : nullptr, t, n + q - 1);
 }
 
 } // namespace curve

@@ -90,6 +90,19 @@ struct VariableBinding {
     QString element;            // the element part as the variable writes it
     bool elementWritten = false; // the text writes that element part exactly
     QStringList otherCasings;   // spellings of the element part in other capitals the text writes
+    // The element the exact name found last, kept while the store's names stay as they were.
+    mutable const plotwerk::ElementStore* foundIn = nullptr;
+    mutable quint64 foundAtRevision = 0;
+    mutable std::weak_ptr<const plotwerk::PSeq> found;
+};
+
+// The state a restore of the current element by name left, kept so that the next evaluation
+// on an unchanged store need not look the name up again: it would find the same element.
+struct RestoredCurrent {
+    const plotwerk::ElementStore* store = nullptr;
+    quint64 revision = 0;
+    const plotwerk::PSeq* element = nullptr;
+    QString name;
 };
 
 // A parsed text with its bindings, kept for the next evaluation of the same text.
@@ -97,6 +110,7 @@ struct ParsedExpression {
     mathparser::clsMathParser parser;
     bool stored = false;
     std::vector<VariableBinding> bindings;
+    RestoredCurrent restored;
 };
 
 // The distinct spellings of `element` in other capitals that `text` writes, in text order.
@@ -160,9 +174,18 @@ ParsedExpression* parsedExpressionFor(const QString& text)
 // The caller makes its element current again afterwards.
 std::shared_ptr<const plotwerk::PSeq> elementFor(plotwerk::ElementStore& store, const VariableBinding& b)
 {
-    if (b.elementWritten)
-        if (auto e = store.PeekPseqName(b.element))
+    if (b.elementWritten) {
+        const quint64 revision = store.NamesRevision();
+        if (b.foundIn == &store && b.foundAtRevision == revision)
+            if (auto e = b.found.lock(); e && e->PSeqName == b.element)
+                return e;
+        if (auto e = store.PeekPseqName(b.element)) {
+            b.foundIn = &store;
+            b.foundAtRevision = revision;
+            b.found = e;
             return e;
+        }
+    }
     int best = 0;
     for (const QString& name : b.otherCasings)
         if (store.LoadPseqName(name))
@@ -217,11 +240,21 @@ ExpressionValue EvaluateExpression(const QString& text)
         for (const VariableBinding& b : parsed.bindings)
             if (b.macroVar >= 0)
                 parsed.parser.VarValue(b.position, main->MacroVar(b.macroVar));
-    const QString noted = store ? store->GetPSeqName() : QString();
+    // The current element as it stands: a restore by its name on an unchanged store, after a
+    // restore that left this very element current, would find it again and can be left out.
+    const RestoredCurrent& last = parsed.restored;
+    const bool restoreNeeded = !store || last.store != store || last.element != store->CurrentObject()
+                               || last.revision != store->NamesRevision()
+                               || (last.element && last.element->PSeqName != last.name);
+    const QString noted = !store ? QString() : restoreNeeded ? store->GetPSeqName() : last.name;
     const bool touched = store && bindElementVariables(parsed, *store);
     const double value = parsed.parser.Eval();
-    if (touched)
+    // A look-up by other capitals goes through the current element: then it is restored too.
+    if (touched && (restoreNeeded || store->CurrentObject() != last.element)) {
         store->LoadPseqName(noted);
+        parsed.restored = {store, store->NamesRevision(), store->CurrentObject(),
+                           store->CurrentObject() ? store->CurrentObject()->PSeqName : QString()};
+    }
     return value;
 }
 

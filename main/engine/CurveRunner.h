@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace engine {
 
 struct CurveRunOptions {
@@ -14,6 +16,9 @@ struct CurveRunOptions {
     QStringList arguments;
     QString exchangeFolder;     // empty: the private exchange folder
     int waitBoxDelayMs = 600;   // a shorter run shows no box
+    // Hears the share done while the input is written and the result read (CallEngine); false
+    // stops the call. Empty: a progress box with Cancel shows when that takes long.
+    std::function<bool(double)> progress;
 };
 
 struct CurveRunResult {

@@ -1,6 +1,7 @@
 #include "engine/EngineCall.h"
 
 #include "core/MainWindowLink.h"
+#include "core/ProgressBox.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineLog.h"
 #include "engine/ExchangePaths.h"
@@ -9,6 +10,8 @@
 
 #include <QFile>
 #include <QLockFile>
+
+#include <memory>
 
 namespace engine {
 namespace {
@@ -41,6 +44,31 @@ QByteArray endFlag(const QString& path)
     return line.trimmed();
 }
 
+// The box of writing the input and of reading the result when the caller gave no progress:
+// made at the first report of a phase and closed after it, so that it never stands beside the
+// engine's own wait box.
+class EnginePhaseBox {
+public:
+    bool pump(double share)
+    {
+        if (!box_) {
+            QString text;
+            if (core::MainWindowLink* main = core::mainWindow())
+                text = main->GetText(QStringLiteral("WAI01"));
+            box_ = std::make_unique<core::ProgressBox>(text.isEmpty() ? QStringLiteral("Please wait...") : text,
+                                                       QStringLiteral("curve"));
+        }
+        return !box_->pump(share);
+    }
+    void close() { box_.reset(); }
+
+private:
+    std::unique_ptr<core::ProgressBox> box_;
+};
+
+EngineResult callEngine(const CurveParameters& parameters, const InputWriter& writeInput,
+                        const CurveRunOptions& options, EnginePhaseBox& phases);
+
 } // namespace
 
 QString MissingElementText(const QString& name)
@@ -48,16 +76,26 @@ QString MissingElementText(const QString& name)
     return QStringLiteral("There is no element named \"%1\".").arg(name);
 }
 
-InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names)
+QString EngineCallCancelledText() { return QStringLiteral("The calculation was cancelled."); }
+
+InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names,
+                          const std::function<bool(double)>& progress)
 {
-    return [&store, names](const QString& path, QString& error) {
+    return [&store, names, progress](const QString& path, QString& error) {
         QByteArray text;
-        for (const QString& name : names) {
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const QString& name = names[k];
             if (!store.LoadPseqName(name)) {
                 error = MissingElementText(name);
                 return false;
             }
-            modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name);
+            std::function<bool(double)> share;
+            if (progress)
+                share = [&](double s) { return progress((static_cast<double>(k) + s) / static_cast<double>(names.size())); };
+            if (!modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name, share)) {
+                error = EngineCallCancelledText();
+                return false;
+            }
         }
         // A scratch file rewritten for every run: no rename and no flush to disk are needed,
         // and a large curve should not wait for them.
@@ -71,6 +109,32 @@ InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& name
 }
 
 EngineResult CallEngine(const CurveParameters& parameters, const InputWriter& writeInput, const CurveRunOptions& options)
+{
+    EnginePhaseBox phases;
+    CurveRunOptions run = options;
+    if (!run.progress)
+        run.progress = [&phases](double share) { return phases.pump(share); };
+    return callEngine(parameters, writeInput, run, phases);
+}
+
+EngineResult CallEngine(const CurveParameters& parameters, const QStringList& inputElements,
+                        const CurveRunOptions& options)
+{
+    plotwerk::ElementStore& store = core::mainWindow()->Draw2D1();
+    for (const QString& name : inputElements)
+        if (!store.HasPseqName(name))
+            return failed(MissingElementText(name));
+    EnginePhaseBox phases;
+    CurveRunOptions run = options;
+    if (!run.progress)
+        run.progress = [&phases](double share) { return phases.pump(share); };
+    return callEngine(parameters, ElementsInput(store, inputElements, run.progress), run, phases);
+}
+
+namespace {
+
+EngineResult callEngine(const CurveParameters& parameters, const InputWriter& writeInput,
+                        const CurveRunOptions& options, EnginePhaseBox& phases)
 {
     ExchangePaths paths;
     paths.folder = options.exchangeFolder;
@@ -94,6 +158,7 @@ EngineResult CallEngine(const CurveParameters& parameters, const InputWriter& wr
         return failed(why);
     if (writeInput && !writeInput(paths.inputFile(), why))
         return failed(why);
+    phases.close();
 
     CurveRunOptions run = options;
     run.exchangeFolder = paths.folder;
@@ -116,20 +181,15 @@ EngineResult CallEngine(const CurveParameters& parameters, const InputWriter& wr
         return failed(QStringLiteral("The engine ended without a result (no end flag \"OK\")."));
     }
     EngineResult r;
-    if (!r.result.load(paths.outputFile(), &why))
+    if (!r.result.load(paths.outputFile(), &why, options.progress)) {
+        if (why == QLatin1String(ResultFile::kReadCancelled))
+            return failed(EngineCallCancelledText());
         return failed(modCurveIFC::ReadErrorText(why));
+    }
     r.ok = true;
     return r;
 }
 
-EngineResult CallEngine(const CurveParameters& parameters, const QStringList& inputElements,
-                        const CurveRunOptions& options)
-{
-    plotwerk::ElementStore& store = core::mainWindow()->Draw2D1();
-    for (const QString& name : inputElements)
-        if (!store.HasPseqName(name))
-            return failed(MissingElementText(name));
-    return CallEngine(parameters, ElementsInput(store, inputElements), options);
-}
+} // namespace
 
 } // namespace engine

@@ -49,8 +49,12 @@ EngineResult CallEngine(const CurveParameters& parameters, const InputWriter& wr
 EngineResult CallEngine(const CurveParameters& parameters, const QStringList& inputElements,
                         const CurveRunOptions& options = {});
 
-// The writer of named elements of a store.
-InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names);
+// The writer of named elements of a store; `progress` as in CurveRunOptions.
+InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names,
+                          const std::function<bool(double)>& progress = {});
+
+// The reason a call stopped by its progress (the user's Cancel) fails with.
+QString EngineCallCancelledText();
 
 // "There is no element named X." (the check every worker makes before it acts).
 QString MissingElementText(const QString& name);

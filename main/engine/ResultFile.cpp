@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Rows read between two calls of the progress of a result being read.
+constexpr int kResultLinesPerProgress = 1 << 16;
+
 // The next line without its end; false at the end of the text.
 bool nextLine(QByteArrayView text, qsizetype& pos, QByteArrayView& line)
 {
@@ -90,7 +93,9 @@ bool row(QByteArrayView line, ResultRow& out)
 
 } // namespace
 
-bool ResultFile::load(const QString& path, QString* error)
+const char* const ResultFile::kReadCancelled = "reading the result was cancelled";
+
+bool ResultFile::load(const QString& path, QString* error, const std::function<bool(double)>& progress)
 {
     blocks.clear();
     QFile file(path);
@@ -100,10 +105,10 @@ bool ResultFile::load(const QString& path, QString* error)
         return false;
     }
     const QByteArray text = file.readAll();
-    return parse(text, error);
+    return parse(text, error, progress);
 }
 
-bool ResultFile::parse(QByteArrayView text, QString* error)
+bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<bool(double)>& progress)
 {
     blocks.clear();
     std::vector<ResultBlock> found;
@@ -130,6 +135,9 @@ bool ResultFile::parse(QByteArrayView text, QString* error)
                 ended = true;
                 break;
             }
+            if (progress && lineNumber % kResultLinesPerProgress == 0
+                && !progress(static_cast<double>(pos) / static_cast<double>(std::max<qsizetype>(text.size(), 1))))
+                return fail(QString::fromLatin1(kReadCancelled));
             ResultRow r;
             if (!row(line, r))
                 return fail(QStringLiteral("line %1 is not a row of numbers: \"%2\"")

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -26,8 +27,12 @@ class ResultFile {
 public:
     // False with the reason when the file cannot be read, holds no block, a row holds a text
     // that is not a number, or a block has no "$END". Nothing is kept then.
-    bool load(const QString& path, QString* error = nullptr);
-    bool parse(QByteArrayView text, QString* error = nullptr);
+    // `progress`, when given, hears the share read now and then; false from it stops the
+    // reading with kReadCancelled as the reason, keeping nothing.
+    bool load(const QString& path, QString* error = nullptr, const std::function<bool(double)>& progress = {});
+    bool parse(QByteArrayView text, QString* error = nullptr, const std::function<bool(double)>& progress = {});
+
+    static const char* const kReadCancelled;
 
     std::vector<ResultBlock> blocks;
 };

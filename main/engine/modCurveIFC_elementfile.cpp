@@ -13,6 +13,8 @@ namespace modCurveIFC {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
+// Rows written between two calls of the progress of a large element.
+constexpr int kElementRowsPerProgress = 1 << 16;
 
 struct Values {
     double x, y, z, u, v, w, d, ut, lt;
@@ -49,20 +51,14 @@ void AppendFixed5(QByteArray& out, double value) { numtext::AppendFixed(out, val
 
 void AppendFixedRow(QByteArray& out, std::initializer_list<double> values)
 {
-    bool first = true;
-    for (double v : values) {
-        if (!first)
-            out += ", ";
-        first = false;
-        AppendFixed5(out, v);
-    }
-    out += kCrLf;
+    numtext::AppendFixedFields(out, values, 5, 11, ", ", kCrLf);
 }
 
-void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name)
+bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
+                        const std::function<bool(double)>& progress)
 {
     if (layout < LayoutDocumentRows || layout > LayoutEngineRows)
-        return;
+        return true;
     const int n = store.CountLines();
     switch (layout) {
     case LayoutEngineBlock:
@@ -83,6 +79,8 @@ void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     }
     out.reserve(out.size() + qsizetype(n) * 128 + 256); // 117 bytes a row in the fixed form
     for (int i = 1; i <= n; ++i) {
+        if (progress && i % kElementRowsPerProgress == 0 && !progress(static_cast<double>(i) / n))
+            return false;
         const Values p = pointAt(store, i);
         switch (layout) {
         case LayoutDocumentRows:
@@ -110,6 +108,7 @@ void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     }
     if (layout >= LayoutEngineBlock && layout <= LayoutTravexNpt)
         out += QByteArray("$END") + kCrLf;
+    return true;
 }
 
 bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, QString* error)

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 
 namespace plotwerk {
@@ -39,8 +40,11 @@ bool WriteElementFile(const QString& path, int layout, const QString& name, bool
 bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int layout, const QString& name,
                       bool overwrite, QString* error = nullptr);
 
-// The same lines appended to a buffer, for writers that frame their own file.
-void AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name);
+// The same lines appended to a buffer, for writers that frame their own file. `progress`, when
+// given, hears the share of rows written now and then; false from it stops the writing
+// (false returned, `out` incomplete).
+bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
+                        const std::function<bool(double)>& progress = {});
 
 // Writes text to a file: overwrite creates or replaces it through a temporary file, otherwise
 // the text is appended to a file that must exist. False with the reason on failure.

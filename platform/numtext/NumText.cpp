@@ -204,36 +204,55 @@ QString FormatFixed(double value, int decimals, int width)
 
 namespace {
 
+// Widths the direct path pads on the stack; wider ones take the general path.
+constexpr int kFixedDirectWidest = 64;
+
 // AppendFixed without the detour through 15 significant digits, where it cannot matter: the
 // value is small enough that those digits reach past the last decimal kept, and it lies clearly
 // off a half of that decimal, so rounding the binary value once gives the same digits as
 // rounding it to 15 digits and then half away from zero. False (nothing written) otherwise.
-bool appendFixedDirect(QByteArray& out, double value, int decimals, int width)
+// Writes at `dest` (room for `width` + 40 characters); the length written, or -1 (nothing).
+int writeFixedDirect(char* dest, double value, int decimals, int width)
 {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
     if (decimals < 0 || decimals > 9)
-        return false;
+        return -1;
     const double a = std::fabs(value);
     if (!(a < kPowers[14 - decimals]))
-        return false;
+        return -1;
     const double scaled = a * kPowers[decimals];
     // The 15-digit rounding moves the value by at most 5e-15 of it; the product errs by far less.
     if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 1e-14 + 1e-12)
-        return false;
+        return -1;
     char buf[40];
     const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals);
     if (res.ec != std::errc())
-        return false;
+        return -1;
     const int len = static_cast<int>(res.ptr - buf);
     bool zero = true;
     for (int i = 0; zero && i < len; ++i)
         zero = buf[i] == '0' || buf[i] == '.';
     const bool minus = value < 0 && !zero;
     const int length = len + (minus ? 1 : 0);
-    if (length < width)
-        out.append(width - length, ' ');
+    char* at = dest;
+    if (length < width) {
+        std::memset(at, ' ', static_cast<size_t>(width - length));
+        at += width - length;
+    }
     if (minus)
-        out += '-';
+        *at++ = '-';
+    std::memcpy(at, buf, static_cast<size_t>(len));
+    return static_cast<int>(at + len - dest);
+}
+
+bool appendFixedDirect(QByteArray& out, double value, int decimals, int width)
+{
+    if (width > kFixedDirectWidest)
+        return false;
+    char buf[kFixedDirectWidest + 40];
+    const int len = writeFixedDirect(buf, value, decimals, width);
+    if (len < 0)
+        return false;
     out.append(buf, len);
     return true;
 }
@@ -269,6 +288,49 @@ void AppendFixed(QByteArray& out, double value, int decimals, int width)
         out += '.';
         out.append(d.buf + d.intEnd, decLen);
     }
+}
+
+void AppendFixedFields(QByteArray& out, std::initializer_list<double> values, int decimals, int width,
+                       std::string_view separator, std::string_view ending)
+{
+    // The row is put together on the stack and appended once: a large file is written with one
+    // append a row instead of a few per number.
+    char row[1024];
+    int used = 0;
+    auto flush = [&]() {
+        out.append(row, used);
+        used = 0;
+    };
+    auto put = [&](std::string_view text) {
+        if (used + static_cast<int>(text.size()) > static_cast<int>(sizeof row))
+            flush();
+        if (text.size() > sizeof row) {
+            out.append(text.data(), static_cast<qsizetype>(text.size()));
+            return;
+        }
+        std::memcpy(row + used, text.data(), text.size());
+        used += static_cast<int>(text.size());
+    };
+    bool first = true;
+    for (double v : values) {
+        if (!first)
+            put(separator);
+        first = false;
+        if (width <= kFixedDirectWidest) {
+            if (used + width + 40 > static_cast<int>(sizeof row))
+                flush();
+            const int len = writeFixedDirect(row + used, v, decimals, width);
+            if (len >= 0) {
+                used += len;
+                continue;
+            }
+        }
+        QByteArray text;
+        AppendFixed(text, v, decimals, width);
+        put(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+    }
+    put(ending);
+    flush();
 }
 
 QString FormatIntZeroPad(double value, int width)

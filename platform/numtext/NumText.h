@@ -7,6 +7,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <initializer_list>
+#include <string_view>
+
 namespace numtext {
 
 // Formats with a number pattern such as "#####0.000", "####0." or "#.00000000":
@@ -25,6 +28,9 @@ QString FormatFixed(double value, int decimals, int width = 0);
 
 // The same appended to a byte buffer as Latin-1, for writers of large files.
 void AppendFixed(QByteArray& out, double value, int decimals, int width = 0);
+// A row of such values joined by `separator` and closed by `ending`, appended at once.
+void AppendFixedFields(QByteArray& out, std::initializer_list<double> values, int decimals, int width,
+                       std::string_view separator, std::string_view ending);
 
 // The whole value with leading zeros up to `width` digits (a minus sign comes first).
 QString FormatIntZeroPad(double value, int width);

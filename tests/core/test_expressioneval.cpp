@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using modOthers::EvaluateAngleText;
@@ -183,6 +184,50 @@ TEST_F(ExpressionEvalTest, ATextEvaluatedAgainReadsTheValuesOfThatMoment)
             ASSERT_EQ(EvaluateExpression(t).toDouble(), i + 30.0 * (round + 1)) << t.toStdString();
             ASSERT_TRUE(EvaluateExpression(QStringLiteral("%1+").arg(i)) == "Error") << i;
         }
+}
+
+// What an evaluation found is kept for the next one only while no name changes: each change
+// of the store between two evaluations of one text must show in the second.
+TEST_F(ExpressionEvalTest, EveryChangeOfNamesShowsInTheNextEvaluation)
+{
+    const QString text = QStringLiteral("P1.X");
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        double value;
+    } steps[] = {
+        {"nothing", [] {}, 3.0},
+        {"a value of the element", [&] { ASSERT_TRUE(store.LoadPseqName(QStringLiteral("P1")));
+                                         store.SetDoubleProp(QStringLiteral("X"), 4); }, 4.0},
+        {"renamed by the store", [&] { ASSERT_TRUE(store.LoadPseqName(QStringLiteral("P1")));
+                                       store.RenamePseq(QStringLiteral("P9")); }, 0.0},
+        {"another element saved as P1", [&] { element("P1", {{"X", 11}}); }, 11.0},
+        {"renamed through its object", [&] { ASSERT_TRUE(store.LoadPseqName(QStringLiteral("P1")));
+                                             store.GetPSeq()->PSeqName = QStringLiteral("P8");
+                                             store.LoadPseqName(QStringLiteral("C1")); }, 0.0},
+        {"another renamed to P1 through its object", [&] { ASSERT_TRUE(store.LoadPseqName(QStringLiteral("P9")));
+                                                           store.GetPSeq()->PSeqName = QStringLiteral("P1");
+                                                           store.LoadPseqName(QStringLiteral("C1")); }, 4.0},
+        {"deleted", [&] { ASSERT_TRUE(store.DeletePseqName(QStringLiteral("P1"))); }, 0.0},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        EXPECT_EQ(EvaluateExpression(text).toDouble(), step.value) << step.change;
+    }
+
+    // Evaluated again and again: the current element stays, also where a spelling in other
+    // capitals went through it, and an element current but not saved goes as before.
+    for (const char* again : {"C10.X+c10.x", "CIR2.A"}) {
+        ASSERT_TRUE(store.LoadPseqName(QStringLiteral("CIR2")));
+        for (int round = 0; round < 3; ++round) {
+            EvaluateExpression(QString::fromLatin1(again));
+            EXPECT_EQ(store.GetPSeqName(), QStringLiteral("CIR2")) << again << round;
+        }
+        store.InitPSeq();
+        store.LoadLine(1, 2, 3, 0, 0, 1, 0, 0, 0);
+        EvaluateExpression(QString::fromLatin1(again));
+        EXPECT_EQ(store.GetPSeqName(), QString()) << again;
+    }
 }
 
 TEST_F(ExpressionEvalTest, WithoutAMainWindowOnlyThePlainExpressionIsEvaluated)

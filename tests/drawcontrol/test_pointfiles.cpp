@@ -146,6 +146,41 @@ TEST_F(PointFileTest, FailuresSayWhichFileAndSaveNothing)
     EXPECT_EQ(boxes.shown().size(), 1);
 }
 
+// Each line read as its fields split at the separator would read: signs, blanks, bare
+// decimal points and exponents, fields past the definition; anything else fails the file.
+TEST_F(PointFileTest, FieldsOfEveryShapeReadAsSplitFieldsRead)
+{
+    const struct {
+        const char* line;
+        std::vector<double> xyz; // empty: the file fails
+    } cases[] = {
+        {"+1.5,\t-2 ,3", {1.5, -2, 3}},
+        {"+-3,4,5", {-3, 4, 5}},
+        {".5, -.25 ,1e-3", {0.5, -0.25, 0.001}},
+        {"1,2,2E2,9,x", {1, 2, 200}},
+        {"7, 8", {7, 8, 8}},
+        {"1,2,", {}},
+        {"1 2,3,4", {}},
+        {"1,--2,3", {}},
+        {"1,2x,3", {}},
+        {"1,2,1e999", {}},
+        {"1,2,3\r4", {}},
+        {"1;2,3", {}}, // the first line chose ","
+    };
+    for (const auto& c : cases) {
+        const QString f = writeFile(QStringLiteral("shape.txt"), QByteArray("0,0,0\r\n") + c.line + "\r\n");
+        boxes.clear();
+        const bool read = store.LoadFile(f, QStringLiteral("SH"), QStringLiteral("XYZ"));
+        ASSERT_EQ(read, !c.xyz.empty()) << c.line;
+        if (!read)
+            continue;
+        const Point& p = point(QStringLiteral("SH"), 2);
+        EXPECT_EQ(p.x, c.xyz[0]) << c.line;
+        EXPECT_EQ(p.y, c.xyz[1]) << c.line;
+        EXPECT_EQ(p.z, c.xyz[2]) << c.line;
+    }
+}
+
 TEST_F(PointFileTest, BlankLinesAtTheEndAreNoData)
 {
     const QString f = writeFile(QStringLiteral("tail.txt"), "1,2\r\n3,4\r\n\r\n  \r\n\n");

@@ -38,6 +38,40 @@ TEST_F(EngineCallTest, ElementsInAndResultBlocksOut)
     EXPECT_EQ(d.CountPSeq(), 1) << "the call changes nothing of the document";
 }
 
+// Cancel while the input is written stops before the engine runs; while the result is read,
+// the run's result is dropped. Neither changes the document.
+TEST_F(EngineCallTest, CancelWhileWritingOrReadingStopsTheCall)
+{
+    addCircle(QStringLiteral("C"), 70000, 10); // more rows than pass between two reports
+    const struct {
+        const char* what;
+        int stopAtReport; // the report that answers Cancel
+        bool engineRan;
+    } cases[] = {
+        {"cancel while writing", 1, false},
+        {"cancel while reading", 2, true},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(paths().endFile());
+        std::vector<double> shares;
+        engine::CurveRunOptions options;
+        options.progress = [&](double share) {
+            shares.push_back(share);
+            return static_cast<int>(shares.size()) != c.stopAtReport;
+        };
+        const engine::EngineResult run = engine::CallEngine(
+            modCurveIFC::CurveCalcVectors("XY", "Y", "Y", "L", 0, 0, "N", 0), {QStringLiteral("C")}, options);
+        EXPECT_FALSE(run.ok) << c.what;
+        EXPECT_EQ(run.error, engine::EngineCallCancelledText()) << c.what;
+        EXPECT_TRUE(run.result.blocks.empty()) << c.what;
+        EXPECT_EQ(QFile::exists(paths().endFile()), c.engineRan) << c.what;
+        EXPECT_EQ(shares.size(), static_cast<size_t>(c.stopAtReport)) << c.what;
+        for (double share : shares)
+            EXPECT_TRUE(share > 0 && share <= 1) << c.what << " " << share;
+        EXPECT_EQ(d.CountPSeq(), 1) << c.what;
+    }
+}
+
 TEST_F(EngineCallTest, AStaleResultIsNeverReadAsThisRunsOne)
 {
     addCircle(QStringLiteral("C"), 12, 10);

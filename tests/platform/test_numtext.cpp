@@ -5,6 +5,7 @@
 #include <clocale>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace numtext;
@@ -117,6 +118,37 @@ TEST(NumText, AppendFixedKeepsDecimalHalvesAtEverySize)
             AppendFixed(out, v, decimals, 13);
             ASSERT_EQ(QString::fromLatin1(out), FormatFixed(v, decimals, 13)) << v << " " << decimals;
         }
+    }
+}
+
+// A row put together at once reads as the values appended one by one with their separators,
+// whichever way each value takes (decimal halves, non-numbers, widths past the stack row).
+TEST(NumText, AppendFixedFieldsJoinsWhatAppendFixedWrites)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        std::initializer_list<double> values;
+        int decimals;
+        int width;
+    } rows[] = {
+        {{0.0, -0.0, 1.234565, -2.675, 1e-20, 123456.123456}, 5, 11},
+        {{std::nan(""), inf, -inf, 999999999.999995}, 5, 11},
+        {{1e300, -1e22, 0.125}, 2, 0},
+        {{3.5, -4.25}, 7, 300},
+        {{}, 5, 11},
+    };
+    for (const auto& r : rows) {
+        QByteArray expected = "head", out = "head";
+        bool first = true;
+        for (double v : r.values) {
+            if (!first)
+                expected += ", ";
+            first = false;
+            AppendFixed(expected, v, r.decimals, r.width);
+        }
+        expected += "\r\n";
+        AppendFixedFields(out, r.values, r.decimals, r.width, ", ", "\r\n");
+        EXPECT_EQ(out, expected) << r.width;
     }
 }
 
