@@ -73,6 +73,19 @@ void mrdPointFields(const meridel::MrdCommand& c, double x, double y, double z, 
     mrdVec(c, 31, i, j, k);
 }
 
+// The leading fields of a circle or plane feature: point, direction, size, fields 103 to 105.
+void mrdSurfaceFields(const meridel::MrdCommand& c, double x, double y, double z, double i, double j, double k,
+                      double size)
+{
+    mrdVec(c, 7, x, y, z);
+    mrdVec(c, 16, i, j, k);
+    c.setText(mrdNum(size), 34);
+    c.setText(QStringLiteral("1"), 103);
+    mrdTexts(c, {104, 105}, QStringLiteral("0"));
+    mrdVec(c, 19, x, y, z);
+    mrdVec(c, 31, i, j, k);
+}
+
 // The point feature just counted keeps its result object.
 void mrdKeepPointFeature(const meridel::MrdCommand& c)
 {
@@ -210,13 +223,7 @@ void AddCircleFeature(double x, double y, double z, double i, double j, double k
                       double angleB, int hits, const QString& name)
 {
     const meridel::MrdCommand& c = mrdPlace(612, Place::AfterLastStepping);
-    mrdVec(c, 7, x, y, z);
-    mrdVec(c, 16, i, j, k);
-    c.setText(mrdNum(diameter), 34);
-    c.setText(QStringLiteral("1"), 103);
-    mrdTexts(c, {104, 105}, QStringLiteral("0"));
-    mrdVec(c, 19, x, y, z);
-    mrdVec(c, 31, i, j, k);
+    mrdSurfaceFields(c, x, y, z, i, j, k, diameter);
     c.setToggle(2, 40);
     c.setText(QString::number(hits), 70);
     mrdTexts(c, {72, 73}, QStringLiteral("0"));
@@ -231,13 +238,7 @@ void AddPlaneFeature(double x, double y, double z, double i, double j, double k,
                      const QString& name)
 {
     const meridel::MrdCommand& c = mrdPlace(617, Place::AfterLastStepping);
-    mrdVec(c, 7, x, y, z);
-    mrdVec(c, 16, i, j, k);
-    c.setText(mrdNum(size), 34);
-    c.setText(QStringLiteral("1"), 103);
-    mrdTexts(c, {104, 105}, QStringLiteral("0"));
-    mrdVec(c, 19, x, y, z);
-    mrdVec(c, 31, i, j, k);
+    mrdSurfaceFields(c, x, y, z, i, j, k, size);
     c.setToggle(2, 519);
     c.setText(QString::number(hits), 70);
     c.setText(QStringLiteral("1"), 71);
