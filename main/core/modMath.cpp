@@ -1,6 +1,8 @@
 #include "core/modMath.h"
 
 #include "core/ProgramValues.h"
+#include "platform/meridel/MeridelConnect.h"
+#include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "platform/paths/Paths.h"
@@ -172,7 +174,15 @@ void WaitSeconds(int seconds)
     }
 }
 
-bool IsMeridelRunning() { return false; }
+bool IsMeridelRunning()
+{
+    try {
+        meridel::CreateApplication(QStringLiteral("MRDLRN.Application"));
+        return true;
+    } catch (const meridel::MeridelError&) {
+        return false;
+    }
+}
 
 bool MakeNestedDirs(const QString& path, int maxSeparators)
 {

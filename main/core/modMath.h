@@ -104,7 +104,8 @@ double MaxOfArray(std::span<const double> values);
 double MinOfArray(std::span<const double> values);
 // Waits about seconds - 0.5 seconds while window events go on; seconds <= 0 returns at once.
 void WaitSeconds(int seconds);
-// Whether the measuring software's main window exists (never, until its stand-in is there).
+// Whether the measuring software answers (the simulator program, or a server installed in
+// this process); nothing is started.
 bool IsMeridelRunning();
 // Creates the missing folders of each prefix of the path that ends at a "\" or "/", from the
 // left, for at most maxSeparators separators; the part after the last one is not created.

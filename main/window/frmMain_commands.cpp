@@ -17,6 +17,7 @@
 #include "core/ProgramValues.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
+#include "measuring/modMRD.h"
 #include "editors/EditorWindows.h"
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
@@ -337,9 +338,8 @@ bool frmMain::PassGuard(mainwindow::Guard guard)
     facts.recording = core::MacroRecordingFlag;
     if (guard == mainwindow::Guard::MeasuringSoftware || guard == mainwindow::Guard::PartProgram)
         facts.measuringSoftware = modMath::IsMeridelRunning();
-    // The part programs are counted by the measuring-software link, which is not there yet:
-    // none is open.
-    facts.partPrograms = 0;
+    if (guard == mainwindow::Guard::PartProgram && facts.measuringSoftware)
+        facts.partPrograms = modMRD::CountPartPrograms();
     const mainwindow::GuardAnswer answer = mainwindow::CheckGuard(guard, *draw2D1_, facts);
     if (answer.pass)
         return true;

@@ -1,0 +1,29 @@
+#pragma once
+// The simulator's window: the open part programs, the command list of the one picked, the
+// machine position and the part model.
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QTableWidget;
+
+namespace meridel::sim {
+
+class SimCore;
+
+class frmMeridelSim : public QWidget {
+public:
+    explicit frmMeridelSim(SimCore& core, QWidget* parent = nullptr);
+    // Shows the core's state anew.
+    void Refresh();
+
+private:
+    void showCommands();
+
+    SimCore& core_;
+    QListWidget* lstPrograms;
+    QTableWidget* grdCommands;
+    QLabel* labModel;
+};
+
+} // namespace meridel::sim

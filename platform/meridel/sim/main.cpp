@@ -1,0 +1,78 @@
+// meridelsim: the simulated measuring software. It serves the automation objects on the socket
+// "meridel.sock" in the private exchange folder (ZOLVANE_TEMP and the usual rule) until closed.
+//   meridelsim [--no-window] [--socket PATH] [--a0 DEG] [--k DEG_PER_MM] [--delta MM]
+//              [--dx MM] [--dy MM] [--dz MM] [--noise SIGMA] [--seed N] [--version N]
+#include "platform/meridel/MeridelConnect.h"
+#include "platform/meridel/sim/SimCore.h"
+#include "platform/meridel/sim/SimSocketServer.h"
+#include "platform/meridel/sim/frmMeridelSim.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+#include <memory>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QCommandLineParser options;
+    options.setApplicationDescription(QStringLiteral("Simulated measuring software"));
+    options.addHelpOption();
+    const QCommandLineOption noWindow(QStringLiteral("no-window"), QStringLiteral("Run without a window."));
+    const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Socket path."), QStringLiteral("path"));
+    options.addOption(noWindow);
+    options.addOption(socket);
+    const QStringList numbers{QStringLiteral("a0"), QStringLiteral("k"), QStringLiteral("delta"), QStringLiteral("dx"),
+                              QStringLiteral("dy"), QStringLiteral("dz"), QStringLiteral("noise"), QStringLiteral("seed"),
+                              QStringLiteral("version")};
+    for (const QString& n : numbers)
+        options.addOption(QCommandLineOption(n, QStringLiteral("Part model value ") + n, QStringLiteral("number")));
+    options.process(application);
+
+    meridel::sim::SimCore core;
+    meridel::sim::SimModel model;
+    double* const modelValues[] = {&model.a0, &model.k, &model.delta, &model.dx, &model.dy, &model.dz, &model.noise};
+    for (int i = 0; i < numbers.size(); ++i) {
+        if (!options.isSet(numbers[i]))
+            continue;
+        bool ok = false;
+        const double v = options.value(numbers[i]).toDouble(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "meridelsim: --%s needs a number\n", qPrintable(numbers[i]));
+            return 2;
+        }
+        if (i < 7)
+            *modelValues[i] = v;
+        else if (i == 7)
+            model.seed = quint64(v);
+        else
+            core.version = int(v);
+    }
+    core.part().setModel(model);
+
+    const QString path = options.isSet(socket) ? options.value(socket) : meridel::SocketPath();
+    meridel::sim::SimSocketServer server(core);
+    QString error;
+    if (path.isEmpty() || !server.listen(path, &error)) {
+        std::fprintf(stderr, "meridelsim: cannot listen on %s: %s\n", qPrintable(path), qPrintable(error));
+        return 1;
+    }
+    std::unique_ptr<meridel::sim::frmMeridelSim> window;
+    if (!options.isSet(noWindow)) {
+        window = std::make_unique<meridel::sim::frmMeridelSim>(core);
+        // Many calls come at once: the window shows them together.
+        auto* pending = new QTimer(window.get());
+        pending->setSingleShot(true);
+        pending->setInterval(100);
+        QObject::connect(pending, &QTimer::timeout, window.get(), [&window] { window->Refresh(); });
+        core.changed = [pending] { if (!pending->isActive()) pending->start(); };
+        window->show();
+        QApplication::setQuitOnLastWindowClosed(true);
+    }
+    std::printf("meridelsim: listening on %s\n", qPrintable(path));
+    std::fflush(stdout);
+    return application.exec();
+}

@@ -1,0 +1,151 @@
+// The simulated measuring software: where the simulated part puts a measured point, what runs
+// read back, and the simulator program on its socket.
+#include "MeridelSimFixture.h"
+
+#include "core/modMath.h"
+#include "platform/meridel/MeridelError.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <sys/stat.h>
+
+#include <cmath>
+
+class MeridelSimModelTest : public MeridelSimTest {
+protected:
+    // Appends, runs and reads back one vector point; the measured position.
+    meridel::sim::SimVec simMeasureOnePoint(meridel::sim::SimVec p, meridel::sim::SimVec n)
+    {
+        modMRD::AttachActiveProgram();
+        modMRD::AddVectorPoint(p[0], p[1], p[2], n[0], n[1], n[2], QStringLiteral("M"), true, 0);
+        modMRD::ExecuteAddedCommands();
+        modMRD::FetchPointResults();
+        const meridel::MrdPoint& m = modMRD::Link().measuredPoints[1];
+        modMRD::DeleteAddedCommands();
+        return {m.component(1), m.component(2), m.component(3)};
+    }
+};
+
+TEST_F(MeridelSimModelTest, MeasuredPointsFollowThePartModel)
+{
+    simProgramOfTypes({1, 19});
+    const double s = std::sqrt(0.5);
+    const struct {
+        const char* what;
+        meridel::sim::SimModel model;
+        meridel::sim::SimVec nominal, normal, expected;
+    } rows[] = {
+        {"offset along the normal", {.delta = 0.1}, {10, 0, 0}, {1, 0, 0}, {10.1, 0, 0}},
+        {"turned 90 degrees", {.a0 = 90, .delta = 0.1}, {10, 0, 0}, {1, 0, 0}, {0, 10.1, 0}},
+        {"turn growing with z: 45 degrees at z = 5", {.k = 9}, {10, 0, 5}, {1, 0, 0}, {10 * s, 10 * s, 5}},
+        {"shifted", {.dx = 1, .dy = -2, .dz = 3}, {1, 1, 1}, {0, 0, 1}, {2, -1, 4}},
+        {"unnormalised normal", {.delta = 1}, {0, 0, 0}, {0, 3, 4}, {0, 0.6, 0.8}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sim->part().setModel(r.model);
+        const meridel::sim::SimVec m = simMeasureOnePoint(r.nominal, r.normal);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(m[size_t(i)], r.expected[size_t(i)], 1e-12);
+    }
+    // Noise: the same seed gives the same points, and the spread is about the sigma asked.
+    sim->part().setModel({.noise = 0.01, .seed = 7});
+    const auto first = simMeasureOnePoint({5, 0, 0}, {1, 0, 0});
+    sim->part().setModel({.noise = 0.01, .seed = 7});
+    EXPECT_EQ(simMeasureOnePoint({5, 0, 0}, {1, 0, 0}), first);
+    double sum2 = 0;
+    for (int n = 0; n < 200; ++n)
+        sum2 += std::pow(simMeasureOnePoint({5, 0, 0}, {1, 0, 0})[0] - 5, 2);
+    EXPECT_NEAR(std::sqrt(sum2 / 200), 0.01, 0.002);
+}
+
+TEST_F(MeridelSimModelTest, RunsReadPositionsMovesAndCircles)
+{
+    meridel::sim::SimProgram& p = simProgramOfTypes({1, 19});
+    sim->part().setModel({.a0 = 90, .delta = 0.05, .dx = 1});
+    modMRD::AttachActiveProgram();
+    modMRD::AddMove(3, 4, 5);
+    modMRD::AddReadPosition(QStringLiteral("GETPOS_1"));
+    modMRD::AddMoveByExpression(QStringLiteral("GETPOS_1.Y"), QStringLiteral("GETPOS_1.X"), QStringLiteral("-2"));
+    modMRD::AddCircleFeature(10, 0, 0, 0, 0, 1, 20, 0, 0, 8, QStringLiteral("C1"));
+    modMRD::ExecuteAddedCommands();
+    EXPECT_FALSE(p.lastRunFailed) << p.lastRunError.toStdString();
+    const auto& read = *p.find(QStringLiteral("GETPOS_1"));
+    EXPECT_EQ(read.text(22), QStringLiteral("3"));
+    EXPECT_EQ(read.text(24), QStringLiteral("5"));
+    // The circle: centre (10, 0, 0) turned to (0, 10, 0), shifted by 1 in x; each hit moved
+    // 0.05 outwards, so the diameter grows by 0.1.
+    const auto& circle = *p.find(QStringLiteral("C1"));
+    EXPECT_NEAR(circle.text(25).toDouble(), 1, 1e-12);
+    EXPECT_NEAR(circle.text(26).toDouble(), 10, 1e-12);
+    EXPECT_NEAR(circle.text(29).toDouble(), 20.1, 1e-12);
+    ASSERT_EQ(circle.hits.size(), 8u);
+    for (const auto& hit : circle.hits)
+        EXPECT_NEAR(std::hypot(hit.measured[0] - 1, hit.measured[1] - 10), 10.05, 1e-12);
+    // The move by expression went to (4, 3, -2) before the circle was measured.
+    modMRD::DeleteAddedCommands();
+    modMRD::AttachActiveProgram();
+    modMRD::AddMoveByExpression(QStringLiteral("GETPOS_1.Y"), QStringLiteral("GETPOS_1.X"), QStringLiteral("-2"));
+    modMRD::ExecuteAddedCommands();
+    EXPECT_TRUE(p.lastRunFailed);  // the position read it names is gone
+    modMRD::DeleteAddedCommands();
+    modMRD::AttachActiveProgram();
+    modMRD::AddMove(0, 0, 0);
+    modMRD::AddReadPosition(QStringLiteral("R"));
+    modMRD::AddMoveByExpression(QStringLiteral("R.Y"), QStringLiteral("4"), QStringLiteral("R.Z"));
+    modMRD::ExecuteAddedCommands();
+    EXPECT_FALSE(p.lastRunFailed);
+    EXPECT_EQ(sim->position(), (meridel::sim::SimVec{0, 4, 0}));
+}
+
+// The simulator program on its socket in the test's private folder.
+class MeridelSimProcessTest : public ZolvaneTest {
+protected:
+    void TearDown() override
+    {
+        if (simProcess.state() != QProcess::NotRunning) {
+            simProcess.kill();
+            simProcess.waitForFinished(5000);
+        }
+        modMRD::ResetLink();
+        ZolvaneTest::TearDown();
+    }
+    QProcess simProcess;
+};
+
+TEST_F(MeridelSimProcessTest, ServesOnAPrivateSocketUntilKilled)
+{
+    EXPECT_FALSE(modMath::IsMeridelRunning());
+    EXPECT_EQ(modMRD::CountPartPrograms(), 0);
+    simProcess.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window"), QStringLiteral("--delta"),
+                                                                QStringLiteral("0.1")});
+    ASSERT_TRUE(simProcess.waitForStarted(5000));
+    QElapsedTimer clock;
+    clock.start();
+    while (!modMath::IsMeridelRunning() && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    ASSERT_TRUE(modMath::IsMeridelRunning());
+
+    const QString socket = exchangeDir() + QStringLiteral("meridel.sock");
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(socket).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+
+    modMRD::CreatePartProgram(workDir() + QStringLiteral("/p.prg"), QString());
+    EXPECT_EQ(modMRD::CountPartPrograms(), 1);
+    modMRD::AttachActiveProgram();
+    modMRD::AddVectorPoint(10, 0, 0, 1, 0, 0, QStringLiteral("P"), true, 0);
+    modMRD::ExecuteAddedCommands();
+    modMRD::FetchPointResults();
+    EXPECT_NEAR(modMRD::Link().measuredPoints[1].component(1), 10.1, 1e-12);
+
+    simProcess.kill();
+    ASSERT_TRUE(simProcess.waitForFinished(5000));
+    EXPECT_THROW(modMRD::Link().currentProgram.commands(), meridel::MeridelError);
+    EXPECT_EQ(modMRD::CountPartPrograms(), 0);
+    EXPECT_FALSE(modMath::IsMeridelRunning());
+}
