@@ -48,6 +48,8 @@
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
 #include "generate/frmGenLIN.h"
+#include "generate/frmGenPar.h"
+#include "generate/frmGenSpiral.h"
 #include "generate/frmGenPNT.h"
 #include "generate/GenerateSupport.h"
 #include "generate/frmGenTeoCir.h"
@@ -233,6 +235,8 @@ void frmMain::connectCommands()
         {"mnuTransformCurveRotate", -1, [this] { frmRotate::Open(this); }},
         {"mnuCurveGenAxi", -1, [this] { frmGenAxi::Open(this); }},
         {"mnuCurveGenCIR", -1, [this] { frmGenCir::Open(this); }},
+        {"mnuCurveGenPar", -1, [this] { frmGenPar::Open(this); }},
+        {"mnuCurveFenSpecialSpiral", -1, [this] { frmGenSpiral::Open(this); }},
         {"mnuConstructTeoPNT", -1, once<frmGenPNT>([this] { return frmGenPNT::Open(this); })},
         {"mnuConstructTeoCir", -1, once<frmGenTeoCir>([this] { return frmGenTeoCir::Open(this); })},
         {"mnuConstructTeoLIN", -1, once<frmGenLIN>([this] { return frmGenLIN::Open(this); })},
