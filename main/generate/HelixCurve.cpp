@@ -3,6 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
+#include "derived/DerivedSupport.h"
 #include "drawcontrol/Point.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
@@ -76,15 +77,9 @@ bool GenerateSpiral(const QString& SrcName, const QString& ResName, const QStrin
 
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
-    if (!d.LoadPseqName(SrcName))
-        return helixRefused(QStringLiteral("The element \"%1\" does not exist.").arg(SrcName));
     plotwerk::Point source;
-    source.x = d.GetDoubleProp(QStringLiteral("X"));
-    source.y = d.GetDoubleProp(QStringLiteral("Y"));
-    source.z = d.GetDoubleProp(QStringLiteral("Z"));
-    source.U = d.GetDoubleProp(QStringLiteral("U"));
-    source.V = d.GetDoubleProp(QStringLiteral("V"));
-    source.w = d.GetDoubleProp(QStringLiteral("W"));
+    if (!derived::ReadElementValues(SrcName, source))
+        return false;
     if (source.x == 0 && source.y == 0)
         return helixRefused(
             QStringLiteral("The point \"%1\" lies on the Z axis: a helix about the axis cannot pass through it.")
