@@ -53,7 +53,7 @@ void RegisterMacroCommands(frmMain& main)
           dimensions::ReplayDimensionBlock);
     serve({"GenerateCircle", "GenerateLine", "CreateTheoPoint", "CreateTheoCir", "ShiftCurves1", "ShiftCurves",
            "RotateCurves1", "RotateCurves", "MirrorObj", "IntPoint", "CreateTheoLine", "ShiftCurves2", "RotateCurves2",
-           "MirrorObj1"},
+           "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
     serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
 }

@@ -1,11 +1,13 @@
 // Shift and rotate Apply on a curve of a million points, the main window's redraw included, and
-// the generation of a million-point arc through its dialog.
+// the generation of a million-point arc and of a million-point parametric curve through their
+// dialogs.
 #include <benchmark/benchmark.h>
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
 #include "generate/frmGenCir.h"
+#include "generate/frmGenPar.h"
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
 #include "window/frmMain.h"
@@ -82,5 +84,24 @@ void BM_GenerateMillionPointArc(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GenerateMillionPointArc)->Unit(benchmark::kMillisecond);
+
+void BM_GenerateMillionPointParametricCurve(benchmark::State& state)
+{
+    auto w = windowWithCurve(10);
+    frmGenPar dialog(w.get());
+    dialog.ComboLib_Click(7);
+    dialog.Text1->setText(QStringLiteral("11"));
+    dialog.Text2->setText(QStringLiteral("0.7"));
+    dialog.Command1_Click();
+    dialog.txtStepI->setText(QStringLiteral("0.00036"));
+    for (auto _ : state) {
+        dialog.Combo2->setEditText(QStringLiteral("PAR"));
+        dialog.OK_Bitton_click_macro();
+        state.PauseTiming();
+        w->Draw2D1().DeletePseqName(QStringLiteral("PAR"));
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_GenerateMillionPointParametricCurve)->Unit(benchmark::kMillisecond);
 
 } // namespace

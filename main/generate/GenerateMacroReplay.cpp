@@ -7,11 +7,14 @@
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenCir.h"
 #include "generate/frmGenLIN.h"
+#include "generate/frmGenPar.h"
 #include "generate/frmGenPNT.h"
 #include "generate/frmGenTeoCir.h"
 #include "generate/frmINTPNT.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -77,6 +80,37 @@ bool intersectionLine(frmINTPNT& dialog, const QString& arg1, const clsCommand& 
     return dialog.replayLine(arg1, {c.Arg2, c.Arg3, c.Arg4});
 }
 
+// "GenerateParametric": the Start line opens the dialog and fills the name and the range, the
+// Formula line fills the formulas and creates, End closes it.
+ReplayOutcome replayParametric(const std::vector<clsCommand>& block)
+{
+    std::unique_ptr<frmGenPar> dialog;
+    for (const clsCommand& c : fromLastStart(block)) {
+        const QString arg1 = c.Arg1.trimmed();
+        if (arg1 == QLatin1String("Start")) {
+            dialog = std::make_unique<frmGenPar>();
+            if (core::AppSettings.MacroRunIsVisible == 1)
+                dialog->show();
+            QApplication::processEvents();
+            dialog->Combo2->setEditText(c.Arg2);
+            dialog->txtStartI->setText(c.Arg3);
+            dialog->txtEndI->setText(c.Arg4);
+            dialog->txtStepI->setText(c.Arg5);
+        } else if (arg1 == QLatin1String("Formula") && dialog) {
+            QComboBox* fields[] = {dialog->ComboX, dialog->ComboY, dialog->ComboZ,
+                                   dialog->ComboU, dialog->ComboV, dialog->ComboW};
+            const QString* texts[] = {&c.Arg2, &c.Arg3, &c.Arg4, &c.Arg5, &c.Arg6, &c.Arg7};
+            for (int i = 0; i < 6; ++i)
+                fields[i]->setEditText(*texts[i]);
+            if (!dialog->OK_Bitton_click_macro())
+                return ReplayOutcome::Failed;
+        } else if (arg1 == QLatin1String("End")) {
+            dialog.reset();
+        }
+    }
+    return ReplayOutcome::Done;
+}
+
 // A recorded 16-bit flag; anything that is not a whole number is 0.
 int recordedFlag(const QString& text)
 {
@@ -104,6 +138,8 @@ ReplayOutcome ReplayGenerateBlock(const std::vector<clsCommand>& block)
         return replayDialog<frmGenLIN>(block, nominalLine);
     if (name == QLatin1String("IntPoint"))
         return replayDialog<frmINTPNT>(block, intersectionLine);
+    if (name == QLatin1String("GenerateParametric"))
+        return replayParametric(block);
 
     const clsCommand* s = nullptr;
     for (const clsCommand& c : block)

@@ -13,6 +13,13 @@
 
 namespace generate {
 
+QString TooManyPointsText(double wanted)
+{
+    return QStringLiteral("Too many points: %1 asked for one element, the limit is %2 (setting MaxPointsPerElement).")
+        .arg(wanted, 0, 'g', 12)
+        .arg(modMath::MaxPointsPerElement(), 0, 'g', 12);
+}
+
 bool AppendGeneratedRows(const QString& name, const std::function<void()>& rows)
 {
     core::MainWindowLink* main = core::mainWindow();
@@ -38,10 +45,7 @@ bool AppendGeneratedRows(const QString& name, const std::function<void()>& rows)
     try {
         rows();
     } catch (const modMath::TooManyPoints& e) {
-        return refuse(QStringLiteral("Too many points: %1 asked for one element, the limit is %2 (setting "
-                                     "MaxPointsPerElement).")
-                          .arg(e.wanted, 0, 'g', 12)
-                          .arg(e.limit, 0, 'g', 12));
+        return refuse(TooManyPointsText(e.wanted));
     } catch (const std::overflow_error&) {
         return refuse(QStringLiteral("Too many points: the count does not fit a 32-bit number."));
     } catch (const std::bad_alloc&) {

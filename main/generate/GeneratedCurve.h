@@ -26,4 +26,7 @@ inline const QString kEmptyCurveNote = QStringLiteral("The curve does not contai
 
 bool AppendGeneratedRows(const QString& name, const std::function<void()>& rows);
 
+// The refusal of a count above the setting MaxPointsPerElement.
+QString TooManyPointsText(double wanted);
+
 } // namespace generate

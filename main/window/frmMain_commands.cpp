@@ -53,6 +53,8 @@
 #include "gear/frmGearManual.h"
 #include "gear/frmGenGear.h"
 #include "generate/frmGenLIN.h"
+#include "generate/frmGenPar.h"
+#include "generate/frmGenSpiral.h"
 #include "generate/frmGenPNT.h"
 #include "generate/GenerateSupport.h"
 #include "generate/frmGenTeoCir.h"
@@ -246,6 +248,8 @@ void frmMain::connectCommands()
         {"mnuCurveGenCIR", -1, [this] { frmGenCir::Open(this); }},
         {"mnuCurveGenSpecialInvolute", -1, [this] { frmGenGear::Open(this); }},
         {"mnuUtilsGearManual", -1, [this] { frmGearManual::Open(this); }},
+        {"mnuCurveGenPar", -1, [this] { frmGenPar::Open(this); }},
+        {"mnuCurveFenSpecialSpiral", -1, [this] { frmGenSpiral::Open(this); }},
         {"mnuConstructTeoPNT", -1, once<frmGenPNT>([this] { return frmGenPNT::Open(this); })},
         {"mnuConstructTeoCir", -1, once<frmGenTeoCir>([this] { return frmGenTeoCir::Open(this); })},
         {"mnuConstructTeoLIN", -1, once<frmGenLIN>([this] { return frmGenLIN::Open(this); })},

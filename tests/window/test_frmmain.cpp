@@ -87,6 +87,8 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR",
                             "mnuCurveGenSpecialInvolute", "mnuUtilsGearManual",
+                            "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR", "mnuCurveGenPar",
+                            "mnuCurveFenSpecialSpiral",
                             "mnuFileExportPCL", "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS",
                             "mnuConstructPntLin", "mnuConstructPntCir", "mnuCurveCollect",
                             "mnuConstructPERPNT", "mnuConstructMIDPNT", "mnuConstructFGEX2D", "mnuConstructPNTE",

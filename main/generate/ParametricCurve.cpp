@@ -1,0 +1,108 @@
+#include "generate/ParametricCurve.h"
+
+#include "common/mathparser/clsMathParser.h"
+#include "core/modMath.h"
+#include "drawcontrol/ElementStore.h"
+#include "generate/GeneratedCurve.h"
+
+#include <cmath>
+
+namespace generate {
+namespace {
+
+// clang-format off
+constexpr FormulaLibraryEntry kParametricLibrary[kFormulaLibrarySize] = {
+    {"GPA030101", "Straight line", "N", "A + B * N", {"A", "B", ""}},
+    {"GPA030102", "Circle", "X + R * cos ( deg ( N ) )", "Y + R * sin ( deg ( N ) )", {"X", "Y", "R"}},
+    {"GPA030103", "Sine", "N", "Y * sin ( deg ( N ) )", {"Y", "", ""}},
+    {"GPA030104", "Trochoid", "R * deg ( N ) - D * sin ( deg ( N ) )", "R - D * cos ( deg ( N ) )", {"R", "D", ""}},
+    {"GPA030105", "Hypotrochoid", "(R - r)*cos(deg(N))+D*cos(((R-r)/r)*deg(N))",
+     "(R - r)*sin(deg(N))-D*sin(((R-r)/r)*deg(N))", {"R", "r", "D"}},
+    {"GPA030106", "Epitrochoid", "(R + r)*cos(deg(N))-D*cos(((R+r)/r)*deg(N))",
+     "(R + r)*sin(deg(N))-D*sin(((R+r)/r)*deg(N))", {"R", "r", "D"}},
+    {"GPA030107", "Involute", "R*(cos(deg(N))+deg(N)*sin(deg(N)))", "R*(sin(deg(N))-deg(N)*cos(deg(N)))",
+     {"R", "", ""}},
+    {"GPA030108", "Three-lobed polygon", "R*cos(deg(N))-2*E*cos(deg(2*N))+E*cos(deg(4*N))",
+     "R*sin(deg(N))+2*E*sin(deg(2*N))+E*sin(deg(4*N))", {"R", "E", ""}},
+    {"GPA030109", "Involute (X and Y exchanged)", "R*(sin(deg(N))-deg(N)*cos(deg(N)))",
+     "R*(cos(deg(N))+deg(N)*sin(deg(N)))", {"R", "", ""}},
+    {nullptr, "Ovality 1st order", "cos(deg(N)) * (R - (A/2)*sin(deg(N-0))^2)",
+     "sin(deg(N)) * (R - (A/2)*sin(deg(N-0))^2)", {"R", "A", ""}},
+    {nullptr, "Ovality 2nd order", "cos(deg(N)) * (R - (A/2)*sin(deg(N-0))^2- (B/2)*sin(2*deg(N-0))^2)",
+     "sin(deg(N)) * (R - (A/2)*sin(deg(N-0))^2- (B/2)*sin(2*deg(N-0))^2)", {"R", "A", "B"}},
+    {nullptr, "Ovality 3rd order", "cos(deg(N)) * (R - (A/2+B/2)*sin(deg(N-0))^2- (B/2)*sin(3*deg(N-0))^2)",
+     "sin(deg(N)) * (R - (A/2+B/2)*sin(deg(N-0))^2- (B/2)*sin(3*deg(N-0))^2)", {"R", "A", "B"}},
+};
+// clang-format on
+
+} // namespace
+
+double ParametricPointCount(double start, double end, double step)
+{
+    const double span = step >= 0 ? end - start : start - end;
+    if (span < 0)
+        return 0;
+    return std::floor(span / std::fabs(step)) + 1;
+}
+
+bool CheckParametricRange(double start, double end, double step, QString& why)
+{
+    if (!std::isfinite(start) || !std::isfinite(end) || !std::isfinite(step)) {
+        why = QStringLiteral("The start, end and step must be finite numbers.");
+        return false;
+    }
+    const bool runs = step >= 0 ? start <= end : start >= end;
+    if (!runs)
+        return true;  // no row: told as an empty curve
+    if (step == 0 || start + step == start) {
+        why = QStringLiteral("The step %1 never gets from %2 to %3: give a step that moves N towards the end.")
+                  .arg(step, 0, 'g', 15)
+                  .arg(start, 0, 'g', 15)
+                  .arg(end, 0, 'g', 15);
+        return false;
+    }
+    const double count = ParametricPointCount(start, end, step);
+    if (count > modMath::MaxPointsPerElement()) {
+        why = TooManyPointsText(count);
+        return false;
+    }
+    return true;
+}
+
+void AppendParametricRows(plotwerk::ElementStore& store, const ParametricFormulas& formulas, double start, double end,
+                          double step, const std::array<double, 5>& macroVars)
+{
+    mathparser::clsMathParser parsers[6];
+    const QString* texts[6] = {&formulas.x, &formulas.y, &formulas.z, &formulas.i, &formulas.j, &formulas.k};
+    for (int c = 0; c < 6; ++c) {
+        parsers[c].StoreExpression(*texts[c]);  // a rejected text evaluates to 0
+        if (texts[c]->contains(QLatin1String("MacroVar")))
+            for (int m = 0; m < 5; ++m)
+                parsers[c].VarSymb(QStringLiteral("MacroVar%1").arg(m + 1), macroVars[m]);
+    }
+    int nAt[6];  // position of N in each parser, 0 when the formula lacks it
+    for (int c = 0; c < 6; ++c)
+        nAt[c] = static_cast<int>(parsers[c].VarSymb(QStringLiteral("N")));
+    double values[6];
+    for (double n = start; step >= 0 ? n <= end : n >= end;) {
+        for (int c = 0; c < 6; ++c) {
+            parsers[c].VarValue(nAt[c], n);
+            values[c] = parsers[c].Eval();
+        }
+        store.LoadLine(values[0], values[1], values[2], values[3], values[4], values[5], 0, 0, 0);
+        const double next = n + step;
+        if (next == n)
+            break;  // a sum that stopped moving (far from 0) would loop for ever
+        n = next;
+    }
+}
+
+const FormulaLibraryEntry& FormulaLibrary(int k) { return kParametricLibrary[k]; }
+
+QString SubstituteParameter(const QString& formula, const QString& letter, const QString& value)
+{
+    QString out = formula;
+    return letter.isEmpty() ? out : out.replace(letter, value, Qt::CaseSensitive);
+}
+
+} // namespace generate
