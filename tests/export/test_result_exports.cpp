@@ -338,7 +338,7 @@ TEST_F(ResultExportTest, MenuRecordsBeforeWritingAndReplayWritesTheSame)
     EXPECT_EQ(linesOf(readFile(workDir() + "/menu.dfx")).size(), 2);
     const std::vector<clsCommand> other{main.macro->Command(1)};
     clsCommand foreign = other.front();
-    foreign.CommandName = "ExportCSV";
+    foreign.CommandName = "ImportTVX";
     EXPECT_EQ(exports::ReplayResultExportBlock({foreign}), engine::ReplayOutcome::NotEngineBlock);
 }
 
