@@ -88,38 +88,38 @@ protected:
 const QByteArray kDxfHead = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
 const QByteArray kDxfTail = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
 
-// What the independent reader sees: per entity "TYPE handle" and its coordinates, after an
-// audit that must find no error.
-QString ezdxfDump(const QString& path)
+// What the independent reader sees in each file: per entity "TYPE handle" and its coordinates,
+// after an audit that must find no error. One run of the reader for all files.
+QStringList ezdxfDumps(const QStringList& paths)
 {
     static const char* script = R"(import sys, ezdxf
-doc = ezdxf.readfile(sys.argv[1])
-auditor = doc.audit()
-if auditor.has_errors:
-    print("AUDIT", [str(e.message) for e in auditor.errors])
-for e in doc.modelspace():
-    t = e.dxftype()
-    if t == "POINT":
-        print(t, e.dxf.handle, "%.6f %.6f %.6f" % tuple(e.dxf.location))
-    elif t == "POLYLINE":
-        print(t, e.dxf.handle, " ".join("%.6f,%.6f" % (v.dxf.location[0], v.dxf.location[1]) for v in e.vertices))
-    elif t == "CIRCLE":
-        print(t, e.dxf.handle, "%.6f %.6f r %.6f" % (e.dxf.center[0], e.dxf.center[1], e.dxf.radius))
-    elif t == "LINE":
-        print(t, e.dxf.handle, "%.6f %.6f %.6f %.6f" % (e.dxf.start[0], e.dxf.start[1], e.dxf.end[0], e.dxf.end[1]))
-    else:
-        print(t, e.dxf.handle)
+for path in sys.argv[1:]:
+  print("--")
+  doc = ezdxf.readfile(path)
+  auditor = doc.audit()
+  if auditor.has_errors:
+      print("AUDIT", [str(e.message) for e in auditor.errors])
+  for e in doc.modelspace():
+      t = e.dxftype()
+      if t == "POINT":
+          print(t, e.dxf.handle, "%.6f %.6f %.6f" % tuple(e.dxf.location))
+      elif t == "POLYLINE":
+          print(t, e.dxf.handle, " ".join("%.6f,%.6f" % (v.dxf.location[0], v.dxf.location[1]) for v in e.vertices))
+      elif t == "CIRCLE":
+          print(t, e.dxf.handle, "%.6f %.6f r %.6f" % (e.dxf.center[0], e.dxf.center[1], e.dxf.radius))
+      elif t == "LINE":
+          print(t, e.dxf.handle, "%.6f %.6f %.6f %.6f" % (e.dxf.start[0], e.dxf.start[1], e.dxf.end[0], e.dxf.end[1]))
+      else:
+          print(t, e.dxf.handle)
 )";
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + paths);
     if (!python.waitForFinished(60000) || python.exitCode() != 0)
-        return QStringLiteral("FAILED ") + QString::fromLocal8Bit(python.readAllStandardError());
-    return QString::fromLatin1(python.readAllStandardOutput()).trimmed();
-}
-
-bool ezdxfAvailable()
-{
-    return QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")}) == 0;
+        return {QStringLiteral("FAILED ") + QString::fromLocal8Bit(python.readAllStandardError())};
+    QStringList dumps = QString::fromLatin1(python.readAllStandardOutput()).split(QStringLiteral("--\n"), Qt::SkipEmptyParts);
+    for (QString& d : dumps)
+        d = d.trimmed();
+    return dumps;
 }
 
 TEST_F(DxfExportTest, EntityLinesAsTheTablesGiveThemInEveryLocale)
@@ -233,8 +233,6 @@ TEST_F(DxfExportTest, LineLengthComesFromItsPointsOrIsTen)
 
 TEST_F(DxfExportTest, AnIndependentReaderAndTheImportReadEveryOutput)
 {
-    if (!ezdxfAvailable())
-        GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
     addDxfCurve("A", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
     addDxfCurve("B", {{10, 0, 0}}, false);
     addDxfShape("C", "CIR", {1, 2, 3}, {0, 0, 1}, 5);
@@ -253,11 +251,17 @@ TEST_F(DxfExportTest, AnIndependentReaderAndTheImportReadEveryOutput)
         {"3D points", {1, true, false, false, "XY"},
          "POINT 94 1.000000 2.000000 3.000000\nPOINT 95 4.000000 5.000000 6.000000\nPOINT 96 7.000000 8.000000 9.000000"},
     };
+    QStringList files, wanted;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shows);
-        exportDxfText(c.choice);
-        EXPECT_EQ(ezdxfDump(workDir() + "/out.dxf"), c.dump);
+        files << QStringLiteral("case%1.dxf").arg(files.size());
+        exportDxfText(c.choice, nullptr, files.back());
+        files.back() = workDir() + "/" + files.back();
+        wanted << c.dump;
     }
+    const QStringList dumps = ezdxfDumps(files);
+    if (dumps.size() == 1 && dumps.front().contains("No module named 'ezdxf'"))
+        GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
+    EXPECT_EQ(dumps, wanted);
 
     // the polyline read back by the document's import
     exportDxfText({0, false, true, false, "XY"}, nullptr, "back.dxf");
