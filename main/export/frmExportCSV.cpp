@@ -6,6 +6,7 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "export/ResultFileSupport.h"
+#include "export/ScopeList.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QCheckBox>
@@ -47,11 +48,7 @@ frmExportCSV::frmExportCSV(QWidget* parent) : QDialog(parent)
     Frame1 = new QGroupBox(KeyText(QStringLiteral("EXPCSV01"), QStringLiteral("Export Options")), this);
     labExport = new QLabel(KeyText(QStringLiteral("EXPCSV0100"), QStringLiteral("Export")), Frame1);
     Combo1 = new QComboBox(Frame1);
-    const QString current = core::mainWindow()->Draw2D1().GetPSeqName();
-    Combo1->addItem(engine::KeyTextWithName(QStringLiteral("EXPCSV0101"), QStringLiteral("Current element (%)"), current));
-    Combo1->addItem(KeyText(QStringLiteral("EXPCSV0102"), QStringLiteral("All visible curves")));
-    Combo1->addItem(KeyText(QStringLiteral("EXPCSV0103"), QStringLiteral("All curves")));
-    Combo1->setCurrentIndex(0);
+    exports::FillScopeList(Combo1, QStringLiteral("EXPCSV01"));
     bool numeric = false;
     const int stored = engine::DefaultsSetting(kExportCsvScopeKey).toInt(&numeric);
     if (numeric && stored >= 0 && stored <= 2)

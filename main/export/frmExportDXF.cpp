@@ -7,6 +7,7 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "export/PointExports.h"
+#include "export/ScopeList.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QButtonGroup>
@@ -58,10 +59,7 @@ frmExportDXF::frmExportDXF(QWidget* parent) : QDialog(parent)
     Frame1 = new QGroupBox(KeyText(QStringLiteral("EXPDXF01"), QStringLiteral("Export Options")), this);
     labExport = new QLabel(KeyText(QStringLiteral("EXPDXF0101"), QStringLiteral("Export")), Frame1);
     Combo1 = new QComboBox(Frame1);
-    const QString current = core::mainWindow()->Draw2D1().GetPSeqName();
-    Combo1->addItem(engine::KeyTextWithName(QStringLiteral("EXPDXF010101"), QStringLiteral("Current element (%)"), current));
-    Combo1->addItem(KeyText(QStringLiteral("EXPDXF010102"), QStringLiteral("All visible curves")));
-    Combo1->addItem(KeyText(QStringLiteral("EXPDXF010103"), QStringLiteral("All curves")));
+    exports::FillScopeList(Combo1, QStringLiteral("EXPDXF0101"));
     auto* scope = new QHBoxLayout(Frame1);
     scope->addWidget(labExport);
     scope->addWidget(Combo1);

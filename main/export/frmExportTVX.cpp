@@ -6,6 +6,7 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "export/PointExports.h"
+#include "export/ScopeList.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,11 +28,7 @@ frmExportTVX::frmExportTVX(QWidget* parent) : QDialog(parent)
     Frame1 = new QGroupBox(KeyText(QStringLiteral("EXPT01"), QStringLiteral("Export Options")), this);
     labExport = new QLabel(KeyText(QStringLiteral("EXPT0100"), QStringLiteral("Export")), Frame1);
     Combo1 = new QComboBox(Frame1);
-    const QString current = core::mainWindow()->Draw2D1().GetPSeqName();
-    Combo1->addItem(engine::KeyTextWithName(QStringLiteral("EXPT0101"), QStringLiteral("Current element (%)"), current));
-    Combo1->addItem(KeyText(QStringLiteral("EXPT0102"), QStringLiteral("All visible curves")));
-    Combo1->addItem(KeyText(QStringLiteral("EXPT0103"), QStringLiteral("All curves")));
-    Combo1->setCurrentIndex(0);
+    exports::FillScopeList(Combo1, QStringLiteral("EXPT01"));
     chkAPT = new QCheckBox(KeyText(QStringLiteral("EXPT02"), QStringLiteral("Export as APT")), Frame1);
     chkNPT = new QCheckBox(KeyText(QStringLiteral("EXPT03"), QStringLiteral("Export as NPT")), Frame1);
     chkScanNPT = new QCheckBox(KeyText(QStringLiteral("EXPT04"), QStringLiteral("Export as NPT for scanning")), Frame1);

@@ -2,6 +2,7 @@
 // the file layouts, read back through the document's Travex import, and driven through their
 // dialogs and the macro replay.
 #include "ZolvaneTest.h"
+#include "ExportFileLines.h"
 #include "../core/MainWindowStub.h"
 
 #include "core/AppSettings.h"
@@ -71,22 +72,11 @@ protected:
         addElement("B", {{3, 0, 0, 0, 1, 0, 0, 0, 0}});
         addElement("L", {{0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0, 0}}, true, "LIN");
     }
-    static QList<QByteArray> linesOfPointFile(const QByteArray& text)
-    {
-        QList<QByteArray> lines = text.split('\n');
-        if (!lines.isEmpty() && lines.back().isEmpty())
-            lines.removeLast();
-        for (QByteArray& l : lines) {
-            EXPECT_TRUE(l.endsWith('\r')) << l.toStdString();
-            l.chop(1);
-        }
-        return lines;
-    }
     // The header lines of a Travex file, "APT A" for "$ELE (NAM=A,TYP=APT, ...".
     static QStringList travexBlocks(const QByteArray& text)
     {
         QStringList out;
-        for (const QByteArray& l : linesOfPointFile(text))
+        for (const QByteArray& l : ExportFileLines(text))
             if (l.startsWith("$ELE (NAM=")) {
                 const QString s = QString::fromLatin1(l);
                 const qsizetype comma = s.indexOf(',');
@@ -252,7 +242,7 @@ TEST_F(PointExportTest, ChosenColumnsAsTheLayoutShowsThemInBothLocales)
         bool written = false;
         QString why;
         ASSERT_TRUE(exports::ExportCsvChosen(main.draw, path, exports::ScopeCurrent, c.columns, &written, &why));
-        EXPECT_EQ(linesOfPointFile(readFile(path)), c.lines);
+        EXPECT_EQ(ExportFileLines(readFile(path)), c.lines);
     }
 }
 
@@ -308,7 +298,7 @@ TEST_F(PointExportTest, CsvScopesInBothLayouts)
                 continue;
             }
             QStringList got;
-            for (const QByteArray& l : linesOfPointFile(readFile(path)))
+            for (const QByteArray& l : ExportFileLines(readFile(path)))
                 if (chosen ? (!l.isEmpty() && std::isalpha(l[0]) && l.count(';') == 1) : l.startsWith("Name:"))
                     got << QString::fromLatin1(l);
             EXPECT_EQ(got, want);
