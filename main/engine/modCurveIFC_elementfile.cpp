@@ -27,8 +27,9 @@ Values pointAt(plotwerk::ElementStore& store, int i)
     return p;
 }
 
-// The decimals form: "####0." and the "Decimals" setting's zeros, with ".".
-void decimalsRow(QByteArray& out, std::initializer_list<double> values, const char* sep)
+// The decimals form: "####0." and the "Decimals" setting's zeros, with "." or, for the
+// spreadsheet table, the user's separator in its place.
+void decimalsRow(QByteArray& out, std::initializer_list<double> values, const char* sep, char point = '.')
 {
     const QString pattern = modOthers::DecimalsFormat(core::AppSettings.Decimals);
     bool first = true;
@@ -36,13 +37,22 @@ void decimalsRow(QByteArray& out, std::initializer_list<double> values, const ch
         if (!first)
             out += sep;
         first = false;
-        out += numtext::Format(v, pattern).toLatin1();
+        QByteArray text = numtext::Format(v, pattern).toLatin1();
+        if (point != '.')
+            text.replace('.', point);
+        out += text;
     }
 }
 
-void header(QByteArray& out, const QString& name, const char* rest)
+// Names in the engine's files are UTF-8; the point files for other programs carry Latin-1.
+QByteArray nameBytes(const QString& name, int layout)
 {
-    out += "$ELE (NAM=" + name.toUtf8() + rest + kCrLf;
+    return layout == LayoutEngineBlock ? name.toUtf8() : name.toLatin1();
+}
+
+void header(QByteArray& out, const QString& name, int layout, const char* rest)
+{
+    out += "$ELE (NAM=" + nameBytes(name, layout) + rest + kCrLf;
 }
 
 } // namespace
@@ -60,18 +70,20 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     if (layout < LayoutDocumentRows || layout > LayoutEngineRows)
         return true;
     const int n = store.CountLines();
+    const QChar userPoint = numtext::DecimalSeparator();
+    const char tablePoint = userPoint.unicode() < 0x80 ? char(userPoint.unicode()) : '.';
     switch (layout) {
     case LayoutEngineBlock:
-        header(out, name, ",TYP=APT, FLD=(X,Y,Z))");
+        header(out, name, layout, ",TYP=APT, FLD=(X,Y,Z))");
         break;
     case LayoutTravexApt:
-        header(out, name, ",TYP=APT, FLD=(X,Y,Z,U,V,W,A))");
+        header(out, name, layout, ",TYP=APT, FLD=(X,Y,Z,U,V,W,A))");
         break;
     case LayoutTravexNpt:
-        header(out, name, ",TYP=NPT, FLD=(X,Y,Z,U,V,W,T))");
+        header(out, name, layout, ",TYP=NPT, FLD=(X,Y,Z,U,V,W,T))");
         break;
     case LayoutTable:
-        out += "Name:;" + name.toUtf8() + ";Points:;" + QByteArray::number(n) + kCrLf;
+        out += "Name:;" + nameBytes(name, layout) + ";Points:;" + QByteArray::number(n) + kCrLf;
         out += QByteArray("X Value;Y Value;Z Value;I Value;J Value;K Value;Deviation;UT;LT") + kCrLf;
         break;
     default:
@@ -99,7 +111,7 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
             out += QByteArray(", PRB") + kCrLf;
             break;
         case LayoutTable:
-            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt}, ";");
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt}, ";", tablePoint);
             out += kCrLf;
             break;
         default:

@@ -6,11 +6,13 @@
 //   2 Travex APT block:   "$ELE (NAM=name,TYP=APT, FLD=(X,Y,Z,U,V,W,A))", x..w, d, decimals form
 //   3 Travex NPT block:   "$ELE (NAM=name,TYP=NPT, FLD=(X,Y,Z,U,V,W,T))", x..w and "PRB"
 //   4 semicolon table:    "Name:;name;Points:;n", a column line, nine values with ";" in the
-//                         decimals form
+//                         decimals form with the user's decimal separator (it goes to the
+//                         user's spreadsheet)
 //   5 engine rows:        the rows of layout 1 without header and end line
 // Fixed form: five decimals, ".", right-aligned in 11 characters; decimals form: the number of
-// decimals of the "Decimals" setting, no padding. Every layout writes "." whatever the locale,
-// as every file of the system does. Lines end with CR LF; names are written as UTF-8. The
+// decimals of the "Decimals" setting, no padding. Every layout but 4 writes "." whatever the
+// locale, as every file of the system does. Lines end with CR LF; names are written as UTF-8 in
+// layout 1 and as Latin-1 in layouts 2 to 4 (callers refuse names Latin-1 cannot hold). The
 // element is always the store's current one; the name only goes into the header.
 #include <QByteArray>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "document/CommonDialog.h"
 #include "engine/DialogSupport.h"
+#include "export/PointExportCommands.h"
 #include "export/ResultExports.h"
 #include "platform/paths/Paths.h"
 
@@ -78,7 +79,7 @@ engine::ReplayOutcome ReplayResultExportBlock(const std::vector<clsCommand>& blo
     else if (name == QLatin1String("SaveQDAS"))
         ok = SaveQDAS(path);
     else
-        return engine::ReplayOutcome::NotEngineBlock;
+        return ReplayPointExportBlock(block);
     return ok ? engine::ReplayOutcome::Done : engine::ReplayOutcome::Failed;
 }
 

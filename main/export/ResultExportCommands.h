@@ -16,7 +16,8 @@ void mnuFileExportXSTAT11_Click(QWidget* owner);
 void mnuFileExportFLR_Click(QWidget* owner);
 void mnuFileExportQDAS_Click(QWidget* owner);
 
-// "SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS"; NotEngineBlock for any other command.
+// "SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS", and the point exports' "ExportCSV" and
+// "ExportCSV1" (ReplayPointExportBlock); NotEngineBlock for any other command.
 engine::ReplayOutcome ReplayResultExportBlock(const std::vector<clsCommand>& block);
 
 } // namespace exports

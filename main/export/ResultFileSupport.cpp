@@ -99,15 +99,22 @@ void AppendLine(QByteArray& out, const QString& line)
     out += "\r\n";
 }
 
+bool AcceptFileName(const QString& name, bool refuseQuote, bool latin1Only, QString* error)
+{
+    for (const QChar ch : name)
+        if (isControl(ch) || (refuseQuote && ch == QLatin1Char('"')) || (latin1Only && ch.unicode() > 0xFF)) {
+            *error = QStringLiteral("The name of the element \"%1\" holds a character the file cannot carry; nothing was written.")
+                         .arg(shownName(name));
+            return false;
+        }
+    return true;
+}
+
 bool AcceptExportNames(const std::vector<Characteristic>& list, bool refuseQuote, QString* error)
 {
     for (const Characteristic& c : list)
-        for (const QChar ch : c.name)
-            if (isControl(ch) || (refuseQuote && ch == QLatin1Char('"'))) {
-                *error = QStringLiteral("The name of the element \"%1\" holds a character the file cannot carry; nothing was written.")
-                             .arg(shownName(c.name));
-                return false;
-            }
+        if (!AcceptFileName(c.name, refuseQuote, false, error))
+            return false;
     return true;
 }
 
@@ -139,6 +146,23 @@ bool AppendWholeBlock(const QString& path, const QByteArray& block, QString* err
 {
     QByteArray whole;
     return ReadWholeFile(path, &whole, error) && WriteWholeFile(path, whole + block, error);
+}
+
+bool WriteWholeFileThen(const QString& path, const QByteArray& data, const std::function<bool(QString*)>& second,
+                        QString* error)
+{
+    QByteArray old;
+    const bool existed = QFileInfo(path).isFile();
+    if (!ReadWholeFile(path, &old, error) || !WriteWholeFile(path, data, error))
+        return false;
+    if (second(error))
+        return true;
+    QString ignored;
+    if (existed)
+        WriteWholeFile(path, old, &ignored);
+    else
+        QFile::remove(path);
+    return false;
 }
 
 bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,

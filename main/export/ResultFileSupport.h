@@ -28,6 +28,10 @@ QChar ShortDateSeparator();
 // The text as the files carry it: Latin-1, lines ended by CR LF.
 void AppendLine(QByteArray& out, const QString& line);
 
+// Whether a file can carry the element name: no line break or other control character, with
+// `refuseQuote` no double quote, with `latin1Only` nothing outside Latin-1. Otherwise `error`
+// names the element.
+bool AcceptFileName(const QString& name, bool refuseQuote, bool latin1Only, QString* error);
 // Refuses, before anything is written, an element name holding a line break or another control
 // character, and with `refuseQuote` one holding a double quote; `error` names the element.
 bool AcceptExportNames(const std::vector<Characteristic>& list, bool refuseQuote, QString* error);
@@ -38,6 +42,11 @@ bool WriteWholeFile(const QString& path, const QByteArray& data, QString* error)
 // Appends the block to the file (created when missing) in one step: either the whole block is
 // added or the file stays as it was.
 bool AppendWholeBlock(const QString& path, const QByteArray& block, QString* error);
+// Writes the first file whole, then runs `second` (which writes its partner); when that fails
+// the first file goes back to what it was (or is removed when it was new), so the pair never
+// describes different exports.
+bool WriteWholeFileThen(const QString& path, const QByteArray& data, const std::function<bool(QString*)>& second,
+                        QString* error);
 // The file's content, empty when it does not exist; false (with the reason) when it cannot be read.
 bool ReadWholeFile(const QString& path, QByteArray* content, QString* error);
 

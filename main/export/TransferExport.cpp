@@ -94,19 +94,9 @@ bool SaveQDAS(QString& fn)
             valuePath = TransferValuePath(fn);
             // The pair is written together: when the value line cannot be added, the descriptive
             // file goes back to what it was, so the two never describe different exports.
-            QByteArray oldDescription;
-            const bool hadDescription = QFileInfo(fn).isFile();
-            if (!ReadWholeFile(fn, &oldDescription, error) ||
-                !WriteWholeFile(fn, TransferDescription(kept, decimals), error))
-                return false;
-            if (AppendWholeBlock(valuePath, TransferValueLine(kept, decimals), error))
-                return true;
-            QString ignored;
-            if (hadDescription)
-                WriteWholeFile(fn, oldDescription, &ignored);
-            else
-                QFile::remove(fn);
-            return false;
+            return WriteWholeFileThen(fn, TransferDescription(kept, decimals), [&](QString* why) {
+                return AppendWholeBlock(valuePath, TransferValueLine(kept, decimals), why);
+            }, error);
         });
     if (ok)
         fn = valuePath;

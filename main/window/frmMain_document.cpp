@@ -14,6 +14,7 @@
 #include "document/frmLoadXYOnly.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "export/PointExportCommands.h"
 #include "export/ResultExportCommands.h"
 
 #include <QCheckBox>
@@ -72,6 +73,10 @@ void frmMain::connectDocument()
     SetCommand(QStringLiteral("mnuFileExportXSTAT11"), [this] { exports::mnuFileExportXSTAT11_Click(this); });
     SetCommand(QStringLiteral("mnuFileExportFLR"), [this] { exports::mnuFileExportFLR_Click(this); });
     SetCommand(QStringLiteral("mnuFileExportQDAS"), [this] { exports::mnuFileExportQDAS_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportTVX"), [this] { exports::mnuFileExportTVX_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportCSV"), [this] { exports::mnuFileExportCSV_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportDXF"), [this] { exports::mnuFileExportDXF_Click(this); });
+    SetCommand(QStringLiteral("mnuFileExportG2"), [this] { exports::mnuFileExportG2_Click(this); });
 }
 
 void frmMain::ShowDocumentCaption(const QString& path)

@@ -51,10 +51,10 @@ TEST_F(ElementFileTest, SixLayoutsAsTheEngineAndTheExportsReadThem)
     checkLayouts("12.500;-3.000;0.000;1.000;0.000;0.000;0.004;0.020;-0.020\r\n");
 }
 
-TEST_F(ElementFileTest, EveryLayoutKeepsThePointUnderACommaLocale)
+TEST_F(ElementFileTest, OnlyTheSpreadsheetTableTakesTheCommaOfTheLocale)
 {
     useLocale(QStringLiteral("de_DE"));
-    checkLayouts("12.500;-3.000;0.000;1.000;0.000;0.000;0.004;0.020;-0.020\r\n");
+    checkLayouts("12,500;-3,000;0,000;1,000;0,000;0,000;0,004;0,020;-0,020\r\n");
 }
 
 TEST_F(ElementFileTest, BlocksAppendedLongValuesAndOddLayouts)

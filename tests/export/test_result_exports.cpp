@@ -1,6 +1,7 @@
 // The result files for statistics programs, checked byte by byte against texts written out by
 // hand from the file layouts, with a fixed clock and under two locales.
 #include "ZolvaneTest.h"
+#include "ExportFileLines.h"
 #include "../core/MainWindowStub.h"
 
 #include "core/AppSettings.h"
@@ -68,17 +69,6 @@ protected:
                       {1, 8, 8.004, 0.02, 0}, {0, 0, 0, 0, 0}});
         addDimension("DIST1", 6, {{1, 25, -24.96, 0.1, -0.1}});
     }
-    static QList<QByteArray> linesOf(const QByteArray& text)
-    {
-        QList<QByteArray> lines = text.split('\n');
-        if (!lines.isEmpty() && lines.back().isEmpty())
-            lines.removeLast();
-        for (QByteArray& l : lines) {
-            EXPECT_TRUE(l.endsWith('\r')) << l.toStdString();
-            l.chop(1);
-        }
-        return lines;
-    }
     std::vector<exports::Characteristic> walkAll()
     {
         std::vector<exports::Characteristic> out;
@@ -104,7 +94,7 @@ TEST_F(ResultExportTest, ExampleDocumentGivesTheSameBytesInEveryLocale)
 
         const QString pcl = workDir() + "/r.pcl";
         ASSERT_TRUE(exports::SavePCL(pcl));
-        EXPECT_EQ(linesOf(readFile(pcl)), (QList<QByteArray>{
+        EXPECT_EQ(ExportFileLines(readFile(pcl)), (QList<QByteArray>{
                                                "Define:Meas(K01,\"POS1-X\",10.000,0.050,-0.050)",
                                                "Define:Feature_Type(K01,\"X\",0x000000,2)",
                                                "Compute:Meas(K01,10.012)",
@@ -117,7 +107,7 @@ TEST_F(ResultExportTest, ExampleDocumentGivesTheSameBytesInEveryLocale)
 
         const QString xstats = workDir() + "/" + locale + "XSTATS11.TMP";
         ASSERT_TRUE(exports::SaveXSTAT11(xstats));
-        const QList<QByteArray> x = linesOf(readFile(xstats));
+        const QList<QByteArray> x = ExportFileLines(readFile(xstats));
         ASSERT_EQ(x.size(), 8);
         const QByteArray sep = QByteArray(locale) == "C" ? "/" : ".";
         EXPECT_EQ(x[0], "FILE: SHAFT-42 1 12" + sep + "31" + sep + "09 14:05:09");
@@ -129,7 +119,7 @@ TEST_F(ResultExportTest, ExampleDocumentGivesTheSameBytesInEveryLocale)
 
         const QString flr = workDir() + "/" + locale + "r.flr";
         ASSERT_TRUE(exports::SaveFLR(flr));
-        const QList<QByteArray> f = linesOf(readFile(flr));
+        const QList<QByteArray> f = ExportFileLines(readFile(flr));
         ASSERT_EQ(f.size(), 14);
         EXPECT_EQ(f[10], "  , POS1, 0, X, 10.0000, 0.0500, -0.0500, 10.0120, 0, 0");
         EXPECT_EQ(f[12], "  , DIST1, 0, DX, 25.0000, 0.1000, -0.1000, 24.9600, 0, 0");
@@ -137,7 +127,7 @@ TEST_F(ResultExportTest, ExampleDocumentGivesTheSameBytesInEveryLocale)
         QString dfd = workDir() + "/" + locale + "parts.dfd";
         ASSERT_TRUE(exports::SaveQDAS(dfd));
         EXPECT_EQ(dfd, workDir() + "/" + locale + "parts.dfx");
-        const QList<QByteArray> q = linesOf(readFile(workDir() + "/" + locale + "parts.dfd"));
+        const QList<QByteArray> q = ExportFileLines(readFile(workDir() + "/" + locale + "parts.dfd"));
         ASSERT_EQ(q.size(), 14 + 3 * 7);
         EXPECT_EQ(q[0], "K0100 3");
         EXPECT_EQ(q[3], "K1002 31-12-2009");
@@ -213,7 +203,7 @@ TEST_F(ResultExportTest, NumbersCountersAndDecimals)
     core::AppSettings.Decimals = 0;
     const QString pcl = workDir() + "/many.pcl";
     ASSERT_TRUE(exports::SavePCL(pcl));
-    const QList<QByteArray> lines = linesOf(readFile(pcl));
+    const QList<QByteArray> lines = ExportFileLines(readFile(pcl));
     ASSERT_EQ(lines.size(), 200);
     EXPECT_EQ(lines[16], "Define:Meas(K09,\"D9-DIST\",25.,0.,0.)");
     EXPECT_EQ(lines[199], "Compute:Meas(K100,25.)");
@@ -239,8 +229,8 @@ TEST_F(ResultExportTest, AppendedBlocksEmptyDocumentsAndMissingTolerances)
         ASSERT_TRUE(exports::SaveFLR(flr));
     }
     EXPECT_EQ(readFile(xstats).count("FILE: emptyname 1 "), 2);
-    EXPECT_EQ(linesOf(readFile(xstats)).size(), 12);
-    EXPECT_EQ(linesOf(readFile(flr)).size(), 2 * 12);
+    EXPECT_EQ(ExportFileLines(readFile(xstats)).size(), 12);
+    EXPECT_EQ(ExportFileLines(readFile(flr)).size(), 2 * 12);
     EXPECT_TRUE(readFile(flr).endsWith("$END$\r\n"));
     // the untoleranced row is not in the script: an existing script is emptied
     ASSERT_TRUE(exports::SavePCL(pcl));
@@ -255,7 +245,7 @@ TEST_F(ResultExportTest, AppendedBlocksEmptyDocumentsAndMissingTolerances)
     main.draw.DeletePseq(1);
     const QString empty = workDir() + "/empty.flr";
     ASSERT_TRUE(exports::SaveFLR(empty));
-    EXPECT_EQ(linesOf(readFile(empty)).size(), 11);
+    EXPECT_EQ(ExportFileLines(readFile(empty)).size(), 11);
     // a form's rows 6 and 7 go to the transfer files without tolerances
     addDimension("FORM", 20, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
                               {1, 0, 0.01, 0, 0}, {1, 0, -0.01, 0, 0}});
@@ -263,9 +253,9 @@ TEST_F(ResultExportTest, AppendedBlocksEmptyDocumentsAndMissingTolerances)
         QString path = workDir() + "/" + chosen;
         ASSERT_TRUE(exports::SaveQDAS(path));
         EXPECT_EQ(path, workDir() + "/parts.dfx");
-        EXPECT_EQ(linesOf(readFile(workDir() + "/" + chosen)).size(), 14 + 2 * 7);
+        EXPECT_EQ(ExportFileLines(readFile(workDir() + "/" + chosen)).size(), 14 + 2 * 7);
     }
-    EXPECT_EQ(linesOf(readFile(workDir() + "/parts.dfx")).size(), 2);
+    EXPECT_EQ(ExportFileLines(readFile(workDir() + "/parts.dfx")).size(), 2);
     EXPECT_EQ(exports::TransferValuePath("C:\\x.y\\parts"), "C:\\x.y\\parts.dfx");
     EXPECT_EQ(exports::TransferValuePath("/a/.hidden"), "/a/.hidden.dfx");
 }
@@ -335,10 +325,10 @@ TEST_F(ResultExportTest, MenuRecordsBeforeWritingAndReplayWritesTheSame)
     }
     EXPECT_EQ(readFile(flr), flrOnce + flrOnce);
     EXPECT_EQ(readFile(dfd), dfdOnce);
-    EXPECT_EQ(linesOf(readFile(workDir() + "/menu.dfx")).size(), 2);
+    EXPECT_EQ(ExportFileLines(readFile(workDir() + "/menu.dfx")).size(), 2);
     const std::vector<clsCommand> other{main.macro->Command(1)};
     clsCommand foreign = other.front();
-    foreign.CommandName = "ExportCSV";
+    foreign.CommandName = "ImportTVX";
     EXPECT_EQ(exports::ReplayResultExportBlock({foreign}), engine::ReplayOutcome::NotEngineBlock);
 }
 

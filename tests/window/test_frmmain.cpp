@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
                               "mnuMeasureDirect",
-                              "mnuFileMacroVar", "mnuFileExportTVX"})
+                              "mnuFileMacroVar"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
@@ -90,6 +90,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR", "mnuCurveGenPar",
                             "mnuCurveFenSpecialSpiral",
                             "mnuFileExportPCL", "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS",
+                            "mnuFileExportTVX", "mnuFileExportCSV", "mnuFileExportDXF", "mnuFileExportG2",
                             "mnuConstructPntLin", "mnuConstructPntCir", "mnuCurveCollect",
                             "mnuConstructPERPNT", "mnuConstructMIDPNT", "mnuConstructFGEX2D", "mnuConstructPNTE",
                             "mnuConstructParLin", "mnuConstructMidLine", "mnuConstructPerpLine", "mnuConstructTanLine",
