@@ -113,6 +113,11 @@ public:
     double& PointsFactor() { return pointsFactor_; }
 
     plotwerk::Draw2D& Draw2D1() override { return *draw2D1_; }
+    // Text fitting on Draw2D1 for printed pages (modOthers::SetFontSize, SetFontSize1).
+    float SetFontSize(const QString& StringToUse, double AvailableSpace, const QString& DefFontName,
+                      float DefFontSize, bool IsBold, bool isItalic);
+    QString SetFontSize1(QString& StringToUse, double AvailableSpace, const QString& DefFontName,
+                         float DefFontSize, bool IsBold, bool isItalic);
     // The macro window, from the macro subsystem (Services.MacroWindow); nullptr without it.
     core::MacroWindow* MacroDialog() override { return Services.MacroWindow ? Services.MacroWindow() : nullptr; }
     platform::LexLang& DL() override { return dl_; }
