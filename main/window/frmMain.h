@@ -108,9 +108,10 @@ public:
     // The document's saved views by name (names without letter case).
     ViewCollection& Views() override { return views_; }
     bool& TemplatePrint() { return templatePrint_; }
-    double& ScreenFactor() { return screenFactor_; }
-    double& DrawFactor() { return drawFactor_; }
-    double& PointsFactor() { return pointsFactor_; }
+    double& ScreenFactor() override { return screenFactor_; }
+    double& DrawFactor() override { return drawFactor_; }
+    double& PointsFactor() override { return pointsFactor_; }
+    void RecallView(const QString& ViewName, bool ForPrint) override;
 
     plotwerk::Draw2D& Draw2D1() override { return *draw2D1_; }
     // Text fitting on Draw2D1 for printed pages (modOthers::SetFontSize, SetFontSize1).
