@@ -12,6 +12,7 @@
 #include "macro/ControlCommands.h"
 #include "macro/MacroCommands.h"
 #include "macro/MacroSetup.h"
+#include "reports/TemplatePrint.h"
 #include "window/WindowMacroReplay.h"
 #include "window/frmMain.h"
 #include "window/modMain.h"
@@ -69,5 +70,6 @@ int main(int argc, char** argv)
         return 0;
     macro::InstallMacroPlayer(*window);
     RegisterMacroCommands(*window);
+    window->Services.PrintWithTemplate = [w = &*window](const QString& name) { reports::DrawP_T(*w, name); };
     return QApplication::exec();
 }

@@ -61,6 +61,13 @@ public:
     virtual double& ScaleFac() = 0;
     virtual double& DMovX() = 0;
     virtual double& DMovY() = 0;
+    // Width over height of the screen drawing; of the last printed drawing frame's window (over
+    // YAmp); and of the box of the visible elements the last graphic field measured.
+    virtual double& ScreenFactor() = 0;
+    virtual double& DrawFactor() = 0;
+    virtual double& PointsFactor() = 0;
+    // Recalls the saved view of that name (ForPrint: no redraw); another name changes nothing.
+    virtual void RecallView(const QString& ViewName, bool ForPrint) = 0;
     // The translation control with the main language table loaded: every window's texts by key.
     virtual platform::LexLang& DL() = 0;
     // The text of a key in the language table; empty when the table lacks the key, so that

@@ -42,6 +42,28 @@ double FitTextFontSize(plotwerk::Draw2D& d, const QString& text, double width, c
     return size;
 }
 
+float SetFontSize(plotwerk::Draw2D& d, const QString& text, double space, const QString& fontName, float fontSize,
+                  bool bold, bool italic)
+{
+    const double fitted = FitTextFontSize(d, text, space, fontName, fontSize, bold, italic);
+    return static_cast<float>(fitted == 0 ? fontSize : fitted);
+}
+
+QString SetFontSize1(plotwerk::Draw2D& d, QString& text, double space, const QString& fontName, float fontSize,
+                     bool bold, bool italic)
+{
+    d.CharProp(fontName, fontSize, bold, italic);
+    const double w = d.GetStringSize(QStringLiteral("X"), false);
+    if (text.size() * w <= space)
+        return text;
+    // One measurement serves every try: the length alone changes.
+    qsizetype n = text.size() - 1;
+    while (n > 0 && n * w >= space)
+        --n;
+    text.truncate(n);
+    return text;
+}
+
 bool SelectFileInListBox(QListWidget& list, const QString& name)
 {
     for (int i = 0; i < list.count(); ++i) {

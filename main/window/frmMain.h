@@ -111,11 +111,17 @@ public:
     // The document's saved views by name (names without letter case).
     ViewCollection& Views() override { return views_; }
     bool& TemplatePrint() { return templatePrint_; }
-    double& ScreenFactor() { return screenFactor_; }
-    double& DrawFactor() { return drawFactor_; }
-    double& PointsFactor() { return pointsFactor_; }
+    double& ScreenFactor() override { return screenFactor_; }
+    double& DrawFactor() override { return drawFactor_; }
+    double& PointsFactor() override { return pointsFactor_; }
+    void RecallView(const QString& ViewName, bool ForPrint) override;
 
     plotwerk::Draw2D& Draw2D1() override { return *draw2D1_; }
+    // Text fitting on Draw2D1 for printed pages (modOthers::SetFontSize, SetFontSize1).
+    float SetFontSize(const QString& StringToUse, double AvailableSpace, const QString& DefFontName,
+                      float DefFontSize, bool IsBold, bool isItalic);
+    QString SetFontSize1(QString& StringToUse, double AvailableSpace, const QString& DefFontName,
+                         float DefFontSize, bool IsBold, bool isItalic);
     // The macro window, from the macro subsystem (Services.MacroWindow); nullptr without it.
     core::MacroWindow* MacroDialog() override { return Services.MacroWindow ? Services.MacroWindow() : nullptr; }
     platform::LexLang& DL() override { return dl_; }

@@ -33,6 +33,8 @@ void frmMain::connectDialogs()
 
 void frmMain::mnuScreenView_Click() { showOnce(viewDialog_, *this); }
 
+void frmMain::RecallView(const QString& ViewName, bool ForPrint) { frmView::RecallView(*this, ViewName, ForPrint); }
+
 void frmMain::mnuScreenAxis_Click() { showOnce(axisDialog_, *this); }
 
 void frmMain::mnuDimDirect_Click() { showOnce(measureDialog_, *this); }

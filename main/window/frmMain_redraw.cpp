@@ -9,6 +9,7 @@
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "core/modOthers_ui.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
 #include "window/ViewMath.h"
@@ -202,4 +203,17 @@ QString frmMain::drawElement(const QString& type, double textSize)
 void frmMain::drawDimensionLabel(const QString& plane)
 {
     draw2D1_->DrawPSEQ_DIM(plane, false, QStringLiteral("Arial"), 8, false, true, false);
+}
+
+float frmMain::SetFontSize(const QString& StringToUse, double AvailableSpace, const QString& DefFontName,
+                           float DefFontSize, bool IsBold, bool isItalic)
+{
+    return modOthers::SetFontSize(Draw2D1(), StringToUse, AvailableSpace, DefFontName, DefFontSize, IsBold, isItalic);
+}
+
+QString frmMain::SetFontSize1(QString& StringToUse, double AvailableSpace, const QString& DefFontName,
+                              float DefFontSize, bool IsBold, bool isItalic)
+{
+    return modOthers::SetFontSize1(Draw2D1(), StringToUse, AvailableSpace, DefFontName, DefFontSize, IsBold,
+                                   isItalic);
 }

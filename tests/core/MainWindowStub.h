@@ -75,6 +75,10 @@ public:
     double& ScaleFac() override { return scaleFac; }
     double& DMovX() override { return dMovX; }
     double& DMovY() override { return dMovY; }
+    double& ScreenFactor() override { return screenFactor; }
+    double& DrawFactor() override { return drawFactor; }
+    double& PointsFactor() override { return pointsFactor; }
+    void RecallView(const QString& name, bool) override { recalledViews << name; }
     platform::LexLang& DL() override { return lang; }
     core::Picker& PickService() override { return picker; }
     bool InsertDim(const QString& Sax, double x, double y, double z) override
@@ -151,6 +155,8 @@ public:
     int statusUpdates = 0, autoWorkPlaneCalls = 0;
     QStringList updatedFlagsNames, zoomedTo;
     double scaleFac = 1.0, dMovX = 0.0, dMovY = 0.0;
+    double screenFactor = 1.0, drawFactor = 1.0, pointsFactor = 1.0;
+    QStringList recalledViews;
     platform::LexLang lang;
     ScriptedPicker picker;
     QStringList insertedDims;      // "current element|code|x|y|z" of each InsertDim

@@ -1,5 +1,5 @@
 // Small services: format patterns, template field names, part-data placeholders, printer
-// choice, font fitting, file list selection and nested folders.
+// choice, font fitting and text cutting, file list selection and nested folders.
 #include "ZolvaneTest.h"
 
 #include "core/PartData.h"
@@ -82,6 +82,66 @@ TEST_F(FontFitTest, FontShrinksInQuarterSteps)
     EXPECT_NEAR(d.GetStringSize(QStringLiteral("X"), false), 0.775 * x10, 1e-9) << "the font stays at that size";
     const double tiny = modOthers::FitTextFontSize(d, text, 1e-9, QStringLiteral("Arial"), 10, false, false);
     EXPECT_DOUBLE_EQ(tiny, 0.25) << "sizes stop above 0";
+}
+
+// On the recording printer an "X" is 0.25 units wide per point of font size (2 units at 8 pt),
+// so a text of n characters at size s is estimated at 0.25 n s.
+class PageTextFitTest : public DrawTest {
+protected:
+    void SetUp() override
+    {
+        DrawTest::SetUp();
+        printer.setTextMetrics(2.5, 5);
+        d.SetDev(QStringLiteral("PDFCreator"));
+    }
+    double xWidthNow() { return d.GetStringSize(QStringLiteral("X"), false); }
+};
+
+TEST_F(PageTextFitTest, FontSizeShrinksUntilTheEstimateFits)
+{
+    struct Row {
+        const char* what;
+        QString text;
+        double space;
+        float expected;
+    } rows[] = {
+        {"estimate equal to the space keeps the size", QString(10, u'A'), 20.0, 8.0f},
+        {"fits only below 7.6 pt: 7.75 is too wide, 7.5 fits", QString(10, u'A'), 19.0, 7.5f},
+        {"the empty text fits at once", QString(), 5.0, 8.0f},
+        {"a space of 0 stops at the smallest positive step", QStringLiteral("ABC"), 0.0, 0.25f},
+        {"a negative space stops there too", QStringLiteral("ABC"), -1.0, 0.25f},
+    };
+    for (const Row& r : rows) {
+        const float size = modOthers::SetFontSize(d, r.text, r.space, QStringLiteral("Arial"), 8.0f, true, false);
+        EXPECT_EQ(size, r.expected) << r.what;
+        EXPECT_DOUBLE_EQ(xWidthNow(), 0.25 * r.expected) << r.what << ": the font is left at the returned size";
+        EXPECT_TRUE(d.frame().FontBold) << r.what;
+    }
+}
+
+TEST_F(PageTextFitTest, TextIsCutUntilItsEstimateFits)
+{
+    struct Row {
+        const char* what;
+        int length;
+        double space;
+        int kept;
+    } rows[] = {
+        {"30 characters of 2 units in 40: 19 (20 x 2 is not below 40)", 30, 40.0, 19},
+        {"a whole text whose estimate equals the space stays whole", 20, 40.0, 20},
+        {"a space of 0 leaves the empty text", 5, 0.0, 0},
+        {"the empty text stays empty", 0, 10.0, 0},
+    };
+    for (const Row& r : rows) {
+        QString text;
+        for (int i = 0; i < r.length; ++i)
+            text += QChar(u'a' + i % 26);
+        const QString original = text;
+        const QString cut = modOthers::SetFontSize1(d, text, r.space, QStringLiteral("Arial"), 8.0f, false, true);
+        EXPECT_EQ(cut, original.left(r.kept)) << r.what;
+        EXPECT_EQ(text, cut) << r.what << ": the caller's text is cut too";
+        EXPECT_DOUBLE_EQ(xWidthNow(), 2.0) << r.what << ": the font keeps its size";
+    }
 }
 
 TEST_F(ModOthersServicesTest, FileListSelectionIgnoresCase)

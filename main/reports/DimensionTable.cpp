@@ -1,0 +1,199 @@
+#include "reports/DimensionTable.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/modMath.h"
+#include "core/modOthers_text.h"
+#include "core/modOthers_ui.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/numtext/NumText.h"
+#include "reports/DeviationGauge.h"
+
+#include <cmath>
+
+namespace reports {
+
+namespace {
+
+const QString kTableFont = QStringLiteral("Arial");
+const QString kTableFrame = QStringLiteral("ReportPDF");
+
+QString tableRowLabel(int row, std::initializer_list<const char*> labels)
+{
+    if (row < 1 || row > static_cast<int>(labels.size()))
+        return {};
+    return QLatin1String(labels.begin()[row - 1]);
+}
+
+} // namespace
+
+DimKindRow DimensionKindRow(double kind, int row)
+{
+    DimKindRow r;
+    r.hasValue = true;
+    const auto plain = [&](const char* label, bool absolute) {
+        r.label = QLatin1String(label);
+        r.absolute = absolute;
+    };
+    const auto angle = [&](bool absolute) {
+        r.label = QStringLiteral("Ang");
+        r.absolute = absolute;
+        r.valueIsAngle = r.angleColumns = true;
+    };
+    if (kind == 1)
+        r.label = tableRowLabel(row, {"X", "Y", "Z", "PR", "PA", "Dia", "Rad"});
+    else if (kind == 2)
+        plain("Rad", true);
+    else if (kind == 3)
+        plain("Dia", true);
+    else if (kind == 4 || kind == 5)
+        angle(false);
+    else if (kind == 6 || kind == 7)
+        plain("Dist", true);
+    else if (kind == 8 || kind == 11)
+        angle(true);
+    else if (kind == 10)
+        plain("Dist2D", true);
+    else if (kind == 12)
+        plain("MinMax", true);
+    else if (kind == 13)
+        plain("Min", false);
+    else if (kind == 14)
+        plain("Max", false);
+    else if (kind == 15)
+        plain("AbsMax", true);
+    else if (kind == 16)
+        plain("Perim.", true);
+    else if (kind == 17)
+        plain("Average", true);
+    else if (kind == 18)
+        plain("6*Sigma", true);
+    else if (kind == 19) {
+        r.label = tableRowLabel(row, {"BF-Off X", "BF-Off Y", "BF-Rot"});
+        r.valueIsAngle = row == 3;
+    } else if (kind == 20)
+        r.label = tableRowLabel(row, {"MinMax", "Form", "Min", "Max", "MaxAbs", "SupUT", "InfLT"});
+    else
+        r.hasValue = false;
+    return r;
+}
+
+DimTableSettings DimTableSettingsFromProgram(core::MainWindowLink& link)
+{
+    DimTableSettings s;
+    s.decimals = core::AppSettings.Decimals;
+    s.degMinSec = core::AppSettings.DegMinSec;
+    s.text = [&link](const QString& key) { return link.GetText(key); };
+    return s;
+}
+
+QString DimTableNumber(double value, bool angle, const DimTableSettings& s)
+{
+    if (angle && s.degMinSec == 1)
+        return modMath::FormatDegMinSec(value, false);
+    const int decimals = angle ? s.decimals + 1 : s.decimals;
+    return numtext::FileToUser(numtext::Format(value, modOthers::DecimalsFormat(decimals)));
+}
+
+void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
+               const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s)
+{
+    const QString left = QStringLiteral("left"), right = QStringLiteral("right"), down = QStringLiteral("down");
+    const double p = 1.5 * 100 / ysize;
+    double y = 51;
+
+    d.DFNPDF(kTableFrame, Xoff, Yoff, xsize, ysize);
+    d.USEPDF(kTableFrame);
+    d.DrawProp();
+    if (LabelStyle == 0)
+        d.DRAWBORDER(0);
+    if (LabelStyle == 0 || LabelStyle == 1)
+        d.SETPSC(0, 72, 0, 51);
+
+    d.CharProp(kTableFont, 7, true);
+    if (!HeadingStr.isEmpty()) {
+        d.DRAWSTR(36, y, HeadingStr, QStringLiteral("center"), down, false);
+        y -= 1.5 * p;
+    }
+    y -= p;
+
+    if (LabelStyle == 0) {
+        struct Head {
+            const char* key;
+            double x;
+            bool leftAligned;
+        };
+        static const Head heads[] = {{"G28", 1, true},   {"G29", 20, false}, {"G30", 30, false}, {"G31", 40, false},
+                                     {"G32", 50, false}, {"G33", 60, false}, {"G34", 70, false}};
+        d.CharProp(kTableFont, 7);
+        for (const Head& h : heads) {
+            QString head = s.text ? s.text(QLatin1String(h.key)) : QString();
+            modOthers::SetFontSize1(d, head, xsize / 8, kTableFont, 7, true, false);
+            d.DRAWSTR(h.x, y, head, h.leftAligned ? left : right, down, false);
+        }
+        y -= 1.5 * p;
+    }
+
+    if (FontSize == 0)
+        FontSize = 6;
+    d.CharProp(kTableFont, FontSize);
+
+    const double valueX = LabelStyle == 0 ? 50 : LabelStyle == 1 ? 68 : 0;
+    const int count = d.CountPSeq();
+    for (int i = 1; i <= count; ++i) {
+        d.LoadPseq(i);
+        if (d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
+            continue;
+        if (1.5 * p > y)
+            return;
+        d.DrawProp();
+        if (d.GetDoubleProp(QStringLiteral("C")) != Family)
+            continue;
+        d.CharProp(kTableFont, 6, true);
+        d.DRAWSTR(1, y, d.GetPSeqName(), left, down, false);
+        d.CharProp(kTableFont, 6);
+        y -= p;
+
+        const double kind = d.GetDoubleProp(QStringLiteral("A"));
+        const int rows = d.CountLines();
+        for (int j = 1; j <= rows; ++j) {
+            double X = 0, nominal = 0, Z = 0, U = 0, V = 0, W = 0, D = 0, UT = 0, LT = 0;
+            d.GetLine(j, X, nominal, Z, U, V, W, D, UT, LT);
+            if (X != 1)
+                continue;
+            const DimKindRow k = DimensionKindRow(kind, j);
+            if (k.absolute)
+                W = std::abs(W);
+            if (k.hasValue)
+                d.DRAWSTR(valueX, y, DimTableNumber(W, k.valueIsAngle, s), right, down);
+            if (!k.label.isEmpty())
+                d.DRAWSTR(2, y, k.label, left, down);
+            if (LabelStyle == 1)
+                UT = LT = nominal = 0;
+            if (UT != 0 || LT != 0 || nominal != 0) {
+                const double upper = nominal + UT, lower = nominal + LT;
+                double outside = 0;
+                if (W > upper)
+                    outside = W - upper;
+                if (W < lower)
+                    outside = W - lower;
+                d.DRAWSTR(20, y, DimTableNumber(nominal, k.angleColumns, s), right, down);
+                d.DRAWSTR(60, y, DimTableNumber(W - nominal, k.angleColumns, s), right, down);
+                if (UT != 0 || LT != 0) {
+                    d.DRAWSTR(30, y, DimTableNumber(UT, k.angleColumns, s), right, down);
+                    d.DRAWSTR(40, y, DimTableNumber(LT, k.angleColumns, s), right, down);
+                    if (outside != 0)
+                        d.DRAWSTR(70, y, DimTableNumber(outside, k.angleColumns, s), right, down);
+                    else if (y >= 0)
+                        // Below the frame the texts are suppressed; the unclipped gauge box is too.
+                        DrawDevScale(d, y, upper, lower, W);
+                }
+            }
+            y -= p;
+            if (y == 0)
+                return;
+        }
+    }
+}
+
+} // namespace reports

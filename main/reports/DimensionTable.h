@@ -1,0 +1,52 @@
+#pragma once
+// The dimension table: the dimension elements of one family in store order, each with its name
+// and its shown rows (label, value and, where a nominal or tolerance is given, nominal,
+// tolerances, deviation and either the amount outside the band or the deviation gauge). Drawn
+// into the frame "ReportPDF" (window 72 x 51) of the control's current device; it changes no
+// element's data but leaves the last visited element current.
+//
+//     reports::DimTableSettings s = reports::DimTableSettingsFromProgram(link);
+//     reports::DrawTable(d, family, x, y, w, h, heading, labelStyle, fontSize, s);
+#include <QString>
+
+#include <functional>
+
+namespace plotwerk {
+class Draw2D;
+}
+
+namespace core {
+class MainWindowLink;
+}
+
+namespace reports {
+
+// How one row of a dimension of kind `kind` (parameter "A") is printed.
+struct DimKindRow {
+    QString label;          // at x 2; empty for none
+    bool hasValue = false;  // the value column is printed
+    bool absolute = false;  // |W| replaces W for the whole row
+    bool valueIsAngle = false; // the value in the angle format
+    bool angleColumns = false; // nominal, tolerances, deviation and outside amount as angles
+};
+// The kind table; `row` is the 1-based row number. Kinds that are not whole numbers of the
+// table give no label and no value.
+DimKindRow DimensionKindRow(double kind, int row);
+
+struct DimTableSettings {
+    int decimals = 3;       // "Decimals"
+    int degMinSec = 1;      // "DegMinSec": 1 prints angles as degrees, minutes, seconds
+    std::function<QString(const QString&)> text; // column heads "G28" to "G34"
+};
+DimTableSettings DimTableSettingsFromProgram(core::MainWindowLink& link);
+
+// A linear value ("####0." and `decimals` zeros) or an angle, with the user's decimal sign.
+QString DimTableNumber(double value, bool angle, const DimTableSettings& s);
+
+// labelStyle 0: border and column heads; 1: compact (names, labels, values at x 68); other
+// values: no window, no border, no heads, values at x 0. A fontSize of 0 becomes 6. A row whose
+// line lies outside the frame draws nothing, its gauge included.
+void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
+               const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s);
+
+} // namespace reports

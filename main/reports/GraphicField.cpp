@@ -1,0 +1,262 @@
+#include "reports/GraphicField.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/modOthers_ui.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/numtext/NumText.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace reports {
+
+namespace {
+
+const QString kGraphicFrame = QStringLiteral("DrawPDF");
+
+QString graphicScaleText(double v) { return numtext::FileToUser(numtext::Format(v, u"###0.0##")); }
+
+} // namespace
+
+double StandardScaleBase(double m)
+{
+    static const double bases[] = {1000, 750, 500, 250, 200, 150, 100, 75, 50, 30, 20,
+                                   15,   10,  5,   4,   3,   2,   1,   0.5, 0.25, 0.1, 0.075};
+    if (m >= 1250)
+        return 0;
+    for (double base : bases)
+        if (m >= base)
+            return base;
+    return 0;
+}
+
+double AxisTickStep(double s)
+{
+    static const std::pair<double, double> steps[] = {
+        {0.0002, 0.0001}, {0.0004, 0.0005}, {0.002, 0.001}, {0.004, 0.005}, {0.02, 0.01}, {0.04, 0.05},
+        {0.2, 0.1},       {0.4, 0.5},       {2, 1},         {4, 5},         {20, 10},     {40, 50},
+        {200, 100},       {400, 500},       {2000, 1000},   {4000, 5000}};
+    for (const auto& [limit, step] : steps)
+        if (s < limit)
+            return step;
+    return s;
+}
+
+double GetPointsFactor(plotwerk::Draw2D& d, const QString& plane)
+{
+    double lo[3] = {0, 0, 0}, hi[3] = {0, 0, 0};
+    // Indices of the plane's horizontal and vertical coordinates.
+    const int h = plane == QLatin1String("YZ") ? 1 : plane == QLatin1String("ZX") ? 2 : 0;
+    const int v = plane == QLatin1String("YZ") ? 2 : plane == QLatin1String("ZX") ? 0 : 1;
+    const double xmin = d.GetXmin().toDouble(), xmax = d.GetXmax().toDouble();
+    const double ymin = d.GetYmin().toDouble(), ymax = d.GetYmax().toDouble();
+    const auto widen = [&](int axis, double value) {
+        lo[axis] = std::min(lo[axis], value);
+        hi[axis] = std::max(hi[axis], value);
+    };
+    const int count = d.CountPSeq();
+    for (int i = 1; i <= count; ++i) {
+        d.LoadPseq(i);
+        if (!d.GetBoolProp(QStringLiteral("Visible")))
+            continue;
+        const QString type = d.GetStringProp(QStringLiteral("EleType"));
+        if (type == QLatin1String("CRV")) {
+            if (d.CountLines() == 0)
+                continue;
+            double a[3], b[3];
+            d.FindExt1(a[0], a[1], a[2], b[0], b[1], b[2], plane);
+            for (int k = 0; k < 3; ++k) {
+                widen(k, a[k]);
+                widen(k, b[k]);
+            }
+        } else if (type == QLatin1String("PNT") || type == QLatin1String("CIR") || type == QLatin1String("TXT")
+                   || type == QLatin1String("DIM")) {
+            const double p[3] = {d.GetDoubleProp(QStringLiteral("X")), d.GetDoubleProp(QStringLiteral("Y")),
+                                 d.GetDoubleProp(QStringLiteral("Z"))};
+            if (p[h] > xmin && p[h] < xmax)
+                widen(h, p[h]);
+            if (p[v] > ymin && p[v] < ymax)
+                widen(v, p[v]);
+        }
+    }
+    for (int k = 0; k < 3; ++k)
+        if (hi[k] - lo[k] == 0)
+            lo[k] = hi[k] - 0.00001;
+    return (hi[h] - lo[h]) / (hi[v] - lo[v]);
+}
+
+ElementPassSettings ElementPassSettingsFromProgram()
+{
+    const core::AppSettingsRecord& a = core::AppSettings;
+    ElementPassSettings s;
+    s.showMinMaxDev = a.ShowMinMaxDev;
+    s.autoAdjDim = a.AutoAdjDim;
+    s.dimFontName = a.DIMFontName;
+    s.dimFontSize = a.DIMFontSize;
+    s.dimFontBold = a.DIMFontBold;
+    s.dimFontItalic = a.DIMFontItalic;
+    return s;
+}
+
+void DrawElementPass(plotwerk::Draw2D& d, const std::function<bool(const QString&)>& checkSel,
+                     const QString& plane, const ElementPassSettings& s, bool resetPenPerElement, int widthFactor)
+{
+    const int count = d.CountPSeq();
+    for (int i = 1; i <= count; ++i) {
+        d.LoadPseq(i);
+        const QString name = d.GetPSeqName();
+        if (!checkSel(name))
+            continue;
+        if (resetPenPerElement)
+            d.DrawProp();
+        qint32 width = 0;
+        if (!numtext::RoundToInt32(d.GetDoubleProp(QStringLiteral("D")), &width))
+            width = 0;
+        const QString type = d.GetStringProp(QStringLiteral("EleType"));
+        if (type == QLatin1String("CRV")) {
+            if (width > 0)
+                d.DrawProp(0, 0, static_cast<int>(std::min<qint64>(qint64(width) * widthFactor, std::numeric_limits<qint32>::max())));
+            d.DrawPSEQ(plane, s.showMinMaxDev != 0, false, s.dimFontSize);
+            d.DrawProp();
+        } else if (type == QLatin1String("PNT")) {
+            d.DrawPSEQ_PNT(plane);
+        } else if (type == QLatin1String("CIR")) {
+            d.DrawPSEQ_CIR(plane);
+        } else if (type == QLatin1String("LIN")) {
+            d.DrawPSEQ_LIN(plane);
+        } else if (type == QLatin1String("DIM")) {
+            d.DrawPSEQ_DIM(plane, s.autoAdjDim != 0, s.dimFontName, s.dimFontSize, s.dimFontBold != 0,
+                           s.dimFontItalic != 0);
+        } else if (type == QLatin1String("TXT")) {
+            const double a = d.GetDoubleProp(QStringLiteral("A"));
+            d.DrawPSEQ_TXT(plane, s.dimFontName, a > 0 ? a : s.dimFontSize, s.dimFontBold != 0, s.dimFontItalic != 0);
+        }
+    }
+    d.DrawProp();
+}
+
+GraphicFieldHost GraphicFieldHostFromProgram(core::MainWindowLink& link)
+{
+    GraphicFieldHost host;
+    host.recallView = [&link](const QString& name) { link.RecallView(name, true); };
+    host.view = [&link]() {
+        GraphicFieldView v;
+        v.plane = core::CurrentWorkPlane;
+        v.yAmp = core::YAmp;
+        v.showAxis = core::ShowAxis;
+        v.autoAxis = core::AutoAxis;
+        v.showGrid = core::ShowGrid;
+        v.axisXOri = core::AxisXOri;
+        v.axisYOri = core::AxisYOri;
+        v.axisXDiv = core::AxisXDiv;
+        v.axisYDiv = core::AxisYDiv;
+        v.scaleFac = link.ScaleFac();
+        v.dMovX = link.DMovX();
+        v.dMovY = link.DMovY();
+        v.screenFactor = link.ScreenFactor();
+        v.scaleFree = core::AppSettings.ScaleFree;
+        return v;
+    };
+    host.checkSel = [&link](const QString& name) { return link.CheckSel(name); };
+    host.text = [&link](const QString& key) { return link.GetText(key); };
+    host.pass = ElementPassSettingsFromProgram();
+    return host;
+}
+
+GraphicFieldResult DrawGraphicField(plotwerk::Draw2D& d, const GraphicFieldHost& host, const QString& ViewName,
+                                    double Xoff, double Yoff, double xsize, double ysize, int LabelStyle,
+                                    bool AutoSize)
+{
+    GraphicFieldResult out;
+    d.DELPDF(kGraphicFrame);
+    d.DFNPDF(kGraphicFrame, Xoff, Yoff, xsize, ysize, 0);
+    d.USEPDF(kGraphicFrame);
+    d.SETPSC1(-50.0, 50.0, -50.0, 50.0, host.view ? host.view().yAmp : 1.0);
+    if (host.recallView)
+        host.recallView(ViewName);
+    const GraphicFieldView v = host.view ? host.view() : GraphicFieldView{};
+    d.SETPSC1(-50.0, 50.0, -50.0, 50.0, v.yAmp);
+
+    out.pointsFactor = GetPointsFactor(d, v.plane);
+    out.drawFactor = d.GetXScale() / (d.GetYScale() * v.yAmp);
+
+    // S1: the screen's zoom, corrected for the aspects of paper and screen.
+    if (out.drawFactor >= v.screenFactor)
+        d.SCALEPSC(v.scaleFac, v.scaleFac);
+    else if (out.drawFactor >= 1)
+        d.SCALEPSC(v.screenFactor / out.drawFactor * v.scaleFac, v.screenFactor / out.drawFactor * v.scaleFac);
+    else
+        d.SCALEPSC(v.screenFactor * v.scaleFac, v.screenFactor * v.scaleFac);
+    // S2: enlarge when paper and elements are both wider than the screen.
+    if (AutoSize) {
+        const double q = std::max(v.screenFactor / out.drawFactor, v.screenFactor / out.pointsFactor);
+        if (q < 1)
+            d.SCALEPSC(q, q);
+    }
+    d.SCALEPSC(1.1, 1.1);
+    if (v.scaleFree == 0) {
+        const double m = xsize / d.GetXScale();
+        if (const double base = StandardScaleBase(m))
+            d.SCALEPSC(m / base, m / base);
+    }
+    d.MOVPSC1(v.dMovX, v.dMovY);
+    const double W = d.GetXScale(), H = d.GetYScale();
+
+    if (host.checkSel)
+        DrawElementPass(d, host.checkSel, v.plane, host.pass);
+
+    if (!v.showAxis) {
+        d.USEPDF(kGraphicFrame);
+        d.DRAWBORDER(0);
+    } else {
+        const double step = AxisTickStep(std::max(d.GetXScale() / 10, d.GetYScale() / 10 * v.yAmp));
+        if (v.autoAxis)
+            d.DRAWAXIS(-10000, -10000, step, step / v.yAmp, 0.003, v.showGrid, v.plane);
+        else
+            d.DRAWAXIS(v.axisXOri, v.axisYOri, v.axisXDiv, v.axisYDiv, 0.003, v.showGrid, v.plane);
+    }
+
+    const QString view = ViewName == QLatin1String("Error") ? QString() : ViewName;
+    const bool amplified = v.yAmp != 1.0;
+    const QString L = v.plane.left(1), R = v.plane.mid(1, 1);
+    const double mx = xsize / W, my = ysize / H;
+    const auto text = [&](const char* key) { return host.text ? host.text(QLatin1String(key)) : QString(); };
+    const QString right = QStringLiteral("right");
+    if (LabelStyle == 0) {
+        QString caption = text("DRLAB10") + QLatin1Char(' ') + v.plane + QStringLiteral(" (") + text("DRLAB09")
+                          + QLatin1Char(' ');
+        if (amplified)
+            caption += L + QLatin1Char(':') + graphicScaleText(mx) + QStringLiteral("x ") + R + QLatin1Char(':')
+                       + graphicScaleText(my);
+        else
+            caption += graphicScaleText(mx);
+        caption += QStringLiteral(" x) ") + view;
+        modOthers::SetFontSize(d, caption, 0.9 * xsize, QStringLiteral("Arial"), 8, false, true);
+        d.DRAWSTR((d.GetXmin().toDouble() + d.GetXmax().toDouble()) / 2, d.GetYmax().toDouble(), caption,
+                  QStringLiteral("center"), QStringLiteral("up"), false);
+    } else if (LabelStyle == 1 || LabelStyle == 2) {
+        const QString caption = amplified ? L + QStringLiteral(": ") + graphicScaleText(mx) + QStringLiteral("x ") + R
+                                                + QStringLiteral(": ") + graphicScaleText(my) + QLatin1Char('x')
+                                          : v.plane + QStringLiteral(" (") + graphicScaleText(mx) + QStringLiteral(" x) ");
+        modOthers::SetFontSize(d, caption, 0.5 * xsize, QStringLiteral("Arial"), 10, false, true);
+        if (LabelStyle == 1 && !v.showAxis)
+            d.DRAWSTR(d.GetXmax().toDouble(), d.GetYmax().toDouble(), caption, right, QStringLiteral("up"), false);
+        d.DRAWSTR(d.GetXmax().toDouble(), d.GetYmin().toDouble(), view + QLatin1Char(' '), right,
+                  QStringLiteral("down"), false);
+    }
+    d.CharProp();
+    return out;
+}
+
+void DrawGraphicFieldOfProgram(core::MainWindowLink& link, const QString& ViewName, double Xoff, double Yoff,
+                               double xsize, double ysize, int LabelStyle, bool AutoSize)
+{
+    const GraphicFieldResult r = DrawGraphicField(link.Draw2D1(), GraphicFieldHostFromProgram(link), ViewName, Xoff,
+                                                  Yoff, xsize, ysize, LabelStyle, AutoSize);
+    link.DrawFactor() = r.drawFactor;
+    link.PointsFactor() = r.pointsFactor;
+}
+
+} // namespace reports

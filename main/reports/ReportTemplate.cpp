@@ -1,0 +1,214 @@
+#include "reports/ReportTemplate.h"
+
+#include "core/modOthers_text.h"
+#include "export/ResultFileSupport.h"
+#include "platform/numtext/NumText.h"
+#include "platform/paths/Paths.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace reports {
+
+namespace {
+
+const QString kTplRoot = QStringLiteral("ReportTemplate");
+const QString kTplField = QStringLiteral("Field");
+
+// A number of the file: "." as written now, "," as older files written under a "," locale.
+double templateNumber(QStringView text, bool* ok)
+{
+    QString t = text.trimmed().toString();
+    t.replace(u',', u'.');
+    return numtext::ParseFileNumber(t, ok);
+}
+
+int templateWholeNumber(double v)
+{
+    qint32 out = 0;
+    return numtext::RoundToInt32(v, &out) ? out : 0;
+}
+
+QString templateWholeText(double mm) { return QString::number(templateWholeNumber(mm)); }
+
+// "-1" and any other non-zero number, and "True", are true.
+bool templateBoolean(QStringView text)
+{
+    const QStringView t = text.trimmed();
+    if (t.compare(u"True", Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const double v = templateNumber(t, &ok);
+    return ok && v != 0;
+}
+
+void readTemplateKindAttributes(const QXmlStreamAttributes& a, TemplateField& f)
+{
+    const FieldKind kind = FieldKindOf(f.name);
+    const auto number = [&](const char* attr) {
+        bool ok = false;
+        const double v = templateNumber(a.value(QLatin1String(attr)), &ok);
+        return ok ? v : 0.0;
+    };
+    if (kind == FieldKind::Text) {
+        f.alignment = a.value(QLatin1String("Alignment")).toString();
+        f.backgroundColor = a.value(QLatin1String("BackgroundColor")).toString();
+        f.fontSize = number("FontSize");
+    } else if (kind == FieldKind::Graphic) {
+        f.labelStyle = templateWholeNumber(number("LabelStyle"));
+        f.autoSize = templateBoolean(a.value(QLatin1String("AutoSize")));
+    } else if (kind == FieldKind::DimTable) {
+        f.labelStyle = templateWholeNumber(number("LabelStyle"));
+        f.fontSize = number("FontSize");
+    }
+}
+
+// The field's children by position: XOffset, YOffset, XSize, YSize. Reads up to the field's end.
+void readTemplatePlaces(QXmlStreamReader& r, TemplateField& f)
+{
+    double* places[] = {&f.xOffset, &f.yOffset, &f.xSize, &f.ySize};
+    int child = 0;
+    while (r.readNextStartElement()) {
+        const QString text = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (child < 4) {
+            bool ok = false;
+            const double v = templateNumber(text, &ok);
+            *places[child] = ok ? templateWholeNumber(v) : 0;
+        }
+        ++child;
+    }
+}
+
+} // namespace
+
+QString FieldKey(const QString& name) { return modOthers::ElementNameBeforeAmp(name); }
+
+QString FieldArgument(const QString& name)
+{
+    const qsizetype at = name.indexOf(u'&');
+    return at < 0 ? QStringLiteral("Error") : name.mid(at + 1).trimmed();
+}
+
+FieldKind FieldKindOf(const QString& name)
+{
+    const QStringView head = QStringView(name).left(3);
+    if (head == u"Gra")
+        return FieldKind::Graphic;
+    if (head == u"Tab")
+        return FieldKind::DimTable;
+    if (head == u"PTa")
+        return FieldKind::PartTable;
+    if (head == u"XYT")
+        return FieldKind::PointTable;
+    if (head == u"Tex")
+        return FieldKind::Text;
+    if (head == u"Ima")
+        return FieldKind::Image;
+    if (head == u"Box")
+        return FieldKind::Box;
+    return FieldKind::None;
+}
+
+QByteArray WriteTemplate(const ReportTemplate& t)
+{
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.setAutoFormatting(false);
+    w.writeStartElement(kTplRoot);
+    w.writeAttribute(QStringLiteral("Layout"), t.layout.isEmpty() ? QStringLiteral("Landscape") : t.layout);
+    w.writeAttribute(QStringLiteral("StdFormat"), t.stdFormat ? QStringLiteral("Yes") : QStringLiteral("No"));
+    for (const TemplateField& f : t.fields) {
+        w.writeStartElement(kTplField);
+        w.writeAttribute(QStringLiteral("Name"), f.name);
+        switch (FieldKindOf(f.name)) {
+        case FieldKind::Text:
+            w.writeAttribute(QStringLiteral("Alignment"), f.alignment);
+            w.writeAttribute(QStringLiteral("BackgroundColor"), f.backgroundColor);
+            w.writeAttribute(QStringLiteral("FontSize"), numtext::NumberText(f.fontSize));
+            break;
+        case FieldKind::Graphic:
+            w.writeAttribute(QStringLiteral("LabelStyle"), QString::number(f.labelStyle));
+            w.writeAttribute(QStringLiteral("AutoSize"), f.autoSize ? QStringLiteral("-1") : QStringLiteral("0"));
+            break;
+        case FieldKind::DimTable:
+            w.writeAttribute(QStringLiteral("LabelStyle"), QString::number(f.labelStyle));
+            w.writeAttribute(QStringLiteral("FontSize"), numtext::NumberText(f.fontSize));
+            break;
+        default:
+            break;
+        }
+        w.writeTextElement(QStringLiteral("XOffset"), templateWholeText(f.xOffset));
+        w.writeTextElement(QStringLiteral("YOffset"), templateWholeText(f.yOffset));
+        w.writeTextElement(QStringLiteral("XSize"), templateWholeText(f.xSize));
+        w.writeTextElement(QStringLiteral("YSize"), templateWholeText(f.ySize));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    return out;
+}
+
+ReportTemplate ReadTemplate(const QByteArray& xml)
+{
+    ReportTemplate t;
+    QXmlStreamReader r(xml);
+    // The first "ReportTemplate" anywhere in the file.
+    while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::StartElement && r.name() == kTplRoot)) {
+    }
+    if (r.hasError() || r.atEnd())
+        return {};
+    const QXmlStreamAttributes rootAttrs = r.attributes();
+    if (rootAttrs.isEmpty())
+        return {};
+    t.layout = rootAttrs.at(0).value().toString();
+    t.stdFormat = rootAttrs.size() < 2 || rootAttrs.at(1).value() == u"Yes";
+
+    // Every "Field" below the root, in document order.
+    int depth = 1;
+    while (depth > 0 && !r.atEnd()) {
+        const QXmlStreamReader::TokenType token = r.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        } else if (token == QXmlStreamReader::StartElement) {
+            if (r.name() != kTplField) {
+                ++depth;
+                continue;
+            }
+            TemplateField f;
+            const QXmlStreamAttributes a = r.attributes();
+            if (!a.isEmpty())
+                f.name = a.at(0).value().toString();
+            readTemplateKindAttributes(a, f);
+            readTemplatePlaces(r, f);
+            t.fields.push_back(f);
+        }
+    }
+    // A file that is not well-formed is not read at all, whatever came before the fault.
+    while (!r.atEnd())
+        r.readNext();
+    if (r.hasError())
+        return {};
+    t.readable = true;
+    return t;
+}
+
+bool WriteTemplateFile(const QString& path, const ReportTemplate& t, QString* error)
+{
+    return exports::WriteWholeFile(path, WriteTemplate(t), error);
+}
+
+ReportTemplate ReadTemplateFile(const QString& path)
+{
+    QByteArray content;
+    QString error;
+    if (!exports::ReadWholeFile(path, &content, &error))
+        return {};
+    return ReadTemplate(content);
+}
+
+QString LastUsedTemplatePath(QString* error)
+{
+    const QString folder = platform::exchangeFolder(error);
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("LastUsedTemplate.xml");
+}
+
+} // namespace reports

@@ -1,0 +1,67 @@
+#pragma once
+// A report template: one printed page as a layout, the standard-frame flag and a list of
+// rectangular fields, kept as XML. The writer's output is fixed to the byte (no declaration, no
+// whitespace, attributes in a set order); the reader takes the root's and each field's first
+// attributes by position whatever their names, and any item it cannot read keeps its default.
+//
+//     reports::ReportTemplate t = reports::ReadTemplateFile(path);
+//     if (!t.readable) { /* printer: landscape with frame; designer: portrait with frame */ }
+//     for (const reports::TemplateField& f : t.fields) ...
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace reports {
+
+// The kind of a field, from the first three characters of its key.
+enum class FieldKind { None, Graphic, DimTable, PartTable, PointTable, Text, Image, Box };
+
+struct TemplateField {
+    QString name;                   // the key, or the key, " & " and the argument
+    // Millimetres on the sheet: left edge, bottom edge upwards, width, height. The writer takes
+    // each to the nearest whole number (halves to even); the reader gives whole numbers.
+    double xOffset = 0, yOffset = 0, xSize = 0, ySize = 0;
+    QString alignment;              // text: "left", "center" or "right"
+    QString backgroundColor;        // text: "" for none
+    double fontSize = 0;            // text and dimension table; 0 fits a text automatically
+    int labelStyle = 0;             // graphic and dimension table
+    bool autoSize = false;          // graphic
+
+    bool operator==(const TemplateField&) const = default;
+};
+
+struct ReportTemplate {
+    // False when the file was missing, empty, not well-formed, had no "ReportTemplate" or a
+    // root without attributes: each caller then applies its own page defaults.
+    bool readable = false;
+    QString layout;                 // the root's first attribute as it stands ("Portrait", ...)
+    bool stdFormat = true;          // the second attribute is exactly "Yes", or missing
+    std::vector<TemplateField> fields;
+
+    bool isPortrait() const { return layout == QLatin1String("Portrait"); }
+    bool operator==(const ReportTemplate&) const = default;
+};
+
+// The part of a field name before the first " & " (the whole name without one).
+QString FieldKey(const QString& name);
+// The trimmed text after the first "&"; "Error" for a name without "&".
+QString FieldArgument(const QString& name);
+FieldKind FieldKindOf(const QString& name);
+
+// The template as the file's bytes; `layout` empty writes "Landscape".
+QByteArray WriteTemplate(const ReportTemplate& t);
+// Reads the bytes; nothing is reported, unreadable items keep their defaults.
+ReportTemplate ReadTemplate(const QByteArray& xml);
+
+// Through a temporary file and a rename: a failed save leaves the old file whole. False with
+// the reason in *error.
+bool WriteTemplateFile(const QString& path, const ReportTemplate& t, QString* error);
+// A missing or unreadable file reads as an unreadable template.
+ReportTemplate ReadTemplateFile(const QString& path);
+
+// "LastUsedTemplate.xml" in the private per-user folder: the hand-over file of every template
+// print. Empty (with the reason) when the folder cannot be made.
+QString LastUsedTemplatePath(QString* error = nullptr);
+
+} // namespace reports

@@ -1,0 +1,139 @@
+#include "reports/TemplatePrint.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/PartData.h"
+#include "core/ProgramValues.h"
+#include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PrinterDevice.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+#include "reports/DataTables.h"
+#include "reports/DimensionTable.h"
+#include "reports/GraphicField.h"
+#include "reports/ReportTemplate.h"
+#include "reports/StandardPageFrame.h"
+#include "reports/TemplateFields.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <exception>
+
+namespace reports {
+
+bool TableFieldFamily(const QString& argument, double& family)
+{
+    QString a = argument;
+    if (a == QLatin1String("Error") || a.isEmpty())
+        a = QStringLiteral("Family 0");
+    a.remove(QStringLiteral("Family"));
+    bool ok = false;
+    family = numtext::ParseUserNumber(a, &ok);
+    return ok;
+}
+
+namespace {
+
+// Paints one field by the kind of its name; false when the kind needs an argument it cannot use.
+bool paintTemplateField(core::MainWindowLink& link, const TemplateField& f, const QString& layout)
+{
+    plotwerk::Draw2D& d = link.Draw2D1();
+    QString argument = FieldArgument(f.name);
+    double x = f.xOffset, y = f.yOffset, w = f.xSize, h = f.ySize;
+    switch (FieldKindOf(f.name)) {
+    case FieldKind::Graphic:
+        DrawGraphicFieldOfProgram(link, argument, x, y, w, h, f.labelStyle, f.autoSize);
+        break;
+    case FieldKind::DimTable: {
+        double family = 0;
+        if (!TableFieldFamily(argument, family))
+            return false;
+        double fontSize = f.fontSize;
+        DrawTable(d, family, x, y, w, h, QString(), f.labelStyle, fontSize, DimTableSettingsFromProgram(link));
+        break;
+    }
+    case FieldKind::Image:
+        Q_UNUSED(layout);
+        DrawImageField(d, argument, x, y, w, h, core::ProgramFolder);
+        break;
+    case FieldKind::Box:
+        DrawBoxF(d, x, y, w, h);
+        break;
+    case FieldKind::PartTable:
+        DrawPTable(d, argument, x, y, w, h, core::PartData, [&link](const QString& k) { return link.GetText(k); });
+        break;
+    case FieldKind::Text:
+        DrawTextF(d, argument, x, y, w, h, f.alignment, f.backgroundColor, f.fontSize, TextFieldContextFromProgram(link));
+        break;
+    case FieldKind::PointTable:
+        DrawXYTable(d, argument, x, y, w, h, core::AppSettings.Decimals);
+        break;
+    case FieldKind::None:
+        break;
+    }
+    return true;
+}
+
+} // namespace
+
+void DrawP_T(core::MainWindowLink& link, const QString& TFileName)
+{
+    plotwerk::Draw2D& d = link.Draw2D1();
+    d.CharProp();
+    d.DrawProp();
+    if (d.CountPSeq() == 0 && !core::MacroRunningFlag)
+        platform::MsgBox(link.GetText(QStringLiteral("MERRM08")), platform::vbInformation);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The program's current printer (empty: the one the control holds, at first the default).
+    d.SetDev(core::CurrentPrinterName.isEmpty() ? d.printerDevice().deviceName() : core::CurrentPrinterName);
+
+    ReportTemplate t;
+    if (!TFileName.isEmpty()) {
+        if (!QFileInfo(TFileName).isFile()) {
+            QGuiApplication::restoreOverrideCursor();
+            d.SetDev(QStringLiteral("TT"));
+            engine::ReportFailure(QStringLiteral("Template file ") + TFileName + QStringLiteral(" not found!"));
+            return;
+        }
+        t = ReadTemplateFile(TFileName);
+    } else {
+        t = ReadTemplateFile(LastUsedTemplatePath());
+    }
+
+    if (!t.readable || t.stdFormat) {
+        DrawStandardPageFrame(d, PageFrameInputsFromProgram(link, t.readable ? t.layout : QString()));
+    } else if (t.layout == QLatin1String("Portrait") || t.layout == QLatin1String("Landscape")) {
+        d.PrinterOrientation(t.layout == QLatin1String("Portrait") ? 1 : 2);
+        d.PrinterScaleMode(6);
+    }
+
+    QStringList failed;
+    for (const TemplateField& f : t.fields) {
+        bool painted = false;
+        try {
+            painted = paintTemplateField(link, f, t.layout);
+        } catch (const std::exception&) {
+            painted = false;
+        }
+        if (!painted)
+            failed << f.name;
+        d.CharProp();
+        d.DrawProp();
+    }
+
+    const bool sent = d.PrinterEndDoc();
+    d.LoadPseqName(link.ActiveName());
+    QGuiApplication::restoreOverrideCursor();
+    link.DrawP(false);
+    if (!sent)
+        engine::ReportFailure(QStringLiteral("The page could not be printed: ") + d.printerDevice().errorString());
+    if (!failed.isEmpty())
+        engine::ReportFailure(QStringLiteral("These fields of the template could not be printed: ")
+                                  + failed.join(QStringLiteral(", ")),
+                              platform::vbExclamation);
+}
+
+} // namespace reports

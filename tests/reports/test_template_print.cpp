@@ -1,0 +1,166 @@
+// Printing with a template through the virtual PDF printer: one A4 page of the template's
+// orientation with its texts and values and a red deviation cell; the refusals and messages.
+#include "ZolvaneTest.h"
+
+#include "drawcontrol/Draw2D.h"
+#include "drawcontrol/VirtualPdfPrinter.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/ReportTemplate.h"
+#include "reports/TemplatePrint.h"
+#include "tests/core/MainWindowStub.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace {
+
+using reports::ReportTemplate;
+using reports::TemplateField;
+
+QString runPdfTool(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+class TemplatePrintTest : public ZolvaneTest {
+protected:
+    void SetUp() override
+    {
+        ZolvaneTest::SetUp();
+        pdf = workDir() + QStringLiteral("/page.pdf");
+        plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
+        main.draw.SetDev(QStringLiteral("PDFCreator"));
+        main.draw.SetDev(QStringLiteral("TT"));
+        main.texts.insert(QStringLiteral("MERRM08"), QStringLiteral("There are no elements to print!"));
+        // A curve whose second point lies above its upper tolerance.
+        main.draw.InitPSeq();
+        main.draw.LoadLine(1, 2, 0, 0, 1, 0, 0.001, 0.05, -0.05);
+        main.draw.LoadLine(3, 4, 0, 0, 1, 0, 0.3, 0.05, -0.05);
+        main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        main.draw.SavePseq(QStringLiteral("C1"));
+        main.active = QStringLiteral("C1");
+    }
+    void TearDown() override
+    {
+        plotwerk::VirtualPdfPrinter::setOutputFile(QString());
+        ZolvaneTest::TearDown();
+    }
+    QString writeTemplate(const QString& layout)
+    {
+        ReportTemplate t;
+        t.layout = layout;
+        t.stdFormat = false;
+        TemplateField text;
+        text.name = QStringLiteral("Text_1 & Inspection of Shaft");
+        text.alignment = QStringLiteral("left");
+        text.fontSize = 14;
+        text.xOffset = 20;
+        text.yOffset = 150;
+        text.xSize = 150;
+        text.ySize = 12;
+        TemplateField table;
+        table.name = QStringLiteral("XYTable_1 & C1");
+        table.xOffset = 20;
+        table.yOffset = 40;
+        table.xSize = 150;
+        table.ySize = 60;
+        TemplateField box;
+        box.name = QStringLiteral("Box_1");
+        box.xOffset = 10;
+        box.yOffset = 10;
+        box.xSize = 50;
+        box.ySize = 20;
+        t.fields = {text, table, box};
+        const QString path = workDir() + QStringLiteral("/t.xml");
+        QString error;
+        EXPECT_TRUE(reports::WriteTemplateFile(path, t, &error)) << error.toStdString();
+        return path;
+    }
+
+    MainWindowStub main;
+    QString pdf;
+};
+
+TEST_F(TemplatePrintTest, OnePageOfTheTemplatesOrientationWithItsFields)
+{
+    struct Row {
+        QString layout;
+        QString pageSize;
+    } rows[] = {{QStringLiteral("Portrait"), QStringLiteral("595")}, {QStringLiteral("Landscape"), QStringLiteral("842")}};
+    for (const Row& r : rows) {
+        QFile::remove(pdf);
+        platform::MsgBoxRecorder boxes;
+        reports::DrawP_T(main, writeTemplate(r.layout));
+        EXPECT_TRUE(boxes.shown().isEmpty()) << r.layout.toStdString();
+        const QString info = runPdfTool(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + r.pageSize)))
+            << r.layout.toStdString() << " " << info.toStdString();
+        const QString text = runPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("Inspection of Shaft"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("0.300"))) << text.toStdString();
+        EXPECT_EQ(main.drawCalls, QList<bool>{false}) << "the screen is redrawn without zoom";
+        EXPECT_EQ(main.draw.GetPSeqName(), QStringLiteral("C1")) << "the active element is current again";
+        main.drawCalls.clear();
+
+        const QString png = workDir() + QStringLiteral("/page");
+        runPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdf, png});
+        const QImage image(png + QStringLiteral(".png"));
+        ASSERT_FALSE(image.isNull());
+        bool red = false;
+        for (int y = 0; y < image.height() && !red; ++y)
+            for (int x = 0; x < image.width() && !red; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red = c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        EXPECT_TRUE(red) << "the deviation above its tolerance prints red";
+    }
+}
+
+TEST_F(TemplatePrintTest, MissingFileRefusedEmptyStoreStillPrinted)
+{
+    platform::MsgBoxRecorder boxes;
+    reports::DrawP_T(main, workDir() + QStringLiteral("/none.xml"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("none.xml not found!")));
+    EXPECT_FALSE(QFile::exists(pdf)) << "nothing printed";
+    EXPECT_TRUE(main.draw.onScreen());
+
+    const QString path = writeTemplate(QStringLiteral("Portrait"));
+    while (main.draw.CountPSeq() > 0)
+        main.draw.DeletePseq(1);
+    boxes.clear();
+    reports::DrawP_T(main, path);
+    ASSERT_GE(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().front().prompt, QStringLiteral("There are no elements to print!"));
+    EXPECT_TRUE(QFile::exists(pdf)) << "the page is printed all the same";
+    EXPECT_EQ(runPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Shaft")),
+              true);
+}
+
+TEST_F(TemplatePrintTest, TableFamilyOfTheArgument)
+{
+    struct Row {
+        QString argument;
+        bool ok;
+        double family;
+    } rows[] = {{QStringLiteral("Error"), true, 0},  {QString(), true, 0},
+                {QStringLiteral("Family 2"), true, 2}, {QStringLiteral("3"), true, 3},
+                {QStringLiteral("Family x"), false, 0}};
+    for (const Row& r : rows) {
+        double family = -1;
+        EXPECT_EQ(reports::TableFieldFamily(r.argument, family), r.ok) << r.argument.toStdString();
+        if (r.ok) {
+            EXPECT_EQ(family, r.family) << r.argument.toStdString();
+        }
+    }
+}
+
+} // namespace
