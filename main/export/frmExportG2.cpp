@@ -96,7 +96,9 @@ bool frmExportG2::OKButton_Click()
     choice.workPlane = core::CurrentWorkPlane;
     const QString problem = exports::CamPathProblem(curve->Count(), choice);
     if (!numeric || !problem.isEmpty()) {
-        platform::MsgBox(KeyText(QStringLiteral("G34"), QStringLiteral("Values not valid!")) + QLatin1Char('\n')
+        // The language key of this message also heads the out-of-tolerance column of the printed
+        // tables, so the message keeps its own text.
+        platform::MsgBox(QStringLiteral("Values not valid!") + QLatin1Char('\n')
                          + (numeric ? problem : QStringLiteral("The points and the step must be numbers.")));
         return false;
     }
