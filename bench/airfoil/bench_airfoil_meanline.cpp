@@ -2,35 +2,24 @@
 // (element file, engine function 18, result file, storing every result).
 #include <benchmark/benchmark.h>
 
+#include "bench/EngineBenchDocument.h"
 #include "NacaSection.h"
 #include "airfoil/MeanLine.h"
-#include "core/ProgramValues.h"
-#include "drawcontrol/Draw2D.h"
-#include "tests/core/MainWindowStub.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
 constexpr int kSidePoints = 50000;
 
-MainWindowStub& bladeDocument()
+void bladeDocument()
 {
-    static QTemporaryDir folder;
-    static MainWindowStub w;
-    static const bool filled = [] {
-        qputenv("ZOLVANE_TEMP", QFile::encodeName(folder.path() + QStringLiteral("/exchange")));
-        core::ProgramFolder = QStringLiteral(ZOLVANE_PROGRAM_DIR "/");
-        w.draw.InitPSeq();
+    EngineBenchDocument([](plotwerk::Draw2D& d) {
+        d.InitPSeq();
         for (const curve::Point2D& p : NacaSection::fromDigits(2412, 100).points(kSidePoints))
-            w.draw.LoadLine(p.x, p.y, 0, 0, 0, 0, 0, 0.02, -0.02);
-        w.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-        w.draw.SetBoolProp(QStringLiteral("Closed"), true);
-        w.draw.SavePseq(QStringLiteral("S"));
-        return true;
-    }();
-    (void)filled;
-    return w;
+            d.LoadLine(p.x, p.y, 0, 0, 0, 0, 0, 0.02, -0.02);
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        d.SetBoolProp(QStringLiteral("Closed"), true);
+        d.SavePseq(QStringLiteral("S"));
+    });
 }
 
 void BM_CalcMeanLineAllResults(benchmark::State& state)

@@ -2,12 +2,8 @@
 // the element file written, the engine run, the result read and stored under a new name.
 #include <benchmark/benchmark.h>
 
-#include "core/ProgramValues.h"
+#include "bench/EngineBenchDocument.h"
 #include "curveops/CurveFilter.h"
-#include "drawcontrol/Draw2D.h"
-#include "tests/core/MainWindowStub.h"
-
-#include <QTemporaryDir>
 
 #include <cmath>
 
@@ -15,25 +11,18 @@ namespace {
 
 constexpr int kFilterBenchPoints = 1000000;
 
-MainWindowStub& filterBenchDocument()
+void filterBenchDocument()
 {
-    static QTemporaryDir folder;
-    static MainWindowStub w;
-    static const bool filled = [] {
-        qputenv("ZOLVANE_TEMP", QFile::encodeName(folder.path() + QStringLiteral("/exchange")));
-        core::ProgramFolder = QStringLiteral(ZOLVANE_PROGRAM_DIR "/");
-        w.draw.InitPSeq();
+    EngineBenchDocument([](plotwerk::Draw2D& d) {
+        d.InitPSeq();
         for (int k = 0; k < kFilterBenchPoints; ++k) {
             const double t = 2 * M_PI * k / kFilterBenchPoints;
             const double dev = 0.02 + 0.1 * std::cos(3 * t) + 0.05 * std::cos(20 * t) + 0.003 * std::sin(997 * t);
-            w.draw.LoadLine(50 * std::cos(t), 50 * std::sin(t), 0, std::cos(t), std::sin(t), 0, dev, 0.05, -0.05);
+            d.LoadLine(50 * std::cos(t), 50 * std::sin(t), 0, std::cos(t), std::sin(t), 0, dev, 0.05, -0.05);
         }
-        w.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-        w.draw.SavePseq(QStringLiteral("PROF"));
-        return true;
-    }();
-    (void)filled;
-    return w;
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        d.SavePseq(QStringLiteral("PROF"));
+    });
 }
 
 // Low pass 50 (type "0"), high pass 10 (type "1"), band 5 to 50 (type "2").
