@@ -119,8 +119,9 @@ TEST_F(TangentLinesTest, EveryMadeLineTouchesBothCircles)
             const double s1 = signedDistance(l, ax, r.c1.p, r.c1.q), s2 = signedDistance(l, ax, r.c2.p, r.c2.q);
             EXPECT_NEAR(std::fabs(s1), r.c1.d / 2, 1e-6) << k + 1;
             EXPECT_NEAR(std::fabs(s2), r.c2.d / 2, 1e-6) << k + 1;
-            if (std::fabs(s1) > 1e-9 && std::fabs(s2) > 1e-9)
+            if (std::fabs(s1) > 1e-9 && std::fabs(s2) > 1e-9) {
                 EXPECT_EQ(s1 * s2 > 0, k < 2) << k + 1;
+            }
             // The tangent point is on the smaller circle: the first for the inner pair on a tie.
             const bool onFirst = r.c1.d < r.c2.d || (r.c1.d == r.c2.d && k >= 2);
             const TanCircleSpec& S = onFirst ? r.c1 : r.c2;
@@ -148,8 +149,8 @@ TEST_F(TangentLinesTest, LinePropertiesAndReplacedNames)
     addCircleElement("_2", 50, 50, 1);   // an element the empty base name's line replaces
     ASSERT_TRUE(autoconstruct::TanCirCir("C1", "C2", ""));
     EXPECT_EQ(names(), (QStringList{"C1", "C2", "_1", "_2", "_3", "_4"}));
-    for (const QString& n : {"_1", "_2", "_3", "_4"}) {
-        ASSERT_TRUE(d.LoadPseqName(n));
+    for (const char* n : {"_1", "_2", "_3", "_4"}) {
+        ASSERT_TRUE(d.LoadPseqName(QLatin1String(n)));
         EXPECT_EQ(d.GetLongProp(QStringLiteral("Color")), 4242);
         EXPECT_EQ(d.CountLines(), 0);
         EXPECT_TRUE(d.GetBoolProp(QStringLiteral("Visible")));

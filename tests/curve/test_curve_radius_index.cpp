@@ -61,11 +61,12 @@ TEST(PlaneRadiusIndex, FindsEveryPointAScanFinds)
                 for (size_t k = 0; k < c.xs.size(); ++k) {
                     const double d = std::hypot(c.xs[k] - c.xs[centre], c.ys[k] - c.ys[centre]);
                     const bool listed = std::binary_search(found.begin(), found.end(), static_cast<int>(k));
-                    if (d <= radius)
+                    if (d <= radius) {
                         ASSERT_TRUE(listed) << c.what << ": point " << k << " at " << d << " from " << centre
                                             << " within " << radius;
-                    else if (d > radius * 1.001 + 1e-12)
+                    } else if (d > radius * 1.001 + 1e-12) {
                         ASSERT_FALSE(listed) << c.what << ": point " << k << " at " << d << " beyond " << radius;
+                    }
                 }
                 ASSERT_TRUE(std::adjacent_find(found.begin(), found.end()) == found.end()) << c.what << ": twice";
             }

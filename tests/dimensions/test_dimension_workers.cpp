@@ -115,8 +115,9 @@ TEST_F(DimensionWorkersTest, NothingIsWrittenWithoutAReferenceOrAName)
         recorder->clear();
         EXPECT_EQ(c.make(), Inserted::Refused) << c.what;
         EXPECT_EQ(names(), before) << c.what;
-        if (*c.message)
+        if (*c.message) {
             EXPECT_TRUE(recorder->lastPrompt().contains(c.message)) << c.what << ": " << recorder->lastPrompt().toStdString();
+        }
     }
 
     // Under a macro run the message gives way to the abort flag.

@@ -105,8 +105,8 @@ private:
     enum class Kind { Application, Programs, Program, Commands, Command, Result, Point, ProbeData, Options, ScanSetting };
     struct Handle {
         Kind kind = Kind::Application;
-        std::shared_ptr<SimProgram> program;
-        std::shared_ptr<SimCommand> command;
+        std::shared_ptr<SimProgram> program{};
+        std::shared_ptr<SimCommand> command{};
         int which = 0;
         SimVec values{};
         bool direction = false;
