@@ -61,6 +61,11 @@ echo "           $(grep -c '^\[' "$build/build.log" || true) build steps"
 status=0
 step tests "$build/test.log" env -C "$build" QT_QPA_PLATFORM=offscreen "${pin[@]}" ctest -j "$cores" || status=$?
 echo "           $(grep -E 'tests passed|tests failed' "$build/test.log" | tail -1)"
+# A failing run shows which tests failed and their output, since the folder goes away.
+if [ "$status" -ne 0 ]; then
+  sed -n '/The following tests FAILED/,$p' "$build/test.log"
+  env -C "$build" QT_QPA_PLATFORM=offscreen ctest --rerun-failed --output-on-failure 2>&1 | tail -200 || true
+fi
 total=$(( $(date +%s) - start ))
 echo "total:     $((total / 60)) min $((total % 60)) s"
 [ "$keep" -eq 1 ] && echo "build folder: $build"
