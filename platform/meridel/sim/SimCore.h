@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,11 @@ struct SimFailures {
     std::set<std::pair<int, int>> refusedFields;  // (command type, field) whose writes fail
 };
 
+// Why a run stops at a command; the program keeps the text as its last run error.
+struct SimRunFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // Feature types (member 15 answers True).
 bool SimIsFeatureType(int type);
 
@@ -124,6 +130,9 @@ private:
     std::shared_ptr<SimCommand> commandOf(qint64 object, int member, const QString& owner);
     void writeField(SimCommand& c, SimField::Kind kind, const QVariantList& args, int member);
     void executeCommand(SimProgram& program, SimCommand& c);
+    // Scans (211, 214) and constructed circles (520), SimScan.cpp.
+    void executeScan(SimProgram& program, SimCommand& c);
+    void executeConstructedCircle(SimProgram& program, SimCommand& c);
     double fieldNumber(SimProgram& program, const SimCommand& c, int field, int index = 0);
     SimVec fieldVec(SimProgram& program, const SimCommand& c, int f0);
     void closeProgram(const std::shared_ptr<SimProgram>& program);

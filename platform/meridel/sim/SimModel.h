@@ -2,7 +2,8 @@
 // The simulated part: where the machine finds a nominal point. Measured = nominal turned about
 // Z by a0 + k*z degrees (the normal with it), moved by delta along the turned normal, shifted
 // by (dx, dy, dz), plus normal-distributed noise of the given sigma along the normal, drawn
-// from a generator started at the seed.
+// from a generator started at the seed. Scans without probe compensation report the centre of
+// the probe ball, tipRadius out from the surface along the measured normal.
 #include <array>
 #include <cstdint>
 #include <random>
@@ -14,6 +15,7 @@ using SimVec = std::array<double, 3>;
 struct SimModel {
     double a0 = 0, k = 0, delta = 0, dx = 0, dy = 0, dz = 0, noise = 0;
     std::uint64_t seed = 1;
+    double tipRadius = 0.5;
 };
 
 class SimPart {

@@ -11,10 +11,6 @@ namespace meridel::sim {
 
 namespace {
 
-struct SimRunFailure : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 QString simRunNumberText(double v) { return QString::number(v, 'g', 15); }
 
 SimVec simCross(const SimVec& a, const SimVec& b)
@@ -149,6 +145,13 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
         c.measured = true;
         return;
     }
+    case 211:
+    case 214:
+        executeScan(program, c);
+        return;
+    case 520:
+        executeConstructedCircle(program, c);
+        return;
     default:
         return;  // settings, alignments, tips, scripts: nothing to measure
     }
