@@ -2,6 +2,7 @@
 // "meridel.sock" in the private exchange folder (ZOLVANE_TEMP and the usual rule) until closed.
 //   meridelsim [--no-window] [--socket PATH] [--a0 DEG] [--k DEG_PER_MM] [--delta MM]
 //              [--dx MM] [--dy MM] [--dz MM] [--noise SIGMA] [--seed N] [--version N]
+//              [--tip-radius MM]
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/sim/SimCore.h"
 #include "platform/meridel/sim/SimSocketServer.h"
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
     options.addOption(socket);
     const QStringList numbers{QStringLiteral("a0"), QStringLiteral("k"), QStringLiteral("delta"), QStringLiteral("dx"),
                               QStringLiteral("dy"), QStringLiteral("dz"), QStringLiteral("noise"), QStringLiteral("seed"),
-                              QStringLiteral("version")};
+                              QStringLiteral("version"), QStringLiteral("tip-radius")};
     for (const QString& n : numbers)
         options.addOption(QCommandLineOption(n, QStringLiteral("Part model value ") + n, QStringLiteral("number")));
     options.process(application);
@@ -48,8 +49,10 @@ int main(int argc, char** argv)
             *modelValues[i] = v;
         else if (i == 7)
             model.seed = quint64(v);
-        else
+        else if (i == 8)
             core.version = int(v);
+        else
+            model.tipRadius = v;
     }
     core.part().setModel(model);
 
