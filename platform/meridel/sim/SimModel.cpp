@@ -19,6 +19,19 @@ SimVec SimUnit(const SimVec& v)
     return {v[0] / n, v[1] / n, v[2] / n};
 }
 
+SimVec SimCross(const SimVec& a, const SimVec& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+void SimAcross(const SimVec& axis, SimVec& u, SimVec& v)
+{
+    const SimVec a = SimUnit(axis);
+    const SimVec helper = std::fabs(a[2]) < 0.9 ? SimVec{0, 0, 1} : SimVec{1, 0, 0};
+    u = SimUnit(SimCross(helper, a));
+    v = SimCross(a, u);
+}
+
 void SimPart::setModel(const SimModel& model)
 {
     model_ = model;

@@ -34,5 +34,8 @@ private:
 };
 
 SimVec SimUnit(const SimVec& v);
+SimVec SimCross(const SimVec& a, const SimVec& b);
+// Two unit vectors across the axis, (u, v, axis) right-handed.
+void SimAcross(const SimVec& axis, SimVec& u, SimVec& v);
 
 } // namespace meridel::sim

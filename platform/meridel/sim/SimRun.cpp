@@ -13,20 +13,6 @@ namespace {
 
 QString simRunNumberText(double v) { return QString::number(v, 'g', 15); }
 
-SimVec simCross(const SimVec& a, const SimVec& b)
-{
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-// Two unit vectors across the axis.
-void simAcross(const SimVec& axis, SimVec& u, SimVec& v)
-{
-    const SimVec a = SimUnit(axis);
-    const SimVec helper = std::fabs(a[2]) < 0.9 ? SimVec{0, 0, 1} : SimVec{1, 0, 0};
-    u = SimUnit(simCross(helper, a));
-    v = simCross(a, u);
-}
-
 } // namespace
 
 double SimCore::fieldNumber(SimProgram& program, const SimCommand& c, int field, int index)
@@ -98,7 +84,7 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
         const double size = fieldNumber(program, c, 34);
         const int hits = std::max(3, int(fieldNumber(program, c, 70)));
         SimVec u, v;
-        simAcross(axis, u, v);
+        SimAcross(axis, u, v);
         c.hits.clear();
         double radiusSum = 0;
         const SimVec placed = part_.place(centre);

@@ -56,10 +56,8 @@ std::vector<SimScanStation> simScanAlongPath(const std::vector<SimScanStation>& 
 bool simScanFitCircle(const std::vector<SimVec>& points, const SimVec& normal, SimVec& centre, double& radius)
 {
     const SimVec n = SimUnit(normal);
-    const SimVec helper = std::fabs(n[2]) < 0.9 ? SimVec{0, 0, 1} : SimVec{1, 0, 0};
-    const SimVec u = SimUnit({helper[1] * n[2] - helper[2] * n[1], helper[2] * n[0] - helper[0] * n[2],
-                              helper[0] * n[1] - helper[1] * n[0]});
-    const SimVec v{n[1] * u[2] - n[2] * u[1], n[2] * u[0] - n[0] * u[2], n[0] * u[1] - n[1] * u[0]};
+    SimVec u, v;
+    SimAcross(n, u, v);
     // x^2 + y^2 + D x + E y + F = 0 in the least-squares sense: normal equations of (D, E, F).
     double m[3][4] = {};
     double height = 0;
