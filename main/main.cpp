@@ -10,8 +10,11 @@
 #include "fit/FitMacroReplay.h"
 #include "generate/GenerateMacroReplay.h"
 #include "macro/ControlCommands.h"
+#include "core/clsMacro.h"
 #include "macro/MacroCommands.h"
+#include "macro/MacroPlayer.h"
 #include "macro/MacroSetup.h"
+#include "printing/FixedPages.h"
 #include "reports/TemplatePrint.h"
 #include "window/WindowMacroReplay.h"
 #include "window/frmMain.h"
@@ -57,6 +60,12 @@ void RegisterMacroCommands(frmMain& main)
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
     serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
+    serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
+        return printing::ReplayPrintBlock(main, block, [] {
+            if (clsMacro* m = macro::PlayingMacro())
+                ++m->PrintJobCount;
+        });
+    });
 }
 
 } // namespace
@@ -71,5 +80,6 @@ int main(int argc, char** argv)
     macro::InstallMacroPlayer(*window);
     RegisterMacroCommands(*window);
     window->Services.PrintWithTemplate = [w = &*window](const QString& name) { reports::DrawP_T(*w, name); };
+    window->EnableServiceEntries();
     return QApplication::exec();
 }

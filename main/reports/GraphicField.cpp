@@ -137,6 +137,17 @@ void DrawElementPass(plotwerk::Draw2D& d, const std::function<bool(const QString
     d.DrawProp();
 }
 
+QString ScaleCaption(const QString& f, const QString& g, const QString& plane, double yAmp, double fx, double fy)
+{
+    QString caption = f + QLatin1Char(' ') + plane + QStringLiteral(" (") + g + QLatin1Char(' ');
+    if (yAmp != 1.0)
+        caption += plane.left(1) + QLatin1Char(':') + graphicScaleText(fx) + QStringLiteral("x ") + plane.mid(1, 1)
+                   + QLatin1Char(':') + graphicScaleText(fy);
+    else
+        caption += graphicScaleText(fx);
+    return caption + QStringLiteral(" x) ");
+}
+
 GraphicFieldHost GraphicFieldHostFromProgram(core::MainWindowLink& link)
 {
     GraphicFieldHost host;
@@ -225,14 +236,7 @@ GraphicFieldResult DrawGraphicField(plotwerk::Draw2D& d, const GraphicFieldHost&
     const auto text = [&](const char* key) { return host.text ? host.text(QLatin1String(key)) : QString(); };
     const QString right = QStringLiteral("right");
     if (LabelStyle == 0) {
-        QString caption = text("DRLAB10") + QLatin1Char(' ') + v.plane + QStringLiteral(" (") + text("DRLAB09")
-                          + QLatin1Char(' ');
-        if (amplified)
-            caption += L + QLatin1Char(':') + graphicScaleText(mx) + QStringLiteral("x ") + R + QLatin1Char(':')
-                       + graphicScaleText(my);
-        else
-            caption += graphicScaleText(mx);
-        caption += QStringLiteral(" x) ") + view;
+        const QString caption = ScaleCaption(text("DRLAB10"), text("DRLAB09"), v.plane, v.yAmp, mx, my) + view;
         modOthers::SetFontSize(d, caption, 0.9 * xsize, QStringLiteral("Arial"), 8, false, true);
         d.DRAWSTR((d.GetXmin().toDouble() + d.GetXmax().toDouble()) / 2, d.GetYmax().toDouble(), caption,
                   QStringLiteral("center"), QStringLiteral("up"), false);

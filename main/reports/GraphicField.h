@@ -31,6 +31,10 @@ double AxisTickStep(double s);
 // frame's window, the origin always included; an extent of 0 counts as 0.00001.
 double GetPointsFactor(plotwerk::Draw2D& d, const QString& plane);
 
+// The scale caption: f, the plane, " (", g and the paper factor fx ("###0.0##"), or with an
+// amplified Y both factors by the plane's letters; it ends " x) ".
+QString ScaleCaption(const QString& f, const QString& g, const QString& plane, double yAmp, double fx, double fy);
+
 struct ElementPassSettings {
     int showMinMaxDev = 0;
     int autoAdjDim = 1;

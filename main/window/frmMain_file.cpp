@@ -4,6 +4,7 @@
 #include "window/frmMain.h"
 
 #include "core/ProgramValues.h"
+#include "printing/FixedPages.h"
 #include "platform/msgbox/MsgBox.h"
 
 namespace {
@@ -22,11 +23,11 @@ constexpr PrintEntry kPrintEntries[] = {{"mnuFilePrintA4Q_1", "A4Q_1"},
 
 void frmMain::EnableServiceEntries()
 {
-    if (Services.PrintPage)
-        for (const PrintEntry& p : kPrintEntries) {
-            const QString layout = QString::fromLatin1(p.layout);
+    for (const PrintEntry& p : kPrintEntries) {
+        const QString layout = QString::fromLatin1(p.layout);
+        if (Services.PrintPage || printing::ServesLayout(layout))
             SetCommand(QString::fromLatin1(p.entry), [this, layout] { mnuFilePrint_Click(layout); });
-        }
+    }
     if (Services.DefineReportTemplate && Services.PrintWithTemplate)
         SetCommand(QStringLiteral("mnuFilePrintTemplate"), [this] { mnuFilePrintTemplate_Click(); });
 }
@@ -45,9 +46,12 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::mnuFilePrint_Click(const QString& layout)
 {
-    if (!Services.PrintPage)
+    if (Services.PrintPage)
+        Services.PrintPage(layout);
+    else if (printing::ServesLayout(layout))
+        printing::PrintFixedPage(*this, layout);
+    else
         return;
-    Services.PrintPage(layout);
     unsetCursor();
     // The table of one curve leaves the drawing as the painter left it.
     if (layout != QLatin1String("A4Q_S"))

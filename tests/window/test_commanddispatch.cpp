@@ -185,7 +185,7 @@ TEST_F(GuardTest, ExitWhileRecordingEndsTheMacroNotTheProgram)
 
 TEST_F(GuardTest, PrintEntriesRunThePaintersAndRecord)
 {
-    EXPECT_FALSE(w->MenuEntry("mnuFilePrintA4Q_1")->isEnabled());
+    EXPECT_FALSE(w->MenuEntry("mnuFilePrintA4Q_S")->isEnabled());
     QStringList painted;
     w->Services.PrintPage = [&painted](const QString& layout) { painted << layout; };
     int designer = 0;
@@ -207,4 +207,19 @@ TEST_F(GuardTest, PrintEntriesRunThePaintersAndRecord)
     EXPECT_TRUE(templates.isEmpty());
     w->RunEntry("mnuFilePrintTemplate");
     EXPECT_EQ(templates, QStringList{QString()});
+}
+
+TEST_F(GuardTest, DrawingPagesOfAnEmptyDocumentWarnRedrawAndStillRecord)
+{
+    w->EnableServiceEntries(); // the drawing pages need no service
+    for (const char* entry : {"mnuFilePrintA4Q_1", "mnuFilePrintA4L_1"}) {
+        ASSERT_TRUE(w->MenuEntry(entry)->isEnabled()) << entry;
+        record();
+        recorder->clear();
+        w->RunEntry(entry);
+        ASSERT_EQ(recorder->shown().size(), 1) << entry;
+        EXPECT_EQ(recorder->lastPrompt(), w->GetText("MERRM08")) << entry;
+        EXPECT_TRUE(recorded().contains(QStringLiteral("Print,Start,") + (entry + 12))) << entry;
+        EXPECT_TRUE(w->Draw2D1().onScreen()) << entry;
+    }
 }
