@@ -152,14 +152,17 @@ QPainter* PrinterDevice::painter()
     if (virtual_) {
         // The job is written beside its file and put in place whole when it ends.
         jobFile_ = VirtualPdfPrinter::outputFile(&error_);
-        if (jobFile_.isEmpty())
+        if (jobFile_.isEmpty()) {
+            startFailed_ = true;
             return nullptr;
+        }
         partFile_ = jobFile_ + QStringLiteral(".part");
         pr.setOutputFileName(partFile_);
     }
     auto p = std::make_unique<QPainter>();
     if (!p->begin(&pr)) {
         error_ = QStringLiteral("The printer %1 cannot start a print job.").arg(name_);
+        startFailed_ = true;
         return nullptr;
     }
     p->setRenderHint(QPainter::Antialiasing, true);
@@ -179,8 +182,12 @@ bool PrinterDevice::NewPage()
 
 bool PrinterDevice::EndDoc()
 {
-    if (!painter_)
-        return true;
+    // No job open: nothing to send, unless the figures since the last end could not start one.
+    if (!painter_) {
+        const bool failed = startFailed_;
+        startFailed_ = false;
+        return !failed;
+    }
     const bool ended = painter_->end();
     painter_.reset();
     if (!ended) {

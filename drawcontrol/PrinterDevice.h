@@ -67,6 +67,7 @@ private:
     int orientation_ = 1;
     int scaleMode_ = 1;
     QString error_;
+    bool startFailed_ = false;   // the job of the figures drawn since the last EndDoc never started
     QString jobFile_, partFile_;
     mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;

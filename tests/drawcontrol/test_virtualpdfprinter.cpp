@@ -79,6 +79,18 @@ TEST_F(PdfPrinter, OnePrintedPageMakesAOnePagePdf)
     EXPECT_FLOAT_EQ(d.TwipsPerPixelX(), 24); // 600 dots per inch
 }
 
+TEST_F(PdfPrinter, AJobThatCannotStartIsNotReportedAsSent)
+{
+    const QString file = workDir() + "/missing-folder/report.pdf";
+    VirtualPdfPrinter::setOutputFile(file);
+    Draw2D d;
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    EXPECT_FALSE(d.PrinterEndDoc());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(d.PrinterEndDoc()) << "the next end without figures has nothing to send";
+}
+
 TEST_F(PdfPrinter, NewPageAndLandscapeInTheDefaultFile)
 {
     Draw2D d; // a machine without printers starts on the virtual one

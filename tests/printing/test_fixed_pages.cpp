@@ -112,7 +112,7 @@ TEST_F(FixedPagesTest, AmplifiedYGivesTwoFactorsAndKeepsDrawFactor)
     platform::MsgBoxRecorder quietBoxes; // missing logos
     view.plane = QStringLiteral("ZX");
     view.yAmp = 2;
-    for (const QString layout : {QStringLiteral("A4Q_1"), QStringLiteral("A4L_1")}) {
+    for (const QString& layout : {QStringLiteral("A4Q_1"), QStringLiteral("A4L_1")}) {
         const double expected = layout == QLatin1String("A4Q_1") ? 170.0 / 180.0 : 2.0;
         EXPECT_NEAR(drawPage(layout), expected, 1e-9) << layout.toStdString();
         const PageRecord* c = textStartingWith(QStringLiteral("DRLAB10"));
@@ -156,7 +156,7 @@ TEST_F(FixedPagesTest, PageThroughTheLinkAndItsGuards)
     platform::MsgBoxRecorder boxes;
 
     // Guards: an empty document and a code of another case print nothing and change nothing.
-    for (const QString code : {QStringLiteral("A4Q_1"), QStringLiteral("a4q_1")}) {
+    for (const QString& code : {QStringLiteral("A4Q_1"), QStringLiteral("a4q_1")}) {
         sheet.clear();
         boxes.clear();
         EXPECT_FALSE(printing::PrintFixedPage(main, code)) << code.toStdString();
