@@ -1,5 +1,6 @@
 // The drawing pages through the virtual PDF printer, a printer that fails, and the "Print"
 // macro command.
+#include "PdfTools.h"
 #include "ZolvaneTest.h"
 
 #include "core/ProgramValues.h"
@@ -17,15 +18,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-QString runFixedPagePdfTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class FixedPagePrintTest : public ZolvaneTest {
 protected:
@@ -71,11 +63,11 @@ TEST_F(FixedPagePrintTest, OneA4PageOfEachOrientation)
         EXPECT_TRUE(printing::PrintFixedPage(main, r.layout)) << r.layout.toStdString();
         for (const platform::MsgBoxRequest& b : boxes.shown())
             EXPECT_TRUE(b.prompt.contains(QStringLiteral("not found"))) << "only missing logos: " << b.prompt.toStdString();
-        const QString info = runFixedPagePdfTool(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + r.pageSize)))
             << r.layout.toStdString() << " " << info.toStdString();
-        const QString text = runFixedPagePdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("Shaft 17"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Plane XY (Scale"))) << text.toStdString();
     }

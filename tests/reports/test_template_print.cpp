@@ -1,5 +1,6 @@
 // Printing with a template through the virtual PDF printer: one A4 page of the template's
 // orientation with its texts and values and a red deviation cell; the refusals and messages.
+#include "PdfTools.h"
 #include "ZolvaneTest.h"
 
 #include "drawcontrol/Draw2D.h"
@@ -18,15 +19,6 @@ namespace {
 
 using reports::ReportTemplate;
 using reports::TemplateField;
-
-QString runPdfTool(const QString& program, const QStringList& args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForFinished(30000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 class TemplatePrintTest : public ZolvaneTest {
 protected:
@@ -98,11 +90,11 @@ TEST_F(TemplatePrintTest, OnePageOfTheTemplatesOrientationWithItsFields)
         platform::MsgBoxRecorder boxes;
         reports::DrawP_T(main, writeTemplate(r.layout));
         EXPECT_TRUE(boxes.shown().isEmpty()) << r.layout.toStdString();
-        const QString info = runPdfTool(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {pdf});
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
         EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+") + r.pageSize)))
             << r.layout.toStdString() << " " << info.toStdString();
-        const QString text = runPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("Inspection of Shaft"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("0.300"))) << text.toStdString();
         EXPECT_EQ(main.drawCalls, QList<bool>{false}) << "the screen is redrawn without zoom";
@@ -110,7 +102,7 @@ TEST_F(TemplatePrintTest, OnePageOfTheTemplatesOrientationWithItsFields)
         main.drawCalls.clear();
 
         const QString png = workDir() + QStringLiteral("/page");
-        runPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+        RunPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                                                 QStringLiteral("-singlefile"), pdf, png});
         const QImage image(png + QStringLiteral(".png"));
         ASSERT_FALSE(image.isNull());
@@ -141,7 +133,7 @@ TEST_F(TemplatePrintTest, MissingFileRefusedEmptyStoreStillPrinted)
     ASSERT_GE(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().front().prompt, QStringLiteral("There are no elements to print!"));
     EXPECT_TRUE(QFile::exists(pdf)) << "the page is printed all the same";
-    EXPECT_EQ(runPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Shaft")),
+    EXPECT_EQ(RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Shaft")),
               true);
 }
 
