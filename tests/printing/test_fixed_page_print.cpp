@@ -1,7 +1,7 @@
 // The drawing pages through the virtual PDF printer, a printer that fails, and the "Print"
 // macro command.
+#include "PdfPageTest.h"
 #include "PdfTools.h"
-#include "ZolvaneTest.h"
 
 #include "core/ProgramValues.h"
 #include "core/clsCommand.h"
@@ -19,15 +19,11 @@
 
 namespace {
 
-class FixedPagePrintTest : public ZolvaneTest {
+class FixedPagePrintTest : public PdfPageTest {
 protected:
     void SetUp() override
     {
-        ZolvaneTest::SetUp();
-        pdf = workDir() + QStringLiteral("/page.pdf");
-        plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
-        main.draw.SetDev(QStringLiteral("PDFCreator"));
-        main.draw.SetDev(QStringLiteral("TT"));
+        PdfPageTest::SetUp();
         main.texts.insert(QStringLiteral("DRLAB10"), QStringLiteral("Plane"));
         main.texts.insert(QStringLiteral("DRLAB09"), QStringLiteral("Scale"));
         savedPart = core::PartData;
@@ -42,12 +38,9 @@ protected:
     void TearDown() override
     {
         core::PartData = savedPart;
-        plotwerk::VirtualPdfPrinter::setOutputFile(QString());
-        ZolvaneTest::TearDown();
+        PdfPageTest::TearDown();
     }
 
-    MainWindowStub main;
-    QString pdf;
     core::PartDataTexts savedPart;
 };
 

@@ -1,7 +1,7 @@
 // Printing with a template through the virtual PDF printer: one A4 page of the template's
 // orientation with its texts and values and a red deviation cell; the refusals and messages.
+#include "PdfPageTest.h"
 #include "PdfTools.h"
-#include "ZolvaneTest.h"
 
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
@@ -20,15 +20,11 @@ namespace {
 using reports::ReportTemplate;
 using reports::TemplateField;
 
-class TemplatePrintTest : public ZolvaneTest {
+class TemplatePrintTest : public PdfPageTest {
 protected:
     void SetUp() override
     {
-        ZolvaneTest::SetUp();
-        pdf = workDir() + QStringLiteral("/page.pdf");
-        plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
-        main.draw.SetDev(QStringLiteral("PDFCreator"));
-        main.draw.SetDev(QStringLiteral("TT"));
+        PdfPageTest::SetUp();
         main.texts.insert(QStringLiteral("MERRM08"), QStringLiteral("There are no elements to print!"));
         // A curve whose second point lies above its upper tolerance.
         main.draw.InitPSeq();
@@ -37,11 +33,6 @@ protected:
         main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
         main.draw.SavePseq(QStringLiteral("C1"));
         main.active = QStringLiteral("C1");
-    }
-    void TearDown() override
-    {
-        plotwerk::VirtualPdfPrinter::setOutputFile(QString());
-        ZolvaneTest::TearDown();
     }
     QString writeTemplate(const QString& layout)
     {
@@ -75,8 +66,6 @@ protected:
         return path;
     }
 
-    MainWindowStub main;
-    QString pdf;
 };
 
 TEST_F(TemplatePrintTest, OnePageOfTheTemplatesOrientationWithItsFields)
