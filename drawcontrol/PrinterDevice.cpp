@@ -40,7 +40,7 @@ void PrinterDevice::chooseDefault() const
 
 PrinterDevice::~PrinterDevice()
 {
-    if (painter_)
+    if (jobOpen())
         EndDoc();
 }
 
@@ -67,7 +67,7 @@ bool PrinterDevice::selectPrinter(const QString& name)
     }
     if (!found)
         return false;
-    if (painter_)
+    if (jobOpen())
         EndDoc();
     name_ = name;
     virtual_ = isVirtual;
@@ -147,8 +147,21 @@ QPainter* PrinterDevice::painter()
 {
     if (painter_)
         return painter_.get();
+    if (shared_)
+        return shared_;
     error_.clear();
     QPrinter& pr = printer();
+    if (virtual_ && VirtualPdfPrinter::collecting()) {
+        // Each job keeps its own painter state on the shared page sequence.
+        shared_ = VirtualPdfPrinter::collectPage(orientation_, &error_);
+        if (!shared_) {
+            startFailed_ = true;
+            return nullptr;
+        }
+        shared_->save();
+        painterBegun();
+        return shared_;
+    }
     if (virtual_) {
         // The job is written beside its file and put in place whole when it ends.
         jobFile_ = VirtualPdfPrinter::outputFile(&error_);
@@ -177,12 +190,19 @@ bool PrinterDevice::NewPage()
 {
     if (!painter())
         return false;
+    if (shared_)
+        return VirtualPdfPrinter::collectPage(orientation_, &error_) != nullptr;
     return printer().newPage();
 }
 
 bool PrinterDevice::EndDoc()
 {
     // No job open: nothing to send, unless the figures since the last end could not start one.
+    if (shared_) {
+        shared_->restore();
+        shared_ = nullptr;
+        return true;
+    }
     if (!painter_) {
         const bool failed = startFailed_;
         startFailed_ = false;

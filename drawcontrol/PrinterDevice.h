@@ -2,7 +2,8 @@
 // The control's own printer: one of the installed printers or the virtual PDF printer.
 // Device units are the unit of the scale mode (1 twips at the start, 6 millimetres, ...),
 // from the top-left corner of the printable area. The first figure opens the print job,
-// NewPage separates pages and EndDoc sends the job.
+// NewPage separates pages and EndDoc sends the job. While the virtual PDF printer collects,
+// a job's pages go to the collection's file.
 #include "PainterDevice.h"
 
 #include <QStringList>
@@ -38,7 +39,7 @@ public:
     bool NewPage();
     // Ends the job; true when there was none or it was sent (for the PDF printer: the file is in place).
     bool EndDoc();
-    bool jobOpen() const { return painter_ != nullptr; }
+    bool jobOpen() const { return painter_ != nullptr || shared_ != nullptr; }
     // Why the last job could not start or end.
     QString errorString() const { return error_; }
 
@@ -71,6 +72,7 @@ private:
     QString jobFile_, partFile_;
     mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
+    QPainter* shared_ = nullptr;   // the painter of an open PDF collection, during a job on it
 };
 
 } // namespace plotwerk

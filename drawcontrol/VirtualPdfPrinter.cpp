@@ -2,8 +2,14 @@
 
 #include "platform/paths/Paths.h"
 
+#include <QFile>
+#include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
+
+#include <cstdio>
+#include <memory>
 
 namespace plotwerk {
 namespace {
@@ -14,7 +20,95 @@ QString& chosenFile()
     return path;
 }
 
+// The open collection: one printer and painter for all its pages.
+struct PdfCollection {
+    QString target, partFile;
+    std::unique_ptr<QPrinter> printer;
+    std::unique_ptr<QPainter> painter;
+    int pages = 0;
+};
+
+std::unique_ptr<PdfCollection>& openCollection()
+{
+    static std::unique_ptr<PdfCollection> c;
+    return c;
+}
+
 } // namespace
+
+void VirtualPdfPrinter::beginCollection(const QString& target)
+{
+    dropCollection();
+    auto c = std::make_unique<PdfCollection>();
+    c->target = target;
+    c->partFile = target + QStringLiteral(".part");
+    openCollection() = std::move(c);
+}
+
+bool VirtualPdfPrinter::collecting() { return openCollection() != nullptr; }
+
+QString VirtualPdfPrinter::collectionTarget() { return collecting() ? openCollection()->target : QString(); }
+
+int VirtualPdfPrinter::collectedPages() { return collecting() ? openCollection()->pages : 0; }
+
+QPainter* VirtualPdfPrinter::collectPage(int orientation, QString* error)
+{
+    PdfCollection* c = openCollection().get();
+    if (!c)
+        return nullptr;
+    const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    if (!c->painter) {
+        c->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        configure(*c->printer);
+        c->printer->setPageOrientation(o);
+        c->printer->setOutputFileName(c->partFile);
+        auto p = std::make_unique<QPainter>();
+        if (!p->begin(c->printer.get())) {
+            if (error)
+                *error = QStringLiteral("The PDF file %1 cannot be started.").arg(c->partFile);
+            return nullptr;
+        }
+        c->painter = std::move(p);
+    } else {
+        // The PDF output takes a new page size or orientation for each page.
+        c->printer->setPageOrientation(o);
+        if (!c->printer->newPage()) {
+            if (error)
+                *error = QStringLiteral("The PDF file %1 cannot take another page.").arg(c->partFile);
+            return nullptr;
+        }
+    }
+    ++c->pages;
+    return c->painter.get();
+}
+
+bool VirtualPdfPrinter::finishCollection(QString* error)
+{
+    std::unique_ptr<PdfCollection> c = std::move(openCollection());
+    if (!c || !c->painter)
+        return true;
+    const bool ended = c->painter->end();
+    c->painter.reset();
+    c->printer.reset();
+    if (!ended || std::rename(QFile::encodeName(c->partFile).constData(), QFile::encodeName(c->target).constData()) != 0) {
+        if (error)
+            *error = QStringLiteral("The PDF file %1 could not be written.").arg(c->target);
+        QFile::remove(c->partFile);
+        return false;
+    }
+    return true;
+}
+
+void VirtualPdfPrinter::dropCollection()
+{
+    std::unique_ptr<PdfCollection> c = std::move(openCollection());
+    if (c && c->painter) {
+        c->painter->end();
+        c->painter.reset();
+        c->printer.reset();
+        QFile::remove(c->partFile);
+    }
+}
 
 QString VirtualPdfPrinter::deviceName() { return QStringLiteral("PDFCreator"); }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QPainter;
 class QPrinter;
 
 namespace plotwerk {
@@ -23,6 +24,23 @@ public:
     static QString defaultFileName();
     // Sets up a printer for PDF output: A4 portrait at 600 dots per inch.
     static void configure(QPrinter& printer);
+
+    // A collection: while one is open, every print job on this printer adds its pages to one
+    // file (each page in its job's orientation) instead of writing a file of its own. The file
+    // is written beside the target and put in place whole by finishCollection. Opening a new
+    // collection drops the pages of an open one.
+    static void beginCollection(const QString& target);
+    static bool collecting();
+    static QString collectionTarget();
+    static int collectedPages();
+    // The next page of the collection in that orientation (1 portrait, 2 landscape), the painter
+    // open on it; nullptr with the reason in *error when the file cannot be started.
+    static QPainter* collectPage(int orientation, QString* error);
+    // Writes the pages received and closes the collection; a collection without pages writes no
+    // file. False with the reason in *error (the old file at the target stays whole).
+    static bool finishCollection(QString* error);
+    // Closes the collection without writing its file.
+    static void dropCollection();
 };
 
 } // namespace plotwerk

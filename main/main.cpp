@@ -15,7 +15,10 @@
 #include "macro/MacroPlayer.h"
 #include "macro/MacroSetup.h"
 #include "printing/FixedPages.h"
+#include "reports/ReportMacroReplay.h"
 #include "reports/TemplatePrint.h"
+#include "reports/frmDefineReportTemplate.h"
+#include "reports/modPDFCreator.h"
 #include "window/WindowMacroReplay.h"
 #include "window/frmMain.h"
 #include "window/modMain.h"
@@ -60,6 +63,10 @@ void RegisterMacroCommands(frmMain& main)
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
     serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
+    serve({"PartData", "PrinterSettings", "PrintWithTemplate"}, [&main](const std::vector<clsCommand>& block) {
+        return reports::ReplayReportBlock(main, block, macro::PlayingMacro());
+    });
+    macro::SetPdfFinisher([](const QString&, int printJobs) { modPDFCreator::PDFCreatorFinish(printJobs); });
     serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
         return printing::ReplayPrintBlock(main, block, [] {
             if (clsMacro* m = macro::PlayingMacro())
@@ -79,6 +86,12 @@ int main(int argc, char** argv)
         return 0;
     macro::InstallMacroPlayer(*window);
     RegisterMacroCommands(*window);
+    window->Services.DefineReportTemplate = [w = &*window] {
+        frmDefineReportTemplate designer(w);
+        designer.exec();
+        if (designer.PrintRequested())
+            w->TemplatePrint() = true;
+    };
     window->Services.PrintWithTemplate = [w = &*window](const QString& name) { reports::DrawP_T(*w, name); };
     window->EnableServiceEntries();
     return QApplication::exec();

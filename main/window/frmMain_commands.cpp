@@ -64,6 +64,8 @@
 #include "generate/frmShift.h"
 #include "generate/frmShiftAndRotate.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/frmPartData.h"
+#include "reports/frmPrintSetup.h"
 #include "window/frmInfo.h"
 #include "window/frmPreferences.h"
 
@@ -125,6 +127,8 @@ void frmMain::connectCommands()
     const std::vector<Command> commands = {
         {"mnuFileExit", -1, [this] { mnuFileExit_Click(); }},
         {"mnuFileMacroMessage", -1, [this] { mnuFileMacroMessage_Click(); }},
+        {"mnuFileMacroPDF", -1, [this] { frmPrintSetup(this).exec(); }},
+        {"mnuEditPart", -1, [this] { frmPartData(this).exec(); }},
         {"mnuEditCopy", -1, [this] { mnuEditCopy_Click(); }},
         {"mnuEditDelete", -1, [this] { mnuEditDelete_Click(); }},
         {"mnuEditDelAll", -1,

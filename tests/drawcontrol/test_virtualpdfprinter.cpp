@@ -103,3 +103,79 @@ TEST_F(PdfPrinter, NewPageAndLandscapeInTheDefaultFile)
     EXPECT_EQ(pageCount(exchangeDir() + "PrintJob.pdf"), 2);
     EXPECT_GT(d.printerDevice().Width(), d.printerDevice().Height());
 }
+
+TEST_F(PdfPrinter, ACollectionGathersEveryJobAsOnePageInItsOrientation)
+{
+    const QString file = workDir() + "/run.pdf";
+    VirtualPdfPrinter::beginCollection(file);
+    Draw2D d;
+    d.SetDev("PDFCreator");
+    const struct {
+        int orientation;
+        const char* text;
+    } jobs[] = {{1, "Alpha"}, {2, "Bravo"}, {1, "Charlie"}};
+    for (const auto& job : jobs) {
+        d.PrinterOrientation(job.orientation);
+        drawPage(d);
+        d.CharProp("Arial", 12);
+        d.DRAWSTR(0, 0, job.text, "left", "up");
+        ASSERT_TRUE(d.PrinterEndDoc());
+    }
+    EXPECT_EQ(VirtualPdfPrinter::collectedPages(), 3);
+    EXPECT_FALSE(QFile::exists(file)); // nothing in place before the finish
+    QString error;
+    ASSERT_TRUE(VirtualPdfPrinter::finishCollection(&error)) << error.toStdString();
+    EXPECT_FALSE(VirtualPdfPrinter::collecting());
+    EXPECT_FALSE(QFile::exists(file + ".part"));
+    ASSERT_EQ(pageCount(file), 3);
+
+    QProcess info;
+    info.start("pdfinfo", {"-f", "1", "-l", "3", file});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString sizes = QString::fromUtf8(info.readAllStandardOutput());
+    // A4 in points: 595 x 842 upright, 842 x 595 on its side.
+    const QRegularExpression size("Page\\s+(\\d) size:\\s+([\\d.]+) x ([\\d.]+)");
+    const bool landscape[] = {false, true, false};
+    int seen = 0;
+    for (auto it = size.globalMatch(sizes); it.hasNext(); ++seen) {
+        const auto m = it.next();
+        const double w = m.captured(2).toDouble(), h = m.captured(3).toDouble();
+        EXPECT_EQ(w > h, landscape[m.captured(1).toInt() - 1]) << m.captured(0).toStdString();
+        EXPECT_NEAR(std::max(w, h), 841.9, 1.0);
+    }
+    EXPECT_EQ(seen, 3);
+    for (int page = 1; page <= 3; ++page) {
+        QProcess text;
+        text.start("pdftotext", {"-f", QString::number(page), "-l", QString::number(page), file, "-"});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        const QString t = QString::fromUtf8(text.readAllStandardOutput());
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(t.contains(jobs[other].text), other == page - 1) << page << " " << jobs[other].text;
+    }
+}
+
+TEST_F(PdfPrinter, ACollectionWithoutPagesOrDroppedWritesNoFile)
+{
+    const QString file = workDir() + "/none.pdf";
+    VirtualPdfPrinter::beginCollection(file);
+    EXPECT_TRUE(VirtualPdfPrinter::finishCollection(nullptr));
+    EXPECT_FALSE(QFile::exists(file));
+
+    VirtualPdfPrinter::beginCollection(file);
+    {
+        Draw2D d;
+        d.SetDev("PDFCreator");
+        drawPage(d);
+        ASSERT_TRUE(d.PrinterEndDoc());
+    }
+    VirtualPdfPrinter::dropCollection();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file + ".part"));
+    // Without a collection a job writes its own file again.
+    VirtualPdfPrinter::setOutputFile(workDir() + "/single.pdf");
+    Draw2D d;
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    ASSERT_TRUE(d.PrinterEndDoc());
+    EXPECT_EQ(pageCount(workDir() + "/single.pdf"), 1);
+}

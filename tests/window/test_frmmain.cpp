@@ -80,7 +80,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                               "mnuMeasureDirect",
                               "mnuFileMacroVar"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
-    for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
+    for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPart", "mnuFileMacroPDF", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
                             "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",

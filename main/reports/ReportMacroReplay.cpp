@@ -1,0 +1,147 @@
+#include "reports/ReportMacroReplay.h"
+
+#include "core/MainWindowLink.h"
+#include "core/clsMacro.h"
+#include "core/modMath.h"
+#include "core/modOthers_ui.h"
+#include "drawcontrol/VirtualPdfPrinter.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/ReportTemplate.h"
+#include "reports/TemplatePrint.h"
+#include "reports/frmPartData.h"
+#include "reports/modPDFCreator.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace reports {
+namespace {
+
+using engine::ReplayOutcome;
+
+std::optional<int> recordedFlag(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+ReplayOutcome replayPartData(core::MainWindowLink& main, const std::vector<clsCommand>& block)
+{
+    const clsCommand* start = engine::BlockLine(block, "Start");
+    const clsCommand* end = engine::BlockLine(block, "End");
+    if (!start || !end)
+        return ReplayOutcome::Failed;
+    frmPartData dialog(dynamic_cast<QWidget*>(&main));
+    for (int k = 0; k < 7; ++k)
+        dialog.Box(k)->setText(start->Arg(k + 2));
+    if (end->Arg2.trimmed() == QLatin1String("1"))
+        dialog.exec();   // OK stores the texts, Cancel keeps the earlier ones
+    else
+        dialog.PutPartData();
+    return ReplayOutcome::Done;
+}
+
+void finishCollected(clsMacro& m)
+{
+    modPDFCreator::PDFCreatorFinish(m.PrintJobCount);
+    m.PrintJobCount = 0;
+    m.PDFFileName.clear();
+}
+
+ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMacro* playing)
+{
+    for (const clsCommand& line : block) {
+        if (line.Arg1.trimmed() != QLatin1String("Start"))
+            continue;
+        if (line.Arg2 == QLatin1String("Printer")) {
+            // A file being collected is finished: its pages were printed for it.
+            if (playing && !playing->PDFFileName.isEmpty())
+                finishCollected(*playing);
+            if (!modOthers::SelectPrinterByName(line.Arg3)) {
+                platform::MsgBox(QStringLiteral("Unable to set printing to ") + line.Arg3, platform::vbExclamation);
+                return ReplayOutcome::Failed;
+            }
+            continue;
+        }
+        if (!modOthers::SelectPrinterByName(plotwerk::VirtualPdfPrinter::deviceName())) {
+            platform::MsgBox(QStringLiteral("Unable to set printing to PDFCreator (needed for output of PDF!)"),
+                             platform::vbExclamation);
+            return ReplayOutcome::Failed;
+        }
+        const std::optional<int> open = recordedFlag(line.Arg4), ask = recordedFlag(line.Arg5),
+                                 noStamp = recordedFlag(line.Arg6);
+        if (!open || !ask || !noStamp) {
+            engine::ReportFailure(QStringLiteral("PrinterSettings: the flags \"%1\", \"%2\", \"%3\" are not numbers.")
+                                      .arg(line.Arg4, line.Arg5, line.Arg6));
+            return ReplayOutcome::Failed;
+        }
+        if (!playing)
+            continue;
+        if (!playing->PDFFileName.isEmpty() && line.Arg3 != playing->PDFFileName)
+            finishCollected(*playing);
+        if (!playing->PDFFileName.isEmpty())
+            continue;   // the same file: the following pages go on into it
+        playing->PDFFileName = line.Arg3;
+        modPDFCreator::PDFCreatorStart(playing->PDFFileName, *open, *ask != 0, *noStamp);
+    }
+    return ReplayOutcome::Done;
+}
+
+ReplayOutcome replayPrintWithTemplate(core::MainWindowLink& main, const std::vector<clsCommand>& block,
+                                      clsMacro* playing)
+{
+    const clsCommand* start = engine::BlockLine(block, "Start");
+    if (!start)
+        return ReplayOutcome::Failed;
+    if (!QFileInfo(start->Arg2).isFile()) {
+        platform::MsgBox(QStringLiteral("Report ") + start->Arg2 + QStringLiteral(" not found!"), platform::vbCritical);
+        return ReplayOutcome::Failed;
+    }
+    ReportTemplate t = ReadTemplateFile(start->Arg2);
+    size_t k = 0;
+    for (const clsCommand& line : block) {
+        if (line.Arg1.trimmed() != QLatin1String("Item"))
+            continue;
+        if (k >= t.fields.size()) {
+            engine::ReportFailure(QStringLiteral("The template %1 has no field %2 for the name %3.")
+                                      .arg(start->Arg2)
+                                      .arg(k + 1)
+                                      .arg(line.Arg2));
+            return ReplayOutcome::Failed;
+        }
+        t.fields[k++].name = line.Arg2;
+    }
+    QString error;
+    const QString handOver = LastUsedTemplatePath(&error);
+    if (handOver.isEmpty() || !WriteTemplateFile(handOver, t, &error)) {
+        engine::ReportFailure(error);
+        return ReplayOutcome::Failed;
+    }
+    DrawP_T(main, QString());
+    if (playing)
+        ++playing->PrintJobCount;
+    modMath::WaitSeconds(1);
+    return ReplayOutcome::Done;
+}
+
+} // namespace
+
+ReplayOutcome ReplayReportBlock(core::MainWindowLink& main, const std::vector<clsCommand>& block, clsMacro* playing)
+{
+    if (block.empty())
+        return ReplayOutcome::NotEngineBlock;
+    const QString name = block.front().CommandName.trimmed();
+    if (name == QLatin1String("PartData"))
+        return replayPartData(main, block);
+    if (name == QLatin1String("PrinterSettings"))
+        return replayPrinterSettings(block, playing);
+    if (name == QLatin1String("PrintWithTemplate"))
+        return replayPrintWithTemplate(main, block, playing);
+    return ReplayOutcome::NotEngineBlock;
+}
+
+} // namespace reports

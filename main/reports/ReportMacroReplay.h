@@ -1,0 +1,24 @@
+#pragma once
+// Replay of the blocks of the report subsystem: "PartData" (the part data dialog, shown when
+// the block asks to stop there), "PrinterSettings" (a printer made current, or a PDF file
+// started or continued; a file being collected is finished first) and "PrintWithTemplate"
+// (a template's fields renamed by position, saved as the hand-over file and printed).
+// `playing` is the macro being played, which holds the pending PDF file and the page count;
+// without one, nothing is counted and no PDF is collected.
+#include "core/clsCommand.h"
+#include "engine/EngineMacroReplay.h"
+
+#include <vector>
+
+class clsMacro;
+
+namespace core {
+class MainWindowLink;
+}
+
+namespace reports {
+
+engine::ReplayOutcome ReplayReportBlock(core::MainWindowLink& main, const std::vector<clsCommand>& block,
+                                        clsMacro* playing);
+
+} // namespace reports

@@ -1,0 +1,49 @@
+#pragma once
+// PDF output of a macro run: the start opens a collection on the program's virtual PDF printer
+// (device "PDFCreator"), every print job on that printer then adds its page to it, and the
+// finish writes the collected pages as one file, through a temporary file and a rename.
+//
+//     QString name = "/reports/Part_$W1$.pdf";
+//     modPDFCreator::PDFCreatorStart(name, 0, false, 0);   // .../Part_P12_2024-03-05-14-07-09.pdf
+//     ... print pages on "PDFCreator" ...
+//     modPDFCreator::PDFCreatorFinish(pagesCounted);
+//
+// The finish writes the pages the collection received; fewer than counted is said in a message
+// (a note in a macro run's report), none at all is "Error creating PDF 1!". A failed write
+// leaves an older file of that name whole.
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+namespace modPDFCreator {
+
+struct PdfNameParts {
+    QString folder;     // up to and with the last separator; empty when there is none
+    QString baseName;   // without ".pdf"
+};
+
+// Folder and base name of a wanted file name, the part-data placeholders replaced: the base is
+// the text after the last "\" or "/" with every ".pdf" (lower case) removed; a name without a
+// folder is cut at its first ".".
+PdfNameParts SplitPdfFileName(const QString& FileName);
+// "_YYYY-MM-DD-hh-mm-ss".
+QString TimeStamp(const QDateTime& when);
+
+// Prepares the PDF file: FileName may hold placeholders; when AskFileName, a save dialog is
+// shown and a confirmed path comes back in FileName (no time stamp then). A name without a
+// folder goes to the user's documents folder. Failure: "Can't initialize PDFCreator.".
+void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp);
+// Writes the collected pages; PrintJobs is the number of pages counted since the start
+// (0: nothing is done). The new file is opened with the desktop's program when the start
+// asked for it.
+void PDFCreatorFinish(int PrintJobs);
+// The file the open collection will write; empty when none is open.
+QString CollectedFile();
+
+// Test hooks: the clock of the time stamp and the opener of finished files; empty restores
+// the defaults (the local time, the desktop's program).
+void SetClock(std::function<QDateTime()> clock);
+void SetOpener(std::function<void(const QString& path)> open);
+
+} // namespace modPDFCreator

@@ -1,0 +1,355 @@
+// The report template designer offscreen: fields drawn with the mouse, the property grid, the
+// popups, renaming, layouts, files, Print and its macro block and the replay of that block.
+#include "PdfPageTest.h"
+#include "PdfTools.h"
+
+#include "core/ProgramValues.h"
+#include "core/clsMacro.h"
+#include "document/CommonDialog.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/msgbox/MsgBox.h"
+#include "reports/DesignerFields.h"
+#include "reports/ReportMacroReplay.h"
+#include "reports/ReportTemplate.h"
+#include "reports/frmDefineReportTemplate.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace {
+
+// A macro line of the command and its arguments from Arg1 on.
+clsCommand designerLine(const QString& command, const QStringList& args)
+{
+    clsCommand c;
+    c.CommandName = command;
+    for (int k = 0; k < args.size(); ++k)
+        c.Arg(k + 1) = args[k];
+    return c;
+}
+
+class DesignerTest : public PdfPageTest {
+protected:
+    void SetUp() override
+    {
+        PdfPageTest::SetUp();
+        core::ResetProgramValues();
+        core::ProgramFolder = workDir() + "/prog/";
+        frmDefineReportTemplate::TemplatePath().clear();
+        main.macro = std::make_unique<clsMacro>();
+    }
+    void TearDown() override
+    {
+        core::MacroRecordingFlag = false;
+        PdfPageTest::TearDown();
+    }
+    // Draws a field of the toolbar button's kind from (x0, y0) to (x1, y1), percent of the canvas.
+    static void drawDesignerField(frmDefineReportTemplate& d, int button, double x0, double y0, double x1, double y1)
+    {
+        d.ToolbarClick(button);
+        d.CanvasMouseDown(x0, y0);
+        d.CanvasMouseMove((x0 + x1) / 2, (y0 + y1) / 2);
+        d.CanvasMouseMove(x1, y1);
+        d.CanvasMouseUp(x1, y1);
+    }
+    static QString gridValue(frmDefineReportTemplate& d, int row) { return d.MSFlexGrid1->item(row, 1)->text(); }
+    static QStringList designerEntries(frmDefineReportTemplate& d)
+    {
+        QStringList l;
+        for (int i = 0; i < d.List1->count(); ++i)
+            l << d.List1->item(i)->text();
+        return l;
+    }
+    static void selectGridRows(frmDefineReportTemplate& d, int top, int bottom)
+    {
+        d.MSFlexGrid1->clearSelection();
+        d.MSFlexGrid1->setCurrentCell(top, 1);
+        d.MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(top, 1, bottom, 1), true);
+    }
+    QString writeDesignerTemplate(const QStringList& names)
+    {
+        reports::ReportTemplate t;
+        t.layout = QStringLiteral("Portrait");
+        t.stdFormat = false;
+        double y = 10;
+        for (const QString& n : names) {
+            reports::TemplateField f;
+            f.name = n;
+            f.xOffset = 10;
+            f.yOffset = y;
+            f.xSize = 50;
+            f.ySize = 20;
+            y += 30;
+            t.fields.push_back(f);
+        }
+        const QString path = workDir() + "/t.xml";
+        QString error;
+        EXPECT_TRUE(reports::WriteTemplateFile(path, t, &error)) << error.toStdString();
+        return path;
+    }
+};
+
+} // namespace
+
+TEST_F(DesignerTest, PressMoveReleasePlacesATextFieldWithItsDefaults)
+{
+    frmDefineReportTemplate d;
+    EXPECT_TRUE(d.Button[5]->isChecked());
+    d.ToolbarClick(12);
+    EXPECT_TRUE(d.Button[12]->isChecked());
+    EXPECT_EQ(d.NewFieldName, "Text_1");
+    d.CanvasMouseDown(10, 20);
+    d.CanvasMouseMove(40, 30);
+    d.CanvasMouseUp(40, 30);
+    EXPECT_FALSE(d.Button[12]->isChecked());
+    EXPECT_FALSE(d.PlacingField);
+    ASSERT_EQ(designerEntries(d), QStringList{"Text_1"});
+    EXPECT_EQ(d.List1->currentRow(), 0);
+    // Millimetres of A4 portrait: 10 % and 30 % of 210, 20 % and 10 % of 297.
+    EXPECT_EQ(gridValue(d, 0), "21");
+    EXPECT_EQ(gridValue(d, 1), "59");
+    EXPECT_EQ(gridValue(d, 2), "63");
+    EXPECT_EQ(gridValue(d, 3), "30");
+    EXPECT_EQ(gridValue(d, 4), "center");
+    EXPECT_EQ(gridValue(d, 5), "");
+    EXPECT_EQ(gridValue(d, 6), "0");
+    d.Draw2D1->USEPDF("Text_1");
+    QString s1, s2;
+    double d1 = 1, d2 = 1;
+    bool b1 = true, b2 = true;
+    d.Draw2D1->GetAttributesProp(s1, s2, d1, d2, b1, b2);
+    EXPECT_EQ(s1, "center");
+    EXPECT_TRUE(s2.isEmpty());
+    EXPECT_EQ(d1, 0);
+    // The next field counts on.
+    drawDesignerField(d, 8, 50, 50, 90, 90);
+    EXPECT_EQ(designerEntries(d), (QStringList{"Text_1", "Graph_2"}));
+    EXPECT_EQ(gridValue(d, 8), "False");
+}
+
+TEST_F(DesignerTest, GridEditsAreCheckedBeforeTheFieldIsMadeAgain)
+{
+    platform::MsgBoxRecorder boxes;
+    frmDefineReportTemplate d;
+    drawDesignerField(d, 12, 10, 20, 40, 30);
+    const struct {
+        const char* what;
+        int top, bottom;
+        const char* answer;
+        bool refused;
+        QStringList expectedRows; // rows top..bottom afterwards
+    } rows[] = {
+        {"a number into sizes and texts", 2, 5, "20", false, {"20", "20", "20", "20"}},
+        {"a word into a geometry row", 2, 5, "left", true, {"20", "20", "20", "20"}},
+        {"a geometry value rounds", 0, 0, "12.6", false, {"13"}},
+        {"a font size that is no number", 6, 6, "big", true, {"0"}},
+        {"alignment", 4, 4, "left", false, {"left"}},
+    };
+    for (const auto& r : rows) {
+        boxes.clear();
+        selectGridRows(d, r.top, r.bottom);
+        boxes.queueInput(QString::fromLatin1(r.answer));
+        d.GridEdit();
+        QStringList now;
+        for (int row = r.top; row <= r.bottom; ++row)
+            now << gridValue(d, row);
+        EXPECT_EQ(now, r.expectedRows) << r.what;
+        const bool refused = boxes.shown().size() > 1;
+        EXPECT_EQ(refused, r.refused) << r.what;
+    }
+    // The frame follows the grid in whole millimetres.
+    d.Draw2D1->USEPDF("Text_1");
+    double x = 0, y = 0, w = 0, h = 0;
+    d.Draw2D1->GETPDFPos(x, y, w, h);
+    EXPECT_NEAR(x * d.MmPerUnitX, 13, 1e-9);
+    EXPECT_NEAR(w * d.MmPerUnitX, 20, 1e-9);
+    QString s1, s2;
+    double d1 = 0, d2 = 0;
+    bool b1 = false, b2 = false;
+    d.Draw2D1->GetAttributesProp(s1, s2, d1, d2, b1, b2);
+    EXPECT_EQ(s1, "left");
+    EXPECT_EQ(s2, "20");
+}
+
+TEST_F(DesignerTest, PopupsOfferTheKindsArguments)
+{
+    EXPECT_EQ(reports::DesignerPopupItems("Gra", {"Top", "Side"}, {"C1"}), (QStringList{"Top", "Side"}));
+    EXPECT_EQ(reports::DesignerPopupItems("Tab", {}, {}).size(), 10);
+    EXPECT_EQ(reports::DesignerPopupItems("Tab", {}, {}).back(), "Family 9");
+    EXPECT_TRUE(reports::DesignerPopupItems("Box", {"Top"}, {"C1"}).isEmpty());
+    const struct {
+        const char* entry;
+        int index;
+        const char* item;
+        const char* answer;
+        const char* expected;
+    } choices[] = {
+        {"Graph_1 & Old", 1, "Top", "", "Graph_1 & Top"},
+        {"Graph_1 & Old", 0, "Input...", "", "Graph_1"},
+        {"Table_2", 3, "Family 2", "", "Table_2 & Family 2"},
+        {"Text_3", 0, "Input...", "", "Text_3 & "},
+        {"Text_3 & x", 1, "Date / Time", "", "Text_3 & _Date_"},
+        {"Text_3", 4, "Resource string", "DRLAB01", "Text_3 & _LangRes_DRLAB01"},
+        {"Box_4", 0, "Input...", "x", "Box_4"},
+    };
+    for (const auto& c : choices)
+        EXPECT_EQ(reports::DesignerChosenEntry(c.entry, QString::fromLatin1(c.entry).left(3), c.index, c.item, c.answer),
+                  QString::fromLatin1(c.expected))
+            << c.entry << " " << c.index;
+    EXPECT_EQ(reports::DesignerImagePath("/opt/z/Reports/logo.bmp", "/opt/z/"), "/Reports/logo.bmp");
+
+    // Point tables list the curves of the main window's store only, in element order.
+    plotwerk::Draw2D& store = main.draw;
+    const struct {
+        const char* name;
+        const char* type;
+    } elements[] = {{"P1", "PNT"}, {"C1", "CRV"}, {"L1", "LIN"}, {"C2", "CRV"}};
+    for (const auto& e : elements) {
+        store.InitPSeq();
+        store.LoadLine(1, 2, 0, 0, 1, 0, 0, 0.05, -0.05);
+        store.SetStringProp("EleType", e.type);
+        store.SavePseq(e.name);
+    }
+    frmDefineReportTemplate d;
+    drawDesignerField(d, 14, 10, 10, 30, 30);
+    d.BuildFieldPopup();
+    QStringList captions;
+    for (QAction* a : d.mnuPop->actions())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{"Input...", "C1", "C2"}));
+    d.PopupChoose(2);
+    EXPECT_EQ(designerEntries(d), QStringList{"XYTable_1 & C2"});
+}
+
+TEST_F(DesignerTest, RenamingMovesTheFrameAndRefusesANameInUse)
+{
+    platform::MsgBoxRecorder boxes;
+    frmDefineReportTemplate d;
+    ASSERT_TRUE(d.LoadTemplate(writeDesignerTemplate({"Graph_3 & Top", "Graph_4"})));
+    EXPECT_EQ(d.FieldCounter, 4);
+    d.List1->setCurrentRow(0);
+    boxes.queueInput("ph_Main & Top");
+    d.RenameSelected();
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().front().defaultText, "ph_3 & Top");
+    EXPECT_EQ(designerEntries(d), (QStringList{"Graph_Main & Top", "Graph_4"}));
+    d.Draw2D1->USEPDF("Graph_Main");
+    EXPECT_TRUE(d.Draw2D1->hasCurrentFrame());
+    d.Draw2D1->USEPDF("Graph_3");
+    EXPECT_FALSE(d.Draw2D1->hasCurrentFrame());
+
+    boxes.clear();
+    d.List1->setCurrentRow(1);
+    boxes.queueInput("ph_Main");
+    d.RenameSelected();
+    EXPECT_EQ(designerEntries(d), (QStringList{"Graph_Main & Top", "Graph_4"}));
+    EXPECT_EQ(boxes.shown().size(), 2); // the question and the refusal
+    d.Draw2D1->USEPDF("Graph_4");
+    EXPECT_TRUE(d.Draw2D1->hasCurrentFrame());
+}
+
+TEST_F(DesignerTest, LandscapeKeepsCanvasUnitsAndSaveOpenKeepsTheFields)
+{
+    frmDefineReportTemplate d;
+    drawDesignerField(d, 12, 10, 20, 40, 30);
+    drawDesignerField(d, 9, 50, 50, 90, 80);
+    d.Draw2D1->USEPDF("Text_1");
+    double x0 = 0, y0 = 0, w0 = 0, h0 = 0;
+    d.Draw2D1->GETPDFPos(x0, y0, w0, h0);
+    const double portraitX = d.MmPerUnitX;
+    d.LayoutLandscape();
+    EXPECT_TRUE(d.Button[6]->isChecked());
+    EXPECT_FALSE(d.Button[5]->isChecked());
+    double x = 0, y = 0, w = 0, h = 0;
+    d.Draw2D1->USEPDF("Text_1");
+    d.Draw2D1->GETPDFPos(x, y, w, h);
+    EXPECT_DOUBLE_EQ(x, x0);
+    EXPECT_DOUBLE_EQ(w, w0);
+    EXPECT_NE(d.MmPerUnitX, portraitX);
+
+    const QString path = workDir() + "/saved.xml";
+    ASSERT_TRUE(d.SaveTemplate(path));
+    const QByteArray first = readFile(path);
+    frmDefineReportTemplate again;
+    ASSERT_TRUE(again.LoadTemplate(path));
+    EXPECT_FALSE(again.IsPortrait);
+    EXPECT_EQ(designerEntries(again), designerEntries(d));
+    EXPECT_EQ(frmDefineReportTemplate::TemplatePath(), path);
+    EXPECT_TRUE(again.windowTitle().endsWith(path));
+    ASSERT_TRUE(again.SaveTemplate(path));
+    EXPECT_EQ(readFile(path), first);
+}
+
+TEST_F(DesignerTest, PrintWhileRecordingNeedsTheSavedLayoutAndRecordsItsBlock)
+{
+    platform::MsgBoxRecorder boxes;
+    core::MacroRecordingFlag = true;
+    frmDefineReportTemplate d;
+    drawDesignerField(d, 12, 10, 20, 40, 30);
+    drawDesignerField(d, 13, 50, 50, 90, 80);
+    d.PrintNow(); // never saved
+    EXPECT_FALSE(d.PrintRequested());
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(main.macro->CountCommands(), 0);
+
+    const QString path = workDir() + "/rec.xml";
+    {
+        document::FileDialogRecorder dialogs;
+        dialogs.queuePath(path);
+        d.TemplateSave();
+    }
+    EXPECT_EQ(frmDefineReportTemplate::TemplatePath(), path);
+    d.LayoutLandscape(); // changed since the save
+    d.PrintNow();
+    EXPECT_FALSE(d.PrintRequested());
+    EXPECT_EQ(boxes.shown().size(), 2);
+    d.LayoutPortrait();
+    ASSERT_TRUE(d.SaveTemplate(path)); // the file holds the layout again
+    {
+        document::FileDialogRecorder dialogs;
+        dialogs.queuePath(path);
+        d.TemplateSave();
+    }
+    d.PrintNow();
+    EXPECT_TRUE(d.PrintRequested());
+    EXPECT_EQ(frmDefineReportTemplate::TemplatePath(), path); // the hand-over file does not rename it
+    ASSERT_EQ(main.macro->CountCommands(), 4);
+    const clsCommand& start = main.macro->Command(1);
+    EXPECT_EQ(start.CommandName, "PrintWithTemplate");
+    EXPECT_EQ(start.Arg2, path);
+    EXPECT_EQ(main.macro->Command(2).CommandName.trimmed(), "PrintWithTemplate");
+    EXPECT_EQ(main.macro->Command(2).Arg1, "Item");
+    EXPECT_EQ(main.macro->Command(2).Arg2, "Text_1");
+    EXPECT_EQ(main.macro->Command(3).Arg2, "Box_2");
+    EXPECT_EQ(main.macro->Command(4).Arg1, "End");
+    EXPECT_EQ(reports::ReadTemplateFile(reports::LastUsedTemplatePath()).fields.size(), 2u);
+}
+
+TEST_F(DesignerTest, ReplayRenamesTheFieldsByPositionAndPrints)
+{
+    platform::MsgBoxRecorder boxes;
+    const QString path = writeDesignerTemplate({"Text_1 & First", "Text_2 & Second", "Box_3"});
+    clsMacro m;
+    const QString name = QStringLiteral("PrintWithTemplate");
+    std::vector<clsCommand> block = {designerLine(name, {"Start", path}), designerLine("  " + name, {"Item", "Text_1 & Renamed"}),
+                                     designerLine(name, {"End"})};
+    ASSERT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Done);
+    EXPECT_EQ(m.PrintJobCount, 1);
+    const reports::ReportTemplate t = reports::ReadTemplateFile(reports::LastUsedTemplatePath());
+    ASSERT_EQ(t.fields.size(), 3u);
+    EXPECT_EQ(t.fields[0].name, "Text_1 & Renamed");
+    EXPECT_EQ(t.fields[1].name, "Text_2 & Second");
+    EXPECT_TRUE(RunPdfTool("pdftotext", {pdf, "-"}).contains("Renamed"));
+
+    block.insert(block.begin() + 2, 3, designerLine("  " + name, {"Item", "Box_9"}));
+    EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Failed); // four names, three fields
+    EXPECT_EQ(m.PrintJobCount, 1);
+    block[0].Arg2 = workDir() + "/missing.xml";
+    EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Failed);
+    EXPECT_EQ(boxes.lastPrompt(), "Report " + workDir() + "/missing.xml not found!");
+}
