@@ -83,8 +83,10 @@ ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMac
             continue;
         if (!playing->PDFFileName.isEmpty() && line.Arg3 != playing->PDFFileName)
             finishCollected(*playing);
-        if (!playing->PDFFileName.isEmpty())
+        if (!playing->PDFFileName.isEmpty() && !modPDFCreator::CollectedFile().isEmpty())
             continue;   // the same file: the following pages go on into it
+        if (!playing->PDFFileName.isEmpty())
+            playing->PrintJobCount = 0;   // an earlier run finished that file: a new one begins
         playing->PDFFileName = line.Arg3;
         modPDFCreator::PDFCreatorStart(playing->PDFFileName, *open, *ask != 0, *noStamp);
     }

@@ -1,6 +1,7 @@
 // The part data dialog and its macro block: OK stores and records, Cancel keeps the texts, the
 // replay stores at once or stops in the dialog.
 #include "ZolvaneTest.h"
+#include "ReportMacroLine.h"
 
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
@@ -15,16 +16,6 @@
 #include <QTimer>
 
 namespace {
-
-// A macro line of the command and its arguments from Arg1 on.
-clsCommand partDataLine(const QString& command, const QStringList& args)
-{
-    clsCommand c;
-    c.CommandName = command;
-    for (int k = 0; k < args.size(); ++k)
-        c.Arg(k + 1) = args[k];
-    return c;
-}
 
 const QStringList kPartDataSample = {"Shaft", "D-100", "O-7", "PN 42", "Ann", "second lot", "Report $W1$"};
 
@@ -50,10 +41,10 @@ protected:
     }
     static std::vector<clsCommand> partDataBlock(const QString& stop)
     {
-        clsCommand start = partDataLine("PartData", {"Start"});
+        clsCommand start = ReportMacroLine("PartData", {"Start"});
         for (int k = 0; k < 7; ++k)
             start.Arg(k + 2) = kPartDataSample[k];
-        return {start, partDataLine("PartData", {"End", stop})};
+        return {start, ReportMacroLine("PartData", {"End", stop})};
     }
 
     MainWindowStub main;

@@ -3,6 +3,7 @@
 // finishes files.
 #include "PdfPageTest.h"
 #include "PdfTools.h"
+#include "ReportMacroLine.h"
 
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
@@ -19,16 +20,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-// A macro line of the command and its arguments from Arg1 on.
-clsCommand pdfOutputLine(const QString& command, const QStringList& args)
-{
-    clsCommand c;
-    c.CommandName = command;
-    for (int k = 0; k < args.size(); ++k)
-        c.Arg(k + 1) = args[k];
-    return c;
-}
 
 class PdfOutputTest : public PdfPageTest {
 protected:
@@ -71,8 +62,8 @@ protected:
     }
     std::vector<clsCommand> pdfSettingsBlock(const QString& file, const QString& noStamp = QStringLiteral("1"))
     {
-        return {pdfOutputLine("PrinterSettings", {"Start", "PDF", file, "0", "0", noStamp}),
-                pdfOutputLine("PrinterSettings", {"End"})};
+        return {ReportMacroLine("PrinterSettings", {"Start", "PDF", file, "0", "0", noStamp}),
+                ReportMacroLine("PrinterSettings", {"End"})};
     }
 
     QStringList opened;
@@ -175,18 +166,27 @@ TEST_F(PdfOutputTest, PrinterSettingsStartContinueAndFinishFiles)
     ++m.PrintJobCount;
     // A printer block finishes the file being collected instead of dropping its pages.
     const std::vector<clsCommand> printer = {
-        pdfOutputLine("PrinterSettings", {"Start", "Printer", "PDFCreator"}), pdfOutputLine("PrinterSettings", {"End"})};
+        ReportMacroLine("PrinterSettings", {"Start", "Printer", "PDFCreator"}), ReportMacroLine("PrinterSettings", {"End"})};
     EXPECT_EQ(reports::ReplayReportBlock(main, printer, &m), engine::ReplayOutcome::Done);
     EXPECT_EQ(pdfPages(out + "B.pdf"), 1);
     EXPECT_TRUE(m.PDFFileName.isEmpty());
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
 
     const std::vector<clsCommand> missing = {
-        pdfOutputLine("PrinterSettings", {"Start", "Printer", "No such printer"}), pdfOutputLine("PrinterSettings", {"End"})};
+        ReportMacroLine("PrinterSettings", {"Start", "Printer", "No such printer"}), ReportMacroLine("PrinterSettings", {"End"})};
     EXPECT_EQ(reports::ReplayReportBlock(main, missing, &m), engine::ReplayOutcome::Failed);
     EXPECT_EQ(boxes.lastPrompt(), "Unable to set printing to No such printer");
     EXPECT_EQ(core::CurrentPrinterName, "PDFCreator");
     std::vector<clsCommand> badFlag = pdfSettingsBlock(out + "C.pdf", QStringLiteral("x"));
     EXPECT_EQ(reports::ReplayReportBlock(main, badFlag, &m), engine::ReplayOutcome::Failed);
     EXPECT_TRUE(m.PDFFileName.isEmpty());
+
+    // A second run of the same macro: the end of the first finished its file, so the same name
+    // starts a new one.
+    m.PDFFileName = out + "A.pdf";
+    m.PrintJobCount = 2;
+    ASSERT_TRUE(modPDFCreator::CollectedFile().isEmpty());
+    reports::ReplayReportBlock(main, pdfSettingsBlock(out + "A.pdf"), &m);
+    EXPECT_EQ(modPDFCreator::CollectedFile(), out + "A.pdf");
+    EXPECT_EQ(m.PrintJobCount, 0);
 }

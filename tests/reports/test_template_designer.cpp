@@ -2,6 +2,7 @@
 // popups, renaming, layouts, files, Print and its macro block and the replay of that block.
 #include "PdfPageTest.h"
 #include "PdfTools.h"
+#include "ReportMacroLine.h"
 
 #include "core/ProgramValues.h"
 #include "core/clsMacro.h"
@@ -22,16 +23,6 @@
 #include <cmath>
 
 namespace {
-
-// A macro line of the command and its arguments from Arg1 on.
-clsCommand designerLine(const QString& command, const QStringList& args)
-{
-    clsCommand c;
-    c.CommandName = command;
-    for (int k = 0; k < args.size(); ++k)
-        c.Arg(k + 1) = args[k];
-    return c;
-}
 
 class DesignerTest : public PdfPageTest {
 protected:
@@ -336,8 +327,8 @@ TEST_F(DesignerTest, ReplayRenamesTheFieldsByPositionAndPrints)
     const QString path = writeDesignerTemplate({"Text_1 & First", "Text_2 & Second", "Box_3"});
     clsMacro m;
     const QString name = QStringLiteral("PrintWithTemplate");
-    std::vector<clsCommand> block = {designerLine(name, {"Start", path}), designerLine("  " + name, {"Item", "Text_1 & Renamed"}),
-                                     designerLine(name, {"End"})};
+    std::vector<clsCommand> block = {ReportMacroLine(name, {"Start", path}), ReportMacroLine("  " + name, {"Item", "Text_1 & Renamed"}),
+                                     ReportMacroLine(name, {"End"})};
     ASSERT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Done);
     EXPECT_EQ(m.PrintJobCount, 1);
     const reports::ReportTemplate t = reports::ReadTemplateFile(reports::LastUsedTemplatePath());
@@ -346,7 +337,7 @@ TEST_F(DesignerTest, ReplayRenamesTheFieldsByPositionAndPrints)
     EXPECT_EQ(t.fields[1].name, "Text_2 & Second");
     EXPECT_TRUE(RunPdfTool("pdftotext", {pdf, "-"}).contains("Renamed"));
 
-    block.insert(block.begin() + 2, 3, designerLine("  " + name, {"Item", "Box_9"}));
+    block.insert(block.begin() + 2, 3, ReportMacroLine("  " + name, {"Item", "Box_9"}));
     EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Failed); // four names, three fields
     EXPECT_EQ(m.PrintJobCount, 1);
     block[0].Arg2 = workDir() + "/missing.xml";
