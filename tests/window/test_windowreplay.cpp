@@ -121,8 +121,9 @@ TEST_F(ReplayTest, RecordedSessionReplaysToTheSameDocument)
         block.clear();
     }
     core::MacroRunningFlag = false;
-    EXPECT_EQ(replayed, (QStringList{"CopyObj", "Rename", "InvertNormals", "InvertDevs", "AutoSeparate", "InsertDim",
-                                     "CreateView", "AxisSetup", "Delete", "RemoveView"}));
+    // the "View" block is the label click's release on the drawing
+    EXPECT_EQ(replayed, (QStringList{"CopyObj", "Rename", "InvertNormals", "InvertDevs", "AutoSeparate", "View",
+                                     "InsertDim", "CreateView", "AxisSetup", "Delete", "RemoveView"}));
     EXPECT_EQ(document(), after);
     EXPECT_FALSE(core::MacroAbortFlag);
 }

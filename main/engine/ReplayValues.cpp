@@ -1,4 +1,4 @@
-#include "macro/ReplayValues.h"
+#include "engine/ReplayValues.h"
 
 #include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
