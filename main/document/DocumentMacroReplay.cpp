@@ -73,12 +73,9 @@ ReplayOutcome loadCrv(const clsCommand& start)
 ReplayOutcome loadXyOnly(const clsCommand& start)
 {
     const QString path = macro::RecordedPath(start.Arg2);
-    const std::optional<qint32> discard = macro::RecordedInt(start.Arg3);
-    if (!discard) {
-        macro::ReportLineFailure(start, engine::KeyText(QStringLiteral("MACV02"), QStringLiteral("The macro value \"%1\" is not a whole number."))
-                                            .arg(start.Arg3));
+    const std::optional<qint32> discard = macro::RecordedIntAt(start, start.Arg3);
+    if (!discard)
         return ReplayOutcome::Failed;
-    }
     if (!docAskFlag(start.Arg4))
         return docOutcome(LoadXYOnly(path, *discard));
     frmLoadXYOnly window(docOwner()); // never shown
@@ -190,12 +187,9 @@ ReplayOutcome ReplayDocumentBlock(const std::vector<clsCommand>& block)
         return r.ok ? ReplayOutcome::Done : docFileFailure(*start, r.error);
     }
     if (name == QLatin1String("ImportDXFPointsOnly")) {
-        const std::optional<double> density = macro::RecordedNumber(start->Arg3);
-        if (!density) {
-            macro::ReportLineFailure(*start, engine::KeyText(QStringLiteral("SIMP10"), QStringLiteral("The macro value \"%1\" is not a number."))
-                                                 .arg(start->Arg3));
+        const std::optional<double> density = macro::RecordedNumberAt(*start, start->Arg3);
+        if (!density)
             return ReplayOutcome::Failed;
-        }
         QString error;
         if (LoadDXFPointsOnly(asRecorded, *density, &error) < 0)
             return docFileFailure(*start, error);

@@ -35,6 +35,11 @@ std::optional<double> RecordedExpression(const QString& text);
 // A path: "\" becomes "/"; a relative path is taken below the program folder.
 QString RecordedPath(const QString& text);
 
+// RecordedNumber and RecordedInt of a value of `line`; a text that does not read is reported
+// there (ReportLineFailure) and nothing is returned.
+std::optional<double> RecordedNumberAt(const clsCommand& line, const QString& text);
+std::optional<qint32> RecordedIntAt(const clsCommand& line, const QString& text);
+
 // The line number in the macro of a line of the block being played; 0 for another line.
 int MacroLineNumber(const clsCommand& line);
 // Reports why a line cannot be played (engine::ReportFailure) and marks it as the line at

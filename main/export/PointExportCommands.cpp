@@ -27,16 +27,6 @@ bool loadRecordedElement(const QString& name, int scope)
     return false;
 }
 
-// A whole number of the block; a text that is none fails its line.
-std::optional<qint32> csvReplayInt(const clsCommand& line, const QString& text)
-{
-    const std::optional<qint32> v = macro::RecordedInt(text);
-    if (!v)
-        macro::ReportLineFailure(line, engine::KeyText(QStringLiteral("MACV02"), QStringLiteral("The macro value \"%1\" is not a whole number."))
-                                           .arg(text));
-    return v;
-}
-
 } // namespace
 
 void mnuFileExportTVX_Click(QWidget* owner)
@@ -73,7 +63,7 @@ engine::ReplayOutcome ReplayPointExportBlock(const std::vector<clsCommand>& bloc
     if (!chosen && command != QLatin1String("ExportCSV"))
         return engine::ReplayOutcome::NotEngineBlock;
     const QString path = platform::normalizeSeparators(start->Arg2.trimmed());
-    const std::optional<qint32> scope = csvReplayInt(*start, start->Arg3);
+    const std::optional<qint32> scope = macro::RecordedIntAt(*start, start->Arg3);
     if (!scope || !loadRecordedElement(start->Arg4.trimmed(), *scope))
         return engine::ReplayOutcome::Failed;
     if (!chosen)
@@ -86,13 +76,13 @@ engine::ReplayOutcome ReplayPointExportBlock(const std::vector<clsCommand>& bloc
     for (const clsCommand& line : block)
         for (int k = 0; k < kCsvColumnCount; ++k)
             if (line.Arg1.trimmed() == CsvColumnKeyword(k)) {
-                const std::optional<qint32> flag = csvReplayInt(line, line.Arg2);
+                const std::optional<qint32> flag = macro::RecordedIntAt(line, line.Arg2);
                 if (!flag)
                     return engine::ReplayOutcome::Failed;
                 columns[size_t(k)] = {*flag != 0, line.Arg3.trimmed()};
             }
     // Blocks of older versions end before the date flag.
-    const std::optional<qint32> date = start->Arg5.trimmed().isEmpty() ? 0 : csvReplayInt(*start, start->Arg5);
+    const std::optional<qint32> date = start->Arg5.trimmed().isEmpty() ? 0 : macro::RecordedIntAt(*start, start->Arg5);
     if (!date)
         return engine::ReplayOutcome::Failed;
     return frmExportCSV::ExportCSV1(path, *scope, columns, *date == 1) ? engine::ReplayOutcome::Done

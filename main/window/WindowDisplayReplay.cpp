@@ -22,25 +22,6 @@ namespace {
 
 using engine::ReplayOutcome;
 
-// A whole number of a line, or a failure reported at the line.
-std::optional<qint32> displayInt(const clsCommand& line, const QString& text)
-{
-    const std::optional<qint32> v = macro::RecordedInt(text);
-    if (!v)
-        macro::ReportLineFailure(line, engine::KeyText(QStringLiteral("MACV02"), QStringLiteral("The macro value \"%1\" is not a whole number."))
-                                           .arg(text));
-    return v;
-}
-
-std::optional<double> displayReal(const clsCommand& line, const QString& text)
-{
-    const std::optional<double> v = macro::RecordedNumber(text);
-    if (!v)
-        macro::ReportLineFailure(line, engine::KeyText(QStringLiteral("SIMP10"), QStringLiteral("The macro value \"%1\" is not a number."))
-                                           .arg(text));
-    return v;
-}
-
 // Sets a check box of the panel as a user would: its change handling writes the panel into
 // the store's current element. No change, no handling.
 void displaySetBox(QCheckBox* box, qint32 value)
@@ -59,7 +40,7 @@ void displaySetField(QLineEdit* field, const QString& text)
 // The element property and then its panel box, from one recorded flag.
 bool displayFlag(frmMain& main, const clsCommand& line, const QString& text, const char* property, QCheckBox* box)
 {
-    const std::optional<qint32> v = displayInt(line, text);
+    const std::optional<qint32> v = macro::RecordedIntAt(line, text);
     if (!v)
         return false;
     main.Draw2D1().SetBoolProp(QString::fromLatin1(property), *v != 0);
@@ -118,7 +99,7 @@ bool sixReals(plotwerk::Draw2D& d, const clsCommand& c, const char* const (&prop
     const QString* texts[6] = {&c.Arg2, &c.Arg3, &c.Arg4, &c.Arg5, &c.Arg6, &c.Arg7};
     double values[6] = {};
     for (int k = 0; k < 6; ++k) {
-        const std::optional<double> v = displayReal(c, *texts[k]);
+        const std::optional<double> v = macro::RecordedNumberAt(c, *texts[k]);
         if (!v)
             return false; // nothing of the line is applied
         values[k] = *v;
@@ -131,7 +112,7 @@ bool sixReals(plotwerk::Draw2D& d, const clsCommand& c, const char* const (&prop
 bool othersLine(frmMain& main, const clsCommand& c)
 {
     plotwerk::Draw2D& d = main.Draw2D1();
-    const std::optional<qint32> colour = displayInt(c, c.Arg2);
+    const std::optional<qint32> colour = macro::RecordedIntAt(c, c.Arg2);
     if (!colour)
         return false;
     const QString current = d.GetPSeqName();
@@ -159,7 +140,7 @@ bool showOptionsLine(frmMain& main, const clsCommand& c)
     plotwerk::Draw2D& d = main.Draw2D1();
     const QString keyword = c.Arg1.trimmed();
     if (keyword == QLatin1String("Visible")) {
-        const std::optional<qint32> v = displayInt(c, c.Arg2);
+        const std::optional<qint32> v = macro::RecordedIntAt(c, c.Arg2);
         if (v)
             main.chkVisible_Macro(*v);
         return v.has_value();
@@ -179,13 +160,13 @@ bool showOptionsLine(frmMain& main, const clsCommand& c)
         return true;
     }
     if (keyword == QLatin1String("A")) {
-        const std::optional<double> v = displayReal(c, c.Arg2);
+        const std::optional<double> v = macro::RecordedNumberAt(c, c.Arg2);
         if (v)
             d.SetDoubleProp(QStringLiteral("A"), *v);
         return v.has_value();
     }
     if (keyword == QLatin1String("Color")) {
-        const std::optional<qint32> v = displayInt(c, c.Arg2);
+        const std::optional<qint32> v = macro::RecordedIntAt(c, c.Arg2);
         if (v)
             d.SetLongProp(QStringLiteral("Color"), *v);
         return v.has_value();
@@ -234,13 +215,13 @@ ReplayOutcome ReplayDisplayBlock(frmMain& main, const std::vector<clsCommand>& b
     plotwerk::Draw2D& d = main.Draw2D1();
 
     if (name == QLatin1String("Visible")) {
-        const std::optional<qint32> flag = displayInt(*start, start->Arg3);
+        const std::optional<qint32> flag = macro::RecordedIntAt(*start, start->Arg3);
         if (!flag || !displayOpen(main, *start, start->Arg2))
             return ReplayOutcome::Failed;
         main.chkVisible_Macro(*flag);
         for (const clsCommand& c : block)
             if (c.Arg1.trimmed() == QLatin1String("ChangeTo")) {
-                const std::optional<qint32> again = displayInt(c, c.Arg2);
+                const std::optional<qint32> again = macro::RecordedIntAt(c, c.Arg2);
                 if (!again)
                     return ReplayOutcome::Failed;
                 main.chkVisible_Macro(*again);
@@ -256,7 +237,7 @@ ReplayOutcome ReplayDisplayBlock(frmMain& main, const std::vector<clsCommand>& b
         return ReplayOutcome::Done;
     }
     if (name == QLatin1String("ShowVectors")) {
-        const std::optional<qint32> flag = displayInt(*start, start->Arg2);
+        const std::optional<qint32> flag = macro::RecordedIntAt(*start, start->Arg2);
         if (!flag)
             return ReplayOutcome::Failed;
         const QString current = d.GetPSeqName();

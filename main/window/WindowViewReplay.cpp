@@ -16,20 +16,11 @@ namespace {
 
 using engine::ReplayOutcome;
 
-std::optional<double> viewReal(const clsCommand& line, const QString& text)
-{
-    const std::optional<double> v = macro::RecordedNumber(text);
-    if (!v)
-        macro::ReportLineFailure(line, engine::KeyText(QStringLiteral("SIMP10"), QStringLiteral("The macro value \"%1\" is not a number."))
-                                           .arg(text));
-    return v;
-}
-
 ReplayOutcome setView(frmMain& main, const clsCommand& start)
 {
-    const std::optional<double> x = viewReal(start, start.Arg2);
-    const std::optional<double> y = x ? viewReal(start, start.Arg3) : std::nullopt;
-    const std::optional<double> zoom = y ? viewReal(start, start.Arg4) : std::nullopt;
+    const std::optional<double> x = macro::RecordedNumberAt(start, start.Arg2);
+    const std::optional<double> y = x ? macro::RecordedNumberAt(start, start.Arg3) : std::nullopt;
+    const std::optional<double> zoom = y ? macro::RecordedNumberAt(start, start.Arg4) : std::nullopt;
     if (!zoom)
         return ReplayOutcome::Failed;
     main.DMovX() = *x;
