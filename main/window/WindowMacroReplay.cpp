@@ -228,6 +228,14 @@ ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& bl
     if (is("InsertDim"))
         return insertDim(main, *start);
     if (is("CreateView")) {
+        // A view of that name saved already is a note, not a failure: the run goes on without
+        // saving the view (the player notes the box in its report).
+        if (main.Views().Find(start->Arg2.trimmed())) {
+            platform::MsgBox(engine::KeyText(QStringLiteral("VIEW02"), QStringLiteral("This view already exists!")),
+                             platform::vbOKOnly);
+            closeViewDialog(main);
+            return ReplayOutcome::Done;
+        }
         const bool ok = frmView::CreateView(main, start->Arg2);
         closeViewDialog(main);
         return ok ? ReplayOutcome::Done : ReplayOutcome::Failed;
