@@ -54,7 +54,7 @@ QString displayExpressionText(const std::optional<double>& v)
     return v ? engine::UserNumberText(*v) : QStringLiteral("Error");
 }
 
-bool appearanceLine(frmMain& main, const clsCommand& c)
+bool displayAppearanceLine(frmMain& main, const clsCommand& c)
 {
     if (!displayFlag(main, c, c.Arg2, "ShowPoints", main.chkShowPoints)
         || !displayFlag(main, c, c.Arg3, "ConnectPoints", main.chkConnectPoints)
@@ -71,7 +71,7 @@ bool appearanceLine(frmMain& main, const clsCommand& c)
     return displayFlag(main, c, c.Arg7, "Closed", main.chkClosed);
 }
 
-bool devTolsLine(frmMain& main, const clsCommand& c)
+bool displayDevTolsLine(frmMain& main, const clsCommand& c)
 {
     plotwerk::Draw2D& d = main.Draw2D1();
     if (const std::optional<double> amp = macro::RecordedNumber(c.Arg2))
@@ -94,7 +94,7 @@ bool devTolsLine(frmMain& main, const clsCommand& c)
 }
 
 // Six reals of a line into six properties.
-bool sixReals(plotwerk::Draw2D& d, const clsCommand& c, const char* const (&props)[6])
+bool displaySixReals(plotwerk::Draw2D& d, const clsCommand& c, const char* const (&props)[6])
 {
     const QString* texts[6] = {&c.Arg2, &c.Arg3, &c.Arg4, &c.Arg5, &c.Arg6, &c.Arg7};
     double values[6] = {};
@@ -109,7 +109,7 @@ bool sixReals(plotwerk::Draw2D& d, const clsCommand& c, const char* const (&prop
     return true;
 }
 
-bool othersLine(frmMain& main, const clsCommand& c)
+bool displayOthersLine(frmMain& main, const clsCommand& c)
 {
     plotwerk::Draw2D& d = main.Draw2D1();
     const std::optional<qint32> colour = macro::RecordedIntAt(c, c.Arg2);
@@ -135,7 +135,7 @@ bool othersLine(frmMain& main, const clsCommand& c)
 }
 
 // One line of a "ShowOptions" block after its "Start".
-bool showOptionsLine(frmMain& main, const clsCommand& c)
+bool displayShowOptionsLine(frmMain& main, const clsCommand& c)
 {
     plotwerk::Draw2D& d = main.Draw2D1();
     const QString keyword = c.Arg1.trimmed();
@@ -146,15 +146,15 @@ bool showOptionsLine(frmMain& main, const clsCommand& c)
         return v.has_value();
     }
     if (keyword == QLatin1String("Appearance"))
-        return appearanceLine(main, c);
+        return displayAppearanceLine(main, c);
     if (keyword == QLatin1String("Dev&Tols"))
-        return devTolsLine(main, c);
+        return displayDevTolsLine(main, c);
     if (keyword == QLatin1String("ABCDEF"))
-        return sixReals(d, c, {"A", "B", "C", "D", "E", "F"});
+        return displaySixReals(d, c, {"A", "B", "C", "D", "E", "F"});
     if (keyword == QLatin1String("XYZIJK"))
-        return sixReals(d, c, {"X", "Y", "Z", "U", "V", "W"});
+        return displaySixReals(d, c, {"X", "Y", "Z", "U", "V", "W"});
     if (keyword == QLatin1String("Others"))
-        return othersLine(main, c);
+        return displayOthersLine(main, c);
     if (keyword == QLatin1String("Rif")) {
         d.SetStringProp(QStringLiteral("Rif"), c.Arg2);
         return true;
@@ -185,7 +185,7 @@ bool displayOpen(frmMain& main, const clsCommand& start, const QString& name)
     return true;
 }
 
-ReplayOutcome deleteByInitial(frmMain& main, const QString& initial)
+ReplayOutcome displayDeleteByInitial(frmMain& main, const QString& initial)
 {
     plotwerk::Draw2D& d = main.Draw2D1();
     QStringList names;
@@ -201,8 +201,6 @@ ReplayOutcome deleteByInitial(frmMain& main, const QString& initial)
     main.List_UpDate();
     return ReplayOutcome::Done;
 }
-
-ReplayOutcome outcomeOf(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
 
 } // namespace
 
@@ -232,7 +230,7 @@ ReplayOutcome ReplayDisplayBlock(frmMain& main, const std::vector<clsCommand>& b
         if (!displayOpen(main, *start, start->Arg2))
             return ReplayOutcome::Failed;
         for (const clsCommand& c : block)
-            if (&c != start && !showOptionsLine(main, c))
+            if (&c != start && !displayShowOptionsLine(main, c))
                 return ReplayOutcome::Failed;
         return ReplayOutcome::Done;
     }
@@ -257,7 +255,7 @@ ReplayOutcome ReplayDisplayBlock(frmMain& main, const std::vector<clsCommand>& b
         return ReplayOutcome::Done;
     }
     if (name == QLatin1String("Delete_"))
-        return deleteByInitial(main, start->Arg2.trimmed());
+        return displayDeleteByInitial(main, start->Arg2.trimmed());
     return ReplayOutcome::NotEngineBlock;
 }
 

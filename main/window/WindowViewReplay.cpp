@@ -16,7 +16,7 @@ namespace {
 
 using engine::ReplayOutcome;
 
-ReplayOutcome setView(frmMain& main, const clsCommand& start)
+ReplayOutcome viewReplaySet(frmMain& main, const clsCommand& start)
 {
     const std::optional<double> x = macro::RecordedNumberAt(start, start.Arg2);
     const std::optional<double> y = x ? macro::RecordedNumberAt(start, start.Arg3) : std::nullopt;
@@ -30,7 +30,7 @@ ReplayOutcome setView(frmMain& main, const clsCommand& start)
     return ReplayOutcome::Done;
 }
 
-ReplayOutcome zoomBy(frmMain& main, const clsCommand& start)
+ReplayOutcome viewReplayZoomBy(frmMain& main, const clsCommand& start)
 {
     const std::optional<double> factor = macro::RecordedNumber(start.Arg2);
     // A factor of 0 or below would leave no drawing to zoom back from.
@@ -63,7 +63,7 @@ ReplayOutcome ReplayViewBlock(frmMain& main, const std::vector<clsCommand>& bloc
         return ReplayOutcome::Done;
     }
     if (name == QLatin1String("View"))
-        return setView(main, *start);
+        return viewReplaySet(main, *start);
     if (name == QLatin1String("ViewAdjust")) {
         main.DrawP(true);
         return ReplayOutcome::Done;
@@ -75,7 +75,7 @@ ReplayOutcome ReplayViewBlock(frmMain& main, const std::vector<clsCommand>& bloc
         return ReplayOutcome::Done;
     }
     if (name == QLatin1String("ZoomInOut"))
-        return zoomBy(main, *start);
+        return viewReplayZoomBy(main, *start);
     return ReplayOutcome::NotEngineBlock;
 }
 
