@@ -4,7 +4,7 @@
 #include "curveops/CurveOpsMacroReplay.h"
 #include "derived/DerivedMacroReplay.h"
 #include "dimensions/DimensionMacro.h"
-#include "document/SpecialImportReplay.h"
+#include "document/DocumentMacroReplay.h"
 #include "engine/EngineMacroReplay.h"
 #include "export/ResultExportCommands.h"
 #include "fit/FitMacroReplay.h"
@@ -41,9 +41,12 @@ void RegisterMacroCommands(frmMain& main)
     serve(macro::ControlCommandNames(), macro::ReplayControlBlock);
     serve({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane"}, engine::ReplayEngineBlock);
     serve({"CopyObj", "Delete", "Rename", "InvertNormals", "InvertDevs", "InvertSequence", "InvertAxis", "AutoSeparate",
-           "InsertDim", "AxisSetup", "CreateView", "RecallView", "RemoveView"},
+           "InsertDim", "AxisSetup", "CreateView", "RecallView", "RemoveView", "Visible", "ShowOptions", "ShowVectors",
+           "HideAll", "ShowAll", "Delete_", "WorkPlane", "View", "ViewAdjust", "ZoomToCurrent", "ZoomInOut"},
           [&main](const std::vector<clsCommand>& block) { return mainwindow::ReplayWindowBlock(main, block); });
-    serve({"ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"}, document::ReplaySpecialImportBlock);
+    serve({"New", "LoadCRV", "SaveCRV", "LoadXYOnly", "LoadASCII", "ImportDXF", "ImportDXFPointsOnly", "ImportTVX",
+           "ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"},
+          document::ReplayDocumentBlock);
     serve({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"}, fit::ReplayFitBlock);
     serve({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS", "ExportCSV", "ExportCSV1"}, exports::ReplayResultExportBlock);
     serve({"GenPts", "SelectPoints", "SortToAngle", "FFilter", "NormalizePoints", "ConvDevToPoints",

@@ -95,8 +95,9 @@ void mnuImportSpecialDXF_Click()
     const double v = numtext::ParseUserNumber(answer, &ok);
     if (ok)
         PDens = v;
+    // Recorded with ".", as every number of a macro, so the block reads alike in every locale.
     engine::RecordMacro(QStringLiteral("ImportDXFPointsOnly"), QStringLiteral("Start"), cd.FileName,
-                        engine::UserNumberText(PDens));
+                        numtext::NumberText(PDens));
     engine::RecordMacro(QStringLiteral("ImportDXFPointsOnly"), QStringLiteral("End"));
     QString error;
     if (LoadDXFPointsOnly(cd.FileName, PDens, &error) < 0)

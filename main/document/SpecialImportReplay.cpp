@@ -6,7 +6,10 @@
 #include "document/frmLoadXMLDimExp.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 #include "platform/paths/Paths.h"
+
+#include <optional>
 
 namespace document {
 namespace {
@@ -29,13 +32,11 @@ ReplayOutcome ReplaySpecialImportBlock(const std::vector<clsCommand>& block)
     if (name == QLatin1String("ImportPivoraScan"))
         return outcome(LoadPivoraScan(path));
     if (name == QLatin1String("ImportPRF")) {
-        double density = 0;
-        if (!engine::IsNumericText(start->Arg3.trimmed(), &density)) {
-            engine::ReportFailure(engine::KeyText(QStringLiteral("SIMP10"), QStringLiteral("The macro value \"%1\" is not a number."))
-                                      .arg(start->Arg3));
+        // Recorded with "."; it reads alike in every locale.
+        const std::optional<double> density = macro::RecordedNumberAt(*start, start->Arg3);
+        if (!density)
             return ReplayOutcome::Failed;
-        }
-        return outcome(LoadPFR(path, density));
+        return outcome(LoadPFR(path, *density));
     }
     if (name == QLatin1String("LoadXMLExpDim")) {
         QStringList scans;

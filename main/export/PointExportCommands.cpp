@@ -2,12 +2,16 @@
 
 #include "core/MainWindowLink.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 #include "export/frmExportCSV.h"
 #include "export/frmExportDXF.h"
 #include "export/frmExportG2.h"
 #include "export/frmExportTVX.h"
 #include "platform/paths/Paths.h"
+
+#include <optional>
 
 namespace exports {
 namespace {
@@ -59,11 +63,11 @@ engine::ReplayOutcome ReplayPointExportBlock(const std::vector<clsCommand>& bloc
     if (!chosen && command != QLatin1String("ExportCSV"))
         return engine::ReplayOutcome::NotEngineBlock;
     const QString path = platform::normalizeSeparators(start->Arg2.trimmed());
-    const int scope = start->Arg3.trimmed().toInt();
-    if (!loadRecordedElement(start->Arg4.trimmed(), scope))
+    const std::optional<qint32> scope = macro::RecordedIntAt(*start, start->Arg3);
+    if (!scope || !loadRecordedElement(start->Arg4.trimmed(), *scope))
         return engine::ReplayOutcome::Failed;
     if (!chosen)
-        return frmExportCSV::ExportCSV(path, scope) ? engine::ReplayOutcome::Done : engine::ReplayOutcome::Failed;
+        return frmExportCSV::ExportCSV(path, *scope) ? engine::ReplayOutcome::Done : engine::ReplayOutcome::Failed;
 
     // A column without its line is not written.
     CsvColumns columns;
@@ -71,10 +75,17 @@ engine::ReplayOutcome ReplayPointExportBlock(const std::vector<clsCommand>& bloc
         c = {false, QString()};
     for (const clsCommand& line : block)
         for (int k = 0; k < kCsvColumnCount; ++k)
-            if (line.Arg1.trimmed() == CsvColumnKeyword(k))
-                columns[size_t(k)] = {line.Arg2.trimmed().toInt() != 0, line.Arg3.trimmed()};
-    const bool addDate = start->Arg5.trimmed().toInt() == 1;
-    return frmExportCSV::ExportCSV1(path, scope, columns, addDate) ? engine::ReplayOutcome::Done
+            if (line.Arg1.trimmed() == CsvColumnKeyword(k)) {
+                const std::optional<qint32> flag = macro::RecordedIntAt(line, line.Arg2);
+                if (!flag)
+                    return engine::ReplayOutcome::Failed;
+                columns[size_t(k)] = {*flag != 0, line.Arg3.trimmed()};
+            }
+    // Blocks of older versions end before the date flag.
+    const std::optional<qint32> date = start->Arg5.trimmed().isEmpty() ? 0 : macro::RecordedIntAt(*start, start->Arg5);
+    if (!date)
+        return engine::ReplayOutcome::Failed;
+    return frmExportCSV::ExportCSV1(path, *scope, columns, *date == 1) ? engine::ReplayOutcome::Done
                                                                    : engine::ReplayOutcome::Failed;
 }
 

@@ -6,35 +6,30 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/frmMain.h"
+#include "window/WindowReplayParts.h"
 #include "window/frmView.h"
 
 #include <functional>
+#include <optional>
 
 namespace mainwindow {
 namespace {
 
 using engine::ReplayOutcome;
 
-// Makes the named element current; false (reported) when the store lacks it.
-bool current(frmMain& main, const QString& name)
+// A recorded value that does not read is reported at its line.
+void axisValueFailure(const clsCommand& line, const QString& text)
 {
-    if (main.Draw2D1().LoadPseqName(name))
-        return true;
-    engine::ReportFailure(engine::MissingElementText(name));
-    return false;
-}
-
-bool flagValue(const QString& text)
-{
-    double v = 0;
-    return engine::IsNumericText(text.trimmed(), &v) && v != 0;
+    macro::ReportLineFailure(line, engine::KeyText(QStringLiteral("MACV01"), QStringLiteral("The macro value \"%1\" cannot be evaluated."))
+                                       .arg(text));
 }
 
 ReplayOutcome onElement(frmMain& main, const clsCommand& start, const std::function<void(plotwerk::Draw2D&)>& act)
 {
-    if (!current(main, start.Arg2))
+    if (!ReplayMakeCurrent(main, start, start.Arg2))
         return ReplayOutcome::Failed;
     act(main.Draw2D1());
     main.List_UpDate();
@@ -49,18 +44,18 @@ ReplayOutcome rename(frmMain& main, const clsCommand& start)
                                   .replace(QLatin1Char('%'), start.Arg3));
         return ReplayOutcome::Failed;
     }
-    if (start.Arg3.isEmpty() || !current(main, start.Arg2))
+    if (start.Arg3.isEmpty() || !ReplayMakeCurrent(main, start, start.Arg2))
         return ReplayOutcome::Failed;
     d.RenamePseq(start.Arg3);
-    if (main.ActiveName() == start.Arg2)
-        main.ActiveName() = start.Arg3;
+    main.ActiveName() = start.Arg3;
+    main.MainStatusUpdate();
     main.List_UpDate();
     return ReplayOutcome::Done;
 }
 
 ReplayOutcome insertDim(frmMain& main, const clsCommand& start)
 {
-    if (!current(main, start.Arg2))
+    if (!ReplayMakeCurrent(main, start, start.Arg2))
         return ReplayOutcome::Failed;
     main.ActiveName() = start.Arg2;
     double xyz[3] = {0, 0, 0};
@@ -83,29 +78,45 @@ ReplayOutcome insertDim(frmMain& main, const clsCommand& start)
     return ok ? ReplayOutcome::Done : ReplayOutcome::Failed;
 }
 
-void axisLine(frmMain& main, const clsCommand& c)
+// One line of an "AxisSetup" block; false (reported at the line) for a value that does not read.
+bool axisLine(frmMain& main, const clsCommand& c)
 {
     const QString keyword = c.Arg1.trimmed();
     const QString value = c.Arg2.trimmed();
     bool* flags[] = {&core::ShowAxis, &core::ShowGrid, &core::AutoAxis};
     const char* flagWords[] = {"ShowAxis", "ShowGrid", "AutoAxis"};
     for (int k = 0; k < 3; ++k)
-        if (keyword == QLatin1String(flagWords[k]))
-            *flags[k] = flagValue(value);
+        if (keyword == QLatin1String(flagWords[k])) {
+            const std::optional<qint32> v = macro::RecordedInt(value);
+            if (!v) {
+                axisValueFailure(c, value);
+                return false;
+            }
+            *flags[k] = *v != 0;
+        }
     double* numbers[] = {&core::AxisXOri, &core::AxisYOri, &core::AxisXDiv, &core::AxisYDiv};
     const char* numberWords[] = {"AxisXOri", "AxisYOri", "AxisXDiv", "AxisYDiv"};
-    for (int k = 0; k < 4; ++k) {
-        double v = 0;
-        if (keyword == QLatin1String(numberWords[k]) && engine::IsNumericText(value, &v))
-            *numbers[k] = v;
-    }
+    for (int k = 0; k < 4; ++k)
+        if (keyword == QLatin1String(numberWords[k])) {
+            const std::optional<double> v = macro::RecordedNumber(value);
+            if (!v) {
+                axisValueFailure(c, value);
+                return false;
+            }
+            *numbers[k] = *v;
+        }
     if (keyword == QLatin1String("YAmp")) {
-        const modOthers::ExpressionValue v = modOthers::EvaluateExpression(value);
-        if (!v.isError() && v.toDouble() > 0)
-            core::YAmp = v.toDouble();
+        const std::optional<double> v = macro::RecordedExpression(value);
+        if (!v) {
+            axisValueFailure(c, value);
+            return false;
+        }
+        if (*v > 0)
+            core::YAmp = *v;
     }
     if (keyword == QLatin1String("End"))
         main.DrawP(false);
+    return true;
 }
 
 void closeViewDialog(frmMain& main)
@@ -114,15 +125,19 @@ void closeViewDialog(frmMain& main)
         dialog->close();
 }
 
-ReplayOutcome removeView(frmMain& main, const QString& argument)
+ReplayOutcome removeView(frmMain& main, const clsCommand& start)
 {
+    const QString& argument = start.Arg2;
     ViewCollection& views = main.Views();
-    // Blocks of older macros name the view by its position.
+    // The recorder writes the view's position; a view's name is taken as well.
     if (views.PositionOf(argument) == 0) {
-        bool ok = false;
-        const int position = argument.trimmed().toInt(&ok);
-        if (ok && position >= 1 && position <= views.Count())
-            views.Remove(position);
+        const std::optional<qint32> position = macro::RecordedInt(argument);
+        if (!position || *position < 1 || *position > views.Count()) {
+            macro::ReportLineFailure(start, engine::KeyText(QStringLiteral("MACV04"), QStringLiteral("There is no saved view at position %1."))
+                                                .arg(argument));
+            return ReplayOutcome::Failed;
+        }
+        views.Remove(*position);
         return ReplayOutcome::Done;
     }
     frmView::DeleteView(main, argument);
@@ -144,8 +159,14 @@ ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& bl
 
     if (is("AxisSetup")) {
         for (const clsCommand& c : block)
-            axisLine(main, c);
+            if (!axisLine(main, c))
+                return ReplayOutcome::Failed;
         return ReplayOutcome::Done;
+    }
+    for (const auto part : {ReplayDisplayBlock, ReplayViewBlock}) {
+        const ReplayOutcome outcome = part(main, block);
+        if (outcome != ReplayOutcome::NotEngineBlock)
+            return outcome;
     }
     if (is("AutoSeparate")) {
         // Every "Start" line of the block separates its curve.
@@ -171,7 +192,7 @@ ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& bl
         return ReplayOutcome::Failed;
 
     if (is("CopyObj")) {
-        if (!current(main, start->Arg2))
+        if (!ReplayMakeCurrent(main, *start, start->Arg2))
             return ReplayOutcome::Failed;
         return main.CopyObject(start->Arg3, true) ? ReplayOutcome::Done : ReplayOutcome::Failed;
     }
@@ -191,14 +212,14 @@ ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& bl
         });
     }
     if (is("InvertSequence")) {
-        if (!current(main, start->Arg2))
+        if (!ReplayMakeCurrent(main, *start, start->Arg2))
             return ReplayOutcome::Failed;
         const bool ok = main.InvertSequence();
         main.List_UpDate();
         return ok ? ReplayOutcome::Done : ReplayOutcome::Failed;
     }
     if (is("InvertAxis")) {
-        if (!current(main, start->Arg2))
+        if (!ReplayMakeCurrent(main, *start, start->Arg2))
             return ReplayOutcome::Failed;
         main.Draw2D1().InvertAxis();
         main.DrawP(false);
@@ -207,6 +228,14 @@ ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& bl
     if (is("InsertDim"))
         return insertDim(main, *start);
     if (is("CreateView")) {
+        // A view of that name saved already is a note, not a failure: the run goes on without
+        // saving the view (the player notes the box in its report).
+        if (main.Views().Find(start->Arg2.trimmed())) {
+            platform::MsgBox(engine::KeyText(QStringLiteral("VIEW02"), QStringLiteral("This view already exists!")),
+                             platform::vbOKOnly);
+            closeViewDialog(main);
+            return ReplayOutcome::Done;
+        }
         const bool ok = frmView::CreateView(main, start->Arg2);
         closeViewDialog(main);
         return ok ? ReplayOutcome::Done : ReplayOutcome::Failed;
@@ -217,7 +246,7 @@ ReplayOutcome ReplayWindowBlock(frmMain& main, const std::vector<clsCommand>& bl
         return ReplayOutcome::Done;
     }
     if (is("RemoveView"))
-        return removeView(main, start->Arg2);
+        return removeView(main, *start);
     // ShowMessage: the operator reads it; Cancel stops the replay.
     if (platform::MsgBox(start->Arg2, platform::vbOKCancel, QStringLiteral("Macro")) == platform::vbCancel)
         core::MacroAbortFlag = true;

@@ -8,6 +8,7 @@
 #include "core/ProgramValues.h"
 #include "core/modOthers_pick.h"
 #include "drawcontrol/Draw2D.h"
+#include "window/ElementVisibility.h"
 #include "window/ProgramIcons.h"
 
 #include <QCheckBox>
@@ -171,13 +172,7 @@ void frmMain::ShowHideAll(int index, bool visible)
     const QString code = QString::fromLatin1(kShowCodes[index]);
     RecordBlock(visible ? QStringLiteral("ShowAll") : QStringLiteral("HideAll"), {code});
     const QString keep = d.GetPSeqName();
-    const bool any = code == QLatin1String("ANY");
-    for (int i = 1; i <= d.CountPSeq(); ++i) {
-        d.LoadPseq(i);
-        if (any || d.GetStringProp(QStringLiteral("EleType")) == code)
-            d.SetBoolProp(QStringLiteral("Visible"), visible);
-    }
-    d.LoadPseqName(keep);
+    mainwindow::SetVisibleByType(d, code, visible);
     activeName_ = keep;
     SetCurveFlags(activeName_);
     DrawP(false);

@@ -121,8 +121,9 @@ TEST_F(ReplayTest, RecordedSessionReplaysToTheSameDocument)
         block.clear();
     }
     core::MacroRunningFlag = false;
-    EXPECT_EQ(replayed, (QStringList{"CopyObj", "Rename", "InvertNormals", "InvertDevs", "AutoSeparate", "InsertDim",
-                                     "CreateView", "AxisSetup", "Delete", "RemoveView"}));
+    // the "View" block is the label click's release on the drawing
+    EXPECT_EQ(replayed, (QStringList{"CopyObj", "Rename", "InvertNormals", "InvertDevs", "AutoSeparate", "View",
+                                     "InsertDim", "CreateView", "AxisSetup", "Delete", "RemoveView"}));
     EXPECT_EQ(document(), after);
     EXPECT_FALSE(core::MacroAbortFlag);
 }
@@ -145,17 +146,22 @@ TEST_F(ReplayTest, BlocksOnMissingElementsFailWithoutActingOnAnother)
                   *w, {clsCommand::Line("Rename", {"Start", "C1", "P1"}), clsCommand::Line("Rename", {"End"})}),
               engine::ReplayOutcome::Failed);
     EXPECT_TRUE(core::MacroAbortFlag);
-    // a view of a name that is saved already
-    frmView::CreateView(*w, "V");
-    core::MacroAbortFlag = false;
-    EXPECT_EQ(mainwindow::ReplayWindowBlock(
-                  *w, {clsCommand::Line("CreateView", {"Start", "v"}), clsCommand::Line("CreateView", {"End"})}),
-              engine::ReplayOutcome::Failed);
-    EXPECT_TRUE(core::MacroAbortFlag);
-    w->Views().Clear();
     core::MacroRunningFlag = false;
     EXPECT_EQ(document(), before);
     EXPECT_TRUE(recorder->shown().isEmpty()); // no box blocks an unattended run
+    // a view of a name that is saved already: a note (an OK box without icon, which a run
+    // answers and notes), the run goes on and no second view is saved
+    frmView::CreateView(*w, "V");
+    core::MacroAbortFlag = false;
+    core::MacroRunningFlag = true;
+    EXPECT_EQ(mainwindow::ReplayWindowBlock(
+                  *w, {clsCommand::Line("CreateView", {"Start", "v"}), clsCommand::Line("CreateView", {"End"})}),
+              engine::ReplayOutcome::Done);
+    core::MacroRunningFlag = false;
+    EXPECT_FALSE(core::MacroAbortFlag);
+    EXPECT_EQ(w->Views().Count(), 1);
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_EQ(recorder->shown().front().style, platform::vbOKOnly);
 }
 
 TEST_F(ReplayTest, RemoveViewOfAnOlderMacroByPosition)

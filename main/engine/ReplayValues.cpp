@@ -1,7 +1,8 @@
-#include "macro/ReplayValues.h"
+#include "engine/ReplayValues.h"
 
 #include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "platform/numtext/NumText.h"
 #include "platform/paths/Paths.h"
@@ -82,6 +83,24 @@ void ReportLineFailure(const clsCommand& line, const QString& why)
     if (n > 0)
         CurrentBlock().failedLine = n;
     engine::ReportFailure(why);
+}
+
+std::optional<double> RecordedNumberAt(const clsCommand& line, const QString& text)
+{
+    const std::optional<double> v = RecordedNumber(text);
+    if (!v)
+        ReportLineFailure(line, engine::KeyText(QStringLiteral("SIMP10"), QStringLiteral("The macro value \"%1\" is not a number."))
+                                    .arg(text));
+    return v;
+}
+
+std::optional<qint32> RecordedIntAt(const clsCommand& line, const QString& text)
+{
+    const std::optional<qint32> v = RecordedInt(text);
+    if (!v)
+        ReportLineFailure(line, engine::KeyText(QStringLiteral("MACV02"), QStringLiteral("The macro value \"%1\" is not a whole number."))
+                                    .arg(text));
+    return v;
 }
 
 } // namespace macro

@@ -1,0 +1,210 @@
+#include "document/DocumentMacroReplay.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "document/CommonDialog.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentHost.h"
+#include "document/DocumentWriter.h"
+#include "document/DxfPointsReader.h"
+#include "document/DxfReader.h"
+#include "document/SpecialImportReplay.h"
+#include "document/TravexReader.h"
+#include "document/XyOnlyReader.h"
+#include "document/frmLoadAscii.h"
+#include "document/frmLoadXYOnly.h"
+#include "engine/DialogSupport.h"
+#include "engine/ReplayValues.h"
+#include "platform/paths/Paths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <optional>
+
+namespace document {
+namespace {
+
+using engine::ReplayOutcome;
+
+ReplayOutcome docOutcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
+
+// A file of the document or an import could not be read or written: reported at the line.
+ReplayOutcome docFileFailure(const clsCommand& line, const QString& why)
+{
+    macro::ReportLineFailure(line, engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error reading the file!"))
+                                       + QStringLiteral("\n\n(") + why + QLatin1Char(')'));
+    return ReplayOutcome::Failed;
+}
+
+// The recorded ask flags count when their text reads as 1.
+bool docAskFlag(const QString& text)
+{
+    const std::optional<double> v = macro::RecordedNumber(text);
+    return v && *v == 1;
+}
+
+QWidget* docOwner()
+{
+    DocumentHost* host = documentHost();
+    return host ? host->DialogOwner() : nullptr;
+}
+
+ReplayOutcome loadCrv(const clsCommand& start)
+{
+    QString file = start.Arg2.trimmed();
+    if (file.isEmpty()) {
+        // The operator picks the document; Cancel ends the run without a message.
+        CommonDialog cd;
+        cd.Filter = QStringLiteral("File CRV (*.CRV)|*.crv|All files (*.*)|*.*");
+        if (!cd.ShowOpen(docOwner())) {
+            core::MacroAbortFlag = true;
+            return ReplayOutcome::Failed;
+        }
+        file = cd.FileName;
+    }
+    return docOutcome(FileOpenCRV(macro::RecordedPath(file), start.Arg3.trimmed() == QLatin1String("1")));
+}
+
+ReplayOutcome loadXyOnly(const clsCommand& start)
+{
+    const QString path = macro::RecordedPath(start.Arg2);
+    const std::optional<qint32> discard = macro::RecordedIntAt(start, start.Arg3);
+    if (!discard)
+        return ReplayOutcome::Failed;
+    if (!docAskFlag(start.Arg4))
+        return docOutcome(LoadXYOnly(path, *discard));
+    frmLoadXYOnly window(docOwner()); // never shown
+    window.CD1.InitDir = QFileInfo(path).path();
+    if (!window.ChooseFile()) {
+        core::MacroAbortFlag = true;
+        return ReplayOutcome::Failed;
+    }
+    return docOutcome(LoadXYOnly(window.labFileName->text(), *discard));
+}
+
+// The separators and lists of the block come with "," written as the character 14.
+QString asciiField(const QString& recorded)
+{
+    QString text = recorded;
+    return text.replace(QChar(14), QLatin1Char(','));
+}
+
+void asciiInterpretSettings(frmLoadAscii& window, const clsCommand& c)
+{
+    window.Combo3->setCurrentText(asciiField(c.Arg4.trimmed()));
+    window.Combo4->setCurrentText(asciiField(c.Arg5.trimmed()));
+    window.Combo1->setCurrentText(asciiField(c.Arg6.trimmed()));
+    QString separator = asciiField(c.Arg7.trimmed());
+    // A blank separator cannot survive in the macro file, whose fields are trimmed.
+    if (separator.isEmpty())
+        separator = QStringLiteral(" ");
+    window.Combo2->setCurrentText(separator);
+    if (const std::optional<qint32> doubled = macro::RecordedInt(c.Arg8))
+        window.chkDoubledLines->setChecked(*doubled != 0);
+}
+
+// Drives the ASCII import window as a user would. Its steps report their failures through the
+// macro error flag, which they set only while a macro runs, so the replay runs them as one.
+ReplayOutcome loadAscii(const std::vector<clsCommand>& block, const clsCommand& start)
+{
+    const bool wasRunning = core::MacroRunningFlag;
+    core::MacroRunningFlag = true;
+    core::MacroAbortFlag = false;
+    frmLoadAscii window(docOwner());
+    if (core::AppSettings.MacroRunIsVisible == 1 && wasRunning)
+        window.show();
+    const QString path = macro::RecordedPath(start.Arg2);
+    window.Text1->setText(path);
+    if (docAskFlag(start.Arg3)) {
+        window.CD3.InitDir = QFileInfo(path).path();
+        window.ChooseFile();
+    }
+    // A failure of a step shows at the next step that needs its result, as the window's
+    // own error flag is read there.
+    const clsCommand* failedAt = nullptr;
+    for (const clsCommand& c : block) {
+        const QString keyword = c.Arg1.trimmed();
+        if (keyword != QLatin1String("Interpret") && keyword != QLatin1String("Created"))
+            continue;
+        if (!core::MacroAbortFlag) {
+            if (keyword == QLatin1String("Interpret")) {
+                asciiInterpretSettings(window, c);
+                window.Command1_Click_Macro();
+            } else {
+                window.txtName->setText(c.Arg2.trimmed());
+                window.butAccept_Click_macro();
+            }
+        }
+        if (core::MacroAbortFlag) {
+            failedAt = &c;
+            break;
+        }
+    }
+    if (!failedAt && core::MacroAbortFlag)
+        failedAt = &start;
+    core::MacroRunningFlag = wasRunning;
+    core::MacroAbortFlag = false;
+    if (!failedAt)
+        return ReplayOutcome::Done;
+    // Unlike the first design of this command, a failed step stops the run at its line.
+    macro::ReportLineFailure(*failedAt, QStringLiteral("Error executing macro command LoadASCII\r\n(%1)").arg(window.Text1->text()));
+    return ReplayOutcome::Failed;
+}
+
+} // namespace
+
+ReplayOutcome ReplayDocumentBlock(const std::vector<clsCommand>& block)
+{
+    const clsCommand* start = engine::BlockLine(block, "Start");
+    if (!start)
+        return ReplayOutcome::NotEngineBlock;
+    const QString name = start->CommandName.trimmed();
+    // Names these commands pass on unchanged.
+    const QString asRecorded = platform::normalizeSeparators(start->Arg2.trimmed());
+    if (name == QLatin1String("New")) {
+        CreateNew(false);
+        return ReplayOutcome::Done;
+    }
+    if (name == QLatin1String("LoadCRV"))
+        return loadCrv(*start);
+    if (name == QLatin1String("SaveCRV")) {
+        QString error;
+        if (!FileSave(asRecorded, &error))
+            return docFileFailure(*start, error);
+        return ReplayOutcome::Done;
+    }
+    if (name == QLatin1String("LoadXYOnly"))
+        return loadXyOnly(*start);
+    if (name == QLatin1String("LoadASCII"))
+        return loadAscii(block, *start);
+    if (name == QLatin1String("ImportDXF")) {
+        const DxfImportResult r = LoadDXF(asRecorded);
+        return r.ok ? ReplayOutcome::Done : docFileFailure(*start, r.error);
+    }
+    if (name == QLatin1String("ImportDXFPointsOnly")) {
+        const std::optional<double> density = macro::RecordedNumberAt(*start, start->Arg3);
+        if (!density)
+            return ReplayOutcome::Failed;
+        QString error;
+        if (LoadDXFPointsOnly(asRecorded, *density, &error) < 0)
+            return docFileFailure(*start, error);
+        return ReplayOutcome::Done;
+    }
+    if (name == QLatin1String("ImportTVX")) {
+        QString error, last;
+        if (!LoadTVX(asRecorded, &error, &last))
+            return docFileFailure(*start, error);
+        // The tree is rebuilt once, for the block's end.
+        core::mainWindow()->ActiveName() = last;
+        core::mainWindow()->List_UpDate();
+        return ReplayOutcome::Done;
+    }
+    return ReplaySpecialImportBlock(block);
+}
+
+} // namespace document

@@ -1,0 +1,226 @@
+// Macros that open, import, restyle, view and export, played by the player through the
+// replay functions of the document, the main window and the exports: a session recorded
+// through the menus plays back on an empty program to the same document and byte-equal export
+// files, and a block that cannot play stops the run at its line with the document unchanged.
+#include "MacroTest.h"
+
+#include "derived/DerivedMacroReplay.h"
+#include "document/CommonDialog.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentMacroReplay.h"
+#include "document/DocumentWriter.h"
+#include "document/TravexReader.h"
+#include "export/ResultExportCommands.h"
+#include "export/frmExportCSV.h"
+#include "window/WindowMacroReplay.h"
+#include "window/frmView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+
+namespace {
+
+class DocumentReplayTest : public MacroTest {
+protected:
+    void SetUp() override
+    {
+        MacroTest::SetUp();
+        macro::RegisterReplay({"New", "LoadCRV", "SaveCRV", "LoadXYOnly", "LoadASCII", "ImportDXF", "ImportDXFPointsOnly",
+                               "ImportTVX", "ImportKestrinScan", "ImportPRF", "ImportPivoraScan", "LoadXMLExpDim"},
+                              document::ReplayDocumentBlock);
+        macro::RegisterReplay({"Delete", "Rename", "AxisSetup", "CreateView", "RecallView", "RemoveView", "Visible",
+                               "ShowOptions", "ShowVectors", "HideAll", "ShowAll", "Delete_", "WorkPlane", "View",
+                               "ViewAdjust", "ZoomToCurrent", "ZoomInOut"},
+                              [this](const std::vector<clsCommand>& b) { return mainwindow::ReplayWindowBlock(*w, b); });
+        macro::RegisterReplay({"SavePCL", "SaveXSTATS11", "SaveFLR", "SaveQDAS", "ExportCSV", "ExportCSV1"},
+                              exports::ReplayResultExportBlock);
+        macro::RegisterReplay({"Activate"}, derived::ReplayDerivedBlock);
+    }
+
+    // A document of a curve with deviations and a radius dimension with its tolerances, saved
+    // as a ".CRV" file at `path`; the program is then empty again.
+    void writeFixtureDocument(const QString& path)
+    {
+        addCurve("C1", {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}}, 0.01);
+        d().InitPSeq();
+        d().LoadLine(1, 12.5, 0, 0, 0, 12.53, 0, 0.05, -0.05);
+        d().SetStringProp("EleType", "DIM");
+        d().SetDoubleProp("A", 2);
+        d().SetBoolProp("Visible", true);
+        d().SavePseq("C1-R");
+        QString error;
+        ASSERT_TRUE(document::FileSave(path, &error)) << error.toStdString();
+        document::CreateNew(false);
+    }
+
+    // Everything of the store a command of these macros can change.
+    QStringList store()
+    {
+        QStringList out;
+        for (int i = 1; i <= d().CountPSeq(); ++i) {
+            const plotwerk::PSeq& e = *d().PeekPseq(i);
+            QString s = QStringLiteral("%1 %2 v%3 p%4 c%5 amp%6 a%7 col%8 /")
+                            .arg(e.PSeqName, e.EleType)
+                            .arg(e.Visible)
+                            .arg(e.ShowPoints)
+                            .arg(e.ConnectPoints)
+                            .arg(e.Amp)
+                            .arg(e.a)
+                            .arg(e.Color);
+            for (const plotwerk::Point& p : e.points())
+                s += QStringLiteral(" %1,%2,%3,%4,%5").arg(p.x).arg(p.y).arg(p.z).arg(p.d).arg(p.UT);
+            out << s;
+        }
+        for (int i = 1; i <= w->Views().Count(); ++i)
+            out << "view " + w->Views().Item(i)->ID;
+        out << "plane " + core::CurrentWorkPlane;
+        return out;
+    }
+
+    static QByteArray bytes(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+};
+
+} // namespace
+
+TEST_F(DocumentReplayTest, RecordedSessionPlaysBackToTheSameDocumentAndFiles)
+{
+    const QString fixture = workDir() + "/fixture.crv";
+    writeFixtureDocument(fixture);
+    const QString tvx = writeFile("points.dat", "$ELE (NAM=T1,TYP=APT, FLD=(X,Y,Z,U,V,W,A))\r\n"
+                                                "1.5, 2.25, 0.0, 0.0, 1.0, 0.0, 0.003\r\n"
+                                                "10.0, 20.0, 5.0\r\n$END\r\n");
+    const QString pcl = workDir() + "/out/result.pcl";
+    const QString csv = workDir() + "/out/points.csv";
+    const QString saved = workDir() + "/out/session.crv";
+    QDir().mkpath(workDir() + "/out");
+
+    record();
+    {
+        document::FileDialogRecorder files;
+        files.queuePath(fixture);
+        files.queuePath(tvx);
+        files.queuePath(pcl);
+        files.queuePath(csv);
+        files.queuePath(saved);
+        document::mnuFileOpen_Click();
+        document::mnuImportTVX_Click();
+        exports::mnuFileExportPCL_Click(w.get());
+        w->ShowHideAll(4, false); // Hide All: DIM
+        d().LoadPseqName("C1");
+        w->SetCurveFlags("C1");
+        w->chkShowPoints->click();
+        w->mnuScreenWPlane_Click("YZ");
+        w->mnuScreenZoomM_Click();
+        ASSERT_TRUE(frmView::CreateView(*w, "V1"));
+        w->RecordBlock("CreateView", {"V1"});
+        d().LoadPseqName("C1");
+        frmExportCSV dialog(w.get());
+        dialog.Combo1->setCurrentIndex(0);
+        dialog.Check2->setChecked(false);
+        ASSERT_TRUE(dialog.OKButton_Click());
+        ASSERT_TRUE(document::SaveDocumentDialog(true));
+        ASSERT_EQ(files.asked().size(), 5);
+    }
+    core::MacroRecordingFlag = false;
+    const QStringList session = store();
+    const QByteArray pclBytes = bytes(pcl), csvBytes = bytes(csv);
+    ASSERT_NE(pclBytes, "(missing)");
+    ASSERT_NE(csvBytes, "(missing)");
+    ASSERT_TRUE(session.join('\n').contains("T1 CRV"));
+    const QString macroFile = workDir() + "/session.crm";
+    ASSERT_TRUE(w->MyMacro()->SaveToFile(macroFile));
+    for (const QString& f : {pcl, csv, saved})
+        QFile::remove(f);
+
+    document::CreateNew(false);
+    ASSERT_NE(store(), session);
+    clsMacro m;
+    ASSERT_TRUE(m.LoadFromFile(macroFile));
+    const macro::RunReport report = play(m);
+    EXPECT_FALSE(report.stopped) << report.StopText().toStdString();
+    EXPECT_EQ(store(), session);
+    EXPECT_EQ(bytes(pcl), pclBytes);
+    EXPECT_EQ(bytes(csv), csvBytes);
+    EXPECT_TRUE(QFile::exists(saved));
+}
+
+TEST_F(DocumentReplayTest, LoadCrvReplacesOnlyForOneAndFindsBareNamesInTheProgramFolder)
+{
+    writeFixtureDocument(core::ProgramFolder + "doc.crv");
+    const std::vector<std::pair<QByteArray, QStringList>> cases{
+        {"1", {"C1", "C1-R"}},
+        {"0", {"OLD", "C1", "C1-R"}},
+        {"-1", {"OLD", "C1", "C1-R"}},
+        {"", {"OLD", "C1", "C1-R"}},
+    };
+    for (const auto& [flag, expected] : cases) {
+        document::CreateNew(false);
+        addElement("OLD", "PNT", 1, 1);
+        const macro::RunReport r = play("LoadCRV,Start,doc.crv," + flag + "\r\nLoadCRV,End\r\n");
+        EXPECT_FALSE(r.stopped) << flag.constData() << ": " << r.StopText().toStdString();
+        EXPECT_EQ(names(), expected) << "flag " << flag.constData();
+    }
+    // an empty name asks for the file; Cancel stops the run and loads nothing
+    document::CreateNew(false);
+    document::FileDialogRecorder files;
+    files.queueCancel();
+    const macro::RunReport r = play("LoadCRV,Start,,1\r\nLoadCRV,End\r\nViewAdjust,Start\r\nViewAdjust,End\r\n");
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.line, 1);
+    EXPECT_EQ(files.asked().size(), 1);
+    EXPECT_TRUE(names().isEmpty());
+}
+
+TEST_F(DocumentReplayTest, CsvExportWithoutAColumnLineLeavesThatColumnOut)
+{
+    addCurve("C1", {{0, 0, 0}, {10, 0, 0}, {10, 5, 0}});
+    const QString csv = workDir() + "/cols.csv";
+    const macro::RunReport r = play("ExportCSV1,Start," + csv.toUtf8() + ",0,C1,0\r\n"
+                                    "  ExportCSV1,ColN,1,N\r\n  ExportCSV1,ColX,1,X\r\n  ExportCSV1,ColY,1,Y\r\n"
+                                    "ExportCSV1,End\r\n");
+    ASSERT_FALSE(r.stopped) << r.StopText().toStdString();
+    const QList<QByteArray> lines = bytes(csv).split('\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(lines[1].trimmed(), "N;X;Y;");
+    EXPECT_EQ(lines[4].count(';'), 3);
+    EXPECT_TRUE(lines[4].startsWith("3;10"));
+}
+
+TEST_F(DocumentReplayTest, ABlockThatCannotPlayStopsTheRunAtItsLineAndChangesNothing)
+{
+    const QByteArray first = "ShowOptions,Start,C1\r\n  ShowOptions,Appearance,1,1,0,0,1,0\r\nShowOptions,End\r\n";
+    struct Case {
+        const char* what;
+        QByteArray block;
+        int line; // where the run stops
+    };
+    const std::vector<Case> cases{
+        {"Activate of a missing element", "Activate,Start,nothing\r\nActivate,End\r\n", 4},
+        {"Visible of a missing element", "Visible,Start,nothing,0\r\nVisible,End\r\n", 4},
+        {"Rename of a missing element", "Rename,Start,nothing,NEW\r\nRename,End\r\n", 4},
+        {"an ExportCSV of a missing element", "ExportCSV,Start,x.csv,0,nothing\r\nExportCSV,End\r\n", 4},
+        {"a LoadASCII of a missing file",
+         "LoadASCII,Start,nofile.txt,0\r\n  LoadASCII,Interpret,1,2,1\x0e" "2,X\x0e" "Y,.,;,0\r\n"
+         "  LoadASCII,Created,A1\r\nLoadASCII,End\r\n",
+         5},
+        {"a ShowOptions flag that is no number", "ShowOptions,Start,P1\r\n  ShowOptions,Appearance,1,x,0,0,1,0\r\nShowOptions,End\r\n", 5},
+    };
+    for (const auto& [what, bad, line] : cases) {
+        document::CreateNew(false);
+        addCurve("C1", {{0, 0, 0}, {10, 0, 0}});
+        addElement("P1", "PNT", 1, 2);
+        const macro::RunReport r = play(first + bad + "HideAll,Start,ANY\r\nHideAll,End\r\n");
+        EXPECT_TRUE(r.failed) << what;
+        EXPECT_EQ(r.line, line) << what << ": " << r.StopText().toStdString();
+        EXPECT_EQ(names(), (QStringList{"C1", "P1"})) << what;
+        EXPECT_TRUE(element("P1").Visible) << what;     // the run did not go on
+        EXPECT_FALSE(element("P1").ShowPoints && line == 4) << what; // nothing acted on another element
+        EXPECT_TRUE(element("C1").ShowPoints) << what;
+    }
+    EXPECT_TRUE(recorder->shown().isEmpty()); // no box waits in an unattended run
+}
