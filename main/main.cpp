@@ -14,6 +14,7 @@
 #include "macro/MacroCommands.h"
 #include "macro/MacroPlayer.h"
 #include "macro/MacroSetup.h"
+#include "measuring/MeasuringMacroReplay.h"
 #include "printing/FixedPages.h"
 #include "reports/TemplatePrint.h"
 #include "window/WindowMacroReplay.h"
@@ -60,6 +61,7 @@ void RegisterMacroCommands(frmMain& main)
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
     serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
+    serve({"LoadFromMRD"}, modMRD::ReplayMeasuringBlock);
     serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
         return printing::ReplayPrintBlock(main, block, [] {
             if (clsMacro* m = macro::PlayingMacro())
