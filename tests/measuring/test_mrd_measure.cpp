@@ -2,7 +2,13 @@
 // a part shifted by a known amount, and the scan mode's comparison by the real engine program.
 #include "MeasuringLinkTest.h"
 
+#include "core/PartData.h"
+#include "measuring/frmMeasureMRD.h"
 #include "measuring/modMRD_measure.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
 
 class MrdMeasureTest : public MeasuringLinkTest {
 protected:
@@ -118,4 +124,36 @@ TEST_F(MrdMeasureTest, FailedRunsLeaveDocumentAndProgram)
     EXPECT_EQ(programShape(), before);
     for (const auto& p : points("C"))
         EXPECT_EQ(p.d, 0);
+}
+
+TEST_F(MrdMeasureTest, DialogOffersVisibleCurvesAndMeasuresTheChosen)
+{
+    addLinkCurve("A", {{0, 0, 0, 1, 0, 0}, {0, 5, 0, 1, 0, 0}});
+    addLinkCurve("B", {{0, 0, 0, 1, 0, 0}});
+    d.LoadPseqName("B");
+    d.SetBoolProp("Visible", false);
+    d.SavePseq("B");
+    d.InitPSeq();
+    d.SetStringProp("EleType", "LIN");
+    d.SetBoolProp("Visible", true);
+    d.SavePseq("L");
+    setModel(0, 0.2);
+    {
+        frmMeasureMRD dlg;
+        ASSERT_EQ(dlg.List1->count(), 1);
+        EXPECT_EQ(dlg.List1->item(0)->text(), "A");
+        EXPECT_FALSE(dlg.chkAutoPrint->isEnabled());
+        // Nothing chosen: the program is still attached, nothing measured, the drawing redrawn.
+        EXPECT_TRUE(dlg.OKButton_Click().isEmpty());
+        EXPECT_FALSE(modMRD::Link().commandList.isNull());
+        EXPECT_EQ(main.drawCalls.size(), 1);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    frmMeasureMRD dlg;
+    dlg.txtOperator->setText("Ada");
+    dlg.List1->item(0)->setSelected(true);
+    EXPECT_EQ(dlg.OKButton_Click(), QStringList({"A"}));
+    EXPECT_EQ(core::PartData.Operator, "Ada");
+    for (const auto& p : points("A"))
+        EXPECT_NEAR(p.d, 0.2, 1e-12);
 }
