@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "engine/EngineReport.h"
+#include "measuring/MeridelDialogSupport.h"
 #include "measuring/modMRD_features.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -50,8 +51,7 @@ engine::ReplayOutcome ReplayMeasuringBlock(const std::vector<clsCommand>& block)
             }
         }
     } catch (const meridel::MeridelError& e) {
-        engine::ReportFailure(QStringLiteral("The measuring software did not answer as expected:\n") + e.describe(),
-                              platform::vbExclamation);
+        ReportMeridelFailure(e);
         return engine::ReplayOutcome::Failed;
     }
     return engine::ReplayOutcome::Done;

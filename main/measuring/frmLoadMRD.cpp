@@ -5,6 +5,7 @@
 #include "core/ProgramValues.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "measuring/MeridelDialogSupport.h"
 #include "measuring/modMRD_features.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -18,38 +19,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString loadMrdText(const char* key, const char* fallback)
-{
-    return engine::KeyText(QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
-
-// The meaning of a failed call for the user.
-void loadMrdReport(const meridel::MeridelError& e)
-{
-    engine::ReportFailure(QStringLiteral("The measuring software did not answer as expected:\n") + e.describe(),
-                          platform::vbExclamation);
-}
-
-} // namespace
 
 frmLoadMRD::frmLoadMRD(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmLoadMRD"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(loadMrdText("MRDI", "Get from Meridel"));
-    Frame1 = new QGroupBox(loadMrdText("MRDI01", "Parameters"));
-    labType = new QLabel(loadMrdText("MRDI02", "Element Type"));
+    setWindowTitle(modMRD::DialogText("MRDI", "Get from Meridel"));
+    Frame1 = new QGroupBox(modMRD::DialogText("MRDI01", "Parameters"));
+    labType = new QLabel(modMRD::DialogText("MRDI02", "Element Type"));
     Combo1 = new QComboBox;
     List1 = new QListWidget;
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    Label1 = new QLabel(loadMrdText("MRDI03", "Point Type"));
+    Label1 = new QLabel(modMRD::DialogText("MRDI03", "Point Type"));
     Combo2 = new QComboBox;
     labAlignName = new QLabel(QStringLiteral("Alignment"));
     Combo3 = new QComboBox;
-    OKButton = new QPushButton(loadMrdText("MRDI05", "Get!"));
-    CancelButton = new QPushButton(loadMrdText("MRDI04", "Close"));
+    OKButton = new QPushButton(modMRD::DialogText("MRDI05", "Get!"));
+    CancelButton = new QPushButton(modMRD::DialogText("MRDI04", "Close"));
     for (auto [w, name] : {std::pair<QWidget*, const char*>{Combo1, "Combo1"}, {List1, "List1"}, {Combo2, "Combo2"},
                            {Combo3, "Combo3"}, {OKButton, "OKButton"}, {CancelButton, "CancelButton"}})
         w->setObjectName(QString::fromLatin1(name));
@@ -62,19 +48,16 @@ frmLoadMRD::frmLoadMRD(QWidget* parent) : QDialog(parent)
     grid->addWidget(Combo2, 2, 1);
     grid->addWidget(labAlignName, 3, 0);
     grid->addWidget(Combo3, 3, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CancelButton);
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = modMRD::DialogButtonRow(CancelButton, OKButton);
     auto* all = new QVBoxLayout(this);
     all->addWidget(Frame1);
     all->addLayout(buttons);
     resize(402, 270);
 
     for (const char* key : {"MRDI0101", "MRDI0102", "MRDI0103", "MRDI0104"})
-        Combo1->addItem(loadMrdText(key, key));
-    Combo2->addItem(loadMrdText("MRDI0201", "Measured"));
-    Combo2->addItem(loadMrdText("MRDI0202", "Nominal"));
+        Combo1->addItem(modMRD::DialogText(key, key));
+    Combo2->addItem(modMRD::DialogText("MRDI0201", "Measured"));
+    Combo2->addItem(modMRD::DialogText("MRDI0202", "Nominal"));
     Combo2->setCurrentIndex(0);
     if (!core::MacroRunningFlag) {
         Combo1->setCurrentIndex(0);
@@ -83,7 +66,7 @@ frmLoadMRD::frmLoadMRD(QWidget* parent) : QDialog(parent)
             modMRD::ComboFeatures alignments(*Combo3);
             modMRD::FillFeatureCombo(alignments, 10);
         } catch (const meridel::MeridelError& e) {
-            loadMrdReport(e);
+            modMRD::ReportMeridelFailure(e);
         }
         Combo3->setCurrentIndex(-1);
     }
@@ -104,7 +87,7 @@ void frmLoadMRD::Combo1_Click()
         modMRD::ListWidgetFeatures list(*List1);
         modMRD::FillFeatureList(list, kind);
     } catch (const meridel::MeridelError& e) {
-        loadMrdReport(e);
+        modMRD::ReportMeridelFailure(e);
     }
     OKButton->setEnabled(false);
     Combo3->setVisible(kind == 0);
@@ -118,8 +101,8 @@ bool frmLoadMRD::ImportSelected(int kind, int pointType, const QString& alignmen
     // The buttons stay off while the import runs: it lets window events through.
     OKButton->setEnabled(false);
     CancelButton->setEnabled(false);
-    const QString caption = loadMrdText("MRDI", "Get from Meridel");
-    setWindowTitle(loadMrdText("MRDI06", "Importing..."));
+    const QString caption = modMRD::DialogText("MRDI", "Get from Meridel");
+    setWindowTitle(modMRD::DialogText("MRDI06", "Importing..."));
     bool ok = true;
     try {
         switch (kind) {
@@ -133,7 +116,7 @@ bool frmLoadMRD::ImportSelected(int kind, int pointType, const QString& alignmen
         default: break;
         }
     } catch (const meridel::MeridelError& e) {
-        loadMrdReport(e);
+        modMRD::ReportMeridelFailure(e);
         ok = false;
     }
     setWindowTitle(caption);

@@ -3,6 +3,7 @@
 #include "core/ProgramValues.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "measuring/MeridelDialogSupport.h"
 #include "measuring/RecallCommands.h"
 #include "measuring/modMRD_features.h"
 #include "platform/meridel/MeridelError.h"
@@ -21,29 +22,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString utilsText(const char* key, const char* fallback)
-{
-    return engine::KeyText(QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
-
-void utilsReport(const meridel::MeridelError& e)
-{
-    engine::ReportFailure(QStringLiteral("The measuring software did not answer as expected:\n") + e.describe(),
-                          platform::vbExclamation);
-}
-
-QHBoxLayout* utilsButtons(QPushButton* cancel, QPushButton* ok)
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(cancel);
-    row->addStretch();
-    row->addWidget(ok);
-    return row;
-}
-
-} // namespace
 
 frmMRDUtils1::frmMRDUtils1(QWidget* parent) : QDialog(parent)
 {
@@ -64,12 +42,12 @@ frmMRDUtils1::frmMRDUtils1(QWidget* parent) : QDialog(parent)
     f1->addWidget(File1);
 
     Frame2 = new QGroupBox;
-    labPartName = new QLabel(utilsText("WKP01", "Part Name"));
-    labDrawing = new QLabel(utilsText("WKP02", "Drawing"));
-    labOrder = new QLabel(utilsText("WKP03", "Order Number"));
-    labPartNumber = new QLabel(utilsText("WKP04", "Part Number"));
-    labOperator = new QLabel(utilsText("WKP05", "Operator"));
-    labNote = new QLabel(utilsText("WKP06", "Note"));
+    labPartName = new QLabel(modMRD::DialogText("WKP01", "Part Name"));
+    labDrawing = new QLabel(modMRD::DialogText("WKP02", "Drawing"));
+    labOrder = new QLabel(modMRD::DialogText("WKP03", "Order Number"));
+    labPartNumber = new QLabel(modMRD::DialogText("WKP04", "Part Number"));
+    labOperator = new QLabel(modMRD::DialogText("WKP05", "Operator"));
+    labNote = new QLabel(modMRD::DialogText("WKP06", "Note"));
     Label1 = new QLabel(QStringLiteral("Name"));
     QComboBox** combos[] = {&comboPartName, &comboDrawing, &comboOrder, &comboPartNumber,
                             &comboOperator, &comboNote,    &comboName};
@@ -79,14 +57,14 @@ frmMRDUtils1::frmMRDUtils1(QWidget* parent) : QDialog(parent)
         *combos[i] = new QComboBox;
         f2->addRow(labels[i], *combos[i]);
     }
-    CancelButton = new QPushButton(utilsText("G05", "Cancel"));
-    OKButton = new QPushButton(utilsText("G04", "OK"));
+    CancelButton = new QPushButton(modMRD::DialogText("G05", "Cancel"));
+    OKButton = new QPushButton(modMRD::DialogText("G04", "OK"));
     auto* all = new QVBoxLayout(this);
     all->addWidget(Option1[0]);
     all->addWidget(Option1[1]);
     all->addWidget(Frame1);
     all->addWidget(Frame2);
-    all->addLayout(utilsButtons(CancelButton, OKButton));
+    all->addLayout(modMRD::DialogButtonRow(CancelButton, OKButton));
 
     Option1[0]->setChecked(true);
     Option1_Click();
@@ -94,7 +72,7 @@ frmMRDUtils1::frmMRDUtils1(QWidget* parent) : QDialog(parent)
         modMRD::ComboFeatures names(*comboPartName);
         modMRD::FillFeatureList(names, 195);
     } catch (const meridel::MeridelError& e) {
-        utilsReport(e);
+        modMRD::ReportMeridelFailure(e);
     }
     for (int i = 1; i < 7; ++i) {
         (*combos[i])->clear();
@@ -136,7 +114,7 @@ bool frmMRDUtils1::OKButton_Click()
                                             modMRD::RecallScriptArguments(core::ProgramFolder, macro, values), false);
         }
     } catch (const meridel::MeridelError& e) {
-        utilsReport(e);
+        modMRD::ReportMeridelFailure(e);
         return false;
     }
     return true;
@@ -161,8 +139,8 @@ frmMRDUtils2::frmMRDUtils2(QWidget* parent) : QDialog(parent)
     Text1->setAlignment(Qt::AlignRight);
     Label1 = new QLabel(QStringLiteral("Format"));
     Combo1 = new QComboBox;
-    CancelButton = new QPushButton(utilsText("G06", "Cancel"));
-    OKButton = new QPushButton(utilsText("G04", "OK"));
+    CancelButton = new QPushButton(modMRD::DialogText("G06", "Cancel"));
+    OKButton = new QPushButton(modMRD::DialogText("G04", "OK"));
     auto* form = new QFormLayout;
     form->addRow(Label2, Text1);
     form->addRow(Label1, Combo1);
@@ -170,13 +148,13 @@ frmMRDUtils2::frmMRDUtils2(QWidget* parent) : QDialog(parent)
     all->addWidget(List1);
     all->addWidget(Frame2);
     all->addLayout(form);
-    all->addLayout(utilsButtons(CancelButton, OKButton));
+    all->addLayout(modMRD::DialogButtonRow(CancelButton, OKButton));
 
     try {
         modMRD::ListWidgetFeatures scans(*List1);
         modMRD::FillFeatureList(scans, 0);
     } catch (const meridel::MeridelError& e) {
-        utilsReport(e);
+        modMRD::ReportMeridelFailure(e);
     }
     Combo1->addItems(modMRD::ScanScriptFormats());
     Combo1->setCurrentIndex(0);
@@ -214,7 +192,7 @@ bool frmMRDUtils2::OKButton_Click()
     try {
         modMRD::AddMeridelScriptCommand(call.script, call.arguments, true);
     } catch (const meridel::MeridelError& e) {
-        utilsReport(e);
+        modMRD::ReportMeridelFailure(e);
         return false;
     }
     platform::MsgBox(QStringLiteral("Command inserted!"), platform::vbOKOnly);

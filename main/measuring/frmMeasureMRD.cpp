@@ -5,6 +5,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "measuring/MeridelDialogSupport.h"
 #include "measuring/modMRD_measure.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -21,50 +22,42 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QString measureMrdText(const char* key, const char* fallback)
-{
-    return engine::KeyText(QString::fromLatin1(key), QString::fromLatin1(fallback));
-}
-
-} // namespace
 
 frmMeasureMRD::frmMeasureMRD(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMeasureMRD"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(measureMrdText("MMRD", "Measure with Meridel"));
-    Frame1 = new QGroupBox(measureMrdText("MMRD01", "Curves to measure"));
+    setWindowTitle(modMRD::DialogText("MMRD", "Measure with Meridel"));
+    Frame1 = new QGroupBox(modMRD::DialogText("MMRD01", "Curves to measure"));
     List1 = new QListWidget;
     List1->setObjectName(QStringLiteral("List1"));
     List1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     (new QVBoxLayout(Frame1))->addWidget(List1);
 
-    Frame2 = new QGroupBox(measureMrdText("MMRD02", "Part Data"));
-    Label2 = new QLabel(measureMrdText("WKP04", "Part Number"));
+    Frame2 = new QGroupBox(modMRD::DialogText("MMRD02", "Part Data"));
+    Label2 = new QLabel(modMRD::DialogText("WKP04", "Part Number"));
     txtPartNumber = new QLineEdit(core::PartData.PartNumber);
-    Label1 = new QLabel(measureMrdText("WKP05", "Operator"));
+    Label1 = new QLabel(modMRD::DialogText("WKP05", "Operator"));
     txtOperator = new QLineEdit(core::PartData.Operator);
-    Label3 = new QLabel(measureMrdText("WKP06", "Note"));
+    Label3 = new QLabel(modMRD::DialogText("WKP06", "Note"));
     txtNote = new QLineEdit(core::PartData.Note);
     auto* partForm = new QFormLayout(Frame2);
     partForm->addRow(Label2, txtPartNumber);
     partForm->addRow(Label1, txtOperator);
     partForm->addRow(Label3, txtNote);
 
-    Frame3 = new QGroupBox(measureMrdText("MMRD03", "Execution Options"));
-    labMeasMode = new QLabel(measureMrdText("MMRD04", "Measuring Mode"));
+    Frame3 = new QGroupBox(modMRD::DialogText("MMRD03", "Execution Options"));
+    labMeasMode = new QLabel(modMRD::DialogText("MMRD04", "Measuring Mode"));
     comboMeasMode = new QComboBox;
     comboMeasMode->setObjectName(QStringLiteral("comboMeasMode"));
-    comboMeasMode->addItem(measureMrdText("MMRD0101", "Points"));
-    comboMeasMode->addItem(measureMrdText("MMRD0102", "Scan"));
+    comboMeasMode->addItem(modMRD::DialogText("MMRD0101", "Points"));
+    comboMeasMode->addItem(modMRD::DialogText("MMRD0102", "Scan"));
     comboMeasMode->setCurrentIndex(0);
-    chkAutoPrint = new QCheckBox(measureMrdText("MMRD05", "Print automatically"));
+    chkAutoPrint = new QCheckBox(modMRD::DialogText("MMRD05", "Print automatically"));
     // The main window offers no single-element page yet: nothing to print with.
     chkAutoPrint->setEnabled(false);
-    chkSaveToFile = new QCheckBox(measureMrdText("MMRD06", "Save to file"));
-    Check3 = new QCheckBox(measureMrdText("MMRD07", "Execute PP before curve measurement"));
+    chkSaveToFile = new QCheckBox(modMRD::DialogText("MMRD06", "Save to file"));
+    Check3 = new QCheckBox(modMRD::DialogText("MMRD07", "Execute PP before curve measurement"));
     labPPName = new QLabel(QString());
     Command1 = new QPushButton(QStringLiteral("..."));
     auto* options = new QGridLayout(Frame3);
@@ -76,7 +69,7 @@ frmMeasureMRD::frmMeasureMRD(QWidget* parent) : QDialog(parent)
     options->addWidget(labPPName, 4, 0);
     options->addWidget(Command1, 4, 1);
 
-    CancelButton = new QPushButton(measureMrdText("G05", "Cancel"));
+    CancelButton = new QPushButton(modMRD::DialogText("G05", "Cancel"));
     OKButton = new QPushButton(QStringLiteral("Measure!"));
     OKButton->setObjectName(QStringLiteral("OKButton"));
     auto* right = new QVBoxLayout;
@@ -85,10 +78,7 @@ frmMeasureMRD::frmMeasureMRD(QWidget* parent) : QDialog(parent)
     auto* top = new QHBoxLayout;
     top->addWidget(Frame1);
     top->addLayout(right);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(CancelButton);
-    buttons->addStretch();
-    buttons->addWidget(OKButton);
+    QHBoxLayout* buttons = modMRD::DialogButtonRow(CancelButton, OKButton);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addLayout(buttons);
@@ -125,8 +115,7 @@ QStringList frmMeasureMRD::OKButton_Click()
     try {
         modMRD::AttachActiveProgram();
     } catch (const meridel::MeridelError& e) {
-        engine::ReportFailure(QStringLiteral("The measuring software did not answer as expected:\n") + e.describe(),
-                              platform::vbExclamation);
+        modMRD::ReportMeridelFailure(e);
         return measured;
     }
     hide();
