@@ -9,6 +9,7 @@
 #include "engine/EngineReport.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QCoreApplication>
 
