@@ -14,6 +14,7 @@
 #include "macro/MacroCommands.h"
 #include "macro/MacroPlayer.h"
 #include "macro/MacroSetup.h"
+#include "measuring/MeasuringMacroReplay.h"
 #include "printing/FixedPages.h"
 #include "reports/ReportMacroReplay.h"
 #include "reports/TemplatePrint.h"
@@ -70,6 +71,7 @@ void RegisterMacroCommands(frmMain& main)
         return reports::ReplayReportBlock(main, block, macro::PlayingMacro());
     });
     macro::SetPdfFinisher([](const QString&, int printJobs) { modPDFCreator::PDFCreatorFinish(printJobs); });
+    serve({"LoadFromMRD"}, modMRD::ReplayMeasuringBlock);
     serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
         return printing::ReplayPrintBlock(main, block, [] {
             if (clsMacro* m = macro::PlayingMacro())

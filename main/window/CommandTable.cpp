@@ -12,6 +12,8 @@ using F = FollowUp;
 constexpr CommandDef kCommands[] = {
     {"mnuFileExportTVX", G::QuietStore, F::None},
     {"mnuFileExportMRD", G::PartProgram, F::None},
+    {"mnuImportMRD", G::PartProgram, F::None},
+    {"mnuMeasureMRD", G::MeasuringSoftware, F::None},
     {"mnuFileExportDXF", G::QuietStore, F::None},
     {"mnuFileExportCSV", G::QuietStore, F::None},
     {"mnuFileExportG2", G::QuietStore, F::None},

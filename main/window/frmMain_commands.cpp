@@ -18,6 +18,9 @@
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "measuring/modMRD.h"
+#include "measuring/frmLoadMRD.h"
+#include "measuring/frmMeasureMRD.h"
+#include "measuring/frmMRDUtils.h"
 #include "editors/EditorWindows.h"
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
@@ -164,6 +167,26 @@ void frmMain::connectCommands()
         {"mnuCurveAutoSep", -1, [this] { mnuCurveAutoSep_Click(); }},
         {"mnuCurveCalculateVectors", -1, once<frmCalcVectors>([this] { return frmCalcVectors::Open(this); })},
         {"mnuCurveBladeMeanLine", -1, once<frmMeanLine>([this] { return frmMeanLine::Open(this); })},
+        {"mnuImportMRD", -1,
+         [this] {
+             frmLoadMRD dlg(this);
+             dlg.exec();
+         }},
+        {"mnuMeasureMRD", -1,
+         [this] {
+             frmMeasureMRD dlg(this);
+             dlg.exec();
+         }},
+        {"mnuMeridelUtils1", -1,
+         [this] {
+             frmMRDUtils1 dlg(this);
+             dlg.exec();
+         }},
+        {"mnuMeridelUtils2", -1,
+         [this] {
+             frmMRDUtils2 dlg(this);
+             dlg.exec();
+         }},
         {"mnuUtilsAirfoil", -1,
          [this] {
              frmBladeEval dlg(this);

@@ -3,6 +3,8 @@
 #include "WindowTest.h"
 
 #include "engine/frmCalcVectors.h"
+#include "measuring/frmLoadMRD.h"
+#include "measuring/frmMRDUtils.h"
 #include "window/CommandTable.h"
 #include "window/MenuTable.h"
 
@@ -110,8 +112,17 @@ TEST_F(GuardTest, RefusalsThroughTheEntriesAndTheToolbar)
     EXPECT_FALSE(recorder->shown().at(0).isInput);
     EXPECT_EQ(recorder->lastPrompt(), w->GetText("MAC01"));
 
+    // the measuring software's entries without it running: MERRM03 and no dialog
+    recorder->clear();
+    w->RunEntry("mnuImportMRD");
+    w->RunEntry("mnuMeridelUtils2");
+    ASSERT_EQ(recorder->shown().size(), 2);
+    EXPECT_EQ(recorder->lastPrompt(), w->GetText("MERRM03"));
+    EXPECT_TRUE(w->findChildren<frmLoadMRD*>().isEmpty());
+    EXPECT_TRUE(w->findChildren<frmMRDUtils2*>().isEmpty());
+
     // entries of windows not built yet cannot be clicked
-    EXPECT_FALSE(w->MenuEntry("mnuImportMRD")->isEnabled());
+    EXPECT_FALSE(w->MenuEntry("mnuFileExportMRD")->isEnabled());
     EXPECT_FALSE(w->ToolbarButton(2, 32)->isEnabled());
 }
 

@@ -76,7 +76,7 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
-    for (const char* later : {"mnuImportMRD", "mnuFilePrintA4Q_1", "mnuFileMacroRec",
+    for (const char* later : {"mnuFilePrintA4Q_1", "mnuFileMacroRec",
                               "mnuMeasureDirect",
                               "mnuFileMacroVar"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
@@ -100,12 +100,14 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
-                            "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuUtilsAirfoil"})
+                            "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuUtilsAirfoil",
+                            "mnuImportMRD", "mnuMeasureMRD", "mnuMeridelUtils1", "mnuMeridelUtils2"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());
     // the toolbar follows the entries
-    EXPECT_FALSE(w->ToolbarButton(2, 3)->isEnabled());
+    EXPECT_TRUE(w->ToolbarButton(2, 3)->isEnabled());
+    EXPECT_EQ(w->ToolbarButton(1, 30)->isEnabled(), w->MenuEntry("mnuConstructTXT")->isEnabled());
     EXPECT_TRUE(w->ToolbarButton(1, 1)->isEnabled());
     EXPECT_TRUE(w->ToolbarButton(1, 7)->isEnabled());
     EXPECT_TRUE(w->ToolbarButton(1, 32)->isEnabled());

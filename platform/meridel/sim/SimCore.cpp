@@ -339,7 +339,10 @@ QVariant SimCore::callCommand(Handle& h, int member, const QVariantList& args)
         p.commands.erase(p.commands.begin() + at);
         h.command = at > 0 ? p.commands[size_t(at - 1)] : nullptr;
         return {};
-    case command::Text: return c.text(args.value(0).toInt(), args.value(1).toInt());
+    case command::Text:
+        if (failures_.refusedReads.count({c.name(), args.value(0).toInt()}))
+            throw simRefused("Command", member, QStringLiteral("field %1 of %2 cannot be read").arg(args.value(0).toInt()).arg(c.name()));
+        return c.text(args.value(0).toInt(), args.value(1).toInt());
     case command::SetText: writeField(c, SimField::Text, args, member); return {};
     case command::SetExpression: writeField(c, SimField::Expression, args, member); return {};
     case command::SetToggle: writeField(c, SimField::Toggle, args, member); return {};

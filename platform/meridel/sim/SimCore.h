@@ -73,6 +73,7 @@ struct SimFailures {
     bool noActiveProgram = false;  // application member 2 fails
     bool failNextRun = false;      // the next execution reports failure
     std::set<std::pair<int, int>> refusedFields;  // (command type, field) whose writes fail
+    std::set<std::pair<QString, int>> refusedReads;  // (command name, field) whose reads fail
 };
 
 // Why a run stops at a command; the program keeps the text as its last run error.
@@ -95,7 +96,10 @@ public:
     SimVec position() const { return position_; }
     void setPosition(const SimVec& p) { position_ = p; }
     bool visible() const { return visible_; }
+    bool scanRowsDone() const { return scanRowsDone_; }
     int version = 5;
+    // How long a started program may run before the run fails (external and script commands).
+    int programTimeoutMs = 120000;
     // Command types a program created through the collection starts with.
     std::vector<int> newProgramTypes{1, 19, 60};
     // Called after each answered call (the simulator's window refreshes on it).
@@ -133,6 +137,9 @@ private:
     // Scans (211, 214) and constructed circles (520), SimScan.cpp.
     void executeScan(SimProgram& program, SimCommand& c);
     void executeConstructedCircle(SimProgram& program, SimCommand& c);
+    // Script (12346) and external (175) commands, SimScript.cpp.
+    void executeScript(SimProgram& program, SimCommand& c);
+    void executeExternal(SimCommand& c);
     double fieldNumber(SimProgram& program, const SimCommand& c, int field, int index = 0);
     SimVec fieldVec(SimProgram& program, const SimCommand& c, int f0);
     void closeProgram(const std::shared_ptr<SimProgram>& program);

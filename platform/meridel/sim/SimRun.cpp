@@ -138,6 +138,12 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
     case 520:
         executeConstructedCircle(program, c);
         return;
+    case 12346:
+        executeScript(program, c);
+        return;
+    case 175:
+        executeExternal(c);
+        return;
     default:
         return;  // settings, alignments, tips, scripts: nothing to measure
     }

@@ -1,0 +1,33 @@
+#include "measuring/MeridelDialogSupport.h"
+
+#include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/meridel/MeridelError.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+namespace modMRD {
+
+QString DialogText(const char* key, const char* fallback)
+{
+    return engine::KeyText(QString::fromLatin1(key), QString::fromLatin1(fallback));
+}
+
+void ReportMeridelFailure(const meridel::MeridelError& e)
+{
+    engine::ReportFailure(QStringLiteral("The measuring software did not answer as expected:\n") + e.describe(),
+                          platform::vbExclamation);
+}
+
+QHBoxLayout* DialogButtonRow(QPushButton* cancel, QPushButton* ok)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(cancel);
+    row->addStretch();
+    row->addWidget(ok);
+    return row;
+}
+
+} // namespace modMRD

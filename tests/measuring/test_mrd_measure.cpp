@@ -1,0 +1,159 @@
+// Curves measured through the simulated measuring software: deviations of the points mode from
+// a part shifted by a known amount, and the scan mode's comparison by the real engine program.
+#include "MeasuringLinkTest.h"
+
+#include "core/PartData.h"
+#include "measuring/frmMeasureMRD.h"
+#include "measuring/modMRD_measure.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+class MrdMeasureTest : public MeasuringLinkTest {
+protected:
+    // A user's scan named like the curve, which no measurement may touch.
+    void addUsersScan(const QString& name)
+    {
+        auto c = std::make_shared<meridel::sim::SimCommand>();
+        c->type = 211;
+        c->fields[{2, 0}] = {meridel::sim::SimField::Text, name, 0};
+        program->commands.push_back(c);
+        program->commands.push_back(std::make_shared<meridel::sim::SimCommand>());
+        program->commands.back()->type = 214;
+    }
+};
+
+TEST_F(MrdMeasureTest, PointDeviationRule)
+{
+    struct Case {
+        const char* what;
+        double normal[3], move[3], deviation;
+    };
+    const Case cases[] = {
+        {"no move", {0.6, 0.8, 0}, {0, 0, 0}, 0},
+        {"zero normal", {0, 0, 0}, {0.1, 0, 0}, 0},
+        {"no move along the axis", {0, 1, 0}, {0.1, 0, 0}, 0},
+        {"axis Y, outwards", {0.6, 0.8, 0}, {0, 0.1, 0}, 0.1},
+        {"axis Y, inwards", {0.6, 0.8, 0}, {0, -0.1, 0}, -0.1},
+        {"tie keeps X", {0.7071, 0.7071, 0}, {-0.1, 0.1, 0}, -std::sqrt(0.02)},
+        {"axis Z against the normal", {0, 0.3, -0.9}, {0, 0.3, 0.4}, -0.5},
+    };
+    for (const Case& c : cases) {
+        const double p[3] = {1, 2, 3};
+        const double m[3] = {p[0] + c.move[0], p[1] + c.move[1], p[2] + c.move[2]};
+        EXPECT_NEAR(modMRD::PointDeviation(p, c.normal, m), c.deviation, 1e-12) << c.what;
+    }
+}
+
+TEST_F(MrdMeasureTest, PointsGiveTheShiftAsDeviation)
+{
+    addUsersScan("CURVE 1");
+    addLinkCurve("CURVE 1", {{0, 0, 0, 0.6, 0.8, 0}, {5, 0, 0, 0.7071, 0.7071, 0}, {9, 1, 2, 0, 0, 1}});
+    const QStringList before = programShape();
+    struct Case {
+        double shift[3];
+        double deviation[3];
+    };
+    // Point 1 measures along Y, point 2 along X (the tie), point 3 along Z.
+    const Case cases[] = {{{0, 0.1, 0}, {0.1, 0, 0}}, {{0, -0.1, 0}, {-0.1, 0, 0}},
+                          {{-0.1, 0.1, 0}, {std::sqrt(0.02), -std::sqrt(0.02), 0}}};
+    for (const Case& c : cases) {
+        setModel(0, c.shift[0], c.shift[1], c.shift[2]);
+        modMRD::AttachActiveProgram();
+        ASSERT_TRUE(modMRD::MeasurePoints("CURVE 1"));
+        const auto pts = points("CURVE 1");
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(pts[size_t(i)].d, c.deviation[i], 1e-9) << i;
+        EXPECT_EQ(programShape(), before);
+        EXPECT_EQ(modMRD::Link().addedCommands, 0);
+    }
+    // The points file: a name safe in a folder, nominal and measured of each point.
+    const QString file = modMRD::PointsFilePath("CURVE 1");
+    EXPECT_EQ(file, exchangeDir() + "CURVE_1.pts");
+    EXPECT_EQ(readFile(file), "0, 0, 0, -0.1, 0.1, 0\r\n5, 0, 0, 4.9, 0.1, 0\r\n9, 1, 2, 8.9, 1.1, 2\r\n");
+    EXPECT_EQ(modMRD::PointsFilePath("../up/x"), exchangeDir() + "___up_x.pts");
+}
+
+TEST_F(MrdMeasureTest, ScanComparesWithTheNominal)
+{
+    setModel(0.1);
+    addUsersScan("C");
+    addLinkCircle("C", 72, 10);
+    const QStringList before = programShape();
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_TRUE(modMRD::MeasureScan("C")) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(programShape(), before);
+        const auto measured = points("C$M");
+        ASSERT_EQ(measured.size(), 72u);
+        for (const auto& p : measured)
+            EXPECT_NEAR(std::hypot(p.x, p.y), 10.1, 1e-9);
+        const auto comp = points("C$COMP");
+        ASSERT_FALSE(comp.empty());
+        // 0.1 everywhere; the sign is the engine's for the comparison's fixed material side.
+        for (const auto& p : comp) {
+            EXPECT_NEAR(std::fabs(p.d), 0.1, 1e-4);
+            EXPECT_EQ(p.d > 0, comp.front().d > 0);
+        }
+        EXPECT_EQ(main.active, "C$COMP");
+    }
+    EXPECT_EQ(names().count("C$COMP"), 1);
+}
+
+TEST_F(MrdMeasureTest, FailedRunsLeaveDocumentAndProgram)
+{
+    addLinkCircle("C", 12, 10);
+    const QStringList before = programShape();
+    // A refused run: nothing imported, the added commands gone.
+    sim->failures().failNextRun = true;
+    EXPECT_FALSE(modMRD::MeasureScan("C"));
+    EXPECT_FALSE(d.HasPseqName("C$M"));
+    EXPECT_EQ(programShape(), before);
+    EXPECT_FALSE(boxes.lastPrompt().isEmpty());
+
+    // A comparison the engine cannot make keeps the comparison element of the run before.
+    addLinkCurve("C$COMP", {{1, 2, 3, 0, 0, 1}});
+    QFile::remove(core::ProgramFolder + "curve");
+    EXPECT_FALSE(modMRD::MeasureScan("C"));
+    EXPECT_EQ(points("C$COMP").size(), 1u);
+    EXPECT_EQ(programShape(), before);
+
+    sim->failures().failNextRun = true;
+    modMRD::AttachActiveProgram();
+    EXPECT_FALSE(modMRD::MeasurePoints("C"));
+    EXPECT_EQ(programShape(), before);
+    for (const auto& p : points("C"))
+        EXPECT_EQ(p.d, 0);
+}
+
+TEST_F(MrdMeasureTest, DialogOffersVisibleCurvesAndMeasuresTheChosen)
+{
+    addLinkCurve("A", {{0, 0, 0, 1, 0, 0}, {0, 5, 0, 1, 0, 0}});
+    addLinkCurve("B", {{0, 0, 0, 1, 0, 0}});
+    d.LoadPseqName("B");
+    d.SetBoolProp("Visible", false);
+    d.SavePseq("B");
+    d.InitPSeq();
+    d.SetStringProp("EleType", "LIN");
+    d.SetBoolProp("Visible", true);
+    d.SavePseq("L");
+    setModel(0, 0.2);
+    {
+        frmMeasureMRD dlg;
+        ASSERT_EQ(dlg.List1->count(), 1);
+        EXPECT_EQ(dlg.List1->item(0)->text(), "A");
+        EXPECT_FALSE(dlg.chkAutoPrint->isEnabled());
+        // Nothing chosen: the program is still attached, nothing measured, the drawing redrawn.
+        EXPECT_TRUE(dlg.OKButton_Click().isEmpty());
+        EXPECT_FALSE(modMRD::Link().commandList.isNull());
+        EXPECT_EQ(main.drawCalls.size(), 1);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    }
+    frmMeasureMRD dlg;
+    dlg.txtOperator->setText("Ada");
+    dlg.List1->item(0)->setSelected(true);
+    EXPECT_EQ(dlg.OKButton_Click(), QStringList({"A"}));
+    EXPECT_EQ(core::PartData.Operator, "Ada");
+    for (const auto& p : points("A"))
+        EXPECT_NEAR(p.d, 0.2, 1e-12);
+}
