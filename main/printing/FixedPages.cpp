@@ -5,6 +5,7 @@
 #include "core/clsCommand.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "engine/EngineMacroReplay.h"
 #include "engine/EngineReport.h"
@@ -123,12 +124,15 @@ double DrawSingleCurvePass(plotwerk::Draw2D& d, const reports::GraphicFieldHost&
     const reports::GraphicFieldView v = host.view ? host.view() : reports::GraphicFieldView{};
     const DrawingPassPlaces at = DrawingPassPlacesOf(QStringLiteral("A4Q_S"));
     d.USEPDF(kFixedDrawFrame);
-    double lo[3] = {-50, -50, -50}, hi[3] = {50, 50, 50}; // a curve without points: a plain window
+    plotwerk::Point lo, hi; // a curve without points: a plain window
+    lo.x = lo.y = lo.z = -50;
+    hi.x = hi.y = hi.z = 50;
     if (d.CountLines() > 0)
-        d.FindExt(lo[0], lo[1], lo[2], hi[0], hi[1], hi[2]);
-    const int h = v.plane == QLatin1String("YZ") ? 1 : v.plane == QLatin1String("ZX") ? 2 : 0;
-    const int vv = (h + 1) % 3;
-    d.SETPSC1(lo[h], hi[h], lo[vv], hi[vv], v.yAmp);
+        d.FindExt(lo.x, lo.y, lo.z, hi.x, hi.y, hi.z);
+    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(v.plane);
+    if (!axes)
+        axes = &plotwerk::kPlaneXY;
+    d.SETPSC1(lo.*axes->p, hi.*axes->p, lo.*axes->q, hi.*axes->q, v.yAmp);
     const double drawFactor = zoomFittedWindow(d, v, at.w, 1.0);
     const double X = d.GetXScale(), Y = d.GetYScale();
 

@@ -1,6 +1,7 @@
 #include "printing/InspectionTable.h"
 
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 
 namespace printing {
 
@@ -13,14 +14,15 @@ constexpr int kInspectionRows = 48;
 
 bool InsideDrawingWindow(const DrawingWindowBounds& b, const QString& plane, double X, double Y, double Z)
 {
-    const auto within = [&b](double h, double v) { return h >= b.xmin && h <= b.xmax && v >= b.ymin && v <= b.ymax; };
-    if (plane == QLatin1String("XY"))
-        return within(X, Y);
-    if (plane == QLatin1String("YZ"))
-        return within(Y, Z);
-    if (plane == QLatin1String("ZX"))
-        return within(Z, X);
-    return true;
+    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(plane);
+    if (!axes)
+        return true;
+    plotwerk::Point at;
+    at.x = X;
+    at.y = Y;
+    at.z = Z;
+    const double h = at.*axes->p, v = at.*axes->q;
+    return h >= b.xmin && h <= b.xmax && v >= b.ymin && v <= b.ymax;
 }
 
 void DrawInspectionTable(plotwerk::Draw2D& d, const DrawingWindowBounds& bounds, const QString& plane,

@@ -7,6 +7,7 @@
 #include "core/ProgramValues.h"
 #include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
+#include "printing/InspectionTable.h"
 #include "tests/core/MainWindowStub.h"
 
 #include <QGuiApplication>
@@ -304,6 +305,27 @@ TEST_F(InspectionPageTest, FortySevenShownRowsFillTheTable)
     EXPECT_EQ(inspectionRow(48), QStringList{"FULL"});
     EXPECT_EQ(inspectionRow(1), (QStringList{"Dia", "7.000"}));
     EXPECT_FALSE(printedText(QStringLiteral("NEXT"))) << "no name falls below the table";
+}
+
+} // namespace
+
+namespace {
+
+TEST(InspectionWindowTest, TheWorkPlaneChoosesTheLabelsCoordinates)
+{
+    const printing::DrawingWindowBounds b{-60, 60, -50, 50};
+    struct Row {
+        const char* plane;
+        double X, Y, Z;
+        bool inside;
+    } rows[] = {
+        {"XY", 60, -50, 999, true},   {"XY", 60.001, 0, 0, false}, {"YZ", 999, 60, 50, true},
+        {"YZ", 0, 0, 50.001, false},  {"ZX", -50, 999, -60, true}, {"ZX", 51, 0, 0, false},
+        {"xy", 999, 999, 999, true}, // another word lets every label pass
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(printing::InsideDrawingWindow(b, QLatin1String(r.plane), r.X, r.Y, r.Z), r.inside)
+            << r.plane << " " << r.X << " " << r.Y << " " << r.Z;
 }
 
 } // namespace
