@@ -3,6 +3,7 @@
 // and the page sent.
 #include <benchmark/benchmark.h>
 
+#include "bench/DeviationCircleDocument.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "reports/GraphicField.h"
@@ -25,18 +26,7 @@ plotwerk::Draw2D& graphicFieldDocument()
         d.SetDev(QStringLiteral("PDFCreator"));
         d.PrinterOrientation(1);
         d.PrinterScaleMode(6);   // millimetres, as a report page
-        d.InitPSeq();
-        for (int k = 0; k < kGraphicFieldPoints; ++k) {
-            const double t = 2 * M_PI * k / kGraphicFieldPoints;
-            const double dev = 0.02 * std::sin(7 * t);
-            d.LoadLine(50 * std::cos(t), 50 * std::sin(t), 0, std::cos(t), std::sin(t), 0, dev, 0.015, -0.015);
-        }
-        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-        d.SetBoolProp(QStringLiteral("Visible"), true);
-        d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-        d.SetBoolProp(QStringLiteral("ShowDev"), true);
-        d.SetDoubleProp(QStringLiteral("Amp"), 200);
-        d.SavePseq(QStringLiteral("PROFILE"));
+        SaveDeviationCircle(d, kGraphicFieldPoints, QStringLiteral("PROFILE"));
         return true;
     }();
     (void)filled;

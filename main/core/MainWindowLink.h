@@ -53,6 +53,11 @@ public:
     virtual void MainStatusUpdate() = 0;
     // Whether the element of that name is visible; it becomes the current element.
     virtual bool CheckSel(const QString& PSeqName) = 0;
+    // The display and tolerance settings of the element of that name, which becomes current.
+    virtual void InqSet(const QString& PSeqName, bool& bShowPoints, bool& bConnectPoints, bool& bShowVectors,
+                        bool& bPointNumbering, int& iPointNumberingShowEach, double& dAmp, bool& bShowTols,
+                        bool& bUseGenTols, double& dut, double& dlt, bool& bShowDev, bool& bConnectDev,
+                        bool& bHighlightDev, bool& bclosed) = 0;
     // Frames the view on the element and redraws.
     virtual void ZoomToElement(const QString& CName) = 0;
     // Chooses the work plane across the smallest extent of the current element; redraws.

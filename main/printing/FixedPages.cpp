@@ -1,13 +1,19 @@
 #include "printing/FixedPages.h"
 
+#include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/clsCommand.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "engine/EngineMacroReplay.h"
 #include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+#include "printing/CurveTablePage.h"
+#include "printing/InspectionTable.h"
+#include "reports/DimensionTable.h"
 #include "reports/StandardPageFrame.h"
 
 #include <QCoreApplication>
@@ -41,7 +47,8 @@ const QString kFixedMainFrame = QStringLiteral("MainPDF");
 
 bool ServesLayout(const QString& layout)
 {
-    return layout == QLatin1String("A4Q_1") || layout == QLatin1String("A4L_1");
+    return layout == QLatin1String("A4Q_1") || layout == QLatin1String("A4L_1") || layout == QLatin1String("A4L_INSP")
+           || layout == QLatin1String("A4Q") || layout == QLatin1String("A4Q_S");
 }
 
 void SetPageClock(std::function<QDateTime()> clock) { fixedPageClock() = std::move(clock); }
@@ -52,35 +59,32 @@ DrawingPassPlaces DrawingPassPlacesOf(const QString& layout)
         return {250, 125, 10, 170, 250, 170};
     if (layout == QLatin1String("A4L_INSP"))
         return {150, 125, 10, 170, 140, 170};
-    return {170, 180, 10, 250, 170, 250}; // "A4Q_1" and "A4Q"
+    return {170, 180, 10, 250, 170, 250}; // "A4Q_1", "A4Q" and "A4Q_S"
 }
 
-double DrawFixedPagePass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& host, const DrawingPassPlaces& at,
-                         const QString& stamp, bool resetPenPerElement)
+namespace {
+
+// The screen's zoom, corrected when the paper is narrower than the screen, then the standard
+// scale when it is not free. Returns DrawFactor of the window as fitted.
+double zoomFittedWindow(plotwerk::Draw2D& d, const reports::GraphicFieldView& v, double w, double screenFactorScale)
 {
-    const reports::GraphicFieldView v = host.view ? host.view() : reports::GraphicFieldView{};
-    d.USEPDF(kFixedDrawFrame);
-    d.SETPSC1(-50.0, 50.0, -50.0, 50.0, v.yAmp);
     const double drawFactor = d.GetXScale() / (d.GetYScale() * v.yAmp);
-
-    // The screen's zoom, corrected when the paper is narrower than the screen.
     const double q = v.screenFactor / drawFactor;
-    const double k = q >= 1 ? v.scaleFac * q : v.scaleFac * 1.1;
+    const double k = q >= 1 ? screenFactorScale * q : screenFactorScale * 1.1;
     d.SCALEPSC(k, k);
-    double X = d.GetXScale(), Y = d.GetYScale();
     if (v.scaleFree == 0) {
-        const double m = at.w / X;
-        if (const double base = reports::StandardScaleBase(m)) {
+        const double m = w / d.GetXScale();
+        if (const double base = reports::StandardScaleBase(m))
             d.SCALEPSC(m / base, m / base);
-            X = d.GetXScale();
-            Y = d.GetYScale();
-        }
     }
-    d.MOVPSC1(v.dMovX, v.dMovY);
+    return drawFactor;
+}
 
-    if (host.checkSel)
-        reports::DrawElementPass(d, host.checkSel, v.plane, host.pass, resetPenPerElement);
-
+// Axes in "DrawPDF" for the window's ranges X and Y, then the caption and the stamp in "MainPDF"
+// in the font the frame's note left there.
+void finishDrawingPass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& host, const reports::GraphicFieldView& v,
+                       const DrawingPassPlaces& at, double X, double Y, const QString& stamp)
+{
     if (v.showAxis) {
         const double step = reports::AxisTickStep(std::max(X / 10, Y / 10 * v.yAmp));
         if (v.autoAxis)
@@ -88,32 +92,113 @@ double DrawFixedPagePass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& h
         else
             d.DRAWAXIS(v.axisXOri, v.axisYOri, v.axisXDiv, v.axisYDiv, 0.01, v.showGrid, v.plane);
     }
-
-    // Caption and stamp in the font the frame's note left on "MainPDF".
     d.USEPDF(kFixedMainFrame);
     const auto text = [&](const char* key) { return host.text ? host.text(QLatin1String(key)) : QString(); };
     const QString caption = reports::ScaleCaption(text("DRLAB10"), text("DRLAB09"), v.plane, v.yAmp, at.w / X, at.h / Y);
     d.DRAWSTR(at.captionX, at.captionY, caption, QStringLiteral("left"), QStringLiteral("up"), false);
     d.DRAWSTR(at.stampX, at.stampY, stamp, QStringLiteral("right"), QStringLiteral("up"), false);
+}
+
+} // namespace
+
+double DrawFixedPagePass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& host, const DrawingPassPlaces& at,
+                         const QString& stamp, bool resetPenPerElement, DrawingWindowBounds* keptBounds)
+{
+    const reports::GraphicFieldView v = host.view ? host.view() : reports::GraphicFieldView{};
+    d.USEPDF(kFixedDrawFrame);
+    d.SETPSC1(-50.0, 50.0, -50.0, 50.0, v.yAmp);
+    const double drawFactor = zoomFittedWindow(d, v, at.w, v.scaleFac);
+    const double X = d.GetXScale(), Y = d.GetYScale();
+    d.MOVPSC1(v.dMovX, v.dMovY);
+    if (keptBounds)
+        *keptBounds = {d.GetXmin().toDouble(), d.GetXmax().toDouble(), d.GetYmin().toDouble(), d.GetYmax().toDouble()};
+
+    if (host.checkSel)
+        reports::DrawElementPass(d, host.checkSel, v.plane, host.pass, resetPenPerElement);
+    finishDrawingPass(d, host, v, at, X, Y, stamp);
     return drawFactor;
 }
 
-bool PrintFixedPage(core::MainWindowLink& link, const QString& layout)
+double DrawSingleCurvePass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& host, const QString& stamp)
 {
-    if (!ServesLayout(layout))
-        return false;
+    const reports::GraphicFieldView v = host.view ? host.view() : reports::GraphicFieldView{};
+    const DrawingPassPlaces at = DrawingPassPlacesOf(QStringLiteral("A4Q_S"));
+    d.USEPDF(kFixedDrawFrame);
+    plotwerk::Point lo, hi; // a curve without points: a plain window
+    lo.x = lo.y = lo.z = -50;
+    hi.x = hi.y = hi.z = 50;
+    if (d.CountLines() > 0)
+        d.FindExt(lo.x, lo.y, lo.z, hi.x, hi.y, hi.z);
+    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(v.plane);
+    if (!axes)
+        axes = &plotwerk::kPlaneXY;
+    d.SETPSC1(lo.*axes->p, hi.*axes->p, lo.*axes->q, hi.*axes->q, v.yAmp);
+    const double drawFactor = zoomFittedWindow(d, v, at.w, 1.0);
+    const double X = d.GetXScale(), Y = d.GetYScale();
+
+    qint32 width = 0;
+    if (!numtext::RoundToInt32(d.GetDoubleProp(QStringLiteral("D")), &width))
+        width = 0;
+    d.DrawProp();
+    d.DrawProp(0, 0, width);
+    d.DrawPSEQ(v.plane, host.pass.showMinMaxDev != 0, false, host.pass.dimFontSize);
+    finishDrawingPass(d, host, v, at, X, Y, stamp);
+    return drawFactor;
+}
+
+namespace {
+
+bool isPortraitLayout(const QString& layout)
+{
+    return layout == QLatin1String("A4Q_1") || layout == QLatin1String("A4Q") || layout == QLatin1String("A4Q_S");
+}
+
+// Steps of every page after its guard: the printer, the frame, the layout's drawing and table,
+// the end of the job, the active element current again. False when the printer failed.
+bool runFixedPage(core::MainWindowLink& link, const QString& layout, const QString& curveName)
+{
     plotwerk::Draw2D& d = link.Draw2D1();
-    if (d.CountPSeq() == 0) {
-        engine::ReportFailure(link.GetText(QStringLiteral("MERRM08")), platform::vbExclamation);
-        return false;
-    }
-    const bool portrait = layout == QLatin1String("A4Q_1");
+    const bool portrait = isPortraitLayout(layout);
+    const bool curveTable = layout == QLatin1String("A4Q") || layout == QLatin1String("A4Q_S");
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     d.SetDev(core::CurrentPrinterName.isEmpty() ? d.printerDevice().deviceName() : core::CurrentPrinterName);
-    reports::DrawStandardPageFrame(
-        d, reports::PageFrameInputsFromProgram(link, portrait ? QStringLiteral("Portrait") : QStringLiteral("Landscape")));
-    link.DrawFactor() =
-        DrawFixedPagePass(d, reports::GraphicFieldHostFromProgram(link), DrawingPassPlacesOf(layout), fixedPageStamp());
+    const reports::PageFrameInputs in =
+        reports::PageFrameInputsFromProgram(link, portrait ? QStringLiteral("Portrait") : QStringLiteral("Landscape"));
+    reports::DrawStandardPageFrame(d, in, curveTable ? CurveTableFrameExtras(in.text) : reports::PageFrameExtras{});
+    // The table pages move or narrow the drawing frame of the standard frame.
+    if (curveTable)
+        d.DFNPDF(kFixedDrawFrame, 20, 90, 170, 180);
+    else if (layout == QLatin1String("A4L_INSP"))
+        d.DFNPDF(kFixedDrawFrame, 25, 55, 150, 125);
+
+    const reports::GraphicFieldHost host = reports::GraphicFieldHostFromProgram(link);
+    const int decimals = core::AppSettings.Decimals;
+    if (layout == QLatin1String("A4Q_S")) {
+        d.LoadPseqName(curveName);
+        link.DrawFactor() = DrawSingleCurvePass(d, host, fixedPageStamp());
+        d.LoadPseqName(curveName);
+        DrawCurveTableRow(d, 1, CurveTableRowOf(link, curveName), decimals);
+    } else if (layout == QLatin1String("A4L_INSP")) {
+        DrawingWindowBounds bounds;
+        link.DrawFactor() = DrawFixedPagePass(d, host, DrawingPassPlacesOf(layout), fixedPageStamp(), true, &bounds);
+        const reports::GraphicFieldView v = host.view ? host.view() : reports::GraphicFieldView{};
+        DrawInspectionTable(d, bounds, v.plane, host.checkSel, reports::DimTableSettingsFromProgram(link));
+    } else {
+        link.DrawFactor() = DrawFixedPagePass(d, host, DrawingPassPlacesOf(layout), fixedPageStamp(), !curveTable);
+    }
+    if (layout == QLatin1String("A4Q")) {
+        int row = 0;
+        for (int i = 1; i <= d.CountPSeq() && row < kCurveTableRows; ++i) {
+            d.LoadPseq(i);
+            const QString name = d.GetPSeqName();
+            if (!link.CheckSel(name) || d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("CRV"))
+                continue;
+            const CurveTableRow r = CurveTableRowOf(link, name);
+            d.USEPDF(kFixedMainFrame);
+            DrawCurveTableRow(d, ++row, r, decimals);
+        }
+    }
+
     const bool sent = d.PrinterEndDoc();
     d.LoadPseqName(link.ActiveName());
     QGuiApplication::restoreOverrideCursor();
@@ -125,6 +210,32 @@ bool PrintFixedPage(core::MainWindowLink& link, const QString& layout)
     return sent;
 }
 
+} // namespace
+
+bool PrintFixedPage(core::MainWindowLink& link, const QString& layout)
+{
+    if (!ServesLayout(layout))
+        return false;
+    if (layout == QLatin1String("A4Q_S"))
+        return PrintSingleCurvePage(link, link.ActiveName());
+    if (link.Draw2D1().CountPSeq() == 0) {
+        engine::ReportFailure(link.GetText(QStringLiteral("MERRM08")), platform::vbExclamation);
+        return false;
+    }
+    return runFixedPage(link, layout, QString());
+}
+
+bool PrintSingleCurvePage(core::MainWindowLink& link, const QString& curveName)
+{
+    // A name that is not in the store prints nothing (never another element under its name).
+    const auto curve = link.Draw2D1().PeekPseqName(curveName);
+    if (!curve || curve->EleType != QLatin1String("CRV")) {
+        engine::ReportFailure(link.GetText(QStringLiteral("MERRM09")), platform::vbExclamation);
+        return false;
+    }
+    return runFixedPage(link, QStringLiteral("A4Q_S"), curveName);
+}
+
 engine::ReplayOutcome ReplayPrintBlock(core::MainWindowLink& link, const std::vector<clsCommand>& block,
                                        const std::function<void()>& countPage)
 {
@@ -134,18 +245,12 @@ engine::ReplayOutcome ReplayPrintBlock(core::MainWindowLink& link, const std::ve
     for (const clsCommand& line : block) {
         if (line.Arg1 == QLatin1String("Start")) {
             const QString code = line.Arg2;
-            const bool known = ServesLayout(code) || code == QLatin1String("A4L_INSP") || code == QLatin1String("A4Q")
-                               || code == QLatin1String("A4Q_S");
-            if (!known)
+            if (!ServesLayout(code))
                 continue;
             if (countPage)
                 countPage();
-            if (!ServesLayout(code)) {
-                engine::ReportFailure(QStringLiteral("This page cannot be printed yet: ") + code);
+            if (!PrintFixedPage(link, code))
                 ok = false;
-            } else if (!PrintFixedPage(link, code)) {
-                ok = false;
-            }
         } else if (line.Arg1 == QLatin1String("End")) {
             QElapsedTimer second;
             second.start();

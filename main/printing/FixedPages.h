@@ -1,9 +1,12 @@
 #pragma once
 // The fixed A4 pages of File > Print, each one print job of one sheet on the current printer:
-// "A4Q_1" (the drawing, portrait) and "A4L_1" (the drawing, landscape). A page checks that the
-// document holds an element ("MERRM08" otherwise, nothing printed), switches the control to the
-// printer, draws the standard frame and the current screen view with its scale caption and time
-// stamp, ends the job and makes the active element current again. The caller redraws the screen,
+// "A4Q_1" (the drawing, portrait), "A4L_1" (the drawing, landscape), "A4L_INSP" (the drawing
+// and the inspection table, landscape), "A4Q" (the drawing above a table of up to four visible
+// curves, portrait) and "A4Q_S" (one curve fitted to the drawing frame and its row). A page
+// checks that the document holds an element ("MERRM08" otherwise; for "A4Q_S" that the name is
+// a stored curve, "MERRM09" otherwise; nothing printed), switches the control to the printer,
+// draws the standard frame and its drawing with scale caption and time stamp, its table, ends
+// the job and makes the active element current again. The caller redraws the screen,
 // which gives the control back to it. A printer that cannot start or send the job is reported
 // (under a macro run the report sets the abort flag).
 //
@@ -36,9 +39,11 @@ namespace printing {
 // True for the layout codes this program prints (exact, case kept).
 bool ServesLayout(const QString& layout);
 
-// Prints the page of the layout; false when refused (unknown code, empty document) or when the
-// printer failed.
+// Prints the page of the layout ("A4Q_S" for the active element); false when refused (unknown
+// code, empty document, no such curve) or when the printer failed.
 bool PrintFixedPage(core::MainWindowLink& link, const QString& layout);
+// The "A4Q_S" page of the curve of that name.
+bool PrintSingleCurvePage(core::MainWindowLink& link, const QString& curveName);
 
 // The clock of the time stamp; tests set a fixed one, an empty function restores the system's.
 void SetPageClock(std::function<QDateTime()> clock);
@@ -53,9 +58,15 @@ DrawingPassPlaces DrawingPassPlacesOf(const QString& layout);
 
 // The drawing pass into "DrawPDF" (defined already) for the view of the host: fitted window,
 // the screen's zoom, the standard scale when not free, the pan, the visible elements, axes, then
-// the scale caption and the time stamp in "MainPDF". Returns DrawFactor.
+// the scale caption and the time stamp in "MainPDF". Returns DrawFactor. keptBounds, when given,
+// takes the window's bounds after the pan.
+struct DrawingWindowBounds;
 double DrawFixedPagePass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& host, const DrawingPassPlaces& at,
-                         const QString& stamp, bool resetPenPerElement = true);
+                         const QString& stamp, bool resetPenPerElement = true, DrawingWindowBounds* keptBounds = nullptr);
+// The drawing of the current element alone (a curve): the window fitted to its box in the work
+// plane, zoomed by the screen's aspect only, the standard scale when not free, no pan; pen width
+// its "D"; axes, caption and stamp as the pass. Returns DrawFactor.
+double DrawSingleCurvePass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& host, const QString& stamp);
 
 // Replays the "Print" block: each "Start" line whose code is one of the pages prints it and
 // calls countPage; the "End" line waits a second while events run.

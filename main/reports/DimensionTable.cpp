@@ -27,6 +27,10 @@ QString tableRowLabel(int row, std::initializer_list<const char*> labels)
 
 } // namespace
 
+const DimTableHead kDimTableHeads[7] = {{"G28", 1, true},   {"G29", 20, false}, {"G30", 30, false},
+                                        {"G31", 40, false}, {"G32", 50, false}, {"G33", 60, false},
+                                        {"G34", 70, false}};
+
 DimKindRow DimensionKindRow(double kind, int row)
 {
     DimKindRow r;
@@ -95,6 +99,39 @@ QString DimTableNumber(double value, bool angle, const DimTableSettings& s)
     return numtext::FileToUser(numtext::Format(value, modOthers::DecimalsFormat(decimals)));
 }
 
+void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, double nominal, double UT, double LT,
+                      const DimRowPlace& at, const DimTableSettings& s)
+{
+    const QString left = QStringLiteral("left"), right = QStringLiteral("right");
+    const DimKindRow k = DimensionKindRow(kind, row);
+    if (k.absolute)
+        W = std::abs(W);
+    if (k.hasValue)
+        d.DRAWSTR(at.valueX, at.y, DimTableNumber(W, k.valueIsAngle, s), right, at.vmode);
+    if (!k.label.isEmpty())
+        d.DRAWSTR(2, at.y, k.label, left, at.vmode);
+    if (UT == 0 && LT == 0 && nominal == 0)
+        return;
+    const bool angleCells = k.angleColumns && (s.degMinSec == 1 || at.angleCellsOneDecimalMore);
+    const double upper = nominal + UT, lower = nominal + LT;
+    double outside = 0;
+    if (W > upper)
+        outside = W - upper;
+    if (W < lower)
+        outside = W - lower;
+    d.DRAWSTR(20, at.y, DimTableNumber(nominal, angleCells, s), right, at.vmode);
+    d.DRAWSTR(60, at.y, DimTableNumber(W - nominal, angleCells, s), right, at.vmode);
+    if (UT == 0 && LT == 0)
+        return;
+    d.DRAWSTR(30, at.y, DimTableNumber(UT, angleCells, s), right, at.vmode);
+    d.DRAWSTR(40, at.y, DimTableNumber(LT, angleCells, s), right, at.vmode);
+    if (outside != 0)
+        d.DRAWSTR(70, at.y, DimTableNumber(outside, angleCells, s), right, at.vmode);
+    else if (at.gaugeTop >= 0)
+        // Below the frame the texts are suppressed; the unclipped gauge box is too.
+        DrawDevScale(d, at.gaugeTop, upper, lower, W);
+}
+
 void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
                const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s)
 {
@@ -118,15 +155,8 @@ void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, dou
     y -= p;
 
     if (LabelStyle == 0) {
-        struct Head {
-            const char* key;
-            double x;
-            bool leftAligned;
-        };
-        static const Head heads[] = {{"G28", 1, true},   {"G29", 20, false}, {"G30", 30, false}, {"G31", 40, false},
-                                     {"G32", 50, false}, {"G33", 60, false}, {"G34", 70, false}};
         d.CharProp(kTableFont, 7);
-        for (const Head& h : heads) {
+        for (const DimTableHead& h : kDimTableHeads) {
             QString head = s.text ? s.text(QLatin1String(h.key)) : QString();
             modOthers::SetFontSize1(d, head, xsize / 8, kTableFont, 7, true, false);
             d.DRAWSTR(h.x, y, head, h.leftAligned ? left : right, down, false);
@@ -161,34 +191,9 @@ void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, dou
             d.GetLine(j, X, nominal, Z, U, V, W, D, UT, LT);
             if (X != 1)
                 continue;
-            const DimKindRow k = DimensionKindRow(kind, j);
-            if (k.absolute)
-                W = std::abs(W);
-            if (k.hasValue)
-                d.DRAWSTR(valueX, y, DimTableNumber(W, k.valueIsAngle, s), right, down);
-            if (!k.label.isEmpty())
-                d.DRAWSTR(2, y, k.label, left, down);
             if (LabelStyle == 1)
                 UT = LT = nominal = 0;
-            if (UT != 0 || LT != 0 || nominal != 0) {
-                const double upper = nominal + UT, lower = nominal + LT;
-                double outside = 0;
-                if (W > upper)
-                    outside = W - upper;
-                if (W < lower)
-                    outside = W - lower;
-                d.DRAWSTR(20, y, DimTableNumber(nominal, k.angleColumns, s), right, down);
-                d.DRAWSTR(60, y, DimTableNumber(W - nominal, k.angleColumns, s), right, down);
-                if (UT != 0 || LT != 0) {
-                    d.DRAWSTR(30, y, DimTableNumber(UT, k.angleColumns, s), right, down);
-                    d.DRAWSTR(40, y, DimTableNumber(LT, k.angleColumns, s), right, down);
-                    if (outside != 0)
-                        d.DRAWSTR(70, y, DimTableNumber(outside, k.angleColumns, s), right, down);
-                    else if (y >= 0)
-                        // Below the frame the texts are suppressed; the unclipped gauge box is too.
-                        DrawDevScale(d, y, upper, lower, W);
-                }
-            }
+            DrawDimensionRow(d, kind, j, W, nominal, UT, LT, {valueX, y, down, y, true}, s);
             y -= p;
             if (y == 0)
                 return;

@@ -33,6 +33,14 @@ struct DimKindRow {
 // table give no label and no value.
 DimKindRow DimensionKindRow(double kind, int row);
 
+// The column heads of a table window 72 wide: name, nominal, tolerances, value, deviation, outside.
+struct DimTableHead {
+    const char* key;
+    double x;
+    bool leftAligned;
+};
+extern const DimTableHead kDimTableHeads[7];
+
 struct DimTableSettings {
     int decimals = 3;       // "Decimals"
     int degMinSec = 1;      // "DegMinSec": 1 prints angles as degrees, minutes, seconds
@@ -42,6 +50,24 @@ DimTableSettings DimTableSettingsFromProgram(core::MainWindowLink& link);
 
 // A linear value ("####0." and `decimals` zeros) or an angle, with the user's decimal sign.
 QString DimTableNumber(double value, bool angle, const DimTableSettings& s);
+
+// Where a characteristic row goes: its value at valueX, label at x 2 and the other cells at
+// their columns, all at y in the vertical mode vmode ("up" or "down"); the gauge's top edge.
+struct DimRowPlace {
+    double valueX;
+    double y;
+    QString vmode;
+    double gaugeTop;
+    // Angles not in degrees, minutes, seconds: the cells besides the value with one decimal
+    // more too (the template's table), or with the linear decimals (the inspection page).
+    bool angleCellsOneDecimalMore = true;
+};
+// One shown row `row` (1-based) of a dimension of kind `kind`: value and label by the kind
+// table, then, where a nominal or tolerance is given, nominal and deviation, and where a
+// tolerance is given, the tolerances and either the amount outside the band or the gauge (not
+// drawn when gaugeTop is below 0).
+void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, double nominal, double UT, double LT,
+                      const DimRowPlace& at, const DimTableSettings& s);
 
 // labelStyle 0: border and column heads; 1: compact (names, labels, values at x 68); other
 // values: no window, no border, no heads, values at x 0. A fontSize of 0 becomes 6. A row whose

@@ -294,7 +294,7 @@ public:
     void InqSet(const QString& PSeqName, bool& bShowPoints, bool& bConnectPoints, bool& bShowVectors,
                 bool& bPointNumbering, int& iPointNumberingShowEach, double& dAmp, bool& bShowTols,
                 bool& bUseGenTols, double& dut, double& dlt, bool& bShowDev, bool& bConnectDev, bool& bHighlightDev,
-                bool& bclosed);
+                bool& bclosed) override;
     void SetAllDims();
     void ShowAppearanceFrames();
     // Leaves no element current: ActiveName empty, no tree node selected, the store's current

@@ -53,9 +53,8 @@ void frmMain::mnuFilePrint_Click(const QString& layout)
     else
         return;
     unsetCursor();
-    // The table of one curve leaves the drawing as the painter left it.
-    if (layout != QLatin1String("A4Q_S"))
-        DrawP(false);
+    // The redraw gives the drawing control back to the screen.
+    DrawP(false);
     RecordBlock(QStringLiteral("Print"), {layout});
 }
 

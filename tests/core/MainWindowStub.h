@@ -70,6 +70,27 @@ public:
     void UpDateCurveFlags(const QString& name, bool) override { updatedFlagsNames << name; }
     void MainStatusUpdate() override { ++statusUpdates; }
     bool CheckSel(const QString& name) override { return draw.LoadPseqName(name) && draw.GetBoolProp("Visible"); }
+    void InqSet(const QString& name, bool& showPoints, bool& connectPoints, bool& showVectors, bool& numbering,
+                int& numberingEach, double& amp, bool& showTols, bool& useGenTols, double& ut, double& lt,
+                bool& showDev, bool& connectDev, bool& highlightDev, bool& closed) override
+    {
+        draw.LoadPseqName(name);
+        const auto flag = [this](const char* prop) { return draw.GetBoolProp(QLatin1String(prop)); };
+        showPoints = flag("ShowPoints");
+        connectPoints = flag("ConnectPoints");
+        showVectors = flag("ShowVectors");
+        numbering = flag("Numbering");
+        numberingEach = draw.GetIntProp(QStringLiteral("NumberingShowEach"));
+        showTols = flag("ShowTols");
+        useGenTols = flag("UseGenTols");
+        amp = draw.GetDoubleProp(QStringLiteral("Amp"));
+        ut = draw.GetDoubleProp(QStringLiteral("UT"));
+        lt = draw.GetDoubleProp(QStringLiteral("LT"));
+        showDev = flag("ShowDev");
+        connectDev = flag("ConnectDev");
+        highlightDev = flag("HighlightOut");
+        closed = flag("Closed");
+    }
     void ZoomToElement(const QString& name) override { zoomedTo << name; }
     void AutoWorkPlane() override { ++autoWorkPlaneCalls; }
     double& ScaleFac() override { return scaleFac; }

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -26,13 +27,22 @@ protected:
         PdfPageTest::SetUp();
         main.texts.insert(QStringLiteral("DRLAB10"), QStringLiteral("Plane"));
         main.texts.insert(QStringLiteral("DRLAB09"), QStringLiteral("Scale"));
+        main.texts.insert(QStringLiteral("G27"), QStringLiteral("Inspection"));
         savedPart = core::PartData;
         core::PartData.PartName = QStringLiteral("Shaft 17");
         main.draw.InitPSeq();
-        main.draw.LoadLine(-10, -5, 0, 0, 1, 0, 0, 0, 0);
-        main.draw.LoadLine(10, 5, 0, 0, 1, 0, 0, 0, 0);
+        main.draw.LoadLine(-10, -5, 0, 0, 1, 0, 0.0126, 0, 0);
+        main.draw.LoadLine(10, 5, 0, 0, 1, 0, -0.02, 0, 0);
         main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        main.draw.SetBoolProp(QStringLiteral("Visible"), true);
         main.draw.SavePseq(QStringLiteral("C1"));
+        // A radius inside its band: the inspection page prints its value and a green gauge.
+        main.draw.InitPSeq();
+        main.draw.LoadLine(1, 5, 0, 0, 0, 5.2, 0, 0.3, -0.1);
+        main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("DIM"));
+        main.draw.SetDoubleProp(QStringLiteral("A"), 2);
+        main.draw.SetBoolProp(QStringLiteral("Visible"), true);
+        main.draw.SavePseq(QStringLiteral("D1"));
         main.active = QStringLiteral("C1");
     }
     void TearDown() override
@@ -49,7 +59,13 @@ TEST_F(FixedPagePrintTest, OneA4PageOfEachOrientation)
     struct Row {
         QString layout;
         QString pageSize;
-    } rows[] = {{QStringLiteral("A4Q_1"), QStringLiteral("595")}, {QStringLiteral("A4L_1"), QStringLiteral("842")}};
+        QStringList tableTexts;
+        bool green;
+    } rows[] = {{QStringLiteral("A4Q_1"), QStringLiteral("595"), {}, false},
+                {QStringLiteral("A4L_1"), QStringLiteral("842"), {}, false},
+                {QStringLiteral("A4Q"), QStringLiteral("595"), {"C1", "0.013", "-0.020", "0.033"}, false},
+                {QStringLiteral("A4Q_S"), QStringLiteral("595"), {"C1", "0.013", "-0.020", "0.033"}, false},
+                {QStringLiteral("A4L_INSP"), QStringLiteral("842"), {"D1", "5.200", "0.300", "-0.100"}, true}};
     for (const Row& r : rows) {
         QFile::remove(pdf);
         platform::MsgBoxRecorder boxes;
@@ -63,6 +79,20 @@ TEST_F(FixedPagePrintTest, OneA4PageOfEachOrientation)
         const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         EXPECT_TRUE(text.contains(QStringLiteral("Shaft 17"))) << text.toStdString();
         EXPECT_TRUE(text.contains(QStringLiteral("Plane XY (Scale"))) << text.toStdString();
+        for (const QString& t : r.tableTexts)
+            EXPECT_TRUE(text.contains(t)) << r.layout.toStdString() << ": " << t.toStdString();
+        const QString png = workDir() + QStringLiteral("/page");
+        RunPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                                QStringLiteral("-singlefile"), pdf, png});
+        const QImage image(png + QStringLiteral(".png"));
+        ASSERT_FALSE(image.isNull()) << r.layout.toStdString();
+        bool green = false;
+        for (int y = 0; y < image.height() && !green; ++y)
+            for (int x = 0; x < image.width() && !green; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                green = c.green() > 180 && c.red() < 90 && c.blue() < 90;
+            }
+        EXPECT_EQ(green, r.green) << r.layout.toStdString() << ": the gauge's marker";
     }
 }
 
@@ -77,6 +107,8 @@ TEST_F(FixedPagePrintTest, ReplayPrintsKnownCodesAndCountsThem)
     } rows[] = {
         {"a drawing page", QStringLiteral("A4Q_1"), true, 1, engine::ReplayOutcome::Done},
         {"another case matches nothing", QStringLiteral("a4q_1"), false, 0, engine::ReplayOutcome::Done},
+        {"the active curve's table", QStringLiteral("A4Q_S"), true, 1, engine::ReplayOutcome::Done},
+        {"the inspection page", QStringLiteral("A4L_INSP"), true, 1, engine::ReplayOutcome::Done},
     };
     platform::MsgBoxRecorder quietBoxes; // missing logos
     for (const Row& r : rows) {

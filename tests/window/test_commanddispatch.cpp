@@ -2,6 +2,7 @@
 // follow-ups; dialogs that exist once; File > Exit, Print and Insert Message in Macro.
 #include "WindowTest.h"
 
+#include "drawcontrol/VirtualPdfPrinter.h"
 #include "engine/frmCalcVectors.h"
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMRDUtils.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 
 using mainwindow::Guard;
 
@@ -222,15 +224,34 @@ TEST_F(GuardTest, PrintEntriesRunThePaintersAndRecord)
 
 TEST_F(GuardTest, DrawingPagesOfAnEmptyDocumentWarnRedrawAndStillRecord)
 {
-    w->EnableServiceEntries(); // the drawing pages need no service
-    for (const char* entry : {"mnuFilePrintA4Q_1", "mnuFilePrintA4L_1"}) {
+    w->EnableServiceEntries(); // the fixed pages need no service
+    struct Row {
+        const char* entry;
+        const char* message;
+    } rows[] = {{"mnuFilePrintA4Q_1", "MERRM08"}, {"mnuFilePrintA4L_1", "MERRM08"}, {"mnuFilePrintA4L_INSP", "MERRM08"},
+                {"mnuFilePrintA4Q", "MERRM08"},   {"mnuFilePrintA4Q_S", "MERRM09"}};
+    for (const Row& row : rows) {
+        const char* entry = row.entry;
         ASSERT_TRUE(w->MenuEntry(entry)->isEnabled()) << entry;
         record();
         recorder->clear();
         w->RunEntry(entry);
         ASSERT_EQ(recorder->shown().size(), 1) << entry;
-        EXPECT_EQ(recorder->lastPrompt(), w->GetText("MERRM08")) << entry;
+        EXPECT_EQ(recorder->lastPrompt(), w->GetText(QLatin1String(row.message))) << entry;
         EXPECT_TRUE(recorded().contains(QStringLiteral("Print,Start,") + (entry + 12))) << entry;
         EXPECT_TRUE(w->Draw2D1().onScreen()) << entry;
     }
+}
+
+TEST_F(GuardTest, CurrentCurvePageRedrawsTheScreenAfterPrinting)
+{
+    const QString pdf = workDir() + QStringLiteral("/current.pdf");
+    plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
+    w->EnableServiceEntries();
+    addCurve("C1", {{0, 0, 0}, {4, 2, 0}});
+    w->ActiveName() = QStringLiteral("C1");
+    w->RunEntry("mnuFilePrintA4Q_S");
+    EXPECT_TRUE(QFile::exists(pdf)) << "the page was printed";
+    EXPECT_TRUE(w->Draw2D1().onScreen()) << "the redraw gave the control back to the screen";
+    plotwerk::VirtualPdfPrinter::setOutputFile(QString());
 }

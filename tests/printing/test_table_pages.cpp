@@ -1,0 +1,331 @@
+// The curve-table pages and the inspection page on a recording sheet in millimetres: which
+// elements give rows, the cells and their formats, the fitted single curve, the guards, and the
+// font the frame's fitting leaves for the rows.
+#include "tests/reports/PrintSheetFixture.h"
+
+#include "core/AppSettings.h"
+#include "core/ProgramValues.h"
+#include "platform/msgbox/MsgBox.h"
+#include "printing/FixedPages.h"
+#include "printing/InspectionTable.h"
+#include "tests/core/MainWindowStub.h"
+
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using TablePageRecord = plotwerk::DeviceRecord;
+
+QString tablePageUtf8(const char* s) { return QString::fromUtf8(s); }
+
+struct TablePageLine {
+    double show, nominal, actual, ut, lt;
+};
+
+class TablePagesTest : public PrintSheetTest {
+protected:
+    void SetUp() override
+    {
+        PrintSheetTest::SetUp();
+        sheet.setTextMetrics(2.0, 3.5);
+        main.draw.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Printer, &sheet);
+        main.draw.SetDev(QStringLiteral("TT"));
+        for (const char* key : {"MERRM08", "MERRM09"})
+            main.texts.insert(QLatin1String(key), QLatin1String(key));
+        savedSettings = core::AppSettings;
+        savedPart = core::PartData;
+        core::AppSettings.Decimals = 3;
+        main.draw.InitPSeq(); // the tests build their documents
+    }
+    void TearDown() override
+    {
+        core::AppSettings = savedSettings;
+        core::PartData = savedPart;
+        main.draw.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Printer, nullptr);
+        PrintSheetTest::TearDown();
+    }
+    // A curve of points (x, y) with deviations d.
+    void addTableCurve(const QString& name, std::initializer_list<std::array<double, 3>> points, bool genTols = true,
+                       double amp = 20, bool visible = true)
+    {
+        main.draw.InitPSeq();
+        for (const auto& p : points)
+            main.draw.LoadLine(p[0], p[1], 0, 0, 1, 0, p[2], 0, 0);
+        main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        main.draw.SetBoolProp(QStringLiteral("UseGenTols"), genTols);
+        main.draw.SetDoubleProp(QStringLiteral("UT"), 0.05);
+        main.draw.SetDoubleProp(QStringLiteral("LT"), -0.03);
+        main.draw.SetDoubleProp(QStringLiteral("Amp"), amp);
+        main.draw.SetBoolProp(QStringLiteral("Visible"), visible);
+        main.draw.SavePseq(name);
+    }
+    void addTableElement(const QString& name, const QString& type, double x = 0, double y = 0)
+    {
+        main.draw.InitPSeq();
+        main.draw.LoadLine(x, y, 0, 0, 0, 1, 0, 0, 0);
+        main.draw.SetStringProp(QStringLiteral("EleType"), type);
+        main.draw.SavePseq(name);
+    }
+    // A dimension of kind `kind` whose label lies at (x, y, 0).
+    void addTableDim(const QString& name, double kind, double x, double y, const std::vector<TablePageLine>& lines,
+                     bool visible = true)
+    {
+        main.draw.InitPSeq();
+        for (const TablePageLine& l : lines)
+            main.draw.LoadLine(l.show, l.nominal, 0, 0, 0, l.actual, 0, l.ut, l.lt);
+        main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("DIM"));
+        main.draw.SetDoubleProp(QStringLiteral("A"), kind);
+        main.draw.SetDoubleProp(QStringLiteral("X"), x);
+        main.draw.SetDoubleProp(QStringLiteral("Y"), y);
+        main.draw.SetBoolProp(QStringLiteral("Visible"), visible);
+        main.draw.SavePseq(name);
+    }
+    // The texts whose baseline lies at sheet height `bottom` (mm from the sheet's top), left to right.
+    QStringList textsOnLine(double bottom) const
+    {
+        std::vector<TablePageRecord> on;
+        for (const auto& r : sheet.records())
+            if (r.kind == TablePageRecord::Kind::Text && std::abs(r.y1 + 0.35 * r.fontSize - bottom) < 1e-6)
+                on.push_back(r);
+        std::sort(on.begin(), on.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
+        QStringList out;
+        for (const auto& r : on)
+            out << r.text;
+        return out;
+    }
+    // Row r of the curve table (portrait "MainPDF" at 15, 20).
+    QStringList curveRow(int r) const { return textsOnLine(297 - 20 - (60 - 6.0 * r)); }
+    // Row r of the inspection table ("ReportPDF" at 180, 55 on the landscape sheet, 51 units in 135 mm).
+    QStringList inspectionRow(int r) const { return textsOnLine(210 - 55 - r * 135.0 / 51); }
+    bool printedText(const QString& t) const
+    {
+        return std::any_of(sheet.records().begin(), sheet.records().end(),
+                           [&t](const auto& r) { return r.kind == TablePageRecord::Kind::Text && r.text == t; });
+    }
+
+    MainWindowStub main;
+    core::AppSettingsRecord savedSettings;
+    core::PartDataTexts savedPart;
+    platform::MsgBoxRecorder boxes; // missing logos
+};
+
+TEST_F(TablePagesTest, CurveTableListsTheFirstFourVisibleCurves)
+{
+    addTableCurve(QStringLiteral("H0"), {{0, 0, 0.5}, {1, 1, 0.5}}, true, 20, false);
+    addTableCurve(QStringLiteral("C1"), {{0, 0, 0.0126}, {5, 2, -0.02}, {9, 3, 0.005}});
+    addTableCurve(QStringLiteral("C2"), {{0, 0, 0.01}, {1, 1, 0.03}, {2, 2, 0.02}}, false, 1);
+    addTableElement(QStringLiteral("K1"), QStringLiteral("CIR"));
+    for (const char* name : {"C3", "C4", "C5", "C6"})
+        addTableCurve(QLatin1String(name), {{0, 0, -0.01}, {3, 1, -0.04}});
+    turnSheet(true);
+    ASSERT_TRUE(printing::PrintFixedPage(main, QStringLiteral("A4Q")));
+    struct Row {
+        int row;
+        QStringList cells;
+        const char* what;
+    } rows[] = {
+        {1, {"C1", "0.050", "-0.030", "0.013", "-0.020", "0.033", "20"}, "rounded by the decimals pattern"},
+        {2, {"C2", "0.030", "0.010", "0.020", "1"}, "no constant tolerances: their cells empty; all positive"},
+        {3, {"C3", "0.050", "-0.030", "-0.010", "-0.040", "0.030", "20"}, "the circle takes no row"},
+        {4, {"C4", "0.050", "-0.030", "-0.010", "-0.040", "0.030", "20"}, "the fourth curve"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(curveRow(r.row), r.cells) << r.what;
+    EXPECT_FALSE(printedText(QStringLiteral("C5")));
+    EXPECT_FALSE(printedText(QStringLiteral("H0")));
+    EXPECT_EQ(curveRow(0).size(), 7) << "the column heads";
+    // Logo boxes 19 and 20 high, the drawing frame moved up 20 mm.
+    EXPECT_NEAR(main.drawFactor, 170.0 / 180.0, 1e-9);
+}
+
+TEST_F(TablePagesTest, RowsAndCaptionUseTheFontTheNoteWasFittedTo)
+{
+    core::PartData.Note = QString(40, QLatin1Char('N')); // 40 x 2 mm x 8/10 > 44 mm: fitted smaller
+    addTableCurve(QStringLiteral("C1"), {{0, 0, 0.01}, {4, 2, 0.02}});
+    main.active = QStringLiteral("C1");
+    for (const QString& layout : {QStringLiteral("A4Q"), QStringLiteral("A4Q_S")}) {
+        sheet.clear();
+        ASSERT_TRUE(printing::PrintFixedPage(main, layout));
+        float noteSize = 0, rowSize = 0;
+        for (const auto& r : sheet.records()) {
+            if (r.kind != TablePageRecord::Kind::Text)
+                continue;
+            if (r.text == core::PartData.Note)
+                noteSize = float(r.fontSize);
+            if (r.text == QLatin1String("C1"))
+                rowSize = float(r.fontSize);
+        }
+        // 40 characters of 2 mm per 10 pt fit 44 mm strictly below 5.5 pt.
+        EXPECT_FLOAT_EQ(noteSize, 5.25f) << layout.toStdString();
+        EXPECT_FLOAT_EQ(rowSize, noteSize) << layout.toStdString();
+    }
+}
+
+TEST_F(TablePagesTest, SingleCurveIsFittedAndDrawnWithItsOwnWidth)
+{
+    addTableCurve(QStringLiteral("C1"), {{0, 0, 0.0}, {100, 100, 0.0}});
+    addTableCurve(QStringLiteral("C2"), {{0, 0, 0.01}, {40, 10, 0.02}, {20, 20, -0.01}}, false);
+    main.draw.LoadPseqName(QStringLiteral("C2"));
+    main.draw.SetDoubleProp(QStringLiteral("D"), 2);
+    main.draw.SetBoolProp(QStringLiteral("ConnectPoints"), true);
+    main.active = QStringLiteral("C2");
+    main.screenFactor = 1.6;
+    main.scaleFac = 7; // the screen's zoom and pan play no part
+    main.dMovX = 30;
+    ASSERT_TRUE(printing::PrintFixedPage(main, QStringLiteral("A4Q_S")));
+    EXPECT_EQ(curveRow(1), (QStringList{"C2", "0.020", "-0.010", "0.030", "20"}));
+    EXPECT_TRUE(curveRow(2).isEmpty());
+    EXPECT_FALSE(printedText(QStringLiteral("C1")));
+    // The box 40 x 20 on a frame of 170 x 180: the width 40 stays, zoomed by 1.6 / (170/180).
+    main.draw.USEPDF(QStringLiteral("DrawPDF"));
+    EXPECT_NEAR(main.draw.GetXScale(), 40 * 1.6 / (170.0 / 180.0), 1e-9);
+    EXPECT_NEAR((main.draw.GetXmin().toDouble() + main.draw.GetXmax().toDouble()) / 2, 20, 1e-9);
+    const auto lines = ofKind(TablePageRecord::Kind::Polyline);
+    ASSERT_EQ(lines.size(), 1u) << "only the one curve is drawn";
+    EXPECT_EQ(lines.front().points.size(), 3u);
+    EXPECT_EQ(lines.front().width, 2) << "width D, not 3 x D";
+    EXPECT_EQ(main.draw.GetPSeqName(), QStringLiteral("C2"));
+}
+
+TEST_F(TablePagesTest, GuardsPrintNothing)
+{
+    struct Row {
+        const char* what;
+        bool document;
+        QString layout, active, message;
+    } rows[] = {
+        {"empty document, all curves", false, "A4Q", "", "MERRM08"},
+        {"empty document, one curve", false, "A4Q_S", "C1", "MERRM09"},
+        {"a point is no curve", true, "A4Q_S", "P1", "MERRM09"},
+        {"a name not in the store never prints another curve", true, "A4Q_S", "C1$COMP", "MERRM09"},
+        {"empty document, inspection", false, "A4L_INSP", "", "MERRM08"},
+    };
+    for (const Row& r : rows) {
+        main.draw.InitPSeq();
+        while (main.draw.CountPSeq() > 0)
+            main.draw.DeletePseq(1);
+        if (r.document) {
+            addTableCurve(QStringLiteral("C1"), {{0, 0, 0}, {1, 1, 0}});
+            addTableElement(QStringLiteral("P1"), QStringLiteral("PNT"));
+        }
+        main.active = r.active;
+        main.drawFactor = 1;
+        sheet.clear();
+        boxes.clear();
+        EXPECT_FALSE(printing::PrintFixedPage(main, r.layout)) << r.what;
+        ASSERT_EQ(boxes.shown().size(), 1) << r.what;
+        EXPECT_EQ(boxes.lastPrompt(), r.message) << r.what;
+        EXPECT_TRUE(sheet.records().empty()) << r.what;
+        EXPECT_TRUE(main.draw.onScreen()) << r.what;
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << r.what;
+        EXPECT_EQ(main.drawFactor, 1.0) << r.what;
+    }
+}
+
+class InspectionPageTest : public TablePagesTest {
+protected:
+    void SetUp() override
+    {
+        TablePagesTest::SetUp();
+        turnSheet(false);
+        // The landscape drawing frame is 150 x 125: with ScreenFactor 1.2 and zoom 1 the window
+        // runs from -60 to 60 across and -50 to 50 up.
+        main.screenFactor = 1.2;
+        addTableCurve(QStringLiteral("C1"), {{-10, -10, 0}, {10, 10, 0}});
+    }
+    bool print()
+    {
+        sheet.clear();
+        return printing::PrintFixedPage(main, QStringLiteral("A4L_INSP"));
+    }
+};
+
+TEST_F(InspectionPageTest, ListsVisibleDimensionsInsideTheDrawing)
+{
+    addTableDim(QStringLiteral("OUT"), 2, 60.001, 0, {{1, 5, 5, 0, 0}});
+    addTableDim(QStringLiteral("EDGE"), 2, 60, -50, {{1, 0, -5.2, 0, 0}, {0, 0, 9, 0, 0}});
+    addTableDim(QStringLiteral("HID"), 2, 0, 0, {{1, 5, 5, 0, 0}}, false);
+    addTableElement(QStringLiteral("T1"), QStringLiteral("TXT"));
+    addTableDim(QStringLiteral("RAD"), 2, 0, 0, {{1, 5, -5.2, 0, 0}, {1, 5, 5.02, 0.01, -0.01}, {1, 5, 4.995, 0.01, -0.01}});
+    addTableDim(QStringLiteral("NONE"), 2, 0, 0, {{0, 5, 5, 0, 0}});
+    ASSERT_TRUE(print());
+    EXPECT_NEAR(main.drawFactor, 1.2, 1e-9);
+    struct Row {
+        int row;
+        QStringList cells;
+        const char* what;
+    } rows[] = {
+        {48, {"EDGE"}, "a label on the window's edge is listed; the outside one and the hidden one are not"},
+        {47, {"Rad", "5.200"}, "no nominal, no tolerances: label and value only; the hidden row takes no line"},
+        {46, {"RAD"}, "the text element gives no row"},
+        {45, {"Rad", "5.000", "5.200", "0.200"}, "kind 2: |W| against the nominal"},
+        {44, {"Rad", "5.000", "0.010", "-0.010", "5.020", "0.020", "0.010"}, "above the band: the amount outside"},
+        {43, {"Rad", "5.000", "0.010", "-0.010", "4.995", "-0.005"}, "inside the band: the gauge instead"},
+        {42, {"NONE"}, "a dimension without shown rows keeps its name row"},
+        {41, {}, "nothing below"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(inspectionRow(r.row), r.cells) << r.what;
+    EXPECT_FALSE(printedText(QStringLiteral("OUT")));
+    EXPECT_FALSE(printedText(QStringLiteral("HID")));
+    // One gauge: its green marker, three lines.
+    int green = 0;
+    for (const auto& l : ofKind(TablePageRecord::Kind::Line))
+        green += l.color == 65280;
+    EXPECT_EQ(green, 3);
+}
+
+TEST_F(InspectionPageTest, AnglesInDegreesMinutesSecondsOrOneDecimalMore)
+{
+    addTableDim(QStringLiteral("ANG"), 4, 0, 0, {{1, 30, 30.5, 1, -1}});
+    struct Row {
+        int degMinSec;
+        QStringList cells;
+    } rows[] = {
+        {1, {"Ang", tablePageUtf8("30°00'00''"), tablePageUtf8("01°00'00''"), tablePageUtf8("-01°00'00''"), tablePageUtf8("30°30'00''"), tablePageUtf8("00°30'00''")}},
+        {0, {"Ang", "30.000", "1.000", "-1.000", "30.5000", "0.500"}},
+    };
+    for (const Row& r : rows) {
+        core::AppSettings.DegMinSec = r.degMinSec;
+        ASSERT_TRUE(print());
+        EXPECT_EQ(inspectionRow(47), r.cells) << r.degMinSec;
+    }
+}
+
+TEST_F(InspectionPageTest, FortySevenShownRowsFillTheTable)
+{
+    std::vector<TablePageLine> many(47, TablePageLine{1, 0, 2, 0, 0});
+    many.back().actual = 7;
+    addTableDim(QStringLiteral("FULL"), 3, 0, 0, many);
+    addTableDim(QStringLiteral("NEXT"), 3, 0, 0, {{1, 0, 1, 0, 0}});
+    ASSERT_TRUE(print());
+    EXPECT_EQ(inspectionRow(48), QStringList{"FULL"});
+    EXPECT_EQ(inspectionRow(1), (QStringList{"Dia", "7.000"}));
+    EXPECT_FALSE(printedText(QStringLiteral("NEXT"))) << "no name falls below the table";
+}
+
+} // namespace
+
+namespace {
+
+TEST(InspectionWindowTest, TheWorkPlaneChoosesTheLabelsCoordinates)
+{
+    const printing::DrawingWindowBounds b{-60, 60, -50, 50};
+    struct Row {
+        const char* plane;
+        double X, Y, Z;
+        bool inside;
+    } rows[] = {
+        {"XY", 60, -50, 999, true},   {"XY", 60.001, 0, 0, false}, {"YZ", 999, 60, 50, true},
+        {"YZ", 0, 0, 50.001, false},  {"ZX", -50, 999, -60, true}, {"ZX", 51, 0, 0, false},
+        {"xy", 999, 999, 999, true}, // another word lets every label pass
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(printing::InsideDrawingWindow(b, QLatin1String(r.plane), r.X, r.Y, r.Z), r.inside)
+            << r.plane << " " << r.X << " " << r.Y << " " << r.Z;
+}
+
+} // namespace
