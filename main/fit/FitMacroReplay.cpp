@@ -66,7 +66,11 @@ engine::ReplayOutcome replay(const std::vector<clsCommand>& block)
             QStringList args;
             for (int k = 2; k <= 10; ++k)
                 args << c.Arg(k);
-            dialog->applyAdvanced(args);
+            if (!dialog->applyAdvanced(args)) {
+                engine::ReportFailure(QStringLiteral("The macro line \"%1 Advanced\" holds a value that is no whole number.")
+                                          .arg(start.CommandName.trimmed()));
+                return engine::ReplayOutcome::Failed;
+            }
         } else if (what == QLatin1String("Created")) {
             dialog->txtResName->setText(c.Arg2);
             if (!dialog->OKButton_ClickMacro())
