@@ -9,8 +9,15 @@
 namespace engine {
 namespace {
 
-bool replayReadFailed(const clsCommand& line, const QString& text, const char* what)
+// Stores what `read` gives for the text, or reports that the line holds no `what` there.
+template <typename Value, typename Read>
+bool replayRead(const clsCommand& line, const QString& text, Value& value, Read read, const char* what)
 {
+    const auto v = read(text);
+    if (v) {
+        value = *v;
+        return true;
+    }
     ReportFailure(QStringLiteral("The macro line \"%1 %2\" holds \"%3\" where %4 belongs.")
                       .arg(line.CommandName.trimmed(), line.Arg1.trimmed(), text, QLatin1String(what)));
     return false;
@@ -20,29 +27,17 @@ bool replayReadFailed(const clsCommand& line, const QString& text, const char* w
 
 bool ReplayNumber(const clsCommand& line, const QString& text, double& value)
 {
-    const std::optional<double> v = core::RecordedNumber(text);
-    if (!v)
-        return replayReadFailed(line, text, "a number");
-    value = *v;
-    return true;
+    return replayRead(line, text, value, core::RecordedNumber, "a number");
 }
 
 bool ReplayInt(const clsCommand& line, const QString& text, int& value)
 {
-    const std::optional<qint32> v = core::RecordedInt(text);
-    if (!v)
-        return replayReadFailed(line, text, "a whole number");
-    value = *v;
-    return true;
+    return replayRead(line, text, value, core::RecordedInt, "a whole number");
 }
 
 bool ReplayBool(const clsCommand& line, const QString& text, bool& value)
 {
-    const std::optional<bool> v = core::RecordedBool(text);
-    if (!v)
-        return replayReadFailed(line, text, "0 or 1");
-    value = *v;
-    return true;
+    return replayRead(line, text, value, core::RecordedBool, "0 or 1");
 }
 
 bool ReplayCurrent(const QString& name)

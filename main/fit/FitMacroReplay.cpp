@@ -97,7 +97,11 @@ engine::ReplayOutcome replayChosen(const std::vector<clsCommand>& block)
         if (what == QLatin1String("Source")) {
             dialog->AddChosenName(c.Arg2);
         } else if (what == QLatin1String("Created")) {
-            dialog->applyCreated(c);
+            if (!dialog->applyCreated(c)) {
+                engine::ReportFailure(QStringLiteral("The macro line \"%1 Created\" holds an option that is no whole number.")
+                                          .arg(block.front().CommandName.trimmed()));
+                return engine::ReplayOutcome::Failed;
+            }
             if (!dialog->OKButton_ClickMacro()) {
                 if (!core::MacroAbortFlag) // an empty chosen list: nothing to make
                     engine::ReportFailure(QStringLiteral("The macro block \"%1\" names no element to use.")
