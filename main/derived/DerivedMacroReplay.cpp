@@ -34,9 +34,16 @@ bool replayActivate(const clsCommand& c)
 bool replayParallel(const clsCommand& c)
 {
     int type = 0;
-    // The element current at recording (if any) is current again; it must still be there.
-    return engine::ReplayInt(c, c.Arg3, type) && (c.Arg2.trimmed().isEmpty() || engine::ReplayCurrent(c.Arg2))
-           && MakeParLine(type, c.Arg4, c.Arg5, c.Arg6, c.Arg7);
+    if (!engine::ReplayInt(c, c.Arg3, type))
+        return false;
+    // The element current at recording is current again. The dialog records after building, so
+    // that is mostly the result itself, which need not exist yet; any other element must.
+    const QString current = c.Arg2.trimmed();
+    if (current.isEmpty() || current == c.Arg4.trimmed())
+        core::mainWindow()->Draw2D1().LoadPseqName(c.Arg2);
+    else if (!engine::ReplayCurrent(c.Arg2))
+        return false;
+    return MakeParLine(type, c.Arg4, c.Arg5, c.Arg6, c.Arg7);
 }
 
 bool replayExtractedByNumber(const clsCommand& c)
