@@ -40,7 +40,8 @@ void serve(const QStringList& names, const macro::ReplayFunction& play)
 void RegisterMacroCommands(frmMain& main)
 {
     serve(macro::ControlCommandNames(), macro::ReplayControlBlock);
-    serve({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane"}, engine::ReplayEngineBlock);
+    serve({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane", "NormalizeLead"},
+          engine::ReplayEngineBlock);
     serve({"CopyObj", "Delete", "Rename", "InvertNormals", "InvertDevs", "InvertSequence", "InvertAxis", "AutoSeparate",
            "InsertDim", "AxisSetup", "CreateView", "RecallView", "RemoveView", "Visible", "ShowOptions", "ShowVectors",
            "HideAll", "ShowAll", "Delete_", "WorkPlane", "View", "ViewAdjust", "ZoomToCurrent", "ZoomInOut"},

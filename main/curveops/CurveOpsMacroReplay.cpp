@@ -24,16 +24,6 @@ namespace {
 
 ReplayOutcome replayOutcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
 
-// A number recorded with "."; false (reported) when the text is not one.
-bool replayNumber(const QString& text, double& value)
-{
-    bool ok = false;
-    value = text.trimmed().toDouble(&ok);
-    if (!ok)
-        engine::ReportFailure(QStringLiteral("The macro value \"%1\" is not a number.").arg(text));
-    return ok;
-}
-
 // Makes the recorded element current and active; false (reported) when it is not in the store.
 bool replayMakeCurrent(const QString& name)
 {
@@ -52,11 +42,11 @@ ReplayOutcome replayGenPts(const clsCommand& s)
         return ReplayOutcome::Failed;
     const QString entry = s.Arg2.trimmed();
     if (entry == QLatin1String("0")) {
-        double code = 0;
-        if (!replayNumber(s.Arg4, code))
+        int code = 0;
+        if (!engine::ReplayInt(s, s.Arg4, code))
             return ReplayOutcome::Failed;
         QString why;
-        if (!GenPts(static_cast<int>(code), s.Arg5, &why)) {
+        if (!GenPts(code, s.Arg5, &why)) {
             engine::ReportFailure(QStringLiteral("The expression \"%1\" cannot be used: %2").arg(s.Arg5, why));
             return ReplayOutcome::Failed;
         }
@@ -64,13 +54,13 @@ ReplayOutcome replayGenPts(const clsCommand& s)
     }
     if (entry == QLatin1String("1")) {
         double start = 0;
-        if (!replayNumber(s.Arg4, start))
+        if (!engine::ReplayNumber(s, s.Arg4, start))
             return ReplayOutcome::Failed;
         return replayOutcome(SortAng(start, true, s.Arg5));
     }
     if (entry == QLatin1String("2") || entry == QLatin1String("9")) {
         double xExt = 0, start = 0;
-        if (!replayNumber(s.Arg4, xExt) || !replayNumber(s.Arg5, start))
+        if (!engine::ReplayNumber(s, s.Arg4, xExt) || !engine::ReplayNumber(s, s.Arg5, start))
             return ReplayOutcome::Failed;
         return replayOutcome(entry == QLatin1String("2") ? CreateLow(s.Arg6, xExt, start) : CreateCylLow(s.Arg6, start));
     }
@@ -79,8 +69,7 @@ ReplayOutcome replayGenPts(const clsCommand& s)
                                                                                  : QStringLiteral("ZX"));
         return ReplayOutcome::Done;
     }
-    engine::ReportFailure(QStringLiteral("Error executing macro command GenPts"));
-    return ReplayOutcome::Failed;
+    return ReplayOutcome::Done; // the library entries the dialog records no block for compute nothing
 }
 
 ReplayOutcome replaySelectPoints(const std::vector<clsCommand>& block)
@@ -97,7 +86,7 @@ ReplayOutcome replaySelectPoints(const std::vector<clsCommand>& block)
         } else if (key == QLatin1String("Click")) {
             double v[6];
             for (int k = 0; k < 6; ++k)
-                if (!replayNumber(c.Arg(k + 2), v[k]))
+                if (!engine::ReplayNumber(c, c.Arg(k + 2), v[k]))
                     return ReplayOutcome::Failed;
             if (!replayMakeCurrent(source))
                 return ReplayOutcome::Failed;
@@ -127,8 +116,8 @@ ReplayOutcome replaySelectPoints(const std::vector<clsCommand>& block)
             } else if (mode == QLatin1String("3")) {
                 ok = SLCPTS3(c.Arg3, c.Arg4);
             } else if (mode == QLatin1String("4")) {
-                double field = 0;
-                ok = replayNumber(c.Arg4, field) && SLCPTS4(c.Arg3, static_cast<int>(field), c.Arg5, c.Arg6);
+                int field = 0;
+                ok = engine::ReplayInt(c, c.Arg4, field) && SLCPTS4(c.Arg3, field, c.Arg5, c.Arg6);
             } else {
                 engine::ReportFailure(QStringLiteral("Error executing macro command SelectPoints"));
             }
@@ -142,10 +131,10 @@ ReplayOutcome replaySelectPoints(const std::vector<clsCommand>& block)
 
 ReplayOutcome replayFFilter(const clsCommand& s)
 {
-    double type = 0;
-    if (!replayNumber(s.Arg6, type))
+    int type = 0;
+    if (!engine::ReplayInt(s, s.Arg6, type))
         return ReplayOutcome::Failed;
-    const bool ok = CurveFFilter(s.Arg2, s.Arg3, s.Arg4, s.Arg5, QString::number(static_cast<int>(type)),
+    const bool ok = CurveFFilter(s.Arg2, s.Arg3, s.Arg4, s.Arg5, QString::number(type),
                                  numtext::FileToUser(s.Arg7), numtext::FileToUser(s.Arg8));
     if (ok)
         core::mainWindow()->List_UpDate();
@@ -162,8 +151,9 @@ ReplayOutcome replayNormalizePoints(const clsCommand& s)
 
 ReplayOutcome replayConvDevToPoints(const clsCommand& s)
 {
-    const auto flag = [](const QString& text) { return text.trimmed() != QLatin1String("0") && !text.trimmed().isEmpty(); };
-    return replayOutcome(ConvertDeviationsToPoints(s.Arg2, flag(s.Arg3), flag(s.Arg4)));
+    bool invert = false, zero = false;
+    return replayOutcome(engine::ReplayBool(s, s.Arg3, invert) && engine::ReplayBool(s, s.Arg4, zero)
+                         && ConvertDeviationsToPoints(s.Arg2, invert, zero));
 }
 
 // Arg4 (the plane of the recording) is not read: the "WorkPlane" block before it set the plane.

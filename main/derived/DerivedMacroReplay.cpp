@@ -7,32 +7,18 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
+#include "engine/EngineMacroReplay.h"
 #include "engine/EngineReport.h"
+#include "platform/numtext/NumText.h"
 
 #include <QHash>
 
-#include <cmath>
 #include <functional>
-#include <limits>
 
 namespace derived {
 namespace {
 
 using engine::ReplayOutcome;
-
-// A recorded whole number ("0", "1", "12"); reported when the text is none.
-bool derivedReplayInteger(const clsCommand& line, const QString& text, int& value)
-{
-    double v = 0;
-    if (engine::IsNumericText(text.trimmed(), &v) && std::isfinite(v) && v == std::floor(v) &&
-        std::fabs(v) <= std::numeric_limits<int>::max()) {
-        value = static_cast<int>(v);
-        return true;
-    }
-    engine::ReportFailure(QStringLiteral("The macro line \"%1\" holds \"%2\" where a whole number belongs.")
-                              .arg(line.CommandName.trimmed(), text));
-    return false;
-}
 
 bool replayActivate(const clsCommand& c)
 {
@@ -48,9 +34,15 @@ bool replayActivate(const clsCommand& c)
 bool replayParallel(const clsCommand& c)
 {
     int type = 0;
-    if (!derivedReplayInteger(c, c.Arg3, type))
+    if (!engine::ReplayInt(c, c.Arg3, type))
         return false;
-    core::mainWindow()->Draw2D1().LoadPseqName(c.Arg2);   // the element current at recording, if still there
+    // The element current at recording is current again. The dialog records after building, so
+    // that is mostly the result itself, which need not exist yet; any other element must.
+    const QString current = c.Arg2.trimmed();
+    if (current.isEmpty() || current == c.Arg4.trimmed())
+        core::mainWindow()->Draw2D1().LoadPseqName(c.Arg2);
+    else if (!engine::ReplayCurrent(c.Arg2))
+        return false;
     return MakeParLine(type, c.Arg4, c.Arg5, c.Arg6, c.Arg7);
 }
 
@@ -59,18 +51,19 @@ bool replayExtractedByNumber(const clsCommand& c)
     double value = 0;
     if (!engine::EvaluateMacroValue(c.Arg2, value))
         return false;
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<int>::max()) {
+    qint32 number = 0;
+    if (!numtext::RoundToInt32(value, &number)) {   // halves to even, as every recorded whole number
         engine::ReportFailure(QStringLiteral("The point number \"%1\" is out of range.").arg(c.Arg2));
         return false;
     }
-    return BuildPointExtracted(static_cast<int>(std::lround(value)), c.Arg3, c.Arg4);
+    return BuildPointExtracted(number, c.Arg3, c.Arg4);
 }
 
 bool replayExtremeByDirections(const clsCommand& c)
 {
     int f[4];
     for (int k = 0; k < 4; ++k)
-        if (!derivedReplayInteger(c, c.Arg(k + 3), f[k]))
+        if (!engine::ReplayInt(c, c.Arg(k + 3), f[k]))
             return false;
     return FGEX2D_CSY(c.Arg2, f[0], f[1], f[2], f[3], c.Arg7, c.Arg8, c.Arg9, c.Arg10);
 }
@@ -78,14 +71,14 @@ bool replayExtremeByDirections(const clsCommand& c)
 bool replayExtremeByReference(const clsCommand& c)
 {
     int nearest = 0, farthest = 0;
-    return derivedReplayInteger(c, c.Arg4, nearest) && derivedReplayInteger(c, c.Arg5, farthest) &&
+    return engine::ReplayInt(c, c.Arg4, nearest) && engine::ReplayInt(c, c.Arg5, farthest) &&
            FGEX2D_REF(c.Arg2, c.Arg3, nearest, farthest, c.Arg6.trimmed());
 }
 
 bool replayMedian(const clsCommand& c)
 {
     int opposite = 0;
-    return derivedReplayInteger(c, c.Arg5, opposite) && CreateMidLine(c.Arg2, c.Arg3, c.Arg4, opposite, false);
+    return engine::ReplayInt(c, c.Arg5, opposite) && CreateMidLine(c.Arg2, c.Arg3, c.Arg4, opposite, false);
 }
 
 struct DerivedCommand {

@@ -1,11 +1,5 @@
 #include "engine/EngineMacroReplay.h"
 
-#include "core/ExpressionEval.h"
-#include "core/MainWindowLink.h"
-#include "core/ProgramValues.h"
-#include "drawcontrol/Draw2D.h"
-#include "engine/DialogSupport.h"
-#include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
@@ -13,22 +7,90 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "engine/frmRCORHelix.h"
+#include "engine/modCurveIFC_parameters.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace engine {
 namespace {
 
-double number(const QString& text, double fallback = 0)
-{
-    double v = fallback;
-    return IsNumericText(text.trimmed(), &v) ? v : fallback;
-}
-
-int whole(const QString& text, int fallback)
-{
-    return text.trimmed().isEmpty() ? fallback : static_cast<int>(number(text));
-}
-
 ReplayOutcome outcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
+
+// An empty value stands for `fallback` (values later dialogs added to the block).
+QString engineReplayOrDefault(const QString& text, const char* fallback)
+{
+    return text.trimmed().isEmpty() ? QString::fromLatin1(fallback) : text;
+}
+
+// One "Start" line of the commands that act on it alone.
+bool replayEngineStart(const QString& name, const clsCommand& s)
+{
+    if (name == QLatin1String("Calc2D")) {
+        double threshold = 0;
+        int intermediate = 0;
+        return ReplayCurrent(s.Arg2) && ReplayNumber(s, s.Arg5, threshold)
+               && ReplayInt(s, engineReplayOrDefault(s.Arg6, "0"), intermediate)
+               && frmCalcVectors::Calc2D(s.Arg2, s.Arg3, s.Arg4, threshold, intermediate, s.Arg7, s.Arg8, s.Arg9, 0);
+    }
+    if (name == QLatin1String("RadCor2D")) {
+        double radius = 0;
+        return ReplayCurrent(s.Arg2) && ReplayNumber(s, s.Arg6, radius)
+               && frmRCOR2D::RadCor2D(s.Arg2, s.Arg3, s.Arg4, s.Arg5, radius, s.Arg7, s.Arg8);
+    }
+    if (name == QLatin1String("RadCorHelix")) {
+        double pitch = 0, radius = 0, zNom = 0, minDist = 0;
+        return ReplayCurrent(s.Arg2) && ReplayNumber(s, s.Arg4, pitch) && ReplayNumber(s, s.Arg5, radius)
+               && ReplayNumber(s, s.Arg6, zNom) && ReplayNumber(s, engineReplayOrDefault(s.Arg9, "0.02"), minDist)
+               && frmRCORHelix::RCorHelix(s.Arg2, s.Arg3, pitch, radius, zNom, s.Arg7, s.Arg8, minDist);
+    }
+    if (name == QLatin1String("Comp2D")) {
+        if (!ReplayCurrent(s.Arg2))
+            return false;
+        int flags[5] = {};
+        for (int k = 0; k < 5; ++k)
+            if (!ReplayInt(s, k == 0 ? s.Arg(5) : engineReplayOrDefault(s.Arg(k + 5), "1"), flags[k]))
+                return false;
+        double tol = 0;
+        return EvaluateMacroValue(engineReplayOrDefault(s.Arg10, "0"), tol)
+               && frmACNO::Comp2D(s.Arg2, s.Arg3, s.Arg4, flags[0], flags[1], flags[2], flags[3], flags[4], tol);
+    }
+    if (name == QLatin1String("RotateToPlane")) {
+        double pitch = 0, angle = 0, radius = 0;
+        return ReplayCurrent(s.Arg2) && EvaluateMacroValue(s.Arg5, pitch) && EvaluateMacroValue(s.Arg7, angle)
+               && EvaluateMacroValue(s.Arg9, radius)
+               && frmADJCYL::RotateToPlane(s.Arg2, s.Arg3, s.Arg4, pitch, s.Arg6, angle, s.Arg8, radius);
+    }
+    // NormalizeLead: no element is made current; the worker checks both profiles.
+    double diameter = 0;
+    return EvaluateMacroValue(s.Arg5, diameter)
+           && modCurveIFC::CurveProfileShift(s.Arg2, s.Arg3, s.Arg4, diameter, s.Arg6.trimmed());
+}
+
+// "BestFit2D": the last "Names" and "Parameters" lines before "End" give the fit.
+bool replayBestFit(const std::vector<clsCommand>& block)
+{
+    const clsCommand* names = nullptr;
+    const clsCommand* p = nullptr;
+    for (const clsCommand& c : block) {
+        const QString key = c.Arg1.trimmed();
+        if (key == QLatin1String("Names"))
+            names = &c;
+        else if (key == QLatin1String("Parameters"))
+            p = &c;
+        else if (key == QLatin1String("End"))
+            break;
+    }
+    if (!names || !p) {
+        ReportFailure(QStringLiteral("The macro block \"BestFit2D\" lacks its names or parameters."));
+        return false;
+    }
+    int v[5] = {};
+    for (int k = 0; k < 5; ++k)
+        if (!ReplayInt(*p, p->Arg(k + 2), v[k]))
+            return false;
+    return frmBFIT2D::BestFit(names->Arg2, names->Arg3, names->Arg4, v[0], v[1], v[2], v[3], v[4]);
+}
 
 } // namespace
 
@@ -45,46 +107,22 @@ ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block)
     if (block.empty())
         return ReplayOutcome::NotEngineBlock;
     const QString name = block.front().CommandName.trimmed();
-    const clsCommand* s = BlockLine(block, "Start");
-    if (!s)
+    if (name == QLatin1String("BestFit2D"))
+        return outcome(replayBestFit(block));
+    static const char* const kStartCommands[] = {"Calc2D", "RadCor2D", "RadCorHelix", "Comp2D", "RotateToPlane",
+                                                 "NormalizeLead"};
+    if (std::none_of(std::begin(kStartCommands), std::end(kStartCommands),
+                     [&name](const char* n) { return name == QLatin1String(n); }))
         return ReplayOutcome::NotEngineBlock;
-    if (name == QLatin1String("Calc2D"))
-        return outcome(frmCalcVectors::Calc2D(s->Arg2, s->Arg3, s->Arg4, number(s->Arg5), whole(s->Arg6, 0), s->Arg7,
-                                              s->Arg8, s->Arg9, 0));
-    if (name == QLatin1String("RadCor2D"))
-        return outcome(frmRCOR2D::RadCor2D(s->Arg2, s->Arg3, s->Arg4, s->Arg5, number(s->Arg6), s->Arg7, s->Arg8));
-    if (name == QLatin1String("Comp2D")) {
-        double tol = 0;
-        if (!EvaluateMacroValue(s->Arg10.trimmed().isEmpty() ? QStringLiteral("0") : s->Arg10, tol))
+    bool any = false;
+    for (const clsCommand& c : block) {
+        if (c.Arg1.trimmed() != QLatin1String("Start"))
+            continue;
+        any = true;
+        if (!replayEngineStart(name, c))
             return ReplayOutcome::Failed;
-        return outcome(frmACNO::Comp2D(s->Arg2, s->Arg3, s->Arg4, whole(s->Arg5, 0), whole(s->Arg6, 1),
-                                       whole(s->Arg7, 1), whole(s->Arg8, 1), whole(s->Arg9, 1), tol));
     }
-    if (name == QLatin1String("RadCorHelix"))
-        return outcome(frmRCORHelix::RCorHelix(s->Arg2, s->Arg3, number(s->Arg4), number(s->Arg5), number(s->Arg6),
-                                               s->Arg7, s->Arg8, number(s->Arg9, 0.02)));
-    if (name == QLatin1String("BestFit2D")) {
-        const clsCommand* names = BlockLine(block, "Names");
-        const clsCommand* p = BlockLine(block, "Parameters");
-        if (!names || !p) {
-            ReportFailure(QStringLiteral("The macro block \"BestFit2D\" lacks its names or parameters."));
-            return ReplayOutcome::Failed;
-        }
-        return outcome(frmBFIT2D::BestFit(names->Arg2, names->Arg3, names->Arg4, whole(p->Arg2, 0), whole(p->Arg3, 0),
-                                          whole(p->Arg4, 0), whole(p->Arg5, 0), whole(p->Arg6, 0)));
-    }
-    if (name == QLatin1String("RotateToPlane")) {
-        if (!core::mainWindow()->Draw2D1().HasPseqName(s->Arg2)) {
-            ReportFailure(MissingElementText(s->Arg2));
-            return ReplayOutcome::Failed;
-        }
-        double pitch = 0, angle = 0, radius = 0;
-        if (!EvaluateMacroValue(s->Arg5, pitch) || !EvaluateMacroValue(s->Arg7, angle)
-            || !EvaluateMacroValue(s->Arg9, radius))
-            return ReplayOutcome::Failed;
-        return outcome(frmADJCYL::RotateToPlane(s->Arg2, s->Arg3, s->Arg4, pitch, s->Arg6, angle, s->Arg8, radius));
-    }
-    return ReplayOutcome::NotEngineBlock;
+    return any ? ReplayOutcome::Done : ReplayOutcome::NotEngineBlock;
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
+#include "core/RecordedValues.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "platform/numtext/NumText.h"
@@ -11,41 +12,16 @@
 
 namespace macro {
 
-std::optional<double> RecordedNumber(const QString& text)
-{
-    bool ok = false;
-    const double v = numtext::ParseFileNumber(text, &ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
+std::optional<double> RecordedNumber(const QString& text) { return core::RecordedNumber(text); }
 
 QString TextBoxText(const QString& text)
 {
     return RecordedNumber(text) ? numtext::FileToUser(text.trimmed()) : text;
 }
 
-std::optional<qint32> RecordedInt(const QString& text)
-{
-    const std::optional<double> v = RecordedNumber(text);
-    qint32 out = 0;
-    if (!v || !numtext::RoundToInt32(*v, &out))
-        return std::nullopt;
-    return out;
-}
+std::optional<qint32> RecordedInt(const QString& text) { return core::RecordedInt(text); }
 
-std::optional<bool> RecordedBool(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    const std::optional<double> v = RecordedNumber(t);
-    if (!v)
-        return std::nullopt;
-    return *v != 0;
-}
+std::optional<bool> RecordedBool(const QString& text) { return core::RecordedBool(text); }
 
 std::optional<double> RecordedExpression(const QString& text)
 {

@@ -99,7 +99,7 @@ bool frmCalcVectors::OKButton_Click()
                 sMaterial, dMinLin))
         return false;
     engine::RecordMacro(QStringLiteral("Calc2D"), QStringLiteral("Start"), txtInitCurve->text(), txtResCurve->text(),
-                        sClosed, engine::UserNumberText(dThreshold), QString::number(iIntermediate), sSort, sExternal,
+                        sClosed, numtext::NumberText(dThreshold), QString::number(iIntermediate), sSort, sExternal,
                         sMaterial, QString());
     engine::RecordMacro(QStringLiteral("Calc2D"), QStringLiteral("End"));
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();

@@ -62,8 +62,9 @@ public:
     bool OKButton_ClickMacro() { return runWorker(); }
     // A "Source" line: the name goes to the end of the chosen list, listed or not.
     void AddChosenName(const QString& name);
-    // A "Created" line: the result name (and the kind's options) into the dialog.
-    virtual void applyCreated(const clsCommand& line) = 0;
+    // A "Created" line: the result name (and the kind's options) into the dialog; false
+    // (nothing changed) when an option is no whole number.
+    virtual bool applyCreated(const clsCommand& line) = 0;
 
     // The chosen names in list order.
     QStringList chosenNames() const;

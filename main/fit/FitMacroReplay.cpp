@@ -66,7 +66,11 @@ engine::ReplayOutcome replay(const std::vector<clsCommand>& block)
             QStringList args;
             for (int k = 2; k <= 10; ++k)
                 args << c.Arg(k);
-            dialog->applyAdvanced(args);
+            if (!dialog->applyAdvanced(args)) {
+                engine::ReportFailure(QStringLiteral("The macro line \"%1 Advanced\" holds a value that is no whole number.")
+                                          .arg(start.CommandName.trimmed()));
+                return engine::ReplayOutcome::Failed;
+            }
         } else if (what == QLatin1String("Created")) {
             dialog->txtResName->setText(c.Arg2);
             if (!dialog->OKButton_ClickMacro())
@@ -93,7 +97,11 @@ engine::ReplayOutcome replayChosen(const std::vector<clsCommand>& block)
         if (what == QLatin1String("Source")) {
             dialog->AddChosenName(c.Arg2);
         } else if (what == QLatin1String("Created")) {
-            dialog->applyCreated(c);
+            if (!dialog->applyCreated(c)) {
+                engine::ReportFailure(QStringLiteral("The macro line \"%1 Created\" holds an option that is no whole number.")
+                                          .arg(block.front().CommandName.trimmed()));
+                return engine::ReplayOutcome::Failed;
+            }
             if (!dialog->OKButton_ClickMacro()) {
                 if (!core::MacroAbortFlag) // an empty chosen list: nothing to make
                     engine::ReportFailure(QStringLiteral("The macro block \"%1\" names no element to use.")

@@ -28,6 +28,10 @@ frmBLDCIR1::frmBLDCIR1(QWidget* parent) : ElementCollectDialog(elementCircleKind
 
 frmBLDCIR1* frmBLDCIR1::Open(QWidget* owner) { return openModeless<frmBLDCIR1>(owner); }
 
-void frmBLDCIR1::applyCreated(const clsCommand& line) { txtResName->setText(line.Arg2); }
+bool frmBLDCIR1::applyCreated(const clsCommand& line)
+{
+    txtResName->setText(line.Arg2);
+    return true;
+}
 
 bool frmBLDCIR1::runWorker() { return runFitWorker(fit::CircleThroughElements); }

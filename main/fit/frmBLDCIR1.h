@@ -9,7 +9,7 @@ class frmBLDCIR1 : public fit::ElementCollectDialog {
 public:
     explicit frmBLDCIR1(QWidget* parent = nullptr);
     static frmBLDCIR1* Open(QWidget* owner);
-    void applyCreated(const clsCommand& line) override;
+    bool applyCreated(const clsCommand& line) override;
 
 protected:
     bool runWorker() override;

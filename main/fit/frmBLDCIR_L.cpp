@@ -3,6 +3,7 @@
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/RecordedValues.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineCurveDialog.h"
@@ -111,18 +112,24 @@ frmBLDCIR_L::frmBLDCIR_L(QWidget* parent) : SegmentDialog(circleKind(), parent)
 
 frmBLDCIR_L* frmBLDCIR_L::Open(QWidget* owner) { return engine::OpenModeless<frmBLDCIR_L>(owner); }
 
-void frmBLDCIR_L::applyAdvanced(const QStringList& args)
+bool frmBLDCIR_L::applyAdvanced(const QStringList& args)
 {
-    const auto arg = [&args](int i) { return i < args.size() ? args[i].trimmed() : QString(); };
-    OptInOut[arg(0) == QLatin1String("1") ? 1 : 0]->setChecked(true);
-    const int type = arg(1).toInt();
-    ComboCalcType->setCurrentIndex(type >= 0 && type <= 2 ? type : 0);
-    chkFixX->setChecked(arg(2) == QLatin1String("1"));
+    // Every whole number is read before a control changes: a line that fails changes nothing.
+    std::optional<qint32> v[5];
+    const int at[5] = {0, 1, 2, 4, 6};
+    for (int k = 0; k < 5; ++k)
+        if (!(v[k] = core::RecordedInt(args.value(at[k]))))
+            return false;
+    if (*v[0] == 0 || *v[0] == 1) // another value leaves both options as they are
+        OptInOut[*v[0]]->setChecked(true);
+    ComboCalcType->setCurrentIndex(*v[1] >= 0 && *v[1] <= 2 ? *v[1] : 0);
+    chkFixX->setChecked(*v[2] == 1);
     txtX->setText(args.value(3));
-    chkFixY->setChecked(arg(4) == QLatin1String("1"));
+    chkFixY->setChecked(*v[3] == 1);
     txtY->setText(args.value(5));
-    chkFixD->setChecked(arg(6) == QLatin1String("1"));
+    chkFixD->setChecked(*v[4] == 1);
     txtD->setText(args.value(7));
+    return true;
 }
 
 bool frmBLDCIR_L::FitSegmentCircle(const QString& resultName, bool preview)

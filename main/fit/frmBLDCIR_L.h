@@ -20,7 +20,8 @@ public:
 
     // The options of an "Advanced" macro line: internal "0" / external "1", the calculation
     // type entry, then per fix box its state "0"/"1" and its text (X, Y, diameter).
-    void applyAdvanced(const QStringList& args);
+    // False when a value that must be a whole number is none (nothing changed then).
+    bool applyAdvanced(const QStringList& args);
 
     // Checks the selection and the fixed values (in the order diameter, X, Y), then fits and
     // stores the circle `resultName` and its fitted-points curve. Outside a preview: asks

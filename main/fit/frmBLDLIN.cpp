@@ -1,6 +1,7 @@
 #include "fit/frmBLDLIN.h"
 
 #include "core/ProgramValues.h"
+#include "core/RecordedValues.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineCurveDialog.h"
 #include "engine/EngineReport.h"
@@ -58,9 +59,14 @@ frmBLDLIN::frmBLDLIN(QWidget* parent) : SegmentDialog(lineKind(), parent)
 
 frmBLDLIN* frmBLDLIN::Open(QWidget* owner) { return engine::OpenModeless<frmBLDLIN>(owner); }
 
-void frmBLDLIN::applyAdvanced(const QStringList& args)
+bool frmBLDLIN::applyAdvanced(const QStringList& args)
 {
-    optLR[args.value(0).trimmed() == QLatin1String("1") ? 1 : 0]->setChecked(true);
+    const std::optional<qint32> side = core::RecordedInt(args.value(0));
+    if (!side)
+        return false;
+    if (*side == 0 || *side == 1) // another value leaves the side as it is
+        optLR[*side]->setChecked(true);
+    return true;
 }
 
 bool frmBLDLIN::FitSegmentLine(const QString& resultName, bool preview)

@@ -16,7 +16,8 @@ public:
     static frmBLDLIN* Open(QWidget* owner);
 
     // The material side of an "Advanced" macro line: "0" left, "1" right.
-    void applyAdvanced(const QStringList& args);
+    // False when a value that must be a whole number is none (nothing changed then).
+    bool applyAdvanced(const QStringList& args);
 
     // Checks the selection, then fits and stores the line `resultName` and its fitted-points
     // curve. Outside a preview: asks before replacing, records the block's lines (the material

@@ -28,6 +28,10 @@ frmBLDLIN1::frmBLDLIN1(QWidget* parent) : ElementCollectDialog(elementLineKind()
 
 frmBLDLIN1* frmBLDLIN1::Open(QWidget* owner) { return openModeless<frmBLDLIN1>(owner); }
 
-void frmBLDLIN1::applyCreated(const clsCommand& line) { txtResName->setText(line.Arg2); }
+bool frmBLDLIN1::applyCreated(const clsCommand& line)
+{
+    txtResName->setText(line.Arg2);
+    return true;
+}
 
 bool frmBLDLIN1::runWorker() { return runFitWorker(fit::LineThroughElements); }

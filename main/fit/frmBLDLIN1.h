@@ -9,7 +9,7 @@ public:
     explicit frmBLDLIN1(QWidget* parent = nullptr);
     // Opens the dialog modeless, owned by `owner`; it deletes itself when closed.
     static frmBLDLIN1* Open(QWidget* owner);
-    void applyCreated(const clsCommand& line) override;
+    bool applyCreated(const clsCommand& line) override;
 
 protected:
     bool runWorker() override;

@@ -1,6 +1,7 @@
 #include "fit/frmCurveCollect.h"
 
 #include "core/ProgramValues.h"
+#include "core/RecordedValues.h"
 #include "core/clsCommand.h"
 #include "engine/DialogSupport.h"
 #include "fit/CollectedCurve.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace {
 
@@ -53,11 +56,20 @@ frmCurveCollect::frmCurveCollect(QWidget* parent) : ElementCollectDialog(collect
 
 frmCurveCollect* frmCurveCollect::Open(QWidget* owner) { return openModeless<frmCurveCollect>(owner); }
 
-void frmCurveCollect::applyCreated(const clsCommand& line)
+bool frmCurveCollect::applyCreated(const clsCommand& line)
 {
+    // An empty option keeps the box; any other value must be a whole number.
+    std::optional<qint32> checks[2];
+    const QString* texts[2] = {&line.Arg3, &line.Arg4};
+    for (int k = 0; k < 2; ++k)
+        if (!texts[k]->trimmed().isEmpty() && !(checks[k] = core::RecordedInt(*texts[k])))
+            return false;
     txtResCurve->setText(line.Arg2);
-    Check1->setChecked(line.Arg3.trimmed().toInt() != 0);
-    Check2->setChecked(line.Arg4.trimmed().toInt() != 0);
+    if (checks[0])
+        Check1->setChecked(*checks[0] != 0);
+    if (checks[1])
+        Check2->setChecked(*checks[1] != 0);
+    return true;
 }
 
 bool frmCurveCollect::runWorker()

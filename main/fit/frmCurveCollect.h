@@ -13,7 +13,7 @@ public:
     explicit frmCurveCollect(QWidget* parent = nullptr);
     static frmCurveCollect* Open(QWidget* owner);
     // The name, then "Delete Segments" and "Order Points" as integers.
-    void applyCreated(const clsCommand& line) override;
+    bool applyCreated(const clsCommand& line) override;
 
     QLineEdit*& txtResCurve = txtResName; // the result name box
     QCheckBox* Check1;        // Delete Segments

@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/RecordedValues.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -19,6 +20,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <optional>
+#include <vector>
 
 namespace generate {
 
@@ -132,12 +136,43 @@ QString CurveGeneratorDialog::replayedFieldText(const QString& recorded)
     return ok ? numtext::FileToUser(recorded.trimmed()) : recorded;
 }
 
-void CurveGeneratorDialog::selectRecorded(QComboBox* list, const QString& index)
+bool CurveGeneratorDialog::selectRecorded(std::initializer_list<std::pair<QComboBox*, QString>> lists, QCheckBox* check,
+                                          const QString& checked)
 {
-    bool ok = false;
-    const int i = index.trimmed().toInt(&ok);
-    if (ok && i >= 0 && i < list->count())
-        list->setCurrentIndex(i);
+    // Read every value first: a line that fails changes nothing.
+    const auto read = [](const QString& text, int& value) {
+        if (text.trimmed().isEmpty()) {
+            value = -1;
+            return true;
+        }
+        const std::optional<qint32> v = core::RecordedInt(text);
+        if (!v) {
+            engine::ReportFailure(QStringLiteral("The macro line \"Created\" holds \"%1\" where a whole number belongs.")
+                                      .arg(text));
+            return false;
+        }
+        value = *v;
+        return true;
+    };
+    std::vector<int> indexes;
+    for (const auto& [list, text] : lists) {
+        int i = -1;
+        if (!read(text, i))
+            return false;
+        indexes.push_back(i);
+    }
+    int flag = -1;
+    if (!read(checked, flag))
+        return false;
+    size_t k = 0;
+    for (const auto& entry : lists) {
+        const int i = indexes[k++];
+        if (i >= 0 && i < entry.first->count())
+            entry.first->setCurrentIndex(i);
+    }
+    if (flag >= 0)
+        check->setChecked(flag == 1);
+    return true;
 }
 
 void CurveGeneratorDialog::record(const QString& arg1, const QStringList& args) const

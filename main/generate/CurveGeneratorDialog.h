@@ -7,6 +7,8 @@
 #include <QDialog>
 
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
@@ -58,8 +60,10 @@ protected:
     // The replayed text of a field: a number recorded with "." in the user's format, any other
     // text as it stands.
     static QString replayedFieldText(const QString& recorded);
-    // Selects the entry of a recorded index (out of range: nothing).
-    static void selectRecorded(QComboBox* list, const QString& index);
+    // The list indexes and the check box of a "Created" line, in this order (an empty value
+    // keeps the control; out of range: nothing); false (reported) for a value that is no number.
+    static bool selectRecorded(std::initializer_list<std::pair<QComboBox*, QString>> lists, QCheckBox* check,
+                               const QString& checked);
     // Records a line of the block while recording.
     void record(const QString& arg1, const QStringList& args = {}) const;
     // Records the end of the open block.

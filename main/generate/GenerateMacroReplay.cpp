@@ -25,14 +25,6 @@ using engine::ReplayOutcome;
 
 ReplayOutcome outcome(bool ok) { return ok ? ReplayOutcome::Done : ReplayOutcome::Failed; }
 
-// A recorded scope index; anything that is not a whole number acts on nothing.
-int scope(const QString& text)
-{
-    bool ok = false;
-    const int i = text.trimmed().toInt(&ok);
-    return ok ? i : -1;
-}
-
 // The lines from the last "Start" on.
 std::vector<clsCommand> fromLastStart(const std::vector<clsCommand>& block)
 {
@@ -111,12 +103,12 @@ ReplayOutcome replayParametric(const std::vector<clsCommand>& block)
     return ReplayOutcome::Done;
 }
 
-// A recorded 16-bit flag; anything that is not a whole number is 0.
-int recordedFlag(const QString& text)
+// The scope-wide transforms ("ShiftCurves", "RotateCurves", "MirrorObj"): a scope index that is
+// no whole number fails the line; "ShiftCurves" and "RotateCurves" first make the recorded
+// element current, which must exist.
+bool generateReplayScope(const clsCommand& s, const QString& current, const QString& text, int& scopeIndex)
 {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : 0;
+    return (current.isNull() || engine::ReplayCurrent(current)) && engine::ReplayInt(s, text, scopeIndex);
 }
 
 } // namespace
@@ -149,24 +141,29 @@ ReplayOutcome ReplayGenerateBlock(const std::vector<clsCommand>& block)
         return ReplayOutcome::NotEngineBlock;
     if (name == QLatin1String("ShiftCurves1"))
         return outcome(ShiftCurves1Text(s->Arg2, s->Arg3, s->Arg4, s->Arg5));
-    if (name == QLatin1String("ShiftCurves")) {
-        core::mainWindow()->Draw2D1().LoadPseqName(s->Arg2);
-        return outcome(ShiftCurves(s->Arg3, s->Arg4, s->Arg5, scope(s->Arg6)));
-    }
+    int scopeIndex = 0;
+    if (name == QLatin1String("ShiftCurves"))
+        return outcome(generateReplayScope(*s, s->Arg2, s->Arg6, scopeIndex)
+                       && ShiftCurves(s->Arg3, s->Arg4, s->Arg5, scopeIndex));
     if (name == QLatin1String("RotateCurves1"))
         return outcome(RotateCurves1Text(s->Arg2, s->Arg3, s->Arg4, s->Arg5, s->Arg6, s->Arg7));
-    if (name == QLatin1String("RotateCurves")) {
-        core::mainWindow()->Draw2D1().LoadPseqName(s->Arg2);
-        return outcome(RotateCurves(s->Arg3, scope(s->Arg4), s->Arg5, s->Arg6, s->Arg7));
-    }
+    if (name == QLatin1String("RotateCurves"))
+        return outcome(generateReplayScope(*s, s->Arg2, s->Arg4, scopeIndex)
+                       && RotateCurves(s->Arg3, scopeIndex, s->Arg5, s->Arg6, s->Arg7));
     if (name == QLatin1String("ShiftCurves2"))
         return outcome(ShiftCurves2(s->Arg2, s->Arg3, s->Arg4, false, true));
     if (name == QLatin1String("RotateCurves2"))
         return outcome(RotateCurves2(s->Arg2, s->Arg3, s->Arg4, false, true));
-    if (name == QLatin1String("MirrorObj1"))
-        return outcome(Mirror1(s->Arg2, s->Arg3, s->Arg4, recordedFlag(s->Arg5)));
+    if (name == QLatin1String("MirrorObj1")) {
+        int keep = 0;
+        return outcome(engine::ReplayCurrent(s->Arg2) && engine::ReplayInt(*s, s->Arg5, keep)
+                       && Mirror1(s->Arg2, s->Arg3, s->Arg4, keep));
+    }
     if (name == QLatin1String("MirrorObj")) {
-        MirrorObj(scope(s->Arg2), s->Arg3);
+        // Scope 0 mirrors the element current when the block plays.
+        if (!generateReplayScope(*s, QString(), s->Arg2, scopeIndex))
+            return ReplayOutcome::Failed;
+        MirrorObj(scopeIndex, s->Arg3);
         return ReplayOutcome::Done;
     }
     return ReplayOutcome::NotEngineBlock;

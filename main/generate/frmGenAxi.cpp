@@ -198,11 +198,9 @@ bool frmGenAxi::replayLine(const QString& arg1, const QStringList& args)
         return chooseRecorded(Combo5, arg(0));
     else if (arg1 == QLatin1String("Created")) {
         Combo2->setEditText(arg(0));
-        selectRecorded(Combo1, arg(1));
-        selectRecorded(Combo6, arg(2));
+        if (!selectRecorded({{Combo1, arg(1)}, {Combo6, arg(2)}, {Combo3, arg(4)}}, chkNoFirstPoint, arg(5)))
+            return false;
         txtPD->setText(replayedFieldText(arg(3)));
-        selectRecorded(Combo3, arg(4));
-        chkNoFirstPoint->setChecked(arg(5).trimmed() == QLatin1String("1"));
         return OKButton_Click_Macro();
     }
     return true;

@@ -176,13 +176,11 @@ bool frmGenCir::replayLine(const QString& arg1, const QStringList& args)
         return chooseRecorded(Combo4, arg(0));
     else if (arg1 == QLatin1String("Created")) {
         Combo2->setEditText(arg(0));
-        selectRecorded(Combo1, arg(1));
-        selectRecorded(Combo5, arg(2));
+        if (!selectRecorded({{Combo1, arg(1)}, {Combo5, arg(2)}, {Combo3, arg(6)}}, chkNoFirstPoint, arg(7)))
+            return false;
         txtSA->setText(replayedFieldText(arg(3)));
         txtEA->setText(replayedFieldText(arg(4)));
         txtPD->setText(replayedFieldText(arg(5)));
-        selectRecorded(Combo3, arg(6));
-        chkNoFirstPoint->setChecked(arg(7).trimmed() == QLatin1String("1"));
         return OKButton_Click_Macro();
     }
     return true;

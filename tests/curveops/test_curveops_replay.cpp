@@ -131,6 +131,10 @@ TEST_F(CurveOpsReplayTest, BlocksThatCannotBeReplayedFailAndChangeNothing)
         {clsCommand::Line("GenPts", {"Start", "1", "SCAN", "abc", "R"}), clsCommand::Line("GenPts", {"End"})},
         {clsCommand::Line("GenPts", {"Start", "0", "NOPE", "1", "X"}), clsCommand::Line("GenPts", {"End"})},
         {clsCommand::Line("SortToAngle", {"Start", "XY", "0", "0", "0", "NOPE"}), clsCommand::Line("SortToAngle", {"End"})},
+        {clsCommand::Line("ConvDevToPoints", {"Start", "SCAN", "yes", "0"}), clsCommand::Line("ConvDevToPoints", {"End"})},
+        {clsCommand::Line("ConvDevToPoints", {"Start", "NOPE", "1", "0"}), clsCommand::Line("ConvDevToPoints", {"End"})},
+        {clsCommand::Line(sp, {"Start", "SCAN"}), clsCommand::Line("  " + sp, {"Created", "4", "R", "X", "0", "1"}),
+         clsCommand::Line(sp, {"End"})},
     };
     for (const auto& block : rows) {
         core::MacroAbortFlag = false;
@@ -140,4 +144,13 @@ TEST_F(CurveOpsReplayTest, BlocksThatCannotBeReplayedFailAndChangeNothing)
     }
     EXPECT_EQ(curveops::ReplayCurveOpsBlock({clsCommand::Line("Calc2D", {"Start"})}),
               curveops::ReplayOutcome::NotEngineBlock);
+
+    // A library entry that records no block of its own ("3") makes the curve current and
+    // computes nothing; it is no failure.
+    core::MacroAbortFlag = false;
+    EXPECT_EQ(curveops::ReplayCurveOpsBlock({clsCommand::Line("GenPts", {"Start", "3", "SCAN"}),
+                                             clsCommand::Line("GenPts", {"End"})}),
+              curveops::ReplayOutcome::Done);
+    EXPECT_FALSE(core::MacroAbortFlag);
+    EXPECT_EQ(dumpDocument(), before);
 }

@@ -120,6 +120,10 @@ TEST_F(DerivedPointsTest, ExtractedPointByNumberAndByNearestPosition)
     EXPECT_POSITION(stored("E3"), 2, 0, 0);
     ASSERT_TRUE(derived::BuildPointExtracted(0, "E1", "C")) << "below 1 takes point 1";
     EXPECT_POSITION(stored("E1"), 0, 0, 0);
+    // A replayed point number is evaluated and rounded as every recorded whole number: half to even.
+    ASSERT_EQ(derived::ReplayDerivedBlock({clsCommand::Line("BuildPointExtracted", {"Start", "5/2", "E25", "C"})}),
+              engine::ReplayOutcome::Done);
+    EXPECT_POSITION(stored("E25"), 1, 0, 0);
 
     // Refused, nothing built: beyond the curve, empty name, unevaluable text, empty curve.
     addCrv("EMPTY", {});
@@ -147,6 +151,7 @@ TEST_F(DerivedPointsTest, ReplayedBlockNamingAMissingElementBuildsNothing)
         {clsCommand::Line("BuildPointExtracted", {"Start", "1", "R", "NOPE"})},
         {clsCommand::Line("TangentPointCircle", {"Start", "NOPE", "C", "R"})},
         {clsCommand::Line("ParallelLine", {"Start", "", "0", "R", "NOPE", "1", ""})},
+        {clsCommand::Line("ParallelLine", {"Start", "NOPE", "0", "R", "L", "1", ""})}, // the recorded current one
         {clsCommand::Line("MedianLine", {"Start"}), clsCommand::Line("  MedianLine", {"Created", "R", "L", "NOPE", "0"}),
          clsCommand::Line("MedianLine", {"End"})},
         {clsCommand::Line("PerpLine", {"Start"}), clsCommand::Line("  PerpLine", {"Created", "R", "NOPE", "P"}),

@@ -228,6 +228,15 @@ TEST_F(CollectDialogTest, RecordedBlocksReplayToTheSameDocument)
     EXPECT_TRUE(core::MacroAbortFlag);
     EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("NOPE")));
     EXPECT_EQ(storeSummary(), before);
+
+    // A "CurveCollect" option that is no number fails the block: nothing collected.
+    core::MacroAbortFlag = false;
+    std::vector<clsCommand> badOption = recordedBlocks(*macro).back();
+    badOption.at(badOption.size() - 2).Arg2 = QStringLiteral("CRV_9");
+    badOption.at(badOption.size() - 2).Arg3 = QStringLiteral("yes");
+    EXPECT_EQ(fit::ReplayFitBlock(badOption), engine::ReplayOutcome::Failed);
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_EQ(storeSummary(), before);
 }
 
 } // namespace

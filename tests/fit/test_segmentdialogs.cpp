@@ -305,6 +305,20 @@ TEST_F(SegmentDialogTest, RecordedBlocksReplayToTheSameDocument)
     EXPECT_EQ(fit::ReplayFitBlock(missing), engine::ReplayOutcome::Failed);
     EXPECT_TRUE(core::MacroAbortFlag);
     EXPECT_EQ(fit::ReplayFitBlock({clsCommand()}), engine::ReplayOutcome::NotEngineBlock);
+
+    // An option value other than 0 and 1 leaves both options; a text that is no number fails
+    // the line and changes nothing.
+    d.LoadPseqName(QStringLiteral("M"));
+    frmBLDCIR_L circles;
+    circles.OptInOut[1]->setChecked(true);
+    EXPECT_TRUE(circles.applyAdvanced({"2", "1", "0", "", "0", "", "1", "10"}));
+    EXPECT_TRUE(circles.OptInOut[1]->isChecked());
+    EXPECT_EQ(circles.ComboCalcType->currentIndex(), 1);
+    EXPECT_TRUE(circles.chkFixD->isChecked());
+    EXPECT_FALSE(circles.applyAdvanced({"0", "two", "0", "", "0", "", "0", ""}));
+    EXPECT_TRUE(circles.OptInOut[1]->isChecked());
+    EXPECT_EQ(circles.ComboCalcType->currentIndex(), 1);
+    circles.close();
 }
 
 } // namespace

@@ -286,6 +286,26 @@ TEST_F(GenerateReplayTest, BlockErrorsAndForeignBlocks)
          engine::ReplayOutcome::Failed},
         {"a block of another folder", {line("Calc2D", {"Start"}), line("Calc2D", {"End"})},
          engine::ReplayOutcome::NotEngineBlock},
+        // The element a scope-wide move makes current must exist: never the last stored one.
+        {"a scope move of a missing element", {line("ShiftCurves", {"Start", "NOPE", "1", "1", "0", "0"}),
+                                               line("ShiftCurves", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a scope rotation of a missing element",
+         {line("RotateCurves", {"Start", "NOPE", "90", "0", "0", "0", "0"}), line("RotateCurves", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a scope that is no number", {line("ShiftCurves", {"Start", "BASE", "1", "1", "0", "all"}),
+                                       line("ShiftCurves", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a mirror scope that is no number", {line("MirrorObj", {"Start", "x", "Y"}), line("MirrorObj", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a mirror keep flag that is no number", {line("MirrorObj1", {"Start", "BASE", "XY", "X", "yes"}),
+                                                  line("MirrorObj1", {"End"})},
+         engine::ReplayOutcome::Failed},
+        {"a definition index that is no number",
+         {line("GenerateCircle", {"Start"}),
+          line("  GenerateCircle", {"Created", "CRV_8", "abc", "0", "0", "90", "1", "0", "0"}),
+          line("GenerateCircle", {"End"})},
+         engine::ReplayOutcome::Failed},
     };
     const QStringList before = snapshot();
     for (const Case& c : cases) {
@@ -295,6 +315,34 @@ TEST_F(GenerateReplayTest, BlockErrorsAndForeignBlocks)
         EXPECT_EQ(snapshot(), before) << c.what;
     }
     EXPECT_TRUE(boxes.shown().isEmpty()) << "a replay never waits on a box";
+}
+
+// An element variable keeps its "." under a "," locale: only plain numbers take the user's sign.
+TEST_F(GenerateReplayTest, ElementVariablesReachTheCircleUnchangedUnderACommaLocale)
+{
+    useLocale(QStringLiteral("de_DE"));
+    startDocument();
+    addElement(QStringLiteral("P"), QStringLiteral("PNT"), 3.5, -2, 0);
+    core::MacroRunningFlag = true;
+    for (int visible : {0, 1}) {
+        core::AppSettings.MacroRunIsVisible = visible;
+        const QString name = QStringLiteral("CIR_%1").arg(visible);
+        const auto line = [](const char* arg1, QStringList args) {
+            return clsCommand::Line(QStringLiteral("  GenerateCircle"), QStringList{QLatin1String(arg1)} + args);
+        };
+        const std::vector<clsCommand> block{
+            clsCommand::Line(QStringLiteral("GenerateCircle"), {"Start"}), line("X", {"P.X"}), line("Y", {"P.Y"}),
+            line("R", {"1.5"}), line("Created", {name, "0", "1", "0", "90", "3", "0", "0"}),
+            clsCommand::Line(QStringLiteral("GenerateCircle"), {"End"})};
+        ASSERT_EQ(generate::ReplayGenerateBlock(block), engine::ReplayOutcome::Done) << visible;
+        const std::vector<plotwerk::Point> p = points(name);
+        ASSERT_EQ(p.size(), 3u);
+        // Three points from 0 to 90 degrees on the circle of radius 1.5 about (3.5, -2).
+        EXPECT_NEAR(p.front().x, 5.0, 1e-9);
+        EXPECT_NEAR(p.front().y, -2.0, 1e-9);
+        EXPECT_NEAR(p.back().x, 3.5, 1e-9);
+        EXPECT_NEAR(p.back().y, -0.5, 1e-9);
+    }
 }
 
 } // namespace
