@@ -21,6 +21,7 @@
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMeasureMRD.h"
 #include "measuring/frmMRDUtils.h"
+#include "measuring/probe/frmSeparateOnTip.h"
 #include "editors/EditorWindows.h"
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
@@ -165,6 +166,7 @@ void frmMain::connectCommands()
         {"mnuCurveInvertDevs", -1, [this] { mnuCurveInvertDevs_Click(); }},
         {"mnuCurveInvertSequence", -1, [this] { mnuCurveInvertSequence_Click(); }},
         {"mnuCurveAutoSep", -1, [this] { mnuCurveAutoSep_Click(); }},
+        {"mnuCurveTipSep", -1, [this] { frmSeparateOnTip::Run(this); }},
         {"mnuCurveCalculateVectors", -1, once<frmCalcVectors>([this] { return frmCalcVectors::Open(this); })},
         {"mnuCurveBladeMeanLine", -1, once<frmMeanLine>([this] { return frmMeanLine::Open(this); })},
         {"mnuImportMRD", -1,
