@@ -59,7 +59,7 @@ void RegisterMacroCommands(frmMain& main)
            "RotateCurves1", "RotateCurves", "MirrorObj", "IntPoint", "CreateTheoLine", "ShiftCurves2", "RotateCurves2",
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
-    serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
+    serve({"CalcAirfoil", "Airfoil"}, airfoil::ReplayAirfoilBlock);
     serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
         return printing::ReplayPrintBlock(main, block, [] {
             if (clsMacro* m = macro::PlayingMacro())

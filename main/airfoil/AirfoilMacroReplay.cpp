@@ -19,6 +19,8 @@ int recordedWholeNumber(const QString& text)
 
 engine::ReplayOutcome ReplayAirfoilBlock(const std::vector<clsCommand>& block)
 {
+    if (!block.empty() && block.front().CommandName.trimmed() == QLatin1String("Airfoil"))
+        return ReplayAirfoilEvaluationBlock(block);
     if (block.empty() || block.front().CommandName.trimmed() != QLatin1String("CalcAirfoil"))
         return engine::ReplayOutcome::NotEngineBlock;
     const clsCommand* start = engine::BlockLine(block, "Start");
