@@ -4,6 +4,7 @@
 #include "AirfoilRunTest.h"
 
 #include "airfoil/AirfoilMacroReplay.h"
+#include "airfoil/AirfoilMeasure.h"
 #include "airfoil/AirfoilParameterTable.h"
 #include "airfoil/frmBladeEval.h"
 #include "engine/EngineReport.h"
@@ -58,13 +59,14 @@ TEST_F(AirfoilRunEngineTest, MovedCopyMeasuresTheNominalsOfTheNominal)
     frmBladeEval dlg;
     prepare(dlg);
     auto& t = airfoilParameterTable();
+    // The nominal's three chords, worked out on the nominal's own mean line results.
+    const airfoil::AirfoilMeasures nominal = airfoil::MeasureAirfoil(d, "NOM", "NOM", "XY", {});
+    const double chords[] = {nominal.C0, nominal.C1, nominal.C2};
     for (int algorithm : {2, 0, 1}) {   // each chord; the last run keeps every row
         SCOPED_TRACE(algorithm);
         airfoilParameterTable().Row(6).AlgorithmIndex = algorithm;
-        boxes.queueButton(platform::vbYes);
-        dlg.commandCalcNom_Click();   // the chord nominal of this algorithm
         ASSERT_TRUE(dlg.OKButton_Click()) << engine::LastFailure().toStdString();
-        EXPECT_NEAR(actualOf("NOM_Chord"), t.Row(6).Nominal, 1e-3);
+        EXPECT_NEAR(actualOf("NOM_Chord"), chords[algorithm], 1e-3);
     }
     EXPECT_NEAR(actualOf("NOM Maximum Diameter"), t.Row(0).Nominal, 1e-3);
     for (const auto& [row, name] : {std::pair{7, "NOM_LE_Thck"}, {8, "NOM_TE_Thck"}, {9, "NOM_LERad-R"},

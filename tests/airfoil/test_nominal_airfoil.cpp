@@ -29,7 +29,7 @@ protected:
 
 TEST_F(NominalAirfoilTest, TurnedNacaGivesItsClosedFormValues)
 {
-    addTurnedNaca("N12", 12, 100, 30);
+    addTurnedNaca("N12", 12, 100, 30, 200);
     frmBladeEval dlg;
     openOn(dlg, "N12", 5);
     const NacaSection s = NacaSection::fromDigits(12, 100);
@@ -55,14 +55,18 @@ TEST_F(NominalAirfoilTest, TurnedNacaGivesItsClosedFormValues)
         {"TE thickness at 5", 8, 0, 2 * s.halfThickness(teAt), 0.01},
         {"largest circle", 0, 0, 12.003, 12.003 * 0.002},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        if (c.row == 5 || c.row == 6)
-            airfoilParameterTable().Row(c.row).AlgorithmIndex = c.algorithm;
+    // One run per chord algorithm; every other row is written by each.
+    airfoilParameterTable().Row(5).AlgorithmIndex = 1;
+    for (int chordAlgorithm : {1, 2}) {
+        airfoilParameterTable().Row(6).AlgorithmIndex = chordAlgorithm;
         boxes.queueButton(platform::vbYes);
         dlg.commandCalcNom_Click();
         EXPECT_EQ(boxes.shown().back().prompt, "Calculate all parametesr (if NO, only the current)");
-        EXPECT_NEAR(airfoilParameterTable().Row(c.row).Nominal, c.expected, c.tolerance);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            if (c.row != 6 || c.algorithm == chordAlgorithm)
+                EXPECT_NEAR(airfoilParameterTable().Row(c.row).Nominal, c.expected, c.tolerance);
+        }
     }
     // The gravity point of the mean line lies on the turned chord line; the circle's centre too.
     auto onChordLine = [](double a, double b) { return std::abs(a * std::sin(M_PI / 6) - b * std::cos(M_PI / 6)); };
@@ -70,7 +74,7 @@ TEST_F(NominalAirfoilTest, TurnedNacaGivesItsClosedFormValues)
     EXPECT_LT(onChordLine(airfoilParameterTable().Row(1).Nominal, airfoilParameterTable().Row(2).Nominal), 0.01);
     // The section is left where it was; the mean line results are there, no temporary is.
     const auto pts = points("N12");
-    const curve::PointList expected = s.points(400);
+    const curve::PointList expected = s.points(200);
     ASSERT_EQ(pts.size(), expected.size());
     EXPECT_NEAR(pts[100].x, std::cos(M_PI / 6) * expected[100].x - std::sin(M_PI / 6) * expected[100].y, 1e-9);
     EXPECT_TRUE(d.HasPseqName("N12_MCL"));
