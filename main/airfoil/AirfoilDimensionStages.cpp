@@ -138,7 +138,37 @@ void dimDistance(plotwerk::Draw2D& store, const AirfoilRunContext& ctx, const QS
     store.LoadPseqName(name);
 }
 
+// The line through the middle of the mean line's ends along TE -> LE, the angle in (-180, 180];
+// saved as `name` (replacing one of that name), not shown.
+double dimTeLeLine(plotwerk::Draw2D& store, const AirfoilRunContext& ctx, const QString& name)
+{
+    const QString m = ctx.measured();
+    const PlanePoint te = ElementPlanePosition(*store.PeekPseqName(m + kSuffixTE), ctx.s.wpl);
+    const PlanePoint le = ElementPlanePosition(*store.PeekPseqName(m + kSuffixLE), ctx.s.wpl);
+    double theta = geom::VectorAngleDeg(le.a - te.a, le.b - te.b);
+    if (theta > 180)
+        theta -= 360;
+    dimSaveNew(store, name, QStringLiteral("LIN"), [&](plotwerk::Draw2D&, plotwerk::PSeq& e) {
+        dimSetDirection(e, ctx.s.wpl, geom::CosDeg(theta), geom::SinDeg(theta));
+        dimSetPosition(e, ctx.s.wpl, (le.a + te.a) * 0.5, (le.b + te.b) * 0.5);
+    });
+    return theta;
+}
+
 const AirfoilParameterRow& dimRow(const AirfoilRunContext& ctx, int row) { return ctx.s.rows[static_cast<size_t>(row)]; }
+
+// The measured largest circle: its plane centre and diameter; false (logged) when it is missing.
+bool dimLargestCircle(const AirfoilRunContext& ctx, int row, PlanePoint& centre, double& D)
+{
+    const QString circle = ctx.measured() + kSuffixMaxDia;
+    const QString stage = QStringLiteral("Create dimension %1").arg(row);
+    if (!ctx.inputsPresent({circle}, stage))
+        return false;
+    const auto c = dimStore().PeekPseqName(circle);
+    centre = ElementPlanePosition(*c, ctx.s.wpl);
+    D = c->a;
+    return true;
+}
 
 void dimNotMeasured(const AirfoilRunContext& ctx, int row)
 {
@@ -152,12 +182,11 @@ void CreateMaxDiameterDim(AirfoilRunContext& ctx)
 {
     ctx.log(QStringLiteral(" Create dimension 0 start..."));
     const QString circle = ctx.measured() + kSuffixMaxDia;
-    if (!ctx.inputsPresent({circle}, QStringLiteral("Create dimension 0")))
+    PlanePoint centre;
+    double D = 0;
+    if (!dimLargestCircle(ctx, 0, centre, D))
         return;
     plotwerk::Draw2D& store = dimStore();
-    const auto c = store.PeekPseqName(circle);
-    const PlanePoint centre = ElementPlanePosition(*c, ctx.s.wpl);
-    const double D = c->a;
     const DimSpace at = dimSpacePoint(ctx.s.wpl, centre.a + D, centre.b + D);
     store.LoadPseqName(circle);
     if (!core::mainWindow()->InsertDim(QStringLiteral("D"), at.x, at.y, at.z))
@@ -176,12 +205,11 @@ void CreateCentreDim(AirfoilRunContext& ctx, int row)
 {
     ctx.log(QStringLiteral(" Create dimension %1 start...").arg(row));
     const QString circle = ctx.measured() + kSuffixMaxDia;
-    if (!ctx.inputsPresent({circle}, QStringLiteral("Create dimension %1").arg(row)))
+    PlanePoint centre;
+    double D = 0;
+    if (!dimLargestCircle(ctx, row, centre, D))
         return;
     plotwerk::Draw2D& store = dimStore();
-    const auto c = store.PeekPseqName(circle);
-    const PlanePoint centre = ElementPlanePosition(*c, ctx.s.wpl);
-    const double D = c->a;
     const bool second = row == 2;
     const dimensions::LabelPlace at = dimLabel(ctx.s.wpl, centre.a - D, second ? centre.b - D : centre.b + D);
     const int line = dimAxisRow(ctx.s.wpl, second);
@@ -246,15 +274,7 @@ void CreateRotationDim(AirfoilRunContext& ctx)
         store.LoadPseqName(m + kSuffixContactLine);
         core::mainWindow()->CopyObject(rotation, true);
     } else {
-        const PlanePoint te = ElementPlanePosition(*store.PeekPseqName(m + kSuffixTE), ctx.s.wpl);
-        const PlanePoint le = ElementPlanePosition(*store.PeekPseqName(m + kSuffixLE), ctx.s.wpl);
-        double theta = geom::VectorAngleDeg(le.a - te.a, le.b - te.b);
-        if (theta > 180)
-            theta -= 360;
-        dimSaveNew(store, rotation, QStringLiteral("LIN"), [&](plotwerk::Draw2D&, plotwerk::PSeq& e) {
-            dimSetDirection(e, ctx.s.wpl, geom::CosDeg(theta), geom::SinDeg(theta));
-            dimSetPosition(e, ctx.s.wpl, (le.a + te.a) * 0.5, (le.b + te.b) * 0.5);
-        });
+        dimTeLeLine(store, ctx, rotation);
     }
     if (!store.LoadPseqName(rotation))
         return;
@@ -300,16 +320,8 @@ void CreateChordDim(AirfoilRunContext& ctx)
         store.LoadPseqName(m + kSuffixTE);
         main->CopyObject(chord2, true);
     } else {
-        const PlanePoint te = ElementPlanePosition(*store.PeekPseqName(m + kSuffixTE), ctx.s.wpl);
-        const PlanePoint le = ElementPlanePosition(*store.PeekPseqName(m + kSuffixLE), ctx.s.wpl);
-        double theta = geom::VectorAngleDeg(le.a - te.a, le.b - te.b);
-        if (theta > 180)
-            theta -= 360;
         const QString tele = m + QStringLiteral("_TELE");
-        dimSaveNew(store, tele, QStringLiteral("LIN"), [&](plotwerk::Draw2D&, plotwerk::PSeq& e) {
-            dimSetDirection(e, ctx.s.wpl, geom::CosDeg(theta), geom::SinDeg(theta));
-            dimSetPosition(e, ctx.s.wpl, (le.a + te.a) * 0.5, (le.b + te.b) * 0.5);
-        });
+        const double theta = dimTeLeLine(store, ctx, tele);
         // The extreme points along the TE-LE direction, found without turning the section:
         // the first point of largest (smallest) projection, kept with all its coordinates.
         const auto section = store.PeekPseqName(m);

@@ -14,13 +14,6 @@ namespace airfoil {
 
 namespace {
 
-int replayWhole(const QString& text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
-
 void replaySelect(QListWidget* list, const QString& text)
 {
     const auto found = list->findItems(text, Qt::MatchFixedString);
@@ -59,17 +52,17 @@ engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>
         if (key == QLatin1String("Start")) {
             replaySelect(dlg.lstNom, line.Arg2);
             replaySelect(dlg.lstMea, line.Arg3);
-            dlg.comboLEDir->setCurrentIndex(replayWhole(line.Arg4));
+            dlg.comboLEDir->setCurrentIndex(RecordedWholeNumber(line.Arg4));
             dlg.txtLELen->setText(line.Arg5);
             dlg.txtTELen->setText(line.Arg6);
             for (int row = 0; row < AirfoilParameterTable::kRows; ++row)
                 table.Row(row).Enabled = false;
         } else if (key == QLatin1String("PreProcess")) {
-            dlg.chkPre->setChecked(replayWhole(line.Arg2) != 0);
-            dlg.chkReOrder->setChecked(replayWhole(line.Arg3) != 0);
-            dlg.chkRemoveEqual->setChecked(replayWhole(line.Arg4) != 0);
+            dlg.chkPre->setChecked(RecordedWholeNumber(line.Arg2) != 0);
+            dlg.chkReOrder->setChecked(RecordedWholeNumber(line.Arg3) != 0);
+            dlg.chkRemoveEqual->setChecked(RecordedWholeNumber(line.Arg4) != 0);
             dlg.txtRemoveEqual->setText(line.Arg5);
-            dlg.chkRadCor->setChecked(replayWhole(line.Arg6) != 0);
+            dlg.chkRadCor->setChecked(RecordedWholeNumber(line.Arg6) != 0);
             dlg.txtRadCor->setText(line.Arg7);
         } else if (key.startsWith(QLatin1String("Par"))) {
             bool ok = false;
@@ -87,23 +80,23 @@ engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>
             r.UT = ut;
             r.LT = lt;
             r.PositionValue = position;
-            r.AlgorithmIndex = replayWhole(line.Arg7);
+            r.AlgorithmIndex = RecordedWholeNumber(line.Arg7);
         } else if (key == QLatin1String("FormGlobal")) {
-            dlg.comboWholeProfileShow->setCurrentIndex(replayWhole(line.Arg2));
-            dlg.comboWholeProfileBF->setCurrentIndex(replayWhole(line.Arg3));
+            dlg.comboWholeProfileShow->setCurrentIndex(RecordedWholeNumber(line.Arg2));
+            dlg.comboWholeProfileBF->setCurrentIndex(RecordedWholeNumber(line.Arg3));
             dlg.txtAmpG->setText(line.Arg4);
-            dlg.comboWholeProfileA->setCurrentIndex(replayWhole(line.Arg5));
+            dlg.comboWholeProfileA->setCurrentIndex(RecordedWholeNumber(line.Arg5));
         } else if (key == QLatin1String("FormGlobalOptions")) {
-            dlg.comboWholeProfileBFType->setCurrentIndex(replayWhole(line.Arg2));
-            dlg.chkShowMCL->setChecked(replayWhole(line.Arg3) != 0);
-            dlg.chkShowMaxDia->setChecked(replayWhole(line.Arg4) != 0);
-            dlg.chkShowContactLine->setChecked(replayWhole(line.Arg5) != 0);
+            dlg.comboWholeProfileBFType->setCurrentIndex(RecordedWholeNumber(line.Arg2));
+            dlg.chkShowMCL->setChecked(RecordedWholeNumber(line.Arg3) != 0);
+            dlg.chkShowMaxDia->setChecked(RecordedWholeNumber(line.Arg4) != 0);
+            dlg.chkShowContactLine->setChecked(RecordedWholeNumber(line.Arg5) != 0);
         } else if (key == QLatin1String("FormLE") || key == QLatin1String("FormTE")) {
             const bool le = key == QLatin1String("FormLE");
-            (le ? dlg.chkLeadingEdge : dlg.chkTrailingEdge)->setChecked(replayWhole(line.Arg2) != 0);
-            (le ? dlg.comboLeadingEdge : dlg.comboTrailingEdge)->setCurrentIndex(replayWhole(line.Arg3));
+            (le ? dlg.chkLeadingEdge : dlg.chkTrailingEdge)->setChecked(RecordedWholeNumber(line.Arg2) != 0);
+            (le ? dlg.comboLeadingEdge : dlg.comboTrailingEdge)->setCurrentIndex(RecordedWholeNumber(line.Arg3));
             (le ? dlg.txtAmpLE : dlg.txtAmpTE)->setText(line.Arg4);
-            (le ? dlg.comboLeadingEdgeA : dlg.comboTrailingEdgeA)->setCurrentIndex(replayWhole(line.Arg5));
+            (le ? dlg.comboLeadingEdgeA : dlg.comboTrailingEdgeA)->setCurrentIndex(RecordedWholeNumber(line.Arg5));
         } else if (key == QLatin1String("Print")) {
             double print = 0;
             if (!engine::EvaluateMacroValue(line.Arg2, print))

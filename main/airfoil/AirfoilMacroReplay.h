@@ -8,6 +8,9 @@
 
 namespace airfoil {
 
+// A recorded whole number; anything else counts 0 (and so makes nothing as a choice flag).
+int RecordedWholeNumber(const QString& text);
+
 engine::ReplayOutcome ReplayAirfoilBlock(const std::vector<clsCommand>& block);
 engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>& block);
 

@@ -53,6 +53,7 @@ public:
 
 // What one stage hands to a later one, for the duration of the run.
 struct AirfoilRunContext {
+    explicit AirfoilRunContext(const AirfoilRunSettings& settings) : s(settings) {}
     const AirfoilRunSettings& s;
     bool ShowLog = false;
     AirfoilRunView* view = nullptr;

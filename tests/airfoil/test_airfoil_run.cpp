@@ -84,9 +84,14 @@ TEST_F(AirfoilRunEngineTest, MovedCopyMeasuresTheNominalsOfTheNominal)
     EXPECT_EQ(d.PeekPseqName("NOM YS")->Item(2).y, t.Row(4).Nominal);
     EXPECT_EQ(d.PeekPseqName("NOM YS")->Item(1).x, 0) << "only the second-axis row is shown";
     // After the run: families 0, segments gone, the measured section itself untouched.
-    for (const QString& name : airfoil::AirfoilFamilyDimensions("NOM"))
-        if (const auto e = d.PeekPseqName(name))
+    for (const QString& name : airfoil::AirfoilFamilyDimensions("NOM")) {
+        if (const auto e = d.PeekPseqName(name)) {
             EXPECT_EQ(e->C, 0) << name.toStdString();
+        }
+    }
+    const curve::PointList design = NacaSection::fromDigits(6409, 80).points(200);
+    moved(design[10].x, design[10].y, x, y);
+    EXPECT_EQ(points("MEA")[10].x, x);
     for (const QString& name : airfoil::AirfoilCleanupDeletions("NOM", "MEA"))
         EXPECT_FALSE(d.HasPseqName(name)) << name.toStdString();
     EXPECT_TRUE(d.HasPseqName("_NOM") && d.HasPseqName("_MEA_MCL"));

@@ -64,8 +64,9 @@ TEST_F(NominalAirfoilTest, TurnedNacaGivesItsClosedFormValues)
         EXPECT_EQ(boxes.shown().back().prompt, "Calculate all parametesr (if NO, only the current)");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
-            if (c.row != 6 || c.algorithm == chordAlgorithm)
+            if (c.row != 6 || c.algorithm == chordAlgorithm) {
                 EXPECT_NEAR(airfoilParameterTable().Row(c.row).Nominal, c.expected, c.tolerance);
+            }
         }
     }
     // The gravity point of the mean line lies on the turned chord line; the circle's centre too.
