@@ -67,7 +67,7 @@ void RegisterMacroCommands(frmMain& main)
            "RotateCurves1", "RotateCurves", "MirrorObj", "IntPoint", "CreateTheoLine", "ShiftCurves2", "RotateCurves2",
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
-    serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
+    serve({"CalcAirfoil", "Airfoil"}, airfoil::ReplayAirfoilBlock);
     serve({"PartData", "PrinterSettings", "PrintWithTemplate"}, [&main](const std::vector<clsCommand>& block) {
         return reports::ReplayReportBlock(main, block, macro::PlayingMacro());
     });

@@ -5,20 +5,17 @@
 
 namespace airfoil {
 
-namespace {
-
-// A recorded whole number; anything else counts 0 (and so makes nothing as a choice flag).
-int recordedWholeNumber(const QString& text)
+int RecordedWholeNumber(const QString& text)
 {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     return ok ? v : 0;
 }
 
-} // namespace
-
 engine::ReplayOutcome ReplayAirfoilBlock(const std::vector<clsCommand>& block)
 {
+    if (!block.empty() && block.front().CommandName.trimmed() == QLatin1String("Airfoil"))
+        return ReplayAirfoilEvaluationBlock(block);
     if (block.empty() || block.front().CommandName.trimmed() != QLatin1String("CalcAirfoil"))
         return engine::ReplayOutcome::NotEngineBlock;
     const clsCommand* start = engine::BlockLine(block, "Start");
@@ -38,10 +35,10 @@ engine::ReplayOutcome ReplayAirfoilBlock(const std::vector<clsCommand>& block)
             return engine::ReplayOutcome::Failed;
         }
     }
-    const MeanLineChoice choice{recordedWholeNumber(params->Arg3), recordedWholeNumber(params->Arg4),
-                                recordedWholeNumber(params->Arg5), recordedWholeNumber(params->Arg6),
-                                recordedWholeNumber(params->Arg7), recordedWholeNumber(params->Arg8)};
-    const MeanLineOutcome made = CalcMeanLine(start->Arg2, start->Arg3.trimmed(), recordedWholeNumber(params->Arg2),
+    const MeanLineChoice choice{RecordedWholeNumber(params->Arg3), RecordedWholeNumber(params->Arg4),
+                                RecordedWholeNumber(params->Arg5), RecordedWholeNumber(params->Arg6),
+                                RecordedWholeNumber(params->Arg7), RecordedWholeNumber(params->Arg8)};
+    const MeanLineOutcome made = CalcMeanLine(start->Arg2, start->Arg3.trimmed(), RecordedWholeNumber(params->Arg2),
                                               start->Arg4, choice, params->Arg9, params->Arg10);
     return made.ok ? engine::ReplayOutcome::Done : engine::ReplayOutcome::Failed;
 }

@@ -53,9 +53,6 @@ frmBladeEval::frmBladeEval(QWidget* parent) : QDialog(parent), DLA(std::make_uni
     chkRecordOnly = new QCheckBox(AirfoilText(QStringLiteral("REC"), QStringLiteral("Record ONLY (do not execute)")), this);
     OKButton = new QPushButton(engine::KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
     CancelButton = new QPushButton(engine::KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-    // The evaluation run and the nominal calculation are not part of this window yet.
-    OKButton->setEnabled(false);
-    commandCalcNom->setEnabled(false);
 
     auto* right = new QVBoxLayout;
     right->addWidget(TabStrip1);
@@ -88,6 +85,8 @@ frmBladeEval::frmBladeEval(QWidget* parent) : QDialog(parent), DLA(std::make_uni
     connect(txtParLT, &QLineEdit::textChanged, this, &frmBladeEval::txtParLT_Change);
     connect(txtParPar, &QLineEdit::textChanged, this, &frmBladeEval::txtParPar_Change);
     connect(comboParAlgorithm, &QComboBox::currentIndexChanged, this, &frmBladeEval::comboParAlgorithm_Click);
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(commandCalcNom, &QPushButton::clicked, this, &frmBladeEval::commandCalcNom_Click);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     // The last load step: item 0 chosen, unticked, so row 0 is disabled and the editor hidden.

@@ -20,6 +20,7 @@ class QTabBar;
 
 namespace airfoil {
 struct AirfoilParameterRow;
+struct AirfoilRunSettings;
 }
 namespace platform {
 class LexLang;
@@ -130,6 +131,21 @@ public:
     void comboParAlgorithm_Click();
 
     void RefreshPreview();
+    // OK: the parameter ticks into the table, the checks (a refusal says why and returns
+    // false), the "Airfoil" block while recording, then the run unless "Record ONLY" is ticked.
+    bool OKButton_Click();
+    // The evaluation run on the window's present settings; false when it stopped on a failure.
+    bool RunAirfoilEvaluation(bool ShowLog);
+    // Everything the run reads, gathered now.
+    airfoil::AirfoilRunSettings GatherRunSettings() const;
+    void RecordAirfoilBlock() const;
+    // The chosen template as recorded: the folder, "\" and the file name.
+    QString TemplatePathText() const;
+
+    // "Calcola nominali": the nominals of rows 0 to 10 from the nominal section.
+    void commandCalcNom_Click();
+    // A progress line: the time of day "hh:mm:ss" and the literal (which begins with a blank).
+    void AddProgressLine(const QString& literal);
     // The row of the list item: whether it is ticked.
     bool ParameterTicked(int row) const;
 

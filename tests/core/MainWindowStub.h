@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 // Nodes as "key|text" for the root and "parent>text" for children, in the order added.
@@ -105,7 +106,7 @@ public:
     bool InsertDim(const QString& Sax, double x, double y, double z) override
     {
         insertedDims << QStringLiteral("%1|%2|%3|%4|%5").arg(draw.GetPSeqName(), Sax).arg(x).arg(y).arg(z);
-        return true;
+        return insertDimHook ? insertDimHook(Sax, x, y, z) : true;
     }
     bool MayReplace(const QStringList& names) override
     {
@@ -181,6 +182,8 @@ public:
     platform::LexLang lang;
     ScriptedPicker picker;
     QStringList insertedDims;      // "current element|code|x|y|z" of each InsertDim
+    // What InsertDim does beyond noting the call (tests that need the dimension element made).
+    std::function<bool(const QString& Sax, double x, double y, double z)> insertDimHook;
     QStringList replaceQuestions;  // the names of each MayReplace, joined by ","
     bool replaceAnswer = false;    // the user's answer to MayReplace outside a macro run
     bool treeEnabled = true;

@@ -1,4 +1,4 @@
-#include "window/BladeRadius.h"
+#include "core/BladeRadius.h"
 
 #include "common/geometry/DegMath.h"
 #include "core/modOthers_elements.h"
@@ -6,6 +6,7 @@
 #include "drawcontrol/PlaneAxes.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <utility>
 
@@ -141,25 +142,19 @@ BladeCircle FitBladeCircle(const std::vector<std::pair<double, double>>& points)
     return out;
 }
 
-BladeRadiusResult CreateBladeR(plotwerk::ElementStore& store, const QString& plane, const QString& SourceName,
-                               double PX, double PY, double RefRad)
+BladeRadiusResult BladeRadiusStep(const std::vector<std::pair<double, double>>& plane, double PX, double PY,
+                                  double RefRad, std::vector<size_t>* selectedIndexes)
 {
     BladeRadiusResult result;
-    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(plane);
-    if (!axes || !store.LoadPseqName(SourceName)) {
-        result.fit = BladeFit::MissingSource;
-        return result;
-    }
-    std::vector<plotwerk::Point> selected;
     std::vector<std::pair<double, double>> plane2D;
-    for (const plotwerk::Point& p : std::as_const(*store.GetPSeq()).points()) {
-        const double a = p.*(axes->p), b = p.*(axes->q);
-        if (geom::Hypot2(PX - a, PY - b) <= RefRad) {
-            selected.push_back(p);
-            plane2D.emplace_back(a, b);
+    std::vector<size_t> picked;
+    for (size_t i = 0; i < plane.size(); ++i) {
+        if (geom::Hypot2(PX - plane[i].first, PY - plane[i].second) <= RefRad) {
+            plane2D.push_back(plane[i]);
+            picked.push_back(i);
         }
     }
-    if (selected.size() < 3) {
+    if (plane2D.size() < 3) {
         result.fit = BladeFit::TooFewPoints;
         return result;
     }
@@ -172,7 +167,6 @@ BladeRadiusResult CreateBladeR(plotwerk::ElementStore& store, const QString& pla
         result.fit = BladeFit::NoFit;
         return result;
     }
-    storeDummy(store, selected);
     result.fit = BladeFit::Fitted;
     result.xc = c.xc;
     result.yc = c.yc;
@@ -180,6 +174,35 @@ BladeRadiusResult CreateBladeR(plotwerk::ElementStore& store, const QString& pla
     const double a1 = geom::VectorAngleDeg(plane2D.front().first - c.xc, plane2D.front().second - c.yc);
     const double a2 = geom::VectorAngleDeg(plane2D.back().first - c.xc, plane2D.back().second - c.yc);
     result.ArcAng = a2 - a1 < 0 ? a2 - a1 + 360 : a2 - a1;
+    if (selectedIndexes)
+        *selectedIndexes = std::move(picked);
+    return result;
+}
+
+BladeRadiusResult CreateBladeR(plotwerk::ElementStore& store, const QString& plane, const QString& SourceName,
+                               double PX, double PY, double RefRad)
+{
+    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(plane);
+    if (!axes || !store.LoadPseqName(SourceName)) {
+        BladeRadiusResult missing;
+        missing.fit = BladeFit::MissingSource;
+        return missing;
+    }
+    const std::shared_ptr<const plotwerk::PSeq> source = store.GetPSeq();
+    const std::vector<plotwerk::Point>& all = source->points();
+    std::vector<std::pair<double, double>> plane2D;
+    plane2D.reserve(all.size());
+    for (const plotwerk::Point& p : all)
+        plane2D.emplace_back(p.*(axes->p), p.*(axes->q));
+    std::vector<size_t> picked;
+    const BladeRadiusResult result = BladeRadiusStep(plane2D, PX, PY, RefRad, &picked);
+    if (result.fit == BladeFit::Fitted) {
+        std::vector<plotwerk::Point> selected;
+        selected.reserve(picked.size());
+        for (size_t i : picked)
+            selected.push_back(all[i]);
+        storeDummy(store, selected);
+    }
     return result;
 }
 

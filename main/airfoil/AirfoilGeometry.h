@@ -1,0 +1,67 @@
+#pragma once
+// The plane geometry of the airfoil parameters, on plane points (a, b) of the work plane, with no
+// element store: the inclination fold of the rotation angle, the three chords, the thickness
+// cut at a distance from an edge, the bounded edge-radius search and the nearest point.
+// The nominal parameters, the evaluation run and the edge tool all measure through these, so a
+// nominal and its measured value are always worked out the same way.
+//
+//   const airfoil::EdgeCut te = airfoil::CutThickness(section, meanLine, false, 5.0);
+//   if (te.measured) use(te.thickness);
+#include <cstddef>
+#include <vector>
+
+namespace airfoil {
+
+struct PlanePoint {
+    double a = 0, b = 0;
+};
+using PlanePoints = std::vector<PlanePoint>;
+
+// The inclination of a line of direction angle `deg` (degrees), in [-90, 90]: above 180
+// subtract 360, then above 90 subtract 180, then below -90 add 180. A direction exactly along
+// the second axis stays 90 or -90 as it points.
+double FoldInclination(double deg);
+// The folded direction angle of the vector (da, db).
+double Inclination(double da, double db);
+
+// The foot of the perpendicular from p on the line through `on` along `dir` (not null).
+PlanePoint FootOnLine(PlanePoint p, PlanePoint on, PlanePoint dir);
+
+// Chord by bitangent reference: the distance between the feet of the two length points on the
+// contact line. Direct: the distance between the mean line's ends. By LE-TE reference: the
+// extent of the section along the direction angle `deg` (the section turned by -deg, largest
+// first coordinate minus smallest).
+double ChordBitangent(PlanePoint L1, PlanePoint L2, PlanePoint linePoint, PlanePoint lineDir);
+double ChordDirect(PlanePoint te, PlanePoint le);
+double ChordExtent(const PlanePoints& section, double deg);
+
+// The thickness of the section at the straight distance `At` from one end of the mean line
+// (the first point when atLastEnd is false, the last otherwise): Q is the first point of the
+// mean line, walking in from that end, at the distance At; the section is cut by the line
+// through Q at right angles to the chord from Q to the end, and the crossings nearest to Q on
+// either side give the thickness. Not measured (never a stale crossing) when At is not above 0,
+// the mean line never gets that far, or the line does not cross the section on both sides.
+struct EdgeCut {
+    bool measured = false;
+    PlanePoint end, q, side1, side2;
+    double thickness = 0;
+};
+EdgeCut CutThickness(const PlanePoints& section, const PlanePoints& meanLine, bool atLastEnd, double At);
+
+// The radius of the edge at `edge`: the circle fitted to the section points within a search
+// radius of it (the blade-radius step), the search radius starting at 0.05 and growing by 0.05
+// until a circle is fitted, then, one more step further, until the points span `arcAngle`
+// degrees around it. Bounded: once the search radius holds every point and still finds no circle
+// or no arc that large, the radius is not measured.
+struct EdgeRadius {
+    bool measured = false;
+    double xc = 0, yc = 0, radius = 0;
+    double arcAngle = 0;        // the angle the last fitted points span
+    double searchRadius = 0;    // the search radius of the last fit
+};
+EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double arcAngle);
+
+// The position of the point of `points` nearest to p (the first of equals); -1 when empty.
+std::ptrdiff_t NearestPointIndex(const PlanePoints& points, PlanePoint p);
+
+} // namespace airfoil

@@ -1,0 +1,60 @@
+#include "airfoil/NominalAirfoil.h"
+
+#include "airfoil/MeanLine.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/modOthers_text.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/numtext/NumText.h"
+
+namespace airfoil {
+
+namespace {
+
+// Recording off while the nominal work runs; back as it was on every way out.
+class NominalRecordingPause {
+public:
+    NominalRecordingPause() : kept_(core::MacroRecordingFlag) { core::MacroRecordingFlag = false; }
+    ~NominalRecordingPause() { core::MacroRecordingFlag = kept_; }
+    NominalRecordingPause(const NominalRecordingPause&) = delete;
+    NominalRecordingPause& operator=(const NominalRecordingPause&) = delete;
+
+private:
+    bool kept_;
+};
+
+} // namespace
+
+bool ComputeNominalAirfoil(const NominalAirfoilRequest& request, AirfoilMeasures& out, const AirfoilProgress& progress)
+{
+    const NominalRecordingPause pause;
+    auto say = [&](const char* literal) {
+        if (progress)
+            progress(QString::fromLatin1(literal));
+    };
+    say(" Airfoil basic calculations start...");
+    const MeanLineOutcome made = CalcMeanLine(request.section, request.wpl, request.LEDir, request.section,
+                                              MeanLineChoice::All(), request.lePerc, request.tePerc);
+    if (!made.ok)
+        return false;
+    say(" Gravity point start...");
+    say(" Rotation angle start...");
+    say(" Chord length start...");
+    if (request.inputs.teAt > 0)
+        say(" TE Edge thickness start...");
+    if (request.inputs.leAt > 0)
+        say(" LE Edge thickness start...");
+    say(" LE Radius...");
+    say(" TE Radius...");
+    out = MeasureAirfoil(core::mainWindow()->Draw2D1(), request.section, request.section, request.wpl, request.inputs);
+    return true;
+}
+
+QString NominalText(double value, int decimals)
+{
+    return numtext::Format(value, modOthers::DecimalsFormat(decimals + 1));
+}
+
+double NominalRounded(double value, int decimals) { return NominalText(value, decimals).toDouble(); }
+
+} // namespace airfoil

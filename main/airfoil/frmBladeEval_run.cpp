@@ -1,0 +1,179 @@
+// The airfoil window's OK: the parameter ticks into the table, the checks, the "Airfoil" block
+// while recording, and the evaluation run on the window's settings; and the replay's way in.
+#include "airfoil/AirfoilParameterTable.h"
+#include "airfoil/AirfoilRun.h"
+#include "airfoil/frmBladeEval.h"
+#include "core/ExpressionEval.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "engine/DialogSupport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+namespace {
+
+const QString kAirfoilBlock = QStringLiteral("Airfoil");
+const QString kAirfoilInner = QStringLiteral("  Airfoil");
+
+QString airfoilFlag(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+QString airfoilIndex(const QComboBox* box) { return QString::number(box->currentIndex()); }
+QString airfoilItemText(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentRow() >= 0 ? list->currentItem() : nullptr;
+    return item ? item->text() : QString();
+}
+
+// The dialog's progress frame and list as the run's view.
+class BladeEvalRunView : public airfoil::AirfoilRunView {
+public:
+    explicit BladeEvalRunView(frmBladeEval& dlg) : dlg_(dlg) {}
+    void ShowProgressFrame(bool shown) override { dlg_.Frame1->setVisible(shown); }
+    void ClearProgress() override { dlg_.List1->clear(); }
+    void AddProgressLine(const QString& literal) override { dlg_.AddProgressLine(literal); }
+
+private:
+    frmBladeEval& dlg_;
+};
+
+// Recording off and the window disabled while the run works; both back on every way out.
+class BladeEvalRunGuard {
+public:
+    explicit BladeEvalRunGuard(QWidget& dlg) : dlg_(dlg), recording_(core::MacroRecordingFlag)
+    {
+        core::MacroRecordingFlag = false;
+        dlg_.setEnabled(false);
+    }
+    ~BladeEvalRunGuard()
+    {
+        dlg_.setEnabled(true);
+        core::MacroRecordingFlag = recording_;
+    }
+    BladeEvalRunGuard(const BladeEvalRunGuard&) = delete;
+    BladeEvalRunGuard& operator=(const BladeEvalRunGuard&) = delete;
+
+private:
+    QWidget& dlg_;
+    bool recording_;
+};
+
+} // namespace
+
+QString frmBladeEval::TemplatePathText() const
+{
+    return File1Path + QLatin1Char('\\') + airfoilItemText(File1);
+}
+
+airfoil::AirfoilRunSettings frmBladeEval::GatherRunSettings() const
+{
+    airfoil::AirfoilRunSettings s;
+    s.N = airfoilItemText(lstNom);
+    s.M = airfoilItemText(lstMea);
+    s.wpl = core::CurrentWorkPlane;
+    s.LEDir = std::max(0, comboLEDir->currentIndex());
+    s.lePerc = txtLELen->text();
+    s.tePerc = txtTELen->text();
+    s.pre = chkPre->isChecked();
+    s.reOrder = chkReOrder->isChecked();
+    s.removeEqual = chkRemoveEqual->isChecked();
+    s.removeEqualLimit = txtRemoveEqual->text();
+    s.radCor = chkRadCor->isChecked();
+    s.radCorRadius = txtRadCor->text();
+    s.wholeShow = comboWholeProfileShow->currentIndex();
+    s.wholeBF = comboWholeProfileBF->currentIndex();
+    s.ampG = txtAmpG->text();
+    s.wholeA = comboWholeProfileA->currentIndex();
+    s.bfType = comboWholeProfileBFType->currentIndex();
+    s.showMCL = chkShowMCL->isChecked();
+    s.showMaxDia = chkShowMaxDia->isChecked();
+    s.showContactLine = chkShowContactLine->isChecked();
+    s.leForm = chkLeadingEdge->isChecked();
+    s.leBF = comboLeadingEdge->currentIndex();
+    s.ampLE = txtAmpLE->text();
+    s.leA = comboLeadingEdgeA->currentIndex();
+    s.teForm = chkTrailingEdge->isChecked();
+    s.teBF = comboTrailingEdge->currentIndex();
+    s.ampTE = txtAmpTE->text();
+    s.teA = comboTrailingEdgeA->currentIndex();
+    s.print = chkPrint->isChecked();
+    s.templatePath = File1Path + QLatin1Char('/') + airfoilItemText(File1);
+    for (int row = 0; row < airfoil::AirfoilParameterTable::kRows; ++row)
+        s.rows[static_cast<size_t>(row)] = airfoil::airfoilParameterTable().Row(row);
+    return s;
+}
+
+bool frmBladeEval::RunAirfoilEvaluation(bool ShowLog)
+{
+    BladeEvalRunView view(*this);
+    return airfoil::RunAirfoilStages(GatherRunSettings(), ShowLog, &view).completed;
+}
+
+void frmBladeEval::RecordAirfoilBlock() const
+{
+    engine::RecordMacro(kAirfoilBlock, QStringLiteral("Start"), airfoilItemText(lstNom), airfoilItemText(lstMea),
+                        airfoilIndex(comboLEDir), txtLELen->text(), txtTELen->text());
+    engine::RecordMacro(kAirfoilInner, QStringLiteral("PreProcess"), airfoilFlag(chkPre), airfoilFlag(chkReOrder),
+                        airfoilFlag(chkRemoveEqual), txtRemoveEqual->text(), airfoilFlag(chkRadCor), txtRadCor->text());
+    for (int row = 0; row < airfoil::AirfoilParameterTable::kRows; ++row) {
+        const airfoil::AirfoilParameterRow& r = airfoil::airfoilParameterTable().Row(row);
+        engine::RecordMacro(kAirfoilInner, QStringLiteral("Par%1").arg(row),
+                            r.Enabled ? QStringLiteral("-1") : QStringLiteral("0"), numtext::NumberText(r.Nominal),
+                            numtext::NumberText(r.UT), numtext::NumberText(r.LT), numtext::NumberText(r.PositionValue),
+                            QString::number(r.AlgorithmIndex));
+    }
+    engine::RecordMacro(kAirfoilInner, QStringLiteral("FormGlobal"), airfoilIndex(comboWholeProfileShow),
+                        airfoilIndex(comboWholeProfileBF), txtAmpG->text(), airfoilIndex(comboWholeProfileA));
+    engine::RecordMacro(kAirfoilInner, QStringLiteral("FormGlobalOptions"), airfoilIndex(comboWholeProfileBFType),
+                        airfoilFlag(chkShowMCL), airfoilFlag(chkShowMaxDia), airfoilFlag(chkShowContactLine));
+    engine::RecordMacro(kAirfoilInner, QStringLiteral("FormLE"), airfoilFlag(chkLeadingEdge),
+                        airfoilIndex(comboLeadingEdge), txtAmpLE->text(), airfoilIndex(comboLeadingEdgeA));
+    engine::RecordMacro(kAirfoilInner, QStringLiteral("FormTE"), airfoilFlag(chkTrailingEdge),
+                        airfoilIndex(comboTrailingEdge), txtAmpTE->text(), airfoilIndex(comboTrailingEdgeA));
+    engine::RecordMacro(kAirfoilInner, QStringLiteral("Print"), airfoilFlag(chkPrint), TemplatePathText());
+    engine::RecordMacro(kAirfoilBlock, QStringLiteral("End"));
+}
+
+bool frmBladeEval::OKButton_Click()
+{
+    for (int row = 0; row < ListPar->count() && row < airfoil::AirfoilParameterTable::kRows; ++row)
+        airfoil::airfoilParameterTable().Row(row).Enabled = ParameterTicked(row);
+    const auto refuse = [](const char* text, int style) {
+        platform::MsgBox(QString::fromLatin1(text), style);
+        return false;
+    };
+    if (lstNom->currentRow() < 0)
+        return refuse("Select Nominal curve!", platform::vbOKOnly);
+    if (lstMea->currentRow() < 0)
+        return refuse("Select Measured curve!", platform::vbOKOnly);
+    if (chkPrint->isChecked() && File1->currentRow() < 0)
+        return refuse("Select report template!", platform::vbOKOnly);
+    const auto zoneOk = [](const QString& text) {
+        const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
+        return !v.isError() && v.toDouble() > 0 && v.toDouble() < 100;
+    };
+    if (!zoneOk(txtLELen->text()))
+        return refuse("Not valid value for LE percantage - between 0 and 100)!", platform::vbExclamation);
+    if (!zoneOk(txtTELen->text()))
+        return refuse("Not valid value for TE percantage - between 0 and 100)!", platform::vbExclamation);
+    if (core::MacroRecordingFlag)
+        RecordAirfoilBlock();
+    if (chkRecordOnly->isChecked()) {
+        platform::MsgBox(AirfoilText(QStringLiteral("RECMSG"), QStringLiteral("Recorded only: the evaluation was not run.")),
+                         platform::vbInformation);
+        return true;
+    }
+    bool completed = false;
+    {
+        const BladeEvalRunGuard guard(*this);
+        completed = RunAirfoilEvaluation(true);
+    }
+    core::mainWindow()->DrawP(false);
+    return completed;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The edge radius of a blade section, one step at a time: the points of a section curve within
+// a radius of the edge point (in the work plane) are kept as the hidden curve "_Dummy1", a
+// circle is fitted to them by a compass search that lowers the spread of their distances from
+// the centre, and the angle the points span around the centre is measured from the first to
+// the last selected point. The evaluations call it with a growing radius until the arc is as
+// large as they ask.
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace plotwerk {
+class ElementStore;
+}
+
+namespace mainwindow {
+
+// How a step ended. Callers widen the radius while too few points lie within it, and stop on
+// NoFit: the points admit no circle (all on one line or one spot), and a wider radius would
+// only bring a meaningless one.
+enum class BladeFit { Fitted, TooFewPoints, NoFit, MissingSource };
+
+// The mean radius R (root mean square of the distances from (u, v)) and the spread S of the
+// points around it.
+double BladeCircleSpread(const std::vector<std::pair<double, double>>& points, double u, double v, double& R);
+
+struct BladeCircle {
+    double xc = 0, yc = 0, diameter = 0;
+    bool converged = false;   // false: the search ran to its iteration limit
+};
+// The compass search from the middle of the points' box with a step of a tenth of the box's
+// mean extent, halving the step when no probe lowers the spread, until the step is a 1e-10th
+// of the box.
+BladeCircle FitBladeCircle(const std::vector<std::pair<double, double>>& points);
+
+struct BladeRadiusResult {
+    BladeFit fit = BladeFit::TooFewPoints;
+    double xc = 0, yc = 0, RC = 0;
+    double ArcAng = 0;        // degrees in [0, 360), first to last selected point
+};
+
+// The same step on plane points, storing nothing: `selectedIndexes` (when given) receives the
+// positions of the points within RefRad when a circle was fitted.
+BladeRadiusResult BladeRadiusStep(const std::vector<std::pair<double, double>>& plane, double PX, double PY,
+                                  double RefRad, std::vector<size_t>* selectedIndexes = nullptr);
+
+// One step on `SourceName` around (PX, PY) in plane coordinates of `plane`, points at most
+// RefRad away selected. Fitted: "_Dummy1" (replaced when it exists) holds the selected points
+// and is current. Otherwise nothing is stored and the source is current (none when missing).
+BladeRadiusResult CreateBladeR(plotwerk::ElementStore& store, const QString& plane, const QString& SourceName,
+                               double PX, double PY, double RefRad);
+
+} // namespace mainwindow

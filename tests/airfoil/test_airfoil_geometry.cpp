@@ -1,0 +1,138 @@
+// The plane geometry of the airfoil parameters against closed forms: the inclination fold, the
+// three chords, the thickness cut at a distance from an edge and the bounded edge-radius search.
+#include "NacaSection.h"
+
+#include "airfoil/AirfoilGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using airfoil::PlanePoint;
+using airfoil::PlanePoints;
+
+PlanePoints geometryNaca(int digits, double chord, double degrees, int perSide = 400)
+{
+    const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+    PlanePoints out;
+    for (const curve::Point2D& p : NacaSection::fromDigits(digits, chord).points(perSide))
+        out.push_back({c * p.x - s * p.y, s * p.x + c * p.y});
+    return out;
+}
+
+// Two circular edges, radius R about (0, 0) and r about (L, 0), joined by their outer tangents,
+// counter-clockwise from the middle of the upper tangent (so no edge sits at the seam). The
+// tangent points lie at the angle theta = acos((R - r) / L) on both circles.
+PlanePoints geometryTwoEdges(double R, double r, double L, int perArc = 720, int perLine = 400)
+{
+    const double theta = std::acos((R - r) / L);
+    auto at = [](double cx, double rad, double ang) { return PlanePoint{cx + rad * std::cos(ang), rad * std::sin(ang)}; };
+    PlanePoints out;
+    auto line = [&](PlanePoint p, PlanePoint q, int n) {
+        for (int k = 0; k < n; ++k)
+            out.push_back({p.a + (q.a - p.a) * k / n, p.b + (q.b - p.b) * k / n});
+    };
+    const PlanePoint bigUp = at(0, R, theta), smallUp = at(L, r, theta);
+    const PlanePoint mid{(bigUp.a + smallUp.a) / 2, (bigUp.b + smallUp.b) / 2};
+    line(mid, bigUp, perLine / 2);
+    for (int k = 0; k < perArc; ++k)   // the big edge, over the left
+        out.push_back(at(0, R, theta + (2 * M_PI - 2 * theta) * k / perArc));
+    line(at(0, R, -theta), at(L, r, -theta), perLine);
+    for (int k = 0; k < perArc; ++k)   // the small edge, over the right
+        out.push_back(at(L, r, -theta + 2 * theta * k / perArc));
+    line(smallUp, mid, perLine / 2);
+    return out;
+}
+
+TEST(AirfoilGeometryTest, FoldGivesTheInclinationOfTheLine)
+{
+    struct {
+        double deg, folded;
+    } const cases[] = {{0, 0}, {45, 45}, {90, 90}, {135, -45}, {180, 0}, {225, 45}, {270, -90}, {315, -45}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(airfoil::FoldInclination(c.deg), c.folded) << c.deg;
+    // Contact lines given by their direction.
+    EXPECT_NEAR(airfoil::Inclination(-1, -1), 45, 1e-9);
+    EXPECT_NEAR(airfoil::Inclination(0, -1), -90, 1e-9);
+    EXPECT_NEAR(airfoil::Inclination(4, 1), 14.0362435, 1e-6);
+    EXPECT_NEAR(airfoil::Inclination(4, -1), -14.0362435, 1e-6);
+}
+
+TEST(AirfoilGeometryTest, ChordsAgainstClosedForms)
+{
+    // Feet of (1, 5) and (9, -3) on the line through (0, 1) along (3, 4): t = (p - on).d / |d|^2.
+    const double t1 = (1 * 3 + 4 * 4) / 25.0, t2 = (9 * 3 - 4 * 4) / 25.0;
+    EXPECT_NEAR(airfoil::ChordBitangent({1, 5}, {9, -3}, {0, 1}, {3, 4}), std::abs(t1 - t2) * 5, 1e-12);
+    EXPECT_NEAR(airfoil::ChordDirect({3, 4}, {0, 0}), 5, 1e-12);
+    // A NACA 0012 of chord 100 turned 30 degrees spans exactly its chord along 30 degrees (nose
+    // at x = 0, the trailing edge at x = 100), and its thickness across.
+    const PlanePoints naca = geometryNaca(12, 100, 30);
+    EXPECT_NEAR(airfoil::ChordExtent(naca, 30), 100, 1e-9);
+    EXPECT_NEAR(airfoil::ChordExtent(naca, 120), 2 * NacaSection::fromDigits(12, 100).halfThickness(30), 0.05);
+}
+
+TEST(AirfoilGeometryTest, CutThicknessAtADistanceFromEachEnd)
+{
+    const NacaSection s = NacaSection::fromDigits(12, 100);
+    const PlanePoints naca = geometryNaca(12, 100, 0);
+    PlanePoints chordLine;   // trailing edge first
+    for (int k = 0; k <= 100; ++k)
+        chordLine.push_back({100.0 - k, 0});
+    struct {
+        const char* what;
+        bool atLastEnd;
+        double At, thickness;
+    } const cases[] = {
+        {"trailing edge", false, 5, 2 * s.halfThickness(95)},
+        {"leading edge", true, 5, 2 * s.halfThickness(5)},
+        {"leading edge, between mean-line points", true, 12.5, 2 * s.halfThickness(12.5)},
+    };
+    for (const auto& c : cases) {
+        const airfoil::EdgeCut cut = airfoil::CutThickness(naca, chordLine, c.atLastEnd, c.At);
+        ASSERT_TRUE(cut.measured) << c.what;
+        EXPECT_NEAR(cut.thickness, c.thickness, 2e-3) << c.what;
+        EXPECT_NEAR(std::abs(cut.q.a - cut.end.a), c.At, 1e-9) << c.what;
+    }
+    EXPECT_NEAR(airfoil::CutThickness(naca, chordLine, false, 5).thickness, 1.613, 0.001);
+    EXPECT_NEAR(airfoil::CutThickness(naca, chordLine, true, 5).thickness, 7.109, 0.001);
+    // Not measured, never a stale value: no distance, a mean line too short, a line that meets
+    // the section on one side only (an open half outline).
+    EXPECT_FALSE(airfoil::CutThickness(naca, chordLine, false, 0).measured);
+    EXPECT_FALSE(airfoil::CutThickness(naca, chordLine, false, 150).measured);
+    PlanePoints upperHalf(naca.begin(), naca.begin() + 380);
+    upperHalf.push_back({0, 10});   // closing over the top: no crossing below the chord
+    EXPECT_FALSE(airfoil::CutThickness(upperHalf, chordLine, true, 50).measured);
+}
+
+TEST(AirfoilGeometryTest, EdgeRadiusSearchFindsBothEdgeCircles)
+{
+    const PlanePoints section = geometryTwoEdges(4, 1, 20);
+    const airfoil::EdgeRadius big = airfoil::SearchEdgeRadius(section, {-4, 0}, 120);
+    ASSERT_TRUE(big.measured);
+    EXPECT_NEAR(big.radius, 4, 1e-6);
+    EXPECT_NEAR(big.xc, 0, 1e-6);
+    EXPECT_GE(big.arcAngle, 120);
+    const airfoil::EdgeRadius small = airfoil::SearchEdgeRadius(section, {21, 0}, 120);
+    ASSERT_TRUE(small.measured);
+    EXPECT_NEAR(small.radius, 1, 1e-6);
+    EXPECT_NEAR(small.xc, 20, 1e-6);
+    // An arc angle of 0 takes the first circle found; 400 degrees is out of reach.
+    const airfoil::EdgeRadius first = airfoil::SearchEdgeRadius(section, {21, 0}, 0);
+    ASSERT_TRUE(first.measured);
+    EXPECT_LT(first.searchRadius, small.searchRadius);
+    EXPECT_FALSE(airfoil::SearchEdgeRadius(section, {21, 0}, 400).measured);
+    // Fewer than three points never give a circle, however far the search goes.
+    EXPECT_FALSE(airfoil::SearchEdgeRadius({{0, 0}, {1, 0}}, {0, 0}, 120).measured);
+    // Points on one line admit no circle: the bounded search ends unmeasured.
+    EXPECT_FALSE(airfoil::SearchEdgeRadius({{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {0, 0}, 120).measured);
+}
+
+TEST(AirfoilGeometryTest, NearestPoint)
+{
+    EXPECT_EQ(airfoil::NearestPointIndex({{0, 0}, {5, 5}, {1, 1}}, {1.2, 0.9}), 2);
+    EXPECT_EQ(airfoil::NearestPointIndex({}, {0, 0}), -1);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// The dimension stages of the airfoil run on hand-made mean line results: the worked cases of
+// the rotation and the chord, labels and rows per work plane, and inputs that are missing.
+#include "AirfoilRunTest.h"
+
+#include "airfoil/AirfoilRunStages.h"
+
+namespace {
+
+class AirfoilStageTest : public AirfoilRunTest {
+protected:
+    void SetUp() override
+    {
+        AirfoilRunTest::SetUp();
+        settings.N = "N";
+        settings.M = "M";
+        for (auto& r : settings.rows)
+            r.Enabled = true;
+    }
+    void stagePoint(const QString& name, double x, double y, double z = 0)
+    {
+        d.InitPSeq();
+        d.SetStringProp("EleType", "PNT");
+        d.SetDoubleProp("X", x);
+        d.SetDoubleProp("Y", y);
+        d.SetDoubleProp("Z", z);
+        d.SavePseq(name);
+    }
+    void stageLine(const QString& name, double u, double v)
+    {
+        d.InitPSeq();
+        d.SetStringProp("EleType", "LIN");
+        d.SetDoubleProp("U", u);
+        d.SetDoubleProp("V", v);
+        d.SavePseq(name);
+    }
+    airfoil::AirfoilRunSettings settings;
+};
+
+TEST_F(AirfoilStageTest, RotationWorkedCases)
+{
+    struct Case {
+        const char* what;
+        int algorithm;
+        double a, b, c, e;   // LE-TE: TE (a, b), LE (c, e); bitangent: direction (a, b)
+        double am;
+    } const cases[] = {
+        {"LE-TE, leading edge ahead", 1, -30, -5, 10, 5, 14.0362435},
+        {"LE-TE, leading edge behind", 1, 10, -5, -30, 5, -14.0362435},
+        {"bitangent (-1, -1)", 0, -1, -1, 0, 0, 45},
+        {"bitangent (0, -1)", 0, 0, -1, 0, 0, -90},
+        {"bitangent (0, 1)", 0, 0, 1, 0, 0, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings.rows[5].AlgorithmIndex = c.algorithm;
+        settings.rows[5].Nominal = 7;
+        if (c.algorithm == 1) {
+            stagePoint("_M_TE", c.a, c.b);
+            stagePoint("_M_LE", c.c, c.e);
+        } else {
+            stageLine("_M_CntctL", c.a, c.b);
+        }
+        airfoil::AirfoilRunContext ctx{settings};
+        airfoil::CreateRotationDim(ctx);
+        EXPECT_NEAR(actualOf("N_Rotation-AM"), c.am, 1e-6);
+        EXPECT_EQ(d.PeekPseqName("N_Rotation-AM")->Item(1).y, 7);
+        EXPECT_EQ(d.PeekPseqName("N_Rotation-AM")->C, 9);
+        EXPECT_EQ(d.PeekPseqName("N_Rotation-AM")->Rif, "_M_Rotation");
+    }
+    // The LE-TE line passes through the middle of the ends.
+    EXPECT_FALSE(d.HasPseqName("_M_Rotation-AM"));
+}
+
+TEST_F(AirfoilStageTest, DirectChordAndItsDimension)
+{
+    stagePoint("_M_LE", 40, 3);
+    stagePoint("_M_TE", -20, -5);
+    settings.rows[6] = {};
+    settings.rows[6].Enabled = true;
+    settings.rows[6].AlgorithmIndex = 1;
+    settings.rows[6].Nominal = 60;
+    settings.rows[6].UT = 0.1;
+    airfoil::AirfoilRunContext ctx{settings};
+    airfoil::CreateChordDim(ctx);
+    EXPECT_NEAR(actualOf("N_Chord"), std::hypot(60, 8), 1e-9);
+    EXPECT_NEAR(actualOf("N_Chord"), 60.5310, 1e-4);
+    const auto e = d.PeekPseqName("N_Chord");
+    EXPECT_EQ(e->a, 10);
+    EXPECT_EQ(e->Rif, "_MChord1");
+    EXPECT_EQ(e->Rif1, "_MChord2");
+    EXPECT_EQ(e->Item(1).UT, 0.1);
+}
+
+TEST_F(AirfoilStageTest, CentreLabelsAndRowsPerPlane)
+{
+    struct Case {
+        const char* plane;
+        int xdRow, ydRow;
+        double xdLabel[3];
+    } const cases[] = {
+        {"XY", 1, 2, {1 - 2, 2 + 2, 0}},
+        {"YZ", 2, 3, {0, 2 - 2, 3 + 2}},
+        {"ZX", 3, 1, {1 + 2, 0, 3 - 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plane);
+        core::CurrentWorkPlane = c.plane;
+        settings.wpl = c.plane;
+        d.InitPSeq();
+        d.SetStringProp("EleType", "CIR");
+        d.SetDoubleProp("X", 1);
+        d.SetDoubleProp("Y", 2);
+        d.SetDoubleProp("Z", 3);
+        d.SetDoubleProp("A", 2);
+        d.SavePseq("_M_MaxDia");
+        settings.rows[1].Nominal = 11;
+        airfoil::AirfoilRunContext ctx{settings};
+        airfoil::CreateCentreDim(ctx, 1);
+        airfoil::CreateCentreDim(ctx, 2);
+        const auto xd = d.PeekPseqName("N XD");
+        ASSERT_TRUE(xd);
+        EXPECT_EQ(xd->x, c.xdLabel[0]);
+        EXPECT_EQ(xd->y, c.xdLabel[1]);
+        EXPECT_EQ(xd->z, c.xdLabel[2]);
+        EXPECT_EQ(xd->Item(c.xdRow).x, 1);
+        EXPECT_EQ(xd->Item(c.xdRow).y, 11);
+        EXPECT_EQ(d.PeekPseqName("N YD")->Item(c.ydRow).x, 1);
+        EXPECT_EQ(xd->C, 9);
+    }
+}
+
+TEST_F(AirfoilStageTest, MissingInputSkipsTheStageAndTouchesNothing)
+{
+    KeptView view(*this);
+    stagePoint("OTHER", 5, 5);
+    d.LoadPseqName("OTHER");
+    const QStringList before = documentFingerprint();
+    airfoil::AirfoilRunContext ctx{settings};
+    ctx.view = &view;
+    airfoil::CreateMaxDiameterDim(ctx);
+    airfoil::CreateGravityPointDims(ctx);
+    airfoil::CreateEdgeThicknessDim(ctx, true);
+    airfoil::CreateEdgeRadiusDim(ctx, false);
+    EXPECT_EQ(documentFingerprint(), before);
+    ASSERT_EQ(view.lines.size(), 4);
+    EXPECT_EQ(view.lines[0], " Create dimension 0 skipped: \"_M_MaxDia\" is missing");
+    EXPECT_TRUE(view.lines[3].contains("\"_M\""));
+}
+
+} // namespace
