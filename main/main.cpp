@@ -8,6 +8,7 @@
 #include "engine/EngineMacroReplay.h"
 #include "export/ResultExportCommands.h"
 #include "fit/FitMacroReplay.h"
+#include "gear/PitchRunoutReplay.h"
 #include "generate/GenerateMacroReplay.h"
 #include "macro/ControlCommands.h"
 #include "core/clsMacro.h"
@@ -60,6 +61,7 @@ void RegisterMacroCommands(frmMain& main)
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
     serve({"CalcAirfoil"}, airfoil::ReplayAirfoilBlock);
+    serve({"Runout", "Pitch", "PitchLinear"}, gearpitch::ReplayPitchRunoutBlock);
     serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
         return printing::ReplayPrintBlock(main, block, [] {
             if (clsMacro* m = macro::PlayingMacro())
