@@ -3,6 +3,8 @@
 #include "core/MainWindowLink.h"
 #include "drawcontrol/Draw2D.h"
 
+#include <QComboBox>
+
 namespace gearpitch {
 
 DocumentLists ListDocumentElements()
@@ -21,6 +23,17 @@ DocumentLists ListDocumentElements()
             lists.references << e->PSeqName;
     }
     return lists;
+}
+
+void FillSourceList(QComboBox& list, const DocumentLists& lists)
+{
+    {
+        // Filling an empty list would choose its first entry.
+        const QSignalBlocker quiet(&list);
+        list.addItems(lists.curves);
+        list.setCurrentIndex(-1);
+    }
+    list.setCurrentIndex(static_cast<int>(lists.curves.indexOf(lists.current)));
 }
 
 std::pair<double, double> CentreInPlane(plotwerk::ElementStore& store, const QString& plane)

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+class QComboBox;
+
 namespace plotwerk {
 class ElementStore;
 }
@@ -26,6 +28,9 @@ struct DocumentLists {
     QString current;
 };
 DocumentLists ListDocumentElements();
+// Fills a source list with the curves and chooses the current one (its change handler runs
+// then only); another current element chooses none.
+void FillSourceList(QComboBox& list, const DocumentLists& lists);
 
 // The centre (X, Y, Z parameters) of the current element in the two coordinates of the plane:
 // "XY" X and Y, "YZ" Y and Z, "ZX" Z and X.

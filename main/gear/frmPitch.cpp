@@ -64,7 +64,7 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     txtAmp = new QLineEdit(QStringLiteral("100"), Frame2);
     txtAmp->setAlignment(Qt::AlignRight);
     txtAmp->setGeometry(DialogTwips(1320, 360, 735, 285));
-    Command3 = new QPushButton(KeyText(QStringLiteral("G07"), QStringLiteral("Print")), Frame2);
+    Command3 = new QPushButton(KeyText(QStringLiteral("MF06"), QStringLiteral("Print")), Frame2);
     Command3->setGeometry(DialogTwips(4560, 240, 1095, 495));
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 4815));
@@ -104,13 +104,7 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     const gearpitch::DocumentLists lists = gearpitch::ListDocumentElements();
     comboRefSource->addItems(lists.references);
     comboRefSource->setCurrentIndex(-1);
-    {
-        // Filling an empty list would choose its first entry; only the current curve is chosen.
-        const QSignalBlocker quiet(comboSource);
-        comboSource->addItems(lists.curves);
-        comboSource->setCurrentIndex(-1);
-    }
-    comboSource->setCurrentIndex(static_cast<int>(lists.curves.indexOf(lists.current)));
+    gearpitch::FillSourceList(*comboSource, lists);
     txtRes->setText(engine::ProposeResultName(core::NameBasePITCH));
     engine::CentreOnScreen(*this);
 }

@@ -66,9 +66,9 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     txtAmp = new QLineEdit(QStringLiteral("100"), Frame2);
     txtAmp->setAlignment(Qt::AlignRight);
     txtAmp->setGeometry(DialogTwips(1320, 360, 735, 285));
-    Command3 = new QPushButton(KeyText(QStringLiteral("G07"), QStringLiteral("Print")), Frame2);
+    Command3 = new QPushButton(KeyText(QStringLiteral("MF06"), QStringLiteral("Print")), Frame2);
     Command3->setGeometry(DialogTwips(6480, 240, 1095, 495));
-    Command4 = new QPushButton(KeyText(QStringLiteral("G07"), QStringLiteral("Print")), Frame2);
+    Command4 = new QPushButton(KeyText(QStringLiteral("MF06"), QStringLiteral("Print")), Frame2);
     Command4->setGeometry(DialogTwips(7680, 240, 1095, 495));
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 5175));
@@ -100,13 +100,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     const gearpitch::DocumentLists lists = gearpitch::ListDocumentElements();
-    {
-        // Filling an empty list would choose its first entry; only the current curve is chosen.
-        const QSignalBlocker quiet(comboSource);
-        comboSource->addItems(lists.curves);
-        comboSource->setCurrentIndex(-1);
-    }
-    comboSource->setCurrentIndex(static_cast<int>(lists.curves.indexOf(lists.current)));
+    gearpitch::FillSourceList(*comboSource, lists);
     txtRes->setText(engine::ProposeResultName(core::NameBasePITCH));
     engine::CentreOnScreen(*this);
 }

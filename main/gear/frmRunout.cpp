@@ -91,13 +91,7 @@ frmRunout::frmRunout(QWidget* parent) : QDialog(parent)
     const gearpitch::DocumentLists lists = gearpitch::ListDocumentElements();
     comboRefSource->addItems(lists.references);
     comboRefSource->setCurrentIndex(-1);
-    {
-        // Filling an empty list would choose its first entry; only the current curve is chosen.
-        const QSignalBlocker quiet(comboSource);
-        comboSource->addItems(lists.curves);
-        comboSource->setCurrentIndex(-1);
-    }
-    comboSource->setCurrentIndex(static_cast<int>(lists.curves.indexOf(lists.current)));
+    gearpitch::FillSourceList(*comboSource, lists);
     txtRes->setText(engine::ProposeResultName(core::NameBaseRUN));
 
     const auto preview = [this] { Preview(); };
