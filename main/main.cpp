@@ -8,6 +8,7 @@
 #include "engine/EngineMacroReplay.h"
 #include "export/ResultExportCommands.h"
 #include "fit/FitMacroReplay.h"
+#include "gear/PitchRunoutReplay.h"
 #include "generate/GenerateMacroReplay.h"
 #include "macro/ControlCommands.h"
 #include "core/clsMacro.h"
@@ -73,6 +74,7 @@ void RegisterMacroCommands(frmMain& main)
     });
     macro::SetPdfFinisher([](const QString&, int printJobs) { modPDFCreator::PDFCreatorFinish(printJobs); });
     serve({"LoadFromMRD"}, modMRD::ReplayMeasuringBlock);
+    serve({"Runout", "Pitch", "PitchLinear"}, gearpitch::ReplayPitchRunoutBlock);
     serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
         return printing::ReplayPrintBlock(main, block, [] {
             if (clsMacro* m = macro::PlayingMacro())

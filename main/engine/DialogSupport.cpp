@@ -84,9 +84,9 @@ void RecordWorkPlane()
 QString DefaultsSetting(const QString& key) { return platform::GetSetting(kApp, kDefaults, key); }
 void SaveDefaultsSetting(const QString& key, const QString& value) { platform::SaveSetting(kApp, kDefaults, key, value); }
 
-QString ProposeResultName()
+QString ProposeResultName(const QString& base)
 {
-    return modOthers::ProposeName(core::mainWindow()->Draw2D1(), core::NameBaseCRV);
+    return modOthers::ProposeName(core::mainWindow()->Draw2D1(), base.isEmpty() ? core::NameBaseCRV : base);
 }
 
 QStringList CurveNames(const QString& except)

@@ -45,8 +45,8 @@ void SaveDefaultsSetting(const QString& key, const QString& value);
 // Key of the probe radius last typed in a radius correction, plane or helix.
 inline const QString kRadCorValueKey = QStringLiteral("RadCorValue");
 
-// "CRV_" and the first number that names no element of the document.
-QString ProposeResultName();
+// The base ("CRV" when none), "_" and the first number that names no element of the document.
+QString ProposeResultName(const QString& base = QString());
 // Names of the document's "CRV" elements in store order, without `except`. The current
 // element is current again afterwards.
 QStringList CurveNames(const QString& except = QString());

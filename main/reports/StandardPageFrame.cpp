@@ -58,8 +58,8 @@ void DrawStandardPageFrame(plotwerk::Draw2D& d, const PageFrameInputs& in, const
     d.DRAWLINE(W - 45, 19, W - 45, 0, 0);
     for (double y : extras.linesAfterDividers)
         d.DRAWLINE(0, y, W, y, 0);
-    d.DRAWLINE(0, 37, W, 37, 0);
-    d.DRAWLINE(0, 36, W, 36, 0);
+    for (double y : extras.partDataRules)
+        d.DRAWLINE(0, y, W, y, 0);
 
     if (!in.partData.Header.isEmpty()) {
         modOthers::SetFontSize(d, in.partData.Header, portrait ? 90 : 150, kFrameFont, 16, true, false);

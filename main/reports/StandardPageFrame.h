@@ -40,6 +40,7 @@ struct PageFrameExtras {
     double programLogoHeight = 17;
     std::vector<double> linesAfterBorder;   // full-width lines drawn right after the border
     std::vector<double> linesAfterDividers; // full-width lines after the title-block dividers
+    std::vector<double> partDataRules = {37, 36}; // the full-width rules over the part-data band
     std::function<void(plotwerk::Draw2D&)> heads;
 };
 

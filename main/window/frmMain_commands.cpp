@@ -56,6 +56,9 @@
 #include "generate/frmGenCir.h"
 #include "gear/frmGearManual.h"
 #include "gear/frmGenGear.h"
+#include "gear/frmPitch.h"
+#include "gear/frmPitchLinear.h"
+#include "gear/frmRunout.h"
 #include "generate/frmGenLIN.h"
 #include "generate/frmGenPar.h"
 #include "generate/frmGenSpiral.h"
@@ -277,6 +280,9 @@ void frmMain::connectCommands()
         {"mnuCurveGenCIR", -1, [this] { frmGenCir::Open(this); }},
         {"mnuCurveGenSpecialInvolute", -1, [this] { frmGenGear::Open(this); }},
         {"mnuUtilsGearManual", -1, [this] { frmGearManual::Open(this); }},
+        {"mnuUtilsRunout", -1, once<frmRunout>([this] { return frmRunout::Open(this); })},
+        {"mnuUtilsPitch", -1, once<frmPitch>([this] { return frmPitch::Open(this); })},
+        {"mnuUtilsPitchLinear", -1, once<frmPitchLinear>([this] { return frmPitchLinear::Open(this); })},
         {"mnuCurveGenPar", -1, [this] { frmGenPar::Open(this); }},
         {"mnuCurveFenSpecialSpiral", -1, [this] { frmGenSpiral::Open(this); }},
         {"mnuConstructTeoPNT", -1, once<frmGenPNT>([this] { return frmGenPNT::Open(this); })},

@@ -1,0 +1,23 @@
+#pragma once
+// The printed sheets of the pitch dialogs, on the current printer without a dialog:
+// - the pitch page: the standard page frame (portrait, logo cells 28 x 19 and 28 x 20, one rule
+//   at 36) and the dialog's preview curves "fp" in frame "A1" (80 to 130 mm up the main frame)
+//   and "Fp" in frame "B1" (150 to 200 mm), each with its value;
+// - the "Axial Pitch Data" listing of the linear-pitch dialog.
+// Both draw through the dialog's own control switched to the printer. A page that cannot be
+// printed (no preview yet, or a printer failure) is reported and false returned.
+#include <QString>
+
+namespace plotwerk {
+class Draw2D;
+}
+namespace core {
+class MainWindowLink;
+}
+
+namespace gearpitch {
+
+bool PrintPitchPage(plotwerk::Draw2D& d, core::MainWindowLink& link);
+bool PrintAxialPitchReport(plotwerk::Draw2D& d, const QString& nominalText, const QString& listing);
+
+} // namespace gearpitch

@@ -1,0 +1,113 @@
+// The pitch page and the "Axial Pitch Data" listing printed on the virtual PDF printer: the
+// values of the two diagrams, their frames' places on the sheet, and a page with nothing to print.
+#include "PdfPageTest.h"
+#include "PdfTools.h"
+
+#include "core/PartData.h"
+#include "core/ProgramValues.h"
+#include "gear/frmPitchLinear.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <map>
+
+namespace {
+
+class PitchPrintPageTest : public PdfPageTest {
+protected:
+    void SetUp() override
+    {
+        PdfPageTest::SetUp();
+        core::PartData = core::PartDataTexts{};
+        core::PartData.PartName = QStringLiteral("PARTNAME");
+    }
+    void TearDown() override
+    {
+        core::PartData = core::PartDataTexts{};
+        PdfPageTest::TearDown();
+    }
+    platform::MsgBoxRecorder printBoxes; // the logo warnings of a test folder without logos
+    // Pitches along X from their single deviations against a nominal 10.
+    void addPrintRow(const QString& name, const std::vector<double>& fp)
+    {
+        main.draw.InitPSeq();
+        double x = 0;
+        main.draw.LoadLine(x, 35, 0, 0, 0, 0, 0, 0, 0);
+        for (double f : fp) {
+            x += 10 + f;
+            main.draw.LoadLine(x, 35, 0, 0, 0, 0, 0, 0, 0);
+        }
+        main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        main.draw.SavePseq(name);
+    }
+    // Top left corners of the words of the printed page in millimetres from the sheet's top left.
+    std::multimap<QString, QPointF> printedWords() const
+    {
+        const QString html = RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        std::multimap<QString, QPointF> words;
+        static const QRegularExpression re(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        for (auto it = re.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            const double mm = 25.4 / 72;
+            words.emplace(m.captured(4), QPointF(m.captured(1).toDouble() * mm, m.captured(2).toDouble() * mm));
+            words.emplace(m.captured(4) + QStringLiteral("|bottom"),
+                          QPointF(m.captured(1).toDouble() * mm, m.captured(3).toDouble() * mm));
+        }
+        return words;
+    }
+};
+
+} // namespace
+
+TEST_F(PitchPrintPageTest, PitchPageShowsBothValuesInItsFrames)
+{
+    // Single deviations from -0.007 to 0.004, running sums from -0.010 to 0.012.
+    addPrintRow(QStringLiteral("ROW"), {0.004, -0.007, -0.007, 0.004, 0.004, 0.004, 0.004, 0.004, 0.002});
+    main.draw.LoadPseqName(QStringLiteral("ROW"));
+    frmPitchLinear dialog;
+    dialog.txtNomDivision->setText(QStringLiteral("10"));
+    ASSERT_TRUE(dialog.Command4_Click());
+    const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("fp 0.007"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fp 0.022"))) << text.toStdString();
+
+    const auto words = printedWords();
+    ASSERT_EQ(words.count(QStringLiteral("fp")), 1u);
+    ASSERT_EQ(words.count(QStringLiteral("Fp")), 1u);
+    ASSERT_EQ(words.count(QStringLiteral("PARTNAME|bottom")), 1u);
+    const QPointF fp = words.find(QStringLiteral("fp"))->second, Fp = words.find(QStringLiteral("Fp"))->second;
+    const QPointF part = words.find(QStringLiteral("PARTNAME|bottom"))->second;
+    // The part name stands on 30 mm of the main frame at x 25; the fp frame's top is at 130,
+    // the Fp frame's at 200, both from x 15.
+    EXPECT_NEAR(part.y() - fp.y(), 100, 1.5) << "fp diagram from 80 to 130 mm";
+    EXPECT_NEAR(fp.y() - Fp.y(), 70, 0.3) << "Fp diagram from 150 to 200 mm";
+    EXPECT_NEAR(part.x() - fp.x(), 10, 0.5);
+    EXPECT_NEAR(Fp.x(), fp.x(), 0.3);
+}
+
+TEST_F(PitchPrintPageTest, ListingReportAndNothingToPrint)
+{
+    addPrintRow(QStringLiteral("ROW"), {0.001, 0.002, 0.004});
+    main.draw.LoadPseqName(QStringLiteral("ROW"));
+    frmPitchLinear dialog;
+    dialog.txtNomDivision->setText(QStringLiteral("5*2"));
+    ASSERT_TRUE(dialog.Command3_Click());
+    const QString text = RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char* line : {"Axial Pitch Data", "===============================", "Nominal pitch: 5*2",
+                             "3-4: 10.004 fp:0.004", "1-4 Fpi: 0.007"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line;
+
+    main.draw.InitPSeq();
+    printBoxes.clear();
+    frmPitchLinear empty;
+    empty.comboSource->setCurrentIndex(-1);
+    QFile::remove(pdf);
+    EXPECT_FALSE(empty.Command4_Click()) << "no preview yet";
+    EXPECT_FALSE(printBoxes.shown().isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+}
