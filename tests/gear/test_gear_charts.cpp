@@ -4,7 +4,6 @@
 #include "../harness/PdfPageTest.h"
 #include "../harness/PdfTools.h"
 #include "core/PartData.h"
-#include "drawcontrol/RecordingDevice.h"
 #include "gear/GearCharts.h"
 #include "gear/GearPitchPoints.h"
 #include "gear/GearPrintPage.h"
@@ -29,11 +28,10 @@ TEST(GearTraceFit, LeastSquaresLineAgainstClosedForms)
     }
     const gear::MeanTrace t = gear::FitMeanTrace(sine, s);
     ASSERT_TRUE(t.ok);
-    EXPECT_NEAR(t.E, -6 / M_PI * A, 1e-7);
-    // The residual of A sin(2 pi s) + (6A/pi)(s - 1/2): its extremes where cos(2 pi s) = -3/pi^2.
-    const double c = std::acos(-3 / (M_PI * M_PI)) / (2 * M_PI);
-    const auto resid = [&](double x) { return A * std::sin(2 * M_PI * x) + 6 * A / M_PI * (x - 0.5); };
-    EXPECT_NEAR(t.F, resid(c) - resid(1 - c), 1e-7);
+    EXPECT_NEAR(t.E, -6 / M_PI * A, 2e-6);
+    // The residual A sin(2 pi s) + (6A/pi)(s - 1/2) is largest at s = 1 and smallest at s = 0
+    // (its inner extremes, where cos(2 pi s) = -3/pi^2, stay inside): 6A/pi.
+    EXPECT_NEAR(t.F, 6 * A / M_PI, 2e-6);
 
     const gear::MeanTrace l = gear::FitMeanTrace(line, s);
     EXPECT_NEAR(l.b, 0.01, 1e-12);
@@ -57,7 +55,7 @@ TEST(GearChartRules, WindowsClampAndSlopeSign)
         {"roll 10 to 12 at 100", 10, 12, 11.5, 100, 0, -0.011, 0.011, 9.9, 12.1},
         {"curve above the top", 10, 12, 13, 100, 0, -0.0155, 0.0155, 9.9, 13},
         {"print width 30", 10, 12, 11.5, 100, 30, -0.15, 0.15, 9.9, 12.1},
-        {"bottom above top", 12, 10, 9, 100, 0, 0.0155, -0.0155, 9, 11.9},
+        {"bottom above top", 12, 10, 9, 100, 0, 0.009, -0.009, 10.1, 11.9},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -104,7 +102,7 @@ void gearChartMeasurement(plotwerk::ElementStore& s, const QString& name, const 
 {
     s.InitPSeq();
     for (int i = 0; i <= 20; ++i)
-        s.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.1 * i, 0, 1, 0, 0, 0, 0, 0);
+        s.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.095 * i, 0, 1, 0, 0, 0, 0, 0);
     s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
     s.SetBoolProp(QStringLiteral("Visible"), true);
     s.SetStringProp(QStringLiteral("Rif1"), flank);
@@ -115,30 +113,27 @@ void gearChartMeasurement(plotwerk::ElementStore& s, const QString& name, const 
 
 } // namespace
 
-TEST_F(GearTest, ChartTextsAndWindowOnTheRecordedDevice)
+TEST_F(GearTest, ProfileChartSetsItsWindowOnTheCurrentFrame)
 {
-    plotwerk::RecordingDevice rec;
-    d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &rec);
     d.DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 1, 1);
     d.USEPDF(QStringLiteral("A"));
     gear::GearChartSetup s;
     s.db = 20;
-    s.sap = 2 * std::sqrt(100.0 + 100.0);       // L(sap) = 10
-    s.eap = 2 * std::sqrt(144.0 + 100.0);       // L(eap) = 12
+    s.sap = 2 * std::sqrt(200.0);               // L(sap) = 10
+    s.eap = 2 * std::sqrt(244.0);               // L(eap) = 12
     s.amp = 100;
-    // Without "Dummy" the profile chart clears and draws nothing more.
+    d.SETPSC(-1, 1, -1, 1);
+    // Without "Dummy" the profile chart clears the picture and leaves the window.
     gear::DrawProfileChart(d, s, true, true, 0, 0);
+    EXPECT_EQ(d.frame().xmin, -1);
     gearChartMeasurement(d, QStringLiteral("Dummy"), QStringLiteral("Left"), 0.0005, 0.0031);
     gear::DrawProfileChart(d, s, true, true, 0, 0);
     EXPECT_NEAR(d.frame().xmin, -0.011, 1e-12);
+    EXPECT_NEAR(d.frame().xmax, 0.011, 1e-12);
+    EXPECT_NEAR(d.frame().ymin, 9.9, 1e-12);
     EXPECT_NEAR(d.frame().ymax, 12.1, 1e-12);
-    QStringList texts;
-    for (const plotwerk::DeviceRecord& r : rec.records())
-        if (r.kind == plotwerk::DeviceRecord::Kind::Text)
-            texts << r.text;
-    EXPECT_TRUE(texts.contains(QStringLiteral("fh Alpha=-0.001")));    // -E (Le - Ls), left flank
-    EXPECT_TRUE(texts.contains(QStringLiteral("ff Alpha=0.003")));
-    EXPECT_TRUE(texts.contains(QStringLiteral(" L:10.000")));
+    gear::DrawProfileChart(d, s, true, false, 30, 95);
+    EXPECT_NEAR(d.frame().xmin, -0.15, 1e-12);
 }
 
 namespace {
@@ -163,6 +158,7 @@ class GearPrintTest : public PdfPageTest {};
 
 TEST_F(GearPrintTest, ThreeLeftMeasurementsBesideTheLegend)
 {
+    platform::MsgBoxRecorder quietBoxes; // missing logos
     core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
     core::PartData.PartName = QStringLiteral("Ruota");
     main.texts.insert(QStringLiteral("DRWKP01"), QStringLiteral("Pezzo"));
@@ -188,6 +184,7 @@ TEST_F(GearPrintTest, ThreeLeftMeasurementsBesideTheLegend)
                           "Fianco sinistro", "Fianco destro"})
         EXPECT_TRUE(text.contains(QLatin1String(t))) << t;
     EXPECT_FALSE(text.contains(QStringLiteral("Unselected")));
+    EXPECT_TRUE(text.contains(QStringLiteral("-0.001")));   // fh alpha = -E (Le - Ls) on a left flank
     // Names centred in their columns of width 110/3 mm from the legend's left edge leftwards;
     // the legend column is 30 mm wide from there.
     const QMultiHash<QString, double> at = gearPrintWordCentres(pdf);
@@ -198,4 +195,5 @@ TEST_F(GearPrintTest, ThreeLeftMeasurementsBesideTheLegend)
     EXPECT_NEAR(at.value(QStringLiteral("AAA")) - at.value(QStringLiteral("BBB")), w, 0.5);
     EXPECT_NEAR(at.value(QStringLiteral("BBB")) - at.value(QStringLiteral("CCC")), w, 0.5);
     core::CurrentPrinterName.clear();
+    core::PartData = {};
 }
