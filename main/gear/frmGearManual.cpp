@@ -124,6 +124,7 @@ frmGearManual::frmGearManual(QWidget* parent) : QWidget(parent, Qt::Window)
         txtPRBDia->setText(QStringLiteral("0"));
     Page->Compute();
 
+    buildEvaluationControls();
     connect(JornToolBar1, &platform::JornToolBar::ButtonClick, this,
             [this](int position, const QString&) { JornToolBar1_ButtonClick(position); });
     connect(OKButton, &QPushButton::clicked, this, &QWidget::close);

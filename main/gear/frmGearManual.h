@@ -7,6 +7,8 @@
 // of a quality grade. Modeless, one at a time; its entries are kept in the settings.
 #include <QWidget>
 
+#include <QHash>
+
 #include <functional>
 
 class QCheckBox;
@@ -22,6 +24,7 @@ class QStackedWidget;
 
 namespace gear {
 class GearDataPage;
+struct GearChartSetup;
 }
 namespace platform {
 class JornToolBar;
@@ -52,6 +55,22 @@ public:
     void ProfileChartClick(double y);
     // "Calcola" of the profile page: the tolerances of the grade under "ISO 1328-1".
     void cmdQua_Click();
+
+    // Profile, helix and pitch pages at work (frmGearManual_evaluation.cpp): evaluation of the
+    // selected scans, removal, the chart of a clicked measurement, the print sheets, the
+    // preparation of pitch points. Failures are told (ReportFailure) and leave the page usable.
+    void Command5_Click();             // profile "Elaborare"
+    void Command3_Click();             // profile "Rimuovi"
+    void List2_Click();
+    void Command4_Click();             // helix "Elaborare"
+    void Command6_Click();             // helix "Rimuovi"
+    void List2B_Click();
+    void cmdPrintProf_Click();
+    void cmdPrintLead_Click();
+    void cmdPitch_Click();
+    // The limits and amplifications the charts and the print use now; a start or end diameter
+    // below the base circle is first written back as Db x 1.00001.
+    gear::GearChartSetup ChartSetup();
 
     gear::GearDataPage* Page;          // page 1, "Parametri Ingranaggo"
     platform::JornToolBar* JornToolBar1;
@@ -107,6 +126,12 @@ public:
     plotwerk::Draw2D* Draw2DPrint;
     QListWidget* Print_Left;
     QListWidget* Print_Right;
+    QPushButton* Command5;             // profile "Elaborare"
+    QPushButton* Command3;             // profile "Rimuovi"
+    QPushButton* cmdPrintProf;         // profile "Stampa"
+    QPushButton* Command4;             // helix "Elaborare"
+    QPushButton* Command6;             // helix "Rimuovi"
+    QPushButton* cmdPrintLead;         // helix "Stampa"
     QPushButton* OKButton;             // "Chiudi"
     QPushButton* CancelButton;
 
@@ -123,4 +148,19 @@ private:
     // Names of the main store's curves, in store order, whose plane passes the test; each
     // element is made current in turn.
     QStringList curvesWhere(const std::function<bool(const QString& plane)>& take);
+    // Adds the evaluation buttons to the pages and wires the lists, amplifications and buttons.
+    void buildEvaluationControls();
+    void RefreshEvaluatedProfiles();
+    void RefreshEvaluatedHelices();
+    void evaluateSelection(bool helix);
+    void showMeasurement(bool helix);
+    void drawChart(bool helix);
+    void printPage(bool helix);
+    void amplificationTyped(bool helix);
+    // The name of a work element: `base` unless an element of the user bears it.
+    QString workName(const QString& base);
+
+    QHash<QString, QString> workNames_;
+    double lastAmp_ = 100;             // the last valid amplification of each chart page
+    double lastAmpB_ = 100;
 };

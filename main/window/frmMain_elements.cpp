@@ -9,6 +9,7 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
+#include "engine/PointOrder.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/AutoSeparate.h"
 
@@ -239,19 +240,8 @@ bool frmMain::InvertSequence()
     const QString name = d.GetPSeqName();
     if (!elementExists(name))
         return false;
-    const int n = d.CountLines();
     const QString keep = activeName_;
-    engine::CurveOperation op;
-    op.source = name;
-    op.result = name;
-    op.parameters = modCurveIFC::CurveInvert(core::CurrentWorkPlane, false, true);
-    // The source is replaced only by a whole result.
-    op.check = [n](const engine::ResultFile& r) {
-        const auto rows = static_cast<int>(r.blocks.front().rows.size());
-        return rows == n ? QString()
-                         : QStringLiteral("The engine returned %1 points for a curve of %2 points.").arg(rows).arg(n);
-    };
-    const bool ok = engine::RunCurveOperation(op);
+    const bool ok = engine::InvertPointOrder(name);
     activeName_ = keep;
     DocumentChanged();
     return ok;

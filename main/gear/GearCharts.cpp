@@ -1,0 +1,192 @@
+#include "gear/GearCharts.h"
+
+#include "core/modOthers_text.h"
+#include "core/modOthers_ui.h"
+#include "drawcontrol/Draw2D.h"
+#include "gear/GearTraceFit.h"
+
+#include <QString>
+
+#include <cmath>
+#include <utility>
+
+namespace gear {
+namespace {
+
+const QString kGearChartDummy = QStringLiteral("Dummy");
+const QString kGearChartLeft = QStringLiteral("left");
+const QString kGearChartRight = QStringLiteral("right");
+const QString kGearChartCenter = QStringLiteral("center");
+const QString kGearChartUp = QStringLiteral("up");
+const QString kGearChartDown = QStringLiteral("down");
+
+QString gearChartNumber(double v) { return modOthers::ShownNumber(v); }
+
+// The range drawn: the slope limits and the window's bottom and top values.
+struct GearChartRange {
+    double bottom, top;     // where the window starts and ends (before the 0.1 margins)
+    double lower, upper;    // the marked limits (Ls, Le or Z1, Z2)
+};
+
+GearChartRange gearProfileRange(const GearChartSetup& s)
+{
+    const double start = s.external ? s.sap : s.eap;
+    const double end = s.external ? s.eap : s.sap;
+    return {RollLengthOfDiameter(start, s.db), RollLengthOfDiameter(end, s.db), RollLengthOfDiameter(s.sap, s.db),
+            RollLengthOfDiameter(s.eap, s.db)};
+}
+
+GearChartRange gearHelixRange(const GearChartSetup& s) { return {s.z1, s.z2, s.z1, s.z2}; }
+
+// The chart of both kinds; `profile` switches the differences of the helix chart.
+void gearDrawChart(plotwerk::Draw2D& d, const GearChartSetup& s, bool grid, bool texts, double width, double height,
+                   bool profile)
+{
+    bool left = false;
+    if (profile) {
+        left = d.LoadPseqName(kGearChartDummy) && d.GetStringProp(QStringLiteral("Rif1")) == QLatin1String("Left");
+    } else if (!d.LoadPseqName(kGearChartDummy)) {
+        return; // the helix chart leaves the old picture
+    }
+    d.CLSDRAW();
+    if (!d.LoadPseqName(kGearChartDummy) || d.CountLines() < 1)
+        return;
+    d.SetBoolProp(QStringLiteral("ShowDev"), false);
+    d.SetBoolProp(QStringLiteral("ConnectDev"), false);
+    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
+    d.SetLongProp(QStringLiteral("Color"), 255);
+    double x0min, y0min, z0min, x0max, y0max, z0max;
+    d.FindExt(x0min, y0min, z0min, x0max, y0max, z0max);
+
+    const GearChartRange r = profile ? gearProfileRange(s) : gearHelixRange(s);
+    const GearChartWindow w =
+        GearChartWindowFor(r.bottom, r.top, y0max, s.amp, (width != 0 || height != 0) ? width : 0);
+    d.SETPSC(w.xmin, w.xmax, w.ymin, w.ymax);
+    d.CharProp(QStringLiteral("Arial"), 1);
+    if (grid)
+        d.DRAWAXIS(-1000, -1000, (w.xmax - w.xmin) / 5, (w.ymax - w.ymin) / 10, 0, true, QStringLiteral("XY"), true);
+    d.CharProp();
+    d.DrawPSEQ(QStringLiteral("XY"), false);
+
+    // The limits: a short line across the chart's middle at each, and the line between them.
+    const auto marker = [&](double at, double diameter, const QString& what) {
+        d.DRAWLINE(0.15 * w.xmin, at, 0.15 * w.xmax, at, 0);
+        if (!texts)
+            return;
+        if (profile) {
+            d.DRAWSTR(0.15 * w.xmax, at, QStringLiteral(" D:") + gearChartNumber(diameter), kGearChartLeft,
+                      kGearChartCenter);
+            d.DRAWSTR(0.15 * w.xmin, at, QStringLiteral(" L:") + gearChartNumber(at), kGearChartRight,
+                      kGearChartCenter);
+        } else {
+            d.DRAWSTR(0.15 * w.xmax, at, what + gearChartNumber(at), kGearChartLeft, kGearChartCenter);
+        }
+    };
+    marker(r.lower, s.sap, QStringLiteral(" Z:"));
+    marker(r.upper, s.eap, QStringLiteral(" Z:"));
+    d.DRAWLINE(0, r.lower, 0, r.upper, 0);
+    if (!texts)
+        return;
+    d.DRAWSTR(w.xmin, w.ymin, gearChartNumber(0.1 * (w.xmax - w.xmin)), kGearChartLeft, kGearChartUp);
+    d.LoadPseqName(kGearChartDummy);
+    const double e = d.GetDoubleProp(QStringLiteral("E"));
+    const double slope = profile ? GearProfileSlope(e, left, r.lower, r.upper) : e * (r.upper - r.lower);
+    const QString kind = profile ? QStringLiteral("Alpha=") : QStringLiteral("Beta=");
+    d.DRAWSTR(w.xmin, w.ymin + 0.9 * (w.ymax - w.ymin), QStringLiteral("fh ") + kind + gearChartNumber(slope),
+              kGearChartLeft, kGearChartUp);
+    double x1min, y1min, z1min, x1max, y1max, z1max;
+    d.FindExt(x1min, y1min, z1min, x1max, y1max, z1max);
+    d.DRAWSTR(w.xmin, y1min + 0.8 * (y1max - y1min), QStringLiteral("F ") + kind + gearChartNumber(x1max - x1min),
+              kGearChartLeft, kGearChartUp);
+    d.DRAWSTR(w.xmin, y1min + 0.7 * (y1max - y1min),
+              QStringLiteral("ff ") + kind + gearChartNumber(d.GetDoubleProp(QStringLiteral("F"))), kGearChartLeft,
+              kGearChartUp);
+}
+
+void gearDrawValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode, bool profile)
+{
+    d.SETPSC(0, 10, 0, 10);
+    const bool left = d.GetStringProp(QStringLiteral("Rif1")) == QLatin1String("Left");
+    const GearChartRange r = profile ? gearProfileRange(s) : gearHelixRange(s);
+    const QString kind = profile ? QStringLiteral("alpha") : QStringLiteral("beta");
+    const auto text = [&](double y, const QString& t, const QString& v = kGearChartUp) {
+        d.DRAWSTR(5, y, t, kGearChartCenter, v);
+    };
+    if (mode == 0) {
+        if (!d.LoadPseqName(kGearChartDummy) || d.CountLines() < 1)
+            return;
+        const double e = d.GetDoubleProp(QStringLiteral("E"));
+        text(6, gearChartNumber(profile ? GearProfileSlope(e, left, r.lower, r.upper) : e * (r.upper - r.lower)));
+        double xmin, ymin, zmin, xmax, ymax, zmax;
+        d.FindExt(xmin, ymin, zmin, xmax, ymax, zmax);
+        text(3, gearChartNumber(xmax - xmin));
+        text(0, gearChartNumber(d.GetDoubleProp(QStringLiteral("F"))));
+        const QString name = d.GetStringProp(QStringLiteral("Rif"));
+        modOthers::FitTextFontSize(d, name, 30, QStringLiteral("Arial"), 8, true, true);
+        text(8.5, name);
+        d.CharProp();
+    } else if (mode == 1) {
+        text(6, QStringLiteral("fh ") + kind);
+        text(3, QStringLiteral("F ") + kind);
+        text(0, QStringLiteral("ff ") + kind);
+    } else if (mode == 2) {
+        if (profile) {
+            text(10, QStringLiteral("D=") + gearChartNumber(s.eap), kGearChartCenter);
+            text(9.5, QStringLiteral("L=") + gearChartNumber(r.upper), kGearChartCenter);
+            text(0.5, QStringLiteral("D=") + gearChartNumber(s.sap), kGearChartCenter);
+            text(0, QStringLiteral("L=") + gearChartNumber(r.lower), kGearChartCenter);
+        } else {
+            text(10, QStringLiteral("Z1=") + gearChartNumber(s.z2), kGearChartCenter);
+            text(0.5, QStringLiteral("Z2=") + gearChartNumber(s.z1), kGearChartCenter);
+        }
+        text(5.1, QStringLiteral("x") + QString::number(std::llround(s.amp)));
+        text(4.9, gearChartNumber(10 / s.amp), kGearChartDown);
+        d.DRAWARROW(3.3333, 5, 6.666, 5, 2, 0, 0.05, 20);
+        d.DRAWSTR(-15, 10.5, QStringLiteral("Fianco sinistro"), kGearChartRight, kGearChartUp, false);
+        d.DRAWSTR(25, 10.5, QStringLiteral("Fianco destro"), kGearChartLeft, kGearChartUp, false);
+    }
+}
+
+} // namespace
+
+GearChartWindow GearChartWindowFor(double bottom, double top, double y0max, double amp, double widthOverride)
+{
+    GearChartWindow w;
+    w.ymin = bottom - 0.1;
+    w.ymax = y0max < top ? top + 0.1 : y0max;
+    const double h = w.ymax - w.ymin;
+    w.xmin = -h * 0.5 / amp;
+    w.xmax = h * 0.5 / amp;
+    if (w.ymin > w.ymax)
+        std::swap(w.ymin, w.ymax);
+    if (widthOverride != 0) {
+        w.xmin = -widthOverride / amp / 2;
+        w.xmax = widthOverride / amp / 2;
+    }
+    return w;
+}
+
+double GearClampedDiameter(double d, double db) { return d < db ? db * 1.00001 : d; }
+
+double GearProfileSlope(double e, bool leftFlank, double ls, double le)
+{
+    const double v = e * (le - ls);
+    return leftFlank ? -v : v;
+}
+
+void DrawProfileChart(plotwerk::Draw2D& d, const GearChartSetup& s, bool grid, bool texts, double width,
+                      double height)
+{
+    gearDrawChart(d, s, grid, texts, width, height, true);
+}
+
+void DrawHelixChart(plotwerk::Draw2D& d, const GearChartSetup& s, bool grid, bool texts, double width, double height)
+{
+    gearDrawChart(d, s, grid, texts, width, height, false);
+}
+
+void DrawProfileValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode) { gearDrawValues(d, s, mode, true); }
+
+void DrawHelixValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode) { gearDrawValues(d, s, mode, false); }
+
+} // namespace gear

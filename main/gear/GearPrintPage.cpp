@@ -1,0 +1,152 @@
+#include "gear/GearPrintPage.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/PartData.h"
+#include "core/ProgramValues.h"
+#include "core/modOthers_elements.h"
+#include "core/modOthers_ui.h"
+#include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PrinterDevice.h"
+#include "engine/EngineReport.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+
+namespace gear {
+namespace {
+
+const QString kGearPrintLeftBottom[2] = {QStringLiteral("left"), QStringLiteral("up")};
+
+void gearPrintText(plotwerk::Draw2D& d, double x, double y, const QString& text)
+{
+    d.DRAWSTR(x, y, text, kGearPrintLeftBottom[0], kGearPrintLeftBottom[1]);
+}
+
+QString gearPrintNumber(double v) { return QLocale().toString(v, 'g', 15); }
+
+void gearPrintTitleBlock(plotwerk::Draw2D& d, const GearPrintInput& in)
+{
+    d.DFNPDF(QStringLiteral("MainPDF"), 10, 15, 260, 180);
+    d.USEPDF(QStringLiteral("MainPDF"));
+    d.SETPSC1(0.0, 260.0, 0.0, 180.0);
+    d.DRAWPICTURE(core::AppSettings.UserLogo, 7, 18, 28, 17);
+    d.DRAWPICTURE(core::ProgramFolder + QStringLiteral("Zolvane.bmp"), 223, 18, 28, 17);
+    d.DRAWBORDER(0);
+    for (const auto& l : {std::array<double, 4>{0, 20, 260, 20}, {0, 19, 260, 19}, {45, 19, 45, 0},
+                          {215, 19, 215, 0}, {0, 37, 260, 37}, {0, 36, 260, 36}})
+        d.DRAWLINE(l[0], l[1], l[2], l[3], 0);
+
+    const QString title = in.helix ? QStringLiteral("Elica") : QStringLiteral("Profile");
+    modOthers::FitTextFontSize(d, title, 150, QStringLiteral("Arial"), 16, true, true);
+    d.DRAWSTR(130, 10, title, QStringLiteral("center"), QStringLiteral("center"));
+
+    d.CharProp(QStringLiteral("Arial"), 8, true, true);
+    core::MainWindowLink* link = core::mainWindow();
+    const double labelAt[6][2] = {{3, 31}, {3, 27}, {3, 23}, {50, 31}, {50, 27}, {50, 23}};
+    for (int i = 0; i < 6; ++i)
+        gearPrintText(d, labelAt[i][0], labelAt[i][1],
+                      link ? link->GetText(QStringLiteral("DRWKP0%1").arg(i + 1)) : QString());
+    const core::PartDataTexts& p = core::PartData;
+    const QString values[6] = {p.PartName, p.Drawing, p.Order, p.PartNumber, p.Operator, p.Note};
+    for (int i = 0; i < 6; ++i) {
+        modOthers::FitTextFontSize(d, values[i], 40, QStringLiteral("Arial"), 8, true, true);
+        gearPrintText(d, labelAt[i][0] + 22, labelAt[i][1], QStringLiteral(": ") + values[i]);
+    }
+
+    // The gear data keep the font the note's fit left.
+    const GearData& g = in.gear;
+    gearPrintText(d, 147, 31, QStringLiteral("Num. denti Z"));
+    gearPrintText(d, 147, 27, QStringLiteral("Modulo Mn"));
+    gearPrintText(d, 147, 23, QStringLiteral("Ang. press. Alpha"));
+    gearPrintText(d, 192, 31, QStringLiteral("Ang. elica Beta"));
+    gearPrintText(d, 192, 27, QStringLiteral("Senso elica"));
+    gearPrintText(d, 192, 23, QStringLiteral("Larg. fascia B"));
+    gearPrintText(d, 177, 31, QStringLiteral(": ") + gearPrintNumber(g.Z));
+    gearPrintText(d, 177, 27, QStringLiteral(": ") + gearPrintNumber(g.Mn));
+    gearPrintText(d, 177, 23, QStringLiteral(": ") + gearPrintNumber(g.Alpha));
+    gearPrintText(d, 228, 31, QStringLiteral(": ") + gearPrintNumber(g.Beta));
+    gearPrintText(d, 228, 27, GearHandText(g.HelixSense));
+    gearPrintText(d, 228, 23, QStringLiteral(": ") + gearPrintNumber(g.B));
+}
+
+} // namespace
+
+GearPrintGroups GearPrintGrouping(plotwerk::ElementStore& source, const QStringList& selected)
+{
+    GearPrintGroups g;
+    for (const QString& name : selected) {
+        const bool left =
+            source.LoadPseqName(name) && source.GetStringProp(QStringLiteral("Rif1")) == QLatin1String("Left");
+        (left ? g.left : g.right) << name;
+    }
+    return g;
+}
+
+double GearPrintColumnWidth(int left, int right)
+{
+    const int n = std::max(left, right);
+    return n > 0 ? 110.0 / n : 0.0;
+}
+
+QString GearHandText(int helixSense)
+{
+    if (helixSense == 1)
+        return QStringLiteral(": SX");
+    if (helixSense == -1)
+        return QStringLiteral(": DX");
+    return QStringLiteral(": Diritto");
+}
+
+bool PrintGearPage(plotwerk::Draw2D& print, plotwerk::ElementStore& source, const GearPrintInput& in,
+                   GearPrintGroups* groups)
+{
+    const GearPrintGroups g = GearPrintGrouping(source, in.selected);
+    if (groups)
+        *groups = g;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    print.SetDev(core::CurrentPrinterName.isEmpty() ? print.printerDevice().deviceName() : core::CurrentPrinterName);
+    print.PrinterOrientation(2);
+    print.PrinterScaleMode();
+    gearPrintTitleBlock(print, in);
+
+    const double w = GearPrintColumnWidth(static_cast<int>(g.left.size()), static_cast<int>(g.right.size()));
+    print.DrawProp();
+    const auto column = [&](const QString& name, double left) {
+        print.DFNPDF(QStringLiteral("DrawPDF"), left, 85, w, 95);
+        print.DFNPDF(QStringLiteral("DrawPDFN"), left, 55, w, 30);
+        modOthers::CopyElementFromControl(name, QStringLiteral("Dummy"), source, print);
+        print.USEPDF(QStringLiteral("DrawPDF"));
+        print.LoadPseqName(QStringLiteral("Dummy"));
+        print.SetStringProp(QStringLiteral("Rif"), name);
+        if (in.helix)
+            DrawHelixChart(print, in.setup, true, false, w, 95);
+        else
+            DrawProfileChart(print, in.setup, true, false, w, 95);
+        print.USEPDF(QStringLiteral("DrawPDFN"));
+        (in.helix ? DrawHelixValues : DrawProfileValues)(print, in.setup, 0);
+    };
+    for (int i = 1; i <= g.left.size(); ++i)
+        column(g.left.at(i - 1), 125 - i * w);
+    for (int i = 1; i <= g.right.size(); ++i)
+        column(g.right.at(i - 1), 155 + (i - 1) * w);
+    print.DFNPDF(QStringLiteral("DrawPDFN"), 140 - w / 2, 55, w, 30);
+    print.USEPDF(QStringLiteral("DrawPDFN"));
+    (in.helix ? DrawHelixValues : DrawProfileValues)(print, in.setup, 1);
+    print.DFNPDF(QStringLiteral("DrawPDFN"), 125, 85, 30, 95);
+    print.USEPDF(QStringLiteral("DrawPDFN"));
+    (in.helix ? DrawHelixValues : DrawProfileValues)(print, in.setup, 2);
+
+    const bool sent = print.PrinterEndDoc();
+    QGuiApplication::restoreOverrideCursor();
+    if (!sent) {
+        print.SetDev(QStringLiteral("TT"));
+        engine::ReportFailure(QStringLiteral("The page could not be printed: ") + print.printerDevice().errorString());
+    }
+    return sent;
+}
+
+} // namespace gear
