@@ -21,6 +21,7 @@
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMeasureMRD.h"
 #include "measuring/frmMRDUtils.h"
+#include "measuring/probe/frmSeparateOnTip.h"
 #include "editors/EditorWindows.h"
 #include "engine/frmACNO.h"
 #include "engine/frmADJCYL.h"
@@ -67,6 +68,8 @@
 #include "generate/frmShift.h"
 #include "generate/frmShiftAndRotate.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/frmPartData.h"
+#include "reports/frmPrintSetup.h"
 #include "window/frmInfo.h"
 #include "window/frmPreferences.h"
 
@@ -128,6 +131,8 @@ void frmMain::connectCommands()
     const std::vector<Command> commands = {
         {"mnuFileExit", -1, [this] { mnuFileExit_Click(); }},
         {"mnuFileMacroMessage", -1, [this] { mnuFileMacroMessage_Click(); }},
+        {"mnuFileMacroPDF", -1, [this] { frmPrintSetup(this).exec(); }},
+        {"mnuEditPart", -1, [this] { frmPartData(this).exec(); }},
         {"mnuEditCopy", -1, [this] { mnuEditCopy_Click(); }},
         {"mnuEditDelete", -1, [this] { mnuEditDelete_Click(); }},
         {"mnuEditDelAll", -1,
@@ -161,6 +166,7 @@ void frmMain::connectCommands()
         {"mnuCurveInvertDevs", -1, [this] { mnuCurveInvertDevs_Click(); }},
         {"mnuCurveInvertSequence", -1, [this] { mnuCurveInvertSequence_Click(); }},
         {"mnuCurveAutoSep", -1, [this] { mnuCurveAutoSep_Click(); }},
+        {"mnuCurveTipSep", -1, [this] { frmSeparateOnTip::Run(this); }},
         {"mnuCurveCalculateVectors", -1, once<frmCalcVectors>([this] { return frmCalcVectors::Open(this); })},
         {"mnuCurveBladeMeanLine", -1, once<frmMeanLine>([this] { return frmMeanLine::Open(this); })},
         {"mnuImportMRD", -1,

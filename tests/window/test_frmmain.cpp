@@ -82,7 +82,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
     for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
-                            "mnuCurveAutoSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
+                            "mnuCurveAutoSep", "mnuCurveTipSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR",

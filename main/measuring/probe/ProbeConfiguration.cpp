@@ -1,0 +1,249 @@
+#include "measuring/probe/ProbeConfiguration.h"
+
+#include "core/modMath.h"
+#include "drawcontrol/Draw2D.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <memory>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+// The number fields of a tip by their file key (lower case).
+double clsPRBTIP::*probeNumberField(const QString& key)
+{
+    static const struct {
+        const char* key;
+        double clsPRBTIP::*field;
+    } fields[] = {{"x", &clsPRBTIP::xc}, {"y", &clsPRBTIP::yc}, {"z", &clsPRBTIP::zc},
+                  {"i", &clsPRBTIP::uc}, {"j", &clsPRBTIP::vc}, {"k", &clsPRBTIP::wc},
+                  {"a", &clsPRBTIP::a},  {"b", &clsPRBTIP::b},  {"d", &clsPRBTIP::d}};
+    for (const auto& f : fields)
+        if (key == QLatin1String(f.key))
+            return f.field;
+    return nullptr;
+}
+
+QString* probeTextField(clsPRBTIP& tip, const QString& key)
+{
+    if (key == QLatin1String("snt"))
+        return &tip.snt;
+    if (key == QLatin1String("id"))
+        return &tip.ID;
+    return nullptr;
+}
+
+// General form, at most 15 significant digits, "." whatever the locale.
+QByteArray probeNumberText(double v) { return QByteArray::number(v, 'g', 15); }
+
+} // namespace
+
+clsPRBCFG::clsPRBCFG() : decimalSeparator_(modMath::GetDecimalSeparator()) {}
+
+const clsPRBTIP& clsPRBCFG::Tip(int i) const
+{
+    if (i < 1 || i > CountTips())
+        throw std::out_of_range("probe tip position");
+    return tips_[static_cast<size_t>(i - 1)];
+}
+
+clsPRBTIP& clsPRBCFG::tipAt(int i) { return const_cast<clsPRBTIP&>(static_cast<const clsPRBCFG&>(*this).Tip(i)); }
+
+QVariant clsPRBCFG::GetTipPropByN(int i, const QString& Prop) const
+{
+    const clsPRBTIP& t = Tip(i);
+    const QString key = Prop.toLower();
+    if (auto field = probeNumberField(key))
+        return t.*field;
+    if (const QString* text = probeTextField(const_cast<clsPRBTIP&>(t), key))
+        return *text;
+    return {};
+}
+
+void clsPRBCFG::SetTipPropByN(int i, const QString& Prop, const QVariant& Val)
+{
+    clsPRBTIP& t = tipAt(i);
+    const QString key = Prop.toLower();
+    if (auto field = probeNumberField(key)) {
+        bool ok = false;
+        const double v = Val.toDouble(&ok);
+        if (!ok)
+            throw std::invalid_argument("probe tip value is not a number");
+        t.*field = v;
+    } else if (QString* text = probeTextField(t, key)) {
+        *text = Val.toString();
+    }
+}
+
+void clsPRBCFG::RotateAll(double Ang)
+{
+    for (clsPRBTIP& t : tips_) {
+        double x = t.xc, y = t.yc, u = t.uc, v = t.vc;
+        modMath::Rot2D(t.xc, t.yc, t.uc, t.vc, x, y, u, v, 0, 0, Ang);
+        t.xc = x;
+        t.yc = y;
+        t.uc = u;
+        t.vc = v;
+    }
+}
+
+void clsPRBCFG::SetDiamAll(double Diam)
+{
+    for (clsPRBTIP& t : tips_)
+        t.d = Diam;
+}
+
+void clsPRBCFG::AddTip(const QString& ID, double xc, double yc, double zc, double uc, double vc, double wc, double d,
+                       double a, double b, const QString& snt)
+{
+    clsPRBTIP t;
+    t.ID = ID;
+    t.xc = xc;
+    t.yc = yc;
+    t.zc = zc;
+    t.uc = uc;
+    t.vc = vc;
+    t.wc = wc;
+    t.d = d;
+    t.a = a;
+    t.b = b;
+    t.snt = snt;
+    tips_.push_back(t);
+}
+
+void clsPRBCFG::DrawCFG(plotwerk::Draw2D& d, const QString& CfgName) const
+{
+    d.CLSDRAW();
+    d.DrawProp();
+    d.CharProp(QStringLiteral("Arial"), 8);
+    if (CfgName.size() > 7)
+        d.DRAWSTR(0, 99, CfgName.left(CfgName.size() - 7), QStringLiteral("center"), QStringLiteral("down"));
+    d.DRAWAXIS(-10000, -10000, 10000, 10000);
+    for (const clsPRBTIP& t : tips_) {
+        d.DrawProp();
+        d.DRAWLINE(0, 0, t.xc, t.yc, 0);
+        const int width = std::max(1, static_cast<int>(std::lround(3 * t.d)));
+        d.DrawProp(255, 0, width);
+        d.DRAWLINE(t.xc, t.yc, t.xc, t.yc, 255);
+    }
+}
+
+void clsPRBCFG::HighlightTip(int i, plotwerk::Draw2D& d) const
+{
+    const clsPRBTIP& t = Tip(i);
+    d.DrawProp();
+    d.DRAWPNT(t.xc, t.yc, QStringLiteral("+"), 0.05, 16711680);
+}
+
+void clsPRBCFG::ListTips(QListWidget& list) const
+{
+    list.clear();
+    for (const clsPRBTIP& t : tips_)
+        list.addItem(t.ID);
+}
+
+void clsPRBCFG::EditTip(int i)
+{
+    clsPRBTIP& t = tipAt(i);
+    bool cancelled = false;
+    const QString answer = platform::InputBox(QStringLiteral("New ID:"), QString(), t.ID, &cancelled);
+    if (!cancelled && !answer.isEmpty())
+        t.ID = answer;
+}
+
+QByteArray clsPRBCFG::FileText() const
+{
+    QByteArray out;
+    const auto line = [&out](const char* key, const QByteArray& value) {
+        out += key;
+        out += value;
+        out += "\r\n";
+    };
+    for (const clsPRBTIP& t : tips_) {
+        out += "$TipStart\r\n";
+        line("ID=", t.ID.toLatin1());
+        line("D=", probeNumberText(t.d));
+        line("X=", probeNumberText(t.xc));
+        line("Y=", probeNumberText(t.yc));
+        line("Z=", probeNumberText(t.zc));
+        line("I=", probeNumberText(t.uc));
+        line("J=", probeNumberText(t.vc));
+        line("K=", probeNumberText(t.wc));
+        line("A=", probeNumberText(t.a));
+        line("B=", probeNumberText(t.b));
+        line("SNT=", t.snt.toLatin1());
+        out += "$TipEnd\r\n";
+    }
+    return out;
+}
+
+bool clsPRBCFG::Save(const QString& fn, QString* why) const
+{
+    QSaveFile file(fn);
+    const QByteArray text = FileText();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        if (why)
+            *why = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool clsPRBCFG::Load(const QString& fn)
+{
+    tips_.clear();
+    QFile file(fn);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    const QLocale locale;
+    // A tip stays current after its "$TipEnd": later key lines still change it, also in the
+    // list, and a further "$TipEnd" lists it once more.
+    auto current = std::make_shared<clsPRBTIP>();
+    std::vector<std::shared_ptr<clsPRBTIP>> listed;
+    const auto keepListed = [this, &listed] {
+        for (const auto& t : listed)
+            tips_.push_back(*t);
+    };
+    QList<QByteArray> lines = all.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast(); // the end of the last line, not a line of its own
+    for (QByteArray raw : lines) {
+        if (raw.endsWith('\r'))
+            raw.chop(1);
+        const QString line = QString::fromLatin1(raw);
+        if (line == QLatin1String("$TipStart"))
+            current = std::make_shared<clsPRBTIP>();
+        else if (line == QLatin1String("$TipEnd"))
+            listed.push_back(current);
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0)
+            continue;
+        const QString key = line.left(eq).trimmed().toLower();
+        const QString value = line.mid(eq + 1).trimmed();
+        if (auto field = probeNumberField(key)) {
+            QString local = value;
+            local.replace(QLatin1Char('.'), decimalSeparator_);
+            bool ok = false;
+            const double v = locale.toDouble(local, &ok);
+            if (!ok) {
+                keepListed();
+                return false;
+            }
+            (*current).*field = v;
+        } else if (QString* text = probeTextField(*current, key)) {
+            *text = value;
+        }
+    }
+    keepListed();
+    return true;
+}
