@@ -18,6 +18,7 @@
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "measuring/modMRD.h"
+#include "measuring/frmExportMRD.h"
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMeasureMRD.h"
 #include "measuring/frmMRDUtils.h"
@@ -68,8 +69,6 @@
 #include "generate/frmShift.h"
 #include "generate/frmShiftAndRotate.h"
 #include "platform/msgbox/MsgBox.h"
-#include "reports/frmPartData.h"
-#include "reports/frmPrintSetup.h"
 #include "window/frmInfo.h"
 #include "window/frmPreferences.h"
 
@@ -131,8 +130,6 @@ void frmMain::connectCommands()
     const std::vector<Command> commands = {
         {"mnuFileExit", -1, [this] { mnuFileExit_Click(); }},
         {"mnuFileMacroMessage", -1, [this] { mnuFileMacroMessage_Click(); }},
-        {"mnuFileMacroPDF", -1, [this] { frmPrintSetup(this).exec(); }},
-        {"mnuEditPart", -1, [this] { frmPartData(this).exec(); }},
         {"mnuEditCopy", -1, [this] { mnuEditCopy_Click(); }},
         {"mnuEditDelete", -1, [this] { mnuEditDelete_Click(); }},
         {"mnuEditDelAll", -1,
@@ -172,6 +169,11 @@ void frmMain::connectCommands()
         {"mnuImportMRD", -1,
          [this] {
              frmLoadMRD dlg(this);
+             dlg.exec();
+         }},
+        {"mnuFileExportMRD", -1,
+         [this] {
+             frmExportMRD dlg(this);
              dlg.exec();
          }},
         {"mnuMeasureMRD", -1,
