@@ -210,6 +210,9 @@ TEST_F(MrdExportDialogTest, ModesChoicesAndRefusedFields)
         dlg.txtAvoidanceMove->setText(QString::fromLatin1(c.avoidance));
         EXPECT_EQ(dlg.OKButton_Click(), c.accepted);
         EXPECT_EQ(exportDialogAppendedTypes(*program), c.types);
+        if (c.types.contains("602")) {  // the title was the point export's progress line
+            EXPECT_EQ(dlg.windowTitle(), "Finished!");
+        }
         EXPECT_EQ(boxes.shown().size(), c.accepted ? 0 : 1);
         if (!c.accepted) {
             EXPECT_TRUE(boxes.lastPrompt().startsWith("A value is not valid"));
