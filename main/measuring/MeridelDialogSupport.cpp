@@ -15,10 +15,12 @@ QString DialogText(const char* key, const char* fallback)
     return engine::KeyText(QString::fromLatin1(key), QString::fromLatin1(fallback));
 }
 
-void ReportMeridelFailure(const meridel::MeridelError& e)
+void ReportMeridelFailure(const meridel::MeridelError& e, const QString& step)
 {
-    engine::ReportFailure(QStringLiteral("The measuring software did not answer as expected:\n") + e.describe(),
-                          platform::vbExclamation);
+    QString text = QStringLiteral("The measuring software did not answer as expected:\n") + e.describe();
+    if (!step.isEmpty())
+        text += QStringLiteral("\nStep: ") + step;
+    engine::ReportFailure(text, platform::vbExclamation);
 }
 
 QHBoxLayout* DialogButtonRow(QPushButton* cancel, QPushButton* ok)

@@ -18,6 +18,7 @@
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "measuring/modMRD.h"
+#include "measuring/frmExportMRD.h"
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMeasureMRD.h"
 #include "measuring/frmMRDUtils.h"
@@ -175,6 +176,11 @@ void frmMain::connectCommands()
         {"mnuImportMRD", -1,
          [this] {
              frmLoadMRD dlg(this);
+             dlg.exec();
+         }},
+        {"mnuFileExportMRD", -1,
+         [this] {
+             frmExportMRD dlg(this);
              dlg.exec();
          }},
         {"mnuMeasureMRD", -1,

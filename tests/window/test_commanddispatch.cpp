@@ -4,6 +4,7 @@
 
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "engine/frmCalcVectors.h"
+#include "measuring/frmExportMRD.h"
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMRDUtils.h"
 #include "window/CommandTable.h"
@@ -118,13 +119,14 @@ TEST_F(GuardTest, RefusalsThroughTheEntriesAndTheToolbar)
     recorder->clear();
     w->RunEntry("mnuImportMRD");
     w->RunEntry("mnuMeridelUtils2");
-    ASSERT_EQ(recorder->shown().size(), 2);
+    w->RunEntry("mnuFileExportMRD");
+    ASSERT_EQ(recorder->shown().size(), 3);
     EXPECT_EQ(recorder->lastPrompt(), w->GetText("MERRM03"));
     EXPECT_TRUE(w->findChildren<frmLoadMRD*>().isEmpty());
     EXPECT_TRUE(w->findChildren<frmMRDUtils2*>().isEmpty());
+    EXPECT_TRUE(w->findChildren<frmExportMRD*>().isEmpty());
 
     // entries of windows not built yet cannot be clicked
-    EXPECT_FALSE(w->MenuEntry("mnuFileExportMRD")->isEnabled());
     EXPECT_FALSE(w->ToolbarButton(2, 32)->isEnabled());
 }
 

@@ -102,7 +102,8 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
                             "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuUtilsAirfoil",
-                            "mnuImportMRD", "mnuMeasureMRD", "mnuMeridelUtils1", "mnuMeridelUtils2"})
+                            "mnuImportMRD", "mnuMeasureMRD", "mnuMeridelUtils1", "mnuMeridelUtils2",
+                            "mnuFileExportMRD"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
     EXPECT_TRUE(w->MenuEntry("mnuScreenHideAllELE", 4)->isEnabled());

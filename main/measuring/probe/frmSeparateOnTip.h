@@ -2,6 +2,7 @@
 // Separates the current curve on the tips of a probe configuration (polar or vector
 // selection, a delay for tip changes, overlapping ends). Works in the XY plane only.
 #include "measuring/probe/ProbeConfiguration.h"
+#include "measuring/probe/TipSplitFrames.h"
 
 #include <QDialog>
 
@@ -47,5 +48,6 @@ public:
     const clsPRBCFG& Configuration() const { return cfg_; }
 
 private:
+    probe::TipSplitFrames frames_;
     clsPRBCFG cfg_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/geometry/DegMath.h"
 #include "core/MainWindowLink.h"
+#include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "measuring/probe/ProbeConfiguration.h"
@@ -46,20 +47,10 @@ bool loadTipConfiguration(const QString& CfgFile, clsPRBCFG& cfg, QString* why)
 
 void setSegmentProperties(plotwerk::ElementStore& s, int tip)
 {
-    s.SetBoolProp(QStringLiteral("Visible"), true);
+    // A new element's defaults, drawn as a connected line without its points.
+    modOthers::SetNewElementDefaults(s);
     s.SetBoolProp(QStringLiteral("ShowPoints"), false);
     s.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    s.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    s.SetBoolProp(QStringLiteral("Numbering"), false);
-    s.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    s.SetBoolProp(QStringLiteral("Closed"), false);
-    s.SetDoubleProp(QStringLiteral("Amp"), 20);
-    s.SetBoolProp(QStringLiteral("ShowTols"), false);
-    s.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    s.SetDoubleProp(QStringLiteral("UT"), 2.0 / 100);
-    s.SetDoubleProp(QStringLiteral("LT"), -2.0 / 100);
-    s.SetBoolProp(QStringLiteral("ShowDev"), false);
-    s.SetBoolProp(QStringLiteral("ConnectDev"), false);
     s.SetBoolProp(QStringLiteral("HighlightOut"), false);
     s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
     s.SetDoubleProp(QStringLiteral("A"), tip);
