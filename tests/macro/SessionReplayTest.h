@@ -1,0 +1,183 @@
+#pragma once
+// Record, save, load, replay: a session is recorded through the dialogs of the real main window,
+// the macro is saved as a ".crm" file, the store is emptied, the file is read back and played by
+// the player with every subsystem's replay function registered as the program does; the store
+// must come out as the session left it (names, types, parameters and point rows).
+//
+// The inputs of a session are made in the session itself by the generation dialogs, so the
+// replay starts from an empty store.
+#include "MacroTest.h"
+
+#include "autoconstruct/AutoConstructMacroReplay.h"
+#include "core/ProgramValues.h"
+#include "curveops/CurveOpsMacroReplay.h"
+#include "derived/DerivedMacroReplay.h"
+#include "engine/EngineMacroReplay.h"
+#include "engine/EngineReport.h"
+#include "fit/FitMacroReplay.h"
+#include "generate/GenerateMacroReplay.h"
+#include "generate/frmGenCir.h"
+#include "generate/frmGenPNT.h"
+#include "generate/frmGenTeoCir.h"
+#include "macro/ControlCommands.h"
+#include "window/WindowMacroReplay.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <functional>
+
+class SessionReplayTest : public MacroTest {
+protected:
+    void SetUp() override
+    {
+        MacroTest::SetUp();
+        // The engine program next to the program, where the engine calls look for it.
+        const QString engine = core::ProgramFolder + QStringLiteral("curve");
+        ASSERT_TRUE(QFile::copy(programFile(QStringLiteral("curve")), engine));
+        QFile::setPermissions(engine, QFile::permissions(engine) | QFile::ExeOwner);
+        registerAsTheProgramDoes();
+        core::AppSettings.MacroRunIsVisible = 0;
+    }
+    void TearDown() override
+    {
+        core::MacroRecordingFlag = false;
+        core::MacroRunningFlag = false;
+        MacroTest::TearDown();
+    }
+
+    // Records `session`, then replays the saved macro into an empty store and compares.
+    // Returns the recorded lines (for checks of what was written).
+    QStringList expectSameStoreAfterReplay(const std::function<void()>& session)
+    {
+        record();
+        session();
+        core::MacroRecordingFlag = false;
+        const QStringList lines = recorded();
+        const QStringList expected = storeSnapshot();
+        EXPECT_FALSE(expected.isEmpty());
+        const QString path = core::ProgramFolder + QStringLiteral("Macro/session.crm");
+        EXPECT_TRUE(w->MyMacro()->SaveToFile(path));
+
+        while (d().CountPSeq() > 0)
+            d().DeletePseq(1);
+        core::MacroAbortFlag = false;
+        clsMacro loaded;
+        EXPECT_TRUE(loaded.LoadFromFile(path));
+        const macro::RunReport report = play(loaded);
+        EXPECT_FALSE(report.stopped) << report.StopText().toStdString() << "\n"
+                                     << lines.join(QLatin1Char('\n')).toStdString();
+        const QStringList got = storeSnapshot();
+        EXPECT_EQ(got, expected) << "recorded:\n" << lines.join(QLatin1Char('\n')).toStdString();
+        return lines;
+    }
+
+    // Every element in store order: name, type, position, direction, parameter A, then each point
+    // row (position, vector, deviation); numbers to 10 significant digits.
+    QStringList storeSnapshot()
+    {
+        QStringList out;
+        auto num = [](double v) { return QString::number(v, 'g', 10); };
+        for (int i = 1; i <= d().CountPSeq(); ++i) {
+            const plotwerk::PSeq& e = *d().PeekPseq(i);
+            QStringList s{e.PSeqName, e.EleType};
+            for (double v : {e.x, e.y, e.z, e.U, e.V, e.w, e.a})
+                s << num(v);
+            for (const plotwerk::Point& p : e.points())
+                s << QStringLiteral("|") << num(p.x) << num(p.y) << num(p.z) << num(p.U) << num(p.V) << num(p.w)
+                  << num(p.d);
+            out << s.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
+    // The focus leaves a field, as when the user moves on (some fields record their text then).
+    static void leaveField(QWidget* field)
+    {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(field, &out);
+    }
+    static void chooseListEntry(QListWidget* list, const QString& name)
+    {
+        const QList<QListWidgetItem*> found = list->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        list->setCurrentItem(found.front());
+    }
+    static void selectOnlyEntries(QListWidget* list, const QStringList& names)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSelected(names.contains(list->item(i)->text()));
+    }
+
+    // The inputs most sessions work on, made through the generation dialogs: a nominal point
+    // P (3, 4), a nominal circle CIR at (1, 2) of diameter 6, and a curve RING of 36 points on
+    // the circle of radius 10 around (0, 0).
+    void makeSessionInputs()
+    {
+        {
+            frmGenPNT dlg;
+            dlg.txtName->setText(QStringLiteral("P"));
+            dlg.txtX->setText(QStringLiteral("3"));
+            dlg.txtY->setText(QStringLiteral("4"));
+            leaveField(dlg.txtX);
+            leaveField(dlg.txtY);
+            ASSERT_TRUE(dlg.OKButton_ClickMacro());
+            dlg.reject();
+        }
+        {
+            frmGenTeoCir dlg;
+            dlg.txtName->setText(QStringLiteral("CIR"));
+            dlg.txtX->setText(QStringLiteral("1"));
+            dlg.txtY->setText(QStringLiteral("2"));
+            dlg.txtD->setText(QStringLiteral("6"));
+            leaveField(dlg.txtX);
+            leaveField(dlg.txtY);
+            ASSERT_TRUE(dlg.OKButton_ClickMacro());
+            dlg.reject();
+        }
+        {
+            frmGenCir dlg;
+            dlg.Combo2->setEditText(QStringLiteral("RING"));
+            dlg.txtR->setText(QStringLiteral("10"));
+            leaveField(dlg.txtR);
+            dlg.Combo5->setCurrentIndex(1);
+            dlg.txtPD->setText(QStringLiteral("36"));
+            dlg.txtEA->setText(QStringLiteral("350"));
+            ASSERT_TRUE(dlg.OKButton_Click_Macro());
+            dlg.reject();
+        }
+    }
+
+private:
+    // The replay functions, one registration per subsystem, as the program makes them at start.
+    void registerAsTheProgramDoes()
+    {
+        macro::RegisterReplay(macro::ControlCommandNames(), macro::ReplayControlBlock);
+        macro::RegisterReplay({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane",
+                               "NormalizeLead"},
+                              engine::ReplayEngineBlock);
+        macro::RegisterReplay({"CopyObj", "Delete", "Rename", "InvertNormals", "InvertDevs", "InvertSequence",
+                               "InvertAxis", "AutoSeparate"},
+                              [this](const std::vector<clsCommand>& b) { return mainwindow::ReplayWindowBlock(*w, b); });
+        macro::RegisterReplay({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"},
+                              fit::ReplayFitBlock);
+        macro::RegisterReplay({"GenPts", "SelectPoints", "SortToAngle", "FFilter", "NormalizePoints",
+                               "ConvDevToPoints", "CopyTolBand", "Alignment", "ConicalProjection"},
+                              curveops::ReplayCurveOpsBlock);
+        macro::RegisterReplay({"AutoConstruct", "TangentCircleCircle", "LinesPattern", "PolarPattern", "RectPattern",
+                               "AutoCenter", "AutoCenterPattern", "ScaleCurves1", "ScaleCurves"},
+                              autoconstruct::ReplayAutoConstructBlock);
+        macro::RegisterReplay({"PerPnt", "MidPnt", "Activate", "FindExtPntCSY", "FindExtPntREF", "ParallelLine",
+                               "BuildPointExtracted", "BuildPointExtracted1", "TangentPointCircle", "MedianLine",
+                               "PerpLine"},
+                              derived::ReplayDerivedBlock);
+        macro::RegisterReplay({"GenerateCircle", "GenerateLine", "CreateTheoPoint", "CreateTheoCir", "ShiftCurves1",
+                               "ShiftCurves", "RotateCurves1", "RotateCurves", "MirrorObj", "IntPoint",
+                               "CreateTheoLine", "ShiftCurves2", "RotateCurves2", "MirrorObj1", "GenerateParametric"},
+                              generate::ReplayGenerateBlock);
+    }
+};
