@@ -50,8 +50,9 @@ protected:
         MacroTest::TearDown();
     }
 
-    // Records `session`, then replays the saved macro into an empty store and compares.
-    // Returns the recorded lines (for checks of what was written).
+    // Records `session`, then replays the saved macro into an empty store and compares: once
+    // hidden in the recording's locale, once visible under a comma locale. Returns the recorded
+    // lines (for checks of what was written).
     QStringList expectSameStoreAfterReplay(const std::function<void()>& session)
     {
         record();
@@ -63,16 +64,22 @@ protected:
         const QString path = core::ProgramFolder + QStringLiteral("Macro/session.crm");
         EXPECT_TRUE(w->MyMacro()->SaveToFile(path));
 
-        while (d().CountPSeq() > 0)
-            d().DeletePseq(1);
-        core::MacroAbortFlag = false;
-        clsMacro loaded;
-        EXPECT_TRUE(loaded.LoadFromFile(path));
-        const macro::RunReport report = play(loaded);
-        EXPECT_FALSE(report.stopped) << report.StopText().toStdString() << "\n"
-                                     << lines.join(QLatin1Char('\n')).toStdString();
-        const QStringList got = storeSnapshot();
-        EXPECT_EQ(got, expected) << "recorded:\n" << lines.join(QLatin1Char('\n')).toStdString();
+        for (int visible : {0, 1}) {
+            SCOPED_TRACE(visible ? "visible, de_DE" : "hidden");
+            if (visible)
+                useLocale(QStringLiteral("de_DE"));
+            core::AppSettings.MacroRunIsVisible = visible;
+            while (d().CountPSeq() > 0)
+                d().DeletePseq(1);
+            core::MacroAbortFlag = false;
+            clsMacro loaded;
+            EXPECT_TRUE(loaded.LoadFromFile(path));
+            const macro::RunReport report = play(loaded);
+            EXPECT_FALSE(report.stopped) << report.StopText().toStdString();
+            EXPECT_EQ(storeSnapshot(), expected) << "recorded:\n" << lines.join(QLatin1Char('\n')).toStdString();
+        }
+        useLocale(QStringLiteral("C"));
+        core::AppSettings.MacroRunIsVisible = 0;
         return lines;
     }
 

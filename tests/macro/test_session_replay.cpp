@@ -2,7 +2,24 @@
 // saved, read back and played into an empty store: the store comes out the same.
 #include "SessionReplayTest.h"
 
+#include "autoconstruct/frmPattern.h"
+#include "autoconstruct/frmScale.h"
+#include "curveops/frmConvDevtoPoints.h"
+#include "curveops/frmGENPTS.h"
+#include "curveops/frmSLCPTS.h"
+#include "derived/frmMIDPNT.h"
+#include "derived/frmParLin.h"
+#include "derived/frmPerPnt.h"
+#include "engine/frmACNO.h"
+#include "engine/frmCalcVectors.h"
+#include "fit/frmBLDCIR1.h"
+#include "fit/frmBLDLIN1.h"
+#include "fit/frmCurveCollect.h"
 #include "generate/frmGenLIN.h"
+#include "generate/frmMirror1.h"
+#include "generate/frmRotate.h"
+#include "generate/frmShift.h"
+#include "window/frmMain.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -25,4 +42,241 @@ TEST_F(SessionReplayTest, GenerationSession)
     EXPECT_EQ(element("Q").z, -2.5);
     EXPECT_EQ(element("RING").points().size(), 36u);
     EXPECT_TRUE(lines.contains("  CreateTheoPoint,X,P.X + CIR.A")) << lines.join('\n').toStdString();
+}
+
+TEST_F(SessionReplayTest, FittedConstructionSession)
+{
+    expectSameStoreAfterReplay([this] {
+        makeSessionInputs();
+        {
+            frmGenPNT dlg;
+            dlg.txtName->setText(QStringLiteral("Q"));
+            dlg.txtX->setText(QStringLiteral("5"));
+            leaveField(dlg.txtX);
+            ASSERT_TRUE(dlg.OKButton_ClickMacro());
+            dlg.reject();
+        }
+        {
+            frmBLDLIN1 line;
+            line.AddChosenName(QStringLiteral("P"));
+            line.AddChosenName(QStringLiteral("CIR"));
+            ASSERT_TRUE(line.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            frmBLDCIR1 circle;
+            for (const char* n : {"P", "CIR", "Q"})
+                circle.AddChosenName(QLatin1String(n));
+            ASSERT_TRUE(circle.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            frmCurveCollect collect;
+            collect.AddChosenName(QStringLiteral("RING"));
+            collect.AddChosenName(QStringLiteral("P"));
+            collect.AddChosenName(QStringLiteral("CIR"));
+            ASSERT_TRUE(collect.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+    });
+    // The collected elements are deleted (the dialog's default).
+    EXPECT_EQ(names(), (QStringList{"Q", "LIN_1_CRV", "LIN_1", "CIR_1_CRV", "CIR_1", "CRV_1"}));
+    EXPECT_EQ(element("CRV_1").points().size(), 38u) << "the ring, the point and the circle's centre";
+}
+
+TEST_F(SessionReplayTest, DerivedConstructionSession)
+{
+    expectSameStoreAfterReplay([this] {
+        makeSessionInputs();
+        {
+            frmGenLIN dlg;
+            dlg.txtName->setText(QStringLiteral("L"));
+            dlg.txtX->setText(QStringLiteral("0"));
+            dlg.txtY->setText(QStringLiteral("-1"));
+            dlg.txtAngle->setText(QStringLiteral("30"));
+            leaveField(dlg.txtY);
+            leaveField(dlg.txtAngle);
+            ASSERT_TRUE(dlg.OKButton_ClickMacro());
+            dlg.reject();
+        }
+        {
+            frmPerPnt dialog;
+            chooseListEntry(dialog.List1, QStringLiteral("P"));
+            chooseListEntry(dialog.List2, QStringLiteral("L"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            frmMIDPNT dialog;
+            chooseListEntry(dialog.List1, QStringLiteral("P"));
+            chooseListEntry(dialog.List2, QStringLiteral("CIR"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("L"));
+            frmParLin dialog;
+            dialog.Text1->setText(QStringLiteral("2.5"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+    });
+    EXPECT_EQ(names().size(), 7);
+}
+
+TEST_F(SessionReplayTest, AutomaticConstructionAndPatternSession)
+{
+    expectSameStoreAfterReplay([this] {
+        makeSessionInputs();
+        {
+            d().LoadPseqName(QStringLiteral("CIR"));
+            frmPattern dialog;
+            dialog.comboType->setCurrentIndex(1);
+            dialog.txtNum->setText(QStringLiteral("3"));
+            dialog.txtStep->setText(QStringLiteral("45*2"));
+            d().LoadPseqName(QStringLiteral("CIR"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            frmScale dialog;
+            dialog.txtScaleX->setText(QStringLiteral("1.5"));
+            selectOnlyEntries(dialog.objList, {QStringLiteral("RING")});
+            ASSERT_TRUE(dialog.cmdApply_Click()) << recorder->lastPrompt().toStdString();
+        }
+    });
+    EXPECT_TRUE(names().contains("CIR_3"));
+}
+
+TEST_F(SessionReplayTest, EngineBackedCurveSession)
+{
+    expectSameStoreAfterReplay([this] {
+        makeSessionInputs();
+        {
+            frmGenCir dlg;
+            dlg.Combo2->setEditText(QStringLiteral("NOM"));
+            dlg.txtR->setText(QStringLiteral("10.02"));
+            leaveField(dlg.txtR);
+            dlg.Combo5->setCurrentIndex(1);
+            dlg.txtPD->setText(QStringLiteral("72"));
+            ASSERT_TRUE(dlg.OKButton_Click_Macro());
+            dlg.reject();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("RING"));
+            frmCalcVectors dlg;
+            dlg.txtResCurve->setText(QStringLiteral("RINGN"));
+            ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("NOM"));
+            frmCalcVectors dlg;
+            ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("RINGN"));
+            frmACNO dlg;
+            chooseListEntry(dlg.comboNomCurve, QStringLiteral("NOM"));
+            dlg.comboNomCurve_Click();
+            d().LoadPseqName(QStringLiteral("RINGN"));
+            ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+    });
+    EXPECT_EQ(names(), (QStringList{"P", "CIR", "RING", "NOM", "RINGN", "CRV_1", "CRV_2"}));
+    EXPECT_EQ(element("CRV_2").points().size(), 72u) << "the nominal points with their deviations";
+}
+
+TEST_F(SessionReplayTest, TransformSession)
+{
+    expectSameStoreAfterReplay([this] {
+        makeSessionInputs();
+        {
+            frmShift dlg;
+            selectOnlyEntries(dlg.ObjList, {QStringLiteral("RING")});
+            dlg.txtShiftX->setText(QStringLiteral("1.25"));
+            dlg.txtShiftY->setText(QStringLiteral("-2"));
+            ASSERT_TRUE(dlg.cmdApply_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            frmRotate dlg;
+            selectOnlyEntries(dlg.ObjList, {QStringLiteral("RING")});
+            dlg.txtX->setText(QStringLiteral("1"));
+            dlg.txtRotAng->setText(QStringLiteral("33"));
+            ASSERT_TRUE(dlg.cmdApply_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("CIR"));
+            recorder->queueInput(QStringLiteral("CIR2"));
+            w->mnuEditCopy_Click();
+            d().LoadPseqName(QStringLiteral("CIR2"));
+            frmMirror1 dlg;
+            dlg.Combo1->setCurrentIndex(1);
+            ASSERT_TRUE(dlg.cmdApply_Click()) << recorder->lastPrompt().toStdString();
+        }
+    });
+    EXPECT_TRUE(names().contains("CIR2"));
+}
+
+TEST_F(SessionReplayTest, PointSelectionSession)
+{
+    struct Row {
+        const char* what;
+        int mode;
+        std::function<void(curveops::frmSLCPTS&)> fill;
+        int points; // of the result
+    };
+    const Row rows[] = {
+        {"cartesian window", 1,
+         [](curveops::frmSLCPTS& g) {
+             g.txtXMin->setText("0.5"), g.txtXMax->setText("20"), g.txtYMin->setText("-20"), g.txtYMax->setText("2*10");
+         },
+         17}, // the ring's points from -80 to 80 degrees
+        {"polar window", 2,
+         [](curveops::frmSLCPTS& g) {
+             g.txtRadMin->setText("0"), g.txtRadMax->setText("11"), g.txtAngMin->setText("0"), g.txtAngMax->setText("90");
+         },
+         10}, // 0 to 90 degrees
+        {"every third", 3, [](curveops::frmSLCPTS& g) { g.txtTotalNew->setText("3"); }, 12},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        while (d().CountPSeq() > 0)
+            d().DeletePseq(1);
+        expectSameStoreAfterReplay([&] {
+            makeSessionInputs();
+            d().LoadPseqName(QStringLiteral("RING"));
+            curveops::frmSLCPTS dlg;
+            dlg.comboSelMode->setCurrentIndex(row.mode);
+            row.fill(dlg);
+            dlg.txtResName->setText(QStringLiteral("SEL"));
+            ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        });
+        QStringList made = names().filter(QStringLiteral("SEL"));
+        ASSERT_FALSE(made.isEmpty());
+        EXPECT_EQ(static_cast<int>(element(made.back()).points().size()), row.points);
+    }
+}
+
+TEST_F(SessionReplayTest, PointAndCurveEditingSession)
+{
+    const QStringList lines = expectSameStoreAfterReplay([this] {
+        makeSessionInputs();
+        d().LoadPseqName(QStringLiteral("RING"));
+        w->mnuCurveInvertVectors_Click();
+        d().LoadPseqName(QStringLiteral("RING"));
+        w->mnuCurveInvertSequence_Click();
+        {
+            d().LoadPseqName(QStringLiteral("RING"));
+            curveops::frmGENPTS dlg;
+            dlg.ComboField->setCurrentIndex(3);
+            dlg.ComboExp->setEditText(QStringLiteral("X*0.01"));
+            dlg.OKButton->click();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("RING"));
+            curveops::frmConvDevtoPoints dlg;
+            ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+    });
+    QStringList commands;
+    for (const QString& line : lines)
+        if (line.endsWith(QLatin1String(",End")))
+            commands << line.section(QLatin1Char(','), 0, 0);
+    commands.removeAll(QStringLiteral("CreateTheoPoint"));
+    commands.removeAll(QStringLiteral("CreateTheoCir"));
+    commands.removeAll(QStringLiteral("GenerateCircle"));
+    EXPECT_EQ(commands, (QStringList{"InvertNormals", "InvertSequence", "GenPts", "ConvDevToPoints"}));
 }
