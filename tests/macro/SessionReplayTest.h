@@ -164,6 +164,12 @@ private:
     void registerAsTheProgramDoes()
     {
         macro::RegisterReplay(macro::ControlCommandNames(), macro::ReplayControlBlock);
+        // The work-plane block that plane-bound dialogs record before their own is played by the
+        // view commands, which this branch does not have yet: a stand-in sets the plane.
+        macro::RegisterReplay({"WorkPlane"}, [](const std::vector<clsCommand>& b) {
+            core::CurrentWorkPlane = b.front().Arg2;
+            return engine::ReplayOutcome::Done;
+        });
         macro::RegisterReplay({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane",
                                "NormalizeLead"},
                               engine::ReplayEngineBlock);

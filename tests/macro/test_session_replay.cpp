@@ -7,15 +7,23 @@
 #include "curveops/frmConvDevtoPoints.h"
 #include "curveops/frmGENPTS.h"
 #include "curveops/frmSLCPTS.h"
+#include "curveops/frmAssignTolBand.h"
+#include "curveops/frmSortAngle.h"
 #include "derived/frmMIDPNT.h"
+#include "derived/frmMidLine.h"
+#include "derived/frmPerpLine.h"
+#include "derived/frmTanPntCir.h"
 #include "derived/frmParLin.h"
 #include "derived/frmPerPnt.h"
 #include "engine/frmACNO.h"
 #include "engine/frmCalcVectors.h"
+#include "engine/frmRCOR2D.h"
 #include "fit/frmBLDCIR1.h"
 #include "fit/frmBLDLIN1.h"
 #include "fit/frmCurveCollect.h"
+#include "generate/frmGenAxi.h"
 #include "generate/frmGenLIN.h"
+#include "generate/frmINTPNT.h"
 #include "generate/frmMirror1.h"
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
@@ -36,8 +44,41 @@ TEST_F(SessionReplayTest, GenerationSession)
         leaveField(dlg.txtZ);
         ASSERT_TRUE(dlg.OKButton_ClickMacro());
         dlg.reject();
+        {
+            frmGenAxi axis;
+            axis.Combo2->setEditText(QStringLiteral("AXIS"));
+            axis.txtX1->setText(QStringLiteral("-5"));
+            axis.txtY1->setText(QStringLiteral("1"));
+            axis.txtX2->setText(QStringLiteral("5"));
+            axis.txtY2->setText(QStringLiteral("Q.X"));
+            for (QWidget* f : {static_cast<QWidget*>(axis.txtX1), static_cast<QWidget*>(axis.txtY1),
+                               static_cast<QWidget*>(axis.txtX2), static_cast<QWidget*>(axis.txtY2)})
+                leaveField(f);
+            axis.Combo6->setCurrentIndex(1);
+            axis.txtPD->setText(QStringLiteral("11"));
+            ASSERT_TRUE(axis.OKButton_Click_Macro());
+            axis.reject();
+        }
+        {
+            frmGenLIN line;
+            line.txtName->setText(QStringLiteral("L"));
+            line.txtY->setText(QStringLiteral("2"));
+            line.txtAngle->setText(QStringLiteral("0"));
+            leaveField(line.txtY);
+            leaveField(line.txtAngle);
+            ASSERT_TRUE(line.OKButton_ClickMacro());
+            line.reject();
+        }
+        {
+            frmINTPNT cross;
+            cross.List1->setCurrentItem(cross.List1->findItems(QStringLiteral("L"), Qt::MatchExactly).value(0));
+            cross.List2->setCurrentItem(cross.List2->findItems(QStringLiteral("CIR"), Qt::MatchExactly).value(0));
+            ASSERT_TRUE(cross.OKButton_Click()) << recorder->lastPrompt().toStdString();
+            cross.reject();
+        }
     });
-    EXPECT_EQ(names(), (QStringList{"P", "CIR", "RING", "Q"}));
+    EXPECT_EQ(names().mid(0, 6), (QStringList{"P", "CIR", "RING", "Q", "AXIS", "L"}));
+    EXPECT_EQ(element("AXIS").points().size(), 11u);
     EXPECT_EQ(element("Q").x, 9);
     EXPECT_EQ(element("Q").z, -2.5);
     EXPECT_EQ(element("RING").points().size(), 36u);
@@ -114,8 +155,33 @@ TEST_F(SessionReplayTest, DerivedConstructionSession)
             dialog.Text1->setText(QStringLiteral("2.5"));
             ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
+        {
+            frmPerpLine dialog;
+            chooseListEntry(dialog.List1, QStringLiteral("L"));
+            chooseListEntry(dialog.List2, QStringLiteral("P"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            frmMidLine dialog;
+            chooseListEntry(dialog.List1, QStringLiteral("L"));
+            chooseListEntry(dialog.List2, QStringLiteral("LIN_1"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            frmGenPNT far;
+            far.txtName->setText(QStringLiteral("T"));
+            far.txtX->setText(QStringLiteral("10"));
+            leaveField(far.txtX);
+            ASSERT_TRUE(far.OKButton_ClickMacro());
+            far.reject();
+            frmTanPntCir dialog;
+            chooseListEntry(dialog.List1, QStringLiteral("T"));
+            chooseListEntry(dialog.List2, QStringLiteral("CIR"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
     });
-    EXPECT_EQ(names().size(), 7);
+    EXPECT_EQ(names().join(' ').toStdString(), "P CIR RING L PNT_1 PNT_2 LIN_1 LIN_2 LIN_3 T LIN_4_1 LIN_4_2")
+        << "the two tangents from T";
 }
 
 TEST_F(SessionReplayTest, AutomaticConstructionAndPatternSession)
@@ -129,6 +195,17 @@ TEST_F(SessionReplayTest, AutomaticConstructionAndPatternSession)
             dialog.txtNum->setText(QStringLiteral("3"));
             dialog.txtStep->setText(QStringLiteral("45*2"));
             d().LoadPseqName(QStringLiteral("CIR"));
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("P"));
+            frmPattern dialog;
+            dialog.comboType->setCurrentIndex(0);
+            dialog.txtNumX->setText(QStringLiteral("2"));
+            dialog.txtStepX->setText(QStringLiteral("2.5"));
+            dialog.txtNumY->setText(QStringLiteral("1"));
+            dialog.txtStepY->setText(QStringLiteral("-1"));
+            d().LoadPseqName(QStringLiteral("P"));
             ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
         {
@@ -167,6 +244,13 @@ TEST_F(SessionReplayTest, EngineBackedCurveSession)
             ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
         {
+            d().LoadPseqName(QStringLiteral("RING"));
+            frmRCOR2D dlg;
+            dlg.txtRad->setText(QStringLiteral("0.5"));
+            dlg.txtResCurve->setText(QStringLiteral("RINGR"));
+            ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
             d().LoadPseqName(QStringLiteral("RINGN"));
             frmACNO dlg;
             chooseListEntry(dlg.comboNomCurve, QStringLiteral("NOM"));
@@ -175,7 +259,7 @@ TEST_F(SessionReplayTest, EngineBackedCurveSession)
             ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
     });
-    EXPECT_EQ(names(), (QStringList{"P", "CIR", "RING", "NOM", "RINGN", "CRV_1", "CRV_2"}));
+    EXPECT_EQ(names(), (QStringList{"P", "CIR", "RING", "NOM", "RINGN", "CRV_1", "RINGR", "CRV_2"}));
     EXPECT_EQ(element("CRV_2").points().size(), 72u) << "the nominal points with their deviations";
 }
 
@@ -206,8 +290,19 @@ TEST_F(SessionReplayTest, TransformSession)
             dlg.Combo1->setCurrentIndex(1);
             ASSERT_TRUE(dlg.cmdApply_Click()) << recorder->lastPrompt().toStdString();
         }
+        {
+            frmGenLIN line;
+            line.txtName->setText(QStringLiteral("L"));
+            line.txtAngle->setText(QStringLiteral("60"));
+            leaveField(line.txtAngle);
+            ASSERT_TRUE(line.OKButton_ClickMacro());
+            line.reject();
+            d().LoadPseqName(QStringLiteral("L"));
+            w->mnuTransformInvertAxis_Click();
+        }
     });
     EXPECT_TRUE(names().contains("CIR2"));
+    EXPECT_NEAR(element("L").U, -0.5, 1e-9) << "the reversed direction";
 }
 
 TEST_F(SessionReplayTest, PointSelectionSession)
@@ -265,10 +360,36 @@ TEST_F(SessionReplayTest, PointAndCurveEditingSession)
             dlg.ComboExp->setEditText(QStringLiteral("X*0.01"));
             dlg.OKButton->click();
         }
+        d().LoadPseqName(QStringLiteral("RING"));
+        w->mnuCurveInvertDevs_Click();
         {
             d().LoadPseqName(QStringLiteral("RING"));
             curveops::frmConvDevtoPoints dlg;
             ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
+            d().LoadPseqName(QStringLiteral("RING"));
+            curveops::frmSortAngle dlg;
+            dlg.txtX->setText(QStringLiteral("CIR.X"));
+            dlg.txtRotAng->setText(QStringLiteral("45"));
+            dlg.cmdApply->click();
+        }
+        {
+            frmGenCir copy;
+            copy.Combo2->setEditText(QStringLiteral("BAND"));
+            copy.txtR->setText(QStringLiteral("9"));
+            leaveField(copy.txtR);
+            copy.Combo5->setCurrentIndex(1);
+            copy.txtPD->setText(QStringLiteral("12"));
+            ASSERT_TRUE(copy.OKButton_Click_Macro());
+            copy.reject();
+            auto* dlg = curveops::frmAssignTolBand::Open(nullptr);
+            dlg->List1->setCurrentItem(dlg->List1->findItems(QStringLiteral("RING"), Qt::MatchExactly).value(0));
+            dlg->List1_Click();
+            dlg->List2->setCurrentItem(dlg->List2->findItems(QStringLiteral("BAND"), Qt::MatchExactly).value(0));
+            dlg->List2_Click();
+            ASSERT_TRUE(dlg->OKButton_Click()) << recorder->lastPrompt().toStdString();
+            curveops::frmAssignTolBand::Unload();
         }
     });
     QStringList commands;
@@ -278,5 +399,6 @@ TEST_F(SessionReplayTest, PointAndCurveEditingSession)
     commands.removeAll(QStringLiteral("CreateTheoPoint"));
     commands.removeAll(QStringLiteral("CreateTheoCir"));
     commands.removeAll(QStringLiteral("GenerateCircle"));
-    EXPECT_EQ(commands, (QStringList{"InvertNormals", "InvertSequence", "GenPts", "ConvDevToPoints"}));
+    EXPECT_EQ(commands.join(' ').toStdString(),
+              "InvertNormals InvertSequence GenPts InvertDevs ConvDevToPoints SortToAngle WorkPlane CopyTolBand");
 }
