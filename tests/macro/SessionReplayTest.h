@@ -102,6 +102,19 @@ protected:
         return out;
     }
 
+    // The commands of the recorded blocks in order, without the blocks of makeSessionInputs().
+    static std::string sessionCommands(const QStringList& lines)
+    {
+        QStringList commands;
+        for (const QString& line : lines) {
+            const QString name = line.section(QLatin1Char(','), 0, 0);
+            if (line.endsWith(QLatin1String(",End")) &&
+                !QStringList{"CreateTheoPoint", "CreateTheoCir", "GenerateCircle"}.contains(name))
+                commands << name;
+        }
+        return commands.join(QLatin1Char(' ')).toStdString();
+    }
+
     // The focus leaves a field, as when the user moves on (some fields record their text then).
     static void leaveField(QWidget* field)
     {

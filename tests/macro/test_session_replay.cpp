@@ -2,9 +2,11 @@
 // saved, read back and played into an empty store: the store comes out the same.
 #include "SessionReplayTest.h"
 
+#include "autoconstruct/frmLinesPattern.h"
 #include "autoconstruct/frmPattern.h"
 #include "autoconstruct/frmScale.h"
 #include "curveops/frmConvDevtoPoints.h"
+#include "curveops/frmFilter.h"
 #include "curveops/frmGENPTS.h"
 #include "curveops/frmSLCPTS.h"
 #include "curveops/frmAssignTolBand.h"
@@ -23,6 +25,7 @@
 #include "fit/frmCurveCollect.h"
 #include "generate/frmGenAxi.h"
 #include "generate/frmGenLIN.h"
+#include "generate/frmGenPar.h"
 #include "generate/frmINTPNT.h"
 #include "generate/frmMirror1.h"
 #include "generate/frmRotate.h"
@@ -76,8 +79,23 @@ TEST_F(SessionReplayTest, GenerationSession)
             ASSERT_TRUE(cross.OKButton_Click()) << recorder->lastPrompt().toStdString();
             cross.reject();
         }
+        {
+            // The three-lobed polygon of the formula library, R 11 and E 0.7.
+            frmGenPar formula;
+            formula.ComboLib_Click(7);
+            formula.Text1->setText(QStringLiteral("11"));
+            formula.Text2->setText(QStringLiteral("0.7"));
+            formula.Command1_Click();
+            formula.Combo2->setEditText(QStringLiteral("LOBES"));
+            formula.txtStartI->setText(QStringLiteral("0"));
+            formula.txtEndI->setText(QStringLiteral("300"));
+            formula.txtStepI->setText(QStringLiteral("60"));
+            ASSERT_TRUE(formula.OK_Bitton_click_macro());
+        }
     });
     EXPECT_EQ(names().mid(0, 6), (QStringList{"P", "CIR", "RING", "Q", "AXIS", "L"}));
+    EXPECT_EQ(names().back(), QStringLiteral("LOBES"));
+    EXPECT_EQ(element("LOBES").points().size(), 6u);
     EXPECT_EQ(element("AXIS").points().size(), 11u);
     EXPECT_EQ(element("Q").x, 9);
     EXPECT_EQ(element("Q").z, -2.5);
@@ -186,7 +204,7 @@ TEST_F(SessionReplayTest, DerivedConstructionSession)
 
 TEST_F(SessionReplayTest, AutomaticConstructionAndPatternSession)
 {
-    expectSameStoreAfterReplay([this] {
+    const QStringList lines = expectSameStoreAfterReplay([this] {
         makeSessionInputs();
         {
             d().LoadPseqName(QStringLiteral("CIR"));
@@ -209,6 +227,18 @@ TEST_F(SessionReplayTest, AutomaticConstructionAndPatternSession)
             ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
         {
+            frmLinesPattern dialog;
+            ASSERT_TRUE(frmLinesPattern::ChooseEntry(dialog.comboCoords1, "CIR"));
+            dialog.comboCoords_Click(1);
+            dialog.txtStartAng->setText("10");
+            dialog.txtEndAng->setText("130");
+            dialog.txtStepAng->setText("60");
+            dialog.chkIntersect->setChecked(true);
+            ASSERT_TRUE(frmLinesPattern::ChooseEntry(dialog.comboIntersect, "RING"));
+            dialog.comboIntersect_Click();
+            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
             frmScale dialog;
             dialog.txtScaleX->setText(QStringLiteral("1.5"));
             selectOnlyEntries(dialog.objList, {QStringLiteral("RING")});
@@ -216,11 +246,12 @@ TEST_F(SessionReplayTest, AutomaticConstructionAndPatternSession)
         }
     });
     EXPECT_TRUE(names().contains("CIR_3"));
+    EXPECT_EQ(sessionCommands(lines), "PolarPattern RectPattern LinesPattern ScaleCurves1");
 }
 
 TEST_F(SessionReplayTest, EngineBackedCurveSession)
 {
-    expectSameStoreAfterReplay([this] {
+    const QStringList lines = expectSameStoreAfterReplay([this] {
         makeSessionInputs();
         {
             frmGenCir dlg;
@@ -251,6 +282,15 @@ TEST_F(SessionReplayTest, EngineBackedCurveSession)
             ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
         {
+            d().LoadPseqName(QStringLiteral("RINGR"));
+            curveops::frmFilter dlg;
+            dlg.Combo1->setCurrentIndex(0);
+            dlg.Combo1_Click();
+            dlg.txtUpperLimit->setText(QStringLiteral("5"));
+            dlg.Command1->click(); // in place
+            ASSERT_TRUE(dlg.OKButton_Click()) << recorder->lastPrompt().toStdString();
+        }
+        {
             d().LoadPseqName(QStringLiteral("RINGN"));
             frmACNO dlg;
             chooseListEntry(dlg.comboNomCurve, QStringLiteral("NOM"));
@@ -261,6 +301,7 @@ TEST_F(SessionReplayTest, EngineBackedCurveSession)
     });
     EXPECT_EQ(names(), (QStringList{"P", "CIR", "RING", "NOM", "RINGN", "CRV_1", "RINGR", "CRV_2"}));
     EXPECT_EQ(element("CRV_2").points().size(), 72u) << "the nominal points with their deviations";
+    EXPECT_EQ(sessionCommands(lines), "Calc2D Calc2D WorkPlane RadCor2D FFilter Comp2D");
 }
 
 TEST_F(SessionReplayTest, TransformSession)
@@ -392,13 +433,6 @@ TEST_F(SessionReplayTest, PointAndCurveEditingSession)
             curveops::frmAssignTolBand::Unload();
         }
     });
-    QStringList commands;
-    for (const QString& line : lines)
-        if (line.endsWith(QLatin1String(",End")))
-            commands << line.section(QLatin1Char(','), 0, 0);
-    commands.removeAll(QStringLiteral("CreateTheoPoint"));
-    commands.removeAll(QStringLiteral("CreateTheoCir"));
-    commands.removeAll(QStringLiteral("GenerateCircle"));
-    EXPECT_EQ(commands.join(' ').toStdString(),
+    EXPECT_EQ(sessionCommands(lines),
               "InvertNormals InvertSequence GenPts InvertDevs ConvDevToPoints SortToAngle WorkPlane CopyTolBand");
 }
