@@ -20,6 +20,8 @@
 #include "generate/frmGenPNT.h"
 #include "generate/frmGenTeoCir.h"
 #include "macro/ControlCommands.h"
+#include "drawcontrol/DrawField.h"
+#include "window/PickService.h"
 #include "window/WindowMacroReplay.h"
 
 #include <QApplication>
@@ -28,6 +30,8 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -76,7 +80,8 @@ protected:
             EXPECT_TRUE(loaded.LoadFromFile(path));
             const macro::RunReport report = play(loaded);
             EXPECT_FALSE(report.stopped) << report.StopText().toStdString();
-            EXPECT_EQ(storeSnapshot(), expected) << "recorded:\n" << lines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(storeSnapshot().join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
+                << "recorded:\n" << lines.join(QLatin1Char('\n')).toStdString();
         }
         useLocale(QStringLiteral("C"));
         core::AppSettings.MacroRunIsVisible = 0;
@@ -120,6 +125,20 @@ protected:
     {
         QFocusEvent out(QEvent::FocusOut);
         QApplication::sendEvent(field, &out);
+    }
+    // Clicks the drawing at each position in turn, each when the window's pick service waits.
+    void clickDrawingWhenAsked(QList<QPoint> positions)
+    {
+        auto* timer = new QTimer(w.get());
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [this, timer, positions]() mutable {
+            if (!static_cast<mainwindow::PickService&>(w->PickService()).waiting())
+                return;
+            QTest::mouseClick(d().drawField(), Qt::LeftButton, {}, positions.takeFirst());
+            if (positions.isEmpty())
+                timer->deleteLater();
+        });
+        timer->start();
     }
     static void chooseListEntry(QListWidget* list, const QString& name)
     {
@@ -177,12 +196,14 @@ private:
     void registerAsTheProgramDoes()
     {
         macro::RegisterReplay(macro::ControlCommandNames(), macro::ReplayControlBlock);
-        // The work-plane block that plane-bound dialogs record before their own is played by the
-        // view commands, which this branch does not have yet: a stand-in sets the plane.
+        // The work-plane block that plane-bound dialogs record before their own, and the view
+        // block recorded with each pick on the drawing, are played by the view commands, which
+        // this branch does not have yet: stand-ins set the plane and leave the view alone.
         macro::RegisterReplay({"WorkPlane"}, [](const std::vector<clsCommand>& b) {
             core::CurrentWorkPlane = b.front().Arg2;
             return engine::ReplayOutcome::Done;
         });
+        macro::RegisterReplay({"View"}, [](const std::vector<clsCommand>&) { return engine::ReplayOutcome::Done; });
         macro::RegisterReplay({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane",
                                "NormalizeLead"},
                               engine::ReplayEngineBlock);

@@ -366,6 +366,18 @@ TEST_F(SessionReplayTest, PointSelectionSession)
          },
          10}, // 0 to 90 degrees
         {"every third", 3, [](curveops::frmSLCPTS& g) { g.txtTotalNew->setText("3"); }, 12},
+        // Corners clicked on the drawing: the ring's points between the upper right and the
+        // upper left one, then the selection inverted (the recorded corners find them again).
+        {"window picks, then Invert", 0,
+         [this](curveops::frmSLCPTS& g) {
+             w->DrawP(true);
+             const QRect r = d().drawField()->rect();
+             clickDrawingWhenAsked({r.center() + QPoint(r.width() / 5, -r.height() / 5),
+                                    r.center() + QPoint(-r.width() / 5, -r.height() / 5)});
+             ASSERT_TRUE(g.SLCPTS_Click());
+             g.Command2->click();
+         },
+         -1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -382,7 +394,11 @@ TEST_F(SessionReplayTest, PointSelectionSession)
         });
         QStringList made = names().filter(QStringLiteral("SEL"));
         ASSERT_FALSE(made.isEmpty());
-        EXPECT_EQ(static_cast<int>(element(made.back()).points().size()), row.points);
+        const int count = static_cast<int>(element(made.back()).points().size());
+        if (row.points >= 0)
+            EXPECT_EQ(count, row.points);
+        else
+            EXPECT_TRUE(count > 0 && count < 36) << count;
     }
 }
 
