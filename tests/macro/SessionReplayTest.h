@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 class SessionReplayTest : public MacroTest {
 protected:
@@ -152,43 +153,52 @@ protected:
             list->item(i)->setSelected(names.contains(list->item(i)->text()));
     }
 
+    // A nominal point through its dialog; each given field typed and left as the user does.
+    void makeNominalPoint(const QString& name, const QString& x, const QString& y = {}, const QString& z = {})
+    {
+        frmGenPNT dlg;
+        dlg.txtName->setText(name);
+        for (auto [field, text] : {std::pair{dlg.txtX, x}, std::pair{dlg.txtY, y}, std::pair{dlg.txtZ, z}}) {
+            if (text.isEmpty())
+                continue;
+            field->setText(text);
+            leaveField(field);
+        }
+        ASSERT_TRUE(dlg.OKButton_ClickMacro());
+        dlg.reject();
+    }
+    // A curve of `count` points on the circle of that radius around (0, 0), from 0 degrees to
+    // `end` (the dialog's 360 when empty), through the circle generation dialog.
+    void makeCircleCurve(const QString& name, const QString& radius, const QString& count, const QString& end = {})
+    {
+        frmGenCir dlg;
+        dlg.Combo2->setEditText(name);
+        dlg.txtR->setText(radius);
+        leaveField(dlg.txtR);
+        dlg.Combo5->setCurrentIndex(1);
+        dlg.txtPD->setText(count);
+        if (!end.isEmpty())
+            dlg.txtEA->setText(end);
+        ASSERT_TRUE(dlg.OKButton_Click_Macro());
+        dlg.reject();
+    }
+
     // The inputs most sessions work on, made through the generation dialogs: a nominal point
     // P (3, 4), a nominal circle CIR at (1, 2) of diameter 6, and a curve RING of 36 points on
     // the circle of radius 10 around (0, 0).
     void makeSessionInputs()
     {
-        {
-            frmGenPNT dlg;
-            dlg.txtName->setText(QStringLiteral("P"));
-            dlg.txtX->setText(QStringLiteral("3"));
-            dlg.txtY->setText(QStringLiteral("4"));
-            leaveField(dlg.txtX);
-            leaveField(dlg.txtY);
-            ASSERT_TRUE(dlg.OKButton_ClickMacro());
-            dlg.reject();
-        }
-        {
-            frmGenTeoCir dlg;
-            dlg.txtName->setText(QStringLiteral("CIR"));
-            dlg.txtX->setText(QStringLiteral("1"));
-            dlg.txtY->setText(QStringLiteral("2"));
-            dlg.txtD->setText(QStringLiteral("6"));
-            leaveField(dlg.txtX);
-            leaveField(dlg.txtY);
-            ASSERT_TRUE(dlg.OKButton_ClickMacro());
-            dlg.reject();
-        }
-        {
-            frmGenCir dlg;
-            dlg.Combo2->setEditText(QStringLiteral("RING"));
-            dlg.txtR->setText(QStringLiteral("10"));
-            leaveField(dlg.txtR);
-            dlg.Combo5->setCurrentIndex(1);
-            dlg.txtPD->setText(QStringLiteral("36"));
-            dlg.txtEA->setText(QStringLiteral("350"));
-            ASSERT_TRUE(dlg.OKButton_Click_Macro());
-            dlg.reject();
-        }
+        makeNominalPoint(QStringLiteral("P"), QStringLiteral("3"), QStringLiteral("4"));
+        frmGenTeoCir dlg;
+        dlg.txtName->setText(QStringLiteral("CIR"));
+        dlg.txtX->setText(QStringLiteral("1"));
+        dlg.txtY->setText(QStringLiteral("2"));
+        dlg.txtD->setText(QStringLiteral("6"));
+        leaveField(dlg.txtX);
+        leaveField(dlg.txtY);
+        ASSERT_TRUE(dlg.OKButton_ClickMacro());
+        dlg.reject();
+        makeCircleCurve(QStringLiteral("RING"), QStringLiteral("10"), QStringLiteral("36"), QStringLiteral("350"));
     }
 
 private:

@@ -39,14 +39,7 @@ TEST_F(SessionReplayTest, GenerationSession)
 {
     const QStringList lines = expectSameStoreAfterReplay([this] {
         makeSessionInputs();
-        frmGenPNT dlg;
-        dlg.txtName->setText(QStringLiteral("Q"));
-        dlg.txtX->setText(QStringLiteral("P.X + CIR.A"));
-        dlg.txtZ->setText(QStringLiteral("-2.5"));
-        leaveField(dlg.txtX);
-        leaveField(dlg.txtZ);
-        ASSERT_TRUE(dlg.OKButton_ClickMacro());
-        dlg.reject();
+        makeNominalPoint(QStringLiteral("Q"), QStringLiteral("P.X + CIR.A"), {}, QStringLiteral("-2.5"));
         {
             frmGenAxi axis;
             axis.Combo2->setEditText(QStringLiteral("AXIS"));
@@ -107,14 +100,7 @@ TEST_F(SessionReplayTest, FittedConstructionSession)
 {
     expectSameStoreAfterReplay([this] {
         makeSessionInputs();
-        {
-            frmGenPNT dlg;
-            dlg.txtName->setText(QStringLiteral("Q"));
-            dlg.txtX->setText(QStringLiteral("5"));
-            leaveField(dlg.txtX);
-            ASSERT_TRUE(dlg.OKButton_ClickMacro());
-            dlg.reject();
-        }
+        makeNominalPoint(QStringLiteral("Q"), QStringLiteral("5"));
         {
             frmBLDLIN1 line;
             line.AddChosenName(QStringLiteral("P"));
@@ -186,12 +172,7 @@ TEST_F(SessionReplayTest, DerivedConstructionSession)
             ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
         {
-            frmGenPNT far;
-            far.txtName->setText(QStringLiteral("T"));
-            far.txtX->setText(QStringLiteral("10"));
-            leaveField(far.txtX);
-            ASSERT_TRUE(far.OKButton_ClickMacro());
-            far.reject();
+            makeNominalPoint(QStringLiteral("T"), QStringLiteral("10"));
             frmTanPntCir dialog;
             chooseListEntry(dialog.List1, QStringLiteral("T"));
             chooseListEntry(dialog.List2, QStringLiteral("CIR"));
@@ -253,16 +234,7 @@ TEST_F(SessionReplayTest, EngineBackedCurveSession)
 {
     const QStringList lines = expectSameStoreAfterReplay([this] {
         makeSessionInputs();
-        {
-            frmGenCir dlg;
-            dlg.Combo2->setEditText(QStringLiteral("NOM"));
-            dlg.txtR->setText(QStringLiteral("10.02"));
-            leaveField(dlg.txtR);
-            dlg.Combo5->setCurrentIndex(1);
-            dlg.txtPD->setText(QStringLiteral("72"));
-            ASSERT_TRUE(dlg.OKButton_Click_Macro());
-            dlg.reject();
-        }
+        makeCircleCurve(QStringLiteral("NOM"), QStringLiteral("10.02"), QStringLiteral("72"));
         {
             d().LoadPseqName(QStringLiteral("RING"));
             frmCalcVectors dlg;
@@ -432,14 +404,7 @@ TEST_F(SessionReplayTest, PointAndCurveEditingSession)
             dlg.cmdApply->click();
         }
         {
-            frmGenCir copy;
-            copy.Combo2->setEditText(QStringLiteral("BAND"));
-            copy.txtR->setText(QStringLiteral("9"));
-            leaveField(copy.txtR);
-            copy.Combo5->setCurrentIndex(1);
-            copy.txtPD->setText(QStringLiteral("12"));
-            ASSERT_TRUE(copy.OKButton_Click_Macro());
-            copy.reject();
+            makeCircleCurve(QStringLiteral("BAND"), QStringLiteral("9"), QStringLiteral("12"));
             auto* dlg = curveops::frmAssignTolBand::Open(nullptr);
             dlg->List1->setCurrentItem(dlg->List1->findItems(QStringLiteral("RING"), Qt::MatchExactly).value(0));
             dlg->List1_Click();
