@@ -17,6 +17,7 @@
 #include "fit/FitMacroReplay.h"
 #include "generate/GenerateMacroReplay.h"
 #include "generate/frmGenCir.h"
+#include "generate/frmGenLIN.h"
 #include "generate/frmGenPNT.h"
 #include "generate/frmGenTeoCir.h"
 #include "macro/ControlCommands.h"
@@ -164,6 +165,18 @@ protected:
             field->setText(text);
             leaveField(field);
         }
+        ASSERT_TRUE(dlg.OKButton_ClickMacro());
+        dlg.reject();
+    }
+    // A nominal line through (0, y) at an angle (degrees) through its dialog.
+    void makeNominalLine(const QString& name, const QString& y, const QString& angle)
+    {
+        frmGenLIN dlg;
+        dlg.txtName->setText(name);
+        dlg.txtY->setText(y);
+        dlg.txtAngle->setText(angle);
+        leaveField(dlg.txtY);
+        leaveField(dlg.txtAngle);
         ASSERT_TRUE(dlg.OKButton_ClickMacro());
         dlg.reject();
     }

@@ -24,7 +24,6 @@
 #include "fit/frmBLDLIN1.h"
 #include "fit/frmCurveCollect.h"
 #include "generate/frmGenAxi.h"
-#include "generate/frmGenLIN.h"
 #include "generate/frmGenPar.h"
 #include "generate/frmINTPNT.h"
 #include "generate/frmMirror1.h"
@@ -55,16 +54,7 @@ TEST_F(SessionReplayTest, GenerationSession)
             ASSERT_TRUE(axis.OKButton_Click_Macro());
             axis.reject();
         }
-        {
-            frmGenLIN line;
-            line.txtName->setText(QStringLiteral("L"));
-            line.txtY->setText(QStringLiteral("2"));
-            line.txtAngle->setText(QStringLiteral("0"));
-            leaveField(line.txtY);
-            leaveField(line.txtAngle);
-            ASSERT_TRUE(line.OKButton_ClickMacro());
-            line.reject();
-        }
+        makeNominalLine(QStringLiteral("L"), QStringLiteral("2"), QStringLiteral("0"));
         {
             frmINTPNT cross;
             cross.List1->setCurrentItem(cross.List1->findItems(QStringLiteral("L"), Qt::MatchExactly).value(0));
@@ -130,17 +120,7 @@ TEST_F(SessionReplayTest, DerivedConstructionSession)
 {
     expectSameStoreAfterReplay([this] {
         makeSessionInputs();
-        {
-            frmGenLIN dlg;
-            dlg.txtName->setText(QStringLiteral("L"));
-            dlg.txtX->setText(QStringLiteral("0"));
-            dlg.txtY->setText(QStringLiteral("-1"));
-            dlg.txtAngle->setText(QStringLiteral("30"));
-            leaveField(dlg.txtY);
-            leaveField(dlg.txtAngle);
-            ASSERT_TRUE(dlg.OKButton_ClickMacro());
-            dlg.reject();
-        }
+        makeNominalLine(QStringLiteral("L"), QStringLiteral("-1"), QStringLiteral("30"));
         {
             frmPerPnt dialog;
             chooseListEntry(dialog.List1, QStringLiteral("P"));
@@ -304,12 +284,7 @@ TEST_F(SessionReplayTest, TransformSession)
             ASSERT_TRUE(dlg.cmdApply_Click()) << recorder->lastPrompt().toStdString();
         }
         {
-            frmGenLIN line;
-            line.txtName->setText(QStringLiteral("L"));
-            line.txtAngle->setText(QStringLiteral("60"));
-            leaveField(line.txtAngle);
-            ASSERT_TRUE(line.OKButton_ClickMacro());
-            line.reject();
+            makeNominalLine(QStringLiteral("L"), QStringLiteral("0"), QStringLiteral("60"));
             d().LoadPseqName(QStringLiteral("L"));
             w->mnuTransformInvertAxis_Click();
         }
