@@ -121,43 +121,25 @@ TEST_F(SessionReplayTest, DerivedConstructionSession)
     expectSameStoreAfterReplay([this] {
         makeSessionInputs();
         makeNominalLine(QStringLiteral("L"), QStringLiteral("-1"), QStringLiteral("30"));
-        {
-            frmPerPnt dialog;
-            chooseListEntry(dialog.List1, QStringLiteral("P"));
-            chooseListEntry(dialog.List2, QStringLiteral("L"));
-            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
-        }
-        {
-            frmMIDPNT dialog;
-            chooseListEntry(dialog.List1, QStringLiteral("P"));
-            chooseListEntry(dialog.List2, QStringLiteral("CIR"));
-            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
-        }
+        // A dialog of two chosen elements: the two choices and OK.
+        auto construct = [this](auto&& dialog, const char* first, const char* second) {
+            chooseListEntry(dialog.List1, QLatin1String(first));
+            chooseListEntry(dialog.List2, QLatin1String(second));
+            EXPECT_TRUE(dialog.OKButton_Click()) << first << " " << second << " "
+                                                 << recorder->lastPrompt().toStdString();
+        };
+        construct(frmPerPnt(), "P", "L");
+        construct(frmMIDPNT(), "P", "CIR");
         {
             d().LoadPseqName(QStringLiteral("L"));
             frmParLin dialog;
             dialog.Text1->setText(QStringLiteral("2.5"));
             ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
         }
-        {
-            frmPerpLine dialog;
-            chooseListEntry(dialog.List1, QStringLiteral("L"));
-            chooseListEntry(dialog.List2, QStringLiteral("P"));
-            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
-        }
-        {
-            frmMidLine dialog;
-            chooseListEntry(dialog.List1, QStringLiteral("L"));
-            chooseListEntry(dialog.List2, QStringLiteral("LIN_1"));
-            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
-        }
-        {
-            makeNominalPoint(QStringLiteral("T"), QStringLiteral("10"));
-            frmTanPntCir dialog;
-            chooseListEntry(dialog.List1, QStringLiteral("T"));
-            chooseListEntry(dialog.List2, QStringLiteral("CIR"));
-            ASSERT_TRUE(dialog.OKButton_Click()) << recorder->lastPrompt().toStdString();
-        }
+        construct(frmPerpLine(), "L", "P");
+        construct(frmMidLine(), "L", "LIN_1");
+        makeNominalPoint(QStringLiteral("T"), QStringLiteral("10"));
+        construct(frmTanPntCir(), "T", "CIR");
     });
     EXPECT_EQ(names().join(' ').toStdString(), "P CIR RING L PNT_1 PNT_2 LIN_1 LIN_2 LIN_3 T LIN_4_1 LIN_4_2")
         << "the two tangents from T";
