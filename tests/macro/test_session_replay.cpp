@@ -29,9 +29,12 @@
 #include "generate/frmMirror1.h"
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
+#include "generate/frmShiftAndRotate.h"
 #include "window/frmMain.h"
 
 #include <QCheckBox>
+
+#include <cmath>
 #include <QPushButton>
 
 TEST_F(SessionReplayTest, GenerationSession)
@@ -240,7 +243,7 @@ TEST_F(SessionReplayTest, EngineBackedCurveSession)
 
 TEST_F(SessionReplayTest, TransformSession)
 {
-    expectSameStoreAfterReplay([this] {
+    const QStringList lines = expectSameStoreAfterReplay([this] {
         makeSessionInputs();
         {
             frmShift dlg;
@@ -270,9 +273,33 @@ TEST_F(SessionReplayTest, TransformSession)
             d().LoadPseqName(QStringLiteral("L"));
             w->mnuTransformInvertAxis_Click();
         }
+        {
+            // A shift and a turn of a copy of the ring, then its best fit onto the ring.
+            makeCircleCurve(QStringLiteral("MOVED"), QStringLiteral("10"), QStringLiteral("36"), QStringLiteral("350"));
+            frmShiftAndRotate dlg;
+            selectOnlyEntries(dlg.ObjList, {QStringLiteral("MOVED")});
+            dlg.objList_Click();
+            dlg.txtShiftX->setText(QStringLiteral("0.5"));
+            dlg.txtRotAng->setText(QStringLiteral("2"));
+            dlg.Check1->setChecked(true);
+            dlg.Check1_Click();
+            dlg.Combo1->setCurrentIndex(dlg.Combo1->findText(QStringLiteral("RING")));
+            ASSERT_TRUE(dlg.cmdApply_Click()) << recorder->lastPrompt().toStdString();
+        }
     });
     EXPECT_TRUE(names().contains("CIR2"));
     EXPECT_NEAR(element("L").U, -0.5, 1e-9) << "the reversed direction";
+    EXPECT_EQ(sessionCommands(lines),
+              "ShiftCurves1 RotateCurves1 CopyObj MirrorObj1 CreateTheoLine InvertAxis ShiftCurves1 RotateCurves1 BestFit2D");
+    // The best fit brings the copy onto the ring, whose centre the session moved from (0, 0) by
+    // (1.25, -2) and then turned by 33 degrees about (1, 0).
+    const double turn = 33 * M_PI / 180;
+    const double cx = 1 + 0.25 * std::cos(turn) + 2 * std::sin(turn);
+    const double cy = 0.25 * std::sin(turn) - 2 * std::cos(turn);
+    const std::vector<plotwerk::Point>& moved = element("MOVED").points();
+    ASSERT_GT(moved.size(), 30u);
+    for (const plotwerk::Point& p : moved)
+        EXPECT_NEAR(std::hypot(p.x - cx, p.y - cy), 10, 1e-3) << p.x << " " << p.y;
 }
 
 TEST_F(SessionReplayTest, PointSelectionSession)
