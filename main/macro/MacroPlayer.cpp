@@ -247,7 +247,10 @@ private:
         if (g_exitRequested)
             return false;
 
-        QString reason = thrown;
+        const int stopLine = failedLine > 0 ? failedLine : firstLine_;
+        QString reason;
+        if (!thrown.isEmpty())
+            reason = QStringLiteral("Error executing macro command %1, line %2: %3").arg(name).arg(stopLine).arg(thrown);
         if (reason.isEmpty() && !boxes_.failure.isEmpty())
             reason = boxes_.failure;
         if (reason.isEmpty() && (outcome == engine::ReplayOutcome::Failed || core::MacroAbortFlag))
@@ -258,7 +261,7 @@ private:
             reason = QStringLiteral("the command %1 was not taken by its replay function").arg(name);
         if (reason.isEmpty())
             return true; // done; a Stop or Cancel is seen at the next command's "End" line
-        stop(failedLine > 0 ? failedLine : firstLine_, name, reason);
+        stop(stopLine, name, reason);
         return false;
     }
 

@@ -136,7 +136,7 @@ TEST_F(PlayerTest, ThrowingReplayEndsTheRunWithItsEndSteps)
     EXPECT_TRUE(hiddenWhilePlaying);
     EXPECT_EQ(playedNames(), QStringList({"GenerateLine", "CreateLine"}));
     EXPECT_EQ(r.line, 3);
-    EXPECT_EQ(r.reason, "kaputt");
+    EXPECT_EQ(r.reason, "Error executing macro command CreateLine, line 3: kaputt");
     EXPECT_TRUE(w->isVisible());
     EXPECT_FALSE(core::MacroRunningFlag);
     EXPECT_EQ(macro::RunBox(), nullptr);
