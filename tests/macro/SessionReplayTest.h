@@ -219,19 +219,11 @@ private:
     void registerAsTheProgramDoes()
     {
         macro::RegisterReplay(macro::ControlCommandNames(), macro::ReplayControlBlock);
-        // The work-plane block that plane-bound dialogs record before their own, and the view
-        // block recorded with each pick on the drawing, are played by the view commands, which
-        // this branch does not have yet: stand-ins set the plane and leave the view alone.
-        macro::RegisterReplay({"WorkPlane"}, [](const std::vector<clsCommand>& b) {
-            core::CurrentWorkPlane = b.front().Arg2;
-            return engine::ReplayOutcome::Done;
-        });
-        macro::RegisterReplay({"View"}, [](const std::vector<clsCommand>&) { return engine::ReplayOutcome::Done; });
         macro::RegisterReplay({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane",
                                "NormalizeLead"},
                               engine::ReplayEngineBlock);
         macro::RegisterReplay({"CopyObj", "Delete", "Rename", "InvertNormals", "InvertDevs", "InvertSequence",
-                               "InvertAxis", "AutoSeparate"},
+                               "InvertAxis", "AutoSeparate", "WorkPlane", "View"},
                               [this](const std::vector<clsCommand>& b) { return mainwindow::ReplayWindowBlock(*w, b); });
         macro::RegisterReplay({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"},
                               fit::ReplayFitBlock);
