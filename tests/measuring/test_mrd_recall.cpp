@@ -67,7 +67,8 @@ protected:
         sim->run(*program, from, int(program->commands.size()) - 1);
         ASSERT_FALSE(program->lastRunFailed) << program->lastRunError.toStdString();
     }
-    // S1, S2, S3: circles of radius 4 about the origin, 8 points, on a part 0.05 out.
+    // S1, S2, S3: circles of radius 4 about the origin, 8 points each, scanned on a workpiece
+    // whose surface lies 0.05 outside the nominal.
     void scanThreeCircles()
     {
         setModel(0.05);
