@@ -1,6 +1,7 @@
 #include "airfoil/NominalAirfoil.h"
 
 #include "airfoil/MeanLine.h"
+#include "core/MacroRun.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
@@ -9,25 +10,9 @@
 
 namespace airfoil {
 
-namespace {
-
-// Recording off while the nominal work runs; back as it was on every way out.
-class NominalRecordingPause {
-public:
-    NominalRecordingPause() : kept_(core::MacroRecordingFlag) { core::MacroRecordingFlag = false; }
-    ~NominalRecordingPause() { core::MacroRecordingFlag = kept_; }
-    NominalRecordingPause(const NominalRecordingPause&) = delete;
-    NominalRecordingPause& operator=(const NominalRecordingPause&) = delete;
-
-private:
-    bool kept_;
-};
-
-} // namespace
-
 bool ComputeNominalAirfoil(const NominalAirfoilRequest& request, AirfoilMeasures& out, const AirfoilProgress& progress)
 {
-    const NominalRecordingPause pause;
+    const core::MacroRecordingPause pause; // recording off while the nominal work runs
     auto say = [&](const char* literal) {
         if (progress)
             progress(QString::fromLatin1(literal));

@@ -1,10 +1,12 @@
 #include "core/MacroRun.h"
 
+#include "core/ProgramValues.h"
+
 namespace core {
 namespace {
-std::function<void(clsMacro&)>& runner()
+std::function<bool(clsMacro&)>& runner()
 {
-    static std::function<void(clsMacro&)> r;
+    static std::function<bool(clsMacro&)> r;
     return r;
 }
 } // namespace
@@ -13,10 +15,12 @@ bool RunMacro(clsMacro& macro)
 {
     if (!runner())
         return false;
-    runner()(macro);
-    return true;
+    return runner()(macro);
 }
 
-void setMacroRunner(std::function<void(clsMacro&)> r) { runner() = std::move(r); }
+void setMacroRunner(std::function<bool(clsMacro&)> r) { runner() = std::move(r); }
+
+MacroRecordingPause::MacroRecordingPause() : kept_(MacroRecordingFlag) { MacroRecordingFlag = false; }
+MacroRecordingPause::~MacroRecordingPause() { MacroRecordingFlag = kept_; }
 
 } // namespace core

@@ -7,8 +7,23 @@ class clsMacro;
 
 namespace core {
 
-// Plays the macro to its end, a stop or a failure. False when no player is installed.
+// Plays the macro to its end, a stop or a failure. True when it played to its end; false when
+// it stopped or no player is installed.
 bool RunMacro(clsMacro& macro);
-void setMacroRunner(std::function<void(clsMacro&)> runner);
+// The runner returns whether the macro played to its end.
+void setMacroRunner(std::function<bool(clsMacro&)> runner);
+
+// Holds the user's macro recording off while a subsystem works or plays a macro on its own, so
+// none of its inner blocks lands in the user's macro; puts it back as it was on every way out.
+class MacroRecordingPause {
+public:
+    MacroRecordingPause();
+    ~MacroRecordingPause();
+    MacroRecordingPause(const MacroRecordingPause&) = delete;
+    MacroRecordingPause& operator=(const MacroRecordingPause&) = delete;
+
+private:
+    bool kept_;
+};
 
 } // namespace core

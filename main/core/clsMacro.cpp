@@ -113,7 +113,7 @@ void clsMacro::AddCommand(const QString& ComName, const QString& Arg1, const QSt
     lines_.Add(std::move(line));
 
     if (Arg1 == kEnd) {
-        if (core::MainWindowLink* main = core::mainWindow())
+        if (core::MainWindowLink* main = core::mainWindow(); main && ShowsInMacroWindow)
             if (core::MacroWindow* dialog = main->MacroDialog())
                 AddToTree(ComName, dialog->TreeView1(), *dialog);
     }

@@ -26,6 +26,9 @@ public:
     // The PDF file of a running replay (used by the player), and the print jobs sent to it.
     QString PDFFileName;
     int PrintJobCount = 0;
+    // Finished commands get a node in the macro window's tree; false for a macro a subsystem
+    // builds and plays for itself, which stays out of the user's tree.
+    bool ShowsInMacroWindow = true;
 
     // Lines held, empty ones included.
     int CountCommands() const { return lines_.Count(); }

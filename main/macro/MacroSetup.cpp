@@ -33,7 +33,7 @@ void InstallMacroPlayer(frmMain& main)
     };
     main.Services.SaveMacro = [&main](bool CloseMe) { MacroManager(main).SaveMacro(CloseMe); };
     main.Services.MacroWindow = [&main]() -> core::MacroWindow* { return &MacroManager(main); };
-    core::setMacroRunner([](clsMacro& m) { Run(m); });
+    core::setMacroRunner([](clsMacro& m) { return !Run(m).stopped; });
     InstallExpressionBuilder();
 
     main.SetCommand(QStringLiteral("mnuFileMacroRec"), [&main] {

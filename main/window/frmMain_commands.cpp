@@ -62,6 +62,7 @@
 #include "gear/frmRunout.h"
 #include "generate/frmGenLIN.h"
 #include "generate/frmGenPar.h"
+#include "generate/frmGenRoder.h"
 #include "generate/frmGenSpiral.h"
 #include "generate/frmGenPNT.h"
 #include "generate/GenerateSupport.h"
@@ -291,6 +292,7 @@ void frmMain::connectCommands()
         {"mnuUtilsPitchLinear", -1, once<frmPitchLinear>([this] { return frmPitchLinear::Open(this); })},
         {"mnuCurveGenPar", -1, [this] { frmGenPar::Open(this); }},
         {"mnuCurveFenSpecialSpiral", -1, [this] { frmGenSpiral::Open(this); }},
+        {"mnuCurveGenSpecialRoder", -1, [this] { frmGenRoder::Open(this); }},
         {"mnuConstructTeoPNT", -1, once<frmGenPNT>([this] { return frmGenPNT::Open(this); })},
         {"mnuConstructTeoCir", -1, once<frmGenTeoCir>([this] { return frmGenTeoCir::Open(this); })},
         {"mnuConstructTeoLIN", -1, once<frmGenLIN>([this] { return frmGenLIN::Open(this); })},

@@ -44,6 +44,16 @@ TEST_F(MacroTest, RecordedBlockGivesItsLinesAndTreeNode)
     EXPECT_EQ(main.macroWindow.caption, QStringLiteral("Macro (2)"));
 }
 
+TEST_F(MacroTest, AMacroBuiltForAWorkerStaysOutOfTheMacroWindowsTree)
+{
+    clsMacro own;
+    own.ShowsInMacroWindow = false;
+    recordIntPoint(own, QStringLiteral("INT_1"));
+    EXPECT_EQ(own.CountCommands1(), 1);
+    EXPECT_TRUE(main.macroWindow.nodes.isEmpty());
+    EXPECT_TRUE(main.macroWindow.caption.isEmpty());
+}
+
 TEST_F(MacroTest, InnerCommandsOfAnOpenBlockAreDropped)
 {
     clsMacro m;

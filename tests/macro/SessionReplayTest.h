@@ -223,7 +223,7 @@ private:
                                "NormalizeLead"},
                               engine::ReplayEngineBlock);
         macro::RegisterReplay({"CopyObj", "Delete", "Rename", "InvertNormals", "InvertDevs", "InvertSequence",
-                               "InvertAxis", "AutoSeparate", "WorkPlane", "View"},
+                               "InvertAxis", "AutoSeparate", "WorkPlane", "View", "ShowOptions"},
                               [this](const std::vector<clsCommand>& b) { return mainwindow::ReplayWindowBlock(*w, b); });
         macro::RegisterReplay({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"},
                               fit::ReplayFitBlock);

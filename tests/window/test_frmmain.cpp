@@ -89,7 +89,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuCurveGenSpecialInvolute", "mnuUtilsGearManual",
                             "mnuUtilsRunout", "mnuUtilsPitch", "mnuUtilsPitchLinear",
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR", "mnuCurveGenPar",
-                            "mnuCurveFenSpecialSpiral",
+                            "mnuCurveFenSpecialSpiral", "mnuCurveGenSpecialRoder",
                             "mnuFileExportPCL", "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS",
                             "mnuFileExportTVX", "mnuFileExportCSV", "mnuFileExportDXF", "mnuFileExportG2",
                             "mnuConstructPntLin", "mnuConstructPntCir", "mnuCurveCollect",
