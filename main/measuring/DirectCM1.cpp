@@ -58,18 +58,9 @@ plotwerk::Draw2D& directStore() { return core::mainWindow()->Draw2D1(); }
 
 void directCurveLook(plotwerk::Draw2D& d, bool deviations, const char* type)
 {
-    d.SetBoolProp(QStringLiteral("Visible"), true);
+    modOthers::SetNewElementDefaults(d);
     d.SetBoolProp(QStringLiteral("ShowPoints"), false);
     d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
-    d.SetBoolProp(QStringLiteral("ShowVectors"), false);
-    d.SetBoolProp(QStringLiteral("Numbering"), false);
-    d.SetIntProp(QStringLiteral("NumberingShowEach"), 5);
-    d.SetBoolProp(QStringLiteral("Closed"), false);
-    d.SetIntProp(QStringLiteral("Amp"), 20);
-    d.SetBoolProp(QStringLiteral("ShowTols"), false);
-    d.SetBoolProp(QStringLiteral("UseGenTols"), true);
-    d.SetDoubleProp(QStringLiteral("UT"), 2.0 / 100);
-    d.SetDoubleProp(QStringLiteral("LT"), -2.0 / 100);
     d.SetBoolProp(QStringLiteral("ShowDev"), deviations);
     d.SetBoolProp(QStringLiteral("ConnectDev"), deviations);
     d.SetStringProp(QStringLiteral("EleType"), QString::fromLatin1(type));
