@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QElapsedTimer>
+
 #include <cmath>
 
 namespace {
@@ -221,6 +223,36 @@ TEST_F(DirectDialogTest, LoadReadsSettingsAndScanSendsTheDirectionPoint)
     EXPECT_TRUE(dlg.ScanRunning);
     EXPECT_EQ(dlg.Command1->text(), QStringLiteral("Stop"));
     EXPECT_TRUE(dlg.VantrelCOMCtrl1->TrafficLines().contains(QStringLiteral("SCADIR 1,2,3.5,0,0,1,0")));
+}
+
+TEST_F(DirectDialogTest, ScanRunFromTheSimulatorEndsInOneCurve)
+{
+    VantrelSimProcess sim({});
+    ASSERT_TRUE(sim.ready());
+    core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
+    core::AppSettings.HostPort = QString::number(sim.port());
+    DirectCM1 dlg;
+    dlg.VantrelCOMCtrl1->setPauseScale(0.05);
+    dlg.Form_Load();
+    dlg.Option1[0]->setChecked(true);
+    dlg.Option2[0]->setChecked(true);
+    const QString name = dlg.txtResCurve->text();
+    dlg.Command1_Click();   // start
+    QElapsedTimer t;
+    t.start();
+    while (dlg.PointsTaken < 5 && t.elapsed() < 5000) dlg.VantrelCOMCtrl1->WaitSeconds(0.4);
+    ASSERT_GE(dlg.PointsTaken, 5);
+    dlg.Command1_Click();   // stop: later reports are dropped
+    EXPECT_FALSE(dlg.ScanRunning);
+    EXPECT_EQ(dlg.PointsTaken, 0);
+    dlg.VantrelCOMCtrl1->WaitSeconds(4);
+    const auto pts = points(name);
+    ASSERT_GE(pts.size(), 5u);
+    EXPECT_EQ(names(), QStringList{name});
+    EXPECT_EQ(dlg.txtResCurve->text(), QStringLiteral("CRV_2"));
+    // Every reported point in order, one per 1/10 mm (density 10 points a millimetre).
+    for (size_t k = 1; k < pts.size(); ++k)
+        EXPECT_NEAR(std::hypot(pts[k].x - pts[k - 1].x, pts[k].y - pts[k - 1].y, pts[k].z - pts[k - 1].z), 0.1, 1e-9) << k;
 }
 
 } // namespace
