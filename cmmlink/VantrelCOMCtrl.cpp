@@ -334,6 +334,10 @@ void VantrelCOMCtrl::readChannel()
         if (end < 0) break;
         const QByteArray raw = pending_.left(end);
         pending_.remove(0, end + 1);
+        if (raw.size() > kMaxLineLength) {   // the rest of a line already cut off as too long
+            addTraffic(QString::fromLatin1(raw.left(80)) + QStringLiteral("... (dropped)"));
+            continue;
+        }
         QByteArray text;
         for (char c : raw) if (c != '\x02' && c != '\x03') text += c;   // reset echoes
         if (!text.trimmed().isEmpty()) handleLine(QString::fromLatin1(text));

@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <vector>
 
@@ -183,6 +184,23 @@ TEST_F(VantrelLinkTest, TypedProbeDiameterTravelsWithDot)
     boxes.queueInput(QStringLiteral("abc"));
     c.DFNPRB_Click();
     EXPECT_DOUBLE_EQ(c.PrbDia(), 3.5);
+}
+
+TEST_F(VantrelLinkTest, AnEndlessLineIsDroppedAndTheNextLineStillCounts)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, server.serverPort());
+    int points = 0;
+    QObject::connect(&c, &VantrelCOMCtrl::PointArrived, [&](double, double, double, double) { ++points; });
+    ASSERT_TRUE(c.ConnectCMM(3));
+    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return server.hasPendingConnections(); }));
+    QTcpSocket* peer = server.nextPendingConnection();
+    peer->write(QByteArray(3 * VantrelCOMCtrl::kMaxLineLength, 'A'));
+    peer->write("\r\nPOINT 1,2,3\r\n");
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return points == 1; }));
+    for (const QString& l : c.TrafficLines()) EXPECT_LE(l.size(), VantrelCOMCtrl::kMaxLineLength) << "bounded";
 }
 
 } // namespace
