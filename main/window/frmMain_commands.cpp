@@ -21,6 +21,7 @@
 #include "measuring/frmExportMRD.h"
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMeasureMRD.h"
+#include "measuring/DirectCM1.h"
 #include "measuring/frmMRDUtils.h"
 #include "measuring/probe/frmSeparateOnTip.h"
 #include "editors/EditorWindows.h"
@@ -188,6 +189,19 @@ void frmMain::connectCommands()
          [this] {
              frmMeasureMRD dlg(this);
              dlg.exec();
+         }},
+        {"mnuMeasureDirect", -1,
+         [this] {
+             // Modeless and single: the dialog writes into the document while it is open.
+             static QPointer<DirectCM1> direct;
+             if (!direct) {
+                 direct = new DirectCM1(this);
+                 direct->setAttribute(Qt::WA_DeleteOnClose);
+                 direct->show();
+                 direct->Form_Load();
+             }
+             direct->show();
+             direct->raise();
          }},
         {"mnuMeridelUtils1", -1,
          [this] {

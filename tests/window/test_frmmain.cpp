@@ -77,10 +77,9 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
 TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
 {
     for (const char* later : {"mnuFilePrintA4Q_1", "mnuFileMacroRec",
-                              "mnuMeasureDirect",
                               "mnuFileMacroVar"})
         EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
-    for (const char* now : {"mnuEditPreferences", "mnuEditObj", "mnuEditPart", "mnuFileMacroPDF", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
+    for (const char* now : {"mnuMeasureDirect", "mnuEditPreferences", "mnuEditObj", "mnuEditPart", "mnuFileMacroPDF", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
                             "mnuCurveAutoSep", "mnuCurveTipSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",
                             "mnuEditObj", "mnuCurveBFIT2D", "mnuFileMacroMessage", "mnuFileNew",

@@ -1,0 +1,100 @@
+#pragma once
+// Measuring straight from a machine controller: scans (mode 1), point-by-point curves (mode 2)
+// and single points (mode 3) become elements of the document as the controller reports them.
+// After a curve run the curve can be corrected by the probe radius and compared with the
+// nearest visible nominal curve; the measured curve is replaced only once a result is in hand.
+#include <QDialog>
+
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolBar;
+class QAction;
+class VantrelCOMCtrl;
+
+class DirectCM1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit DirectCM1(QWidget* parent = nullptr);
+    ~DirectCM1() override;
+
+    // The opening steps: captions, settings, connecting the controller. Called once when shown.
+    void Form_Load();
+
+    // Dialog state.
+    int MeasureMode = 0;
+    int PointsTaken = 0;
+    bool ScanRunning = false;
+    std::array<double, 3> LastPos{0, 0, 0};
+    std::array<double, 3> PosBeforeHit{0, 0, 0};
+
+    QToolBar* Toolbar1;
+    std::array<QAction*, 6> ToolButtons{};   // index 0 is the separator slot
+    VantrelCOMCtrl* VantrelCOMCtrl1;
+    QCheckBox* Check1;
+    QGroupBox* frmName;
+    QLineEdit* txtResCurve;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* labPointCount;
+    QPushButton* Command1;
+    QPushButton* CancelButton;
+    QWidget* frmSC;
+    QGroupBox* frmSC1;
+    std::array<QRadioButton*, 2> Option2{};
+    QLabel* labTolNom;
+    QLineEdit* txtTolNom;
+    QGroupBox* frmSC2;
+    std::array<QRadioButton*, 2> Option1{};
+    QGroupBox* frmSC4;
+    std::array<QRadioButton*, 2> Option3{};
+    QLabel* Image1;
+    QGroupBox* frmSC3;
+    QComboBox* comboScanPlane;
+    QComboBox* comboStartDir;
+    QComboBox* comboDirScan;
+    QLineEdit* txtVel;
+    QLineEdit* txtDens;
+    QWidget* frmPNT;
+    QComboBox* ComboPNTR;
+    QComboBox* comboPNT;
+    QLabel* Label8;
+    QLabel* lab1;
+
+    void Toolbar1_ButtonClick(int index);   // 2..6
+    void Command1_Click();
+    void PointArrived(double X, double Y, double Z);
+    void PosArrived(double X, double Y, double Z);
+
+    void ProposeResultName();
+    void ShowModeFrames();
+    void AddScanPoint(double x, double y, double z);
+    void StorePointElement(double x, double y, double z);
+    // Radius correction of the measured curve through the engine; false when refused or failed
+    // (the measured curve then stays as it was).
+    bool CorrectProbeRadius(double radius, int approach, int scanDirection);
+    // Compare with the nearest visible nominal curve; false with "Nominal not found!".
+    bool CompareWithNominal();
+
+private:
+    void comboScanPlane_Click();
+    void comboStartDir_Click();
+    void ComboPNTR_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void txtTolNom_LostFocus();
+    void finishCurveRun(int approach, int scanDirection, bool compare);
+    void requestRedraw();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool redrawPending_ = false;
+    bool loaded_ = false;
+};

@@ -1,0 +1,206 @@
+// The controller link against the simulator, over a loopback socket and a pseudo-terminal.
+#include "VantrelCOMCtrl.h"
+#include "VantrelSimProcess.h"
+#include "ZolvaneTest.h"
+
+#include "platform/msgbox/MsgBox.h"
+#include "platform/settings/Settings.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <vector>
+
+namespace {
+
+struct VantrelSeenPoint {
+    double x, y, z;
+};
+
+class VantrelLinkTest : public ZolvaneTest {
+protected:
+    // Lets the event loop run until `done` holds or 5 s pass (never a fixed sleep).
+    template <class F>
+    static bool vantrelSpinUntil(VantrelCOMCtrl& c, F done)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!done() && t.elapsed() < 5000) c.WaitSeconds(0.02);
+        return done();
+    }
+    static void vantrelUseTcp(VantrelCOMCtrl& c, int port)
+    {
+        c.setPauseScale(0.05);
+        c.ActiveCom = QStringLiteral("TCP");
+        c.IPAddress = QStringLiteral("127.0.0.1");
+        c.Host = QString::number(port);
+    }
+    static int vantrelCount(const QStringList& lines, const QString& text)
+    {
+        int n = 0;
+        for (const QString& l : lines) n += l == text;
+        return n;
+    }
+};
+
+TEST_F(VantrelLinkTest, TcpConnectReadsProbeAndPollStopsWhileScanning)
+{
+    VantrelSimProcess sim({QStringLiteral("--probe"), QStringLiteral("3")});
+    ASSERT_TRUE(sim.ready());
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, sim.port());
+    std::vector<VantrelSeenPoint> positions;
+    QObject::connect(&c, &VantrelCOMCtrl::PosArrived, [&](double x, double y, double z, double) {
+        positions.push_back({x, y, z});
+    });
+    ASSERT_TRUE(c.ConnectCMM(3));
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return c.PrbDia() == 3; }));
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return positions.size() >= 2; }));
+
+    c.SendStringToCMM(QStringLiteral("scan"));
+    EXPECT_TRUE(c.IsBusy());
+    c.WaitSeconds(0.1);   // lets answers in flight arrive
+    const int polled = vantrelCount(c.TrafficLines(), QStringLiteral("getpos"));
+    c.WaitSeconds(10);    // 0.5 s at this scale: ten poll periods
+    EXPECT_EQ(vantrelCount(c.TrafficLines(), QStringLiteral("getpos")), polled);
+
+    c.ResetCMM();
+    EXPECT_FALSE(c.IsBusy());
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return vantrelCount(c.TrafficLines(), QStringLiteral("getpos")) > polled + 1; }));
+}
+
+TEST_F(VantrelLinkTest, ScanStreamsPointsAlongItsDirectionUntilReset)
+{
+    VantrelSimProcess sim({});
+    ASSERT_TRUE(sim.ready());
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, sim.port());
+    ASSERT_TRUE(c.ConnectCMM(3));
+    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return c.PrbDia() == 2; }));   // simulator's default probe
+    std::vector<VantrelSeenPoint> points;
+    QObject::connect(&c, &VantrelCOMCtrl::PointArrived, [&](double x, double y, double z, double) {
+        points.push_back({x, y, z});
+    });
+    double sx = 10, sy = 0, sz = 0, i = 1, j = 0, k = 0, dx = 11, dy = 1, dz = 0;
+    c.ExecScan(sx, sy, sz, 0, i, j, k, dx, dy, dz, 20, 10);
+    EXPECT_DOUBLE_EQ(sx, 11);   // backed off by the radius 1
+    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return points.size() >= 5; }));
+    c.ResetCMM();
+    c.WaitSeconds(2);
+    const size_t after = points.size();
+    c.WaitSeconds(2);
+    EXPECT_EQ(points.size(), after);   // the reset stopped the stream
+    // From the start (11, 0, 0) towards (11, 1, 0), one point every 1/10 mm.
+    for (size_t n = 0; n < 5; ++n) {
+        EXPECT_NEAR(points[n].x, 11, 1e-9);
+        EXPECT_NEAR(points[n].y, 0.1 * double(n + 1), 1e-9);
+        EXPECT_NEAR(points[n].z, 0, 1e-9);
+    }
+}
+
+TEST_F(VantrelLinkTest, UnservedPortTimesOutThroughTheMessageHook)
+{
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    const int port = probe.serverPort();
+    probe.close();   // a port nobody serves
+    platform::MsgBoxRecorder boxes;
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, port);
+    EXPECT_FALSE(c.ConnectCMM(1));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connection Timeout (1)!"));
+    EXPECT_EQ(boxes.shown().front().style & 0x70, int(platform::vbCritical));
+}
+
+TEST_F(VantrelLinkTest, SerialHandshakeOnTheTerminalReadsTheProbe)
+{
+    VantrelSimProcess sim({QStringLiteral("--probe"), QStringLiteral("4.5")});
+    ASSERT_TRUE(sim.ready());
+    VantrelCOMCtrl c;
+    c.setPauseScale(0.05);
+    c.ActiveCom = QStringLiteral("COM");
+    c.ComPort = sim.pty();
+    ASSERT_TRUE(c.ConnectCMM(3));
+    EXPECT_TRUE(c.TrafficLines().contains(QStringLiteral("READY")));
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return c.PrbDia() == 4.5; }));
+    std::vector<VantrelSeenPoint> points;
+    QObject::connect(&c, &VantrelCOMCtrl::PointArrived, [&](double x, double y, double z, double) {
+        points.push_back({x, y, z});
+    });
+    sim.say("hit 5 5 5");
+    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return !points.empty(); }));
+    EXPECT_DOUBLE_EQ(points[0].x, 5);
+}
+
+TEST_F(VantrelLinkTest, CoordinateStreamRaisesPointsAndEndOfTransfer)
+{
+    platform::SaveSetting(QStringLiteral("Quenby"), QStringLiteral("Defaults"), QStringLiteral("ProbeDiameter"),
+                          QStringLiteral("2"));
+    VantrelSimProcess sim({QStringLiteral("--protocol"), QStringLiteral("1")});
+    ASSERT_TRUE(sim.ready());
+    VantrelCOMCtrl c;
+    c.setPauseScale(0.05);
+    c.ProtocolType = 1;
+    c.ActiveCom = QStringLiteral("COM");
+    c.ComPort = sim.pty();
+    ASSERT_TRUE(c.ConnectCMM(3));
+    EXPECT_DOUBLE_EQ(c.PrbDia(), 2);
+    std::vector<VantrelSeenPoint> points;
+    int interrupts = 0;
+    QObject::connect(&c, &VantrelCOMCtrl::PointArrived, [&](double x, double y, double z, double) {
+        points.push_back({x, y, z});
+    });
+    QObject::connect(&c, &VantrelCOMCtrl::Interrupt, [&] { ++interrupts; });
+    sim.say("hit 1.5 -2 3");
+    sim.say("hit 0 0 0");
+    sim.say("hit 4 4 4");
+    sim.say("eot");
+    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return interrupts == 1; }));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_DOUBLE_EQ(points[0].x, 1.5);
+    EXPECT_DOUBLE_EQ(points[0].y, -2);
+    EXPECT_DOUBLE_EQ(points[1].z, 4);
+}
+
+TEST_F(VantrelLinkTest, TypedProbeDiameterTravelsWithDot)
+{
+    useLocale(QStringLiteral("de_DE"));
+    VantrelSimProcess sim({});
+    ASSERT_TRUE(sim.ready());
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, sim.port());
+    ASSERT_TRUE(c.ConnectCMM(3));
+    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return c.PrbDia() == 2; }));   // the reply of the connect
+    platform::MsgBoxRecorder boxes;
+    boxes.queueInput(QStringLiteral("3,5"));
+    c.DFNPRB_Click();
+    EXPECT_TRUE(c.TrafficLines().contains(QStringLiteral("prbpin 0,0,-100,0,0,0,0,0,0,0,0,0,3.5,-1")));
+    EXPECT_DOUBLE_EQ(c.PrbDia(), 3.5);
+    // The controller's own reply confirms the value it stored.
+    c.WaitSeconds(2);
+    EXPECT_DOUBLE_EQ(c.PrbDia(), 3.5);
+    boxes.queueInput(QStringLiteral("abc"));
+    c.DFNPRB_Click();
+    EXPECT_DOUBLE_EQ(c.PrbDia(), 3.5);
+}
+
+TEST_F(VantrelLinkTest, AnEndlessLineIsDroppedAndTheNextLineStillCounts)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, 0));
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, server.serverPort());
+    int points = 0;
+    QObject::connect(&c, &VantrelCOMCtrl::PointArrived, [&](double, double, double, double) { ++points; });
+    ASSERT_TRUE(c.ConnectCMM(3));
+    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return server.hasPendingConnections(); }));
+    QTcpSocket* peer = server.nextPendingConnection();
+    peer->write(QByteArray(3 * VantrelCOMCtrl::kMaxLineLength, 'A'));
+    peer->write("\r\nPOINT 1,2,3\r\n");
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return points == 1; }));
+    for (const QString& l : c.TrafficLines()) EXPECT_LE(l.size(), VantrelCOMCtrl::kMaxLineLength) << "bounded";
+}
+
+} // namespace
