@@ -1,6 +1,7 @@
 #include "blade/BladeJoin.h"
 
 #include "airfoil/AirfoilGeometry.h"
+#include "blade/BladePlane.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -30,16 +31,6 @@ airfoil::PlanePoint joinPlanePoint(const QString& wpl, double x, double y, doubl
     return {x, y};
 }
 
-void joinSetPlane(plotwerk::Point& p, const QString& wpl, airfoil::PlanePoint v)
-{
-    if (wpl == QLatin1String("YZ"))
-        p.y = v.a, p.z = v.b;
-    else if (wpl == QLatin1String("ZX"))
-        p.z = v.a, p.x = v.b;
-    else
-        p.x = v.a, p.y = v.b;
-}
-
 airfoil::PlanePoints joinPlanePoints(const std::vector<plotwerk::Point>& pts, const QString& wpl)
 {
     airfoil::PlanePoints out;
@@ -61,7 +52,7 @@ void joinExtendEnds(plotwerk::Draw2D& store, const QString& name, int F, const Q
     const auto push = [&](plotwerk::Point& end, const plotwerk::Point& next) {
         const airfoil::PlanePoint e = joinPlanePoint(wpl, end.x, end.y, end.z);
         const airfoil::PlanePoint n = joinPlanePoint(wpl, next.x, next.y, next.z);
-        joinSetPlane(end, wpl, {e.a + F * (e.a - n.a), e.b + F * (e.b - n.b)});
+        SetPlaneCoordinates(end, wpl, {e.a + F * (e.a - n.a), e.b + F * (e.b - n.b)});
     };
     push(pts.front(), pts[1]);
     push(pts.back(), pts[pts.size() - 2]);

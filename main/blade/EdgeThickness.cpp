@@ -3,6 +3,7 @@
 #include "airfoil/AirfoilGeometry.h"
 #include "airfoil/AirfoilMeasure.h"
 #include "airfoil/MeanLine.h"
+#include "blade/BladePlane.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -11,20 +12,6 @@
 #include "engine/EngineReport.h"
 
 namespace blade {
-
-namespace {
-
-void edgeThckSetPlane(plotwerk::PSeq& e, const QString& wpl, airfoil::PlanePoint p)
-{
-    if (wpl == QLatin1String("YZ"))
-        e.y = p.a, e.z = p.b;
-    else if (wpl == QLatin1String("ZX"))
-        e.z = p.a, e.x = p.b;
-    else
-        e.x = p.a, e.y = p.b;
-}
-
-} // namespace
 
 EdgeThicknessOutcome CalculateEdgeTchk(const QString& SourceName, const QString& LEorTE, int /*LEDir*/,
                                        const QString& Dist, int CreateDim)
@@ -60,7 +47,7 @@ EdgeThicknessOutcome CalculateEdgeTchk(const QString& SourceName, const QString&
         modOthers::SetNewElementDefaults(store);
         plotwerk::PSeq& e = *store.GetPSeq();
         e.EleType = QStringLiteral("PNT");
-        edgeThckSetPlane(e, wpl, p);
+        SetPlaneCoordinates(e, wpl, p);
         store.SavePseq(base + suffix);
         out.made << base + suffix;
     }
@@ -75,7 +62,7 @@ EdgeThicknessOutcome CalculateEdgeTchk(const QString& SourceName, const QString&
         e.Rif = out.made[0];
         e.Rif1 = out.made[1];
         e.a = 10;
-        edgeThckSetPlane(e, wpl, cut.q);
+        SetPlaneCoordinates(e, wpl, cut.q);
         store.LoadLine(1, 0, 0, 0, 0, 1, 0, 0, 0);
         e.Visible = true;
         store.SavePseq(dim);

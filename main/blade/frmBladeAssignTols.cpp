@@ -1,6 +1,7 @@
 #include "blade/frmBladeAssignTols.h"
 
 #include "airfoil/MeanLine.h"
+#include "blade/BladeSectionList.h"
 #include "blade/BladeTolerances.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -86,14 +87,7 @@ frmBladeAssignTols::frmBladeAssignTols(QWidget* parent) : QDialog(parent)
     OKButton->setGeometry(assignTolsTwips(6360, 6000, 1215, 375));
 
     core::SectionPreview(*Draw2D1).SetUp();
-    const QString current = core::mainWindow()->Draw2D1().GetPSeqName();
-    for (const QString& name : engine::CurveNames()) {
-        auto* item = new QListWidgetItem(name, objList);
-        if (name == current) {
-            item->setSelected(true);
-            objList->setCurrentItem(item, QItemSelectionModel::Select);
-        }
-    }
+    blade::FillSectionList(*objList);
     comboType->addItems({QStringLiteral("Constant tolerance"), QStringLiteral("Type 1 - Edges")});
     connect(comboType, &QComboBox::currentIndexChanged, this, &frmBladeAssignTols::comboType_Click);
     comboType->setCurrentIndex(0);
@@ -128,16 +122,7 @@ void frmBladeAssignTols::comboType_Click()
     Frame2->setVisible(kind != 0);
 }
 
-void frmBladeAssignTols::RefreshPreview()
-{
-    QStringList selected;
-    for (int k = 0; k < objList->count(); ++k)
-        if (objList->item(k)->isSelected())
-            selected << objList->item(k)->text();
-    core::SectionPreview(*Draw2D1).RefreshSingle(objList->currentRow() >= 0 || !selected.isEmpty(), selected,
-                                                 core::CurrentWorkPlane);
-    Draw2D1->update();
-}
+void frmBladeAssignTols::RefreshPreview() { blade::RefreshSectionPreview(*Draw2D1, *objList); }
 
 bool frmBladeAssignTols::OKButton_Click()
 {

@@ -1,6 +1,7 @@
 #include "blade/frmBladeEdgeThck.h"
 
 #include "airfoil/MeanLine.h"
+#include "blade/BladeSectionList.h"
 #include "blade/EdgeThickness.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
@@ -73,15 +74,7 @@ frmBladeEdgeThck::frmBladeEdgeThck(QWidget* parent) : QDialog(parent)
 
     core::SectionPreview(*Draw2D1).SetUp();
 
-    // The document's curves in store order; the current element is preselected.
-    const QString current = core::mainWindow()->Draw2D1().GetPSeqName();
-    for (const QString& name : engine::CurveNames()) {
-        auto* item = new QListWidgetItem(name, objList);
-        if (name == current) {
-            item->setSelected(true);
-            objList->setCurrentItem(item, QItemSelectionModel::Select);
-        }
-    }
+    blade::FillSectionList(*objList);
     connect(chkCreateLE, &QCheckBox::toggled, frmLE, &QWidget::setVisible);
     connect(chkCreateTE, &QCheckBox::toggled, frmTE, &QWidget::setVisible);
     chkCreateLE->setChecked(true);
@@ -106,16 +99,7 @@ frmBladeEdgeThck* frmBladeEdgeThck::Open(QWidget* owner)
     return dialog;
 }
 
-void frmBladeEdgeThck::RefreshPreview()
-{
-    QStringList selected;
-    for (int k = 0; k < objList->count(); ++k)
-        if (objList->item(k)->isSelected())
-            selected << objList->item(k)->text();
-    core::SectionPreview(*Draw2D1).RefreshSingle(objList->currentRow() >= 0 || !selected.isEmpty(), selected,
-                                                 core::CurrentWorkPlane);
-    Draw2D1->update();
-}
+void frmBladeEdgeThck::RefreshPreview() { blade::RefreshSectionPreview(*Draw2D1, *objList); }
 
 bool frmBladeEdgeThck::OKButton_Click()
 {
