@@ -1,6 +1,7 @@
 // Entry point of the main program.
 #include "airfoil/AirfoilMacroReplay.h"
 #include "autoconstruct/AutoConstructMacroReplay.h"
+#include "blade/BladeMacroReplay.h"
 #include "curveops/CurveOpsMacroReplay.h"
 #include "derived/DerivedMacroReplay.h"
 #include "dimensions/DimensionMacro.h"
@@ -69,6 +70,7 @@ void RegisterMacroCommands(frmMain& main)
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
     serve({"CalcAirfoil", "Airfoil"}, airfoil::ReplayAirfoilBlock);
+    serve({"CalcAirfoilEdge", "CollectCross"}, blade::ReplayBladeToolBlock);
     serve({"PartData", "PrinterSettings", "PrintWithTemplate"}, [&main](const std::vector<clsCommand>& block) {
         return reports::ReplayReportBlock(main, block, macro::PlayingMacro());
     });

@@ -6,6 +6,9 @@
 
 #include "airfoil/frmBladeEval.h"
 #include "airfoil/frmMeanLine.h"
+#include "blade/frmBladeAssignTols.h"
+#include "blade/frmBladeClean.h"
+#include "blade/frmBladeEdgeThck.h"
 #include "autoconstruct/frmAutoConstruct.h"
 #include "autoconstruct/frmAutoCenter.h"
 #include "autoconstruct/frmAutoCenterPattern.h"
@@ -175,6 +178,9 @@ void frmMain::connectCommands()
         {"mnuCurveTipSep", -1, [this] { frmSeparateOnTip::Run(this); }},
         {"mnuCurveCalculateVectors", -1, once<frmCalcVectors>([this] { return frmCalcVectors::Open(this); })},
         {"mnuCurveBladeMeanLine", -1, once<frmMeanLine>([this] { return frmMeanLine::Open(this); })},
+        {"mnuCurveBladeEdge", -1, once<frmBladeEdgeThck>([this] { return frmBladeEdgeThck::Open(this); })},
+        {"mnuCurveBladeClean", -1, once<frmBladeClean>([this] { return frmBladeClean::Open(this); })},
+        {"mnuCurveBaldeAssignTol", -1, once<frmBladeAssignTols>([this] { return frmBladeAssignTols::Open(this); })},
         {"mnuImportMRD", -1,
          [this] {
              frmLoadMRD dlg(this);

@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
-                            "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuUtilsAirfoil",
+                            "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuCurveBladeEdge", "mnuCurveBladeClean", "mnuCurveBaldeAssignTol", "mnuUtilsAirfoil",
                             "mnuImportMRD", "mnuMeasureMRD", "mnuMeridelUtils1", "mnuMeridelUtils2",
                             "mnuFileExportMRD"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;

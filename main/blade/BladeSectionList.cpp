@@ -1,0 +1,36 @@
+#include "blade/BladeSectionList.h"
+
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/SectionPreview.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+
+#include <QListWidget>
+
+namespace blade {
+
+void FillSectionList(QListWidget& list)
+{
+    const QString current = core::mainWindow()->Draw2D1().GetPSeqName();
+    for (const QString& name : engine::CurveNames()) {
+        auto* item = new QListWidgetItem(name, &list);
+        if (name == current) {
+            item->setSelected(true);
+            list.setCurrentItem(item, QItemSelectionModel::Select);
+        }
+    }
+}
+
+void RefreshSectionPreview(plotwerk::Draw2D& preview, const QListWidget& list)
+{
+    QStringList selected;
+    for (int k = 0; k < list.count(); ++k)
+        if (list.item(k)->isSelected())
+            selected << list.item(k)->text();
+    core::SectionPreview(preview).RefreshSingle(list.currentRow() >= 0 || !selected.isEmpty(), selected,
+                                                core::CurrentWorkPlane);
+    preview.update();
+}
+
+} // namespace blade
