@@ -47,6 +47,22 @@ void fitMerge(const QString& result, const QStringList& names)
     modOthers::MergeElements(store, result, names);
 }
 
+// A new current dimension element of `kind` (an element `name` is deleted first): position 0,
+// the work plane's normal as its direction.
+plotwerk::PSeq& fitNewDimension(plotwerk::Draw2D& store, const QString& name, double kind, const QString& wpl)
+{
+    store.DeletePseqName(name);
+    store.InitPSeq();
+    plotwerk::PSeq& e = *store.GetPSeq();
+    e.EleType = QStringLiteral("DIM");
+    e.a = kind;
+    e.x = e.y = e.z = 0;
+    e.U = wpl == QLatin1String("YZ") ? 1 : 0;
+    e.V = wpl == QLatin1String("ZX") ? 1 : 0;
+    e.w = wpl == QLatin1String("XY") ? 1 : 0;
+    return e;
+}
+
 QChar fitAxisLetter(const QString& wpl, int axis) { return wpl.at(axis); }
 
 QString fitNumber(double v)
@@ -63,16 +79,8 @@ QString fitNumber(double v)
 void InsertFormDimension(const AirfoilRunContext& ctx, const QString& name, const QString& rif, double family)
 {
     plotwerk::Draw2D& store = fitStore();
-    store.DeletePseqName(name);
-    store.InitPSeq();
-    plotwerk::PSeq& e = *store.GetPSeq();
-    e.EleType = QStringLiteral("DIM");
-    e.a = 20;
-    e.x = e.y = e.z = 0;
+    plotwerk::PSeq& e = fitNewDimension(store, name, 20, ctx.s.wpl);
     const QString& wpl = ctx.s.wpl;
-    e.U = wpl == QLatin1String("YZ") ? 1 : 0;
-    e.V = wpl == QLatin1String("ZX") ? 1 : 0;
-    e.w = wpl == QLatin1String("XY") ? 1 : 0;
     for (double shown : {1, 0, 1, 1, 0, 1, 1})
         store.LoadLine(shown, 0, 0, 0, 0, 0, 0, 0, 0);
     e.Rif = rif;
@@ -199,15 +207,7 @@ void CreateStackTwistDim(AirfoilRunContext& ctx)
         return;
     plotwerk::Draw2D& store = fitStore();
     const QString name = ctx.s.N + QStringLiteral("_Best-fit_Data");
-    store.DeletePseqName(name);
-    store.InitPSeq();
-    plotwerk::PSeq& e = *store.GetPSeq();
-    e.a = 19;
-    e.x = e.y = e.z = 0;
-    const QString& wpl = ctx.s.wpl;
-    e.U = wpl == QLatin1String("YZ") ? 1 : 0;
-    e.V = wpl == QLatin1String("ZX") ? 1 : 0;
-    e.w = wpl == QLatin1String("XY") ? 1 : 0;
+    plotwerk::PSeq& e = fitNewDimension(store, name, 19, ctx.s.wpl);
     const double actual[] = {ctx.bestFitShiftA, ctx.bestFitShiftB, ctx.bestFitRotation};
     for (int k = 0; k < 3; ++k) {
         const AirfoilParameterRow& row = rows[static_cast<size_t>(11 + k)];
