@@ -82,6 +82,16 @@ const std::vector<AirfoilStage>& AirfoilStages()
          [](AirfoilRunContext& c) { CreateEdgeRadiusDim(c, true); }},
         {QStringLiteral("dimension 10"), [](C c) { return airfoilRowOn(c, 10); },
          [](AirfoilRunContext& c) { CreateEdgeRadiusDim(c, false); }},
+        {QStringLiteral("best-fit curves"), [](C) { return true; }, PrepareBestFitCurves},
+        {QStringLiteral("best-fit"), [](C) { return true; }, FitMeasuredSection},
+        {QStringLiteral("stack and twist"), [](C) { return true; }, CreateStackTwistDim},
+        {QStringLiteral("comparison preparation"), [](C) { return true; }, PrepareComparison},
+        {QStringLiteral("comparison"), [](C) { return true; }, CompareSections},
+        {QStringLiteral("views"), [](C) { return true; }, CreateEvaluationViews},
+        {QStringLiteral("LE form"), [](C c) { return c.s.leForm; }, [](AirfoilRunContext& c) { EvaluateEdgeForm(c, true); }},
+        {QStringLiteral("TE form"), [](C c) { return c.s.teForm; }, [](AirfoilRunContext& c) { EvaluateEdgeForm(c, false); }},
+        {QStringLiteral("linear graph"), [](C) { return true; }, BuildLinearGraph},
+        {QStringLiteral("report"), [](C) { return true; }, PrintAirfoilReport},
     };
     return stages;
 }
@@ -115,6 +125,12 @@ AirfoilRunResult RunAirfoilStages(const AirfoilRunSettings& settings, bool ShowL
     ctx.log(QStringLiteral(" End!"));
     if (view)
         view->ShowProgressFrame(false);
+    if (!ctx.printFailure.isEmpty() && !ctx.stopped) {
+        if (core::MacroRunningFlag)
+            core::MacroAbortFlag = true;
+        else
+            platform::MsgBox(ctx.printFailure, platform::vbCritical);
+    }
     if (ctx.stopped) {
         if (ctx.failure.isEmpty())
             ctx.failure = engine::LastFailure();
@@ -126,7 +142,7 @@ AirfoilRunResult RunAirfoilStages(const AirfoilRunSettings& settings, bool ShowL
             platform::MsgBox(ctx.failure, platform::vbCritical);
         }
     }
-    return {!ctx.stopped, ctx.failure};
+    return {!ctx.stopped, ctx.failure, ctx.bestFitValues, ctx.wholeProfileTitle, ctx.leCaption, ctx.teCaption};
 }
 
 QStringList AirfoilFamilyDimensions(const QString& N)
@@ -150,6 +166,7 @@ QStringList AirfoilCleanupDeletions(const QString& N, const QString& M)
 void CleanUpAirfoilRun(AirfoilRunContext& ctx)
 {
     ctx.log(QStringLiteral(" Clean-up..."));
+    core::mainWindow()->RecallView(QStringLiteral("Global_") + ctx.s.N, false);
     plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
     for (const QString& name : AirfoilFamilyDimensions(ctx.s.N))
         if (store.LoadPseqName(name))

@@ -32,6 +32,8 @@ struct AirfoilRunSettings {
     bool pre = false, reOrder = false, removeEqual = false, radCor = false;
     QString removeEqualLimit = QStringLiteral("0.02"), radCorRadius = QStringLiteral("0");
     int wholeShow = 0, wholeBF = 1, wholeA = 2, bfType = 0;
+    QString wholeBFText, bfTypeText;   // the two fit choices as the window shows them
+    QString concaveLabel = QStringLiteral("Concave"), convexLabel = QStringLiteral("Convex");   // linear graph
     QString ampG = QStringLiteral("5");
     bool showMCL = false, showMaxDia = false, showContactLine = false;
     bool leForm = true, teForm = true;
@@ -60,7 +62,10 @@ struct AirfoilRunContext {
     bool segmentOrientation = false;   // the nominal's convex segment starts at its trailing edge
     int nominalTEIndex = 1, nominalLEIndex = 1;
     double bestFitShiftA = 0, bestFitShiftB = 0, bestFitRotation = 0;
+    int fitClosed = 1;                 // the fit curves are closed sections
+    double ampG = 5;                   // the whole-profile amplification, evaluated once
     QString fitDescription, bestFitValues, wholeProfileTitle, leCaption, teCaption;
+    QString printFailure;              // the report could not be filled (told after the run)
     bool stopped = false;              // a stage failed in a way that ends the run
     QString failure;
 
@@ -84,6 +89,7 @@ const std::vector<AirfoilStage>& AirfoilStages();
 struct AirfoilRunResult {
     bool completed = false;
     QString failure;
+    QString bestFitValues, wholeProfileTitle, leCaption, teCaption;   // the texts the report prints
 };
 AirfoilRunResult RunAirfoilStages(const AirfoilRunSettings& settings, bool ShowLog, AirfoilRunView* view);
 

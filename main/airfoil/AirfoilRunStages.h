@@ -1,6 +1,7 @@
 #pragma once
 // The stages of the airfoil evaluation run (AirfoilRun.h), each a step on the run context.
 #include "airfoil/AirfoilRun.h"
+#include "reports/TemplateFill.h"
 
 namespace airfoil {
 
@@ -18,6 +19,40 @@ void CreateRotationDim(AirfoilRunContext& ctx);
 void CreateChordDim(AirfoilRunContext& ctx);
 void CreateEdgeThicknessDim(AirfoilRunContext& ctx, bool leadingEdge);
 void CreateEdgeRadiusDim(AirfoilRunContext& ctx, bool leadingEdge);
+
+// The fit of the measured section onto the nominal, the stack and twist record, the moving of
+// the measured elements by the fit and the comparisons.
+void PrepareBestFitCurves(AirfoilRunContext& ctx);
+void FitMeasuredSection(AirfoilRunContext& ctx);
+void CreateStackTwistDim(AirfoilRunContext& ctx);
+void PrepareComparison(AirfoilRunContext& ctx);
+void CompareSections(AirfoilRunContext& ctx);
+
+// The saved views "Global_", "GlobalCV_" and "GlobalCC_" + N and the whole-profile title.
+void CreateEvaluationViews(AirfoilRunContext& ctx);
+
+// The form of one edge: its comparison, form dimension, view and caption.
+void EvaluateEdgeForm(AirfoilRunContext& ctx, bool leadingEdge);
+
+// The developed whole-profile comparison "GlobalLinear_" + N, its markers and view.
+void BuildLinearGraph(AirfoilRunContext& ctx);
+
+// The report: the template's fields filled and the filled copy printed when printing is on.
+void PrintAirfoilReport(AirfoilRunContext& ctx);
+
+// A comparison of the run (open or closed, external, material left, on the nominal points):
+// the number of nominal points `nomTol` left out, named in a progress line when there are any;
+// -1 when it failed (a progress line whatever ShowLog).
+int CompareForRun(const AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed,
+                  double nomTol);
+
+// The form dimension (kind 20) `name` of the curve `rif` in `family`: seven rows, all shown but
+// "Form 2xWorst" and "Max Abs.", drawn once so its rows get the curve's values.
+void InsertFormDimension(const AirfoilRunContext& ctx, const QString& name, const QString& rif, double family);
+
+// The report's ten fields: key and the name written into the template.
+reports::TemplateFieldNames AirfoilReportFields(const QString& N, const QString& title, const QString& leCaption,
+                                                const QString& teCaption, const QString& bestFitValues);
 
 // Families back to 0, the segment curves and the annotations gone.
 void CleanUpAirfoilRun(AirfoilRunContext& ctx);

@@ -91,6 +91,10 @@ airfoil::AirfoilRunSettings frmBladeEval::GatherRunSettings() const
     s.ampG = txtAmpG->text();
     s.wholeA = comboWholeProfileA->currentIndex();
     s.bfType = comboWholeProfileBFType->currentIndex();
+    s.wholeBFText = comboWholeProfileBF->currentText();
+    s.bfTypeText = comboWholeProfileBFType->currentText();
+    s.concaveLabel = AirfoilText(QStringLiteral("LIN01"), s.concaveLabel);
+    s.convexLabel = AirfoilText(QStringLiteral("LIN02"), s.convexLabel);
     s.showMCL = chkShowMCL->isChecked();
     s.showMaxDia = chkShowMaxDia->isChecked();
     s.showContactLine = chkShowContactLine->isChecked();
@@ -162,6 +166,12 @@ bool frmBladeEval::OKButton_Click()
         return refuse("Not valid value for LE percantage - between 0 and 100)!", platform::vbExclamation);
     if (!zoneOk(txtTELen->text()))
         return refuse("Not valid value for TE percantage - between 0 and 100)!", platform::vbExclamation);
+    // The amplifications are read once as expressions by the run: one that does not evaluate is
+    // refused here, before anything is recorded or run.
+    const auto ampOk = [](const QString& text) { return !modOthers::EvaluateExpression(text).isError(); };
+    if (!ampOk(txtAmpG->text()) || (chkLeadingEdge->isChecked() && !ampOk(txtAmpLE->text())) ||
+        (chkTrailingEdge->isChecked() && !ampOk(txtAmpTE->text())))
+        return refuse("Not valid value for the amplification!", platform::vbExclamation);
     if (core::MacroRecordingFlag)
         RecordAirfoilBlock();
     if (chkRecordOnly->isChecked()) {

@@ -6,6 +6,8 @@
 #include "AirfoilTest.h"
 
 #include "airfoil/AirfoilRun.h"
+#include "airfoil/AirfoilRunViews.h"
+#include "core/ProgramValues.h"
 #include "window/InsertDimValues.h"
 
 class AirfoilRunTest : public AirfoilTest {
@@ -21,7 +23,26 @@ protected:
             mainwindow::StoreDimension(d, source, at, Sax, value);
             return true;
         };
+        // A saved view is its name, whether axes are shown and their division, and the
+        // visible elements.
+        airfoil::SetRunViewSaver([this](const QString& name) {
+            QStringList shown;
+            for (int i = 1; i <= d.CountPSeq(); ++i)
+                if (const auto e = d.PeekPseq(i); e->Visible)
+                    shown << e->PSeqName;
+            savedViews << QStringLiteral("%1|%2|%3|%4")
+                              .arg(name)
+                              .arg(core::ShowAxis ? 1 : 0)
+                              .arg(core::AxisXDiv)
+                              .arg(shown.join(QLatin1Char(',')));
+        });
     }
+    void TearDown() override
+    {
+        airfoil::SetRunViewSaver({});
+        AirfoilTest::TearDown();
+    }
+    QStringList savedViews;
 
     // The row's actual value (W) of a dimension element; NaN when it is missing.
     double actualOf(const QString& name, int row = 1)

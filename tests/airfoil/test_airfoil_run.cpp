@@ -6,12 +6,15 @@
 #include "airfoil/AirfoilMacroReplay.h"
 #include "airfoil/AirfoilMeasure.h"
 #include "airfoil/AirfoilParameterTable.h"
+#include "airfoil/AirfoilRunStages.h"
 #include "airfoil/frmBladeEval.h"
 #include "engine/EngineReport.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 
 namespace {
 
@@ -32,9 +35,9 @@ protected:
         }, true);
     }
     // The rigid motion of the measured copy: turned about the origin, then shifted.
-    static void moved(double x, double y, double& mx, double& my)
+    static void moved(double x, double y, double& mx, double& my, double turn = kRunTurn)
     {
-        const double c = std::cos(kRunTurn * M_PI / 180), s = std::sin(kRunTurn * M_PI / 180);
+        const double c = std::cos(turn * M_PI / 180), s = std::sin(turn * M_PI / 180);
         mx = c * x - s * y + kRunShiftX;
         my = s * x + c * y + kRunShiftY;
     }
@@ -99,6 +102,234 @@ TEST_F(AirfoilRunEngineTest, MovedCopyMeasuresTheNominalsOfTheNominal)
     EXPECT_FALSE(core::MacroRunningFlag);
 }
 
+// The largest |deviation| of a comparison result; NaN when it is missing or empty.
+double runLargestDeviation(const plotwerk::Draw2D& store, const QString& name)
+{
+    const auto e = store.PeekPseqName(name);
+    if (!e || e->Count() == 0)
+        return std::nan("");
+    double worst = 0;
+    for (int k = 1; k <= e->Count(); ++k)
+        worst = std::max(worst, std::abs(e->Item(k).d));
+    return worst;
+}
+
+// The fit carries the moved copy back: its movement is the inverse motion (the shift negated,
+// the turn negated, read as it is also beyond 90 degrees), and the fitted copy lies on the
+// nominal, whole and side by side.
+TEST_F(AirfoilRunEngineTest, FitFindsTheInverseMotionAndTheProfileOnTheNominal)
+{
+    const curve::PointList pts = NacaSection::fromDigits(6409, 80).points(200);
+    addCurve("MEA120", static_cast<int>(pts.size()), [&](int k, double& x, double& y, double& z) {
+        moved(pts[k].x, pts[k].y, x, y, 120);
+        z = 0;
+    }, true);
+    for (const auto& [measured, turn] : {std::pair{"MEA", kRunTurn}, {"MEA120", 120.0}}) {
+        SCOPED_TRACE(measured);
+        frmBladeEval dlg;
+        prepare(dlg);
+        dlg.lstMea->setCurrentItem(dlg.lstMea->findItems(measured, Qt::MatchExactly).front());
+        dlg.comboWholeProfileBF->setCurrentIndex(1);
+        dlg.comboWholeProfileBFType->setCurrentIndex(0);
+        dlg.comboWholeProfileShow->setCurrentIndex(0);
+        const airfoil::AirfoilRunResult run = airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, nullptr);
+        ASSERT_TRUE(run.completed) << run.failure.toStdString();
+        EXPECT_EQ(run.bestFitValues, QStringLiteral("Bestfit : X:-0.300, Y:0.200, Rot:%1").arg(-turn, 0, 'f', 3));
+        EXPECT_TRUE(run.wholeProfileTitle.startsWith("Section NOM - Global Fit : "));
+        EXPECT_NEAR(actualOf("NOM_Best-fit_Data", 1), -kRunShiftX, 1e-4);
+        EXPECT_NEAR(actualOf("NOM_Best-fit_Data", 2), -kRunShiftY, 1e-4);
+        EXPECT_NEAR(actualOf("NOM_Best-fit_Data", 3), -turn, 1e-4);
+        EXPECT_EQ(d.PeekPseqName("NOM_Best-fit_Data")->Rif, QStringLiteral("_%1_forBF_BF").arg(measured));
+        EXPECT_LT(runLargestDeviation(d, "GlobalFull_NOM"), 1e-4);
+        EXPECT_LT(runLargestDeviation(d, "GlobalCV_NOM"), 1e-4);
+        EXPECT_LT(runLargestDeviation(d, "GlobalCC_NOM"), 1e-4);
+        EXPECT_LT(std::abs(actualOf("NOM_Convex_Form", 1)), 1e-4);
+        EXPECT_LT(std::abs(actualOf("NOM_Concav_Form", 1)), 1e-4);
+        // Mode 0: the full result is a copy of the whole one (the edge views then set its
+        // amplification), the whole one amplified by the window's 5.
+        EXPECT_EQ(d.PeekPseqName("GlobalFull_NOM")->Count(), d.PeekPseqName("Global_NOM")->Count());
+        EXPECT_EQ(d.PeekPseqName("Global_NOM")->Amp, 5);
+        // The three views, axes off (the window's axis mode 2), each with its result alone.
+        EXPECT_EQ(savedViews.mid(0, 3), (QStringList{"Global_NOM|0|10|Global_NOM", "GlobalCV_NOM|0|10|GlobalCV_NOM",
+                                           "GlobalCC_NOM|0|10|GlobalCC_NOM"}));
+        EXPECT_TRUE(core::ShowAxis) << "the window's axes come back";
+        EXPECT_EQ(main.recalledViews.back(), "Global_NOM");
+        savedViews.clear();
+    }
+}
+
+// No fit: a stretch of the convex side pushed out by 0.05 shows in the convex form only.
+TEST_F(AirfoilRunEngineTest, PushedOutConvexStretchWithoutFit)
+{
+    const curve::PointList pts = NacaSection::fromDigits(6409, 80).points(200);
+    constexpr double kPush = 0.05;
+    addCurve("BUMP", static_cast<int>(pts.size()), [&](int k, double& x, double& y, double& z) {
+        x = pts[k].x, y = pts[k].y, z = 0;
+        if (k >= 60 && k <= 100) {   // the middle of the upper (convex) side, outward normal
+            const double tx = pts[k + 1].x - pts[k - 1].x, ty = pts[k + 1].y - pts[k - 1].y;
+            const double len = std::hypot(tx, ty);
+            x += kPush * ty / len;
+            y -= kPush * tx / len;
+        }
+    }, true);
+    frmBladeEval dlg;
+    prepare(dlg);
+    dlg.lstMea->setCurrentItem(dlg.lstMea->findItems("BUMP", Qt::MatchExactly).front());
+    dlg.comboWholeProfileBF->setCurrentIndex(0);
+    dlg.txtAmpG->setText("2*3");
+    const airfoil::AirfoilRunResult run = airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, nullptr);
+    ASSERT_TRUE(run.completed) << run.failure.toStdString();
+    EXPECT_EQ(run.wholeProfileTitle, "Section NOM - Global Fit : No Fit / Error Amp : 2*3x");
+    EXPECT_EQ(run.bestFitValues, "");
+    EXPECT_NEAR(runLargestDeviation(d, "GlobalCV_NOM"), kPush, 1e-4);
+    EXPECT_NEAR(std::abs(actualOf("NOM_Convex_Form", 1)), kPush, 1e-4) << "form range";
+    EXPECT_LT(runLargestDeviation(d, "GlobalCC_NOM"), 1e-6);
+    for (int row : {1, 3, 4})
+        EXPECT_LT(std::abs(actualOf("NOM_Concav_Form", row)), 1e-6) << row;
+    for (int row : {1, 2, 3})
+        EXPECT_EQ(actualOf("NOM_Best-fit_Data", row), 0) << "no fit moves nothing";
+    EXPECT_EQ(d.PeekPseqName("Global_NOM")->Amp, 6) << "the amplification is an expression";
+
+    // A negative amplification shows the results at its absolute value without deviations;
+    // the title keeps the text as typed.
+    dlg.txtAmpG->setText("-5");
+    ASSERT_TRUE(dlg.OKButton_Click()) << engine::LastFailure().toStdString();
+    for (const char* name : {"Global_NOM", "GlobalCV_NOM", "GlobalCC_NOM"}) {
+        const auto e = d.PeekPseqName(name);
+        EXPECT_EQ(e->Amp, 5) << name;
+        EXPECT_FALSE(e->ShowDev) << name;
+        EXPECT_FALSE(e->HighlightOut) << name;
+    }
+}
+
+// A 3 mm step on the concave side is beyond the comparison's nominal tolerance of 2: its points
+// are left out of the side result and the progress says how many.
+TEST_F(AirfoilRunEngineTest, StepBeyondTheToleranceIsLeftOutAndCounted)
+{
+    const curve::PointList pts = NacaSection::fromDigits(6409, 80).points(200);
+    addCurve("STEP", static_cast<int>(pts.size()), [&](int k, double& x, double& y, double& z) {
+        x = pts[k].x, y = pts[k].y, z = 0;
+        if (k >= 250 && k <= 290)   // the middle of the lower (concave) side, pushed outward
+            y -= 3;
+    }, true);
+    frmBladeEval dlg;
+    prepare(dlg);
+    dlg.lstMea->setCurrentItem(dlg.lstMea->findItems("STEP", Qt::MatchExactly).front());
+    dlg.comboWholeProfileBF->setCurrentIndex(0);
+    KeptView view(*this);
+    ASSERT_TRUE(airfoil::RunAirfoilStages(dlg.GatherRunSettings(), true, &view).completed);
+    const QStringList counted = view.lines.filter(QRegularExpression("^ GlobalCC_NOM: \\d+ points left out$"));
+    ASSERT_EQ(counted.size(), 1) << view.lines.join("\n").toStdString();
+    const int left = counted.front().section(' ', 2, 2).toInt();
+    EXPECT_GE(left, 30);
+    EXPECT_LE(left, 41);
+    EXPECT_LT(runLargestDeviation(d, "GlobalCC_NOM"), 2.0) << "what is left is within the tolerance";
+    EXPECT_TRUE(view.lines.filter("GlobalCV_NOM:").isEmpty()) << "the convex side lost nothing";
+}
+
+// The nose zone of the measured section moved by 0.02 along the chord: without a local fit the
+// LE comparison shows the move, with it the edge fits back and its form is near 0.
+TEST_F(AirfoilRunEngineTest, LocalEdgeFitTakesOutAMovedNose)
+{
+    const curve::PointList pts = NacaSection::fromDigits(6409, 80).points(200);
+    constexpr double kNoseMove = 0.02;
+    addCurve("NOSE", static_cast<int>(pts.size()), [&](int k, double& x, double& y, double& z) {
+        x = pts[k].x < 6 ? pts[k].x - kNoseMove : pts[k].x;
+        y = pts[k].y, z = 0;
+    }, true);
+    frmBladeEval dlg;
+    prepare(dlg);
+    dlg.lstMea->setCurrentItem(dlg.lstMea->findItems("NOSE", Qt::MatchExactly).front());
+    dlg.comboWholeProfileBF->setCurrentIndex(0);
+    dlg.txtAmpLE->setText("2*5");
+    dlg.txtAmpTE->setText("10");
+    for (int fit : {0, 1}) {
+        SCOPED_TRACE(fit);
+        dlg.comboLeadingEdge->setCurrentIndex(fit);
+        const airfoil::AirfoilRunResult run = airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, nullptr);
+        ASSERT_TRUE(run.completed) << run.failure.toStdString();
+        if (fit == 0) {
+            EXPECT_NEAR(runLargestDeviation(d, "LE_NOM"), kNoseMove, 1e-3);
+            EXPECT_EQ(run.leCaption, "LE Local Fit : No Fit / Error Amp : 2*5x");
+            EXPECT_EQ(d.PeekPseqName("GlobalFull_NOM")->Amp, 10) << "the edge view shows the whole profile";
+        } else {
+            EXPECT_LT(runLargestDeviation(d, "LE_NOM"), 1e-3);
+            EXPECT_LT(std::abs(actualOf("NOM_LE_Form", 1)), 1e-3);
+            EXPECT_EQ(run.leCaption, "LE Local Fit : Yes / Error Amp : 2*5x");
+            EXPECT_EQ(d.PeekPseqName("LE_NOM")->Amp, 10);
+        }
+        EXPECT_LT(runLargestDeviation(d, "TE_NOM"), 1e-6) << "the trailing edge did not move";
+        EXPECT_EQ(savedViews.mid(3, 2), (QStringList{"LE_NOM|0|10|" + QString(fit ? "LE_NOM" : "GlobalFull_NOM"),
+                                                  "TE_NOM|0|10|GlobalFull_NOM"}));
+        savedViews.clear();
+    }
+}
+
+// A square of side 50 drawn with 100 points from the origin, counter-clockwise: perimeter 200.
+void runSquarePoint(int k, double& x, double& y)
+{
+    const int side = k / 25, at = k % 25;
+    const double t = 2.0 * at;
+    const double xs[] = {t, 50, 50 - t, 0}, ys[] = {0, t, 50, 50 - t};
+    x = xs[side], y = ys[side];
+}
+
+// The developed graph worked out by hand: half the perimeter over the point count is the step,
+// markers stand one step beyond the point of their index, labels 0.04 perimeters below. With
+// points left out of the comparison the markers follow the nominal's edge points.
+TEST_F(AirfoilRunEngineTest, LinearGraphDevelopsTheComparison)
+{
+    addCurve("SQ", 100, [](int k, double& x, double& y, double& z) { runSquarePoint(k, x, y), z = 0; }, true);
+    struct Case {
+        const char* what;
+        int leftFrom, leftTo;   // 1-based nominal points the comparison lacks (none: 0, -1)
+        double step;
+        int le, te;             // the comparison's indexes of nominal points 37 and 84
+    } const cases[] = {
+        {"all points", 0, -1, 1.0, 37, 84},
+        {"ten left out on the first side", 11, 20, 100.0 / 90, 27, 74},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> kept;
+        for (int k = 1; k <= 100; ++k)
+            if (k < c.leftFrom || k > c.leftTo)
+                kept.push_back(k - 1);
+        addCurve("GlobalFull_SQ", static_cast<int>(kept.size()), [&](int k, double& x, double& y, double& z) {
+            runSquarePoint(kept[static_cast<size_t>(k)], x, y), z = 0;
+        }, true);
+        airfoil::AirfoilRunSettings s;
+        s.N = "SQ";
+        airfoil::AirfoilRunContext ctx{s};
+        ctx.nominalLEIndex = 37, ctx.nominalTEIndex = 84;
+        ctx.ampG = -5;
+        airfoil::BuildLinearGraph(ctx);
+        const auto graph = d.PeekPseqName("GlobalLinear_SQ");
+        ASSERT_TRUE(graph);
+        ASSERT_EQ(graph->Count(), static_cast<int>(kept.size()));
+        for (int k : {1, 2, graph->Count()}) {
+            EXPECT_NEAR(graph->Item(k).x, (k - 1) * c.step, 1e-9) << k;
+            EXPECT_EQ(graph->Item(k).y, 0);
+            EXPECT_EQ(graph->Item(k).V, 1);
+        }
+        EXPECT_EQ(graph->Amp, -15) << "three times the amplification, sign kept";
+        EXPECT_FALSE(graph->ShowDev || graph->Closed);
+        EXPECT_NEAR(d.PeekPseqName("LE_LIN")->x, c.step * c.le, 1e-9);
+        EXPECT_NEAR(d.PeekPseqName("TE_LIN")->x, c.step * c.te, 1e-9);
+        EXPECT_EQ(d.PeekPseqName("LE_LIN")->V, 1);
+        EXPECT_NEAR(d.PeekPseqName("CC_TXT")->x, c.step * (c.le + c.te) * 0.5, 1e-9);
+        EXPECT_EQ(d.PeekPseqName("CV_TXT")->x, 0);
+        for (const char* label : {"CC_TXT", "CV_TXT", "LE_TXT", "TE_TXT"}) {
+            EXPECT_NEAR(d.PeekPseqName(label)->y, -8, 1e-9) << label;
+            EXPECT_EQ(d.PeekPseqName(label)->w, 1) << label;
+        }
+        EXPECT_EQ(d.PeekPseqName("LE_TXT")->Rif, "LE");
+        ASSERT_FALSE(savedViews.isEmpty());
+        EXPECT_TRUE(savedViews.back().startsWith("GlobalLinear_SQ|0|")) << savedViews.back().toStdString();
+        EXPECT_TRUE(core::ShowAxis);
+    }
+}
+
 TEST_F(AirfoilRunEngineTest, FamiliesDuringTheRunAndWhatASecondRunReplaces)
 {
     frmBladeEval dlg;
@@ -106,9 +337,13 @@ TEST_F(AirfoilRunEngineTest, FamiliesDuringTheRunAndWhatASecondRunReplaces)
     KeptView view(*this);
     view.nominal = "NOM";
     ASSERT_TRUE(airfoil::RunAirfoilStages(dlg.GatherRunSettings(), true, &view).completed);
-    EXPECT_EQ(view.familiesAtCleanUp.size(), 11) << view.lines.join("\n").toStdString();
+    // Eleven parameter dimensions and the best-fit record carry 9, the side forms 8 and 7.
+    // Eleven parameter dimensions and the best-fit record carry 9, the side forms 8 and 7, the
+    // edge forms 6 (LE) and 5 (TE).
+    EXPECT_EQ(view.familiesAtCleanUp.size(), 16) << view.lines.join("\n").toStdString();
+    const QStringList forms{"NOM_Concav_Form=7", "NOM_Convex_Form=8", "NOM_LE_Form=6", "NOM_TE_Form=5"};
     for (const QString& f : view.familiesAtCleanUp)
-        EXPECT_TRUE(f.endsWith("=9")) << f.toStdString();
+        EXPECT_TRUE(f.endsWith("=9") || forms.contains(f)) << f.toStdString();
     EXPECT_EQ(view.frames, (QList<bool>{true, false}));
     EXPECT_EQ(view.lines.front(), " Nominals airfoil calculaton...");
     EXPECT_EQ(view.lines.back(), " End!");
@@ -122,7 +357,7 @@ TEST_F(AirfoilRunEngineTest, FamiliesDuringTheRunAndWhatASecondRunReplaces)
     ASSERT_TRUE(airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, &view).completed);
     EXPECT_EQ(actualOf("NOM Maximum Diameter"), 123);
     EXPECT_EQ(d.PeekPseqName("NOM_Chord")->Item(1).y, 42);
-    EXPECT_TRUE(view.lines.isEmpty()) << "no log";
+    EXPECT_TRUE(view.lines.isEmpty()) << "no log: " << view.lines.join("\n").toStdString();
     EXPECT_EQ(d.PeekPseqName("NOM Maximum Diameter")->C, 0);
 }
 
@@ -189,6 +424,17 @@ TEST_F(AirfoilRunEngineTest, RecordOnlyRunsNothingAndChecksComeFirst)
         {"LE no expression", "x+", "5", "Not valid value for LE percantage - between 0 and 100)!"},
         {"TE empty", "5", "", "Not valid value for TE percantage - between 0 and 100)!"},
     };
+    const struct AmpCase {
+        QLineEdit* field;
+        const char* text;
+    } ampCases[] = {{dlg.txtAmpG, "5+"}, {dlg.txtAmpLE, ""}, {dlg.txtAmpTE, "x*"}};
+    for (const AmpCase& c : ampCases) {
+        const QString was = c.field->text();
+        c.field->setText(c.text);
+        EXPECT_FALSE(dlg.OKButton_Click()) << c.text;
+        EXPECT_EQ(boxes.lastPrompt(), "Not valid value for the amplification!") << c.text;
+        c.field->setText(was);
+    }
     dlg.chkRecordOnly->setChecked(false);
     for (const Case& c : cases) {
         dlg.txtLELen->setText(c.le);

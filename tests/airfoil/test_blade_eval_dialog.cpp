@@ -183,7 +183,7 @@ TEST(BladeEvalLanguageTable, HoldsEveryKeyTheWindowAsksFor)
         asked << m.next().captured(1);
     EXPECT_GT(asked.size(), 30) << "the scan found the window's captions";
     // The edge pages' keys, the numbered list items and the parameter captions.
-    asked << QStringLiteral("TE02") << QStringLiteral("TF02");
+    asked << QStringLiteral("TE02") << QStringLiteral("TF02") << QStringLiteral("LIN01") << QStringLiteral("LIN02");
     const std::pair<const char*, int> numbered[] = {{"GSH", 3}, {"GBF", 5}, {"GBFT", 3}, {"TFBF", 2}, {"AL", 3}, {"APL", 14}};
     for (const auto& [base, count] : numbered)
         for (int k = 1; k <= count; ++k)
