@@ -154,6 +154,21 @@ void frmSCRCOMPMain::clearShown()
     Text1->clear();
 }
 
+void frmSCRCOMPMain::showListAfresh()
+{
+    rereadList();
+    clearShown();
+    EnableRotorButtons(File1->currentRow());
+}
+
+void frmSCRCOMPMain::runEditor()
+{
+    if (showEditor)
+        showEditor(*this);
+    else
+        platform::MsgBox(QStringLiteral("The rotor editor is not available in this version."), platform::vbInformation);
+}
+
 void frmSCRCOMPMain::File1_Click()
 {
     const QString name = selectedName();
@@ -245,11 +260,8 @@ QString frmSCRCOMPMain::RotorSummary() const
 void frmSCRCOMPMain::cmdNew_Click()
 {
     EditName.clear();
-    if (showEditor)
-        showEditor(*this);
-    rereadList();
-    clearShown();
-    EnableRotorButtons(File1->currentRow());
+    runEditor();
+    showListAfresh();
 }
 
 void frmSCRCOMPMain::cmdEdit_Click()
@@ -258,8 +270,7 @@ void frmSCRCOMPMain::cmdEdit_Click()
     if (name.isEmpty())
         return;
     EditName = name;
-    if (showEditor)
-        showEditor(*this);
+    runEditor();
     rereadList();
     if (modOthers::SelectFileInListBox(*File1, EditName))
         File1_Click();
@@ -275,9 +286,7 @@ void frmSCRCOMPMain::cmdDelete_Click()
         return;
     if (!QFile::remove(folder_ + name))
         platform::MsgBox(QStringLiteral("%1 could not be deleted.").arg(name), platform::vbExclamation);
-    rereadList();
-    clearShown();
-    EnableRotorButtons(File1->currentRow());
+    showListAfresh();
 }
 
 void frmSCRCOMPMain::cmdCopy_Click()
@@ -311,9 +320,7 @@ void frmSCRCOMPMain::cmdCopy_Click()
         return;
     }
     Scrcomp = copy;
-    rereadList();
-    clearShown();
-    EnableRotorButtons(File1->currentRow());
+    showListAfresh();
 }
 
 void frmSCRCOMPMain::Command2_Click()

@@ -70,6 +70,9 @@ public:
 private:
     void rereadList();
     void clearShown();
+    // The list read again, nothing shown, the buttons following the list.
+    void showListAfresh();
+    void runEditor();
     QString selectedName() const;
     QString folder_;
 };
