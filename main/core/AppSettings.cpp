@@ -193,6 +193,8 @@ bool StoreSettings(const core::AppSettingsRecord& settings, const QString& secti
         QString text;
         if (k.i)
             text = QString::number(settings.*k.i);
+        else if (k.d && k.rule == Rule::Expression)
+            text = numtext::NumberText(settings.*k.d);   // expressions read "." in every locale
         else if (k.d)
             text = numtext::FileToUser(numtext::NumberText(settings.*k.d));
         else

@@ -86,7 +86,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuFileOpen", "mnuImportDXF", "mnuImportSpecialPivora", "mnuImportSpecialMTC",
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR",
                             "mnuCurveGenSpecialInvolute", "mnuUtilsGearManual",
-                            "mnuUtilsRunout", "mnuUtilsPitch", "mnuUtilsPitchLinear",
+                            "mnuUtilsRunout", "mnuUtilsPitch", "mnuUtilsPitchLinear", "mnuMeasureSCRCOMP",
                             "mnuConstructTeoPNT", "mnuTransformCurveShift", "mnuCurveGenCIR", "mnuCurveGenPar",
                             "mnuCurveFenSpecialSpiral", "mnuCurveGenSpecialRoder",
                             "mnuFileExportPCL", "mnuFileExportXSTAT11", "mnuFileExportFLR", "mnuFileExportQDAS",

@@ -82,7 +82,8 @@ TEST(LanguageTable, TheProgramsTableHoldsEveryCaptionKeyWithItsDesignText)
 }
 
 // Every key the program's sources ask the table for, with or without a text of their own to
-// fall back on, is in the table: a caption or message never depends on the fallback.
+// fall back on, is in the table: a caption or message never depends on the fallback. The
+// rotor windows ask their own table "c2.csv" (the main table only through KeyText).
 TEST(LanguageTable, HoldsEveryKeyTheProgramAsksFor)
 {
     const QString sources = testData(QStringLiteral("../../main"));
@@ -90,10 +91,12 @@ TEST(LanguageTable, HoldsEveryKeyTheProgramAsksFor)
         GTEST_SKIP() << "sources not found";
     platform::LexLang dl;
     ASSERT_TRUE(dl.LoadTable(programFile("c1.csv"), 1));
+    platform::LexLang rotorTable;
+    ASSERT_TRUE(rotorTable.LoadTable(programFile("c2.csv"), 1));
     const QString key = QStringLiteral("([A-Z][A-Z0-9_]*[0-9][A-Z0-9_]*)");
     const QRegularExpression asked[] = {
         // GetText("K") and the helpers that take a key and the text to fall back on
-        QRegularExpression(QStringLiteral(R"(\b(?:GetText|KeyText|KeyTextWithName|refuse|text)\(\s*(?:QStringLiteral\()?")")
+        QRegularExpression(QStringLiteral(R"(\b(?:GetText|KeyText|KeyTextWithName|refuse|text|RotorText)\(\s*(?:QStringLiteral\()?")")
                            + key + QLatin1Char('"')),
         // {key, fallback} pairs
         QRegularExpression(QStringLiteral(R"(\{\s*QStringLiteral\(")") + key
@@ -109,11 +112,15 @@ TEST(LanguageTable, HoldsEveryKeyTheProgramAsksFor)
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
         const QString text = QString::fromUtf8(f.readAll());
+        const bool rotorWindow = path.contains(QStringLiteral("/main/rotor/"));
         for (const QRegularExpression& re : asked)
             for (auto m = re.globalMatch(text); m.hasNext();) {
-                const QString k = m.next().captured(1);
+                const QRegularExpressionMatch found = m.next();
+                const QString k = found.captured(1);
+                const platform::LexLang& table =
+                    rotorWindow && !found.captured(0).startsWith(QStringLiteral("KeyText")) ? rotorTable : dl;
                 ++seen;
-                if (!dl.HasText(k) && !reported.contains(k)) {
+                if (!table.HasText(k) && !reported.contains(k)) {
                     reported << k;
                     missing << k + QStringLiteral(" (") + QFileInfo(path).fileName() + QLatin1Char(')');
                 }

@@ -1,0 +1,20 @@
+#pragma once
+// The rotor folder "SCRCOMP" below the program folder: its rotor files (files without an
+// extension), names found without regard to case, and the checks of a name typed for a copy.
+#include <QString>
+#include <QStringList>
+
+namespace rotor {
+
+// The program folder's "SCRCOMP/" (created when missing).
+QString RotorFolder();
+// Names of the files without an extension, sorted without regard to case.
+QStringList ListRotorFiles(const QString& folder);
+// The path of the rotor file whose name equals `name` without regard to case; the folder
+// plus `name` when none does (a new file).
+QString RotorFilePath(const QString& folder, const QString& name);
+// Why a name cannot be a rotor file name (empty when it can): "/", "\", "..", a control
+// character, or a leading or trailing blank are refused.
+QString RotorNameProblem(const QString& name);
+
+} // namespace rotor
