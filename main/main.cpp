@@ -2,7 +2,7 @@
 #include "airfoil/AirfoilMacroReplay.h"
 #include "airfoil/AirfoilRunViews.h"
 #include "autoconstruct/AutoConstructMacroReplay.h"
-#include "blade/BladeMacroReplay.h"
+#include "profile/BladeMacroReplay.h"
 #include "curveops/CurveOpsMacroReplay.h"
 #include "derived/DerivedMacroReplay.h"
 #include "dimensions/DimensionMacro.h"

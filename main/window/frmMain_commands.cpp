@@ -6,9 +6,9 @@
 
 #include "airfoil/frmBladeEval.h"
 #include "airfoil/frmMeanLine.h"
-#include "blade/frmBladeAssignTols.h"
-#include "blade/frmBladeClean.h"
-#include "blade/frmBladeEdgeThck.h"
+#include "profile/frmBladeAssignTols.h"
+#include "profile/frmBladeClean.h"
+#include "profile/frmBladeEdgeThck.h"
 #include "autoconstruct/frmAutoConstruct.h"
 #include "autoconstruct/frmAutoCenter.h"
 #include "autoconstruct/frmAutoCenterPattern.h"

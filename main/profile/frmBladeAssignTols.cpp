@@ -1,8 +1,8 @@
-#include "blade/frmBladeAssignTols.h"
+#include "profile/frmBladeAssignTols.h"
 
 #include "airfoil/MeanLine.h"
-#include "blade/BladeSectionList.h"
-#include "blade/BladeTolerances.h"
+#include "profile/BladeSectionList.h"
+#include "profile/BladeTolerances.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/SectionPreview.h"

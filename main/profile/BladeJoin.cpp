@@ -1,7 +1,7 @@
-#include "blade/BladeJoin.h"
+#include "profile/BladeJoin.h"
 
 #include "airfoil/AirfoilGeometry.h"
-#include "blade/BladePlane.h"
+#include "profile/BladePlane.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"

@@ -1,8 +1,8 @@
-#include "blade/frmBladeEdgeThck.h"
+#include "profile/frmBladeEdgeThck.h"
 
 #include "airfoil/MeanLine.h"
-#include "blade/BladeSectionList.h"
-#include "blade/EdgeThickness.h"
+#include "profile/BladeSectionList.h"
+#include "profile/EdgeThickness.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"

@@ -1,4 +1,4 @@
-#include "blade/BladeSectionList.h"
+#include "profile/BladeSectionList.h"
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"

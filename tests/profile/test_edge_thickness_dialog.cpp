@@ -4,8 +4,8 @@
 #include "BladeTest.h"
 
 #include "airfoil/AirfoilMacroReplay.h"
-#include "blade/BladeMacroReplay.h"
-#include "blade/frmBladeEdgeThck.h"
+#include "profile/BladeMacroReplay.h"
+#include "profile/frmBladeEdgeThck.h"
 #include "core/clsMacro.h"
 #include "engine/EngineReport.h"
 

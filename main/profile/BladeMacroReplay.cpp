@@ -1,8 +1,8 @@
-#include "blade/BladeMacroReplay.h"
+#include "profile/BladeMacroReplay.h"
 
 #include "airfoil/AirfoilMacroReplay.h"
-#include "blade/BladeJoin.h"
-#include "blade/EdgeThickness.h"
+#include "profile/BladeJoin.h"
+#include "profile/EdgeThickness.h"
 #include "engine/EngineReport.h"
 
 namespace blade {

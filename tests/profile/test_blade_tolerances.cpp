@@ -3,8 +3,8 @@
 // zone sizes and failed runs that change nothing; the dialog's loop.
 #include "BladeTest.h"
 
-#include "blade/BladeTolerances.h"
-#include "blade/frmBladeAssignTols.h"
+#include "profile/BladeTolerances.h"
+#include "profile/frmBladeAssignTols.h"
 #include "engine/EngineReport.h"
 
 #include <QComboBox>

@@ -1,9 +1,9 @@
-#include "blade/EdgeThickness.h"
+#include "profile/EdgeThickness.h"
 
 #include "airfoil/AirfoilGeometry.h"
 #include "airfoil/AirfoilMeasure.h"
 #include "airfoil/MeanLine.h"
-#include "blade/BladePlane.h"
+#include "profile/BladePlane.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"

@@ -1,4 +1,4 @@
-#include "blade/BladeTolerances.h"
+#include "profile/BladeTolerances.h"
 
 #include "airfoil/MeanLine.h"
 #include "core/ExpressionEval.h"

@@ -3,9 +3,9 @@
 // dialog's blocks and their replay.
 #include "BladeTest.h"
 
-#include "blade/BladeJoin.h"
-#include "blade/BladeMacroReplay.h"
-#include "blade/frmBladeClean.h"
+#include "profile/BladeJoin.h"
+#include "profile/BladeMacroReplay.h"
+#include "profile/frmBladeClean.h"
 #include "core/clsMacro.h"
 #include "engine/EngineReport.h"
 

@@ -3,8 +3,8 @@
 // it refuses without making anything.
 #include "BladeTest.h"
 
-#include "blade/BladeMacroReplay.h"
-#include "blade/EdgeThickness.h"
+#include "profile/BladeMacroReplay.h"
+#include "profile/EdgeThickness.h"
 #include "core/clsMacro.h"
 #include "engine/EngineReport.h"
 

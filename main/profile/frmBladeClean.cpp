@@ -1,6 +1,6 @@
-#include "blade/frmBladeClean.h"
+#include "profile/frmBladeClean.h"
 
-#include "blade/BladeJoin.h"
+#include "profile/BladeJoin.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/SectionPreview.h"
