@@ -24,8 +24,9 @@ ReplayOutcome ReplayEngineBlock(const std::vector<clsCommand>& block);
 // around it ignored; nullptr when there is none.
 const clsCommand* BlockLine(const std::vector<clsCommand>& block, const char* keyword);
 
-// How every replay reads a recorded value (core/RecordedValues.h), reporting (ReportFailure)
-// a text that is not what the line needs, with the command's name; false then.
+// How every replay reads a recorded value: the macro readers of engine/ReplayValues.h, which
+// report a text that is not what the line needs and mark that line as the one the run stops
+// at; false then.
 bool ReplayNumber(const clsCommand& line, const QString& text, double& value);
 bool ReplayInt(const clsCommand& line, const QString& text, int& value);
 bool ReplayBool(const clsCommand& line, const QString& text, bool& value);

@@ -5,39 +5,36 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 
 namespace engine {
-namespace {
 
-// Stores what `read` gives for the text, or reports that the line holds no `what` there.
-template <typename Value, typename Read>
-bool replayRead(const clsCommand& line, const QString& text, Value& value, Read read, const char* what)
-{
-    const auto v = read(text);
-    if (v) {
-        value = *v;
-        return true;
-    }
-    ReportFailure(QStringLiteral("The macro line \"%1 %2\" holds \"%3\" where %4 belongs.")
-                      .arg(line.CommandName.trimmed(), line.Arg1.trimmed(), text, QLatin1String(what)));
-    return false;
-}
-
-} // namespace
-
+// The numbers go through the macro readers, which name the macro line that does not read.
 bool ReplayNumber(const clsCommand& line, const QString& text, double& value)
 {
-    return replayRead(line, text, value, core::RecordedNumber, "a number");
+    const std::optional<double> v = macro::RecordedNumberAt(line, text);
+    if (v)
+        value = *v;
+    return v.has_value();
 }
 
 bool ReplayInt(const clsCommand& line, const QString& text, int& value)
 {
-    return replayRead(line, text, value, core::RecordedInt, "a whole number");
+    const std::optional<qint32> v = macro::RecordedIntAt(line, text);
+    if (v)
+        value = *v;
+    return v.has_value();
 }
 
 bool ReplayBool(const clsCommand& line, const QString& text, bool& value)
 {
-    return replayRead(line, text, value, core::RecordedBool, "0 or 1");
+    const std::optional<bool> v = core::RecordedBool(text);
+    if (v)
+        value = *v;
+    else
+        macro::ReportLineFailure(line, QStringLiteral("The macro line \"%1 %2\" holds \"%3\" where 0 or 1 belongs.")
+                                           .arg(line.CommandName.trimmed(), line.Arg1.trimmed(), text));
+    return v.has_value();
 }
 
 bool ReplayCurrent(const QString& name)
