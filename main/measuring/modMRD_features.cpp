@@ -362,17 +362,7 @@ bool ImportScanByName(const QString& name, int pointType, const QString& alignme
 
 QString GetFreeCurveName()
 {
-    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
-    const QString current = d.CurrentObject() ? d.GetPSeqName() : QString();
-    QString candidate;
-    for (int n = 1;; ++n) {
-        candidate = core::NameBaseCRV + QLatin1Char('_') + QString::number(n);
-        if (!d.HasPseqName(candidate))
-            break;
-    }
-    if (!current.isEmpty())
-        d.LoadPseqName(current);
-    return candidate;
+    return modOthers::ProposeName(core::mainWindow()->Draw2D1(), core::NameBaseCRV);
 }
 
 void ImportSelectedPoints(const FeatureListControl& list, int pointType)
