@@ -11,7 +11,8 @@ namespace blade {
 
 // The document's "CRV" elements in store order; the store's current element is selected and current.
 void FillSectionList(QListWidget& list);
-// The selected sections copied into the preview and drawn.
-void RefreshSectionPreview(plotwerk::Draw2D& preview, const QListWidget& list);
+// The selected sections copied into the preview and drawn, the fitted window scaled by `widen`;
+// true when sections were drawn.
+bool RefreshSectionPreview(plotwerk::Draw2D& preview, const QListWidget& list, double widen = 1);
 
 } // namespace blade

@@ -2,6 +2,7 @@
 
 #include "airfoil/MeanLine.h"
 #include "profile/BladeSectionList.h"
+#include "profile/BladeTolPictures.h"
 #include "profile/BladeTolerances.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -81,6 +82,11 @@ frmBladeAssignTols::frmBladeAssignTols(QWidget* parent) : QDialog(parent)
     txtTEPerc->setAlignment(Qt::AlignCenter);
     txtTEPerc->setGeometry(assignTolsTwips(3360, 840, 975, 285));
 
+    Image1 = new QLabel(this);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    Image1->setGeometry(assignTolsTwips(2880, 4560, 1815, 1335));
+
     CancelButton = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Cancel")), this);
     CancelButton->setGeometry(assignTolsTwips(4920, 6000, 1215, 375));
     OKButton = new QPushButton(QStringLiteral("OK"), this);
@@ -120,6 +126,7 @@ void frmBladeAssignTols::comboType_Click()
     if (kind >= 0 && kind < 2)
         frmType[kind]->setTitle(comboType->currentText());
     Frame2->setVisible(kind != 0);
+    Image1->setPixmap(blade::BladeTolerancePicture(4001 + kind));
 }
 
 void frmBladeAssignTols::RefreshPreview() { blade::RefreshSectionPreview(*Draw2D1, *objList); }
