@@ -1,6 +1,8 @@
 #pragma once
-// What the blade tool dialogs with one section list share: the list of the document's curves
-// with the current element preselected, and the preview of the selected ones.
+// What the blade tool dialogs share: places in twips, the list of the document's curves with
+// the current element preselected, and the preview of the selected ones.
+#include <QRect>
+
 class QListWidget;
 
 namespace plotwerk {
@@ -8,6 +10,12 @@ class Draw2D;
 }
 
 namespace blade {
+
+// A place given in twips as a widget rectangle (15 twips to a pixel).
+inline QRect BladeDialogTwips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
 
 // The document's "CRV" elements in store order; the store's current element is selected and current.
 void FillSectionList(QListWidget& list);

@@ -21,17 +21,11 @@
 
 namespace {
 
-// Places in twips as the layout gives them; 15 twips to a pixel.
-QRect pathGenTwips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QLineEdit* pathGenField(QWidget* parent, const char* text, int left, int top)
 {
     auto* field = new QLineEdit(QString::fromLatin1(text), parent);
     field->setAlignment(Qt::AlignRight);
-    field->setGeometry(pathGenTwips(left, top, 975, 285));
+    field->setGeometry(blade::BladeDialogTwips(left, top, 975, 285));
     core::AttachExpressionBuilder(field);
     return field;
 }
@@ -58,46 +52,46 @@ frmBladePathGen::frmBladePathGen(QWidget* parent) : QDialog(parent)
     using engine::KeyText;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(KeyText(QStringLiteral("GENBLADE"), QStringLiteral("Dialog Caption")));
-    setFixedSize(pathGenTwips(0, 0, 7560, 5520).size());
+    setFixedSize(blade::BladeDialogTwips(0, 0, 7560, 5520).size());
 
     objList = new QListWidget(this);
     objList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    objList->setGeometry(pathGenTwips(240, 240, 2415, 2655));
+    objList->setGeometry(blade::BladeDialogTwips(240, 240, 2415, 2655));
     Draw2D1 = new plotwerk::Draw2D(this);
-    Draw2D1->setGeometry(pathGenTwips(240, 3000, 2415, 2175));
+    Draw2D1->setGeometry(blade::BladeDialogTwips(240, 3000, 2415, 2175));
 
     labSide = new QLabel(KeyText(QStringLiteral("GENBLADE01"), QStringLiteral("Side")), this);
-    labSide->setGeometry(pathGenTwips(2880, 240, 1335, 255));
+    labSide->setGeometry(blade::BladeDialogTwips(2880, 240, 1335, 255));
     comboSide = new QComboBox(this);
-    comboSide->setGeometry(pathGenTwips(4320, 240, 1455, 315));
+    comboSide->setGeometry(blade::BladeDialogTwips(4320, 240, 1455, 315));
     labEdgeP = new QLabel(KeyText(QStringLiteral("GENBLADE03"), QStringLiteral("Edge")), this);
-    labEdgeP->setGeometry(pathGenTwips(4320, 840, 975, 255));
+    labEdgeP->setGeometry(blade::BladeDialogTwips(4320, 840, 975, 255));
     labSideP = new QLabel(KeyText(QStringLiteral("GENBLADE02"), QStringLiteral("Side")), this);
-    labSideP->setGeometry(pathGenTwips(5400, 840, 975, 255));
+    labSideP->setGeometry(blade::BladeDialogTwips(5400, 840, 975, 255));
     labSpeed = new QLabel(KeyText(QStringLiteral("GENBLADE04"), QStringLiteral("Speed")), this);
-    labSpeed->setGeometry(pathGenTwips(2880, 1200, 1335, 255));
+    labSpeed->setGeometry(blade::BladeDialogTwips(2880, 1200, 1335, 255));
     txtEdgeSpeed = pathGenField(this, "2", 4320, 1200);
     txtSideSpeed = pathGenField(this, "10", 5400, 1200);
     labDensity = new QLabel(KeyText(QStringLiteral("GENBLADE05"), QStringLiteral("Density")), this);
-    labDensity->setGeometry(pathGenTwips(2880, 1620, 1335, 255));
+    labDensity->setGeometry(blade::BladeDialogTwips(2880, 1620, 1335, 255));
     txtEdgeDensity = pathGenField(this, "20", 4320, 1620);
     txtSideDensity = pathGenField(this, "3", 5400, 1620);
     labMove = new QLabel(KeyText(QStringLiteral("GENBLADE06"), QStringLiteral("Move")), this);
-    labMove->setGeometry(pathGenTwips(2880, 2160, 1335, 255));
+    labMove->setGeometry(blade::BladeDialogTwips(2880, 2160, 1335, 255));
     txtMove = pathGenField(this, "50", 4320, 2160);
     Image1 = new QLabel(this);
     Image1->setPixmap(pathGenStopDiameterPicture());
-    Image1->setGeometry(pathGenTwips(2880, 2580, 1335, 300));
+    Image1->setGeometry(blade::BladeDialogTwips(2880, 2580, 1335, 300));
     txtPrbDia = pathGenField(this, "3", 4320, 2580);
     labOvertravel = new QLabel(KeyText(QStringLiteral("GENBLADE07"), QStringLiteral("Overtravel")), this);
-    labOvertravel->setGeometry(pathGenTwips(2880, 3000, 1335, 255));
+    labOvertravel->setGeometry(blade::BladeDialogTwips(2880, 3000, 1335, 255));
     txtOverTravel = pathGenField(this, "2", 4320, 3000);
     chkProbeComp = new QCheckBox(KeyText(QStringLiteral("GENBLADE08"), QStringLiteral("Probe compensation")), this);
-    chkProbeComp->setGeometry(pathGenTwips(2880, 3480, 3495, 255));
+    chkProbeComp->setGeometry(blade::BladeDialogTwips(2880, 3480, 3495, 255));
     Command1 = new QPushButton(KeyText(QStringLiteral("GENBLADE09"), QStringLiteral("Generate")), this);
-    Command1->setGeometry(pathGenTwips(4560, 4800, 1215, 375));
+    Command1->setGeometry(blade::BladeDialogTwips(4560, 4800, 1215, 375));
     CancelButton = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-    CancelButton->setGeometry(pathGenTwips(6000, 4800, 1215, 375));
+    CancelButton->setGeometry(blade::BladeDialogTwips(6000, 4800, 1215, 375));
 
     core::SectionPreview(*Draw2D1).SetUp();
     // Store order; the document's current element stays current (the look-up only reads).
