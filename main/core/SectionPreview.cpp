@@ -48,12 +48,13 @@ void SectionPreview::drawCopy(const QString& name, int colour, const QString& wo
     preview_.DrawPSEQ(workPlane, false, false);
 }
 
-void SectionPreview::RefreshSingle(bool anyCurrent, const QStringList& selected, const QString& workPlane)
+bool SectionPreview::RefreshSingle(bool anyCurrent, const QStringList& selected, const QString& workPlane,
+                                   double widen)
 {
     preview_.CLSDRAW();
     if (!anyCurrent) {
         noData();
-        return;
+        return false;
     }
     double lo1 = 100000, hi1 = -100000, lo2 = 100000, hi2 = -100000;
     QStringList shown;
@@ -70,11 +71,14 @@ void SectionPreview::RefreshSingle(bool anyCurrent, const QStringList& selected,
         shown << name;
     }
     if (shown.isEmpty())
-        return;
+        return false;
     preview_.SETPSC1(lo1, hi1, lo2, hi2);
+    if (widen != 1)
+        preview_.SCALEPSC(widen, widen);
     for (const QString& name : std::as_const(shown))
         drawCopy(name, plotwerk::colorcode::kBlue, workPlane);
     preview_.DrawProp();
+    return true;
 }
 
 bool SectionPreview::CopyChosen(const QString& documentName, const QString& copyName)

@@ -25,8 +25,9 @@ public:
     void SetUp();
 
     // Single-list form. `anyCurrent`: the list has a current item; `selected`: the selected
-    // names in list order. A name the document lacks is left out.
-    void RefreshSingle(bool anyCurrent, const QStringList& selected, const QString& workPlane);
+    // names in list order. A name the document lacks is left out. `widen` scales the fitted
+    // window about its centre. True when curves were drawn (the window is theirs).
+    bool RefreshSingle(bool anyCurrent, const QStringList& selected, const QString& workPlane, double widen = 1);
 
     // Paired form: a list's chosen curve copied from the document under `copyName`, made
     // visible; false when the document has no such element.

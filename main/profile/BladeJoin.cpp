@@ -7,6 +7,7 @@
 #include "core/ProgramValues.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/frmCalcVectors.h"
@@ -18,8 +19,10 @@ namespace blade {
 
 namespace {
 
-const QString kJoinCopy1 = QStringLiteral("_Dummy1");
-const QString kJoinCopy2 = QStringLiteral("_Dummy2");
+// The working copies of the two scans, under names no element of the document has.
+struct JoinCopies {
+    QString first, second;
+};
 
 // The first and second work-plane coordinate of a point.
 airfoil::PlanePoint joinPlanePoint(const QString& wpl, double x, double y, double z)
@@ -73,14 +76,14 @@ struct JoinCrossings {
 
 // The lowest and the highest crossing along the plane's first axis (the engine lists them in
 // that order); none when the run fails or finds fewer than two distinct crossings.
-std::optional<JoinCrossings> joinCrossings(plotwerk::Draw2D& store, const QString& wpl)
+std::optional<JoinCrossings> joinCrossings(plotwerk::Draw2D& store, const JoinCopies& copies, const QString& wpl)
 {
     const auto closed = [&store](const QString& name) {
         const auto e = store.PeekPseqName(name);
         return e && e->Closed ? QStringLiteral("Y") : QStringLiteral("N");
     };
     const engine::EngineResult run = engine::CallEngine(
-        modCurveIFC::CurveIntersectCurve(wpl, closed(kJoinCopy1), closed(kJoinCopy2)), {kJoinCopy1, kJoinCopy2});
+        modCurveIFC::CurveIntersectCurve(wpl, closed(copies.first), closed(copies.second)), {copies.first, copies.second});
     if (!run.ok || run.result.blocks.empty() || run.result.blocks.front().rows.size() < 2)
         return std::nullopt;
     const auto& rows = run.result.blocks.front().rows;
@@ -111,10 +114,10 @@ bool joinTrim(plotwerk::Draw2D& store, const QString& name, const JoinCrossings&
     return true;
 }
 
-bool joinRefuse(plotwerk::Draw2D& store, const QString& text)
+bool joinRefuse(plotwerk::Draw2D& store, const JoinCopies& copies, const QString& text)
 {
-    store.DeletePseqName(kJoinCopy1);
-    store.DeletePseqName(kJoinCopy2);
+    store.DeletePseqName(copies.first);
+    store.DeletePseqName(copies.second);
     engine::ReportFailure(text);
     return false;
 }
@@ -136,8 +139,7 @@ bool CleanBlade(const QString& C1, const QString& c2, const QString& ResName, in
         engine::ReportFailure(QStringLiteral("You must select different curves !"), 48);
         return false;
     }
-    if (ResName.trimmed().isEmpty() || ResName == C1 || ResName == c2 || ResName == kJoinCopy1
-        || ResName == kJoinCopy2) {
+    if (ResName.trimmed().isEmpty() || ResName == C1 || ResName == c2) {
         engine::ReportFailure(QStringLiteral("The joined curve cannot be named \"%1\".").arg(ResName), 48);
         return false;
     }
@@ -145,36 +147,39 @@ bool CleanBlade(const QString& C1, const QString& c2, const QString& ResName, in
     const bool sorting = Sort != 0 && !limit.isError();
 
     // Copies of both scans: the user's curves stay as they are until the join is sure.
-    for (const auto& [source, copy] : {std::pair{C1, kJoinCopy1}, std::pair{c2, kJoinCopy2}}) {
+    JoinCopies copies;
+    copies.first = engine::FreeElementName(store, QStringLiteral("_Dummy1"), {ResName});
+    copies.second = engine::FreeElementName(store, QStringLiteral("_Dummy2"), {ResName, copies.first});
+    for (const auto& [source, copy] : {std::pair{C1, copies.first}, std::pair{c2, copies.second}}) {
         store.AdoptPSeq(plotwerk::PSeq(*store.PeekPseqName(source)));
         store.SavePseq(copy);
     }
     const auto sortBoth = [&](int F) {
-        return joinSortAndExtend(kJoinCopy1, limit.toDouble(), F, wpl)
-            && joinSortAndExtend(kJoinCopy2, limit.toDouble(), F, wpl);
+        return joinSortAndExtend(copies.first, limit.toDouble(), F, wpl)
+            && joinSortAndExtend(copies.second, limit.toDouble(), F, wpl);
     };
     const QString notJoined = QStringLiteral("The curves \"%1\" and \"%2\" do not cross each other twice: nothing was "
                                              "joined.")
                                   .arg(C1, c2);
     if (sorting && !sortBoth(10))
-        return joinRefuse(store, QStringLiteral("The curves could not be sorted: nothing was joined."));
-    std::optional<JoinCrossings> crossings = joinCrossings(store, wpl);
+        return joinRefuse(store, copies, QStringLiteral("The curves could not be sorted: nothing was joined."));
+    std::optional<JoinCrossings> crossings = joinCrossings(store, copies, wpl);
     if (!crossings) {
         if (sorting && !sortBoth(30))
-            return joinRefuse(store, QStringLiteral("The curves could not be sorted: nothing was joined."));
-        crossings = joinCrossings(store, wpl);
+            return joinRefuse(store, copies, QStringLiteral("The curves could not be sorted: nothing was joined."));
+        crossings = joinCrossings(store, copies, wpl);
     }
     if (!crossings)
-        return joinRefuse(store, notJoined);
-    if (!joinTrim(store, kJoinCopy1, *crossings, wpl) || !joinTrim(store, kJoinCopy2, *crossings, wpl))
-        return joinRefuse(store, QStringLiteral("The curves \"%1\" and \"%2\" keep no points between their crossings: "
+        return joinRefuse(store, copies, notJoined);
+    if (!joinTrim(store, copies.first, *crossings, wpl) || !joinTrim(store, copies.second, *crossings, wpl))
+        return joinRefuse(store, copies, QStringLiteral("The curves \"%1\" and \"%2\" keep no points between their crossings: "
                                                 "nothing was joined.")
                                      .arg(C1, c2));
 
     store.DeletePseqName(ResName);
-    modOthers::MergeElements(store, ResName, {kJoinCopy1, kJoinCopy2});
-    store.DeletePseqName(kJoinCopy1);
-    store.DeletePseqName(kJoinCopy2);
+    modOthers::MergeElements(store, ResName, {copies.first, copies.second});
+    store.DeletePseqName(copies.first);
+    store.DeletePseqName(copies.second);
     if (sorting) {
         if (frmCalcVectors::Calc2D(ResName, ResName, QStringLiteral("1"), limit.toDouble(), 0, QStringLiteral("Y"),
                                    QStringLiteral("1"), QStringLiteral("L"), 0)

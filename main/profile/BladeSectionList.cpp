@@ -22,15 +22,16 @@ void FillSectionList(QListWidget& list)
     }
 }
 
-void RefreshSectionPreview(plotwerk::Draw2D& preview, const QListWidget& list)
+bool RefreshSectionPreview(plotwerk::Draw2D& preview, const QListWidget& list, double widen)
 {
     QStringList selected;
     for (int k = 0; k < list.count(); ++k)
         if (list.item(k)->isSelected())
             selected << list.item(k)->text();
-    core::SectionPreview(preview).RefreshSingle(list.currentRow() >= 0 || !selected.isEmpty(), selected,
-                                                core::CurrentWorkPlane);
+    const bool drawn = core::SectionPreview(preview).RefreshSingle(list.currentRow() >= 0 || !selected.isEmpty(),
+                                                                   selected, core::CurrentWorkPlane, widen);
     preview.update();
+    return drawn;
 }
 
 } // namespace blade

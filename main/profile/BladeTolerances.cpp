@@ -111,10 +111,13 @@ bool BladeAssignTol1(const QString& SourceName, const QString& sUTT1, const QStr
         return false;   // the run said why
     }
     qsizetype held = 0;
-    for (const QString& name : segments)
-        if (const auto e = store.PeekPseqName(name))
-            held += e->Count();
-    if (held != store.PeekPseqName(S)->Count()) {
+    bool allFour = true;
+    for (const QString& name : segments) {
+        const auto e = store.PeekPseqName(name);
+        allFour = allFour && e && e->Count() > 0;
+        held += e ? e->Count() : 0;
+    }
+    if (!allFour || held != store.PeekPseqName(S)->Count()) {
         dropSegments();
         engine::ReportFailure(QStringLiteral("The four pieces of \"%1\" do not hold all its points: its tolerances "
                                              "were not changed.")

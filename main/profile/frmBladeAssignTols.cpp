@@ -2,6 +2,7 @@
 
 #include "airfoil/MeanLine.h"
 #include "profile/BladeSectionList.h"
+#include "profile/BladeTolPictures.h"
 #include "profile/BladeTolerances.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -20,12 +21,6 @@
 
 namespace {
 
-// Places in twips as the layout gives them; 15 twips to a pixel.
-QRect assignTolsTwips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 QLineEdit* assignTolsField(QFormLayout* form, const char* label, const char* text)
 {
     auto* field = new QLineEdit(QString::fromLatin1(text));
@@ -41,17 +36,17 @@ frmBladeAssignTols::frmBladeAssignTols(QWidget* parent) : QDialog(parent)
     using engine::KeyText;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(KeyText(QStringLiteral("AIRFT001"), QStringLiteral("Dialog Caption")));
-    setFixedSize(assignTolsTwips(0, 0, 7800, 6600).size());
+    setFixedSize(blade::BladeDialogTwips(0, 0, 7800, 6600).size());
 
     labObjList = new QLabel(KeyText(QStringLiteral("AIRF002"), QStringLiteral("Airfoil section")), this);
-    labObjList->setGeometry(assignTolsTwips(240, 240, 2415, 255));
+    labObjList->setGeometry(blade::BladeDialogTwips(240, 240, 2415, 255));
     objList = new QListWidget(this);
     objList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    objList->setGeometry(assignTolsTwips(240, 600, 2415, 3255));
+    objList->setGeometry(blade::BladeDialogTwips(240, 600, 2415, 3255));
     Draw2D1 = new plotwerk::Draw2D(this);
-    Draw2D1->setGeometry(assignTolsTwips(240, 3960, 2415, 2055));
+    Draw2D1->setGeometry(blade::BladeDialogTwips(240, 3960, 2415, 2055));
     comboType = new QComboBox(this);
-    comboType->setGeometry(assignTolsTwips(2880, 240, 4695, 315));
+    comboType->setGeometry(blade::BladeDialogTwips(2880, 240, 4695, 315));
 
     frmType[0] = new QGroupBox(QStringLiteral("Constant tolerance"), this);
     auto* constant = new QFormLayout(frmType[0]);
@@ -64,27 +59,32 @@ frmBladeAssignTols::frmBladeAssignTols(QWidget* parent) : QDialog(parent)
     txtUTT2 = assignTolsField(edges, "UT Edges", "0.05");
     txtLTT2 = assignTolsField(edges, "LT Edges", "-0.05");
     for (QGroupBox* frame : frmType)
-        frame->setGeometry(assignTolsTwips(2880, 720, 4695, 2175));
+        frame->setGeometry(blade::BladeDialogTwips(2880, 720, 4695, 2175));
 
     Frame2 = new QGroupBox(QStringLiteral("Edges"), this);
-    Frame2->setGeometry(assignTolsTwips(2880, 3000, 4695, 1455));
+    Frame2->setGeometry(blade::BladeDialogTwips(2880, 3000, 4695, 1455));
     labLEDir = new QLabel(KeyText(QStringLiteral("AIRF003"), QStringLiteral("Leading Edge Direction")), Frame2);
-    labLEDir->setGeometry(assignTolsTwips(120, 300, 2055, 255));
+    labLEDir->setGeometry(blade::BladeDialogTwips(120, 300, 2055, 255));
     Combo1 = new QComboBox(Frame2);
-    Combo1->setGeometry(assignTolsTwips(2280, 300, 2055, 315));
+    Combo1->setGeometry(blade::BladeDialogTwips(2280, 300, 2055, 315));
     labLETE = new QLabel(KeyText(QStringLiteral("AIRF004"), QStringLiteral("LE / TE")), Frame2);
-    labLETE->setGeometry(assignTolsTwips(120, 840, 1335, 255));
+    labLETE->setGeometry(blade::BladeDialogTwips(120, 840, 1335, 255));
     txtLEperc = new QLineEdit(QStringLiteral("5"), Frame2);
     txtLEperc->setAlignment(Qt::AlignCenter);
-    txtLEperc->setGeometry(assignTolsTwips(2280, 840, 975, 285));
+    txtLEperc->setGeometry(blade::BladeDialogTwips(2280, 840, 975, 285));
     txtTEPerc = new QLineEdit(QStringLiteral("5"), Frame2);
     txtTEPerc->setAlignment(Qt::AlignCenter);
-    txtTEPerc->setGeometry(assignTolsTwips(3360, 840, 975, 285));
+    txtTEPerc->setGeometry(blade::BladeDialogTwips(3360, 840, 975, 285));
+
+    Image1 = new QLabel(this);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setScaledContents(true);
+    Image1->setGeometry(blade::BladeDialogTwips(2880, 4560, 1815, 1335));
 
     CancelButton = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Cancel")), this);
-    CancelButton->setGeometry(assignTolsTwips(4920, 6000, 1215, 375));
+    CancelButton->setGeometry(blade::BladeDialogTwips(4920, 6000, 1215, 375));
     OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setGeometry(assignTolsTwips(6360, 6000, 1215, 375));
+    OKButton->setGeometry(blade::BladeDialogTwips(6360, 6000, 1215, 375));
 
     core::SectionPreview(*Draw2D1).SetUp();
     blade::FillSectionList(*objList);
@@ -120,6 +120,7 @@ void frmBladeAssignTols::comboType_Click()
     if (kind >= 0 && kind < 2)
         frmType[kind]->setTitle(comboType->currentText());
     Frame2->setVisible(kind != 0);
+    Image1->setPixmap(blade::BladeTolerancePicture(4001 + kind));
 }
 
 void frmBladeAssignTols::RefreshPreview() { blade::RefreshSectionPreview(*Draw2D1, *objList); }

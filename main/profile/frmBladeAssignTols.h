@@ -37,6 +37,7 @@ public:
     QLineEdit* txtUTT2;
     QLineEdit* txtLTT2;
     QGroupBox* Frame2;             // the edge settings
+    QLabel* Image1;                // the picture of the chosen kind (4001 + kind)
     QLabel* labLEDir;
     QComboBox* Combo1;
     QLabel* labLETE;

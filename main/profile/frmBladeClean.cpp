@@ -1,6 +1,7 @@
 #include "profile/frmBladeClean.h"
 
 #include "profile/BladeJoin.h"
+#include "profile/BladeSectionList.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/SectionPreview.h"
@@ -15,12 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Places in twips as the layout gives them; 15 twips to a pixel.
-QRect bladeCleanTwips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 const QString kBladeCleanFirst = QStringLiteral("Nominal");
 const QString kBladeCleanSecond = QStringLiteral("Measured");
@@ -40,34 +35,34 @@ frmBladeClean::frmBladeClean(QWidget* parent) : QDialog(parent)
     using engine::KeyText;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(KeyText(QStringLiteral("AIRF001"), QStringLiteral("Dialog Caption")));
-    setFixedSize(bladeCleanTwips(0, 0, 7800, 5400).size());
+    setFixedSize(blade::BladeDialogTwips(0, 0, 7800, 5400).size());
 
     labResName = new QLabel(KeyText(QStringLiteral("AIRFG002"), QStringLiteral("Result name")), this);
-    labResName->setGeometry(bladeCleanTwips(240, 240, 1455, 255));
+    labResName->setGeometry(blade::BladeDialogTwips(240, 240, 1455, 255));
     txtResName = new QLineEdit(this);
-    txtResName->setGeometry(bladeCleanTwips(1800, 240, 1815, 285));
+    txtResName->setGeometry(blade::BladeDialogTwips(1800, 240, 1815, 285));
     chkSort = new QCheckBox(KeyText(QStringLiteral("AIRFG003"), QStringLiteral("Sort")), this);
-    chkSort->setGeometry(bladeCleanTwips(3840, 240, 1095, 255));
+    chkSort->setGeometry(blade::BladeDialogTwips(3840, 240, 1095, 255));
     labRemove = new QLabel(KeyText(QStringLiteral("AIRFG004"), QStringLiteral("Equal limit")), this);
-    labRemove->setGeometry(bladeCleanTwips(5040, 240, 1335, 255));
+    labRemove->setGeometry(blade::BladeDialogTwips(5040, 240, 1335, 255));
     txtRemove = new QLineEdit(QStringLiteral("0.05"), this);
     txtRemove->setAlignment(Qt::AlignRight);
     txtRemove->setStyleSheet(QStringLiteral("color: blue;"));
-    txtRemove->setGeometry(bladeCleanTwips(6480, 240, 1095, 285));
+    txtRemove->setGeometry(blade::BladeDialogTwips(6480, 240, 1095, 285));
     labNom = bladeCleanColouredLabel(KeyText(QStringLiteral("AIRFG005"), QStringLiteral("Curva 1")), "#00c000", this);
-    labNom->setGeometry(bladeCleanTwips(240, 720, 1815, 255));
+    labNom->setGeometry(blade::BladeDialogTwips(240, 720, 1815, 255));
     lstNom = new QListWidget(this);
-    lstNom->setGeometry(bladeCleanTwips(240, 1000, 1815, 3615));
+    lstNom->setGeometry(blade::BladeDialogTwips(240, 1000, 1815, 3615));
     labMea = bladeCleanColouredLabel(KeyText(QStringLiteral("AIRFG006"), QStringLiteral("Curva 2")), "#0000ff", this);
-    labMea->setGeometry(bladeCleanTwips(2160, 720, 1815, 255));
+    labMea->setGeometry(blade::BladeDialogTwips(2160, 720, 1815, 255));
     lstMea = new QListWidget(this);
-    lstMea->setGeometry(bladeCleanTwips(2160, 1000, 1815, 3615));
+    lstMea->setGeometry(blade::BladeDialogTwips(2160, 1000, 1815, 3615));
     Draw2D1 = new plotwerk::Draw2D(this);
-    Draw2D1->setGeometry(bladeCleanTwips(4080, 720, 3495, 3895));
+    Draw2D1->setGeometry(blade::BladeDialogTwips(4080, 720, 3495, 3895));
     CancelButton = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Cancel")), this);
-    CancelButton->setGeometry(bladeCleanTwips(4920, 4800, 1215, 375));
+    CancelButton->setGeometry(blade::BladeDialogTwips(4920, 4800, 1215, 375));
     OKButton = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
-    OKButton->setGeometry(bladeCleanTwips(6360, 4800, 1215, 375));
+    OKButton->setGeometry(blade::BladeDialogTwips(6360, 4800, 1215, 375));
 
     core::SectionPreview(*Draw2D1).SetUp();
     FillLists();

@@ -21,25 +21,19 @@
 
 namespace {
 
-// Places in twips as the layout gives them; 15 twips to a pixel.
-QRect edgeThckTwips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
-
 // One edge's frame: "At distance", the distance field (text "1") and "Create dimension".
 QFrame* edgeThckFrame(QWidget* parent, int top, QLabel*& label, QLineEdit*& field, QCheckBox*& dim)
 {
     using engine::KeyText;
     auto* frame = new QFrame(parent);
-    frame->setGeometry(edgeThckTwips(2880, top, 2535, 735));
+    frame->setGeometry(blade::BladeDialogTwips(2880, top, 2535, 735));
     label = new QLabel(KeyText(QStringLiteral("AIRFE004"), QStringLiteral("At distance")), frame);
-    label->setGeometry(edgeThckTwips(0, 0, 1335, 255));
+    label->setGeometry(blade::BladeDialogTwips(0, 0, 1335, 255));
     field = new QLineEdit(QStringLiteral("1"), frame);
     field->setAlignment(Qt::AlignRight);
-    field->setGeometry(edgeThckTwips(1440, 0, 975, 285));
+    field->setGeometry(blade::BladeDialogTwips(1440, 0, 975, 285));
     dim = new QCheckBox(KeyText(QStringLiteral("AIRFE005"), QStringLiteral("Create dimension")), frame);
-    dim->setGeometry(edgeThckTwips(0, 360, 2415, 255));
+    dim->setGeometry(blade::BladeDialogTwips(0, 360, 2415, 255));
     return frame;
 }
 
@@ -50,27 +44,27 @@ frmBladeEdgeThck::frmBladeEdgeThck(QWidget* parent) : QDialog(parent)
     using engine::KeyText;
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(KeyText(QStringLiteral("AIRFE001"), QStringLiteral("Dialog Caption")));
-    setFixedSize(edgeThckTwips(0, 0, 5655, 6000).size());
+    setFixedSize(blade::BladeDialogTwips(0, 0, 5655, 6000).size());
 
     objList = new QListWidget(this);
     objList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    objList->setGeometry(edgeThckTwips(240, 240, 2415, 2790));
+    objList->setGeometry(blade::BladeDialogTwips(240, 240, 2415, 2790));
     Draw2D1 = new plotwerk::Draw2D(this);
-    Draw2D1->setGeometry(edgeThckTwips(240, 3150, 2415, 2055));
+    Draw2D1->setGeometry(blade::BladeDialogTwips(240, 3150, 2415, 2055));
     labLEDir = new QLabel(KeyText(QStringLiteral("AIRF003"), QStringLiteral("Leading edge direction")), this);
-    labLEDir->setGeometry(edgeThckTwips(2880, 240, 2535, 255));
+    labLEDir->setGeometry(blade::BladeDialogTwips(2880, 240, 2535, 255));
     Combo1 = new QComboBox(this);
-    Combo1->setGeometry(edgeThckTwips(2880, 600, 2535, 315));
+    Combo1->setGeometry(blade::BladeDialogTwips(2880, 600, 2535, 315));
     chkCreateLE = new QCheckBox(KeyText(QStringLiteral("AIRFE002"), QStringLiteral("Leading Edge")), this);
-    chkCreateLE->setGeometry(edgeThckTwips(2880, 1200, 2535, 255));
+    chkCreateLE->setGeometry(blade::BladeDialogTwips(2880, 1200, 2535, 255));
     frmLE = edgeThckFrame(this, 1560, labLEDist, txtLEDist, chkLEDim);
     chkCreateTE = new QCheckBox(KeyText(QStringLiteral("AIRFE003"), QStringLiteral("Trailing Edge")), this);
-    chkCreateTE->setGeometry(edgeThckTwips(2880, 2520, 2535, 255));
+    chkCreateTE->setGeometry(blade::BladeDialogTwips(2880, 2520, 2535, 255));
     frmTE = edgeThckFrame(this, 2880, labTEDist, txtTEDist, chkTEDim);
     CancelButton = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Cancel")), this);
-    CancelButton->setGeometry(edgeThckTwips(2880, 5400, 1215, 375));
+    CancelButton->setGeometry(blade::BladeDialogTwips(2880, 5400, 1215, 375));
     OKButton = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
-    OKButton->setGeometry(edgeThckTwips(4200, 5400, 1215, 375));
+    OKButton->setGeometry(blade::BladeDialogTwips(4200, 5400, 1215, 375));
 
     core::SectionPreview(*Draw2D1).SetUp();
 

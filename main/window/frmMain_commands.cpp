@@ -9,6 +9,7 @@
 #include "profile/frmBladeAssignTols.h"
 #include "profile/frmBladeClean.h"
 #include "profile/frmBladeEdgeThck.h"
+#include "profile/frmBladePathGen.h"
 #include "autoconstruct/frmAutoConstruct.h"
 #include "autoconstruct/frmAutoCenter.h"
 #include "autoconstruct/frmAutoCenterPattern.h"
@@ -190,6 +191,11 @@ void frmMain::connectCommands()
         {"mnuFileExportMRD", -1,
          [this] {
              frmExportMRD dlg(this);
+             dlg.exec();
+         }},
+        {"mnuMeasureBlade", -1,
+         [this] {
+             frmBladePathGen dlg(this);
              dlg.exec();
          }},
         {"mnuMeasureMRD", -1,

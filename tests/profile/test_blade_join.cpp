@@ -40,8 +40,13 @@ TEST_F(BladeJoinTest, TwoCrossingArcsJoinIntoTheOutlineBetweenTheCrossings)
 {
     addJoinScans();
     addPoint("J");   // replaced by the joined curve
+    addPoint("_Dummy1");   // a user's element with the name of a working copy stays
     ASSERT_TRUE(blade::CleanBlade("UPPER", "LOWER", "J", 0, "0.05")) << engine::LastFailure().toStdString();
-    EXPECT_EQ(names(), QStringList({"J"}));
+    QStringList left = names();
+    left.sort();
+    EXPECT_EQ(left, QStringList({"J", "_Dummy1"}));
+    ASSERT_TRUE(d.LoadPseqName("_Dummy1"));
+    EXPECT_EQ(d.GetStringProp("EleType"), "PNT");
     EXPECT_EQ(main.active, "J");
     ASSERT_TRUE(d.LoadPseqName("J"));
     EXPECT_EQ(d.GetStringProp("EleType"), "CRV");

@@ -3,11 +3,13 @@
 // zone sizes and failed runs that change nothing; the dialog's loop.
 #include "BladeTest.h"
 
+#include "profile/BladeTolPictures.h"
 #include "profile/BladeTolerances.h"
 #include "profile/frmBladeAssignTols.h"
 #include "engine/EngineReport.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 
 #include <algorithm>
@@ -78,6 +80,8 @@ TEST_F(BladeTolerancesTest, EdgeZonesGetTheNarrowerBand)
 TEST_F(BladeTolerancesTest, RefusedZonesAndFailedRunsChangeNothing)
 {
     addCurve("TWO", 2, [](int k, double& x, double& y, double&) { x = k, y = 0; });   // no mean line possible
+    // A successful run first, so that a failed run could only pick up that run's pieces.
+    ASSERT_TRUE(blade::BladeAssignTol1("S1", "0.1", "-0.1", "0.05", "-0.05", 0, "5", "5"));
     const QStringList before = documentFingerprint();
     struct Case {
         const char* section;
@@ -130,6 +134,13 @@ TEST_F(BladeTolerancesTest, DialogTreatsEverySelectedSectionWithAConstantBand)
     }
     EXPECT_TRUE(dlg.objList->selectedItems().isEmpty());
     EXPECT_TRUE(dlg.windowTitle().endsWith(" - Finished"));
+    // The picture follows the kind: 4001 for the constant band, 4002 for the edges.
+    for (int kind : {1, 0}) {
+        dlg.comboType->setCurrentIndex(kind);
+        EXPECT_EQ(dlg.Image1->pixmap().toImage(), blade::BladeTolerancePicture(4001 + kind).toImage()) << kind;
+        EXPECT_EQ(dlg.Image1->pixmap().size(), QSize(380, 280));
+    }
+    EXPECT_NE(blade::BladeTolerancePicture(4001).toImage(), blade::BladeTolerancePicture(4002).toImage());
 }
 
 } // namespace

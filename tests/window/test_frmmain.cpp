@@ -101,7 +101,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
                             "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuCurveBladeEdge", "mnuCurveBladeClean", "mnuCurveBaldeAssignTol", "mnuUtilsAirfoil",
-                            "mnuImportMRD", "mnuMeasureMRD", "mnuMeridelUtils1", "mnuMeridelUtils2",
+                            "mnuImportMRD", "mnuMeasureMRD", "mnuMeasureBlade", "mnuMeridelUtils1", "mnuMeridelUtils2",
                             "mnuFileExportMRD"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;
     EXPECT_TRUE(w->MenuEntry("mnuInfoA", 0)->isEnabled());
