@@ -3,6 +3,7 @@
 #include "dimensions/DimensionEdit.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 #include "platform/numtext/NumText.h"
 
 namespace dimensions {
@@ -31,9 +32,14 @@ void recordCreated(const QString& command, const QString& name, const LabelPlace
 bool placeFrom(const clsCommand& c, int first, LabelPlace& at)
 {
     double* fields[] = {&at.x, &at.y, &at.z, &at.u, &at.v, &at.w};
-    for (int k = 0; k < 6; ++k)
-        if (!engine::EvaluateMacroValue(c.Arg(first + k), *fields[k]))
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<double> v = macro::RecordedExpression(c.Arg(first + k));
+        if (!v) {
+            macro::ReportLineFailure(c, QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(c.Arg(first + k)));
             return false;
+        }
+        *fields[k] = *v;
+    }
     return true;
 }
 
