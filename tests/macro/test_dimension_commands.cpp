@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 
-#include <cmath>
 #include <functional>
 
 namespace {
@@ -68,7 +67,6 @@ TEST_F(DimensionCommandsTest, MacrosPlaceEditAndOrderDimensions)
         int stopLine;         // 0: runs through
         std::function<void(const QStringList& storeBefore)> check;
     };
-    const double root2 = std::sqrt(2.0);
     const Case cases[] = {
         {"position: the rows show the point's coordinates and polar radius", "", kPositionBlock, 0,
          [&](const QStringList&) {
