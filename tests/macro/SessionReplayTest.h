@@ -14,7 +14,6 @@
 #include "generate/frmGenLIN.h"
 #include "generate/frmGenPNT.h"
 #include "generate/frmGenTeoCir.h"
-#include "macro/ProgramCommands.h"
 #include "drawcontrol/DrawField.h"
 #include "window/PickService.h"
 
@@ -30,23 +29,22 @@
 #include <functional>
 #include <utility>
 
-class SessionReplayTest : public MacroTest {
+class SessionReplayTest : public ProgramCommandsTest {
 protected:
     void SetUp() override
     {
-        MacroTest::SetUp();
+        ProgramCommandsTest::SetUp();
         // The engine program next to the program, where the engine calls look for it.
         const QString engine = core::ProgramFolder + QStringLiteral("curve");
         ASSERT_TRUE(QFile::copy(programFile(QStringLiteral("curve")), engine));
         QFile::setPermissions(engine, QFile::permissions(engine) | QFile::ExeOwner);
-        macro::RegisterProgramCommands(*w);
         core::AppSettings.MacroRunIsVisible = 0;
     }
     void TearDown() override
     {
         core::MacroRecordingFlag = false;
         core::MacroRunningFlag = false;
-        MacroTest::TearDown();
+        ProgramCommandsTest::TearDown();
     }
 
     // Records `session`, then replays the saved macro into an empty store and compares: once
@@ -68,8 +66,7 @@ protected:
             if (visible)
                 useLocale(QStringLiteral("de_DE"));
             core::AppSettings.MacroRunIsVisible = visible;
-            while (d().CountPSeq() > 0)
-                d().DeletePseq(1);
+            clearStore();
             core::MacroAbortFlag = false;
             clsMacro loaded;
             EXPECT_TRUE(loaded.LoadFromFile(path));

@@ -4,7 +4,6 @@
 // played stops the run there with the document as it was.
 #include "MacroTest.h"
 
-#include "macro/ProgramCommands.h"
 
 #include <QCheckBox>
 
@@ -12,19 +11,12 @@
 
 namespace {
 
-class DimensionCommandsTest : public MacroTest {
+class DimensionCommandsTest : public ProgramCommandsTest {
 protected:
-    void SetUp() override
-    {
-        MacroTest::SetUp();
-        macro::RegisterProgramCommands(*w);
-    }
-
     // A point P1 at (3, 4), a circle CIR1 at the origin, a line L1 at 30 degrees.
     void makeDimensionInputs()
     {
-        while (d().CountPSeq() > 0)
-            d().DeletePseq(1);
+        clearStore();
         addElement("P1", "PNT", 3, 4);
         addElement("CIR1", "CIR", 0, 0, 0, 6);
         addElement("L1", "LIN", 0, 0, 0, 30);

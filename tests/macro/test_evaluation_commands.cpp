@@ -5,26 +5,18 @@
 #include "MacroTest.h"
 
 #include "airfoil/AirfoilParameterTable.h"
-#include "macro/ProgramCommands.h"
 
 #include <cmath>
 #include <functional>
 
 namespace {
 
-class EvaluationCommandsTest : public MacroTest {
+class EvaluationCommandsTest : public ProgramCommandsTest {
 protected:
-    void SetUp() override
-    {
-        MacroTest::SetUp();
-        macro::RegisterProgramCommands(*w);
-    }
-
     // RIM: four points about (12.5, 0) at the distances 10, 10, 11, 10.
     void makeEvaluationInputs()
     {
-        while (d().CountPSeq() > 0)
-            d().DeletePseq(1);
+        clearStore();
         addCurve("RIM", {{22.5, 0, 0}, {12.5, 10, 0}, {1.5, 0, 0}, {12.5, -10, 0}});
         addCurve("ROW", {{0, 0, 0}, {10, 0, 0}, {20.2, 0, 0}, {30, 0, 0}});
         core::CurrentWorkPlane = QStringLiteral("XY");
@@ -56,6 +48,14 @@ TEST_F(EvaluationCommandsTest, MacrosRunTheEvaluationsOnTheNamedSources)
          [this] { EXPECT_EQ(names(), (QStringList{"RIM", "ROW"})); }},
         {"circular pitch outside XY fails, no empty results", "YZ", "Pitch,Start,RIM,12.5,0,P,0,\nPitch,End\n", 1,
          [this] { EXPECT_EQ(names(), (QStringList{"RIM", "ROW"})); }},
+        {"circular pitch, the nominal division 90.0 read alike in every locale: no deviation", "XY",
+         "Pitch,Start,RIM,12.5,0,P,1,90.0\nPitch,End\n", 0,
+         [this] {
+             ASSERT_EQ(names(), (QStringList{"RIM", "ROW", "P_fp", "P_Fp"}));
+             ASSERT_GT(element("P_fp").Count(), 0);
+             for (const plotwerk::Point& p : element("P_fp").points())
+                 EXPECT_NEAR(p.d, 0, 1e-9);
+         }},
         {"linear pitch of a missing source fails its line", "XY", "PitchLinear,Start,NONE,LP,10\nPitchLinear,End\n", 1,
          [this] { EXPECT_EQ(names(), (QStringList{"RIM", "ROW"})); }},
         {"linear pitch of the named source, nominal an expression", "XY",

@@ -6,7 +6,6 @@
 
 #include "core/PartData.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
-#include "macro/ProgramCommands.h"
 #include "reports/ReportTemplate.h"
 #include "reports/frmPartData.h"
 #include "reports/modPDFCreator.h"
@@ -22,12 +21,11 @@
 
 namespace {
 
-class PrintCommandsTest : public MacroTest {
+class PrintCommandsTest : public ProgramCommandsTest {
 protected:
     void SetUp() override
     {
-        MacroTest::SetUp();
-        macro::RegisterProgramCommands(*w);
+        ProgramCommandsTest::SetUp();
         plotwerk::VirtualPdfPrinter::setOutputFile(workDir() + QStringLiteral("/direct.pdf"));
         modPDFCreator::SetOpener([](const QString&) {});
         core::PartData = core::PartDataTexts();
@@ -43,7 +41,7 @@ protected:
         plotwerk::VirtualPdfPrinter::setOutputFile(QString());
         modPDFCreator::SetOpener({});
         core::PartData = core::PartDataTexts();
-        MacroTest::TearDown();
+        ProgramCommandsTest::TearDown();
     }
 
     // Page count and each page's size in points, rounded, as pdfinfo reads the file.
