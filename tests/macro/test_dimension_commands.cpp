@@ -81,6 +81,10 @@ TEST_F(DimensionCommandsTest, MacrosPlaceEditAndOrderDimensions)
          "InsertDimPos,Start\n  InsertDimPos,Options,1,1,0,0,0,0,0\n"
          "  InsertDimPos,Created,DP1,,4,0,0,0,1,P1\nInsertDimPos,End\n",
          3, [&](const QStringList& before) { EXPECT_EQ(dimensionStore(), before); }},
+        {"an option that is no number fails its line, nothing placed", "",
+         "InsertDimPos,Start\n  InsertDimPos,Options,1,x,0,0,0,0,0\n"
+         "  InsertDimPos,Created,DP1,3,4,0,0,0,1,P1\nInsertDimPos,End\n",
+         2, [&](const QStringList& before) { EXPECT_EQ(dimensionStore(), before); }},
         {"distance in the plane without OptionsRad: centre to point, no radius added", "",
          "InsertDimDis,Start\n  InsertDimDis,Options,0,0,-1\n"
          "  InsertDimDis,Created,DD1,1,1,0,0,0,1,CIR1,P1\nInsertDimDis,End\n",
