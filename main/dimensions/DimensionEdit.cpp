@@ -11,6 +11,7 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
@@ -44,12 +45,8 @@ QString editInvalidText(const QString& what)
 
 QString editFlag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-int editWhole(const QString& text)
-{
-    bool ok = false;
-    const double v = numtext::ParseFileNumber(text.trimmed(), &ok);
-    return ok ? static_cast<int>(numtext::RoundHalfEven(v)) : 0;
-}
+// The rows of the dimension editor (a dimension has at most as many).
+constexpr size_t kDimEditorRowCount = 7;
 
 void editRecordTols(const DimEditRow& r)
 {
@@ -339,10 +336,22 @@ std::optional<engine::ReplayOutcome> ReplayEditorBlock(const std::vector<clsComm
             v.D = c.Arg2, v.E = c.Arg3;
         } else if (key == QLatin1String("Family")) {
             v.family = c.Arg2;
-        } else if (key == QLatin1String("Tols") && row < v.rows.size()) {
-            DimEditRow& r = v.rows[row++];
-            r.shown = editWhole(c.Arg2) != 0;
-            r.nominal = c.Arg3, r.upper = c.Arg4, r.lower = c.Arg5;
+        } else if (key == QLatin1String("Tols")) {
+            // The editor has seven rows; a row past them, or a show flag that is no number,
+            // fails its line before anything is written.
+            if (row >= kDimEditorRowCount) {
+                macro::ReportLineFailure(c, QStringLiteral("The dimension editor has %1 rows only.").arg(kDimEditorRowCount));
+                return ReplayOutcome::Failed;
+            }
+            const std::optional<qint32> shown = macro::RecordedIntAt(c, c.Arg2);
+            if (!shown)
+                return ReplayOutcome::Failed;
+            if (row < v.rows.size()) {
+                DimEditRow& r = v.rows[row];
+                r.shown = *shown != 0;
+                r.nominal = c.Arg3, r.upper = c.Arg4, r.lower = c.Arg5;
+            }
+            ++row;
         }
     }
     // Recorded texts use "."; the save reads the user's decimal sign as well, so they stand.

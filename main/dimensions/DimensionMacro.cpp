@@ -3,6 +3,7 @@
 #include "dimensions/DimensionEdit.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 #include "platform/numtext/NumText.h"
 
 namespace dimensions {
@@ -12,12 +13,17 @@ QString num(double v) { return numtext::NumberText(v); }
 
 QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// An integer argument; a non-number reads 0.
-int whole(const QString& text)
+// A whole-number argument of `c` (halves to even); a text that is no number is reported at
+// that line and fails it.
+std::optional<int> dimWholeAt(const clsCommand& c, const QString& text) { return macro::RecordedIntAt(c, text); }
+
+// A truth value: a number other than 0, or "True"/"False"; anything else fails the line.
+std::optional<bool> dimFlagAt(const clsCommand& c, const QString& text)
 {
-    bool ok = false;
-    const double v = numtext::ParseFileNumber(text.trimmed(), &ok);
-    return ok ? static_cast<int>(v) : 0;
+    const std::optional<bool> v = macro::RecordedBool(text);
+    if (!v)
+        macro::ReportLineFailure(c, QStringLiteral("The macro value \"%1\" is not a number.").arg(text));
+    return v;
 }
 
 void recordCreated(const QString& command, const QString& name, const LabelPlace& at, const QString& ref9,
@@ -31,9 +37,14 @@ void recordCreated(const QString& command, const QString& name, const LabelPlace
 bool placeFrom(const clsCommand& c, int first, LabelPlace& at)
 {
     double* fields[] = {&at.x, &at.y, &at.z, &at.u, &at.v, &at.w};
-    for (int k = 0; k < 6; ++k)
-        if (!engine::EvaluateMacroValue(c.Arg(first + k), *fields[k]))
+    for (int k = 0; k < 6; ++k) {
+        const std::optional<double> v = macro::RecordedExpression(c.Arg(first + k));
+        if (!v) {
+            macro::ReportLineFailure(c, QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(c.Arg(first + k)));
             return false;
+        }
+        *fields[k] = *v;
+    }
     return true;
 }
 
@@ -43,10 +54,15 @@ engine::ReplayOutcome outcome(Inserted r)
 }
 
 template <size_t N>
-void readFlags(const clsCommand& c, std::array<bool, N>& show)
+bool readFlags(const clsCommand& c, std::array<bool, N>& show)
 {
-    for (size_t k = 0; k < N; ++k)
-        show[k] = whole(c.Arg(static_cast<int>(k) + 2)) != 0;
+    for (size_t k = 0; k < N; ++k) {
+        const std::optional<int> v = dimWholeAt(c, c.Arg(static_cast<int>(k) + 2));
+        if (!v)
+            return false;
+        show[k] = *v != 0;
+    }
+    return true;
 }
 
 template <size_t N, typename Worker>
@@ -57,7 +73,8 @@ engine::ReplayOutcome replayFlags(const std::vector<clsCommand>& block, Worker w
     for (const clsCommand& c : block) {
         const QString key = c.Arg1.trimmed();
         if (key == QLatin1String("Options")) {
-            readFlags(c, show);
+            if (!readFlags(c, show))
+                return engine::ReplayOutcome::Failed;
         } else if (key == QLatin1String("Created")) {
             LabelPlace at;
             if (!placeFrom(c, 3, at))
@@ -77,12 +94,19 @@ engine::ReplayOutcome replayDistance(const std::vector<clsCommand>& block)
     for (const clsCommand& c : block) {
         const QString key = c.Arg1.trimmed();
         if (key == QLatin1String("Options")) {
+            std::array<bool, 3> chosen{};
+            if (!readFlags(c, chosen))
+                return engine::ReplayOutcome::Failed;
             for (int option = 2; option >= 0; --option)
-                if (whole(c.Arg(option + 2)) != 0)
+                if (chosen[static_cast<size_t>(option)])
                     kind = DistanceKind(option);
         } else if (key == QLatin1String("OptionsRad")) {
-            rad1 = whole(c.Arg2);
-            rad2 = whole(c.Arg3);
+            const std::optional<int> first = dimWholeAt(c, c.Arg2);
+            const std::optional<int> second = first ? dimWholeAt(c, c.Arg3) : std::nullopt;
+            if (!second)
+                return engine::ReplayOutcome::Failed;
+            rad1 = *first;
+            rad2 = *second;
         } else if (key == QLatin1String("Created")) {
             LabelPlace at;
             if (!placeFrom(c, 3, at))
@@ -215,13 +239,25 @@ engine::ReplayOutcome ReplayDimensionBlock(const std::vector<clsCommand>& block)
     if (name == QLatin1String("InsertDimAng"))
         return replayPositioned(block, [](const clsCommand& c, const LabelPlace& at) {
             AngleFlags show{};
-            for (int k = 0; k < 4; ++k)
-                show[static_cast<size_t>(k)] = whole(c.Arg(k + 4)) != 0;
+            const std::optional<int> opt1 = dimWholeAt(c, c.Arg4);
+            if (!opt1)
+                return Inserted::Refused;
+            show[0] = *opt1 != 0;
+            for (int k = 1; k < 4; ++k) {
+                const std::optional<bool> v = dimFlagAt(c, c.Arg(k + 4));
+                if (!v)
+                    return Inserted::Refused;
+                show[static_cast<size_t>(k)] = *v;
+            }
             return InsertDimAng(c.Arg2, at, c.Arg3, show, true);
         });
     if (name == QLatin1String("InsertDimAng2"))
         return replayPositioned(block, [](const clsCommand& c, const LabelPlace& at) {
-            return InsertDimAng2(c.Arg2, at, c.Arg3, c.Arg4, whole(c.Arg5) != 0, whole(c.Arg6) != 0, true);
+            const std::optional<int> opt1 = dimWholeAt(c, c.Arg5);
+            const std::optional<bool> opt2 = opt1 ? dimFlagAt(c, c.Arg6) : std::nullopt;
+            if (!opt2)
+                return Inserted::Refused;
+            return InsertDimAng2(c.Arg2, at, c.Arg3, c.Arg4, *opt1 != 0, *opt2, true);
         });
     if (const auto edited = ReplayEditorBlock(block))
         return *edited;

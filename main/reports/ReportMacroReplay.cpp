@@ -38,7 +38,12 @@ ReplayOutcome replayPartData(core::MainWindowLink& main, const std::vector<clsCo
     frmPartData dialog(dynamic_cast<QWidget*>(&main));
     for (int k = 0; k < 7; ++k)
         dialog.Box(k)->setText(start->Arg(k + 2));
-    if (end->Arg2.trimmed() == QLatin1String("1"))
+    const std::optional<int> stop = recordedFlag(end->Arg2);
+    if (!stop) {
+        engine::ReportFailure(QStringLiteral("PartData: the stop flag \"%1\" is not a number.").arg(end->Arg2));
+        return ReplayOutcome::Failed;
+    }
+    if (*stop == 1)
         dialog.exec();   // OK stores the texts, Cancel keeps the earlier ones
     else
         dialog.PutPartData();
@@ -100,8 +105,10 @@ ReplayOutcome replayPrintWithTemplate(core::MainWindowLink& main, const std::vec
     if (!start)
         return ReplayOutcome::Failed;
     if (!QFileInfo(start->Arg2).isFile()) {
-        platform::MsgBox(QStringLiteral("Report ") + start->Arg2 + QStringLiteral(" not found!"), platform::vbCritical);
-        return ReplayOutcome::Failed;
+        // A missing template is noted and the run goes on: nothing is printed or counted.
+        platform::MsgBox(QStringLiteral("Report ") + start->Arg2 + QStringLiteral(" not found!"),
+                         platform::vbInformation);
+        return ReplayOutcome::Done;
     }
     ReportTemplate t = ReadTemplateFile(start->Arg2);
     size_t k = 0;

@@ -8,6 +8,7 @@
 #include "macro/MacroCommands.h"
 #include "macro/MacroPlayer.h"
 #include "macro/MacroSetup.h"
+#include "macro/ProgramCommands.h"
 
 #include <QDir>
 
@@ -55,6 +56,23 @@ protected:
         return play(*m, unattended);
     }
 
+    // Empties the document's store.
+    void clearStore()
+    {
+        while (d().CountPSeq() > 0)
+            d().DeletePseq(1);
+    }
+
 private:
     int files_ = 0;
+};
+
+// The same with every replay function registered as the program registers them.
+class ProgramCommandsTest : public MacroTest {
+protected:
+    void SetUp() override
+    {
+        MacroTest::SetUp();
+        macro::RegisterProgramCommands(*w);
+    }
 };

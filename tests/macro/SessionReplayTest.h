@@ -1,29 +1,21 @@
 #pragma once
 // Record, save, load, replay: a session is recorded through the dialogs of the real main window,
 // the macro is saved as a ".crm" file, the store is emptied, the file is read back and played by
-// the player with every subsystem's replay function registered as the program does; the store
+// the player with every replay function registered as the program registers them; the store
 // must come out as the session left it (names, types, parameters and point rows).
 //
 // The inputs of a session are made in the session itself by the generation dialogs, so the
 // replay starts from an empty store.
 #include "MacroTest.h"
 
-#include "autoconstruct/AutoConstructMacroReplay.h"
 #include "core/ProgramValues.h"
-#include "curveops/CurveOpsMacroReplay.h"
-#include "derived/DerivedMacroReplay.h"
-#include "engine/EngineMacroReplay.h"
 #include "engine/EngineReport.h"
-#include "fit/FitMacroReplay.h"
-#include "generate/GenerateMacroReplay.h"
 #include "generate/frmGenCir.h"
 #include "generate/frmGenLIN.h"
 #include "generate/frmGenPNT.h"
 #include "generate/frmGenTeoCir.h"
-#include "macro/ControlCommands.h"
 #include "drawcontrol/DrawField.h"
 #include "window/PickService.h"
-#include "window/WindowMacroReplay.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,23 +29,22 @@
 #include <functional>
 #include <utility>
 
-class SessionReplayTest : public MacroTest {
+class SessionReplayTest : public ProgramCommandsTest {
 protected:
     void SetUp() override
     {
-        MacroTest::SetUp();
+        ProgramCommandsTest::SetUp();
         // The engine program next to the program, where the engine calls look for it.
         const QString engine = core::ProgramFolder + QStringLiteral("curve");
         ASSERT_TRUE(QFile::copy(programFile(QStringLiteral("curve")), engine));
         QFile::setPermissions(engine, QFile::permissions(engine) | QFile::ExeOwner);
-        registerAsTheProgramDoes();
         core::AppSettings.MacroRunIsVisible = 0;
     }
     void TearDown() override
     {
         core::MacroRecordingFlag = false;
         core::MacroRunningFlag = false;
-        MacroTest::TearDown();
+        ProgramCommandsTest::TearDown();
     }
 
     // Records `session`, then replays the saved macro into an empty store and compares: once
@@ -75,8 +66,7 @@ protected:
             if (visible)
                 useLocale(QStringLiteral("de_DE"));
             core::AppSettings.MacroRunIsVisible = visible;
-            while (d().CountPSeq() > 0)
-                d().DeletePseq(1);
+            clearStore();
             core::MacroAbortFlag = false;
             clsMacro loaded;
             EXPECT_TRUE(loaded.LoadFromFile(path));
@@ -212,34 +202,5 @@ protected:
         ASSERT_TRUE(dlg.OKButton_ClickMacro());
         dlg.reject();
         makeCircleCurve(QStringLiteral("RING"), QStringLiteral("10"), QStringLiteral("36"), QStringLiteral("350"));
-    }
-
-private:
-    // The replay functions, one registration per subsystem, as the program makes them at start.
-    void registerAsTheProgramDoes()
-    {
-        macro::RegisterReplay(macro::ControlCommandNames(), macro::ReplayControlBlock);
-        macro::RegisterReplay({"Calc2D", "RadCor2D", "Comp2D", "RadCorHelix", "BestFit2D", "RotateToPlane",
-                               "NormalizeLead"},
-                              engine::ReplayEngineBlock);
-        macro::RegisterReplay({"CopyObj", "Delete", "Rename", "InvertNormals", "InvertDevs", "InvertSequence",
-                               "InvertAxis", "AutoSeparate", "WorkPlane", "View", "ShowOptions"},
-                              [this](const std::vector<clsCommand>& b) { return mainwindow::ReplayWindowBlock(*w, b); });
-        macro::RegisterReplay({"CreateSegmCircle", "CreateSegmLine", "CreateLine", "CreateCircle", "CurveCollect"},
-                              fit::ReplayFitBlock);
-        macro::RegisterReplay({"GenPts", "SelectPoints", "SortToAngle", "FFilter", "NormalizePoints",
-                               "ConvDevToPoints", "CopyTolBand", "Alignment", "ConicalProjection"},
-                              curveops::ReplayCurveOpsBlock);
-        macro::RegisterReplay({"AutoConstruct", "TangentCircleCircle", "LinesPattern", "PolarPattern", "RectPattern",
-                               "AutoCenter", "AutoCenterPattern", "ScaleCurves1", "ScaleCurves"},
-                              autoconstruct::ReplayAutoConstructBlock);
-        macro::RegisterReplay({"PerPnt", "MidPnt", "Activate", "FindExtPntCSY", "FindExtPntREF", "ParallelLine",
-                               "BuildPointExtracted", "BuildPointExtracted1", "TangentPointCircle", "MedianLine",
-                               "PerpLine"},
-                              derived::ReplayDerivedBlock);
-        macro::RegisterReplay({"GenerateCircle", "GenerateLine", "CreateTheoPoint", "CreateTheoCir", "ShiftCurves1",
-                               "ShiftCurves", "RotateCurves1", "RotateCurves", "MirrorObj", "IntPoint",
-                               "CreateTheoLine", "ShiftCurves2", "RotateCurves2", "MirrorObj1", "GenerateParametric"},
-                              generate::ReplayGenerateBlock);
     }
 };

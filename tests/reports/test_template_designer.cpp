@@ -340,7 +340,9 @@ TEST_F(DesignerTest, ReplayRenamesTheFieldsByPositionAndPrints)
     block.insert(block.begin() + 2, 3, ReportMacroLine("  " + name, {"Item", "Box_9"}));
     EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Failed); // four names, three fields
     EXPECT_EQ(m.PrintJobCount, 1);
+    // A missing template is noted and the run goes on, with nothing printed or counted.
     block[0].Arg2 = workDir() + "/missing.xml";
-    EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Failed);
+    EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Done);
     EXPECT_EQ(boxes.lastPrompt(), "Report " + workDir() + "/missing.xml not found!");
+    EXPECT_EQ(m.PrintJobCount, 1);
 }
