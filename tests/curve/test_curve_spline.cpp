@@ -172,8 +172,14 @@ TEST_F(SplineTest, ValuesAndSlopesEqualTheNumericLibraryBitForBit)
         std::unique_ptr<gsl_spline, SplineFree> ly(gsl_spline_alloc(gsl_interp_cspline, t.size()));
         ASSERT_EQ(gsl_spline_init(lx.get(), t.data(), xs.data(), t.size()), GSL_SUCCESS);
         ASSERT_EQ(gsl_spline_init(ly.get(), t.data(), ys.data(), t.size()), GSL_SUCCESS);
+        // Samples along the curve, then every knot exactly (the interval boundaries).
+        std::vector<double> params;
         const double step = std::max(0.013, (n + 2 * wrap) / 3000.0);
-        for (double s = -wrap; s <= n - 1 + wrap; s += step) {
+        for (double s = -wrap; s <= n - 1 + wrap; s += step)
+            params.push_back(s);
+        for (int j = -wrap; j < n + wrap; ++j)
+            params.push_back(j);
+        for (const double s : params) {
             const double k = curve.paramToKnot(s);
             Vec2 v, d;
             ASSERT_TRUE(curve.evalPoint(s, v));
@@ -182,15 +188,6 @@ TEST_F(SplineTest, ValuesAndSlopesEqualTheNumericLibraryBitForBit)
             ASSERT_EQ(v.y, gsl_spline_eval(ly.get(), k, nullptr)) << n << " s " << s;
             ASSERT_EQ(d.x, gsl_spline_eval_deriv(lx.get(), k, nullptr)) << n << " s " << s;
             ASSERT_EQ(d.y, gsl_spline_eval_deriv(ly.get(), k, nullptr)) << n << " s " << s;
-        }
-        // At every knot exactly (the interval boundaries).
-        for (int j = -wrap; j < n + wrap; ++j) {
-            const double k = curve.paramToKnot(j);
-            Vec2 v, d;
-            ASSERT_TRUE(curve.evalPoint(j, v));
-            ASSERT_TRUE(curve.evalTangent(j, d));
-            ASSERT_EQ(v.x, gsl_spline_eval(lx.get(), k, nullptr)) << n << " knot " << j;
-            ASSERT_EQ(d.y, gsl_spline_eval_deriv(ly.get(), k, nullptr)) << n << " knot " << j;
         }
     }
 }
