@@ -210,7 +210,7 @@ bool Spline::initSplines()
     return fitted_ = true;
 }
 
-size_t Spline::intervalOf(double t, size_t& hint) const
+inline size_t Spline::intervalOf(double t, size_t& hint) const
 {
     const double* knots = t_.data();
     const size_t count = t_.size();
@@ -223,7 +223,8 @@ size_t Spline::intervalOf(double t, size_t& hint) const
     return i;
 }
 
-double Spline::paramToKnot(double s) const
+// The look-ups of every evaluation, inline here: a crossing search evaluates millions of points.
+inline double Spline::knotAt(double s) const
 {
     if (knotCount_ == 0 || std::isnan(s))
         return std::numeric_limits<double>::quiet_NaN();
@@ -233,6 +234,11 @@ double Spline::paramToKnot(double s) const
     if (a == k)
         return t_[static_cast<size_t>(k)];
     return t_[static_cast<size_t>(k)] + (t_[static_cast<size_t>(k + 1)] - t_[static_cast<size_t>(k)]) * (a - k);
+}
+
+double Spline::paramToKnot(double s) const
+{
+    return knotAt(s);
 }
 
 bool Spline::evalByIndex(double s, double& x, double& y)
@@ -251,7 +257,7 @@ bool Spline::evalWith(double s, double& x, double& y, size_t& hint) const
         logError("error in eval for x point %f : %s", s, "no spline");
         return false;
     }
-    const double t = paramToKnot(s);
+    const double t = knotAt(s);
     if (std::isnan(t) || t < t_.front() || t > t_.back()) {
         // The knot list shows how the parameter missed; a huge curve lists only its start.
         constexpr int kMaxListed = 1000;
@@ -285,7 +291,7 @@ bool Spline::evalTangent(double s, Vec2& d, SplineCursor& cursor) const
 
 bool Spline::tangentWith(double s, Vec2& d, size_t& hint) const
 {
-    const double t = paramToKnot(s);
+    const double t = knotAt(s);
     if (!fitted_ || std::isnan(t) || t < t_.front() || t > t_.back())
         return false;
     const size_t i = intervalOf(t, hint);

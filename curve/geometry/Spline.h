@@ -77,6 +77,8 @@ private:
     // The knot interval [t_[i], t_[i + 1]] that holds knot parameter t (the last one starting at
     // or below it, at most the last but one), looked up from `hint` first.
     size_t intervalOf(double t, size_t& hint) const;
+    double knotAt(double s) const; // paramToKnot, inline where the evaluations are
+
     bool evalWith(double s, double& x, double& y, size_t& hint) const;
     bool tangentWith(double s, Vec2& d, size_t& hint) const;
 
