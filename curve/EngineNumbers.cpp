@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace curve::num {
 
@@ -24,6 +25,47 @@ static size_t skipBlanks(std::string_view text)
     return i;
 }
 
+namespace {
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// A plain decimal "digits[.digits]" (no exponent) whose digits form a whole number below 2^53
+// with at most 22 of them after the point: the number is that whole number over a power of ten,
+// both exact doubles, so one division rounds it correctly, to the value the full conversion
+// gives. False (nothing read) for anything else.
+bool parsePlainDecimal(const char* begin, const char* end, double& value, const char*& stop)
+{
+    const char* p = begin;
+    std::uint64_t mantissa = 0;
+    int digits = 0, decimals = 0;
+    bool any = false;
+    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+        any = true;
+        if (mantissa != 0 || *p != '0')
+            ++digits;
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+        if (digits > 18)
+            return false;
+    }
+    if (p < end && *p == '.') {
+        ++p;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+            any = true;
+            if (mantissa != 0 || *p != '0')
+                ++digits;
+            mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+            if (digits > 18 || ++decimals > 22)
+                return false;
+        }
+    }
+    if (!any || (p < end && (*p == 'e' || *p == 'E')) || mantissa >= (std::uint64_t {1} << 53))
+        return false;
+    value = static_cast<double>(mantissa) / kExactPowersOfTen[decimals];
+    stop = p;
+    return true;
+}
+} // namespace
+
 double parseDouble(std::string_view text, size_t* used)
 {
     size_t i = skipBlanks(text);
@@ -40,6 +82,11 @@ double parseDouble(std::string_view text, size_t* used)
         if (used)
             *used = 0;
         return 0.0;
+    }
+    if (const char* stop = nullptr; parsePlainDecimal(begin, end, value, stop)) {
+        if (used)
+            *used = static_cast<size_t>(stop - text.data());
+        return negative ? -value : value;
     }
     const auto result = std::from_chars(begin, end, value, std::chars_format::general);
     if (result.ec == std::errc::invalid_argument) {
@@ -84,6 +131,29 @@ int parseInt(std::string_view text)
 
 void appendFixed6(std::string& out, double value)
 {
+    // Six decimals are the value times 10^6 rounded to a whole number. The product is within
+    // half a unit in its last place of the exact one, so where it lies farther than that from
+    // a half its rounding is the exact one's; the rest (near halves, huge values, NaN) go the
+    // long way.
+    const double scaled = std::fabs(value * 1e6);
+    if (scaled < 4.5e15) {
+        const double whole = std::floor(scaled);
+        const double fraction = scaled - whole;
+        if (std::fabs(fraction - 0.5) > scaled * 0x1p-51 + 0x1p-60) {
+            const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+            char buffer[32];
+            char* p = buffer;
+            if (std::signbit(value))
+                *p++ = '-';
+            p = std::to_chars(p, buffer + sizeof buffer, units / 1000000).ptr;
+            *p++ = '.';
+            std::uint64_t decimals = units % 1000000;
+            for (int i = 5; i >= 0; --i, decimals /= 10)
+                p[i] = static_cast<char>('0' + decimals % 10);
+            out.append(buffer, p + 6);
+            return;
+        }
+    }
     char buffer[400]; // the largest double has 309 digits before the point
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
     out.append(buffer, result.ptr);

@@ -367,7 +367,8 @@ BENCHMARK(BM_F1NormalsProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManual
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenPointRunProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F16AutoSplit)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_F12Outscribed)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// A warm-up run first: the first run at a million points mostly measures fresh pages of memory.
+BENCHMARK(BM_F12Outscribed)->Arg(10000)->Arg(100000)->Arg(1000000)->MinWarmUpTime(0.2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -388,7 +389,9 @@ int main(int argc, char** argv)
     Logger::instance().setPath((speedWorkDir / "Log.log").string());
     // The functions called directly run many times here; the heap keeps their freed arrays as
     // the engine program does, so an iteration measures the function rather than page mapping.
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // Arrays of a million points are above any mapping threshold: no array is mapped on its own,
+    // as in a large engine run.
+    mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

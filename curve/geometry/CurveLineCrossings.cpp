@@ -11,6 +11,8 @@ namespace curve {
 namespace {
 // A scanned sample this near the line counts as a crossing (see scanLineSegment).
 constexpr double kOnLine = 1e-6;
+// The box of an interval that every line may cross.
+constexpr double kHuge = std::numeric_limits<double>::infinity();
 
 double boxDistance(const Box2& b, double x, double y)
 {
@@ -26,49 +28,64 @@ CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
     if (last < 1)
         return;
     const size_t count = static_cast<size_t>(last) + 1;
-    ends_.resize(count);
-    inner_.assign(2 * count, Vec2 {});
     std::vector<Box2> boxes;
     boxes.reserve(static_cast<size_t>(last));
     // The tangents and knots of an interval's ends are the ones of the interval before and its own end.
     Vec2 tangentBefore, tangent;
     tangentsOk_ = curve.evalTangent(0, tangentBefore);
     double knotBefore = curve.paramToKnot(0);
-    curve.evalPoint(0, ends_[0]);
+    Vec2 before, end;
+    curve.evalPoint(0, before);
     double length = 0;
     for (size_t i = 1; i < count; ++i) {
-        curve.evalPoint(static_cast<double>(i), ends_[i]);
+        curve.evalPoint(static_cast<double>(i), end);
         tangentsOk_ = curve.evalTangent(static_cast<double>(i), tangent) && tangentsOk_;
         const double knot = curve.paramToKnot(static_cast<double>(i));
-        const Vec2 &a = ends_[i - 1], &b = ends_[i];
-        length += pointDistance(b, a);
-        // The cubic of the interval as a Bezier curve: its control points are the ends and the
-        // ends moved a third of the interval along their tangents.
-        const double h = (knot - knotBefore) / 3;
-        inner_[2 * i] = Vec2 {a.x + h * tangentBefore.x, a.y + h * tangentBefore.y};
-        inner_[2 * i + 1] = Vec2 {b.x - h * tangent.x, b.y - h * tangent.y};
+        length += pointDistance(end, before);
+        boxes.push_back(hullBox(controlsFrom(before, end, tangentBefore, tangent, knot - knotBefore)));
         tangentBefore = tangent;
         knotBefore = knot;
-        boxes.push_back(hullBox(i));
+        before = end;
     }
     // A tangent that failed anywhere leaves no hull to trust: every interval may cross.
     if (!tangentsOk_)
-        for (size_t i = 1; i < count; ++i)
-            boxes[i - 1] = hullBox(i);
+        for (Box2& box : boxes)
+            box = Box2 {-kHuge, -kHuge, kHuge, kHuge};
     index_.build(std::move(boxes));
     typicalChord_ = length / static_cast<double>(last);
 }
 
-Box2 CurveLineCrossings::controlBox(size_t i) const
+CurveLineCrossings::Controls CurveLineCrossings::controlsFrom(const Vec2& a, const Vec2& b, const Vec2& ta,
+                                                              const Vec2& tb, double knotStep)
 {
-    Box2 box = Box2::around(ends_[i - 1], ends_[i]);
-    box.extend(Box2::around(inner_[2 * i], inner_[2 * i + 1]));
+    // The cubic of the interval as a Bezier curve: its control points are the ends and the
+    // ends moved a third of the interval along their tangents.
+    const double h = knotStep / 3;
+    return Controls {a, Vec2 {a.x + h * ta.x, a.y + h * ta.y}, Vec2 {b.x - h * tb.x, b.y - h * tb.y}, b};
+}
+
+CurveLineCrossings::Controls CurveLineCrossings::controls(size_t i, SplineCursor& cursor) const
+{
+    // Evaluated again as the constructor evaluated them (the same bits): keeping them for every
+    // interval would cost more memory than the curve itself.
+    Vec2 a, b, ta, tb;
+    curve_.evalPoint(static_cast<double>(i) - 1, a, cursor);
+    curve_.evalPoint(static_cast<double>(i), b, cursor);
+    curve_.evalTangent(static_cast<double>(i) - 1, ta, cursor);
+    curve_.evalTangent(static_cast<double>(i), tb, cursor);
+    return controlsFrom(a, b, ta, tb,
+                        curve_.paramToKnot(static_cast<double>(i)) - curve_.paramToKnot(static_cast<double>(i) - 1));
+}
+
+Box2 CurveLineCrossings::Controls::box() const
+{
+    Box2 box = Box2::around(p[0], p[3]);
+    box.extend(Box2::around(p[1], p[2]));
     return box;
 }
 
-double CurveLineCrossings::margin(size_t i) const
+double CurveLineCrossings::margin(const Box2& box) const
 {
-    const Box2 box = controlBox(i);
     const double size = std::max({std::fabs(box.xmin), std::fabs(box.xmax), std::fabs(box.ymin), std::fabs(box.ymax)});
     const double span = (box.xmax - box.xmin) + (box.ymax - box.ymin);
     // Far more than rounding of the fit and of evaluation can move a point.
@@ -78,23 +95,26 @@ double CurveLineCrossings::margin(size_t i) const
     return margin;
 }
 
-Box2 CurveLineCrossings::hullBox(size_t i) const
+Box2 CurveLineCrossings::hullBox(const Controls& c) const
 {
     // A sample within kOnLine of the line counts, so the box reaches that far out too.
-    const Box2 box = controlBox(i);
-    const double out = margin(i) + kOnLine;
+    const Box2 box = c.box();
+    const double out = margin(box) + kOnLine;
     return Box2 {box.xmin - out, box.ymin - out, box.xmax + out, box.ymax + out};
 }
 
-bool CurveLineCrossings::mayCross(size_t i, const Line2D& line) const
+bool CurveLineCrossings::mayCross(size_t i, const Line2D& line, SplineCursor& cursor) const
 {
-    if (!(std::fabs(line.signedDistance(ends_[i].x, ends_[i].y)) < 4 * pointDistance(ends_[i], ends_[i - 1])))
+    Vec2 a, b;
+    curve_.evalPoint(static_cast<double>(i) - 1, a, cursor);
+    curve_.evalPoint(static_cast<double>(i), b, cursor);
+    if (!(std::fabs(line.signedDistance(b.x, b.y)) < 4 * pointDistance(b, a)))
         return false;
-    const double f[4] = {line.signedDistance(ends_[i - 1].x, ends_[i - 1].y),
-                         line.signedDistance(inner_[2 * i].x, inner_[2 * i].y),
-                         line.signedDistance(inner_[2 * i + 1].x, inner_[2 * i + 1].y),
-                         line.signedDistance(ends_[i].x, ends_[i].y)};
-    const double slack = kOnLine + margin(i);
+    const Controls c = controls(i, cursor);
+    double f[4];
+    for (int k = 0; k < 4; ++k)
+        f[k] = line.signedDistance(c.p[k].x, c.p[k].y);
+    const double slack = kOnLine + margin(c.box());
     return *std::min_element(f, f + 4) <= slack && *std::max_element(f, f + 4) >= -slack;
 }
 
@@ -105,7 +125,7 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
     const size_t before = found.size();
     for (int item : search.candidates) {
         const size_t i = static_cast<size_t>(item) + 1;
-        if (mayCross(i, line)
+        if (mayCross(i, line, search.cursor)
             && !scanLineSegment(static_cast<double>(i) - 1, static_cast<double>(i), line, found, curve_,
                                 search.cursor))
             return false;
@@ -120,7 +140,7 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     auto& nearFirst = search.nearFirst;
     nearFirst.clear();
     for (int item : search.candidates)
-        if (mayCross(static_cast<size_t>(item) + 1, line))
+        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor))
             nearFirst.emplace_back(boxDistance(index_.box(item), p.x, p.y), item);
     std::sort(nearFirst.begin(), nearFirst.end());
     double best = std::numeric_limits<double>::infinity();

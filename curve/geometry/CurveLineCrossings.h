@@ -45,21 +45,27 @@ public:
                      Search& search) const;
 
 private:
-    // Interval i (from point i - 1 to point i) may hold a crossing with the line.
-    bool mayCross(size_t i, const Line2D& line) const;
-    // The box round the four control points of interval i; what rounding may put a computed
-    // curve point outside it; and the box the index holds for the interval.
-    Box2 controlBox(size_t i) const;
-    double margin(size_t i) const;
-    Box2 hullBox(size_t i) const;
+    // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
+    // moved a third of the interval along their tangents.
+    struct Controls {
+        Vec2 p[4];
+        Box2 box() const;
+    };
+    static Controls controlsFrom(const Vec2& a, const Vec2& b, const Vec2& ta, const Vec2& tb, double knotStep);
+    // Those of interval i (from point i - 1 to point i).
+    Controls controls(size_t i, SplineCursor& cursor) const;
+    // Interval i may hold a crossing with the line.
+    bool mayCross(size_t i, const Line2D& line, SplineCursor& cursor) const;
+    // What rounding may put a computed curve point outside the control points' box, and the
+    // box the index holds for an interval.
+    double margin(const Box2& controlBox) const;
+    Box2 hullBox(const Controls& c) const;
     // findNearest over the intervals in search.candidates: 1 found, 0 none, -1 a crossing could
     // not be refined.
     int nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest, double& distance,
                                Search& search) const;
 
     const Spline& curve_;
-    std::vector<Vec2> ends_;     // curve point at s = i, i = 0 .. last
-    std::vector<Vec2> inner_;    // the two inner control points of interval i at 2i, 2i + 1
     bool tangentsOk_ = true;     // false when a tangent could not be evaluated
     SegmentIndex index_;         // item k is interval k + 1, boxed round its hull
     Search own_;                 // the search of the calls without one

@@ -5,7 +5,6 @@
 #include <ANN/ANN.h>
 #include <gsl/gsl_errno.h>
 #include <gsl/gsl_min.h>
-#include <gsl/gsl_spline.h>
 
 #include <algorithm>
 #include <limits>
@@ -35,16 +34,10 @@ void Spline::releaseTree()
 
 void Spline::release()
 {
-    if (xSpline_)
-        gsl_spline_free(xSpline_);
-    if (ySpline_)
-        gsl_spline_free(ySpline_);
-    if (xAcc_)
-        gsl_interp_accel_free(xAcc_);
-    if (yAcc_)
-        gsl_interp_accel_free(yAcc_);
-    xSpline_ = ySpline_ = nullptr;
-    xAcc_ = yAcc_ = nullptr;
+    fitted_ = false;
+    hint_ = 0;
+    std::vector<double>().swap(xc_);
+    std::vector<double>().swap(yc_);
     releaseTree();
 }
 
@@ -97,48 +90,141 @@ bool Spline::initFrom(size_t count, bool closed, const std::function<void(size_t
         t_[static_cast<size_t>(j)] = t_[static_cast<size_t>(j - 1)] + chord(j - 1);
     for (int j = wrap_ - 1; j >= 0; --j)
         t_[static_cast<size_t>(j)] = t_[static_cast<size_t>(j + 1)] - chord(j);
-    const bool fitted = initSplines();
-    // The splines hold their own copies of the knot values.
-    std::vector<double>().swap(x_);
-    std::vector<double>().swap(y_);
-    return fitted;
+    return initSplines();
 }
+
+namespace {
+// The interval of a knot list that holds x, searched within [lo, hi]: the last knot at or below
+// x, at most hi - 1.
+size_t splineKnotSearch(const double* knots, double x, size_t lo, size_t hi)
+{
+    while (hi > lo + 1) {
+        const size_t mid = (lo + hi) / 2;
+        if (knots[mid] > x)
+            hi = mid;
+        else
+            lo = mid;
+    }
+    return lo;
+}
+
+// The natural cubic on interval i at x, from the knot values y and their c (half the second
+// derivative); the terms are formed in the order the numeric library forms them, so both
+// give the same bits.
+inline void splineCoefficients(const double* t, const double* y, const double* c, size_t i, double& b, double& d)
+{
+    const double dx = t[i + 1] - t[i];
+    const double dy = y[i + 1] - y[i];
+    b = (dy / dx) - dx * (c[i + 1] + 2.0 * c[i]) / 3.0;
+    d = (c[i + 1] - c[i]) / (3.0 * dx);
+}
+
+inline double splineValue(const double* t, const double* y, const double* c, size_t i, double x)
+{
+    double b = 0, d = 0;
+    splineCoefficients(t, y, c, i, b, d);
+    const double delx = x - t[i];
+    return y[i] + delx * (b + delx * (c[i] + delx * d));
+}
+
+inline double splineSlope(const double* t, const double* y, const double* c, size_t i, double x)
+{
+    double b = 0, d = 0;
+    splineCoefficients(t, y, c, i, b, d);
+    const double delx = x - t[i];
+    return b + delx * (2.0 * c[i] + 3.0 * d * delx);
+}
+} // namespace
 
 bool Spline::initSplines()
 {
     release();
     const size_t count = static_cast<size_t>(knotCount_);
-    if (count < gsl_interp_type_min_size(gsl_interp_cspline)) {
+    if (count < 3) {
         logError("error in spline init x: %s (%d points are too few for a spline)", gsl_strerror(GSL_EINVAL),
                  pointCount());
         return false;
     }
-    xAcc_ = gsl_interp_accel_alloc();
-    xSpline_ = gsl_spline_alloc(gsl_interp_cspline, count);
-    if (!xAcc_ || !xSpline_) {
+    for (size_t i = 0; i + 1 < count; ++i) {
+        if (!(t_[i] < t_[i + 1])) {
+            logError("error in spline init x: %s", gsl_strerror(GSL_EINVAL));
+            return false;
+        }
+    }
+    try {
+        xc_.assign(count, 0.0);
+        yc_.assign(count, 0.0);
+    } catch (const std::bad_alloc&) {
         logError("Error allocating memory. Not enought memory available.");
         return false;
     }
-    int status = gsl_spline_init(xSpline_, t_.data(), x_.data(), count);
-    if (status != GSL_SUCCESS) {
-        logError("error in spline init x: %s", gsl_strerror(status));
-        return false;
+    // The natural end conditions leave c of the inner knots 1 .. count - 2 to a symmetric
+    // tridiagonal system (diagonal 2 (h_i + h_i+1), off the diagonal h_i+1), solved by its
+    // L D L^t factors: one forward pass gives the factor gamma (the same for x and y, as it
+    // depends on the knots alone) and the scaled right-hand sides, one backward pass the values.
+    const size_t system = count - 2;
+    const double* t = t_.data();
+    const double* xs = x_.data();
+    const double* ys = y_.data();
+    double* cx = xc_.data() + 1;
+    double* cy = yc_.data() + 1;
+    auto rhs = [&](const double* v, size_t i) {
+        const double h0 = t[i + 1] - t[i], h1 = t[i + 2] - t[i + 1];
+        const double g0 = (h0 != 0.0) ? 1.0 / h0 : 0.0;
+        const double g1 = (h1 != 0.0) ? 1.0 / h1 : 0.0;
+        return 3.0 * ((v[i + 2] - v[i + 1]) * g1 - (v[i + 1] - v[i]) * g0);
+    };
+    if (system == 1) {
+        const double diag = 2.0 * ((t[2] - t[1]) + (t[1] - t[0]));
+        cx[0] = rhs(xs, 0) / diag;
+        cy[0] = rhs(ys, 0) / diag;
+        return fitted_ = true;
     }
-    yAcc_ = gsl_interp_accel_alloc();
-    ySpline_ = gsl_spline_alloc(gsl_interp_cspline, count);
-    if (!yAcc_ || !ySpline_) {
+    std::vector<double> gamma;
+    try {
+        gamma.resize(system);
+    } catch (const std::bad_alloc&) {
         logError("Error allocating memory. Not enought memory available.");
         return false;
     }
-    status = gsl_spline_init(ySpline_, t_.data(), y_.data(), count);
-    if (status != GSL_SUCCESS) {
-        logError("error in spline init y: %s", gsl_strerror(status));
-        return false;
+    double zx = 0, zy = 0;
+    for (size_t i = 0; i < system; ++i) {
+        const double h0 = t[i + 1] - t[i], h1 = t[i + 2] - t[i + 1];
+        const double diag = 2.0 * (h1 + h0);
+        const double alpha = i == 0 ? diag : diag - h0 * gamma[i - 1];
+        if (alpha == 0) {
+            logError("error in spline init x: %s", gsl_strerror(GSL_EZERODIV));
+            return false;
+        }
+        if (i + 1 < system)
+            gamma[i] = h1 / alpha;
+        zx = i == 0 ? rhs(xs, i) : rhs(xs, i) - gamma[i - 1] * zx;
+        zy = i == 0 ? rhs(ys, i) : rhs(ys, i) - gamma[i - 1] * zy;
+        cx[i] = zx / alpha;
+        cy[i] = zy / alpha;
     }
-    return true;
+    for (size_t i = system - 1; i-- > 0;) {
+        cx[i] = cx[i] - gamma[i] * cx[i + 1];
+        cy[i] = cy[i] - gamma[i] * cy[i + 1];
+    }
+    return fitted_ = true;
 }
 
-double Spline::paramToKnot(double s) const
+inline size_t Spline::intervalOf(double t, size_t& hint) const
+{
+    const double* knots = t_.data();
+    const size_t count = t_.size();
+    size_t i = hint < count - 1 ? hint : 0;
+    if (t < knots[i])
+        i = splineKnotSearch(knots, t, 0, i);
+    else if (t >= knots[i + 1])
+        i = splineKnotSearch(knots, t, i, count - 1);
+    hint = i;
+    return i;
+}
+
+// The look-ups of every evaluation, inline here: a crossing search evaluates millions of points.
+inline double Spline::knotAt(double s) const
 {
     if (knotCount_ == 0 || std::isnan(s))
         return std::numeric_limits<double>::quiet_NaN();
@@ -150,39 +236,41 @@ double Spline::paramToKnot(double s) const
     return t_[static_cast<size_t>(k)] + (t_[static_cast<size_t>(k + 1)] - t_[static_cast<size_t>(k)]) * (a - k);
 }
 
+double Spline::paramToKnot(double s) const
+{
+    return knotAt(s);
+}
+
 bool Spline::evalByIndex(double s, double& x, double& y)
 {
-    return evalWith(s, x, y, xAcc_, yAcc_);
+    return evalWith(s, x, y, hint_);
 }
 
 bool Spline::evalPoint(double s, Vec2& p, SplineCursor& cursor) const
 {
-    return evalWith(s, p.x, p.y, &cursor.x, &cursor.y);
+    return evalWith(s, p.x, p.y, cursor.interval);
 }
 
-bool Spline::evalWith(double s, double& x, double& y, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const
+bool Spline::evalWith(double s, double& x, double& y, size_t& hint) const
 {
-    if (!xSpline_ || !ySpline_) {
+    if (!fitted_) {
         logError("error in eval for x point %f : %s", s, "no spline");
         return false;
     }
-    const double t = paramToKnot(s);
-    int status = std::isnan(t) ? GSL_EDOM : gsl_spline_eval_e(xSpline_, t, xAcc, &x);
-    if (status != GSL_SUCCESS) {
+    const double t = knotAt(s);
+    if (std::isnan(t) || t < t_.front() || t > t_.back()) {
         // The knot list shows how the parameter missed; a huge curve lists only its start.
         constexpr int kMaxListed = 1000;
         for (int i = 0; i < knotCount_ && i < kMaxListed; ++i)
             logDebug("i=%d,T=%f", i, t_[static_cast<size_t>(i)]);
         if (knotCount_ > kMaxListed)
             logDebug("... %d more knots", knotCount_ - kMaxListed);
-        logError("error in eval for x point %f : %s", s, gsl_strerror(status));
+        logError("error in eval for x point %f : %s", s, gsl_strerror(GSL_EDOM));
         return false;
     }
-    status = gsl_spline_eval_e(ySpline_, t, yAcc, &y);
-    if (status != GSL_SUCCESS) {
-        logError("error in eval for y point %f : %s", s, gsl_strerror(status));
-        return false;
-    }
+    const size_t i = intervalOf(t, hint);
+    x = splineValue(t_.data(), x_.data(), xc_.data(), i, t);
+    y = splineValue(t_.data(), y_.data(), yc_.data(), i, t);
     return true;
 }
 
@@ -193,42 +281,36 @@ bool Spline::evalPoint(double s, Vec2& p)
 
 bool Spline::evalTangent(double s, Vec2& d)
 {
-    return tangentWith(s, d, xAcc_, yAcc_);
+    return tangentWith(s, d, hint_);
 }
 
 bool Spline::evalTangent(double s, Vec2& d, SplineCursor& cursor) const
 {
-    return tangentWith(s, d, &cursor.x, &cursor.y);
+    return tangentWith(s, d, cursor.interval);
 }
 
-bool Spline::tangentWith(double s, Vec2& d, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const
+bool Spline::tangentWith(double s, Vec2& d, size_t& hint) const
 {
-    const double t = paramToKnot(s);
-    if (!xSpline_ || !ySpline_ || std::isnan(t))
+    const double t = knotAt(s);
+    if (!fitted_ || std::isnan(t) || t < t_.front() || t > t_.back())
         return false;
-    return gsl_spline_eval_deriv_e(xSpline_, t, xAcc, &d.x) == GSL_SUCCESS
-           && gsl_spline_eval_deriv_e(ySpline_, t, yAcc, &d.y) == GSL_SUCCESS;
+    const size_t i = intervalOf(t, hint);
+    d.x = splineSlope(t_.data(), x_.data(), xc_.data(), i, t);
+    d.y = splineSlope(t_.data(), y_.data(), yc_.data(), i, t);
+    return true;
 }
 
 bool Spline::derivIndex(int i, double& slope)
 {
     const int k = i + wrap_;
-    if (!xSpline_ || !ySpline_ || k < 0 || k >= knotCount_) {
+    if (!fitted_ || k < 0 || k >= knotCount_) {
         logError("error in deriv for x point %d : %s", k, gsl_strerror(GSL_EDOM));
         return false;
     }
     const double t = t_[static_cast<size_t>(k)];
-    double dx = 0, dy = 0;
-    int status = gsl_spline_eval_deriv_e(xSpline_, t, xAcc_, &dx);
-    if (status != GSL_SUCCESS) {
-        logError("error in deriv for x point %d : %s", k, gsl_strerror(status));
-        return false;
-    }
-    status = gsl_spline_eval_deriv_e(ySpline_, t, yAcc_, &dy);
-    if (status != GSL_SUCCESS) {
-        logError("error in deriv for y point %d : %s", k, gsl_strerror(status));
-        return false;
-    }
+    const size_t interval = intervalOf(t, hint_);
+    const double dx = splineSlope(t_.data(), x_.data(), xc_.data(), interval, t);
+    const double dy = splineSlope(t_.data(), y_.data(), yc_.data(), interval, t);
     if (dx == 0)
         logError("dx is 0 in Spline::derivIndex");
     slope = dy / dx; // a vertical tangent gives an infinite slope, whose arctangent is +-pi/2

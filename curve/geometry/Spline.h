@@ -6,8 +6,7 @@
 // over the curve's points and a Brent minimisation of the distance.
 #include "curve/geometry/Vec2.h"
 
-#include <gsl/gsl_spline.h>
-
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,12 +15,11 @@ class ANNkd_tree;
 
 namespace curve {
 
-// The look-up hints of one thread evaluating a spline: the spline itself is only read, so
-// threads that each hold their own cursor evaluate one spline side by side, with the results
-// of the spline's own evaluation.
+// The look-up hint of one thread evaluating a spline (the knot interval of its last call): the
+// spline itself is only read, so threads that each hold their own cursor evaluate one spline
+// side by side, with the results of the spline's own evaluation.
 struct SplineCursor {
-    gsl_interp_accel x {};
-    gsl_interp_accel y {};
+    size_t interval = 0;
 };
 
 class Spline {
@@ -76,17 +74,21 @@ private:
     };
     void releaseTree();
     bool initSplines();
-    bool evalWith(double s, double& x, double& y, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const;
-    bool tangentWith(double s, Vec2& d, gsl_interp_accel* xAcc, gsl_interp_accel* yAcc) const;
+    // The knot interval [t_[i], t_[i + 1]] that holds knot parameter t (the last one starting at
+    // or below it, at most the last but one), looked up from `hint` first.
+    size_t intervalOf(double t, size_t& hint) const;
+    double knotAt(double s) const; // paramToKnot, inline where the evaluations are
+
+    bool evalWith(double s, double& x, double& y, size_t& hint) const;
+    bool tangentWith(double s, Vec2& d, size_t& hint) const;
 
     int knotCount_ = 0;
     int wrap_ = 0;
     bool closed_ = false;
-    std::vector<double> x_, y_, t_;
-    gsl_interp_accel* xAcc_ = nullptr;
-    gsl_spline* xSpline_ = nullptr;
-    gsl_interp_accel* yAcc_ = nullptr;
-    gsl_spline* ySpline_ = nullptr;
+    bool fitted_ = false;
+    // Knot parameters, knot values and the splines' second-derivative halves at the knots.
+    std::vector<double> x_, y_, t_, xc_, yc_;
+    size_t hint_ = 0; // the cursor of the calls without one
     std::unique_ptr<ANNkd_tree> tree_;
     double** kdPoints_ = nullptr;
     std::vector<Sample> samples_;

@@ -4,11 +4,13 @@
 
 #include "curve/Dat2dInp.h"
 #include "curve/Dat2dOut.h"
+#include "curve/EngineNumbers.h"
 
 #include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 using namespace curve;
@@ -188,8 +190,19 @@ TEST_F(ExchangeTest, NumbersAsTheStandardFixedNotation)
     std::mt19937 gen(5);
     std::uniform_real_distribution<double> mantissa(-1, 1);
     std::uniform_int_distribution<int> exponent(-12, 12);
-    for (int i = 0; i < 2000; ++i) {
-        const double v = mantissa(gen) * std::pow(10.0, exponent(gen));
+    // Random values, then ones at or next to a half of the sixth decimal (exact halves round to
+    // even), near the largest values with every decimal exact, zeros and huge values.
+    std::vector<double> cases;
+    for (int i = 0; i < 2000; ++i)
+        cases.push_back(mantissa(gen) * std::pow(10.0, exponent(gen)));
+    for (double v : {0.0078125, 0.0234375, 1.0000005, 0.0000005, 2.5e-6, 123456.9999995, 4.5e9, 4.5036e9, 9.1e9,
+                     1e15, 1e300, 0.0, 5e-7, 1.5e-6}) {
+        for (double w : {v, std::nextafter(v, 0.0), std::nextafter(v, 1e308)}) {
+            cases.push_back(w);
+            cases.push_back(-w);
+        }
+    }
+    for (const double v : cases) {
         Dat2dOut out;
         out.elements[0] = {"N", "", "", {Row {v}}, 1};
         char expected[400];
@@ -197,6 +210,37 @@ TEST_F(ExchangeTest, NumbersAsTheStandardFixedNotation)
         const std::string text = out.format();
         const size_t start = text.find("\r\n") + 2;
         EXPECT_EQ(text.substr(start, text.find("\r\n", start) - start), expected);
+    }
+}
+
+TEST_F(ExchangeTest, NumbersReadAsTheCLibraryReadsThem)
+{
+    setlocale(LC_NUMERIC, "C");
+    std::vector<std::string> texts = {"1.5", "  -0.00000", "5.", ".5", "-.25,", "1e5", "1.5E-3", "2.5e", "1.5x",
+                                      "1.2.3", "-", "+.e1", ".", "inf", "-nan", "12345678901234567890",
+                                      "0.1234567890123456789012345", "9007199254740993", "9007199254740992.5",
+                                      "000000000000000000000001.5", "0.000000000000000000000000000123",
+                                      "123456789012345678.5", "   100.01000,  -0.00200"};
+    std::mt19937 gen(9);
+    std::uniform_real_distribution<double> value(-1, 1);
+    std::uniform_int_distribution<int> exponent(-8, 10);
+    char text[64];
+    for (int i = 0; i < 3000; ++i) {
+        const double v = value(gen) * std::pow(10.0, exponent(gen));
+        std::snprintf(text, sizeof text, i % 3 == 0 ? "%11.5f" : i % 3 == 1 ? "%.17g" : "%.9f", v);
+        texts.emplace_back(text);
+    }
+    for (const std::string& t : texts) {
+        char* end = nullptr;
+        const double expected = std::strtod(t.c_str(), &end);
+        size_t used = 0;
+        const double got = num::parseDouble(t, &used);
+        EXPECT_EQ(used, static_cast<size_t>(end - t.c_str())) << t;
+        if (std::isnan(expected))
+            EXPECT_TRUE(std::isnan(got)) << t;
+        else
+            EXPECT_EQ(std::signbit(got) ? -got : got, std::signbit(expected) ? -expected : expected) << t;
+        EXPECT_EQ(std::signbit(got), std::signbit(expected)) << t;
     }
 }
 

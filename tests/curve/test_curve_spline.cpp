@@ -5,7 +5,12 @@
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/ParamCurve.h"
 
+#include <gsl/gsl_errno.h>
+#include <gsl/gsl_spline.h>
+
 #include <cmath>
+#include <memory>
+#include <random>
 
 using namespace curve;
 
@@ -122,6 +127,67 @@ TEST_F(SplineTest, ValuesMatchAnIndependentNaturalSpline)
             ASSERT_TRUE(c.evalByIndex(s, x, y));
             EXPECT_NEAR(x, rx(tk), 1e-9) << "closed " << closed << " s " << s;
             EXPECT_NEAR(y, ry(tk), 1e-9) << "closed " << closed << " s " << s;
+        }
+    }
+}
+
+// The engine's own spline evaluation must give the numeric library's natural cubic spline to the
+// last bit (results of the engine are compared byte for byte with earlier runs): values and
+// slopes over the same knots, on lists from the shortest to a long noisy one, open and closed.
+TEST_F(SplineTest, ValuesAndSlopesEqualTheNumericLibraryBitForBit)
+{
+    std::mt19937 gen(5);
+    std::uniform_real_distribution<double> jitter(-0.3, 0.3);
+    auto wavy = [&](int n) {
+        PointList pts;
+        for (int i = 0; i < n; ++i)
+            pts.push_back(pt(i * 0.7 + jitter(gen), std::sin(i * 0.4) * 3 + jitter(gen)));
+        return pts;
+    };
+    struct Case {
+        PointList points;
+        bool closed;
+    };
+    const Case cases[] = {{line({{0, 0}, {1, 0.5}, {2.5, 0.4}}), false},
+                          {line({{0, 0}, {1, 0.5}, {2.5, 0.4}, {3, 2}}), false},
+                          {line({{0, 0}, {2, 0}, {2, 2}}), true},
+                          {wavy(400), false},
+                          {wavy(400), true},
+                          {circle(5000, 100), true}};
+    struct SplineFree {
+        void operator()(gsl_spline* s) const { gsl_spline_free(s); }
+    };
+    for (const Case& c : cases) {
+        ParamCurve curve;
+        ASSERT_TRUE(curve.init(c.points, c.closed));
+        const std::vector<double>& t = curve.knotParameters();
+        const int n = static_cast<int>(c.points.size()), wrap = curve.wrap();
+        std::vector<double> xs, ys;
+        for (int j = -wrap; j < n + wrap; ++j) {
+            const Point2D& p = c.points[static_cast<size_t>((j % n + n) % n)];
+            xs.push_back(p.x);
+            ys.push_back(p.y);
+        }
+        std::unique_ptr<gsl_spline, SplineFree> lx(gsl_spline_alloc(gsl_interp_cspline, t.size()));
+        std::unique_ptr<gsl_spline, SplineFree> ly(gsl_spline_alloc(gsl_interp_cspline, t.size()));
+        ASSERT_EQ(gsl_spline_init(lx.get(), t.data(), xs.data(), t.size()), GSL_SUCCESS);
+        ASSERT_EQ(gsl_spline_init(ly.get(), t.data(), ys.data(), t.size()), GSL_SUCCESS);
+        // Samples along the curve, then every knot exactly (the interval boundaries).
+        std::vector<double> params;
+        const double step = std::max(0.013, (n + 2 * wrap) / 3000.0);
+        for (double s = -wrap; s <= n - 1 + wrap; s += step)
+            params.push_back(s);
+        for (int j = -wrap; j < n + wrap; ++j)
+            params.push_back(j);
+        for (const double s : params) {
+            const double k = curve.paramToKnot(s);
+            Vec2 v, d;
+            ASSERT_TRUE(curve.evalPoint(s, v));
+            ASSERT_TRUE(curve.evalTangent(s, d));
+            ASSERT_EQ(v.x, gsl_spline_eval(lx.get(), k, nullptr)) << n << " s " << s;
+            ASSERT_EQ(v.y, gsl_spline_eval(ly.get(), k, nullptr)) << n << " s " << s;
+            ASSERT_EQ(d.x, gsl_spline_eval_deriv(lx.get(), k, nullptr)) << n << " s " << s;
+            ASSERT_EQ(d.y, gsl_spline_eval_deriv(ly.get(), k, nullptr)) << n << " s " << s;
         }
     }
 }
