@@ -85,9 +85,20 @@ void rotorDrawProfile(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, RotorReportF
     }
     d.CharProp(kReportFont, rotorFontSize(onScreen), true, false);
     d.SETPSC(0, 1, 0, 1);
-    d.DRAWSTR(0.02, 0.97, QStringLiteral("Profile"), QStringLiteral("left"), QStringLiteral("top"));
+    d.DRAWSTR(0.02, 0.97, QStringLiteral("Profile"), QStringLiteral("left"), QStringLiteral("down"));
     d.DRAWSTR(0.98, 0.97, QStringLiteral("x ") + numtext::NumberText(rotor.AmpProf), QStringLiteral("right"),
-              QStringLiteral("top"));
+              QStringLiteral("down"));
+    d.DRAWBORDER();
+}
+
+// A diagram frame made current, its title drawn and its border; the window is 0..1 on both axes.
+void rotorDiagramFrame(plotwerk::Draw2D& d, const QString& frame, const QString& title, bool onScreen)
+{
+    d.USEPDF(frame);
+    d.DrawProp();
+    d.SETPSC(0, 1, 0, 1);
+    d.CharProp(kReportFont, rotorFontSize(onScreen), true, false);
+    d.DRAWSTR(0.02, 0.95, title, QStringLiteral("left"), QStringLiteral("down"));
     d.DRAWBORDER();
 }
 
@@ -95,12 +106,7 @@ void rotorDrawProfile(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, RotorReportF
 void rotorDrawLead(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, int k, RotorReportFigures& f, bool onScreen)
 {
     const QString frame = QStringLiteral("Lead%1").arg(k);
-    d.USEPDF(frame);
-    d.DrawProp();
-    d.SETPSC(0, 1, 0, 1);
-    d.CharProp(kReportFont, rotorFontSize(onScreen), true, false);
-    d.DRAWSTR(0.02, 0.95, QStringLiteral("Lead %1").arg(k), QStringLiteral("left"), QStringLiteral("top"));
-    d.DRAWBORDER();
+    rotorDiagramFrame(d, frame, QStringLiteral("Lead %1").arg(k), onScreen);
     const auto curve = d.PeekPseqName(frame);
     const auto line = d.PeekPseqName(frame + QStringLiteral("Line"));
     if (!curve || curve->points().size() < 2)
@@ -171,12 +177,7 @@ bool rotorCentringPoint(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, double num
 void rotorDrawPitch(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, int k, RotorReportFigures& f, bool onScreen)
 {
     const QString frame = QStringLiteral("Pitch%1").arg(k);
-    d.USEPDF(frame);
-    d.DrawProp();
-    d.SETPSC(0, 1, 0, 1);
-    d.CharProp(kReportFont, rotorFontSize(onScreen), true, false);
-    d.DRAWSTR(0.02, 0.95, QStringLiteral("Pitch %1").arg(k), QStringLiteral("left"), QStringLiteral("top"));
-    d.DRAWBORDER();
+    rotorDiagramFrame(d, frame, QStringLiteral("Pitch %1").arg(k), onScreen);
     const auto points = d.PeekPseqName(frame);
     double nx = 0, ny = 0;
     if (!points || points->points().size() < 2 || !rotorCentringPoint(d, rotor, k == 1 ? rotor.Cen1 : rotor.Cen2, nx, ny))

@@ -181,3 +181,37 @@ TEST_F(RotorRunTest, FitReportTextSizeFitsOrStopsAtOnePoint)
     EXPECT_LT(shrunk, 10);
     EXPECT_LT(draw.GetStringSize(QStringLiteral("X"), false) * 40, 20 * x10) << "the font stays at the size chosen";
 }
+
+TEST_F(RotorRunTest, GapProfilesAreEvaluatedAndTheOverallViewRemade)
+{
+    rotor::clsSCRCOMP r = gapRotor();
+    r.ProfilesToMeasure = "2";
+    r.MeaLead = 0;
+    r.MeaPitch = 0;
+    saveRotor(r);
+    addGapScan(QStringLiteral("SCR_PRO_TR$M"), 1.01, 0);
+    for (int i = 1; i <= 3; ++i) addGapScan(QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 1.01, 90.0 * i);
+    QString error;
+    ASSERT_TRUE(document::FileSave(rotorFolder() + QStringLiteral("Results_ROT4.crv"), &error)) << error.toStdString();
+    frmSCRCOMPMain w;
+    selectRotor(w);
+    QStringList views;
+    w.saveOverallView = [&views](const QString& v) { views << v; };
+    ASSERT_TRUE(w.RunEvaluation()) << w.EvaluationFailure.toStdString();
+    EXPECT_EQ(views, QStringList{QStringLiteral("Total")});
+    EXPECT_EQ(main.zoomedTo, QStringList{QStringLiteral("Dummy")});
+    EXPECT_FALSE(d.HasPseqName(QStringLiteral("Dummy")));
+    // Every gap is evaluated against its own turned nominal: the deviations of the reference.
+    const auto reference = points(QStringLiteral("SCR_PRO_TR$M"));
+    ASSERT_FALSE(reference.empty());
+    for (int i = 1; i <= 3; ++i) {
+        const auto gap = points(QStringLiteral("SCR_PRO_TR_%1$M").arg(i));
+        ASSERT_EQ(gap.size(), reference.size()) << i;
+        for (size_t k = 0; k < gap.size(); k += 10) EXPECT_NEAR(gap[k].d, reference[k].d, 0.001) << i << " " << k;
+    }
+
+    r.ProfilesToMeasure = "two";
+    saveRotor(r);
+    EXPECT_FALSE(w.RunEvaluation());
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("\"two\""))) << boxes.lastPrompt().toStdString();
+}
