@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -70,7 +71,8 @@ TEST_F(RotorRunTest, NoResultsSaysSoAndShowsNoReport)
     saveRotor(gapRotor());
     frmSCRCOMPMain w;
     selectRotor(w);
-    EXPECT_FALSE(w.RunEvaluation());
+    ASSERT_TRUE(w.cmdEva->isEnabled());
+    w.cmdEva->click();
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No results found!"));
     EXPECT_EQ(reportsShown, 0);
 }
