@@ -141,6 +141,19 @@ TEST_F(RotorEvaluationTest, LeadStopsOnAMissingFlankBeforeChangingTheDocument)
     EXPECT_TRUE(failure.contains(QStringLiteral("S2$M"))) << failure.toStdString();
     EXPECT_EQ(points(QStringLiteral("S1$M")).size(), 291u);
     EXPECT_FALSE(d.HasPseqName(QStringLiteral("NOM1")));
+
+    // A nominal that ends at its deepest point has no second flank: said, nothing acted on.
+    addHelixScan(QStringLiteral("S2$M"), 68, 200, true);
+    rotor::clsSCRCOMP half = gapRotor(101);
+    half.InitPoints();
+    for (int i = 1; i <= 51; ++i) {
+        double x, y, u, v;
+        gapPoint(i, 101, 0, 0, x, y, u, v);
+        half.AddPoint(x, y, 0, u, v, 0, 0, 0, 0);
+    }
+    const QString noFlank = rotor::EvaluateRotorLead(evalInput(half), QStringLiteral("S1$M"), QStringLiteral("S2$M"));
+    EXPECT_TRUE(noFlank.contains(QStringLiteral("second flank"))) << noFlank.toStdString();
+    EXPECT_EQ(points(QStringLiteral("S2$M")).size(), 291u);
 }
 
 TEST_F(RotorEvaluationTest, EngineStepsRunInTheXYPlaneAndFlagsComeBack)

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -66,15 +67,35 @@ protected:
 
 } // namespace
 
-TEST_F(RotorRunTest, NoResultsSaysSoAndShowsNoReport)
+TEST_F(RotorRunTest, NoResultsOrNoProbeFileSaysSoAndShowsNoReport)
 {
-    saveRotor(gapRotor());
-    frmSCRCOMPMain w;
-    selectRotor(w);
-    ASSERT_TRUE(w.cmdEva->isEnabled());
-    w.cmdEva->click();
-    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No results found!"));
-    EXPECT_EQ(reportsShown, 0);
+    struct Case {
+        const char* what;
+        bool results;
+        const char* probe;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no results document", false, "tip2.prbcfg", "No results found!"},
+        {"probe configuration missing", true, "none.prbcfg", "Probe file "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rotor::clsSCRCOMP r = gapRotor();
+        r.ProbeCFG = c.probe;
+        saveRotor(r);
+        const QString results = rotorFolder() + QStringLiteral("Results_ROT4.crv");
+        QFile::remove(results);
+        if (c.results)
+            writeFile(QStringLiteral("bin/SCRCOMP/Results_ROT4.crv"), "x");
+        frmSCRCOMPMain w;
+        selectRotor(w);
+        ASSERT_TRUE(w.cmdEva->isEnabled());
+        w.cmdEva->click();
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String(c.message))) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(reportsShown, 0);
+        EXPECT_TRUE(w.txtLog->toPlainText().isEmpty());
+    }
 }
 
 TEST_F(RotorRunTest, RunEvaluatesPrintsSavesAndRecalls)
