@@ -11,7 +11,9 @@
 #include "platform/paths/Paths.h"
 #include "platform/settings/Settings.h"
 #include "rotor/RotorFolder.h"
+#include "rotor/frmSCRCOMPPrint.h"
 #include "rotor/frmSCRCOMPSettings.h"
+#include "measuring/probe/ProbeConfiguration.h"
 
 #include <QApplication>
 #include <QFile>
@@ -116,6 +118,7 @@ frmSCRCOMPMain::frmSCRCOMPMain(QWidget* parent) : QDialog(parent), DLS1(std::mak
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdCopy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    connect(cmdEva, &QPushButton::clicked, this, [this] { cmdEva_Click(); });
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     EnableRotorButtons(File1->currentRow());
 }
@@ -131,8 +134,8 @@ void frmSCRCOMPMain::EnableRotorButtons(int position)
 {
     const bool any = position != -1;
     for (QPushButton* b : {cmdEva, cmdMea, cmdEdit, cmdDelete, cmdCopy, Command1}) b->setEnabled(any);
-    // The evaluation, the measuring run and the part-program generation are not wired yet.
-    for (QPushButton* b : {cmdEva, cmdMea, Command1}) b->setEnabled(false);
+    // The measuring run and the part-program generation are not wired yet.
+    for (QPushButton* b : {cmdMea, Command1}) b->setEnabled(false);
 }
 
 QString frmSCRCOMPMain::selectedName() const

@@ -15,6 +15,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class clsPRBCFG;
+class frmSCRCOMPPrint;
 
 namespace platform {
 class LexLang;
@@ -67,7 +69,35 @@ public:
     void cmdCopy_Click();
     void Command2_Click();
 
+    // ---- The evaluation run and the evaluations (frmSCRCOMPMain_evaluation.cpp)
+    // "Evaluate": the selected rotor's results document loaded and evaluated, the report
+    // shown. False when it stopped (told, and the log names the step).
+    void cmdEva_Click();
+    bool RunEvaluation();
+    // Each reloads the rotor file and its probe configuration; false with the reason in
+    // EvaluationFailure (the caller tells the user).
+    bool SCRCOMPEvaProTR(const QString& Rotor, const QString& ProfName, double NomAngOffset);
+    bool SCRCOMPEvaLead(const QString& Rotor, const QString& Lead1, const QString& Lead2);
+    void SCRCOMPEvaPitch(const QString& Rotor, const QString& PitchName);
+    // The elements an evaluation reads removed from the document, then the results document
+    // loaded (part data from it) and "PITCH" hidden. False with the reason.
+    bool LoadRotorResults(const QString& path, QString* why);
+    // A log line "hh:mm:ss: ..."; `first` replaces the log.
+    void AppendLog(const QString& text, bool first = false);
+    QString RotorFolderPath() const { return folder_; }
+
+    std::unique_ptr<clsPRBCFG> ProbeConfiguration;
+    // The report window of the last run, made afresh for each run.
+    std::unique_ptr<frmSCRCOMPPrint> Report;
+    QString EvaluationFailure;
+    // Shows the report; modal by default (tests replace it).
+    std::function<void(frmSCRCOMPPrint&)> showReport;
+    // Saves the main view under a name (replacing one); set by the main window.
+    std::function<void(const QString&)> saveOverallView;
+
 private:
+    bool reloadRotorAndProbe(const QString& rotorName);
+    frmSCRCOMPPrint& reportWindow();
     void rereadList();
     void clearShown();
     // The list read again, nothing shown, the buttons following the list.

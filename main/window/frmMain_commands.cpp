@@ -63,6 +63,7 @@
 #include "gear/frmGearManual.h"
 #include "gear/frmGenGear.h"
 #include "rotor/frmSCRCOMPMain.h"
+#include "window/frmView.h"
 #include "gear/frmPitch.h"
 #include "gear/frmPitchLinear.h"
 #include "gear/frmRunout.h"
@@ -314,7 +315,15 @@ void frmMain::connectCommands()
         {"mnuCurveGenCIR", -1, [this] { frmGenCir::Open(this); }},
         {"mnuCurveGenSpecialInvolute", -1, [this] { frmGenGear::Open(this); }},
         {"mnuUtilsGearManual", -1, [this] { frmGearManual::Open(this); }},
-        {"mnuMeasureSCRCOMP", -1, [this] { frmSCRCOMPMain(this).exec(); }},
+        {"mnuMeasureSCRCOMP", -1,
+         [this] {
+             frmSCRCOMPMain rotors(this);
+             rotors.saveOverallView = [this](const QString& view) {
+                 frmView::DeleteView(*this, view);
+                 frmView::CreateView(*this, view);
+             };
+             rotors.exec();
+         }},
         {"mnuUtilsRunout", -1, once<frmRunout>([this] { return frmRunout::Open(this); })},
         {"mnuUtilsPitch", -1, once<frmPitch>([this] { return frmPitch::Open(this); })},
         {"mnuUtilsPitchLinear", -1, once<frmPitchLinear>([this] { return frmPitchLinear::Open(this); })},

@@ -1,0 +1,264 @@
+// The rotor window's evaluation run and its evaluations (the workers are in RotorEvaluation.h).
+#include "rotor/frmSCRCOMPMain.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "document/DocumentReader.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/EngineReport.h"
+#include "measuring/probe/ProbeConfiguration.h"
+#include "measuring/probe/ProbeFolder.h"
+#include "platform/lexlang/LexLang.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
+#include "rotor/RotorEvaluation.h"
+#include "rotor/frmSCRCOMPPrint.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTime>
+
+#include <exception>
+
+namespace {
+
+constexpr const char* kRotorEvaluationError =
+    "Error occured during the evaluation. Check theoretical, measured and probe diameter data!";
+
+// While alive the list frame is hidden and the pointer is the hourglass; both come back on
+// every way out.
+class RotorRunFrame {
+public:
+    explicit RotorRunFrame(frmSCRCOMPMain& w) : w_(w)
+    {
+        w_.fr1->hide();
+        w_.fr4->show();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~RotorRunFrame()
+    {
+        w_.fr4->hide();
+        w_.fr1->show();
+        QApplication::restoreOverrideCursor();
+    }
+    RotorRunFrame(const RotorRunFrame&) = delete;
+    RotorRunFrame& operator=(const RotorRunFrame&) = delete;
+
+private:
+    frmSCRCOMPMain& w_;
+};
+
+bool rotorIsScanName(const QString& name)
+{
+    static const QStringList fixed{QStringLiteral("S1$M"), QStringLiteral("S2$M"), QStringLiteral("PITCH")};
+    return fixed.contains(name)
+           || (name.startsWith(QLatin1String("SCR_PRO_TR")) && name.endsWith(QLatin1String("$M")));
+}
+
+} // namespace
+
+void frmSCRCOMPMain::AppendLog(const QString& text, bool first)
+{
+    const QString line = QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + text;
+    if (first)
+        txtLog->setPlainText(line);
+    else
+        txtLog->appendPlainText(line);
+    txtLog->repaint();
+}
+
+frmSCRCOMPPrint& frmSCRCOMPMain::reportWindow()
+{
+    if (!Report)
+        Report = std::make_unique<frmSCRCOMPPrint>(*this);
+    return *Report;
+}
+
+bool frmSCRCOMPMain::reloadRotorAndProbe(const QString& rotorName)
+{
+    rotor::clsSCRCOMP loaded;
+    std::string error;
+    if (!loaded.LoadSCRCOMP((folder_ + rotorName).toStdString(), &error)) {
+        EvaluationFailure = QString::fromStdString(error);
+        return false;
+    }
+    Scrcomp = loaded;
+    if (!ProbeConfiguration)
+        ProbeConfiguration = std::make_unique<clsPRBCFG>();
+    const QString probe = probe::ConfigurationPath(QString::fromStdString(Scrcomp.ProbeCFG));
+    if (!ProbeConfiguration->Load(probe) || ProbeConfiguration->CountTips() < 1) {
+        EvaluationFailure = QStringLiteral("Probe file ") + probe + QStringLiteral(" not found!");
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+rotor::RotorEvalInput rotorEvalInput(frmSCRCOMPMain& w, frmSCRCOMPPrint& report)
+{
+    rotor::RotorEvalInput in;
+    in.rotor = w.Scrcomp;
+    in.probeDiameter = w.ProbeConfiguration->GetTipPropByN(1, QStringLiteral("d")).toDouble();
+    in.report = report.Draw2D1;
+    in.log = [&w](const QString& text) { w.AppendLog(text); };
+    in.filterProfile = core::AppSettings.FilterProfile;
+    in.filterLead = core::AppSettings.FilterLead;
+    in.findNoms = core::AppSettings.FindNoms;
+    return in;
+}
+
+} // namespace
+
+bool frmSCRCOMPMain::SCRCOMPEvaProTR(const QString& Rotor, const QString& ProfName, double NomAngOffset)
+{
+    if (!reloadRotorAndProbe(Rotor))
+        return false;
+    EvaluationFailure = rotor::EvaluateRotorProfile(rotorEvalInput(*this, reportWindow()), ProfName, NomAngOffset);
+    return EvaluationFailure.isEmpty();
+}
+
+bool frmSCRCOMPMain::SCRCOMPEvaLead(const QString& Rotor, const QString& Lead1, const QString& Lead2)
+{
+    if (!reloadRotorAndProbe(Rotor))
+        return false;
+    EvaluationFailure = rotor::EvaluateRotorLead(rotorEvalInput(*this, reportWindow()), Lead1, Lead2);
+    return EvaluationFailure.isEmpty();
+}
+
+void frmSCRCOMPMain::SCRCOMPEvaPitch(const QString& Rotor, const QString& PitchName)
+{
+    (void)Rotor;
+    rotor::RotorEvalInput in;
+    in.report = reportWindow().Draw2D1;
+    rotor::EvaluateRotorPitch(in, PitchName);
+}
+
+bool frmSCRCOMPMain::LoadRotorResults(const QString& path, QString* why)
+{
+    plotwerk::Draw2D& doc = core::mainWindow()->Draw2D1();
+    QStringList stale;
+    for (int i = 1; i <= doc.CountPSeq(); ++i)
+        if (const auto e = doc.PeekPseq(i); e && rotorIsScanName(e->PSeqName))
+            stale << e->PSeqName;
+    document::DocumentContent content;
+    if (!document::ReadDocument(path, content, why))
+        return false;
+    // An element the run reads comes from this document or is missing: never an evaluated
+    // copy of an earlier run.
+    for (const QString& name : stale) doc.DeletePseqName(name);
+    document::ApplyDocument(std::move(content), false, path);
+    if (doc.LoadPseqName(QStringLiteral("PITCH")))
+        doc.SetBoolProp(QStringLiteral("Visible"), false);
+    return true;
+}
+
+void frmSCRCOMPMain::cmdEva_Click() { RunEvaluation(); }
+
+bool frmSCRCOMPMain::RunEvaluation()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return false;
+    const QString results = folder_ + QStringLiteral("Results_") + name + QStringLiteral(".crv");
+    if (!QFile::exists(results)) {
+        engine::ReportFailure(QStringLiteral("No results found!"), platform::vbOKOnly);
+        return false;
+    }
+    if (!ProbeConfiguration)
+        ProbeConfiguration = std::make_unique<clsPRBCFG>();
+    const QString probe = probe::ConfigurationPath(QString::fromStdString(Scrcomp.ProbeCFG));
+    if (!ProbeConfiguration->Load(probe)) {
+        engine::ReportFailure(QStringLiteral("Probe file ") + probe + QStringLiteral(" not found!"), platform::vbCritical);
+        return false;
+    }
+
+    bool ok = false;
+    {
+        const RotorRunFrame frame(*this);
+        fr4->setTitle(RotorText("M10", "Log"));
+        ProgressBar1->setValue(10);
+        repaint();
+        AppendLog(QStringLiteral(": Starting Evaluation..."), true);
+        Report.reset();
+        EvaluationFailure.clear();
+        const auto run = [&]() -> bool {
+            QString why;
+            if (!LoadRotorResults(results, &why)) {
+                EvaluationFailure = why;
+                return false;
+            }
+            if (!reloadRotorAndProbe(name))
+                return false;
+            reportWindow();
+            const rotor::clsSCRCOMP& s = Scrcomp;
+            const auto advance = [this] {
+                ProgressBar1->setValue(ProgressBar1->value() + 30);
+                repaint();
+            };
+            if (s.MeaProfile == 1) {
+                advance();
+                bool isNumber = false;
+                const double profiles = numtext::ParseUserNumber(QString::fromStdString(s.ProfilesToMeasure).trimmed(), &isNumber);
+                if (!isNumber) {
+                    EvaluationFailure = QStringLiteral("The number of profiles \"%1\" is no number.")
+                                            .arg(QString::fromStdString(s.ProfilesToMeasure));
+                    return false;
+                }
+                const int lobes = s.LeadsNumber;
+                if (profiles == 2)
+                    for (int i = 1; i <= lobes - 1; ++i)
+                        if (!SCRCOMPEvaProTR(name, QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 360.0 / lobes * i))
+                            return false;
+                if (!SCRCOMPEvaProTR(name, QStringLiteral("SCR_PRO_TR$M"), 0))
+                    return false;
+                if (profiles == 2) {
+                    plotwerk::Draw2D& doc = core::mainWindow()->Draw2D1();
+                    doc.InitPSeq();
+                    doc.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CIR"));
+                    doc.SetDoubleProp(QStringLiteral("A"), Scrcomp.DExt * 1.2);
+                    doc.SavePseq(QStringLiteral("Dummy"));
+                    core::mainWindow()->ZoomToElement(QStringLiteral("Dummy"));
+                    if (saveOverallView)
+                        saveOverallView(QStringLiteral("Total"));
+                    doc.DeletePseqName(QStringLiteral("Dummy"));
+                }
+            }
+            if (Scrcomp.MeaLead == 1.0) {
+                advance();
+                if (!SCRCOMPEvaLead(name, QStringLiteral("S1$M"), QStringLiteral("S2$M")))
+                    return false;
+            }
+            if (Scrcomp.MeaPitch == 1) {
+                advance();
+                SCRCOMPEvaPitch(name, QStringLiteral("PITCH"));
+            }
+            return true;
+        };
+        try {
+            ok = run();
+        } catch (const std::exception& e) {
+            EvaluationFailure = QString::fromUtf8(e.what());
+            ok = false;
+        }
+        if (!ok)
+            AppendLog(QStringLiteral(": ") + EvaluationFailure);
+    }
+    if (!ok) {
+        engine::ReportFailure(QLatin1String(kRotorEvaluationError) + QStringLiteral("\n") + EvaluationFailure,
+                              platform::vbCritical);
+        return false;
+    }
+    frmSCRCOMPPrint& report = reportWindow();
+    report.DrawP();
+    if (showReport)
+        showReport(report);
+    else
+        report.exec();
+    core::mainWindow()->List_UpDate();
+    return true;
+}

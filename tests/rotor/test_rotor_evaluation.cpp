@@ -1,0 +1,211 @@
+// The profile, lead and pitch evaluations of a rotor through the real engine program, on scans
+// whose deviations are known from their construction (RotorEvalTest.h), and the pitch figures
+// against sums worked out by hand.
+#include "RotorEvalTest.h"
+
+#include "rotor/RotorEvaluation.h"
+#include "rotor/RotorPitch.h"
+
+#include <algorithm>
+
+namespace {
+
+class RotorEvaluationTest : public RotorEvalTest {
+protected:
+    rotor::RotorEvalInput evalInput(const rotor::clsSCRCOMP& r)
+    {
+        rotor::RotorEvalInput in;
+        in.rotor = r;
+        in.probeDiameter = 2;
+        in.report = &report;
+        in.log = [this](const QString& line) { logLines << line; };
+        in.filterProfile = core::AppSettings.FilterProfile;
+        in.filterLead = core::AppSettings.FilterLead;
+        in.findNoms = core::AppSettings.FindNoms;
+        return in;
+    }
+    // Smallest and largest deviation of an element of the report drawing.
+    std::pair<double, double> reportDeviationRange(const QString& name)
+    {
+        const auto e = report.PeekPseqName(name);
+        double lo = 1e9, hi = -1e9;
+        for (const auto& p : e ? e->points() : std::vector<plotwerk::Point>{}) {
+            lo = std::min(lo, p.d);
+            hi = std::max(hi, p.d);
+        }
+        return {lo, hi};
+    }
+
+    plotwerk::Draw2D report;
+    QStringList logLines;
+};
+
+} // namespace
+
+TEST_F(RotorEvaluationTest, ProfileDeviationsMatchTheConstruction)
+{
+    struct Case {
+        const char* what;
+        double out, turn, offset;
+        double expected;   // deviation magnitude, sign relative to the 1.01 case
+    };
+    const Case cases[] = {
+        {"scan 0.01 out of the material after the probe radius", 1.01, 0, 0, 0.010},
+        {"scan 0.01 into the material", 0.99, 0, 0, -0.010},
+        {"turned half a degree: the fit takes the turn out", 1.00, 0.5, 0, 0},
+        {"gap scan a quarter turn on, offset 90", 1.01, 90, 90, 0.010},
+    };
+    rotor::clsSCRCOMP r = gapRotor();
+    r.Lead = 100000;
+    double sign = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addGapScan(QStringLiteral("SCR_PRO_TR$M"), c.out, c.turn);
+        const QString failure = rotor::EvaluateRotorProfile(evalInput(r), QStringLiteral("SCR_PRO_TR$M"), c.offset);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const auto [lo, hi] = reportDeviationRange(QStringLiteral("Profile"));
+        if (c.expected == 0) {
+            EXPECT_NEAR(lo, 0, 0.001);
+            EXPECT_NEAR(hi, 0, 0.001);
+            continue;
+        }
+        if (sign == 0)
+            sign = lo > 0 ? 1 : -1;
+        EXPECT_NEAR(sign * lo, c.expected, 0.001);
+        EXPECT_NEAR(sign * hi, c.expected, 0.001);
+    }
+    ASSERT_TRUE(report.LoadPseqName(QStringLiteral("Profile")));
+    EXPECT_DOUBLE_EQ(report.GetDoubleProp(QStringLiteral("B")), 50.5);
+    EXPECT_DOUBLE_EQ(report.GetDoubleProp(QStringLiteral("Amp")), 500);
+    EXPECT_TRUE(report.GetBoolProp(QStringLiteral("UseGenTols")));
+    EXPECT_TRUE(logLines.contains(QStringLiteral(": Profile evaluation...")));
+}
+
+TEST_F(RotorEvaluationTest, MissingScanStopsAndNamesIt)
+{
+    addGapScan(QStringLiteral("OTHER"), 1.01, 0);
+    const QString failure = rotor::EvaluateRotorProfile(evalInput(gapRotor()), QStringLiteral("SCR_PRO_TR$M"), 0);
+    EXPECT_TRUE(failure.contains(QStringLiteral("SCR_PRO_TR$M"))) << failure.toStdString();
+    EXPECT_FALSE(report.HasPseqName(QStringLiteral("Profile")));
+    EXPECT_EQ(points(QStringLiteral("OTHER")).size(), 101u);
+}
+
+TEST_F(RotorEvaluationTest, LeadAndFormOfExactAndRippledHelices)
+{
+    struct Case {
+        const char* what;
+        int leadIsLeft;
+        double lead;
+        bool ripple;
+        double expectedLead;
+        double expectedForm;   // negative: not asserted (a lead off the nominal is a ramp of
+                               // the deviations, which the harmonic filter rings at the ends)
+    };
+    const Case cases[] = {
+        {"right hand, lead 200.05", 1, 200.05, false, 200.05, -1},
+        {"left hand, lead 200.05", 0, 200.05, false, 200.05, -1},
+        {"right hand, axial ripple 0.005", 1, 200, true, 200, 0.010},
+        {"left hand, axial ripple 0.005", 0, 200, true, 200, 0.010},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rotor::clsSCRCOMP r = gapRotor();
+        r.LeadIsLeft = c.leadIsLeft;
+        const bool ccw = c.leadIsLeft != 0;
+        const double phiMid = 150 / c.lead * 360;
+        const auto ripple = [phiMid](double phi) { return 0.005 * std::cos(2 * (phi - phiMid) * M_PI / 180); };
+        addHelixScan(QStringLiteral("S1$M"), 35, c.lead, ccw, c.ripple ? std::function<double(double)>(ripple) : nullptr);
+        addHelixScan(QStringLiteral("S2$M"), 68, c.lead, ccw, c.ripple ? std::function<double(double)>(ripple) : nullptr);
+        const QString failure = rotor::EvaluateRotorLead(evalInput(r), QStringLiteral("S1$M"), QStringLiteral("S2$M"));
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        for (const char* line : {"Lead1Line", "Lead2Line"}) {
+            SCOPED_TRACE(line);
+            ASSERT_TRUE(report.LoadPseqName(QLatin1String(line)));
+            EXPECT_NEAR(report.GetDoubleProp(QStringLiteral("V")) * 360 + r.Lead, c.expectedLead, 0.001);
+            if (c.expectedForm >= 0) {
+                EXPECT_NEAR(report.GetDoubleProp(QStringLiteral("D")) - report.GetDoubleProp(QStringLiteral("E")),
+                            c.expectedForm, 0.0005);
+            }
+            EXPECT_FALSE(report.GetBoolProp(QStringLiteral("Visible")));
+            EXPECT_EQ(report.CountLines(), 0);
+        }
+        for (const char* gone : {"NOM1", "NOM2", "SCR_PRO_TR"}) EXPECT_FALSE(d.HasPseqName(QLatin1String(gone)));
+        EXPECT_EQ(main.ActiveName(), QStringLiteral("S1$M"));
+    }
+}
+
+TEST_F(RotorEvaluationTest, LeadStopsOnAMissingFlankBeforeChangingTheDocument)
+{
+    addHelixScan(QStringLiteral("S1$M"), 35, 200, true);
+    const QString failure = rotor::EvaluateRotorLead(evalInput(gapRotor()), QStringLiteral("S1$M"), QStringLiteral("S2$M"));
+    EXPECT_TRUE(failure.contains(QStringLiteral("S2$M"))) << failure.toStdString();
+    EXPECT_EQ(points(QStringLiteral("S1$M")).size(), 291u);
+    EXPECT_FALSE(d.HasPseqName(QStringLiteral("NOM1")));
+
+    // A nominal that ends at its deepest point has no second flank: said, nothing acted on.
+    addHelixScan(QStringLiteral("S2$M"), 68, 200, true);
+    rotor::clsSCRCOMP half = gapRotor(101);
+    half.InitPoints();
+    for (int i = 1; i <= 51; ++i) {
+        double x, y, u, v;
+        gapPoint(i, 101, 0, 0, x, y, u, v);
+        half.AddPoint(x, y, 0, u, v, 0, 0, 0, 0);
+    }
+    const QString noFlank = rotor::EvaluateRotorLead(evalInput(half), QStringLiteral("S1$M"), QStringLiteral("S2$M"));
+    EXPECT_TRUE(noFlank.contains(QStringLiteral("second flank"))) << noFlank.toStdString();
+    EXPECT_EQ(points(QStringLiteral("S2$M")).size(), 291u);
+}
+
+TEST_F(RotorEvaluationTest, EngineStepsRunInTheXYPlaneAndFlagsComeBack)
+{
+    struct Case {
+        bool running;
+        const char* plane;
+    };
+    for (const Case c : {Case{true, "YZ"}, Case{false, "ZX"}}) {
+        core::MacroRunningFlag = c.running;
+        core::CurrentWorkPlane = QLatin1String(c.plane);
+        addHelixScan(QStringLiteral("S1$M"), 35, 200.05, true);
+        addHelixScan(QStringLiteral("S2$M"), 68, 200.05, true);
+        const QString failure = rotor::EvaluateRotorLead(evalInput(gapRotor()), QStringLiteral("S1$M"), QStringLiteral("S2$M"));
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
+        ASSERT_TRUE(report.LoadPseqName(QStringLiteral("Lead1Line")));
+        EXPECT_NEAR(report.GetDoubleProp(QStringLiteral("V")) * 360 + 200, 200.05, 0.001);
+        EXPECT_EQ(core::MacroRunningFlag, c.running);
+        EXPECT_EQ(core::CurrentWorkPlane, QLatin1String(c.plane));
+    }
+    core::MacroRunningFlag = false;
+}
+
+TEST(RotorPitchTest, FiguresOfInjectedPitchErrors)
+{
+    // Four gaps at radius 40; nominal of gap 1 on the +X axis.
+    const auto gaps = [](std::vector<double> turnDeg) {
+        std::vector<std::pair<double, double>> m;
+        for (size_t i = 0; i < turnDeg.size(); ++i) {
+            const double a = (90.0 * static_cast<double>(i) + turnDeg[i]) * M_PI / 180;
+            m.emplace_back(40 * std::cos(a), 40 * std::sin(a));
+        }
+        return m;
+    };
+    const double e = 40 * 0.01 * M_PI / 180;   // 0.00698
+    struct Case {
+        const char* what;
+        std::vector<double> turns;
+        double fp, Fp, fu;
+    };
+    const Case cases[] = {
+        {"exact gaps", {0, 0, 0, 0}, 0, 0, 0},
+        {"gap 2 turned +0.01 degrees", {0, 0.01, 0, 0}, e, e, 2 * e},
+        {"all turned alike: no pitch error", {0.01, 0.01, 0.01, 0.01}, 0, 0, 0},
+        {"gaps 2 and 3 turned +0.01", {0, 0.01, 0.01, 0}, e, e, e},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const rotor::RotorPitchValues v = rotor::RotorPitchDeviations(gaps(c.turns), 40, 0);
+        EXPECT_NEAR(v.fp, c.fp, 1e-5);
+        EXPECT_NEAR(v.Fp, c.Fp, 1e-5);
+        EXPECT_NEAR(v.fu, c.fu, 1e-5);
+    }
+    EXPECT_NEAR(e, 0.00698, 1e-5);
+}
