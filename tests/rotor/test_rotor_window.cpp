@@ -156,12 +156,12 @@ TEST(RotorLanguageTable, HoldsEveryKeyTheRotorWindowsAskFor)
     platform::LexLang table;
     ASSERT_TRUE(table.LoadTable(programFile("c2.csv"), 1));
     QStringList asked;
-    for (const char* file : {"frmSCRCOMPMain.cpp", "frmSCRCOMPSettings.cpp"}) {
+    for (const char* file : {"frmSCRCOMPMain.cpp", "frmSCRCOMPSettings.cpp", "frmSCRCOMPNew.cpp"}) {
         QFile source(testData(QStringLiteral("../../main/rotor/") + QLatin1String(file)));
         if (!source.open(QIODevice::ReadOnly))
             GTEST_SKIP() << "sources not found";
         const QString text = QString::fromUtf8(source.readAll());
-        static const QRegularExpression key(QStringLiteral(R"re((?:RotorText\(|GetText\(QStringLiteral\()"([A-Z0-9]+)")re"));
+        static const QRegularExpression key(QStringLiteral(R"re((?:RotorText\(|GetText\(QStringLiteral\(|label\(\w+, |\{&\w+, |\{)"([A-Z0-9]+)")re"));
         for (auto m = key.globalMatch(text); m.hasNext();) asked << m.next().captured(1);
     }
     EXPECT_GT(asked.size(), 20) << "the scan found the windows' captions";
