@@ -8,6 +8,8 @@
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/RecordingDevice.h"
+#include "rotor/RotorPreviews.h"
 #include "platform/jorntoolbar/JornToolBar.h"
 #include "platform/msgbox/MsgBox.h"
 #include "rotor/clsSCRCOMP.h"
@@ -366,6 +368,60 @@ TEST_F(RotorEditorTest, SectionDrawsTurnedCopiesAndLeavesTheProfileBitForBit)
         }
         EXPECT_EQ(ed.Draw2D2->CountPSeq(), 1) << lobes;
     }
+}
+
+TEST_F(RotorEditorTest, MarkedPointsAndAlignmentSketch)
+{
+    plotwerk::RecordingDevice screen;
+    frmSCRCOMPNew ed(editName);
+    const auto count = [&screen](qint32 colour, int width) {
+        int n = 0;
+        for (const auto& r : screen.records())
+            n += r.kind == plotwerk::DeviceRecord::Kind::Line && r.color == colour && r.width == width;
+        return n;
+    };
+    const auto texts = [&screen] {
+        QStringList out;
+        for (const auto& r : screen.records())
+            if (r.kind == plotwerk::DeviceRecord::Kind::Text)
+                out << r.text;
+        return out;
+    };
+    plotwerk::Draw2D& d = *ed.Draw2D2;
+    d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
+    d.InitPSeq();
+    const double pts[][2] = {{0.3, 0.4}, {10, 0}, {0, 20}, {-5, -5}};
+    for (const auto& p : pts) d.LoadLine(p[0], p[1], 0, 1, 0, 0, 0, 0, 0);
+    d.SetBoolProp(QStringLiteral("Visible"), true);
+    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
+    d.SavePseq(QStringLiteral("PROF_TR"));
+    const struct {
+        int first, second;
+        int red, blue;
+        QStringList labels;
+    } rows[] = {{1, 3, 1, 1, {"R .500", "R 20.000"}}, {0, 2, 0, 1, {"R 10.000"}}, {4, 0, 1, 0, {"R 7.071"}}, {9, 0, 0, 0, {}}};
+    for (const auto& row : rows) {
+        screen.clear();
+        rotor::DrawProfileWithPoints(d, row.first, row.second);
+        EXPECT_EQ(count(255, 6), row.red) << row.first;
+        EXPECT_EQ(count(16711680, 6), row.blue) << row.second;
+        EXPECT_EQ(texts(), row.labels) << row.first;
+    }
+    d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
+    useLocale(QStringLiteral("de_DE"));
+    EXPECT_EQ(rotor::RadiusLabel(0.5), QStringLiteral("R ,500"));
+
+    // The alignment sketch: two red bars; a text that is no number draws nothing.
+    ed.Draw2D4->setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
+    ed.txtDExt->setText(QStringLiteral("80"));
+    ed.txtLength->setText(QStringLiteral("300"));
+    screen.clear();
+    ed.txtLowerDiaZ->setText(QStringLiteral("0"));   // equal heights: the window is widened
+    EXPECT_EQ(count(255, 5), 2);
+    screen.clear();
+    ed.txtUpperDia->setText(QStringLiteral("5O"));
+    EXPECT_TRUE(screen.records().empty());
+    ed.Draw2D4->setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
 }
 
 TEST_F(RotorEditorTest, MouseRotationTurnsTheStoredProfileByOneNetAngle)
