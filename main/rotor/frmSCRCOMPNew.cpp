@@ -73,6 +73,13 @@ QString editorFixed5(double v)
     return modMath::FormatFixed5(v, 11);
 }
 
+// A labelled number field of a page: the field, its label's key and design caption, and the
+// text a new rotor shows.
+struct RotorEditorFieldRow {
+    QLineEdit** field;
+    const char *key, *caption, *text;
+};
+
 // Halves to the even neighbour, as every conversion of the editor to a count or an index.
 int editorWhole(double v)
 {
@@ -156,6 +163,14 @@ void frmSCRCOMPNew::buildPages()
     const auto label = [this](QWidget* owner, const char* key, const char* caption) {
         return new QLabel(RotorText(key, caption), owner);
     };
+    // Label and field rows from `row` on; returns the row after them.
+    const auto rows = [&](QGridLayout* grid, QWidget* owner, int row, std::initializer_list<RotorEditorFieldRow> list) {
+        for (const RotorEditorFieldRow& f : list) {
+            grid->addWidget(label(owner, f.key, f.caption), row, 0);
+            grid->addWidget(field(owner, *f.field, f.text), row++, 1);
+        }
+        return row;
+    };
     const auto section = [this](QGroupBox* frame, QGridLayout* grid, QCheckBox*& check, QWidget*& inner, int pageIndex) {
         check = new QCheckBox(RotorText("G03", "Abilitare"), frame);
         grid->addWidget(check, 0, 0);
@@ -182,19 +197,12 @@ void frmSCRCOMPNew::buildPages()
     g->addWidget(labPoints, 1, 2);
     g->addWidget(label(frameGeometry, "STEP104", "Senso elica"), 2, 0);
     g->addWidget(comboLeadIsLeft, 2, 1);
-    const struct {
-        QLineEdit** f;
-        const char *key, *caption;
-    } geometryFields[] = {{&txtLeadsNumber, "STEP105", "Numero principi"},
-                          {&txtLength, "STEP106", "Lungh. totale"},
-                          {&txtLead, "STEP107", "Passo"},
-                          {&txtDExt, "STEP108", "Diam. Esterno"},
-                          {&txtDInt, "STEP109", "Diam. Interno"}};
-    int r = 3;
-    for (const auto& row : geometryFields) {
-        g->addWidget(label(frameGeometry, row.key, row.caption), r, 0);
-        g->addWidget(field(frameGeometry, *row.f, ""), r++, 1);
-    }
+    int r = rows(g, frameGeometry, 3,
+                 {{&txtLeadsNumber, "STEP105", "Numero principi", ""},
+                  {&txtLength, "STEP106", "Lungh. totale", ""},
+                  {&txtLead, "STEP107", "Passo", ""},
+                  {&txtDExt, "STEP108", "Diam. Esterno", ""},
+                  {&txtDInt, "STEP109", "Diam. Interno", ""}});
     txtDExt->setEnabled(false);
     txtDInt->setEnabled(false);
     g->addWidget(label(frameGeometry, "STEP110", "Punti centraggio"), r, 0);
@@ -204,18 +212,11 @@ void frmSCRCOMPNew::buildPages()
 
     // Configuration
     QGridLayout* c = page(frameSettings);
-    const struct {
-        QLineEdit** f;
-        const char *key, *caption, *text;
-    } settingsFields[] = {{&txtClear, "STEP202", "Svincolo", "50"},
-                          {&txtClearZ, "STEP205", "Svincolo in Z", "100"},
-                          {&txtPrehit_Aln, "STEP306", "Pre-hit alignment", "5"},
-                          {&txtPrehit, "STEP307", "Pre-hit", "2"}};
-    r = 0;
-    for (const auto& row : settingsFields) {
-        c->addWidget(label(frameSettings, row.key, row.caption), r, 0);
-        c->addWidget(field(frameSettings, *row.f, row.text), r++, 1);
-    }
+    r = rows(c, frameSettings, 0,
+             {{&txtClear, "STEP202", "Svincolo", "50"},
+              {&txtClearZ, "STEP205", "Svincolo in Z", "100"},
+              {&txtPrehit_Aln, "STEP306", "Pre-hit alignment", "5"},
+              {&txtPrehit, "STEP307", "Pre-hit", "2"}});
     labPRBCfg = new QLabel(frameSettings);
     cmdChangePrbCfg = new QPushButton(RotorText("STEP204", "Cambia Tastatore"), frameSettings);
     Draw2D1 = new plotwerk::Draw2D(frameSettings);
@@ -230,19 +231,13 @@ void frmSCRCOMPNew::buildPages()
     comboAlignMode = new QComboBox(Frame31);
     a->addWidget(label(Frame31, "G10", "Modalità misura"), 0, 0);
     a->addWidget(comboAlignMode, 0, 1);
-    const struct {
-        QLineEdit** f;
-        const char *key, *caption, *text;
-    } alignFields[] = {{&txtUpperDia, "STEP302", "Diametro superiore", "50"},
-                       {&txtUpperDiaZ, "STEP303", "Posizione Z", "0"},
-                       {&txtLowerDia, "STEP304", "DIametro inferiore", "50"},
-                       {&txtLowerDiaZ, "STEP305", "Posizione Z", "-200"}};
-    r = 1;
-    for (const auto& row : alignFields) {
-        a->addWidget(label(Frame31, row.key, row.caption), r, 0);
-        a->addWidget(field(Frame31, *row.f, row.text), r++, 1);
-        connect(*row.f, &QLineEdit::textChanged, this, [this] { DrawAlignmentPreview(); });
-    }
+    r = rows(a, Frame31, 1,
+             {{&txtUpperDia, "STEP302", "Diametro superiore", "50"},
+              {&txtUpperDiaZ, "STEP303", "Posizione Z", "0"},
+              {&txtLowerDia, "STEP304", "DIametro inferiore", "50"},
+              {&txtLowerDiaZ, "STEP305", "Posizione Z", "-200"}});
+    for (QLineEdit* f : {txtUpperDia, txtUpperDiaZ, txtLowerDia, txtLowerDiaZ})
+        connect(f, &QLineEdit::textChanged, this, [this] { DrawAlignmentPreview(); });
     Draw2D4 = new plotwerk::Draw2D(Frame31);
     Draw2D4->setMinimumSize(260, 220);
     a->addWidget(Draw2D4, 0, 2, r, 1);
@@ -311,15 +306,8 @@ void frmSCRCOMPNew::buildPages()
 
     // Pitch
     QGridLayout* t = section(framePitch, page(framePitch), chkMeaPitch, Frame51, 5);
-    const struct {
-        QLineEdit** f;
-        const char *key, *caption;
-    } pitchFields[] = {{&txtPitchTolCum, "STEP602", "Fp"}, {&txtPitchTolFp, "STEP603", "fp"}, {&txtPitchTolFu, "STEP604", "fu"}};
-    r = 0;
-    for (const auto& row : pitchFields) {
-        t->addWidget(label(Frame51, row.key, row.caption), r, 0);
-        t->addWidget(field(Frame51, *row.f, "0"), r++, 1);
-    }
+    r = rows(t, Frame51, 0,
+             {{&txtPitchTolCum, "STEP602", "Fp", "0"}, {&txtPitchTolFp, "STEP603", "fp", "0"}, {&txtPitchTolFu, "STEP604", "fu", "0"}});
     t->addWidget(new QLabel(QStringLiteral("Amp. errore"), Frame51), r, 0);
     t->addWidget(field(Frame51, txtAmpPitch, "100"), r++, 1);
     t->addWidget(label(Frame51, "G18", "Quota Z di misura = Quota Z misura profilo!"), r, 0, 1, 2);

@@ -2,7 +2,7 @@
 // from the document, the fields stored in the rotor file, editing an existing rotor, saving
 // over another rotor's file and a failed save; the previews and the mouse rotation of the
 // profile; and the rotor window opening the editor.
-#include "ZolvaneTest.h"
+#include "RotorFolderTest.h"
 
 #include "../core/MainWindowStub.h"
 #include "core/AppSettings.h"
@@ -52,21 +52,15 @@ void addArcCurveToDocument(plotwerk::Draw2D& doc, const QString& name, int point
     doc.SavePseq(name);
 }
 
-class RotorEditorTest : public ZolvaneTest {
+class RotorEditorTest : public RotorFolderTest {
 protected:
     void SetUp() override
     {
-        ZolvaneTest::SetUp();
-        core::ResetProgramValues();
-        core::ProgramFolder = workDir() + QStringLiteral("/");
-        core::AppSettings = core::AppSettingsRecord::Defaults();
-        QDir().mkpath(folder());
+        RotorFolderTest::SetUp();
         addArcCurveToDocument(main.draw, QStringLiteral("ARC"), 101);
         addArcCurveToDocument(main.draw, QStringLiteral("NINE"), 9);
         addArcCurveToDocument(main.draw, QStringLiteral("TEN"), 10);
     }
-    QString folder() const { return workDir() + QStringLiteral("/SCRCOMP/"); }
-
     static void chooseCurve(frmSCRCOMPNew& ed, const QString& name)
     {
         ed.comboCRV->setCurrentIndex(ed.comboCRV->findText(name));

@@ -1,6 +1,6 @@
 // The rotor window offscreen: the list of the rotor folder, the buttons, the summary and the
 // preview of a rotor, Copy and Delete; and every key the rotor windows ask for is in "c2.csv".
-#include "ZolvaneTest.h"
+#include "RotorFolderTest.h"
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
@@ -20,17 +20,8 @@
 
 namespace {
 
-class RotorWindowTest : public ZolvaneTest {
+class RotorWindowTest : public RotorFolderTest {
 protected:
-    void SetUp() override
-    {
-        ZolvaneTest::SetUp();
-        core::ResetProgramValues();
-        core::ProgramFolder = workDir() + QStringLiteral("/");
-        core::AppSettings = core::AppSettingsRecord::Defaults();
-        QDir().mkpath(folder());
-    }
-    QString folder() const { return workDir() + QStringLiteral("/SCRCOMP/"); }
     // A rotor of four points on a circle of radius 10 and its lobes.
     void saveWindowRotor(const char* name, int lobes)
     {
