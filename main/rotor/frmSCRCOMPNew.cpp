@@ -119,7 +119,7 @@ frmSCRCOMPNew::frmSCRCOMPNew(QString& EditName, QWidget* parent)
         startNewRotor();
     else
         loadRotor();
-    labPRBCfg->setText(RotorText("STEP203", "Nome configurazione Tastatori :").replace(QLatin1Char('%'), cfg_->CfgName));
+    labPRBCfg->setText(RotorText("STEP203", "Nome configurazione Tastatori : %").replace(QLatin1Char('%'), cfg_->CfgName));
 
     resize(width(), 500);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -9,6 +9,8 @@
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/RecordingDevice.h"
+#include "measuring/probe/ProbeConfiguration.h"
+#include "measuring/probe/ProbeFolder.h"
 #include "rotor/RotorPreviews.h"
 #include "platform/jorntoolbar/JornToolBar.h"
 #include "platform/msgbox/MsgBox.h"
@@ -312,6 +314,32 @@ TEST_F(RotorEditorTest, EditingShowsTheRotorAndSavingAsksBeforeReplacingAnother)
     EXPECT_EQ(loadSaved("R1").Lead, 160);
     EXPECT_EQ(loadSaved("R1").Prehit_aln, 4);
     EXPECT_EQ(editName, QStringLiteral("R1"));
+}
+
+TEST_F(RotorEditorTest, ProbeConfigurationComesFromTheSettingOrTheEditedRotor)
+{
+    QDir().mkpath(probe::ConfigurationFolder());
+    clsPRBCFG star;
+    star.AddTip(QStringLiteral("T1"), 50, 0, 0, 0, 0, 0, 2, 0, 0, QStringLiteral("MT5"));
+    for (const char* name : {"P1.prbcfg", "P2.prbcfg"}) ASSERT_TRUE(star.Save(probe::ConfigurationFolder() + QLatin1String(name)));
+    probe::SetCurrentConfiguration(QStringLiteral("P1.prbcfg"));
+    platform::MsgBoxRecorder boxes;
+    {
+        frmSCRCOMPNew ed(editName);
+        EXPECT_TRUE(ed.labPRBCfg->text().contains(QStringLiteral("P1.prbcfg"))) << ed.labPRBCfg->text().toStdString();
+        fillValidRotor(ed);
+        ASSERT_TRUE(ed.OKButton_Click());
+        EXPECT_EQ(loadSaved("R1").ProbeCFG, "p1.prbcfg") << "the reader lower-cases it";
+    }
+    // Editing a rotor of another configuration makes that one the current configuration.
+    rotor::clsSCRCOMP r = loadSaved("R1");
+    r.ProbeCFG = "P2.prbcfg";
+    ASSERT_TRUE(r.SaveSCRCOMP((folder() + QStringLiteral("R1")).toStdString()));
+    editName = QStringLiteral("R1");
+    frmSCRCOMPNew ed(editName);
+    EXPECT_EQ(probe::CurrentConfiguration(), QStringLiteral("p2.prbcfg")) << "found without regard to case";
+    EXPECT_TRUE(ed.labPRBCfg->text().contains(QStringLiteral("p2.prbcfg")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(RotorEditorTest, FailedSaveIsReportedAndTheEditorStays)
