@@ -11,6 +11,8 @@
 #include "platform/paths/Paths.h"
 #include "platform/settings/Settings.h"
 #include "rotor/RotorFolder.h"
+#include "rotor/RotorPreviews.h"
+#include "rotor/frmSCRCOMPNew.h"
 #include "rotor/frmSCRCOMPPrint.h"
 #include "rotor/frmSCRCOMPSettings.h"
 #include "measuring/probe/ProbeConfiguration.h"
@@ -166,10 +168,12 @@ void frmSCRCOMPMain::showListAfresh()
 
 void frmSCRCOMPMain::runEditor()
 {
-    if (showEditor)
+    if (showEditor) {
         showEditor(*this);
-    else
-        platform::MsgBox(QStringLiteral("The rotor editor is not available in this version."), platform::vbInformation);
+        return;
+    }
+    frmSCRCOMPNew editor(EditName, this);
+    editor.exec();
 }
 
 void frmSCRCOMPMain::File1_Click()
@@ -208,34 +212,7 @@ void frmSCRCOMPMain::File1_Click()
 
 void frmSCRCOMPMain::DrawRotorPreview(int lobes)
 {
-    plotwerk::Draw2D& d = *Draw2D1;
-    const QString prof = QStringLiteral("PROF_TR");
-    d.CLSDRAW();
-    if (!d.LoadPseqName(prof))
-        return;
-    const double r = d.FindExtRad(QStringLiteral("XY"), QStringLiteral("MAX"));
-    if (r > 0)
-        d.SETPSC1(-r, r, -r, r);
-    d.DrawProp(0, 2, 1);
-    d.DRAWLINE(-1000, 0, 1000, 0, 0);
-    d.DRAWLINE(0, -1000, 0, 1000, 0);
-    d.DrawProp(0, 0, 3);
-    d.CharProp(QStringLiteral("Arial"), 8, false, false);
-    d.LoadPseqName(prof);
-    d.DrawPSEQ(QStringLiteral("XY"), false, false, 10);
-    d.DrawProp();
-    if (lobes < 1)
-        return;
-    // Each lobe is a turned copy, drawn unsaved; the stored profile itself is never turned.
-    const auto source = d.PeekPseqName(prof);
-    for (int i = 1; i <= lobes && source; ++i) {
-        plotwerk::PSeq copy = *source;
-        d.AdoptPSeq(std::move(copy));
-        d.RotatePoints(QStringLiteral("XY"), 360.0 * i / lobes);
-        d.DrawPSEQ(QStringLiteral("XY"), false, false, 10);
-    }
-    d.InitPSeq();
-    d.LoadPseqName(prof);
+    rotor::DrawRotorSection(*Draw2D1, lobes);
 }
 
 QString frmSCRCOMPMain::RotorSummary() const

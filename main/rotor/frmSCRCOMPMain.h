@@ -53,7 +53,7 @@ public:
     QPushButton* OKButton;
     QPushButton* Command2;
 
-    // Shows the rotor editor modally for `EditName`; set by whoever provides the editor.
+    // Shows the rotor editor for `EditName`; when unset the window shows frmSCRCOMPNew modally.
     std::function<void(frmSCRCOMPMain&)> showEditor;
 
     QString RotorText(const char* key, const char* fallback) const;

@@ -1,6 +1,6 @@
 // The rotor window offscreen: the list of the rotor folder, the buttons, the summary and the
 // preview of a rotor, Copy and Delete; and every key the rotor windows ask for is in "c2.csv".
-#include "ZolvaneTest.h"
+#include "RotorFolderTest.h"
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
@@ -20,17 +20,8 @@
 
 namespace {
 
-class RotorWindowTest : public ZolvaneTest {
+class RotorWindowTest : public RotorFolderTest {
 protected:
-    void SetUp() override
-    {
-        ZolvaneTest::SetUp();
-        core::ResetProgramValues();
-        core::ProgramFolder = workDir() + QStringLiteral("/");
-        core::AppSettings = core::AppSettingsRecord::Defaults();
-        QDir().mkpath(folder());
-    }
-    QString folder() const { return workDir() + QStringLiteral("/SCRCOMP/"); }
     // A rotor of four points on a circle of radius 10 and its lobes.
     void saveWindowRotor(const char* name, int lobes)
     {
@@ -156,12 +147,12 @@ TEST(RotorLanguageTable, HoldsEveryKeyTheRotorWindowsAskFor)
     platform::LexLang table;
     ASSERT_TRUE(table.LoadTable(programFile("c2.csv"), 1));
     QStringList asked;
-    for (const char* file : {"frmSCRCOMPMain.cpp", "frmSCRCOMPSettings.cpp"}) {
+    for (const char* file : {"frmSCRCOMPMain.cpp", "frmSCRCOMPSettings.cpp", "frmSCRCOMPNew.cpp"}) {
         QFile source(testData(QStringLiteral("../../main/rotor/") + QLatin1String(file)));
         if (!source.open(QIODevice::ReadOnly))
             GTEST_SKIP() << "sources not found";
         const QString text = QString::fromUtf8(source.readAll());
-        static const QRegularExpression key(QStringLiteral(R"re((?:RotorText\(|GetText\(QStringLiteral\()"([A-Z0-9]+)")re"));
+        static const QRegularExpression key(QStringLiteral(R"re((?:RotorText\(|GetText\(QStringLiteral\(|label\(\w+, |\{&\w+, |\{)"([A-Z0-9]+)")re"));
         for (auto m = key.globalMatch(text); m.hasNext();) asked << m.next().captured(1);
     }
     EXPECT_GT(asked.size(), 20) << "the scan found the windows' captions";
