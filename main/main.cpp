@@ -2,7 +2,7 @@
 #include "airfoil/AirfoilMacroReplay.h"
 #include "airfoil/AirfoilRunViews.h"
 #include "autoconstruct/AutoConstructMacroReplay.h"
-#include "profile/BladeMacroReplay.h"
+#include "profile/ProfileMacroReplay.h"
 #include "curveops/CurveOpsMacroReplay.h"
 #include "derived/DerivedMacroReplay.h"
 #include "dimensions/DimensionMacro.h"
@@ -72,7 +72,7 @@ void RegisterMacroCommands(frmMain& main)
            "MirrorObj1", "GenerateParametric"},
           generate::ReplayGenerateBlock);
     serve({"CalcAirfoil", "Airfoil"}, airfoil::ReplayAirfoilBlock);
-    serve({"CalcAirfoilEdge", "CollectCross"}, blade::ReplayBladeToolBlock);
+    serve({"CalcAirfoilEdge", "CollectCross", "Profile2D"}, profile::ReplayProfileBlock);
     serve({"PartData", "PrinterSettings", "PrintWithTemplate"}, [&main](const std::vector<clsCommand>& block) {
         return reports::ReplayReportBlock(main, block, macro::PlayingMacro());
     });
