@@ -137,6 +137,38 @@ TEST_F(CamRunEngineTest, AnalyticLawAgainstAMoreEccentricDisc)
     EXPECT_FALSE(d.HasPseqName("Temp")) << "no lift best fit asked for";
 }
 
+TEST_F(CamRunEngineTest, LiftFitsShiftTheLawsOntoTheirOwnReference)
+{
+    addCamLaw("NOM", [](double a) { return 30 + 2 * std::cos(camRad(a)); }, 0);
+    addCamDisc("MEA", 30, 2);
+    const auto liftRange = [this](const QString& law) {
+        double lo = 1e300, hi = -1e300;
+        for (const plotwerk::Point& p : points(law))
+            lo = std::min(lo, p.y), hi = std::max(hi, p.y);
+        return std::make_pair(lo, hi);
+    };
+    const struct {
+        const char* what;
+        int liftZero;
+        double nominalLow, measuredLow;   // the smallest lift of each law afterwards
+        bool compared;                    // the laws end up within the comparison's reach of 10
+    } fits[] = {
+        {"on value 28: the measured law only (the nominal is a law), 28 apart", 1, 28, 0, false},
+        {"on the lowest point: each onto its own", 3, 0, 0, true},
+        {"on the highest point: each onto its own", 4, -4, -4, true},
+        {"on the basic circle: nothing", 2, 28, 28, true},
+    };
+    for (const auto& f : fits) {
+        cam::CamRunSettings s = camRun(0, 0, f.liftZero, 0);
+        s.liftZeroVal = "30-2";
+        const cam::CamRunResult r = cam::CamEval(s);
+        ASSERT_EQ(r.completed, f.compared) << f.what << ": " << r.failure.toStdString();
+        EXPECT_NEAR(liftRange("NOM_Law").first, f.nominalLow, 1e-4) << f.what;
+        EXPECT_NEAR(liftRange("NOM_MLaw").first, f.measuredLow, 1e-4) << f.what;
+        EXPECT_EQ(r.notes.join(";").contains("no shift applied"), f.liftZero == 2) << f.what;
+    }
+}
+
 TEST_F(CamRunEngineTest, AngleBestFitFindsTheTurnOfTheNominalLaw)
 {
     const auto law = [](double a) { return 30 + 2 * std::cos(camRad(a)); };
