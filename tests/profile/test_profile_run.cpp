@@ -248,6 +248,16 @@ TEST_F(ProfileRunEngineTest, WindowDefaultsChecksAndExclusiveLabels)
     EXPECT_FALSE(dlg.chkShowDevs->isChecked());
     dlg.chkShowDevs->click();
     EXPECT_FALSE(dlg.chkShowMinMax->isChecked());
+
+    // "Record ONLY": the block is recorded, nothing runs.
+    dlg.lstMea->setCurrentRow(1);
+    dlg.chkRecordOnly->setChecked(true);
+    core::MacroRecordingFlag = true;
+    EXPECT_TRUE(dlg.OKButton_Click());
+    core::MacroRecordingFlag = false;
+    EXPECT_EQ(boxes.lastPrompt(), "Recorded only: the evaluation was not run.");
+    EXPECT_EQ(main.recordedLines().size(), 6);
+    EXPECT_FALSE(d.HasPseqName("Global_NOM"));
 }
 
 TEST_F(ProfileRunEngineTest, RecordedBlockReplaysIntoAFreshDocument)
