@@ -116,4 +116,19 @@ void SectionPreview::RefreshPaired(bool anyChosen, const QString& first, const Q
     preview_.DrawProp();
 }
 
+void SectionPreview::RefreshWithOrigin(bool chosen, const QString& name, int colour, const QString& workPlane)
+{
+    preview_.CLSDRAW();
+    if (!chosen) {
+        noData();
+        return;
+    }
+    double box[4] = {0, 0, 0, 0};
+    const bool has = planeBox(name, workPlane, box);
+    preview_.SETPSC1(std::min(0.0, box[0]), std::max(0.0, box[1]), std::min(0.0, box[2]), std::max(0.0, box[3]));
+    if (has)
+        drawCopy(name, colour, workPlane);
+    preview_.DrawProp();
+}
+
 } // namespace core

@@ -34,6 +34,8 @@ public:
     bool CopyChosen(const QString& documentName, const QString& copyName);
     // `anyChosen`: either list has a current item; `first`, `second` the fixed copy names.
     void RefreshPaired(bool anyChosen, const QString& first, const QString& second, const QString& workPlane);
+    // One copy `name` in `colour`, framed so that the work plane's origin is always inside.
+    void RefreshWithOrigin(bool chosen, const QString& name, int colour, const QString& workPlane);
 
 private:
     void noData();

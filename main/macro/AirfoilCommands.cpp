@@ -11,6 +11,7 @@
 #include "core/clsMacro.h"
 #include "core/modMath.h"
 #include "macro/MacroPlayer.h"
+#include "profile/ProfileMacroReplay.h"
 
 namespace macro {
 namespace {
@@ -32,6 +33,10 @@ ReplayFunction WithPrintLinesCounted(engine::ReplayOutcome (*play)(const std::ve
 
 } // namespace
 
-void RegisterAirfoilCommands() { Serve({"Airfoil"}, WithPrintLinesCounted(airfoil::ReplayAirfoilBlock)); }
+void RegisterAirfoilCommands()
+{
+    Serve({"Airfoil"}, WithPrintLinesCounted(airfoil::ReplayAirfoilBlock));
+    Serve({"Profile2D"}, WithPrintLinesCounted(profile::ReplayProfileBlock));
+}
 
 } // namespace macro

@@ -3,37 +3,45 @@
 #include "export/ResultFileSupport.h"
 #include "reports/ReportTemplate.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 namespace reports {
 
 QByteArray FillTemplateText(const QByteArray& xml, const TemplateFieldNames& names, QString* error)
 {
-    QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(xml, &message, &line, &column)) {
+    // A streaming copy keeps every attribute in its written order (a field's name is its first
+    // attribute, also for the template reader); a document model would not.
+    QXmlStreamReader r(xml);
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.hasError())
+            break;
+        if (r.isStartElement() && r.name() == QLatin1String("Field") && !r.attributes().isEmpty()) {
+            QXmlStreamAttributes a = r.attributes();
+            const QString key = FieldKey(a.at(0).value().toString());
+            for (const auto& [k, written] : names) {
+                if (k == key) {
+                    a[0] = QXmlStreamAttribute(a.at(0).qualifiedName().toString(), written);
+                    break;
+                }
+            }
+            w.writeStartElement(r.qualifiedName().toString());
+            w.writeAttributes(a);
+            continue;
+        }
+        w.writeCurrentToken(r);
+    }
+    if (r.hasError()) {
         if (error)
-            *error = QStringLiteral("The template is not well-formed XML (line %1): %2").arg(line).arg(message);
+            *error = QStringLiteral("The template is not well-formed XML (line %1): %2").arg(r.lineNumber()).arg(r.errorString());
         return {};
     }
-    const QDomNodeList fields = doc.elementsByTagName(QStringLiteral("Field"));
-    for (int i = 0; i < fields.count(); ++i) {
-        const QDomNamedNodeMap attributes = fields.at(i).attributes();
-        if (attributes.count() == 0)
-            continue;
-        QDomAttr first = attributes.item(0).toAttr();
-        const QString key = FieldKey(first.value());
-        for (const auto& [k, written] : names) {
-            if (k == key) {
-                first.setValue(written);
-                break;
-            }
-        }
-    }
-    return doc.toByteArray(2);
+    return out;
 }
 
 bool FillTemplateFields(const QString& templatePath, const TemplateFieldNames& names, QString* error)

@@ -10,6 +10,8 @@
 #include "profile/frmBladeClean.h"
 #include "profile/frmBladeEdgeThck.h"
 #include "profile/frmBladePathGen.h"
+#include "profile/frmCamEval.h"
+#include "profile/frmProfileEval.h"
 #include "autoconstruct/frmAutoConstruct.h"
 #include "autoconstruct/frmAutoCenter.h"
 #include "autoconstruct/frmAutoCenterPattern.h"
@@ -230,6 +232,16 @@ void frmMain::connectCommands()
         {"mnuUtilsAirfoil", -1,
          [this] {
              frmBladeEval dlg(this);
+             dlg.exec();
+         }},
+        {"mnuUtilsProfile", -1,
+         [this] {
+             frmProfileEval dlg(this);
+             dlg.exec();
+         }},
+        {"mnuUtilsCam", -1,
+         [this] {
+             frmCamEval dlg(this);
              dlg.exec();
          }},
         {"mnuCurveOffset", -1, once<frmRCOR2D>([this] { return frmRCOR2D::Open(this); })},

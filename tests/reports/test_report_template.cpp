@@ -3,6 +3,7 @@
 #include "ZolvaneTest.h"
 
 #include "reports/ReportTemplate.h"
+#include "reports/TemplateFill.h"
 
 #include <QFile>
 
@@ -224,3 +225,28 @@ TEST_F(ReportTemplateFileTest, HandOverFileLivesInThePrivateFolder)
 }
 
 } // namespace
+
+// The name is a field's first attribute: filling must neither move it nor reorder the others,
+// whatever order a document model would hand them back in.
+TEST(ReportTemplateFill, AttributesKeepTheirWrittenOrder)
+{
+    const QByteArray xml = "<ReportTemplate Layout=\"Portrait\" StdFormat=\"Yes\"><Field Name=\"GraphGlobal\" LabelStyle=\"0\" AutoSize=\"-1\" Alignment=\"left\" "
+                           "BackgroundColor=\"\" FontSize=\"0\" Zeta=\"z\" Beta=\"b\"><XOffset>1</XOffset></Field>"
+                           "<Field Name=\"Other &amp; kept\" LabelStyle=\"0\"/></ReportTemplate>";
+    QString error;
+    const QByteArray filled =
+        reports::FillTemplateText(xml, {{QStringLiteral("GraphGlobal"), QStringLiteral("GraphGlobal & Global_P")}}, &error);
+    ASSERT_FALSE(filled.isEmpty()) << error.toStdString();
+    int last = -1;
+    for (const char* attribute : {"Name=\"GraphGlobal &amp; Global_P\"", "LabelStyle=", "AutoSize=", "Alignment=",
+                                  "BackgroundColor=", "FontSize=", "Zeta=", "Beta="}) {
+        const int at = filled.indexOf(attribute);
+        EXPECT_GT(at, last) << attribute << " in " << filled.toStdString();
+        last = at;
+    }
+    const reports::ReportTemplate t = reports::ReadTemplate(filled);
+    ASSERT_EQ(t.fields.size(), 2u);
+    EXPECT_EQ(t.fields[0].name, "GraphGlobal & Global_P");
+    EXPECT_EQ(t.fields[0].xOffset, 1);
+    EXPECT_EQ(t.fields[1].name, "Other & kept");
+}

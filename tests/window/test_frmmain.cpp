@@ -100,7 +100,7 @@ TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
                             "mnuConstructTeoLIN", "mnuConstructINTPNT", "mnuTransformCurveMirror", "mnuTransformCurveShiftRotate",
                             "mnuUtilsLinePattern", "mnuUtilsPattern", "mnuConstructAutoCen",
                             "mnuConstructAutoCenPattern", "mnuTransformCurveScale",
-                            "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuCurveBladeEdge", "mnuCurveBladeClean", "mnuCurveBaldeAssignTol", "mnuUtilsAirfoil",
+                            "mnuTransformAlign", "mnuCurveBladeMeanLine", "mnuCurveBladeEdge", "mnuCurveBladeClean", "mnuCurveBaldeAssignTol", "mnuUtilsAirfoil", "mnuUtilsProfile", "mnuUtilsCam",
                             "mnuImportMRD", "mnuMeasureMRD", "mnuMeasureBlade", "mnuMeridelUtils1", "mnuMeridelUtils2",
                             "mnuFileExportMRD"})
         EXPECT_TRUE(w->MenuEntry(now)->isEnabled()) << now;

@@ -1,0 +1,52 @@
+#pragma once
+// What an evaluation window needs around its run: its progress frame and list as the run's
+// view, and a guard that suspends macro recording and disables the window while the run works
+// (both back on every way out).
+#include "airfoil/AirfoilRun.h"
+#include "core/ProgramValues.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QTime>
+
+namespace airfoil {
+
+class ListRunView : public AirfoilRunView {
+public:
+    ListRunView(QGroupBox* frame, QListWidget* list) : frame_(frame), list_(list) {}
+    void ShowProgressFrame(bool shown) override { frame_->setVisible(shown); }
+    void ClearProgress() override { list_->clear(); }
+    void AddProgressLine(const QString& literal) override { AddTimedLine(list_, literal); }
+    // The time of day "hh:mm:ss" and the literal (which begins with a blank), shown at once.
+    static void AddTimedLine(QListWidget* list, const QString& literal)
+    {
+        list->addItem(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + literal);
+        list->repaint();
+    }
+
+private:
+    QGroupBox* frame_;
+    QListWidget* list_;
+};
+
+class RunDialogGuard {
+public:
+    explicit RunDialogGuard(QWidget& dlg) : dlg_(dlg), recording_(core::MacroRecordingFlag)
+    {
+        core::MacroRecordingFlag = false;
+        dlg_.setEnabled(false);
+    }
+    ~RunDialogGuard()
+    {
+        dlg_.setEnabled(true);
+        core::MacroRecordingFlag = recording_;
+    }
+    RunDialogGuard(const RunDialogGuard&) = delete;
+    RunDialogGuard& operator=(const RunDialogGuard&) = delete;
+
+private:
+    QWidget& dlg_;
+    bool recording_;
+};
+
+} // namespace airfoil

@@ -1,0 +1,97 @@
+#include "profile/ProfileMacroReplay.h"
+
+#include "airfoil/AirfoilMacroReplay.h"
+#include "engine/CurveOptionsPanel.h"
+#include "engine/EngineReport.h"
+#include "profile/BladeMacroReplay.h"
+#include "profile/frmProfileEval.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace profile {
+
+namespace {
+
+// Chooses the recorded curve as a click would (its handler runs); a name the document lacks
+// is still chosen, and the run says so.
+void profileReplayChoose(QListWidget* list, const QString& name)
+{
+    const auto found = list->findItems(name, Qt::MatchFixedString);
+    if (found.isEmpty()) {
+        list->addItem(name);
+        list->setCurrentRow(list->count() - 1);
+    } else
+        list->setCurrentItem(found.front());
+}
+
+// An option pair: the first when the recorded value is not 0, else the second.
+int profileReplayOption(const QString& recorded) { return airfoil::RecordedWholeNumber(recorded) != 0 ? 0 : 1; }
+
+bool profileReplayFlag(const QString& recorded) { return airfoil::RecordedWholeNumber(recorded) != 0; }
+
+engine::ReplayOutcome replayProfile2D(const std::vector<clsCommand>& block)
+{
+    if (!engine::BlockLine(block, "Start")) {
+        engine::ReportFailure(QStringLiteral("The macro block \"Profile2D\" lacks its start line."));
+        return engine::ReplayOutcome::Failed;
+    }
+    frmProfileEval dlg;
+    for (const clsCommand& line : block) {
+        const QString key = line.Arg1.trimmed();
+        if (key == QLatin1String("Start")) {
+            profileReplayChoose(dlg.lstNom, line.Arg2);
+            dlg.lstNom_Click();
+            profileReplayChoose(dlg.lstMea, line.Arg3);
+            dlg.lstMea_Click();
+            dlg.options->optClosed_Click(profileReplayOption(line.Arg4));
+            dlg.options->optExternal_Click(profileReplayOption(line.Arg5));
+            dlg.options->optMaterial_Click(profileReplayOption(line.Arg6));
+        } else if (key == QLatin1String("PreProcess")) {
+            dlg.chkPre->setChecked(profileReplayFlag(line.Arg2));
+            dlg.chkReOrder->setChecked(profileReplayFlag(line.Arg3));
+            dlg.chkRemoveEqual->setChecked(profileReplayFlag(line.Arg4));
+            dlg.txtRemoveEqual->setText(line.Arg5);
+            dlg.chkRadCor->setChecked(profileReplayFlag(line.Arg6));
+            dlg.txtRadCor->setText(line.Arg7);
+        } else if (key == QLatin1String("Form")) {
+            dlg.comboWholeProfileBF->setCurrentIndex(airfoil::RecordedWholeNumber(line.Arg2));
+            dlg.comboWholeProfileBFType->setCurrentIndex(airfoil::RecordedWholeNumber(line.Arg3));
+            dlg.txtAmpG->setText(line.Arg4);
+            dlg.comboWholeProfileA->setCurrentIndex(airfoil::RecordedWholeNumber(line.Arg5));
+            dlg.optEvaDir[profileReplayOption(line.Arg6)]->setChecked(true);
+            dlg.optEvaPlace[profileReplayOption(line.Arg7)]->setChecked(true);
+        } else if (key == QLatin1String("FormOptions")) {
+            dlg.chkShowPoints->setChecked(profileReplayFlag(line.Arg2));
+            dlg.chkShowTols->setChecked(profileReplayFlag(line.Arg3));
+            dlg.chkShowDevs->setChecked(profileReplayFlag(line.Arg4));
+            dlg.txtShowDevs->setText(line.Arg5);
+            dlg.chkShowMinMax->setChecked(profileReplayFlag(line.Arg6));
+        } else if (key == QLatin1String("Print")) {
+            double print = 0;
+            if (!engine::EvaluateMacroValue(line.Arg2, print))
+                return engine::ReplayOutcome::Failed;
+            dlg.chkPrint->setChecked(print != 0);
+            dlg.ChooseTemplate(line.Arg3);
+        } else if (key == QLatin1String("End")) {
+            return dlg.RunProfileEvaluation(false) ? engine::ReplayOutcome::Done : engine::ReplayOutcome::Failed;
+        }
+    }
+    engine::ReportFailure(QStringLiteral("The macro block \"Profile2D\" lacks its end line."));
+    return engine::ReplayOutcome::Failed;
+}
+
+} // namespace
+
+engine::ReplayOutcome ReplayProfileBlock(const std::vector<clsCommand>& block)
+{
+    const QString command = block.empty() ? QString() : block.front().CommandName.trimmed();
+    if (command == QLatin1String("Profile2D"))
+        return replayProfile2D(block);
+    return blade::ReplayBladeToolBlock(block);
+}
+
+} // namespace profile

@@ -1,0 +1,372 @@
+#include "profile/ProfileRun.h"
+
+#include "airfoil/AirfoilRun.h"
+#include "airfoil/AirfoilRunStages.h"
+#include "airfoil/AirfoilRunViews.h"
+#include "core/AppSettings.h"
+#include "core/ExpressionEval.h"
+#include "core/MacroRunFlags.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/modOthers_text.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/BestFitElement.h"
+#include "engine/EngineReport.h"
+#include "engine/frmACNO.h"
+#include "engine/frmBFIT2D.h"
+#include "engine/frmCalcVectors.h"
+#include "engine/frmRCOR2D.h"
+#include "platform/numtext/NumText.h"
+#include "reports/TemplatePrint.h"
+
+#include <cmath>
+
+namespace profile {
+
+namespace {
+
+plotwerk::Draw2D& profileStore() { return core::mainWindow()->Draw2D1(); }
+
+QString profileYN(bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+// One run's working values, handed from step to step.
+struct ProfileRunState {
+    ProfileRunState(const ProfileRunSettings& settings, bool showLog, airfoil::AirfoilRunView* v)
+        : s(settings), ShowLog(showLog), view(v)
+    {
+    }
+    const ProfileRunSettings& s;
+    bool ShowLog;
+    airfoil::AirfoilRunView* view;
+    double ampG = 5, showEach = 5, removeLimit = 0.02, radius = 0;
+    QString printFailure;
+    ProfileRunResult result;
+
+    void log(const QString& literal) const
+    {
+        if (ShowLog && view)
+            view->AddProgressLine(literal);
+    }
+    // A line whatever ShowLog: something the user must know about.
+    void note(const QString& text) const
+    {
+        if (view)
+            view->AddProgressLine(QLatin1Char(' ') + text);
+    }
+    QString nominalCopy() const { return QStringLiteral("_") + s.N; }
+    QString measuredCopy() const { return QStringLiteral("_") + s.M; }
+    QString global() const { return QStringLiteral("Global_") + s.N; }
+};
+
+// The names the run makes; none of them may be the user's nominal or measured curve.
+QStringList profileResultNames(const QString& N, const QString& M)
+{
+    return {QStringLiteral("_") + N, QStringLiteral("_") + M, QStringLiteral("_") + M + QStringLiteral("_BF"),
+            N + QStringLiteral("_Best-fit_Data"), QStringLiteral("Global_") + N, N + QStringLiteral("_Form"),
+            QStringLiteral("GlobalLinear_") + N};
+}
+
+// Everything the run reads checked before anything is made: the reason, or an empty text.
+QString profileInputProblem(const ProfileRunSettings& s, ProfileRunState& st)
+{
+    const plotwerk::Draw2D& store = profileStore();
+    for (const QString& name : {s.N, s.M})
+        if (name.isEmpty() || !store.HasPseqName(name))
+            return QStringLiteral("Element \"%1\" not found!").arg(name);
+    for (const QString& made : profileResultNames(s.N, s.M))
+        if (made == s.N || made == s.M)
+            return QStringLiteral("The result \"%1\" would replace a chosen curve: rename it first!").arg(made);
+    const auto number = [](const QString& text, const char* what, double& out) {
+        const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
+        if (v.isError())
+            return QStringLiteral("Not valid value for %1: \"%2\"!").arg(QLatin1String(what), text);
+        out = v.toDouble();
+        return QString();
+    };
+    QString problem = number(s.ampG, "the amplification", st.ampG);
+    if (problem.isEmpty() && s.pre && (s.reOrder || s.removeEqual))
+        problem = number(s.removeEqualLimit, "the equal-point limit", st.removeLimit);
+    if (problem.isEmpty() && s.pre && s.radCor)
+        problem = number(s.radCorRadius, "the probe radius", st.radius);
+    if (problem.isEmpty() && s.showDevs)
+        problem = number(s.showDevsStep, "the deviation label step", st.showEach);
+    return problem;
+}
+
+void profileCopy(const QString& source, const QString& copy)
+{
+    plotwerk::Draw2D& store = profileStore();
+    store.DeletePseqName(copy);
+    store.LoadPseqName(source);
+    core::mainWindow()->CopyObject(copy, true);
+}
+
+void profilePrepareMeasured(ProfileRunState& st)
+{
+    const ProfileRunSettings& s = st.s;
+    const QString m = st.measuredCopy();
+    profileCopy(s.M, m);
+    core::mainWindow()->ActiveName() = m;
+    profileStore().LoadPseqName(m);
+    if (!s.pre)
+        return;
+    const QString sort = profileYN(s.reOrder);
+    const QString closed = profileYN(s.closed), external = profileYN(s.external);
+    const QString material = s.materialLeft ? QStringLiteral("L") : QStringLiteral("R");
+    if (s.reOrder || s.removeEqual) {
+        if (frmCalcVectors::Calc2D(m, m, closed, st.removeLimit, 0, sort, external, material, 0))
+            profileStore().SetBoolProp(QStringLiteral("ShowVectors"), false);
+        else
+            st.note(QStringLiteral("Pre-processing (vectors) failed"));
+    }
+    if (s.radCor) {
+        if (frmRCOR2D::RadCor2D(m, m, closed, sort, st.radius, external, material))
+            profileStore().SetBoolProp(QStringLiteral("ShowVectors"), false);
+        else
+            st.note(QStringLiteral("Pre-processing (radius correction) failed"));
+    }
+}
+
+QString profileFitText(const ProfileRunSettings& s)
+{
+    if (s.wholeBF == 0)
+        return QStringLiteral("Global Fit : No Fit");
+    return QStringLiteral("Global Fit : %1 / %2").arg(s.wholeBFText, s.bfTypeText);
+}
+
+void profileBestFit(ProfileRunState& st)
+{
+    const ProfileRunSettings& s = st.s;
+    int xshift = 0, yshift = 0, rot = 0;
+    if (s.wholeBF != 0) {
+        xshift = yshift = s.bfType == 2 ? 0 : 1;
+        rot = s.bfType == 1 ? 0 : 1;
+    }
+    const QString m = st.measuredCopy();
+    if (!frmBFIT2D::BestFit(m, st.nominalCopy(), m, s.closed ? 1 : 0, xshift, yshift, rot, 0)) {
+        st.note(QStringLiteral("Best-fit failed"));
+        return;
+    }
+    if (s.wholeBF == 0)
+        return;
+    // Both direction components: a turn beyond +-90 degrees comes back as it was.
+    engine::BestFitMove move;
+    if (!engine::ReadBestFitElement(profileStore(), m + QStringLiteral("_BF"), s.wpl, move))
+        return;
+    st.result.shiftA = move.A;
+    st.result.shiftB = move.B;
+    st.result.rotation = move.C;
+    st.result.reportText2 = ProfileBestFitText(s.wpl, move.A, move.B, move.C, core::AppSettings.Decimals);
+}
+
+void profileFitDimension(ProfileRunState& st)
+{
+    const ProfileRunSettings& s = st.s;
+    plotwerk::Draw2D& store = profileStore();
+    const QString name = s.N + QStringLiteral("_Best-fit_Data");
+    store.DeletePseqName(name);
+    if (!s.showFit)
+        return;
+    store.InitPSeq();
+    plotwerk::PSeq& e = *store.GetPSeq();
+    e.EleType = QStringLiteral("DIM");
+    e.a = 19;
+    e.x = e.y = e.z = 0;
+    e.U = s.wpl == QLatin1String("YZ") ? 1 : 0;
+    e.V = s.wpl == QLatin1String("ZX") ? 1 : 0;
+    e.w = s.wpl == QLatin1String("XY") ? 1 : 0;
+    const double actual[] = {st.result.shiftA, st.result.shiftB, st.result.rotation};
+    for (int k = 0; k < 3; ++k) {
+        const airfoil::AirfoilParameterRow& row = s.fitRows[static_cast<size_t>(k)];
+        store.LoadLine(row.Enabled ? 1 : 0, row.Nominal, 0, 0, 0, actual[k], 0, row.UT, row.LT);
+    }
+    e.Visible = true;
+    e.Rif = st.measuredCopy() + QStringLiteral("_BF");
+    e.Rif1 = st.measuredCopy();
+    e.C = 9;
+    store.SavePseq(name);
+}
+
+// The comparison and its form dimension; false when the comparison failed (reported).
+bool profileCompare(ProfileRunState& st)
+{
+    const ProfileRunSettings& s = st.s;
+    if (!frmACNO::Comp2D(st.nominalCopy(), st.measuredCopy(), st.global(), s.closed ? 1 : 0, s.external ? 1 : 0,
+                         s.materialLeft ? 1 : 0, s.evaPlaceNominal ? 1 : 2, s.evaDirNominal ? 1 : 2, 0)) {
+        st.result.failure = engine::LastFailure();
+        if (st.result.failure.isEmpty())
+            st.result.failure = QStringLiteral("The comparison of \"%1\" with \"%2\" failed.").arg(s.M, s.N);
+        return false;
+    }
+    airfoil::AirfoilRunSettings plane;
+    plane.wpl = s.wpl;
+    const airfoil::AirfoilRunContext ctx{plane};
+    airfoil::InsertFormDimension(ctx, s.N + QStringLiteral("_Form"), st.global(), 9);
+    return true;
+}
+
+void profileDeviationView(ProfileRunState& st)
+{
+    const ProfileRunSettings& s = st.s;
+    plotwerk::Draw2D& store = profileStore();
+    core::MainWindowLink& main = *core::mainWindow();
+    airfoil::HideAllElements();
+    main.ZoomToElement(s.N);
+    main.ZoomToElement(s.N);
+    main.ActiveName() = st.global();
+    store.LoadPseqName(st.global());
+    store.SetBoolProp(QStringLiteral("Visible"), true);
+    store.SetBoolProp(QStringLiteral("ShowPoints"), s.showPoints);
+    store.SetBoolProp(QStringLiteral("ShowTols"), s.showTols);
+    if (s.showMinMax)
+        store.SetDoubleProp(QStringLiteral("A"), 1);
+    if (s.showDevs) {
+        store.SetDoubleProp(QStringLiteral("A"), 2);
+        store.SetIntProp(QStringLiteral("NumberingShowEach"), static_cast<int>(st.showEach));
+    }
+    store.SetDoubleProp(QStringLiteral("Amp"), st.ampG);
+    if (st.ampG < 0) {
+        store.SetBoolProp(QStringLiteral("ShowDev"), false);
+        store.SetBoolProp(QStringLiteral("HighlightOut"), false);
+        store.SetDoubleProp(QStringLiteral("Amp"), -st.ampG);
+    }
+    airfoil::SaveRunView(st.global(), s.wholeA, store.GetXScale(), false);
+    st.result.reportText1 = QStringLiteral("Section %1 - %2 / Error Amp : %3x").arg(s.N, profileFitText(s), s.ampG);
+}
+
+void profileLinearGraph(ProfileRunState& st)
+{
+    const ProfileRunSettings& s = st.s;
+    plotwerk::Draw2D& store = profileStore();
+    core::MainWindowLink& main = *core::mainWindow();
+    const QString linear = QStringLiteral("GlobalLinear_") + s.N;
+    airfoil::HideAllElements();
+    store.LoadPseqName(st.global());
+    const double P = store.Perimeter(true);
+    profileCopy(st.global(), linear);
+    store.LoadPseqName(linear);
+    double half = P / 2;
+    store.LinearizeCurve(s.wpl, half);
+    store.LoadPseqName(linear);
+    store.SetBoolProp(QStringLiteral("Visible"), true);
+    store.SetBoolProp(QStringLiteral("UseGenTols"), false);
+    // The amplification read once as an expression, here as for the deviation view.
+    store.SetDoubleProp(QStringLiteral("Amp"), 3 * st.ampG);
+    for (const char* off : {"ShowDev", "Closed", "ShowPoints", "ConnectPoints"})
+        store.SetBoolProp(QLatin1String(off), false);
+    main.ZoomToElement(linear);
+    main.ZoomToElement(linear);
+    const airfoil::RunAxisSettings kept = airfoil::RunAxisSettings::Current();
+    airfoil::RunAxisSettings noAxes = kept;
+    noAxes.ShowAxis = noAxes.AutoAxis = false;
+    noAxes.Apply();
+    airfoil::SaveRunViewAsItIs(linear);
+    kept.Apply();
+}
+
+void profileReport(ProfileRunState& st)
+{
+    if (!st.s.print)
+        return;
+    QString error;
+    const auto fields = ProfileReportFields(st.s.N, st.result.reportText1, st.result.reportText2);
+    if (!reports::FillTemplateFields(st.s.templatePath, fields, &error)) {
+        st.printFailure = error;   // told after the run; nothing printed
+        st.note(error);
+        return;
+    }
+    reports::DrawP_T(*core::mainWindow(), QString());
+}
+
+void profileCleanUp(ProfileRunState& st, bool compared)
+{
+    st.log(QStringLiteral(" Clean-up..."));
+    if (compared)
+        core::mainWindow()->RecallView(st.global(), false);
+    plotwerk::Draw2D& store = profileStore();
+    if (store.LoadPseqName(st.s.N + QStringLiteral("_Form")))
+        store.SetDoubleProp(QStringLiteral("C"), 0);
+}
+
+} // namespace
+
+QString ProfileBestFitText(const QString& wpl, double shiftA, double shiftB, double rotation, int decimals)
+{
+    const QString pattern = modOthers::DecimalsFormat(decimals);
+    return QStringLiteral("Bestfit : %1:%2, %3:%4, Rot:%5")
+        .arg(wpl.left(1), numtext::Format(shiftA, pattern), wpl.mid(1, 1), numtext::Format(shiftB, pattern),
+             numtext::Format(rotation, pattern));
+}
+
+double ProfileAxisDivision(double width) { return airfoil::RunViewAxes({}, 1, width, false).XDiv; }
+
+reports::TemplateFieldNames ProfileReportFields(const QString& N, const QString& text1, const QString& text2)
+{
+    const auto named = [](const QString& key, const QString& value) {
+        return qMakePair(key, key + QStringLiteral(" & ") + value);
+    };
+    return {named(QStringLiteral("GraphGlobal"), QStringLiteral("Global_") + N),
+            named(QStringLiteral("GraphGlobalLinear"), QStringLiteral("GlobalLinear_") + N),
+            named(QStringLiteral("TextGlobal_1"), text1), named(QStringLiteral("TextGlobal_2"), text2)};
+}
+
+ProfileRunResult RunProfileEvaluation(const ProfileRunSettings& settings, bool ShowLog, airfoil::AirfoilRunView* view)
+{
+    ProfileRunState st{settings, ShowLog, view};
+    if (view) {
+        view->ShowProgressFrame(true);
+        view->ClearProgress();
+    }
+    const QString problem = profileInputProblem(settings, st);
+    if (!problem.isEmpty()) {
+        engine::ReportFailure(problem);
+        if (view)
+            view->ShowProgressFrame(false);
+        st.result.failure = problem;
+        return st.result;
+    }
+    const bool abortBefore = core::MacroAbortFlag;
+    bool compared = false;
+    {
+        core::MacroRunFlagsScope playing;
+        profileCopy(settings.N, st.nominalCopy());
+        st.log(QStringLiteral(" Measured data pre-processing start"));
+        profilePrepareMeasured(st);
+        st.log(QStringLiteral(" Best-fit..."));
+        profileBestFit(st);
+        st.log(QStringLiteral(" Offset/Rotation..."));
+        profileFitDimension(st);
+        st.log(QStringLiteral(" Prepare for comparison..."));
+        st.log(QStringLiteral(" Compare..."));
+        compared = profileCompare(st);
+        if (compared) {
+            st.log(QStringLiteral(" Create view..."));
+            profileDeviationView(st);
+            st.log(QStringLiteral(" Linear Graph..."));
+            profileLinearGraph(st);
+            st.log(QStringLiteral(" Printing..."));
+            profileReport(st);
+        }
+        profileCleanUp(st, compared);
+        playing.release();
+        if (!core::MacroRunningFlag) {
+            // Inside the run a failing worker only set the abort flag; outside a macro run the
+            // user is told below instead.
+            core::MacroAbortFlag = abortBefore;
+            core::mainWindow()->List_UpDate();
+        }
+    }
+    st.log(QStringLiteral(" End!"));
+    if (view)
+        view->ShowProgressFrame(false);
+    if (!compared) {
+        engine::ReportFailure(st.result.failure);
+        return st.result;
+    }
+    if (!st.printFailure.isEmpty())
+        engine::ReportFailure(st.printFailure);
+    st.result.completed = true;
+    return st.result;
+}
+
+} // namespace profile

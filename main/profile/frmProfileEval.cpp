@@ -1,0 +1,319 @@
+#include "profile/frmProfileEval.h"
+
+#include "airfoil/RunDialogSupport.h"
+#include "core/AppSettings.h"
+#include "core/ExpressionBuilderEntry.h"
+#include "core/ProgramValues.h"
+#include "core/SectionPreview.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/CurveOptionsPanel.h"
+#include "engine/DialogSupport.h"
+#include "platform/lexlang/LexLang.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kProfileNominalCopy = QStringLiteral("Nominal");
+const QString kProfileMeasuredCopy = QStringLiteral("Measured");
+
+// A frame of two exclusive options, the first chosen.
+QGroupBox* profileOptionPair(const QString& title, QRadioButton* (&buttons)[2], const QString& first,
+                             const QString& second, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(frame);
+    auto* group = new QButtonGroup(frame);
+    buttons[0] = new QRadioButton(first, frame);
+    buttons[1] = new QRadioButton(second, frame);
+    for (int k = 0; k < 2; ++k) {
+        group->addButton(buttons[k], k);
+        layout->addWidget(buttons[k]);
+    }
+    buttons[0]->setChecked(true);
+    return frame;
+}
+
+} // namespace
+
+frmProfileEval::frmProfileEval(QWidget* parent) : QDialog(parent), DLA(std::make_unique<platform::LexLang>())
+{
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    DLA->LoadTable(core::ProgramFolder + QStringLiteral("c4.csv"), core::AppSettings.Language);
+    setWindowTitle(ProfileText(QStringLiteral("A001"), QStringLiteral("Dialog Caption")));
+    buildCurves();
+    buildPreProcessing();
+    buildEvaluation();
+    buildTolerances();
+    buildPrint();
+    Frame1 = new QGroupBox(QStringLiteral("Progress"), this);
+    List1 = new QListWidget(Frame1);
+    (new QVBoxLayout(Frame1))->addWidget(List1);
+    chkRecordOnly = new QCheckBox(QStringLiteral("Record ONLY (do not execute)"), this);
+    OKButton = new QPushButton(engine::KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
+    CancelButton = new QPushButton(engine::KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(frameNomMea);
+    left->addWidget(framePre);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(frmForm);
+    right->addWidget(frmTols);
+    right->addWidget(framePrint);
+    right->addWidget(Frame1);
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
+    grid->addWidget(chkRecordOnly, 1, 0);
+    grid->addLayout(engine::ButtonRow(CancelButton, OKButton), 1, 1);
+
+    load();
+
+    connect(lstNom, &QListWidget::itemClicked, this, &frmProfileEval::lstNom_Click);
+    connect(lstMea, &QListWidget::itemClicked, this, &frmProfileEval::lstMea_Click);
+    connect(chkPre, &QCheckBox::clicked, this, &frmProfileEval::chkPre_Click);
+    connect(chkShowDevs, &QCheckBox::clicked, this, &frmProfileEval::chkShowDevs_Click);
+    connect(chkShowMinMax, &QCheckBox::clicked, this, &frmProfileEval::chkShowMinMax_Click);
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    engine::CentreOnScreen(*this);
+}
+
+frmProfileEval::~frmProfileEval() = default;
+
+QString frmProfileEval::ProfileText(const QString& key, const QString& fallback) const
+{
+    return DLA->GetText(key, fallback);
+}
+
+void frmProfileEval::buildCurves()
+{
+    frameNomMea = new QGroupBox(ProfileText(QStringLiteral("A002"), QStringLiteral("Profili Nominale / Misurato")), this);
+    labNom = new QLabel(ProfileText(QStringLiteral("A003"), QStringLiteral("Nominale")), frameNomMea);
+    lstNom = new QListWidget(frameNomMea);
+    labMea = new QLabel(ProfileText(QStringLiteral("A004"), QStringLiteral("Misurato")), frameNomMea);
+    lstMea = new QListWidget(frameNomMea);
+    Draw2D1 = new plotwerk::Draw2D(frameNomMea);
+    Draw2D1->setFixedSize(220, 160);
+    options = new engine::CurveOptionsPanel(engine::OptionPictures{}, frameNomMea);
+    auto* g = new QGridLayout(frameNomMea);
+    g->addWidget(labNom, 0, 0);
+    g->addWidget(labMea, 0, 1);
+    g->addWidget(lstNom, 1, 0);
+    g->addWidget(lstMea, 1, 1);
+    g->addWidget(Draw2D1, 2, 0, 1, 2);
+    g->addWidget(options, 3, 0, 1, 2);
+}
+
+void frmProfileEval::buildPreProcessing()
+{
+    framePre = new QGroupBox(ProfileText(QStringLiteral("A005"), QStringLiteral("Preparazione dati misurati")), this);
+    chkPre = new QCheckBox(ProfileText(QStringLiteral("A006"), QStringLiteral("Pre-processo")), framePre);
+    framePreDetails = new QGroupBox(framePre);
+    chkReOrder = new QCheckBox(ProfileText(QStringLiteral("A007"), QStringLiteral("Riordina punti")), framePreDetails);
+    chkRemoveEqual =
+        new QCheckBox(ProfileText(QStringLiteral("A008"), QStringLiteral("Rimuovi punti uguali")), framePreDetails);
+    txtRemoveEqual = new QLineEdit(framePreDetails);
+    chkRadCor = new QCheckBox(ProfileText(QStringLiteral("A009"), QStringLiteral("Esegui comp. raggio")), framePreDetails);
+    txtRadCor = new QLineEdit(framePreDetails);
+    for (QLineEdit* box : {txtRemoveEqual, txtRadCor})
+        core::AttachExpressionBuilder(box);
+    auto* d = new QGridLayout(framePreDetails);
+    d->addWidget(chkReOrder, 0, 0);
+    d->addWidget(chkRemoveEqual, 1, 0);
+    d->addWidget(txtRemoveEqual, 1, 1);
+    d->addWidget(chkRadCor, 2, 0);
+    d->addWidget(txtRadCor, 2, 1);
+    auto* v = new QVBoxLayout(framePre);
+    v->addWidget(chkPre);
+    v->addWidget(framePreDetails);
+}
+
+void frmProfileEval::buildEvaluation()
+{
+    frmForm = new QGroupBox(QStringLiteral("Profile evaluations"), this);
+    labG2 = new QLabel(ProfileText(QStringLiteral("F001"), QStringLiteral("Best fit da fare su")), frmForm);
+    comboWholeProfileBF = new QComboBox(frmForm);
+    labG2T = new QLabel(ProfileText(QStringLiteral("F002"), QStringLiteral("Tipo best fit")), frmForm);
+    comboWholeProfileBFType = new QComboBox(frmForm);
+    labAmpG = new QLabel(ProfileText(QStringLiteral("F003"), QStringLiteral("Amp")), frmForm);
+    txtAmpG = new QLineEdit(frmForm);
+    core::AttachExpressionBuilder(txtAmpG);
+    comboWholeProfileA = new QComboBox(frmForm);
+    const QString nominal = engine::KeyText(QStringLiteral("ACNO16"), QStringLiteral("Nominal"));
+    const QString measured = engine::KeyText(QStringLiteral("ACNO17"), QStringLiteral("Measured"));
+    Frame5 = profileOptionPair(engine::KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")),
+                               optEvaPlace, nominal, measured, frmForm);
+    Frame6 = profileOptionPair(engine::KeyText(QStringLiteral("ACNO15"), QStringLiteral("Evaluation direction")),
+                               optEvaDir, nominal, measured, frmForm);
+    chkShowPoints = new QCheckBox(ProfileText(QStringLiteral("F004"), QStringLiteral("Show points")), frmForm);
+    chkShowTols = new QCheckBox(ProfileText(QStringLiteral("F005"), QStringLiteral("Show tolerances")), frmForm);
+    chkShowDevs = new QCheckBox(ProfileText(QStringLiteral("F006"), QStringLiteral("Show deviations value")), frmForm);
+    txtShowDevs = new QLineEdit(frmForm);
+    chkShowMinMax = new QCheckBox(ProfileText(QStringLiteral("F007"), QStringLiteral("Show min-max value")), frmForm);
+    auto* g = new QGridLayout(frmForm);
+    g->addWidget(labG2, 0, 0);
+    g->addWidget(comboWholeProfileBF, 0, 1, 1, 2);
+    g->addWidget(labG2T, 1, 0);
+    g->addWidget(comboWholeProfileBFType, 1, 1, 1, 2);
+    g->addWidget(labAmpG, 2, 0);
+    g->addWidget(txtAmpG, 2, 1);
+    g->addWidget(comboWholeProfileA, 2, 2);
+    g->addWidget(Frame5, 3, 0);
+    g->addWidget(Frame6, 3, 1);
+    g->addWidget(chkShowPoints, 4, 0);
+    g->addWidget(chkShowTols, 4, 1);
+    g->addWidget(chkShowDevs, 5, 0);
+    g->addWidget(txtShowDevs, 5, 1);
+    g->addWidget(chkShowMinMax, 6, 0);
+}
+
+void frmProfileEval::buildTolerances()
+{
+    frmTols = new QGroupBox(ProfileText(QStringLiteral("TOL01"), QStringLiteral("Tolerances")), this);
+    chkShowFit = new QCheckBox(ProfileText(QStringLiteral("TOL05"), QStringLiteral("Show fit data")), frmTols);
+    chkUseTolsFromNom =
+        new QCheckBox(ProfileText(QStringLiteral("TOL02"), QStringLiteral("Use form tolerances from nominal")), frmTols);
+    chkShowMinMaxVal = new QCheckBox(ProfileText(QStringLiteral("TOL03"), QStringLiteral("Show min/max")), frmTols);
+    chkShowISOVal = new QCheckBox(ProfileText(QStringLiteral("TOL04"), QStringLiteral("Show ISO measured value")), frmTols);
+    frmFormTol = new QGroupBox(ProfileText(QStringLiteral("TOL06"), QStringLiteral("UT/LT Form Tolerances")), frmTols);
+    txtUT = new QLineEdit(QStringLiteral("0.01"), frmFormTol);
+    txtLT = new QLineEdit(QStringLiteral("-0.01"), frmFormTol);
+    auto* f = new QHBoxLayout(frmFormTol);
+    f->addWidget(new QLabel(QStringLiteral("Form"), frmFormTol));
+    f->addWidget(txtUT);
+    f->addWidget(txtLT);
+    frmFitTol = new QGroupBox(ProfileText(QStringLiteral("TOL07"), QStringLiteral("UT/LT Fit Tolerances")), frmTols);
+    auto* t = new QGridLayout(frmFitTol);
+    const char* const columns[] = {"X shift", "Y shift", "Rotation"};
+    for (int c = 0; c < 3; ++c) {
+        t->addWidget(new QLabel(QLatin1String(columns[c]), frmFitTol), 0, c);
+        for (int r = 0; r < 2; ++r) {
+            fitTolerance[2 * c + r] = new QLineEdit(QStringLiteral("0"), frmFitTol);
+            t->addWidget(fitTolerance[2 * c + r], r + 1, c);
+        }
+    }
+    auto* g = new QGridLayout(frmTols);
+    g->addWidget(chkShowFit, 0, 0);
+    g->addWidget(chkUseTolsFromNom, 0, 1);
+    g->addWidget(chkShowMinMaxVal, 1, 0);
+    g->addWidget(chkShowISOVal, 1, 1);
+    g->addWidget(frmFormTol, 2, 0);
+    g->addWidget(frmFitTol, 2, 1);
+}
+
+void frmProfileEval::buildPrint()
+{
+    framePrint = new QGroupBox(ProfileText(QStringLiteral("PR01"), QStringLiteral("Stampa")), this);
+    chkPrint = new QCheckBox(ProfileText(QStringLiteral("PR02"), QStringLiteral("Stampa con modello")), framePrint);
+    File1 = new QListWidget(framePrint);
+    auto* v = new QVBoxLayout(framePrint);
+    v->addWidget(chkPrint);
+    v->addWidget(File1);
+}
+
+void frmProfileEval::load()
+{
+    Frame1->setVisible(false);
+    core::SectionPreview(*Draw2D1).SetUp();
+    const QStringList curves = engine::CurveNames();
+    lstNom->addItems(curves);
+    lstMea->addItems(curves);
+    RefreshPreview();
+
+    // Closed or open is left unchosen until a nominal is picked; both material frames show.
+    options->optExternal_Click(0);
+    options->optMaterial_Click(0);
+    options->Frame5->setVisible(true);
+    options->Frame6->setVisible(true);
+
+    chkPre->setChecked(false);
+    chkPre_Click();
+    txtRemoveEqual->setText(QStringLiteral("0.02"));
+    txtRadCor->setText(QStringLiteral("0"));
+
+    // List items are the texts of numbered keys: item n is key number n + 1.
+    const auto fill = [this](QComboBox* combo, const char* base, int count, const char* const* fallbacks, int chosen) {
+        for (int k = 1; k <= count; ++k)
+            combo->addItem(ProfileText(QStringLiteral("%1%2").arg(QLatin1String(base)).arg(k, 2, 10, QLatin1Char('0')),
+                                       QString::fromLatin1(fallbacks[k - 1])));
+        combo->setCurrentIndex(chosen);
+    };
+    static const char* const bestFit[] = {"None", "Whole profile"};
+    static const char* const bestFitType[] = {"Shift and rotation", "Shift", "Rotation"};
+    static const char* const axes[] = {"Automatic axes", "Axes at the origin", "No axes"};
+    fill(comboWholeProfileBF, "BF", 2, bestFit, 1);
+    fill(comboWholeProfileBFType, "BFT", 3, bestFitType, 0);
+    fill(comboWholeProfileA, "AL", 3, axes, 2);
+    txtAmpG->setText(QStringLiteral("5"));
+    chkShowPoints->setChecked(true);
+    chkShowTols->setChecked(true);
+    txtShowDevs->setText(QStringLiteral("5"));
+
+    File1Path = core::ProgramFolder + QStringLiteral("Reports");
+    File1->addItems(QDir(File1Path).entryList({QStringLiteral("ProfileReport*.xml")}, QDir::Files, QDir::Name));
+    for (int k = 0; k < File1->count(); ++k) {
+        if (File1->item(k)->text().toLower() == QLatin1String("profilereport1.xml")) {
+            File1->setCurrentRow(k);
+            break;
+        }
+    }
+    chkPrint->setChecked(true);
+}
+
+void frmProfileEval::lstNom_Click()
+{
+    const QListWidgetItem* item = lstNom->currentItem();
+    if (item && core::SectionPreview(*Draw2D1).CopyChosen(item->text(), kProfileNominalCopy)) {
+        Draw2D1->SetBoolProp(QStringLiteral("ShowVectors"), false);
+        RefreshPreview();
+        Draw2D1->LoadPseqName(kProfileNominalCopy);
+        options->optClosed_Click(Draw2D1->GetBoolProp(QStringLiteral("Closed")) ? 0 : 1);
+        return;
+    }
+    RefreshPreview();
+}
+
+void frmProfileEval::lstMea_Click()
+{
+    if (const QListWidgetItem* item = lstMea->currentItem())
+        if (core::SectionPreview(*Draw2D1).CopyChosen(item->text(), kProfileMeasuredCopy))
+            Draw2D1->SetBoolProp(QStringLiteral("ShowVectors"), false);
+    RefreshPreview();
+}
+
+void frmProfileEval::RefreshPreview()
+{
+    core::SectionPreview(*Draw2D1).RefreshPaired(lstNom->currentItem() || lstMea->currentItem(), kProfileNominalCopy,
+                                                 kProfileMeasuredCopy, core::CurrentWorkPlane);
+    Draw2D1->update();
+}
+
+void frmProfileEval::chkPre_Click() { framePreDetails->setVisible(chkPre->isChecked()); }
+
+void frmProfileEval::chkShowDevs_Click()
+{
+    if (chkShowDevs->isChecked())
+        chkShowMinMax->setChecked(false);
+}
+
+void frmProfileEval::chkShowMinMax_Click()
+{
+    if (chkShowMinMax->isChecked())
+        chkShowDevs->setChecked(false);
+}
+
+void frmProfileEval::AddProgressLine(const QString& literal) { airfoil::ListRunView::AddTimedLine(List1, literal); }

@@ -1,0 +1,143 @@
+// The profile window's OK: the checks, the "Profile2D" block while recording, and the
+// evaluation run on the window's settings; and the replay's way in.
+#include "airfoil/AirfoilParameterTable.h"
+#include "airfoil/RunDialogSupport.h"
+#include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "engine/CurveOptionsPanel.h"
+#include "engine/DialogSupport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "profile/ProfileRun.h"
+#include "profile/frmProfileEval.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+const QString kProfileBlock = QStringLiteral("Profile2D");
+const QString kProfileInner = QStringLiteral("  Profile2D");
+
+QString profileFlag(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
+QString profileOption(const QRadioButton* first) { return first->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"); }
+QString profileIndex(const QComboBox* box) { return QString::number(box->currentIndex()); }
+QString profileItemText(const QListWidget* list)
+{
+    const QListWidgetItem* item = list->currentRow() >= 0 ? list->currentItem() : nullptr;
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+QString frmProfileEval::TemplatePathText() const { return File1Path + QLatin1Char('\\') + profileItemText(File1); }
+
+void frmProfileEval::ChooseTemplate(const QString& path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString folder = cut >= 0 ? path.left(cut) : QString();
+    const QString file = path.mid(cut + 1);
+    if (!folder.isEmpty())
+        File1Path = QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (file.isEmpty())
+        return;
+    const auto found = File1->findItems(file, Qt::MatchFixedString);
+    if (found.isEmpty()) {
+        File1->addItem(file);   // a template this folder lacks: the run says so
+        File1->setCurrentRow(File1->count() - 1);
+    } else
+        File1->setCurrentItem(found.front());
+}
+
+profile::ProfileRunSettings frmProfileEval::GatherRunSettings() const
+{
+    profile::ProfileRunSettings s;
+    s.N = profileItemText(lstNom);
+    s.M = profileItemText(lstMea);
+    s.wpl = core::CurrentWorkPlane;
+    s.closed = options->optClosed[0]->isChecked();
+    s.external = options->optExternal[0]->isChecked();
+    s.materialLeft = options->optMaterial[0]->isChecked();
+    s.evaDirNominal = optEvaDir[0]->isChecked();
+    s.evaPlaceNominal = optEvaPlace[0]->isChecked();
+    s.pre = chkPre->isChecked();
+    s.reOrder = chkReOrder->isChecked();
+    s.removeEqual = chkRemoveEqual->isChecked();
+    s.removeEqualLimit = txtRemoveEqual->text();
+    s.radCor = chkRadCor->isChecked();
+    s.radCorRadius = txtRadCor->text();
+    s.wholeBF = comboWholeProfileBF->currentIndex();
+    s.bfType = comboWholeProfileBFType->currentIndex();
+    s.wholeBFText = comboWholeProfileBF->currentText();
+    s.bfTypeText = comboWholeProfileBFType->currentText();
+    s.ampG = txtAmpG->text();
+    s.wholeA = comboWholeProfileA->currentIndex();
+    s.showPoints = chkShowPoints->isChecked();
+    s.showTols = chkShowTols->isChecked();
+    s.showMinMax = chkShowMinMax->isChecked();
+    s.showDevs = chkShowDevs->isChecked();
+    s.showDevsStep = txtShowDevs->text();
+    s.showFit = chkShowFit->isChecked();
+    s.print = chkPrint->isChecked();
+    s.templatePath = File1Path + QLatin1Char('/') + profileItemText(File1);
+    // The airfoil table's fit rows; a table never set up gives its reset values.
+    for (int k = 0; k < 3; ++k)
+        s.fitRows[static_cast<size_t>(k)] = airfoil::airfoilParameterTable().Row(11 + k);
+    return s;
+}
+
+bool frmProfileEval::RunProfileEvaluation(bool ShowLog)
+{
+    airfoil::ListRunView view(Frame1, List1);
+    return profile::RunProfileEvaluation(GatherRunSettings(), ShowLog, &view).completed;
+}
+
+void frmProfileEval::RecordProfileBlock() const
+{
+    engine::RecordMacro(kProfileBlock, QStringLiteral("Start"), profileItemText(lstNom), profileItemText(lstMea),
+                        profileOption(options->optClosed[0]), profileOption(options->optExternal[0]),
+                        profileOption(options->optMaterial[0]));
+    engine::RecordMacro(kProfileInner, QStringLiteral("PreProcess"), profileFlag(chkPre), profileFlag(chkReOrder),
+                        profileFlag(chkRemoveEqual), txtRemoveEqual->text(), profileFlag(chkRadCor), txtRadCor->text());
+    engine::RecordMacro(kProfileInner, QStringLiteral("Form"), profileIndex(comboWholeProfileBF),
+                        profileIndex(comboWholeProfileBFType), txtAmpG->text(), profileIndex(comboWholeProfileA),
+                        profileOption(optEvaDir[0]), profileOption(optEvaPlace[0]));
+    engine::RecordMacro(kProfileInner, QStringLiteral("FormOptions"), profileFlag(chkShowPoints),
+                        profileFlag(chkShowTols), profileFlag(chkShowDevs), txtShowDevs->text(),
+                        profileFlag(chkShowMinMax));
+    engine::RecordMacro(kProfileInner, QStringLiteral("Print"), profileFlag(chkPrint), TemplatePathText());
+    engine::RecordMacro(kProfileBlock, QStringLiteral("End"));
+}
+
+bool frmProfileEval::OKButton_Click()
+{
+    const auto refuse = [](const char* text) {
+        platform::MsgBox(QString::fromLatin1(text), platform::vbOKOnly);
+        return false;
+    };
+    if (lstNom->currentRow() < 0)
+        return refuse("Select Nominal curve!");
+    if (lstMea->currentRow() < 0)
+        return refuse("Select Measured curve!");
+    if (chkPrint->isChecked() && File1->currentRow() < 0)
+        return refuse("Select report template!");
+    if (core::MacroRecordingFlag)
+        RecordProfileBlock();
+    if (chkRecordOnly->isChecked()) {
+        platform::MsgBox(ProfileText(QStringLiteral("RECMSG"), QStringLiteral("Recorded only: the evaluation was not run.")),
+                         platform::vbInformation);
+        return true;
+    }
+    bool completed = false;
+    {
+        const airfoil::RunDialogGuard guard(*this);
+        completed = RunProfileEvaluation(true);
+    }
+    core::mainWindow()->DrawP(false);
+    return completed;
+}

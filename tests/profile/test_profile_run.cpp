@@ -1,0 +1,312 @@
+// The 2D profile evaluation on real engine runs: circles whose deviations and fit are known in
+// closed form, a NACA section turned by a known angle, the texts and axes the run composes, the
+// negative amplification, the refusals that leave the document as it was, and the recorded
+// "Profile2D" block replayed into a fresh document.
+#include "../airfoil/AirfoilRunTest.h"
+
+#include "engine/CurveOptionsPanel.h"
+#include "engine/EngineReport.h"
+#include "profile/ProfileMacroReplay.h"
+#include "profile/ProfileRun.h"
+#include "profile/frmProfileEval.h"
+#include "reports/ReportTemplate.h"
+
+#include <QFile>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace {
+
+class ProfileRunEngineTest : public AirfoilRunTest {
+protected:
+    // The nominal circle r 50 about the origin, the measured one about (cx, cy), 720 points each.
+    void addCircles(double cx, double cy)
+    {
+        addCircle("NOM", 720, 50);
+        addCurve("MEA", 720, [cx, cy](int k, double& x, double& y, double& z) {
+            const double a = 2 * M_PI * k / 720;
+            x = cx + 50 * std::cos(a);
+            y = cy + 50 * std::sin(a);
+            z = 0;
+        }, true);
+    }
+    static profile::ProfileRunSettings closedRun(int wholeBF, int bfType)
+    {
+        profile::ProfileRunSettings s;
+        s.N = "NOM";
+        s.M = "MEA";
+        s.closed = true;
+        s.wholeBF = wholeBF;
+        s.bfType = bfType;
+        s.wholeBFText = "Whole profile";
+        s.bfTypeText = "Shift";
+        s.print = false;
+        return s;
+    }
+    // The polar angle of a plane point, radians.
+    static double angleOf(const plotwerk::Point& p) { return std::atan2(p.y, p.x); }
+};
+
+TEST_F(ProfileRunEngineTest, ShiftedCircleWithoutFitDeviatesByTheCosineOfTheOffset)
+{
+    addCircles(0.02, 0);
+    const profile::ProfileRunResult r = profile::RunProfileEvaluation(closedRun(0, 0), false, nullptr);
+    ASSERT_TRUE(r.completed) << r.failure.toStdString();
+    const auto devs = points("Global_NOM");
+    ASSERT_EQ(devs.size(), 720u);
+    double worst = 0;
+    for (const plotwerk::Point& p : devs)
+        worst = std::max(worst, std::abs(p.d - 0.02 * std::cos(angleOf(p))));
+    EXPECT_LT(worst, 1e-5) << "the second-order term e^2 sin^2 / 2r is 4e-6 at most";
+    EXPECT_NEAR(actualOf("NOM_Form", 1), 0.040, 1e-5) << "Form Min-Max";
+    EXPECT_EQ(d.PeekPseqName("NOM_Form")->C, 0) << "family back to 0 after the run";
+    EXPECT_TRUE(r.reportText2.isEmpty());
+    EXPECT_EQ(r.reportText1, "Section NOM - Global Fit : No Fit / Error Amp : 5x");
+    // The views are saved.
+    ASSERT_EQ(savedViews.size(), 2);
+    EXPECT_TRUE(savedViews[0].startsWith("Global_NOM|0|")) << "axis choice 2: no axes";
+    EXPECT_TRUE(savedViews[0].endsWith("|Global_NOM"));
+    EXPECT_TRUE(savedViews[1].endsWith("|GlobalLinear_NOM"));
+}
+
+TEST_F(ProfileRunEngineTest, ShiftFitTakesTheOffsetOutAndRecordsIt)
+{
+    addCircles(0.02, 0);
+    profile::ProfileRunSettings s = closedRun(1, 1);
+    s.showFit = true;
+    const profile::ProfileRunResult r = profile::RunProfileEvaluation(s, false, nullptr);
+    ASSERT_TRUE(r.completed) << r.failure.toStdString();
+    for (const plotwerk::Point& p : points("Global_NOM"))
+        ASSERT_NEAR(p.d, 0, 1e-5);
+    EXPECT_NEAR(r.shiftA, -0.02, 1e-5);
+    EXPECT_NEAR(r.shiftB, 0, 1e-5);
+    EXPECT_NEAR(r.rotation, 0, 1e-5);
+    EXPECT_NEAR(actualOf("NOM_Best-fit_Data", 1), -0.02, 1e-5);
+    EXPECT_NEAR(actualOf("NOM_Best-fit_Data", 2), 0, 1e-5);
+    EXPECT_NEAR(actualOf("NOM_Best-fit_Data", 3), 0, 1e-5);
+    EXPECT_EQ(d.PeekPseqName("NOM_Best-fit_Data")->C, 9);
+    EXPECT_EQ(r.reportText2, "Bestfit : X:-0.020, Y:0.000, Rot:0.000");
+    EXPECT_EQ(r.reportText1, "Section NOM - Global Fit : Whole profile / Shift / Error Amp : 5x");
+
+    // A second run without "Show fit data" removes the record of the first.
+    s.showFit = false;
+    ASSERT_TRUE(profile::RunProfileEvaluation(s, false, nullptr).completed);
+    EXPECT_FALSE(d.HasPseqName("NOM_Best-fit_Data"));
+}
+
+TEST_F(ProfileRunEngineTest, RotationFitFindsATurnBeyondNinetyDegrees)
+{
+    addTurnedNaca("NOM", 6409, 80, 0, 200);
+    addTurnedNaca("MEA", 6409, 80, 120, 200);
+    profile::ProfileRunSettings s = closedRun(1, 2);
+    const profile::ProfileRunResult r = profile::RunProfileEvaluation(s, false, nullptr);
+    ASSERT_TRUE(r.completed) << r.failure.toStdString();
+    EXPECT_NEAR(r.rotation, -120, 1e-3);
+    EXPECT_NEAR(r.shiftA, 0, 1e-6) << "rotation only: both shifts fixed";
+    EXPECT_NEAR(r.shiftB, 0, 1e-6);
+    for (const plotwerk::Point& p : points("Global_NOM"))
+        ASSERT_NEAR(p.d, 0, 1e-3);
+}
+
+TEST(ProfileRunTexts, BestFitTextAndAxisDivisions)
+{
+    EXPECT_EQ(profile::ProfileBestFitText("XY", 0.0123, -0.5, 0.25, 3), "Bestfit : X:0.012, Y:-0.500, Rot:0.250");
+    EXPECT_EQ(profile::ProfileBestFitText("ZX", 1, 2, -3, 1), "Bestfit : Z:1.0, X:2.0, Rot:-3.0");
+    const struct {
+        double width, division;
+    } axes[] = {{125, 12}, {135, 14}, {100, 10}, {126, 13}};
+    for (const auto& row : axes)
+        EXPECT_EQ(profile::ProfileAxisDivision(row.width), row.division) << row.width;
+    const reports::TemplateFieldNames fields = profile::ProfileReportFields("P1", "one", "two");
+    ASSERT_EQ(fields.size(), 4);
+    EXPECT_EQ(fields[0].second, "GraphGlobal & Global_P1");
+    EXPECT_EQ(fields[1].second, "GraphGlobalLinear & GlobalLinear_P1");
+    EXPECT_EQ(fields[3].second, "TextGlobal_2 & two");
+}
+
+TEST(ProfileRunTexts, ShippedTemplateTakesTheFourFieldsAndAFamilyTable)
+{
+    QFile f(programFile("Reports/ProfileReport1.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QString error;
+    const QByteArray filled = reports::FillTemplateText(
+        f.readAll(), profile::ProfileReportFields("P1", "Section P1 - Global Fit : No Fit / Error Amp : 5x", ""), &error);
+    ASSERT_FALSE(filled.isEmpty()) << error.toStdString();
+    QStringList names;
+    for (const reports::TemplateField& field : reports::ReadTemplate(filled).fields)
+        names << field.name;
+    const QStringList expected{"GraphGlobal & Global_P1", "GraphGlobalLinear & GlobalLinear_P1",
+                               "TextGlobal_1 & Section P1 - Global Fit : No Fit / Error Amp : 5x", "TextGlobal_2 & ",
+                               "Table_1 & Family 9"};
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(ProfileRunEngineTest, MissingTemplateIsToldAndTheRunStillEnds)
+{
+    addCircles(0.02, 0);
+    profile::ProfileRunSettings s = closedRun(0, 0);
+    s.print = true;
+    s.templatePath = "/nonexistent/ProfileReport9.xml";
+    class Lines : public airfoil::AirfoilRunView {
+    public:
+        void ShowProgressFrame(bool shown) override { frames << shown; }
+        void ClearProgress() override { lines.clear(); }
+        void AddProgressLine(const QString& literal) override { lines << literal; }
+        QStringList lines;
+        QList<bool> frames;
+    } view;
+    const profile::ProfileRunResult r = profile::RunProfileEvaluation(s, true, &view);
+    EXPECT_TRUE(r.completed);
+    EXPECT_EQ(boxes.lastPrompt(), "Report /nonexistent/ProfileReport9.xml not found!");
+    EXPECT_EQ(view.frames, (QList<bool>{true, false}));
+    const QStringList literals{" Measured data pre-processing start", " Best-fit...", " Offset/Rotation...",
+                               " Prepare for comparison...", " Compare...", " Create view...", " Linear Graph...",
+                               " Printing...", " Clean-up...", " End!"};
+    QStringList stages = view.lines;
+    stages.removeAll(" Report /nonexistent/ProfileReport9.xml not found!");
+    EXPECT_EQ(stages, literals);
+    EXPECT_FALSE(core::MacroRunningFlag);
+    EXPECT_FALSE(core::MacroAbortFlag);
+}
+
+TEST_F(ProfileRunEngineTest, NegativeAmplificationHidesTheMarksAndTriplesOnTheLinearGraph)
+{
+    addCircles(0.02, 0);
+    profile::ProfileRunSettings s = closedRun(0, 0);
+    s.ampG = "-5";
+    const profile::ProfileRunResult r = profile::RunProfileEvaluation(s, false, nullptr);
+    ASSERT_TRUE(r.completed) << r.failure.toStdString();
+    const auto global = d.PeekPseqName("Global_NOM");
+    EXPECT_EQ(global->Amp, 5);
+    EXPECT_FALSE(global->ShowDev);
+    EXPECT_FALSE(global->HighlightOut);
+    EXPECT_EQ(d.PeekPseqName("GlobalLinear_NOM")->Amp, -15);
+    EXPECT_TRUE(r.reportText1.endsWith(" / Error Amp : -5x")) << r.reportText1.toStdString();
+
+    // An expression is read once, also for the linear graph.
+    s.ampG = "2*2";
+    ASSERT_TRUE(profile::RunProfileEvaluation(s, false, nullptr).completed);
+    EXPECT_EQ(d.PeekPseqName("GlobalLinear_NOM")->Amp, 12);
+}
+
+TEST_F(ProfileRunEngineTest, RefusalsLeaveTheDocumentAsItWas)
+{
+    addCircles(0.02, 0);
+    addCircle("_NOM", 36, 10);   // a user's curve named like the run's nominal copy
+    const QStringList before = documentFingerprint();
+    const struct {
+        const char* what;
+        const char *N, *M, *amp;
+        const char* message;
+    } cases[] = {
+        {"amplification not a number", "NOM", "MEA", "5+", "Not valid value for the amplification"},
+        {"measured curve missing", "NOM", "GONE", "5", "Element \"GONE\" not found!"},
+        {"result would replace the measured curve", "NOM", "_NOM", "5", "would replace a chosen curve"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        profile::ProfileRunSettings s = closedRun(1, 0);
+        s.N = c.N;
+        s.M = c.M;
+        s.ampG = c.amp;
+        const profile::ProfileRunResult r = profile::RunProfileEvaluation(s, false, nullptr);
+        EXPECT_FALSE(r.completed) << c.what;
+        EXPECT_TRUE(boxes.lastPrompt().contains(c.message)) << c.what << ": " << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(documentFingerprint(), before) << c.what;
+        EXPECT_FALSE(core::MacroRunningFlag) << c.what;
+    }
+}
+
+TEST_F(ProfileRunEngineTest, WindowDefaultsChecksAndExclusiveLabels)
+{
+    addCircles(0.02, 0);
+    frmProfileEval dlg;
+    EXPECT_FALSE(dlg.options->optClosed[0]->isChecked());
+    EXPECT_FALSE(dlg.options->optClosed[1]->isChecked());
+    EXPECT_TRUE(dlg.options->optExternal[0]->isChecked());
+    EXPECT_TRUE(dlg.options->optMaterial[0]->isChecked());
+    EXPECT_EQ(dlg.comboWholeProfileBF->currentIndex(), 1);
+    EXPECT_EQ(dlg.comboWholeProfileA->currentIndex(), 2);
+    EXPECT_EQ(dlg.txtAmpG->text(), "5");
+    EXPECT_TRUE(dlg.chkPrint->isChecked());
+
+    dlg.chkPrint->setChecked(false);
+    EXPECT_FALSE(dlg.OKButton_Click());
+    EXPECT_EQ(boxes.lastPrompt(), "Select Nominal curve!");
+    dlg.lstNom->setCurrentRow(0);
+    dlg.lstNom_Click();
+    EXPECT_TRUE(dlg.options->optClosed[0]->isChecked()) << "the nominal's Closed flag";
+    EXPECT_FALSE(dlg.OKButton_Click());
+    EXPECT_EQ(boxes.lastPrompt(), "Select Measured curve!");
+
+    dlg.chkShowDevs->click();
+    dlg.chkShowMinMax->click();
+    EXPECT_FALSE(dlg.chkShowDevs->isChecked());
+    dlg.chkShowDevs->click();
+    EXPECT_FALSE(dlg.chkShowMinMax->isChecked());
+
+    // "Record ONLY": the block is recorded, nothing runs.
+    dlg.lstMea->setCurrentRow(1);
+    dlg.chkRecordOnly->setChecked(true);
+    core::MacroRecordingFlag = true;
+    EXPECT_TRUE(dlg.OKButton_Click());
+    core::MacroRecordingFlag = false;
+    EXPECT_EQ(boxes.lastPrompt(), "Recorded only: the evaluation was not run.");
+    EXPECT_EQ(main.recordedLines().size(), 6);
+    EXPECT_FALSE(d.HasPseqName("Global_NOM"));
+}
+
+TEST_F(ProfileRunEngineTest, RecordedBlockReplaysIntoAFreshDocument)
+{
+    useLocale("de_DE");
+    addCircles(0.02, 0.01);
+    core::MacroRecordingFlag = true;
+    {
+        frmProfileEval dlg;
+        dlg.lstNom->setCurrentItem(dlg.lstNom->findItems("NOM", Qt::MatchExactly).front());
+        dlg.lstNom_Click();
+        dlg.lstMea->setCurrentItem(dlg.lstMea->findItems("MEA", Qt::MatchExactly).front());
+        dlg.lstMea_Click();
+        dlg.comboWholeProfileBFType->setCurrentIndex(1);
+        dlg.comboWholeProfileA->setCurrentIndex(1);
+        dlg.txtAmpG->setText("2.5");
+        dlg.chkPrint->setChecked(false);
+        ASSERT_TRUE(dlg.OKButton_Click()) << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(core::MacroRecordingFlag) << "recording goes on after the run";
+    }
+    core::MacroRecordingFlag = false;
+    const QStringList lines = main.recordedLines();
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Profile2D|Start|NOM|MEA|-1|-1|-1");
+    EXPECT_EQ(lines[1], "  Profile2D|PreProcess|0|0|0|0.02|0|0");
+    EXPECT_EQ(lines[2], "  Profile2D|Form|1|1|2.5|1|-1|-1");
+    EXPECT_EQ(lines[3], "  Profile2D|FormOptions|1|1|0|5|0");
+    EXPECT_TRUE(lines[4].startsWith("  Profile2D|Print|0|")) << lines[4].toStdString();
+    EXPECT_EQ(lines[5], "Profile2D|End");
+    const QStringList recorded = documentFingerprint();
+    const QStringList viewsRecorded = savedViews;
+
+    for (const QString& name : names())
+        if (name != "NOM" && name != "MEA")
+            d.DeletePseqName(name);
+    savedViews.clear();
+    core::MacroRunningFlag = true;
+    std::vector<clsCommand> block;
+    for (int k = 1; k <= 6; ++k)
+        block.push_back(main.macro->Command(k));
+    ASSERT_EQ(profile::ReplayProfileBlock(block), engine::ReplayOutcome::Done) << engine::LastFailure().toStdString();
+    EXPECT_TRUE(core::MacroRunningFlag) << "a run under the player leaves it playing";
+    QStringList replayed = documentFingerprint();
+    QStringList expected = recorded;
+    replayed.sort();
+    expected.sort();
+    EXPECT_EQ(replayed, expected);
+    EXPECT_EQ(savedViews, viewsRecorded);
+    EXPECT_NEAR(d.PeekPseqName("Global_NOM")->Amp, 2.5, 1e-12);
+}
+
+} // namespace
