@@ -1,6 +1,5 @@
 // Entry point of the main program.
 #include "airfoil/AirfoilMacroReplay.h"
-#include "airfoil/AirfoilRunViews.h"
 #include "autoconstruct/AutoConstructMacroReplay.h"
 #include "profile/BladeMacroReplay.h"
 #include "curveops/CurveOpsMacroReplay.h"
@@ -25,7 +24,6 @@
 #include "reports/modPDFCreator.h"
 #include "window/WindowMacroReplay.h"
 #include "window/frmMain.h"
-#include "window/frmView.h"
 #include "window/modMain.h"
 
 #include <QApplication>
@@ -104,10 +102,6 @@ int main(int argc, char** argv)
         if (designer.PrintRequested())
             w->TemplatePrint() = true;
     };
-    airfoil::SetRunViewSaver([w = &*window](const QString& name) {
-        frmView::DeleteView(*w, name);
-        frmView::CreateView(*w, name);
-    });
     window->Services.PrintWithTemplate = [w = &*window](const QString& name) { reports::DrawP_T(*w, name); };
     window->EnableServiceEntries();
     return QApplication::exec();
