@@ -547,6 +547,15 @@ TEST_F(AirfoilRunEngineTest, RecordedBlockReplaysIntoAFreshDocument)
     expected.sort();
     EXPECT_EQ(replayed, expected);
     EXPECT_EQ(savedViews, recordedViews);
+
+    // A hand-edited amplification that does not evaluate is refused before anything runs.
+    for (clsCommand& line : block)
+        if (line.Arg1.trimmed() == "FormGlobal")
+            line.Arg4 = "5+";
+    const QStringList before = documentFingerprint();
+    EXPECT_EQ(airfoil::ReplayAirfoilBlock(block), engine::ReplayOutcome::Failed);
+    EXPECT_EQ(documentFingerprint(), before);
+    EXPECT_EQ(engine::LastFailure(), "Not valid value for the amplification!");
 }
 
 TEST_F(AirfoilRunEngineTest, RecordOnlyRunsNothingAndChecksComeFirst)
