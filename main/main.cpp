@@ -1,11 +1,9 @@
 // Entry point of the main program.
-#include "airfoil/AirfoilRunViews.h"
 #include "macro/MacroSetup.h"
 #include "macro/ProgramCommands.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmDefineReportTemplate.h"
 #include "window/frmMain.h"
-#include "window/frmView.h"
 #include "window/modMain.h"
 
 #include <QApplication>
@@ -25,10 +23,6 @@ int main(int argc, char** argv)
         if (designer.PrintRequested())
             w->TemplatePrint() = true;
     };
-    airfoil::SetRunViewSaver([w = &*window](const QString& name) {
-        frmView::DeleteView(*w, name);
-        frmView::CreateView(*w, name);
-    });
     window->Services.PrintWithTemplate = [w = &*window](const QString& name) { reports::DrawP_T(*w, name); };
     window->EnableServiceEntries();
     return QApplication::exec();

@@ -87,15 +87,12 @@ void evaluateEdgeForm(AirfoilRunContext& ctx, const EdgeFormSet& set, QString& c
     core::MainWindowLink& main = *core::mainWindow();
     main.ZoomToElement(nomSeg);
     main.ScaleFac() *= 1.1;
-    const RunAxisSettings kept = RunAxisSettings::Current();
-    RunAxisSettings axes = RunViewAxes(kept, set.axisMode, store.GetXScale(), true);
+    RunAxisSettings axes = RunViewAxes(RunAxisSettings::Current(), set.axisMode, store.GetXScale(), true);
     if (set.axisMode == 1) {
         axes.XOri = (store.GetXmax().toDouble() + store.GetXmin().toDouble()) / 2;
         axes.YOri = (store.GetYmax().toDouble() + store.GetYmin().toDouble()) / 2;
     }
-    axes.Apply();
-    SaveRunViewAsItIs(result);
-    kept.Apply();
+    SaveRunView(result, axes);
     caption = QStringLiteral("%1 %2 / Error Amp : %3x")
                   .arg(tag, localFit ? QStringLiteral("Local Fit : Yes") : QStringLiteral("Local Fit : No Fit"), set.amp);
 }

@@ -104,6 +104,10 @@ engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>
             dlg.chkPrint->setChecked(print != 0);
             replayTemplate(dlg, line.Arg3);
         } else if (key == QLatin1String("End")) {
+            if (!dlg.AmplificationsEvaluate()) {
+                engine::ReportFailure(QStringLiteral("Not valid value for the amplification!"));
+                return engine::ReplayOutcome::Failed;
+            }
             return dlg.RunAirfoilEvaluation(false) ? engine::ReplayOutcome::Done : engine::ReplayOutcome::Failed;
         }
     }

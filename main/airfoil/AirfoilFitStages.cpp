@@ -11,6 +11,7 @@
 #include "engine/frmACNO.h"
 #include "engine/frmBFIT2D.h"
 #include "generate/TransformWorkers.h"
+#include "common/geometry/DegMath.h"
 
 #include <cmath>
 
@@ -108,14 +109,14 @@ void fitSetAmplification(const AirfoilRunContext& ctx, const QString& name)
     store.SetBoolProp(QStringLiteral("UseGenTols"), false);
 }
 
-void fitCompare(const AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed)
+void fitCompare(AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed)
 {
     CompareForRun(ctx, nom, mea, res, closed, 2.0);
 }
 
 } // namespace
 
-int CompareForRun(const AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed,
+int CompareForRun(AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed,
                   double nomTol)
 {
     const auto nominal = fitStore().PeekPseqName(nom);
@@ -126,8 +127,10 @@ int CompareForRun(const AirfoilRunContext& ctx, const QString& nom, const QStrin
         return -1;
     }
     const int left = before - fitStore().PeekPseqName(res)->Count();
-    if (left > 0)
-        ctx.log(QStringLiteral(" %1: %2 points left out").arg(res).arg(left));
+    if (left > 0) {
+        ctx.leftOut << QStringLiteral("%1: %2 points left out").arg(res).arg(left);
+        ctx.log(QLatin1Char(' ') + ctx.leftOut.back());
+    }
     return left;
 }
 
@@ -236,7 +239,18 @@ void PrepareComparison(AirfoilRunContext& ctx)
     }
     engine::BestFitMove move;
     move.A = ctx.bestFitShiftA, move.B = ctx.bestFitShiftB, move.C = ctx.bestFitRotation;
-    engine::MoveByBestFit(fitStore(), m + QStringLiteral("_MaxDia"), ctx.s.wpl, move);
+    const QString circle = m + QStringLiteral("_MaxDia");
+    engine::MoveByBestFit(fitStore(), circle, ctx.s.wpl, move);
+    // A circle is its centre: the two parameters named by the plane's letters move the same way.
+    plotwerk::Draw2D& store = fitStore();
+    if (!store.LoadPseqName(circle))
+        return;
+    const QString first = ctx.s.wpl.left(1), second = ctx.s.wpl.mid(1, 1);
+    double a = store.GetDoubleProp(first), b = store.GetDoubleProp(second), u = 0, v = 1;
+    if (geom::Rot2D(a, b, 0, 1, a, b, u, v, move.A, move.B, move.C)) {
+        store.SetDoubleProp(first, a);
+        store.SetDoubleProp(second, b);
+    }
 }
 
 void CompareSections(AirfoilRunContext& ctx)

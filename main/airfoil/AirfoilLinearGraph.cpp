@@ -100,6 +100,7 @@ void BuildLinearGraph(AirfoilRunContext& ctx)
     main.ZoomToElement(linear);
     main.ZoomToElement(linear);
 
+    // The markers are made with the axes off, as the view keeps them.
     const RunAxisSettings kept = RunAxisSettings::Current();
     RunAxisSettings noAxes = kept;
     noAxes.ShowAxis = noAxes.AutoAxis = false;
@@ -114,7 +115,7 @@ void BuildLinearGraph(AirfoilRunContext& ctx)
     linearMarker(store, QStringLiteral("LE_TXT"), wpl, false, step * le, across, QStringLiteral("LE"));
     linearMarker(store, QStringLiteral("TE_TXT"), wpl, false, step * te, across, QStringLiteral("TE"));
     store.LoadPseqName(linear);
-    SaveRunViewAsItIs(linear);
+    SaveRunView(linear, noAxes, false);
     kept.Apply();
 }
 

@@ -142,7 +142,8 @@ AirfoilRunResult RunAirfoilStages(const AirfoilRunSettings& settings, bool ShowL
             platform::MsgBox(ctx.failure, platform::vbCritical);
         }
     }
-    return {!ctx.stopped, ctx.failure, ctx.bestFitValues, ctx.wholeProfileTitle, ctx.leCaption, ctx.teCaption};
+    return {!ctx.stopped, ctx.failure, ctx.bestFitValues, ctx.wholeProfileTitle, ctx.leCaption, ctx.teCaption,
+            ctx.leftOut};
 }
 
 QStringList AirfoilFamilyDimensions(const QString& N)

@@ -65,6 +65,7 @@ struct AirfoilRunContext {
     int fitClosed = 1;                 // the fit curves are closed sections
     double ampG = 5;                   // the whole-profile amplification, evaluated once
     QString fitDescription, bestFitValues, wholeProfileTitle, leCaption, teCaption;
+    QStringList leftOut;               // "<result>: <n> points left out" of each comparison
     QString printFailure;              // the report could not be filled (told after the run)
     bool stopped = false;              // a stage failed in a way that ends the run
     QString failure;
@@ -90,6 +91,7 @@ struct AirfoilRunResult {
     bool completed = false;
     QString failure;
     QString bestFitValues, wholeProfileTitle, leCaption, teCaption;   // the texts the report prints
+    QStringList leftOut;   // the points each comparison's nominal tolerance left out
 };
 AirfoilRunResult RunAirfoilStages(const AirfoilRunSettings& settings, bool ShowLog, AirfoilRunView* view);
 

@@ -41,9 +41,9 @@ void BuildLinearGraph(AirfoilRunContext& ctx);
 void PrintAirfoilReport(AirfoilRunContext& ctx);
 
 // A comparison of the run (open or closed, external, material left, on the nominal points):
-// the number of nominal points `nomTol` left out, named in a progress line when there are any;
-// -1 when it failed (a progress line whatever ShowLog).
-int CompareForRun(const AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed,
+// the number of nominal points `nomTol` left out, named in a progress line and kept for the
+// run's result when there are any; -1 when it failed (a progress line whatever ShowLog).
+int CompareForRun(AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed,
                   double nomTol);
 
 // The form dimension (kind 20) `name` of the curve `rif` in `family`: seven rows, all shown but

@@ -1,14 +1,9 @@
 #pragma once
-// Saving the run's views: the main window hands the run a saver (delete the view of that name,
-// then save the drawing as it stands under it) when it starts; without one no view is saved.
+// Saving the run's views through the main window's views dialog: the view of that name is
+// deleted first, so a later run replaces it instead of being refused.
 #include <QString>
 
-#include <functional>
-
 namespace airfoil {
-
-using RunViewSaver = std::function<void(const QString& name)>;
-void SetRunViewSaver(RunViewSaver saver);
 
 // The axis settings a view keeps, read from and given back to the program's values.
 struct RunAxisSettings {
@@ -27,10 +22,8 @@ RunAxisSettings RunViewAxes(RunAxisSettings kept, int axisMode, double width, bo
 // Hides every element of the store.
 void HideAllElements();
 
-// Saves the view `name` with the axes as they stand.
-void SaveRunViewAsItIs(const QString& name);
-
-// Sets the axes by the mode, saves the view `name` and gives the axes back when `restoreAxes`.
-void SaveRunView(const QString& name, int axisMode, double width, bool roundWidthFirst, bool restoreAxes = true);
+// Keeps the six axis values, sets `axes`, deletes and saves the view `name`, and gives the
+// kept values back (unless `restoreAxes` is false: the caller gives them back later).
+void SaveRunView(const QString& name, const RunAxisSettings& axes, bool restoreAxes = true);
 
 } // namespace airfoil

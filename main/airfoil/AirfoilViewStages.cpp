@@ -12,12 +12,6 @@ namespace airfoil {
 
 namespace {
 
-RunViewSaver& runViewSaver()
-{
-    static RunViewSaver saver;
-    return saver;
-}
-
 plotwerk::Draw2D& viewStore() { return core::mainWindow()->Draw2D1(); }
 
 // Shows the element (in `colour` when given); false when the store lacks it.
@@ -57,8 +51,6 @@ void viewShowResult(const AirfoilRunContext& ctx, const QString& name, bool open
 constexpr qint32 kViewBlue = 16711680, kViewBlack = 0;
 
 } // namespace
-
-void SetRunViewSaver(RunViewSaver saver) { runViewSaver() = std::move(saver); }
 
 RunAxisSettings RunAxisSettings::Current()
 {
@@ -105,17 +97,13 @@ void HideAllElements()
     }
 }
 
-void SaveRunViewAsItIs(const QString& name)
-{
-    if (runViewSaver())
-        runViewSaver()(name);
-}
-
-void SaveRunView(const QString& name, int axisMode, double width, bool roundWidthFirst, bool restoreAxes)
+void SaveRunView(const QString& name, const RunAxisSettings& axes, bool restoreAxes)
 {
     const RunAxisSettings kept = RunAxisSettings::Current();
-    RunViewAxes(kept, axisMode, width, roundWidthFirst).Apply();
-    SaveRunViewAsItIs(name);
+    axes.Apply();
+    core::MainWindowLink& main = *core::mainWindow();
+    main.DeleteView(name);
+    main.CreateView(name);
     if (restoreAxes)
         kept.Apply();
 }
@@ -148,19 +136,19 @@ void CreateEvaluationViews(AirfoilRunContext& ctx)
         viewShowResult(ctx, cv, true, false);
     } else
         viewShowResult(ctx, whole, ctx.s.wholeShow == 2, false);
-    SaveRunView(whole, ctx.s.wholeA, store.GetXScale(), false);
+    SaveRunView(whole, RunViewAxes(RunAxisSettings::Current(), ctx.s.wholeA, store.GetXScale(), false));
     ctx.wholeProfileTitle = QStringLiteral("Section %1 - %2 / Error Amp : %3x").arg(n, ctx.fitDescription, ctx.s.ampG);
 
     HideAllElements();
     viewShowResult(ctx, cv, false, true);
     main.ZoomToElement(cv);
     const RunAxisSettings kept = RunAxisSettings::Current();
-    SaveRunView(cv, ctx.s.wholeA, store.GetXScale(), false, false);
+    SaveRunView(cv, RunViewAxes(kept, ctx.s.wholeA, store.GetXScale(), false), false);
     if (store.LoadPseqName(cv))
         store.SetBoolProp(QStringLiteral("Visible"), false);
     viewShowResult(ctx, cc, false, true);
     main.ZoomToElement(cc);
-    SaveRunViewAsItIs(cc);   // with the convex view's axes
+    SaveRunView(cc, RunAxisSettings::Current(), false);   // with the convex view's axes
     kept.Apply();
 }
 

@@ -138,6 +138,9 @@ public:
     bool RunAirfoilEvaluation(bool ShowLog);
     // Everything the run reads, gathered now.
     airfoil::AirfoilRunSettings GatherRunSettings() const;
+    // Whether the whole-profile amplification and those of the ticked edges evaluate (the run
+    // reads each once as an expression); OK and the replay refuse the run otherwise.
+    bool AmplificationsEvaluate() const;
     void RecordAirfoilBlock() const;
     // The chosen template as recorded: the folder, "\" and the file name.
     QString TemplatePathText() const;

@@ -166,11 +166,8 @@ bool frmBladeEval::OKButton_Click()
         return refuse("Not valid value for LE percantage - between 0 and 100)!", platform::vbExclamation);
     if (!zoneOk(txtTELen->text()))
         return refuse("Not valid value for TE percantage - between 0 and 100)!", platform::vbExclamation);
-    // The amplifications are read once as expressions by the run: one that does not evaluate is
-    // refused here, before anything is recorded or run.
-    const auto ampOk = [](const QString& text) { return !modOthers::EvaluateExpression(text).isError(); };
-    if (!ampOk(txtAmpG->text()) || (chkLeadingEdge->isChecked() && !ampOk(txtAmpLE->text())) ||
-        (chkTrailingEdge->isChecked() && !ampOk(txtAmpTE->text())))
+    // Refused before anything is recorded or run.
+    if (!AmplificationsEvaluate())
         return refuse("Not valid value for the amplification!", platform::vbExclamation);
     if (core::MacroRecordingFlag)
         RecordAirfoilBlock();
@@ -186,4 +183,11 @@ bool frmBladeEval::OKButton_Click()
     }
     core::mainWindow()->DrawP(false);
     return completed;
+}
+
+bool frmBladeEval::AmplificationsEvaluate() const
+{
+    const auto ampOk = [](const QString& text) { return !modOthers::EvaluateExpression(text).isError(); };
+    return ampOk(txtAmpG->text()) && (!chkLeadingEdge->isChecked() || ampOk(txtAmpLE->text())) &&
+           (!chkTrailingEdge->isChecked() || ampOk(txtAmpTE->text()));
 }

@@ -73,6 +73,10 @@ public:
     virtual double& PointsFactor() = 0;
     // Recalls the saved view of that name (ForPrint: no redraw); another name changes nothing.
     virtual void RecallView(const QString& ViewName, bool ForPrint) = 0;
+    // The views dialog's two operations: removes the saved view of that name (nothing when there
+    // is none); saves the drawing as it stands under the name, false when that name is taken.
+    virtual void DeleteView(const QString& Text1Text) = 0;
+    virtual bool CreateView(const QString& Text1Text) = 0;
     // The translation control with the main language table loaded: every window's texts by key.
     virtual platform::LexLang& DL() = 0;
     // The text of a key in the language table; empty when the table lacks the key, so that

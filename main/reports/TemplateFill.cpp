@@ -10,35 +10,49 @@
 
 namespace reports {
 
+namespace {
+
+// The name a "Field" with the name `name` gets: the one given for its key, or its own.
+QString filledFieldName(const QString& name, const TemplateFieldNames& names)
+{
+    const QString key = FieldKey(name);
+    for (const auto& [k, written] : names)
+        if (k == key)
+            return written;
+    return name;
+}
+
+} // namespace
+
+// The template is copied token by token: a field's name is its first attribute, so the order of
+// the attributes has to stay as it was (a DOM tree keeps them in no fixed order).
 QByteArray FillTemplateText(const QByteArray& xml, const TemplateFieldNames& names, QString* error)
 {
-    // A streaming copy keeps every attribute in its written order (a field's name is its first
-    // attribute, also for the template reader); a document model would not.
-    QXmlStreamReader r(xml);
     QByteArray out;
+    QXmlStreamReader r(xml);
     QXmlStreamWriter w(&out);
     while (!r.atEnd()) {
         r.readNext();
         if (r.hasError())
             break;
         if (r.isStartElement() && r.name() == QLatin1String("Field") && !r.attributes().isEmpty()) {
-            QXmlStreamAttributes a = r.attributes();
-            const QString key = FieldKey(a.at(0).value().toString());
-            for (const auto& [k, written] : names) {
-                if (k == key) {
-                    a[0] = QXmlStreamAttribute(a.at(0).qualifiedName().toString(), written);
-                    break;
-                }
-            }
-            w.writeStartElement(r.qualifiedName().toString());
-            w.writeAttributes(a);
-            continue;
+            w.writeStartElement(r.namespaceUri().toString(), r.name().toString());
+            for (const QXmlStreamNamespaceDeclaration& ns : r.namespaceDeclarations())
+                w.writeNamespace(ns.namespaceUri().toString(), ns.prefix().toString());
+            QXmlStreamAttributes attributes = r.attributes();
+            const QXmlStreamAttribute first = attributes.front();
+            attributes.front() = QXmlStreamAttribute(first.namespaceUri().toString(), first.name().toString(),
+                                                     filledFieldName(first.value().toString(), names));
+            w.writeAttributes(attributes);
+        } else {
+            w.writeCurrentToken(r);
         }
-        w.writeCurrentToken(r);
     }
     if (r.hasError()) {
         if (error)
-            *error = QStringLiteral("The template is not well-formed XML (line %1): %2").arg(r.lineNumber()).arg(r.errorString());
+            *error = QStringLiteral("The template is not well-formed XML (line %1): %2")
+                         .arg(r.lineNumber())
+                         .arg(r.errorString());
         return {};
     }
     return out;
@@ -46,13 +60,8 @@ QByteArray FillTemplateText(const QByteArray& xml, const TemplateFieldNames& nam
 
 bool FillTemplateFields(const QString& templatePath, const TemplateFieldNames& names, QString* error)
 {
-    if (!QFileInfo(templatePath).isFile()) {
-        if (error)
-            *error = QStringLiteral("Report %1 not found!").arg(templatePath);
-        return false;
-    }
     QFile in(templatePath);
-    if (!in.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(templatePath).isFile() || !in.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("Report %1 not found!").arg(templatePath);
         return false;

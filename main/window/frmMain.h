@@ -115,6 +115,8 @@ public:
     double& DrawFactor() override { return drawFactor_; }
     double& PointsFactor() override { return pointsFactor_; }
     void RecallView(const QString& ViewName, bool ForPrint) override;
+    void DeleteView(const QString& Text1Text) override;
+    bool CreateView(const QString& Text1Text) override;
 
     plotwerk::Draw2D& Draw2D1() override { return *draw2D1_; }
     // Text fitting on Draw2D1 for printed pages (modOthers::SetFontSize, SetFontSize1).

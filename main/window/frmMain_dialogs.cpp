@@ -34,6 +34,8 @@ void frmMain::connectDialogs()
 void frmMain::mnuScreenView_Click() { showOnce(viewDialog_, *this); }
 
 void frmMain::RecallView(const QString& ViewName, bool ForPrint) { frmView::RecallView(*this, ViewName, ForPrint); }
+void frmMain::DeleteView(const QString& Text1Text) { frmView::DeleteView(*this, Text1Text); }
+bool frmMain::CreateView(const QString& Text1Text) { return frmView::CreateView(*this, Text1Text); }
 
 void frmMain::mnuScreenAxis_Click() { showOnce(axisDialog_, *this); }
 

@@ -25,7 +25,7 @@ protected:
         };
         // A saved view is its name, whether axes are shown and their division, and the
         // visible elements.
-        airfoil::SetRunViewSaver([this](const QString& name) {
+        main.createViewHook = [this](const QString& name) {
             QStringList shown;
             for (int i = 1; i <= d.CountPSeq(); ++i)
                 if (const auto e = d.PeekPseq(i); e->Visible)
@@ -35,12 +35,7 @@ protected:
                               .arg(core::ShowAxis ? 1 : 0)
                               .arg(core::AxisXDiv)
                               .arg(shown.join(QLatin1Char(',')));
-        });
-    }
-    void TearDown() override
-    {
-        airfoil::SetRunViewSaver({});
-        AirfoilTest::TearDown();
+        };
     }
     QStringList savedViews;
 

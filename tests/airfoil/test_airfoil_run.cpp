@@ -16,6 +16,8 @@
 #include <QListWidget>
 #include <QRegularExpression>
 
+#include <array>
+
 namespace {
 
 using airfoil::airfoilParameterTable;
@@ -217,7 +219,8 @@ TEST_F(AirfoilRunEngineTest, StepBeyondTheToleranceIsLeftOutAndCounted)
     dlg.lstMea->setCurrentItem(dlg.lstMea->findItems("STEP", Qt::MatchExactly).front());
     dlg.comboWholeProfileBF->setCurrentIndex(0);
     KeptView view(*this);
-    ASSERT_TRUE(airfoil::RunAirfoilStages(dlg.GatherRunSettings(), true, &view).completed);
+    const airfoil::AirfoilRunResult run = airfoil::RunAirfoilStages(dlg.GatherRunSettings(), true, &view);
+    ASSERT_TRUE(run.completed);
     const QStringList counted = view.lines.filter(QRegularExpression("^ GlobalCC_NOM: \\d+ points left out$"));
     ASSERT_EQ(counted.size(), 1) << view.lines.join("\n").toStdString();
     const int left = counted.front().section(' ', 2, 2).toInt();
@@ -225,6 +228,7 @@ TEST_F(AirfoilRunEngineTest, StepBeyondTheToleranceIsLeftOutAndCounted)
     EXPECT_LE(left, 41);
     EXPECT_LT(runLargestDeviation(d, "GlobalCC_NOM"), 2.0) << "what is left is within the tolerance";
     EXPECT_TRUE(view.lines.filter("GlobalCV_NOM:").isEmpty()) << "the convex side lost nothing";
+    EXPECT_TRUE(run.leftOut.contains(counted.front().mid(1))) << "the run's result names it too";
 }
 
 // The nose zone of the measured section moved by 0.02 along the chord: without a local fit the
@@ -330,6 +334,147 @@ TEST_F(AirfoilRunEngineTest, LinearGraphDevelopsTheComparison)
     }
 }
 
+// The in-plane coordinates (a, b) of a point in the work plane `wpl`: "XY" x, y; "YZ" y, z;
+// "ZX" z, x.
+void runPlacePoint(const QString& wpl, double a, double b, double& x, double& y, double& z)
+{
+    x = y = z = 0;
+    double& first = wpl == "XY" ? x : wpl == "YZ" ? y : z;
+    double& second = wpl == "XY" ? y : wpl == "YZ" ? z : x;
+    first = a, second = b;
+}
+
+double runInPlane(const QString& wpl, const plotwerk::PSeq& e, int axis)
+{
+    const QChar c = wpl.at(axis);
+    return c == 'X' ? e.x : c == 'Y' ? e.y : e.z;
+}
+
+// In each work plane the measured copy lies where the fit's movement (shift s, then turn t)
+// carries it onto the nominal: the fit reads back s and t, names the plane's axes in its text,
+// and the moved maximum circle sits on the nominal's.
+TEST_F(AirfoilRunEngineTest, FitInEachWorkPlaneReadsTheKnownMovement)
+{
+    constexpr double kSa = 0.0123, kSb = -0.0071, kTurn = 0.25;
+    const curve::PointList pts = NacaSection::fromDigits(6409, 80).points(200);
+    const struct Case {
+        const char* wpl;
+        const char* text;
+        double normal[3];
+    } cases[] = {
+        {"XY", "Bestfit : X:0.012, Y:-0.007, Rot:0.250", {0, 0, 1}},
+        {"YZ", "Bestfit : Y:0.012, Z:-0.007, Rot:0.250", {1, 0, 0}},
+        {"ZX", "Bestfit : Z:0.012, X:-0.007, Rot:0.250", {0, 1, 0}},
+    };
+    const double c = std::cos(kTurn * M_PI / 180), sn = std::sin(kTurn * M_PI / 180);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.wpl);
+        core::CurrentWorkPlane = k.wpl;
+        addCurve("PNOM", static_cast<int>(pts.size()), [&](int i, double& x, double& y, double& z) {
+            runPlacePoint(k.wpl, pts[i].x, pts[i].y, x, y, z);
+        }, true);
+        // The measured point p with R(t)(p + s) = q: p = R(-t) q - s.
+        addCurve("PMEA", static_cast<int>(pts.size()), [&](int i, double& x, double& y, double& z) {
+            runPlacePoint(k.wpl, c * pts[i].x + sn * pts[i].y - kSa, -sn * pts[i].x + c * pts[i].y - kSb, x, y, z);
+        }, true);
+        frmBladeEval dlg;
+        dlg.lstNom->setCurrentItem(dlg.lstNom->findItems("PNOM", Qt::MatchExactly).front());
+        dlg.lstMea->setCurrentItem(dlg.lstMea->findItems("PMEA", Qt::MatchExactly).front());
+        dlg.chkPrint->setChecked(false);
+        dlg.comboWholeProfileBF->setCurrentIndex(1);
+        dlg.comboWholeProfileBFType->setCurrentIndex(0);
+        for (int row = 0; row < dlg.ListPar->count(); ++row)
+            dlg.ListPar->item(row)->setCheckState(row >= 11 ? Qt::Checked : Qt::Unchecked);
+        const airfoil::AirfoilRunResult run = airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, nullptr);
+        ASSERT_TRUE(run.completed) << run.failure.toStdString();
+        EXPECT_EQ(run.bestFitValues, k.text);
+        EXPECT_NEAR(actualOf("PNOM_Best-fit_Data", 1), kSa, 1e-4);
+        EXPECT_NEAR(actualOf("PNOM_Best-fit_Data", 2), kSb, 1e-4);
+        EXPECT_NEAR(actualOf("PNOM_Best-fit_Data", 3), kTurn, 1e-4);
+        const auto record = d.PeekPseqName("PNOM_Best-fit_Data");
+        EXPECT_EQ((std::array<double, 3>{record->U, record->V, record->w}),
+                  (std::array<double, 3>{k.normal[0], k.normal[1], k.normal[2]}));
+        EXPECT_LT(runLargestDeviation(d, "GlobalFull_PNOM"), 1e-4);
+        const auto nominalCircle = d.PeekPseqName("PNOM_MaxDia"), movedCircle = d.PeekPseqName("_PMEA_MaxDia");
+        ASSERT_TRUE(nominalCircle && movedCircle);
+        for (int axis : {0, 1})
+            EXPECT_NEAR(runInPlane(k.wpl, *movedCircle, axis), runInPlane(k.wpl, *nominalCircle, axis), 1e-3) << axis;
+    }
+    core::CurrentWorkPlane = "XY";
+}
+
+// The profile modes: 1 compares the sides apart (amplified, open in the view) and the whole
+// closed without a "Global_" element; 2 compares the section without its trailing edge open and
+// the whole closed. The moved copy lies on the nominal in every result.
+TEST_F(AirfoilRunEngineTest, ProfileModesOneAndTwo)
+{
+    frmBladeEval dlg;
+    prepare(dlg);
+    dlg.comboWholeProfileBF->setCurrentIndex(1);
+    dlg.txtAmpG->setText("4");
+    dlg.chkLeadingEdge->setChecked(false);   // an edge view would set its own amplification
+    dlg.chkTrailingEdge->setChecked(false);
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        d.DeletePseqName("Global_NOM");
+        addCurve("Global_NOM", 2, [](int k, double& x, double& y, double& z) { x = k, y = 0, z = 0; });   // an earlier one
+        dlg.comboWholeProfileShow->setCurrentIndex(mode);
+        savedViews.clear();
+        const airfoil::AirfoilRunResult run = airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, nullptr);
+        ASSERT_TRUE(run.completed) << run.failure.toStdString();
+        const auto whole = d.PeekPseqName("Global_NOM"), full = d.PeekPseqName("GlobalFull_NOM");
+        ASSERT_TRUE(whole && full);
+        const int nominalPoints = d.PeekPseqName("NOM")->Count();
+        EXPECT_EQ(full->Count(), nominalPoints);
+        EXPECT_EQ(full->Amp, 4);
+        EXPECT_FALSE(full->UseGenTols);
+        EXPECT_LT(runLargestDeviation(d, "GlobalFull_NOM"), 1e-4);
+        if (mode == 1) {
+            EXPECT_EQ(whole->Count(), 2) << "no whole-profile result of its own";
+            for (const char* side : {"GlobalCV_NOM", "GlobalCC_NOM"}) {
+                EXPECT_EQ(d.PeekPseqName(side)->Amp, 4) << side;
+                EXPECT_FALSE(d.PeekPseqName(side)->UseGenTols) << side;
+            }
+            EXPECT_EQ(savedViews.front(), "Global_NOM|0|10|GlobalCV_NOM,GlobalCC_NOM");
+        } else {
+            // The three nominal segments without the trailing edge, open.
+            EXPECT_GT(whole->Count(), nominalPoints / 2);
+            EXPECT_LT(whole->Count(), nominalPoints);
+            EXPECT_FALSE(whole->Closed);
+            EXPECT_EQ(whole->Amp, 4);
+            EXPECT_LT(runLargestDeviation(d, "Global_NOM"), 1e-4);
+            EXPECT_EQ(savedViews.front(), "Global_NOM|0|10|Global_NOM");
+        }
+    }
+}
+
+// Axis mode 1 on a drawing window 45 wide: the whole-profile views divide the tenth rounded
+// (4), the edge views the rounded width (4.5) and put the origin at the window's centre.
+TEST_F(AirfoilRunEngineTest, AxisModeOneDividesTheFramedWidth)
+{
+    frmBladeEval dlg;
+    prepare(dlg);
+    dlg.comboWholeProfileA->setCurrentIndex(1);
+    dlg.comboLeadingEdgeA->setCurrentIndex(1);
+    dlg.comboTrailingEdgeA->setCurrentIndex(1);
+    d.frame().xmin = -10, d.frame().xmax = 35, d.frame().ymin = 2, d.frame().ymax = 8;
+    QStringList origins;
+    const auto keep = main.createViewHook;
+    main.createViewHook = [&](const QString& name) {
+        keep(name);
+        origins << QStringLiteral("%1 %2,%3 %4").arg(name).arg(core::AxisXOri).arg(core::AxisYOri).arg(core::AutoAxis);
+    };
+    ASSERT_TRUE(airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, nullptr).completed);
+    QStringList divisions;
+    for (const QString& v : savedViews)
+        divisions << v.section('|', 0, 2);
+    EXPECT_EQ(divisions, (QStringList{"Global_NOM|1|4", "GlobalCV_NOM|1|4", "GlobalCC_NOM|1|4", "LE_NOM|1|4.5",
+                                      "TE_NOM|1|4.5", "GlobalLinear_NOM|0|10"}));
+    EXPECT_EQ(origins.mid(3, 2), (QStringList{"LE_NOM 12.5,5 0", "TE_NOM 12.5,5 0"}));
+    EXPECT_EQ(origins.front(), "Global_NOM 0,0 0");
+    EXPECT_EQ(core::AxisXDiv, 10) << "the window's divisions come back";
+}
+
 TEST_F(AirfoilRunEngineTest, FamiliesDuringTheRunAndWhatASecondRunReplaces)
 {
     frmBladeEval dlg;
@@ -381,6 +526,10 @@ TEST_F(AirfoilRunEngineTest, RecordedBlockReplaysIntoAFreshDocument)
     EXPECT_TRUE(lines[20].startsWith("  Airfoil|Print|0|")) << lines[20].toStdString();
     EXPECT_EQ(lines[21], "Airfoil|End");
     const QStringList recorded = documentFingerprint();
+    const QStringList recordedViews = savedViews;
+    ASSERT_EQ(recordedViews.size(), 6);
+    savedViews.clear();
+    main.views.clear();
 
     for (const QString& name : names())
         if (name != "NOM" && name != "MEA")
@@ -397,6 +546,16 @@ TEST_F(AirfoilRunEngineTest, RecordedBlockReplaysIntoAFreshDocument)
     replayed.sort();
     expected.sort();
     EXPECT_EQ(replayed, expected);
+    EXPECT_EQ(savedViews, recordedViews);
+
+    // A hand-edited amplification that does not evaluate is refused before anything runs.
+    for (clsCommand& line : block)
+        if (line.Arg1.trimmed() == "FormGlobal")
+            line.Arg4 = "5+";
+    const QStringList before = documentFingerprint();
+    EXPECT_EQ(airfoil::ReplayAirfoilBlock(block), engine::ReplayOutcome::Failed);
+    EXPECT_EQ(documentFingerprint(), before);
+    EXPECT_EQ(engine::LastFailure(), "Not valid value for the amplification!");
 }
 
 TEST_F(AirfoilRunEngineTest, RecordOnlyRunsNothingAndChecksComeFirst)

@@ -101,6 +101,20 @@ public:
     double& DrawFactor() override { return drawFactor; }
     double& PointsFactor() override { return pointsFactor; }
     void RecallView(const QString& name, bool) override { recalledViews << name; }
+    void DeleteView(const QString& name) override
+    {
+        views.removeIf([&name](const QString& v) { return v.compare(name, Qt::CaseInsensitive) == 0; });
+    }
+    bool CreateView(const QString& name) override
+    {
+        for (const QString& v : views)
+            if (v.compare(name, Qt::CaseInsensitive) == 0)
+                return false;
+        views << name;
+        if (createViewHook)
+            createViewHook(name);
+        return true;
+    }
     platform::LexLang& DL() override { return lang; }
     core::Picker& PickService() override { return picker; }
     bool InsertDim(const QString& Sax, double x, double y, double z) override
@@ -179,6 +193,9 @@ public:
     double scaleFac = 1.0, dMovX = 0.0, dMovY = 0.0;
     double screenFactor = 1.0, drawFactor = 1.0, pointsFactor = 1.0;
     QStringList recalledViews;
+    QStringList views;             // the saved views' names, in the order saved
+    // What saving a view does beyond keeping its name (tests that look at the saved drawing).
+    std::function<void(const QString& name)> createViewHook;
     platform::LexLang lang;
     ScriptedPicker picker;
     QStringList insertedDims;      // "current element|code|x|y|z" of each InsertDim
