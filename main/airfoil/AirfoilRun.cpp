@@ -2,6 +2,7 @@
 
 #include "airfoil/AirfoilRunStages.h"
 #include "core/AppSettings.h"
+#include "core/MacroRunFlags.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
@@ -11,29 +12,6 @@
 namespace airfoil {
 
 namespace {
-
-// The macro-running flag and "MacroRunIsVisible" set for the run, given back on every way out.
-class AirfoilPlayingGuard {
-public:
-    AirfoilPlayingGuard() : running_(core::MacroRunningFlag), visible_(core::AppSettings.MacroRunIsVisible)
-    {
-        core::MacroRunningFlag = true;
-        core::AppSettings.MacroRunIsVisible = 1;
-    }
-    ~AirfoilPlayingGuard() { release(); }
-    AirfoilPlayingGuard(const AirfoilPlayingGuard&) = delete;
-    AirfoilPlayingGuard& operator=(const AirfoilPlayingGuard&) = delete;
-    void release()
-    {
-        core::MacroRunningFlag = running_;
-        core::AppSettings.MacroRunIsVisible = visible_;
-    }
-    bool wasRunning() const { return running_; }
-
-private:
-    bool running_;
-    int visible_;
-};
 
 bool airfoilRowOn(const AirfoilRunContext& c, int row) { return c.s.rows[static_cast<size_t>(row)].Enabled; }
 
@@ -106,7 +84,7 @@ AirfoilRunResult RunAirfoilStages(const AirfoilRunSettings& settings, bool ShowL
         view->ClearProgress();
     }
     const bool abortBefore = core::MacroAbortFlag;
-    AirfoilPlayingGuard playing;
+    core::MacroRunFlagsScope playing; // given back on every way out
     try {
         for (const AirfoilStage& stage : AirfoilStages()) {
             if (stage.gate(ctx))

@@ -2,6 +2,7 @@
 // section, all at once or only the row being edited.
 #include "airfoil/AirfoilParameterTable.h"
 #include "airfoil/NominalAirfoil.h"
+#include "airfoil/RunDialogSupport.h"
 #include "airfoil/frmBladeEval.h"
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
@@ -16,8 +17,7 @@
 
 void frmBladeEval::AddProgressLine(const QString& literal)
 {
-    List1->addItem(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + literal);
-    List1->repaint();
+    airfoil::ListRunView::AddTimedLine(List1, literal);
 }
 
 void frmBladeEval::commandCalcNom_Click()

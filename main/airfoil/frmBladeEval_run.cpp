@@ -2,6 +2,7 @@
 // while recording, and the evaluation run on the window's settings; and the replay's way in.
 #include "airfoil/AirfoilParameterTable.h"
 #include "airfoil/AirfoilRun.h"
+#include "airfoil/RunDialogSupport.h"
 #include "airfoil/frmBladeEval.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
@@ -30,39 +31,6 @@ QString airfoilItemText(const QListWidget* list)
     const QListWidgetItem* item = list->currentRow() >= 0 ? list->currentItem() : nullptr;
     return item ? item->text() : QString();
 }
-
-// The dialog's progress frame and list as the run's view.
-class BladeEvalRunView : public airfoil::AirfoilRunView {
-public:
-    explicit BladeEvalRunView(frmBladeEval& dlg) : dlg_(dlg) {}
-    void ShowProgressFrame(bool shown) override { dlg_.Frame1->setVisible(shown); }
-    void ClearProgress() override { dlg_.List1->clear(); }
-    void AddProgressLine(const QString& literal) override { dlg_.AddProgressLine(literal); }
-
-private:
-    frmBladeEval& dlg_;
-};
-
-// Recording off and the window disabled while the run works; both back on every way out.
-class BladeEvalRunGuard {
-public:
-    explicit BladeEvalRunGuard(QWidget& dlg) : dlg_(dlg), recording_(core::MacroRecordingFlag)
-    {
-        core::MacroRecordingFlag = false;
-        dlg_.setEnabled(false);
-    }
-    ~BladeEvalRunGuard()
-    {
-        dlg_.setEnabled(true);
-        core::MacroRecordingFlag = recording_;
-    }
-    BladeEvalRunGuard(const BladeEvalRunGuard&) = delete;
-    BladeEvalRunGuard& operator=(const BladeEvalRunGuard&) = delete;
-
-private:
-    QWidget& dlg_;
-    bool recording_;
-};
 
 } // namespace
 
@@ -115,7 +83,7 @@ airfoil::AirfoilRunSettings frmBladeEval::GatherRunSettings() const
 
 bool frmBladeEval::RunAirfoilEvaluation(bool ShowLog)
 {
-    BladeEvalRunView view(*this);
+    airfoil::ListRunView view(Frame1, List1);
     return airfoil::RunAirfoilStages(GatherRunSettings(), ShowLog, &view).completed;
 }
 
@@ -178,7 +146,7 @@ bool frmBladeEval::OKButton_Click()
     }
     bool completed = false;
     {
-        const BladeEvalRunGuard guard(*this);
+        const airfoil::RunDialogGuard guard(*this);
         completed = RunAirfoilEvaluation(true);
     }
     core::mainWindow()->DrawP(false);
