@@ -95,6 +95,7 @@ struct VariableBinding {
     mutable const plotwerk::ElementStore* foundIn = nullptr;
     mutable quint64 foundAtRevision = 0;
     mutable const plotwerk::PSeq* found = nullptr;
+    mutable QString foundName; // its name as found
 };
 
 // The state a restore of the current element by name left, kept so that the next evaluation
@@ -179,12 +180,15 @@ ParsedExpression* parsedExpressionFor(const QString& text)
 const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision, const VariableBinding& b)
 {
     if (b.elementWritten) {
-        if (b.foundIn == &store && b.foundAtRevision == revision && b.found->PSeqName == b.element)
+        // A name still sharing the text it had when found is unchanged: no comparison needed.
+        if (b.foundIn == &store && b.foundAtRevision == revision
+            && (b.found->PSeqName.isSharedWith(b.foundName) || b.found->PSeqName == b.element))
             return b.found;
         if (auto e = store.PeekPseqName(b.element)) {
             b.foundIn = &store;
             b.foundAtRevision = revision;
             b.found = e.get();
+            b.foundName = e->PSeqName;
             return b.found;
         }
     }
@@ -199,8 +203,16 @@ const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision
 // document. True when a variable asked for an element.
 bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store, quint64 revision)
 {
-    PlaneAxes axes;
-    const bool polar = planeAxes(core::CurrentWorkPlane, axes);
+    // The work plane's axes, worked out again only when the plane's text is another one.
+    thread_local QString planeSeen;
+    thread_local PlaneAxes axesSeen;
+    thread_local bool polarSeen = false;
+    if (planeSeen.isNull() || !core::CurrentWorkPlane.isSharedWith(planeSeen)) {
+        polarSeen = planeAxes(core::CurrentWorkPlane, axesSeen);
+        planeSeen = core::CurrentWorkPlane;
+    }
+    const PlaneAxes axes = axesSeen;
+    const bool polar = polarSeen;
     bool touched = false;
     for (const VariableBinding& b : parsed.bindings) {
         if (b.suffix >= kSuffixes.size())
