@@ -203,16 +203,8 @@ const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision
 // document. True when a variable asked for an element.
 bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store, quint64 revision)
 {
-    // The work plane's axes, worked out again only when the plane's text is another one.
-    thread_local QString planeSeen;
-    thread_local PlaneAxes axesSeen;
-    thread_local bool polarSeen = false;
-    if (planeSeen.isNull() || !core::CurrentWorkPlane.isSharedWith(planeSeen)) {
-        polarSeen = planeAxes(core::CurrentWorkPlane, axesSeen);
-        planeSeen = core::CurrentWorkPlane;
-    }
-    const PlaneAxes axes = axesSeen;
-    const bool polar = polarSeen;
+    PlaneAxes axes;
+    const bool polar = planeAxes(core::CurrentWorkPlane, axes);
     bool touched = false;
     for (const VariableBinding& b : parsed.bindings) {
         if (b.suffix >= kSuffixes.size())
