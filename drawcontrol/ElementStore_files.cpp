@@ -4,6 +4,7 @@
 
 #include "common/geometry/InputLimits.h"
 #include "common/textparser/FieldSplit.h"
+#include "common/textparser/NumberFields.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QFile>
@@ -132,42 +133,6 @@ private:
     QChar loc_;
 };
 
-// The usual data line read in one sweep: every field a plain number between blanks, fields
-// split at the one-character `separator`. Gives exactly what splitting the line and reading
-// each field gives; false for any other line (then the caller reads it field by field).
-bool readPlainLine(std::string_view line, char separator, int columns, double* v)
-{
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (int c = 0; c < columns; ++c) {
-        while (p < end && (*p == ' ' || *p == '\t'))
-            ++p;
-        if (p < end && *p == '+')
-            ++p;
-        const char* const numberStart = p;
-        if (p < end && *p == '-')
-            ++p;
-        if (p >= end || !((*p >= '0' && *p <= '9') || *p == '.'))
-            return false;
-        const auto [numberEnd, ec] = std::from_chars(numberStart, end, v[c]);
-        if (ec != std::errc() || !geom::IsUsableCoordinate(v[c]))
-            return false;
-        p = numberEnd;
-        while (p < end && (*p == ' ' || *p == '\t'))
-            ++p;
-        if (p == end) {
-            // Missing fields repeat the last one: the field up to the line end.
-            for (int k = c + 1; k < columns; ++k)
-                v[k] = v[c];
-            return true;
-        }
-        if (*p != separator)
-            return false;
-        ++p;
-    }
-    return true;
-}
-
 // Appends the value with seven decimals and "." right-aligned in `width` characters (a longer
 // text is kept whole), as printf("%*.7f") writes it in the C locale.
 void appendFixed7(std::string& out, double value, int width)
@@ -242,7 +207,7 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
         if (counter < Discard || columns == 0)
             continue;
         double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-        if (!(plain && readPlainLine(line, separator.front(), columns, v))) {
+        if (!(plain && textparser::ReadPlainNumberFields(line, separator.front(), columns, v))) {
             std::string_view fields[9];
             textparser::SplitFields(line, separator, fields, columns);
             for (int c = 0; c < columns; ++c) {

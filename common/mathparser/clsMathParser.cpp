@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 
 namespace mathparser {
@@ -66,6 +67,7 @@ bool clsMathParser::StoreExpression(const QString& text)
         varTop_ = 0;
         nameIndex_.Clear();
     }
+    CompileSteps();
     return stored_;
 }
 
@@ -78,17 +80,6 @@ bool clsMathParser::Fail(const QString& description)
 QString clsMathParser::VarName(int position) const
 {
     return position >= 1 && position <= varTop_ ? vars_[position].Name : QString();
-}
-
-double clsMathParser::VarValue(int position) const
-{
-    return position >= 1 && position <= varTop_ ? vars_[position].Value : 0.0;
-}
-
-void clsMathParser::VarValue(int position, double value)
-{
-    if (position >= 1 && position <= varTop_)
-        vars_[position].Value = value;
 }
 
 void clsMathParser::VarSymb(const QString& name, double value)
@@ -468,14 +459,26 @@ int clsMathParser::SetConditions()
 // ---------------------------------------------------------------------------------------
 // Evaluation
 
+void clsMathParser::CompileSteps()
+{
+    steps_.clear();
+    varSlots_.clear();
+    if (!stored_)
+        return;
+    for (int i = 1; i <= etTop_; ++i) {
+        const EtRow& row = et_[et_[i].PriIdx];
+        steps_.push_back({et_[i].PriIdx, row.Cond, row.ArgOf, row.ArgIdx, row.Code, row.Sign == -1});
+    }
+    for (int r = 1; r <= etTop_; ++r)
+        for (int k = 1; k <= 2; ++k)
+            if (et_[r].Arg[k].Idx != 0)
+                varSlots_.push_back({r, k, et_[r].Arg[k].Idx, et_[r].Arg[k].Sign});
+}
+
 void clsMathParser::LoadVarValues()
 {
-    for (int r = 1; r <= etTop_; ++r)
-        for (int k = 1; k <= 2; ++k) {
-            ArgSlot& slot = et_[r].Arg[k];
-            if (slot.Idx != 0)
-                slot.Value = slot.Sign * vars_[slot.Idx].Value;
-        }
+    for (const VarSlot& v : varSlots_)
+        et_[v.row].Arg[v.arg].Value = v.sign * vars_[v.var].Value;
 }
 
 QString clsMathParser::EvaluationMessage(const EtRow& row) const
@@ -495,31 +498,55 @@ QString clsMathParser::EvaluationMessage(const EtRow& row) const
 bool clsMathParser::EvalTable(double& result)
 {
     result = 0.0;
-    for (int i = 1; i <= etTop_; ++i) {
-        const int r = et_[i].PriIdx;
-        EtRow& row = et_[r];
+    for (const Step& s : steps_) {
+        EtRow& row = et_[s.row];
         double value = 0.0;
-        if (row.Cond == 0 || et_[row.Cond].Value != 0.0) {
+        if (s.cond == 0 || et_[s.cond].Value != 0.0) {
+            const double a = row.Arg[1].Value;
             double b = row.Arg[2].Value;
-            if (row.Code == FunCode::Percent) {
-                // "200+10%" is 200 + 10% of 200: the percent scales by the preceding row's left operand.
-                const EtRow& before = et_[r - 1];
-                const bool scales = before.Code == FunCode::Add || before.Code == FunCode::Sub
-                    || before.Code == FunCode::Mul || before.Code == FunCode::Div;
-                b = scales && before.Arg[1].Value != 0.0 ? before.Arg[1].Value : 1.0;
+            bool ok = false;
+            // The four operators are worked out here, with ApplyOperation's checks; the rest there.
+            switch (s.code) {
+            case FunCode::Add:
+                value = a + b;
+                ok = std::isfinite(a) && std::isfinite(b) && std::isfinite(value);
+                break;
+            case FunCode::Sub:
+                value = a - b;
+                ok = std::isfinite(a) && std::isfinite(b) && std::isfinite(value);
+                break;
+            case FunCode::Mul:
+                value = a * b;
+                ok = std::isfinite(a) && std::isfinite(b) && std::isfinite(value);
+                break;
+            case FunCode::Div:
+                ok = std::isfinite(a) && std::isfinite(b) && b != 0.0;
+                value = ok ? a / b : 0.0;
+                ok = ok && std::isfinite(value);
+                break;
+            default:
+                if (s.code == FunCode::Percent) {
+                    // "200+10%" is 200 + 10% of 200: the percent scales by the preceding row's left operand.
+                    const EtRow& before = et_[s.row - 1];
+                    const bool scales = before.Code == FunCode::Add || before.Code == FunCode::Sub
+                        || before.Code == FunCode::Mul || before.Code == FunCode::Div;
+                    b = scales && before.Arg[1].Value != 0.0 ? before.Arg[1].Value : 1.0;
+                }
+                ok = ApplyOperation(s.code, a, b, angleFactor_, value);
+                break;
             }
-            if (!ApplyOperation(row.Code, row.Arg[1].Value, b, angleFactor_, value)) {
+            if (!ok) {
                 errorDescription_ = EvaluationMessage(row);
                 return false;
             }
-            if (row.Sign == -1)
+            if (s.negate)
                 value = -value;
         }
         row.Value = value;
         result = value;
-        if (row.ArgOf == 0 || row.ArgIdx == 0)
+        if (s.argOf == 0 || s.argIdx == 0)
             break;
-        et_[row.ArgOf].Arg[row.ArgIdx].Value = value;
+        et_[s.argOf].Arg[s.argIdx].Value = value;
     }
     return true;
 }
@@ -547,12 +574,8 @@ double clsMathParser::Eval1(double x)
         errorDescription_ = QStringLiteral("too many variables");
         return 0.0;
     }
-    for (int r = 1; r <= etTop_; ++r)
-        for (int k = 1; k <= 2; ++k) {
-            ArgSlot& slot = et_[r].Arg[k];
-            if (slot.Idx != 0)
-                slot.Value = slot.Sign * x;
-        }
+    for (const VarSlot& v : varSlots_)
+        et_[v.row].Arg[v.arg].Value = v.sign * x;
     double result = 0.0;
     if (!EvalTable(result))
         return 0.0;

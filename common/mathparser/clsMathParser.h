@@ -37,8 +37,15 @@ public:
     // Variables of the stored expression, positions 1 to VarTop in order of first use.
     int VarTop() const { return varTop_; }
     QString VarName(int position) const;
-    double VarValue(int position) const;
-    void VarValue(int position, double value);
+    double VarValue(int position) const
+    {
+        return position >= 1 && position <= varTop_ ? vars_[static_cast<size_t>(position)].Value : 0.0;
+    }
+    void VarValue(int position, double value)
+    {
+        if (position >= 1 && position <= varTop_)
+            vars_[static_cast<size_t>(position)].Value = value;
+    }
     // Sets a variable by name (letter case ignored); a name the expression lacks is ignored.
     void VarSymb(const QString& name, double value);
     // Position (1-based) of the variable with that name, 0 when the expression lacks it.
@@ -75,6 +82,7 @@ private:
     int SetConditions();
     bool EvalTable(double& result);
     void LoadVarValues();
+    void CompileSteps();
     QString EvaluationMessage(const EtRow& row) const;
 
     QString expression_;
@@ -82,6 +90,25 @@ private:
     std::vector<EtRow> et_;      // row 0 stays empty
     int etTop_ = 0;
     std::vector<ArgSlot> vars_;  // position 0 unused
+    // The table in evaluation order, compiled once after a parse: the row, the row whose
+    // argument it feeds (0 for the root) and what is needed to evaluate it.
+    struct Step {
+        qint32 row = 0;
+        qint32 cond = 0;
+        qint32 argOf = 0;
+        qint32 argIdx = 0;
+        FunCode code = FunCode::None;
+        bool negate = false;
+    };
+    std::vector<Step> steps_;
+    // Argument slots fed by a variable: row, argument, variable position and sign.
+    struct VarSlot {
+        qint32 row = 0;
+        qint32 arg = 0;
+        qint32 var = 0;
+        qint16 sign = 1;
+    };
+    std::vector<VarSlot> varSlots_;
     int varTop_ = 0;
     platform::KeyedCollection<int> nameIndex_{Qt::CaseInsensitive};
     QString errorDescription_;

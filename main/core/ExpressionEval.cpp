@@ -90,10 +90,12 @@ struct VariableBinding {
     QString element;            // the element part as the variable writes it
     bool elementWritten = false; // the text writes that element part exactly
     QStringList otherCasings;   // spellings of the element part in other capitals the text writes
-    // The element the exact name found last, kept while the store's names stay as they were.
+    // The element the exact name found last, kept while the store's names stay as they were:
+    // every removal from the store changes them, so the element is still held by the store.
     mutable const plotwerk::ElementStore* foundIn = nullptr;
     mutable quint64 foundAtRevision = 0;
-    mutable std::weak_ptr<const plotwerk::PSeq> found;
+    mutable const plotwerk::PSeq* found = nullptr;
+    mutable QString foundName; // its name as found
 };
 
 // The state a restore of the current element by name left, kept so that the next evaluation
@@ -110,6 +112,7 @@ struct ParsedExpression {
     mathparser::clsMathParser parser;
     bool stored = false;
     std::vector<VariableBinding> bindings;
+    bool bindsElements = false; // a binding names an element
     RestoredCurrent restored;
 };
 
@@ -148,6 +151,7 @@ std::unique_ptr<ParsedExpression> parseExpression(const QString& text)
             b.elementWritten = text.contains(b.element);
             b.otherCasings = otherCasingsIn(text, b.element);
         }
+        parsed->bindsElements = parsed->bindsElements || b.suffix < kSuffixes.size();
         if (b.macroVar >= 0 || b.suffix < kSuffixes.size())
             parsed->bindings.push_back(std::move(b));
     }
@@ -171,31 +175,33 @@ ParsedExpression* parsedExpressionFor(const QString& text)
 // The element that a variable's element part means: the element of exactly that name when the
 // text writes it, else one whose name differs only in letter case and that the text writes
 // («P1.X+p1.y» binds p1.y to P1), the last of those in the document; nullptr when none is.
-// The caller makes its element current again afterwards.
-std::shared_ptr<const plotwerk::PSeq> elementFor(plotwerk::ElementStore& store, const VariableBinding& b)
+// The caller makes its element current again afterwards. `revision` is the store's names
+// revision now; the element returned is one the store holds.
+const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision, const VariableBinding& b)
 {
     if (b.elementWritten) {
-        const quint64 revision = store.NamesRevision();
-        if (b.foundIn == &store && b.foundAtRevision == revision)
-            if (auto e = b.found.lock(); e && e->PSeqName == b.element)
-                return e;
+        // A name still sharing the text it had when found is unchanged: no comparison needed.
+        if (b.foundIn == &store && b.foundAtRevision == revision
+            && (b.found->PSeqName.isSharedWith(b.foundName) || b.found->PSeqName == b.element))
+            return b.found;
         if (auto e = store.PeekPseqName(b.element)) {
             b.foundIn = &store;
             b.foundAtRevision = revision;
-            b.found = e;
-            return e;
+            b.found = e.get();
+            b.foundName = e->PSeqName;
+            return b.found;
         }
     }
     int best = 0;
     for (const QString& name : b.otherCasings)
         if (store.LoadPseqName(name))
             best = std::max(best, store.GetPSeqNumber());
-    return best == 0 ? nullptr : store.PeekPseq(best);
+    return best == 0 ? nullptr : store.PeekPseq(best).get();
 }
 
 // Binds every element variable through lookups by name, so the cost does not grow with the
 // document. True when a variable asked for an element.
-bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store)
+bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store, quint64 revision)
 {
     PlaneAxes axes;
     const bool polar = planeAxes(core::CurrentWorkPlane, axes);
@@ -206,7 +212,7 @@ bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& stor
         if (b.suffix >= kPolarRadius && !polar)
             continue; // no plane, no polar values
         touched = true;
-        const std::shared_ptr<const plotwerk::PSeq> e = elementFor(store, b);
+        const plotwerk::PSeq* const e = elementFor(store, revision, b);
         if (!e)
             continue;
         double value = 0.0;
@@ -242,15 +248,19 @@ ExpressionValue EvaluateExpression(const QString& text)
                 parsed.parser.VarValue(b.position, main->MacroVar(b.macroVar));
     // The current element as it stands: a restore by its name on an unchanged store, after a
     // restore that left this very element current, would find it again and can be left out.
+    if (!store || !parsed.bindsElements)
+        return parsed.parser.Eval();
     const RestoredCurrent& last = parsed.restored;
-    const bool restoreNeeded = !store || last.store != store || last.element != store->CurrentObject()
-                               || last.revision != store->NamesRevision()
+    const quint64 revision = store->NamesRevision();
+    const bool restoreNeeded = last.store != store || last.element != store->CurrentObject() || last.revision != revision
                                || (last.element && last.element->PSeqName != last.name);
-    const QString noted = !store ? QString() : restoreNeeded ? store->GetPSeqName() : last.name;
-    const bool touched = store && bindElementVariables(parsed, *store);
+    const QString notedNow = restoreNeeded ? store->GetPSeqName() : QString();
+    const QString& noted = restoreNeeded ? notedNow : last.name;
+    const bool touched = bindElementVariables(parsed, *store, revision);
     const double value = parsed.parser.Eval();
     // A look-up by other capitals goes through the current element: then it is restored too.
     if (touched && (restoreNeeded || store->CurrentObject() != last.element)) {
+        // `noted` may be the name kept in `parsed.restored`: it is read before that is replaced.
         store->LoadPseqName(noted);
         parsed.restored = {store, store->NamesRevision(), store->CurrentObject(),
                            store->CurrentObject() ? store->CurrentObject()->PSeqName : QString()};

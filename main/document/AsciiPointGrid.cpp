@@ -122,6 +122,21 @@ bool AsciiPointGrid::value(int row, int column, double& v) const
     return true;
 }
 
+bool AsciiPointGrid::rowValues(int row, double (&v)[9]) const
+{
+    if (row < 0 || row >= rowCount())
+        return false;
+    if (model_->texts.isEmpty()) {
+        const AsciiPoint& p = model_->points[static_cast<size_t>(row)];
+        std::copy(p.begin(), p.end(), v);
+        return true;
+    }
+    for (int c = 0; c < 9; ++c)
+        if (!value(row, c + 1, v[c]))
+            return false;
+    return true;
+}
+
 void AsciiPointGrid::setCell(int row, int column, std::optional<double> value, const QString& text)
 {
     if (row < 0 || row >= rowCount() || column < 1 || column > 9)

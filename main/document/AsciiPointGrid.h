@@ -32,6 +32,8 @@ public:
     QString text(int row, int column) const;
     // The value of a point cell (columns 1..9); false for a text that is not a number.
     bool value(int row, int column, double& v) const;
+    // The nine values of a point row at once; false when one of its cells holds such a text.
+    bool rowValues(int row, double (&v)[9]) const;
     // Overwrites a point cell with a value or, without one, with a text.
     void setCell(int row, int column, std::optional<double> value, const QString& text);
     // Removes these rows (any order, repeats allowed).

@@ -1,6 +1,7 @@
 #include "document/DocumentReader.h"
 
 #include "common/textparser/FieldSplit.h"
+#include "common/textparser/NumberFields.h"
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
@@ -328,14 +329,16 @@ private:
                 break;
             if (progress_ && (lines_.lineNumber() & kRowsBetweenProgress) == 0 && !progress_(shareRead()))
                 return cancel();
-            std::string_view fields[9];
-            textparser::SplitFields(line, std::string_view(","), fields, 9);
             double v[9];
-            for (int k = 0; k < 9; ++k)
-                if (!parseFiniteNumber(fields[k], v[k]))
-                    return fail(QStringLiteral("line %1, a point row of %2, holds a value that is not a finite number")
-                                    .arg(lines_.lineNumber())
-                                    .arg(name));
+            if (!textparser::ReadPlainNumberFields(line, ',', 9, v)) {
+                std::string_view fields[9];
+                textparser::SplitFields(line, std::string_view(","), fields, 9);
+                for (int k = 0; k < 9; ++k)
+                    if (!parseFiniteNumber(fields[k], v[k]))
+                        return fail(QStringLiteral("line %1, a point row of %2, holds a value that is not a finite number")
+                                        .arg(lines_.lineNumber())
+                                        .arg(name));
+            }
             AppendPoint(points, v);
         }
         e.PSeqName = name;

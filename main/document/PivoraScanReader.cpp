@@ -1,6 +1,7 @@
 #include "document/PivoraScanReader.h"
 
 #include "common/textparser/FieldSplit.h"
+#include "common/textparser/NumberFields.h"
 #include "core/MainWindowLink.h"
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
@@ -47,19 +48,23 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
     while (lines.next(line)) {
         const std::string_view t = trimmedLine(line);
         if (t.find_first_of("xX") != std::string_view::npos) {
-            fields.clear();
+            fields.resize(t.size());
+            size_t used = 0;
             for (const char c : t) {
                 const char u = upper(c);
                 if (u != 'X')
-                    fields += (u == 'Y' || u == 'Z') ? ',' : u;
+                    fields[used++] = (u == 'Y' || u == 'Z') ? ',' : u;
             }
-            std::string_view part[3];
-            textparser::SplitFields(std::string_view(fields), std::string_view(","), part, 3);
+            const std::string_view text(fields.data(), used);
             double c[3] = {};
-            for (int k = 0; k < 3; ++k) {
-                if (!parseFiniteNumber(part[k], c[k])) {
-                    reason = NotANumberReason(static_cast<int>(lines.lineNumber()), decodeLine(t));
-                    return false;
+            if (!textparser::ReadPlainNumberFields(text, ',', 3, c)) {
+                std::string_view part[3];
+                textparser::SplitFields(text, std::string_view(","), part, 3);
+                for (int k = 0; k < 3; ++k) {
+                    if (!parseFiniteNumber(part[k], c[k])) {
+                        reason = NotANumberReason(static_cast<int>(lines.lineNumber()), decodeLine(t));
+                        return false;
+                    }
                 }
             }
             plotwerk::Point& p = scan.emplace_back();

@@ -476,14 +476,12 @@ void frmLoadAscii::butAccept_Click_macro()
     points.reserve(static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         double v[9];
-        for (int c = 0; c < 9; ++c) {
-            if (!MSFlexGrid1->value(row, c + 1, v[c])) {
-                QString t = KeyText(QStringLiteral("FLAM11"), QStringLiteral("The value in row % is not a number!"));
-                ShowNote(t.replace(QLatin1Char('%'), QString::number(row + 1)), platform::vbExclamation);
-                if (core::MacroRunningFlag)
-                    core::MacroAbortFlag = true;
-                return;
-            }
+        if (!MSFlexGrid1->rowValues(row, v)) {
+            QString t = KeyText(QStringLiteral("FLAM11"), QStringLiteral("The value in row % is not a number!"));
+            ShowNote(t.replace(QLatin1Char('%'), QString::number(row + 1)), platform::vbExclamation);
+            if (core::MacroRunningFlag)
+                core::MacroAbortFlag = true;
+            return;
         }
         AppendPoint(points, v);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <cmath>
 #include <limits>
@@ -222,17 +223,24 @@ int writeFixedDirect(char* dest, double value, int decimals, int width)
         return -1;
     const double scaled = a * kPowers[decimals];
     // The 15-digit rounding moves the value by at most 5e-15 of it; the product errs by far less.
-    if (std::fabs(scaled - std::floor(scaled) - 0.5) <= scaled * 1e-14 + 1e-12)
+    const double whole = std::floor(scaled);
+    if (std::fabs(scaled - whole - 0.5) <= scaled * 1e-14 + 1e-12)
         return -1;
+    // Clear of the half, the scaled value rounds to the same whole number as the exact binary
+    // value would: its digits are those of a whole number below 1e14, written as integers.
+    const auto units = static_cast<std::uint64_t>(whole) + (scaled - whole > 0.5 ? 1u : 0u);
+    const auto scale = static_cast<std::uint64_t>(kPowers[decimals]);
     char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals);
-    if (res.ec != std::errc())
-        return -1;
-    const int len = static_cast<int>(res.ptr - buf);
-    bool zero = true;
-    for (int i = 0; zero && i < len; ++i)
-        zero = buf[i] == '0' || buf[i] == '.';
-    const bool minus = value < 0 && !zero;
+    char* const intEnd = std::to_chars(buf, buf + 20, units / scale).ptr;
+    int len = static_cast<int>(intEnd - buf);
+    if (decimals > 0) {
+        buf[len++] = '.';
+        std::uint64_t rest = units % scale;
+        for (int i = decimals; i > 0; --i, rest /= 10)
+            buf[len + i - 1] = static_cast<char>('0' + rest % 10);
+        len += decimals;
+    }
+    const bool minus = value < 0 && units != 0;
     const int length = len + (minus ? 1 : 0);
     char* at = dest;
     if (length < width) {

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "common/textparser/FieldSplit.h"
+#include "common/textparser/NumberFields.h"
 #include "common/textparser/Parser.h"
 
+#include <charconv>
+#include <cmath>
 #include <string_view>
 
 using textparser::Parser;
@@ -96,6 +99,69 @@ TEST(Parser, CountStringCountsOverlaps)
     EXPECT_EQ(on(QStringLiteral("abc")).CountString(QStringLiteral("x")), 0);
     EXPECT_EQ(on(QStringLiteral("abc")).CountString(QString()), 0);
     EXPECT_EQ(on(QString(70000, QLatin1Char(','))).CountString(QStringLiteral(",")), 70000);
+}
+
+// Reading a field as the point readers do, field by field: blanks around it, one "+" allowed,
+// the whole rest a number std::from_chars takes, finite and within the usable coordinates.
+bool readNumberFieldBySplitting(std::string_view field, double& value)
+{
+    while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
+        field.remove_prefix(1);
+    while (!field.empty() && (field.back() == ' ' || field.back() == '\t'))
+        field.remove_suffix(1);
+    if (!field.empty() && field.front() == '+')
+        field.remove_prefix(1);
+    const auto r = std::from_chars(field.data(), field.data() + field.size(), value);
+    return !field.empty() && r.ec == std::errc() && r.ptr == field.data() + field.size()
+           && std::isfinite(value) && std::fabs(value) <= 1e150;
+}
+
+// The one-sweep row reader gives what splitting and reading each field gives, or declines the
+// line (false) so the caller reads it field by field; it never takes a line that way refuses.
+TEST(Parser, NumberFieldsInOneSweepReadAsSplitFieldsRead)
+{
+    const struct {
+        const char* line;
+        char separator;
+        bool sweeps; // the line is plain enough for the one sweep
+    } cases[] = {
+        {"1.5, -2, 3e2", ',', true},
+        {" \t+4 ,\t.5 , -.25 ", ',', true},
+        {"+-5, 6, 7", ',', true},
+        {"1;2,5;3", ';', false},          // "2,5" is no number
+        {"7, 8", ',', true},              // missing fields repeat the last
+        {"1, 2, 3, 4, 5", ',', true},     // fields past the third are not looked at
+        {"1, 2, 3, x", ',', true},
+        {"1,, 3", ',', false},
+        {"1, 2,", ',', false},
+        {"1e, 2, 3", ',', false},
+        {"inf, 2, 3", ',', false},
+        {"1, nan, 3", ',', false},
+        {"1e400, 2, 3", ',', false},
+        {"1, 2e150, 3", ',', false},      // beyond the usable coordinates
+        {"1, - 5, 3", ',', false},
+        {"5 5, 1, 2", ',', false},
+        {"", ',', false},
+        {"0x10, 1, 2", ',', false},
+    };
+    for (const auto& c : cases) {
+        const std::string_view line(c.line);
+        double swept[3] = {0, 0, 0};
+        const bool sweeps = textparser::ReadPlainNumberFields(line, c.separator, 3, swept);
+        EXPECT_EQ(sweeps, c.sweeps) << c.line;
+        std::string_view fields[3];
+        const char sep[2] = {c.separator, 0};
+        textparser::SplitFields(line, std::string_view(sep), fields, 3);
+        double split[3] = {0, 0, 0};
+        bool splitOk = true;
+        for (int k = 0; k < 3; ++k)
+            splitOk = readNumberFieldBySplitting(fields[k], split[k]) && splitOk;
+        if (!sweeps)
+            continue;
+        EXPECT_TRUE(splitOk) << c.line;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(swept[k], split[k]) << c.line << " field " << k;
+    }
 }
 
 } // namespace

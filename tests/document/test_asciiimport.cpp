@@ -140,6 +140,27 @@ TEST_F(DocumentTest, DoubledLinesAndGridEditsReachTheElement)
     EXPECT_EQ(store().GetValueFromLine(1, "z"), 0.125);
 }
 
+// A cell overwritten with text that is not a number stops Accept at its row; the document
+// keeps no element of that name.
+TEST_F(DocumentTest, AcceptNamesTheRowOfATextCellAndStoresNothing)
+{
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("t.txt", "1 1\n2 2\n3 3\n"));
+    interpretAs(dlg, "1,2", "X,Y", ".", " ");
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
+    dlg.MSFlexGrid1->setCell(1, 2, std::nullopt, QStringLiteral("abc"));
+    dlg.txtName->setText("T");
+    platform::MsgBoxRecorder boxes;
+    dlg.butAccept_Click_macro();
+    EXPECT_EQ(boxes.lastPrompt(), "The value in row 2 is not a number!");
+    EXPECT_FALSE(store().HasPseqName("T"));
+    dlg.MSFlexGrid1->setCell(1, 2, 7.5, QString());
+    dlg.butAccept_Click_macro();
+    ASSERT_TRUE(store().LoadPseqName("T"));
+    EXPECT_EQ(store().GetValueFromLine(2, "y"), 7.5);
+    EXPECT_EQ(store().GetValueFromLine(3, "x"), 3.0);
+}
+
 TEST_F(DocumentTest, EnterInTheLineListTakesTheSelectedLinesOnly)
 {
     frmLoadAscii dlg;
