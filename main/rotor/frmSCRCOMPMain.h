@@ -92,8 +92,6 @@ public:
     QString EvaluationFailure;
     // Shows the report; modal by default (tests replace it).
     std::function<void(frmSCRCOMPPrint&)> showReport;
-    // Saves the main view under a name (replacing one); set by the main window.
-    std::function<void(const QString&)> saveOverallView;
 
 private:
     bool reloadRotorAndProbe(const QString& rotorName);

@@ -223,8 +223,8 @@ bool frmSCRCOMPMain::RunEvaluation()
                     doc.SetDoubleProp(QStringLiteral("A"), Scrcomp.DExt * 1.2);
                     doc.SavePseq(QStringLiteral("Dummy"));
                     core::mainWindow()->ZoomToElement(QStringLiteral("Dummy"));
-                    if (saveOverallView)
-                        saveOverallView(QStringLiteral("Total"));
+                    core::mainWindow()->DeleteView(QStringLiteral("Total"));
+                    core::mainWindow()->CreateView(QStringLiteral("Total"));
                     doc.DeletePseqName(QStringLiteral("Dummy"));
                 }
             }

@@ -65,7 +65,6 @@
 #include "gear/frmGearManual.h"
 #include "gear/frmGenGear.h"
 #include "rotor/frmSCRCOMPMain.h"
-#include "window/frmView.h"
 #include "gear/frmPitch.h"
 #include "gear/frmPitchLinear.h"
 #include "gear/frmRunout.h"
@@ -330,10 +329,6 @@ void frmMain::connectCommands()
         {"mnuMeasureSCRCOMP", -1,
          [this] {
              frmSCRCOMPMain rotors(this);
-             rotors.saveOverallView = [this](const QString& view) {
-                 frmView::DeleteView(*this, view);
-                 frmView::CreateView(*this, view);
-             };
              rotors.exec();
          }},
         {"mnuUtilsRunout", -1, once<frmRunout>([this] { return frmRunout::Open(this); })},

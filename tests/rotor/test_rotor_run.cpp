@@ -218,10 +218,8 @@ TEST_F(RotorRunTest, GapProfilesAreEvaluatedAndTheOverallViewRemade)
     ASSERT_TRUE(document::FileSave(rotorFolder() + QStringLiteral("Results_ROT4.crv"), &error)) << error.toStdString();
     frmSCRCOMPMain w;
     selectRotor(w);
-    QStringList views;
-    w.saveOverallView = [&views](const QString& v) { views << v; };
     ASSERT_TRUE(w.RunEvaluation()) << w.EvaluationFailure.toStdString();
-    EXPECT_EQ(views, QStringList{QStringLiteral("Total")});
+    EXPECT_EQ(main.views, QStringList{QStringLiteral("Total")});
     EXPECT_EQ(main.zoomedTo, QStringList{QStringLiteral("Dummy")});
     EXPECT_FALSE(d.HasPseqName(QStringLiteral("Dummy")));
     // Every gap is evaluated against its own turned nominal: the deviations of the reference.
