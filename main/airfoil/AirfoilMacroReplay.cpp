@@ -1,15 +1,20 @@
 #include "airfoil/AirfoilMacroReplay.h"
 
 #include "airfoil/MeanLine.h"
+#include "core/RecordedValues.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 
 namespace airfoil {
 
-int RecordedWholeNumber(const QString& text)
+int RecordedWholeNumber(const QString& text) { return core::RecordedInt(text).value_or(0); }
+
+bool RecordedWholeNumbersAt(const clsCommand& line, std::initializer_list<QString> texts)
 {
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? v : 0;
+    for (const QString& text : texts)
+        if (!macro::RecordedIntAt(line, text))
+            return false;
+    return true;
 }
 
 engine::ReplayOutcome ReplayAirfoilBlock(const std::vector<clsCommand>& block)
@@ -35,6 +40,8 @@ engine::ReplayOutcome ReplayAirfoilBlock(const std::vector<clsCommand>& block)
             return engine::ReplayOutcome::Failed;
         }
     }
+    if (!RecordedWholeNumbersAt(*params, {params->Arg3, params->Arg4, params->Arg5, params->Arg6, params->Arg7, params->Arg8}))
+        return engine::ReplayOutcome::Failed;
     const MeanLineChoice choice{RecordedWholeNumber(params->Arg3), RecordedWholeNumber(params->Arg4),
                                 RecordedWholeNumber(params->Arg5), RecordedWholeNumber(params->Arg6),
                                 RecordedWholeNumber(params->Arg7), RecordedWholeNumber(params->Arg8)};

@@ -6,10 +6,16 @@
 // the window's controls and the parameter table put back, the run at its "End" line).
 #include "engine/EngineMacroReplay.h"
 
+#include <initializer_list>
+
 namespace airfoil {
 
-// A recorded whole number; anything else counts 0 (and so makes nothing as a choice flag).
+// A recorded whole number (halves to even); anything else counts 0. Replays check their texts
+// with RecordedWholeNumbersAt first.
 int RecordedWholeNumber(const QString& text);
+// True when every text is a recorded whole number; the first that is not is reported at `line`,
+// which becomes the line the run stops at.
+bool RecordedWholeNumbersAt(const clsCommand& line, std::initializer_list<QString> texts);
 
 engine::ReplayOutcome ReplayAirfoilBlock(const std::vector<clsCommand>& block);
 engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>& block);

@@ -3,6 +3,7 @@
 #include "core/ProgramValues.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "engine/ReplayValues.h"
 #include "gear/PitchRunoutWorkers.h"
 
 namespace gearpitch {
@@ -18,13 +19,14 @@ bool pitchReplayNumber(const QString& command, const QString& text, double& valu
     return false;
 }
 
-bool pitchReplayWholeNumber(const QString& command, const QString& text, int& value)
+// A recorded whole number (a number with "." rounded half to even); a text that is none is
+// reported at its line.
+bool pitchReplayWholeNumber(const clsCommand& line, const QString& text, int& value)
 {
-    bool ok = false;
-    value = text.trimmed().toInt(&ok);
-    if (!ok)
-        engine::ReportFailure(QStringLiteral("Not a whole number in \"%1\": %2").arg(command, text));
-    return ok;
+    const std::optional<qint32> v = macro::RecordedIntAt(line, text);
+    if (v)
+        value = *v;
+    return v.has_value();
 }
 
 bool pitchReplayStart(const QString& command, const clsCommand& line)
@@ -35,7 +37,7 @@ bool pitchReplayStart(const QString& command, const clsCommand& line)
     double ref1 = 0, ref2 = 0;
     int flag = 0;
     if (!pitchReplayNumber(command, line.Arg3, ref1) || !pitchReplayNumber(command, line.Arg4, ref2) ||
-        !pitchReplayWholeNumber(command, line.Arg6, flag))
+        !pitchReplayWholeNumber(line, line.Arg6, flag))
         return false;
     if (command == QLatin1String("Runout"))
         return CalculateRunout(line.Arg2, ref1, ref2, line.Arg5, flag, plane);

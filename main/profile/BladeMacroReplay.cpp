@@ -17,6 +17,10 @@ engine::ReplayOutcome ReplayBladeToolBlock(const std::vector<clsCommand>& block)
         engine::ReportFailure(QStringLiteral("The macro block \"%1\" lacks its start line.").arg(command));
         return engine::ReplayOutcome::Failed;
     }
+    if (!airfoil::RecordedWholeNumbersAt(*start, command == QLatin1String("CollectCross")
+                                                     ? std::initializer_list<QString>{start->Arg5}
+                                                     : std::initializer_list<QString>{start->Arg4, start->Arg6}))
+        return engine::ReplayOutcome::Failed;
     if (command == QLatin1String("CollectCross"))
         return CleanBlade(start->Arg2, start->Arg3, start->Arg4, airfoil::RecordedWholeNumber(start->Arg5), start->Arg6)
             ? engine::ReplayOutcome::Done

@@ -42,6 +42,14 @@ engine::ReplayOutcome replayProfile2D(const std::vector<clsCommand>& block)
     frmProfileEval dlg;
     for (const clsCommand& line : block) {
         const QString key = line.Arg1.trimmed();
+        const bool wholeNumbers =
+            key == QLatin1String("Start")          ? airfoil::RecordedWholeNumbersAt(line, {line.Arg4, line.Arg5, line.Arg6})
+            : key == QLatin1String("PreProcess")   ? airfoil::RecordedWholeNumbersAt(line, {line.Arg2, line.Arg3, line.Arg4, line.Arg6})
+            : key == QLatin1String("Form")         ? airfoil::RecordedWholeNumbersAt(line, {line.Arg2, line.Arg3, line.Arg5, line.Arg6, line.Arg7})
+            : key == QLatin1String("FormOptions")  ? airfoil::RecordedWholeNumbersAt(line, {line.Arg2, line.Arg3, line.Arg4, line.Arg6})
+                                                   : true;
+        if (!wholeNumbers)
+            return engine::ReplayOutcome::Failed;
         if (key == QLatin1String("Start")) {
             profileReplayChoose(dlg.lstNom, line.Arg2);
             dlg.lstNom_Click();
