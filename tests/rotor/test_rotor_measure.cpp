@@ -1,0 +1,146 @@
+// The rotor window's two measuring buttons on the simulated measuring software: the part
+// program generated, run on a simulated rotor with known errors, read back and evaluated.
+#include "RotorProgramTest.h"
+
+#include "../document/DocumentHostStub.h"
+#include "core/PartData.h"
+#include "document/DocumentReader.h"
+#include "rotor/frmSCRCOMPMain.h"
+#include "rotor/frmSCRCOMPPartData.h"
+#include "rotor/frmSCRCOMPPrint.h"
+#include "rotor/RotorReportDrawing.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class RotorMeasureTest : public RotorProgramTest {
+protected:
+    void SetUp() override
+    {
+        RotorProgramTest::SetUp();
+        clsPRBCFG star;
+        for (int k = 0; k < 4; ++k)
+            star.AddTip(QStringLiteral("TIP%1").arg(k + 1), 50 * std::cos(M_PI / 2 * k), 50 * std::sin(M_PI / 2 * k), 0,
+                        0, 0, -1, 0, 0, 0, QStringLiteral("MT5"));
+        ASSERT_TRUE(star.Save(core::ProgramFolder + QStringLiteral("ProbeConfigurations/star4z.prbcfg")));
+    }
+    // The 4-lobe gap rotor measured with tips of diameter 0: profile and pitch of every gap,
+    // both flanks, each scanned.
+    void saveMeasuredRotor()
+    {
+        rotor::clsSCRCOMP r = programRotor(101);
+        r.ProbeCFG = "star4z.prbcfg";
+        r.ProfilesToMeasure = "1";
+        r.DensLead = 0.2;
+        saveRotor(r);
+    }
+    void openWindow(frmSCRCOMPMain& w)
+    {
+        w.File1->setCurrentRow(0);
+        w.File1_Click();
+        w.showReport = [this](frmSCRCOMPPrint&) { ++reportsShown; };
+        w.showPartData = [this](frmSCRCOMPPartData& dialog) {
+            dialog.Text1[0]->setText(QStringLiteral("Rotor 17"));
+            if (partDataOk)
+                dialog.OKButton_Click();
+        };
+    }
+    void setPart(double a0, double k, double delta)
+    {
+        meridel::sim::SimModel m;
+        m.a0 = a0;
+        m.k = k;
+        m.delta = delta;
+        m.tipRadius = 0;
+        sim->part().setModel(m);
+    }
+    int reportsShown = 0;
+    bool partDataOk = true;
+    DocumentHostStub host;
+};
+
+TEST_F(RotorMeasureTest, GenerateRunAndEvaluateParts)
+{
+    struct Case {
+        const char* what;
+        double a0, k, delta;
+        double profile;     // largest profile deviation in magnitude
+        double lead;
+        bool pitchExact;
+    };
+    const Case cases[] = {
+        {"perfect part", 0, 0, 0, 0, 200, true},
+        {"turned 0.5 degrees", 0.5, 0, 0, 0, 200, true},
+        {"material 0.01 out", 0, 0, 0.01, 0.01, 200, true},
+        {"lead 200.05", 0, 360 / 200.05 - 1.8, 0, 0, 200.05, false},
+    };
+    saveMeasuredRotor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setPart(c.a0, c.k, c.delta);
+        frmSCRCOMPMain w;
+        openWindow(w);
+        QFile::remove(rotorFolder() + QStringLiteral("ROT4.prg"));
+        w.Command1->click();
+        ASSERT_TRUE(QFile::exists(rotorFolder() + QStringLiteral("ROT4.prg"))) << boxes.lastPrompt().toStdString();
+        boxes.clear();
+        reportsShown = 0;
+        w.cmdMea->click();
+        ASSERT_EQ(reportsShown, 1) << boxes.lastPrompt().toStdString() << w.txtLog->toPlainText().toStdString();
+        EXPECT_EQ(core::PartData.PartName, QStringLiteral("Rotor 17"));
+        document::DocumentContent results;
+        ASSERT_TRUE(document::ReadDocument(rotorFolder() + QStringLiteral("Results_ROT4.crv"), results));
+        QStringList saved;
+        for (const plotwerk::PSeq& e : results.elements)
+            saved << e.PSeqName;
+        for (const char* kept : {"SCR_PRO_TR$M", "S1$M", "S2$M", "PITCH", "SCR_PRO_TR"})
+            EXPECT_TRUE(saved.contains(QLatin1String(kept))) << kept;
+        const rotor::RotorReportFigures& f = w.Report->Figures;
+        ASSERT_TRUE(f.hasProfile && f.hasLead[0] && f.hasLead[1] && f.hasPitch[0]);
+        EXPECT_NEAR(std::max(std::fabs(f.profileMax), std::fabs(f.profileMin)), c.profile, 0.001);
+        for (int k = 0; k < 2; ++k) {
+            EXPECT_NEAR(f.lead[k], c.lead, 0.002) << "flank " << k + 1;
+            if (c.pitchExact) {
+                EXPECT_LT(std::fabs(f.fp[k]), 1e-4);
+                EXPECT_LT(std::fabs(f.Fp[k]), 1e-4);
+            }
+        }
+        EXPECT_TRUE(sim->programs().empty()) << "the executed program is released";
+    }
+}
+
+TEST_F(RotorMeasureTest, StopsBeforeTouchingTheDocument)
+{
+    saveMeasuredRotor();
+    struct Case {
+        const char* what;
+        bool ok;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"part data cancelled", false, ""},
+        {"no part program", true, "does not exists!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addCircle(QStringLiteral("KEEP"), 8, 5);
+        partDataOk = c.ok;
+        boxes.clear();
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.cmdMea->click();
+        EXPECT_TRUE(names().contains(QStringLiteral("KEEP")));
+        EXPECT_EQ(reportsShown, 0);
+        if (*c.message)
+            EXPECT_TRUE(boxes.lastPrompt().endsWith(QLatin1String(c.message))) << boxes.lastPrompt().toStdString();
+        else
+            EXPECT_TRUE(boxes.lastPrompt().isEmpty());
+    }
+}
+
+} // namespace
