@@ -5,6 +5,7 @@
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorProgramGenerator.h"
 #include "rotor/RotorProgramGeometry.h"
+#include "rotor/RotorResultCollection.h"
 
 #include <QFile>
 #include <QLocale>
@@ -324,6 +325,42 @@ TEST_F(RotorProgramWriteTest, FailureNamesTheBlock)
     // The program stays open and unsaved.
     EXPECT_EQ(sim->programs().size(), 1u);
     EXPECT_FALSE(QFile::exists(programPath()));
+}
+
+} // namespace
+
+namespace {
+
+// The program run on the simulated part and read back, without the window.
+class RotorCollectTest : public RotorProgramWriteTest {};
+
+TEST_F(RotorCollectTest, ProfilePointsBecomeProfilesAndMissingFeaturesAreNamed)
+{
+    rotor::clsSCRCOMP r = programRotor(21);
+    r.MeaModeProfile = 0;
+    r.MeaLead = 0;
+    r.MeaPitch = 0;
+    ASSERT_EQ(generate(r).end, rotor::RotorProgramEnd::Finished);
+    ASSERT_TRUE(modMRD::RunPartProgram(programPath(), false));
+    rotor::RotorCollectInput in;
+    in.rotor = r;
+    in.rotor.MeaPitch = 1;   // asked for, never measured
+    in.tipRadius = 0;
+    in.log = [this](const QString& t) { logLines << t; };
+    EXPECT_EQ(rotor::CollectRotorResults(in), QStringList{QStringLiteral("PITCH")});
+    EXPECT_TRUE(logLines.contains(QStringLiteral(": Get Profile (Points)...")));
+    // Gap i's points in program order, each the nominal turned (i) x 90 degrees (a perfect part).
+    const auto nominal = r.Points();
+    for (int gap = 0; gap < 4; ++gap) {
+        const QString name = gap == 0 ? QStringLiteral("SCR_PRO_TR$M") : QStringLiteral("SCR_PRO_TR_%1$M").arg(gap);
+        const auto measured = points(name);
+        ASSERT_EQ(measured.size(), nominal.size()) << name.toStdString();
+        const double a = gap * M_PI / 2;
+        for (size_t k = 0; k < nominal.size(); k += 5) {
+            EXPECT_NEAR(measured[k].x, std::cos(a) * nominal[k].X - std::sin(a) * nominal[k].Y, 1e-5) << name.toStdString();
+            EXPECT_NEAR(measured[k].y, std::sin(a) * nominal[k].X + std::cos(a) * nominal[k].Y, 1e-5) << name.toStdString();
+        }
+    }
 }
 
 } // namespace
