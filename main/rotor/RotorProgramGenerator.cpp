@@ -131,6 +131,15 @@ int rotorSplit(const RotorProgramRun& run, const QString& curve, double delay, i
     return segments;
 }
 
+// Segment k of a tip split made current and its tip (parameter A) selected; its first row.
+RotorRow rotorSegmentStart(const RotorProgramRun& run, int k)
+{
+    plotwerk::Draw2D& d = rotorScratch();
+    d.LoadPseq(k);
+    rotorTipCommand(run, static_cast<int>(RotorRowNumber(d.GetDoubleProp(QStringLiteral("A")))));
+    return rotorRowAt(1);
+}
+
 void rotorDeleteLast(int count)
 {
     plotwerk::Draw2D& d = rotorScratch();
@@ -172,9 +181,7 @@ void rotorCollarSequence(const RotorProgramRun& run, const RotorCollar& collar)
     const int last = d.CountPSeq();
     RotorRow end;
     for (int k = last - segments + 1; k <= last; ++k) {
-        d.LoadPseq(k);
-        rotorTipCommand(run, static_cast<int>(RotorRowNumber(d.GetDoubleProp(QStringLiteral("A")))));
-        const RotorRow first = rotorRowAt(1);
+        const RotorRow first = rotorSegmentStart(run, k);
         if (k == last - segments + 1)
             rotorMove(off, first.x, first.y, r.ClearanceZ);
         else
@@ -273,9 +280,7 @@ void rotorWriteFlank(const RotorProgramRun& run, const RotorFlank& flank)
     const double c = rotorClearanceRadius(r) - geom::Hypot2(p.x, p.y);
     const int last = d.CountPSeq();
     for (int k = last - segments + 1; k <= last; ++k) {
-        d.LoadPseq(k);
-        rotorTipCommand(run, static_cast<int>(RotorRowNumber(d.GetDoubleProp(QStringLiteral("A")))));
-        const RotorRow first = rotorRowAt(1);
+        const RotorRow first = rotorSegmentStart(run, k);
         if (k == last - segments + 1)
             rotorMove(c, first.x, first.y, r.ClearanceZ);
         rotorMove(c, first.x, first.y, first.z);

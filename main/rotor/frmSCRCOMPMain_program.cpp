@@ -39,7 +39,6 @@ void frmSCRCOMPMain::Command1_Click()
         engine::ReportFailure(QStringLiteral("Meridel IS NOT RUNNING"), platform::vbOKOnly);
         return;
     }
-    rotor::RotorProgramOutcome out;
     {
         const rotor::RotorRunFrame frame(*this);
         ProgressBar1->setValue(0);
@@ -59,29 +58,31 @@ void frmSCRCOMPMain::Command1_Click()
         run.warn = [](const QString& text, const QString& title) {
             platform::MsgBox(text, platform::vbCritical, title);
         };
-        out = rotor::WriteRotorProgram(run);
+        const rotor::RotorProgramOutcome out = rotor::WriteRotorProgram(run);
         if (!out.failure.isEmpty())
             AppendLog(QStringLiteral(": ") + out.failure);
+        // The message first; the closing steps (the measuring software shown, the list back)
+        // follow a finished or failed run only.
+        switch (out.end) {
+        case rotor::RotorProgramEnd::Finished:
+            break;
+        case rotor::RotorProgramEnd::ProgramOpen:
+            engine::ReportFailure(QStringLiteral("No program must be opened"), platform::vbOKOnly);
+            return;
+        case rotor::RotorProgramEnd::NoProgram:
+            engine::ReportFailure(QStringLiteral("A program must be already opened"), platform::vbOKOnly);
+            return;
+        case rotor::RotorProgramEnd::Refused:
+        case rotor::RotorProgramEnd::Failed:
+            engine::ReportFailure(out.failure, platform::vbCritical);
+            break;
+        }
         if (out.connected) {
             try {
                 modMRD::ShowMeridel(true);
             } catch (const meridel::MeridelError&) {
             }
         }
-    }
-    switch (out.end) {
-    case rotor::RotorProgramEnd::Finished:
-        break;
-    case rotor::RotorProgramEnd::ProgramOpen:
-        engine::ReportFailure(QStringLiteral("No program must be opened"), platform::vbOKOnly);
-        break;
-    case rotor::RotorProgramEnd::NoProgram:
-        engine::ReportFailure(QStringLiteral("A program must be already opened"), platform::vbOKOnly);
-        break;
-    case rotor::RotorProgramEnd::Refused:
-    case rotor::RotorProgramEnd::Failed:
-        engine::ReportFailure(out.failure, platform::vbCritical);
-        break;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "rotor/RotorReportDrawing.h"
 
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -140,6 +141,45 @@ TEST_F(RotorMeasureTest, StopsBeforeTouchingTheDocument)
             EXPECT_TRUE(boxes.lastPrompt().endsWith(QLatin1String(c.message))) << boxes.lastPrompt().toStdString();
         else
             EXPECT_TRUE(boxes.lastPrompt().isEmpty());
+    }
+}
+
+TEST_F(RotorMeasureTest, GenerateSaysWhyItStopped)
+{
+    struct Case {
+        const char* what;
+        std::function<void(rotor::clsSCRCOMP&)> change;
+        std::function<void()> before;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"measuring software not running", {}, [this] { sim->failures().unreachable = true; },
+         "Meridel IS NOT RUNNING"},
+        {"a program open for a new alignment", {},
+         [this] { sim->createProgram(QString(), QString()); }, "No program must be opened"},
+        {"no program for the blocks", [](rotor::clsSCRCOMP& r) { r.MeaAlign = 0; }, {},
+         "A program must be already opened"},
+        {"a centring point outside the profile", [](rotor::clsSCRCOMP& r) { r.Cen1 = 0; }, {},
+         "Part program generation stopped at the profile block"},
+        {"no lobes", [](rotor::clsSCRCOMP& r) { r.LeadsNumber = 0; }, {}, "The rotor ROT4 has no lobes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim = std::make_shared<meridel::sim::SimCore>();
+        meridel::SetInProcessServer(sim);
+        modMRD::ResetLink();
+        rotor::clsSCRCOMP r = programRotor();
+        if (c.change)
+            c.change(r);
+        saveRotor(r);
+        if (c.before)
+            c.before();
+        boxes.clear();
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.Command1->click();
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String(c.message))) << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(w.fr1->isVisibleTo(&w));
     }
 }
 
