@@ -5,6 +5,7 @@
 #include "../document/DocumentHostStub.h"
 #include "core/PartData.h"
 #include "document/DocumentReader.h"
+#include "platform/msgbox/MsgBox.h"
 #include "rotor/frmSCRCOMPMain.h"
 #include "rotor/frmSCRCOMPPartData.h"
 #include "rotor/frmSCRCOMPPrint.h"
@@ -65,55 +66,60 @@ protected:
     DocumentHostStub host;
 };
 
-TEST_F(RotorMeasureTest, GenerateRunAndEvaluateParts)
+struct RotorMeasuredPart {
+    const char* what;
+    double a0, k, delta;
+    double profile;     // largest profile deviation in magnitude
+    double lead;
+    bool pitchExact;
+};
+
+const RotorMeasuredPart kRotorMeasuredParts[] = {
+    {"perfect", 0, 0, 0, 0, 200, true},
+    {"turned_half_a_degree", 0.5, 0, 0, 0, 200, true},
+    {"material_0_01_out", 0, 0, 0.01, 0.01, 200, true},
+    {"lead_200_05", 0, 360 / 200.05 - 1.8, 0, 0, 200.05, false},
+};
+
+class RotorMeasuredPartTest : public RotorMeasureTest, public ::testing::WithParamInterface<RotorMeasuredPart> {};
+
+TEST_P(RotorMeasuredPartTest, GenerateRunAndEvaluate)
 {
-    struct Case {
-        const char* what;
-        double a0, k, delta;
-        double profile;     // largest profile deviation in magnitude
-        double lead;
-        bool pitchExact;
-    };
-    const Case cases[] = {
-        {"perfect part", 0, 0, 0, 0, 200, true},
-        {"turned 0.5 degrees", 0.5, 0, 0, 0, 200, true},
-        {"material 0.01 out", 0, 0, 0.01, 0.01, 200, true},
-        {"lead 200.05", 0, 360 / 200.05 - 1.8, 0, 0, 200.05, false},
-    };
+    const RotorMeasuredPart& c = GetParam();
     saveMeasuredRotor();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        setPart(c.a0, c.k, c.delta);
-        frmSCRCOMPMain w;
-        openWindow(w);
-        QFile::remove(rotorFolder() + QStringLiteral("ROT4.prg"));
-        w.Command1->click();
-        ASSERT_TRUE(QFile::exists(rotorFolder() + QStringLiteral("ROT4.prg"))) << boxes.lastPrompt().toStdString();
-        boxes.clear();
-        reportsShown = 0;
-        w.cmdMea->click();
-        ASSERT_EQ(reportsShown, 1) << boxes.lastPrompt().toStdString() << w.txtLog->toPlainText().toStdString();
-        EXPECT_EQ(core::PartData.PartName, QStringLiteral("Rotor 17"));
-        document::DocumentContent results;
-        ASSERT_TRUE(document::ReadDocument(rotorFolder() + QStringLiteral("Results_ROT4.crv"), results));
-        QStringList saved;
-        for (const plotwerk::PSeq& e : results.elements)
-            saved << e.PSeqName;
-        for (const char* kept : {"SCR_PRO_TR$M", "S1$M", "S2$M", "PITCH", "SCR_PRO_TR"})
-            EXPECT_TRUE(saved.contains(QLatin1String(kept))) << kept;
-        const rotor::RotorReportFigures& f = w.Report->Figures;
-        ASSERT_TRUE(f.hasProfile && f.hasLead[0] && f.hasLead[1] && f.hasPitch[0]);
-        EXPECT_NEAR(std::max(std::fabs(f.profileMax), std::fabs(f.profileMin)), c.profile, 0.001);
-        for (int k = 0; k < 2; ++k) {
-            EXPECT_NEAR(f.lead[k], c.lead, 0.002) << "flank " << k + 1;
-            if (c.pitchExact) {
-                EXPECT_LT(std::fabs(f.fp[k]), 1e-4);
-                EXPECT_LT(std::fabs(f.Fp[k]), 1e-4);
-            }
+    setPart(c.a0, c.k, c.delta);
+    frmSCRCOMPMain w;
+    openWindow(w);
+    w.Command1->click();
+    ASSERT_TRUE(QFile::exists(rotorFolder() + QStringLiteral("ROT4.prg"))) << boxes.lastPrompt().toStdString();
+    boxes.clear();
+    w.cmdMea->click();
+    ASSERT_EQ(reportsShown, 1) << boxes.lastPrompt().toStdString() << w.txtLog->toPlainText().toStdString();
+    EXPECT_EQ(core::PartData.PartName, QStringLiteral("Rotor 17"));
+    document::DocumentContent results;
+    ASSERT_TRUE(document::ReadDocument(rotorFolder() + QStringLiteral("Results_ROT4.crv"), results));
+    QStringList saved;
+    for (const plotwerk::PSeq& e : results.elements)
+        saved << e.PSeqName;
+    for (const char* kept : {"SCR_PRO_TR$M", "S1$M", "S2$M", "PITCH", "SCR_PRO_TR"})
+        EXPECT_TRUE(saved.contains(QLatin1String(kept))) << kept;
+    const rotor::RotorReportFigures& f = w.Report->Figures;
+    ASSERT_TRUE(f.hasProfile && f.hasLead[0] && f.hasLead[1] && f.hasPitch[0]);
+    EXPECT_NEAR(std::max(std::fabs(f.profileMax), std::fabs(f.profileMin)), c.profile, 0.001);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(f.lead[k], c.lead, 0.002) << "flank " << k + 1;
+        if (c.pitchExact) {
+            EXPECT_LT(std::fabs(f.fp[k]), 1e-4);
+            EXPECT_LT(std::fabs(f.Fp[k]), 1e-4);
         }
-        EXPECT_TRUE(sim->programs().empty()) << "the executed program is released";
     }
+    EXPECT_TRUE(sim->programs().empty()) << "the executed program is released";
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, RotorMeasuredPartTest, ::testing::ValuesIn(kRotorMeasuredParts),
+                         [](const ::testing::TestParamInfo<RotorMeasuredPart>& info) {
+                             return std::string(info.param.what);
+                         });
 
 TEST_F(RotorMeasureTest, StopsBeforeTouchingTheDocument)
 {
@@ -181,6 +187,37 @@ TEST_F(RotorMeasureTest, GenerateSaysWhyItStopped)
         EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String(c.message))) << boxes.lastPrompt().toStdString();
         EXPECT_TRUE(w.fr1->isVisibleTo(&w));
     }
+}
+
+TEST_F(RotorMeasureTest, DataOfTheOpenProgramAreTakenWithoutRunningIt)
+{
+    saveMeasuredRotor();
+    setPart(0, 0, 0.01);
+    frmSCRCOMPMain w;
+    openWindow(w);
+    w.Command1->click();
+    // The program opened and run in the measuring software by hand.
+    const auto open = sim->openProgram(rotorFolder() + QStringLiteral("ROT4.prg"));
+    sim->run(*open, 0, static_cast<int>(open->commands.size()) - 1);
+    const QString prg = rotorFolder() + QStringLiteral("ROT4.prg");
+    ASSERT_TRUE(QFile::remove(prg));
+    struct Case {
+        const char* what;
+        int answer;
+        int reports;
+    };
+    const Case cases[] = {{"No stops", platform::vbNo, 0}, {"Yes reads the open program", platform::vbYes, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reportsShown = 0;
+        boxes.queueButton(c.answer);
+        w.cmdMea->click();
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String("Program is already opened!")));
+        EXPECT_EQ(reportsShown, c.reports);
+        EXPECT_EQ(sim->programs().size(), 1u) << "the open program stays open";
+    }
+    ASSERT_TRUE(w.Report);
+    EXPECT_NEAR(std::max(std::fabs(w.Report->Figures.profileMax), std::fabs(w.Report->Figures.profileMin)), 0.01, 0.001);
 }
 
 } // namespace

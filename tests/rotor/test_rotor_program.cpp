@@ -246,6 +246,25 @@ TEST_F(RotorProgramWriteTest, BlocksAndModesChangeTheProgram)
              EXPECT_EQ(firstNamed(p, QStringLiteral("SCR_LEA")), -1);
              EXPECT_GE(firstNamed(p, QStringLiteral("SCR_PRO_TR_3")), 0);
          }},
+        {"the retract follows the last point's ray, at its radius + Rc - r1",
+         [](rotor::clsSCRCOMP& r) {
+             r.AddPoint(30 * std::cos(M_PI / 18), 30 * std::sin(M_PI / 18), 0, 0, 1, 0, 0, 0, 0);
+             r.ProfilesToMeasure = "1";
+             r.MeaLead = 0;
+             r.MeaPitch = 0;
+         },
+         [](const meridel::sim::SimProgram& p) {
+             int retracts = 0;
+             for (const auto& c : p.commands) {
+                 bool ok = false;
+                 const double x = numtext::ParseFileNumber(c->text(7), &ok);
+                 if (c->type == 150 && ok && std::fabs(std::hypot(x, fieldValue(*c, 8)) - 35) < 1e-9) {
+                     EXPECT_NEAR(std::atan2(fieldValue(*c, 8), x), M_PI / 18, 1e-12);
+                     ++retracts;
+                 }
+             }
+             EXPECT_EQ(retracts, 1);
+         }},
         {"3 tips for 4 gaps: told, first gap only",
          [](rotor::clsSCRCOMP& r) {
              r.ProbeCFG = "star3.prbcfg";
