@@ -290,6 +290,52 @@ TEST_F(RotorProgramWriteTest, BlocksAndModesChangeTheProgram)
     }
 }
 
+TEST_F(RotorProgramWriteTest, LeadSegmentsGetTheirApproachesAndMiddleMoves)
+{
+    int movesOf[2] = {0, 0}, scanned1 = 0;
+    for (int indexedHead : {1, 0}) {
+        SCOPED_TRACE(indexedHead);
+        modMRD::ResetLink();
+        sim = std::make_shared<meridel::sim::SimCore>();
+        meridel::SetInProcessServer(sim);
+        sim->createProgram(QString(), QString());
+        rotor::clsSCRCOMP r = programRotor();
+        r.MeaAlign = 0;
+        r.MeaProfile = 0;
+        r.MeaPitch = 0;
+        probe = std::make_unique<clsPRBCFG>();
+        probe->Load(core::ProgramFolder + QStringLiteral("ProbeConfigurations/star4.prbcfg"));
+        rotor::RotorProgramRun run;
+        run.rotor = r;
+        run.probe = probe.get();
+        run.programPath = programPath();
+        run.indexedHead = indexedHead;
+        ASSERT_EQ(rotor::WriteRotorProgram(run).end, rotor::RotorProgramEnd::Finished);
+        const auto p = saved();
+        int moves = 0;
+        const int from = firstNamed(*p, QStringLiteral("ALBF4"));
+        for (int i = from; i < static_cast<int>(p->commands.size()); ++i)
+            moves += p->commands[size_t(i)]->type == 150;
+        movesOf[indexedHead] = moves;
+        scanned1 = namesOf(*p, QStringLiteral("SCR_LEA_1")).size();
+        // The right-hand helix is measured upward: its first segment is the single lowest row,
+        // approached at the clearance height and at its own height, then its end, no middle.
+        int tip = from;
+        while (p->commands[size_t(tip)]->type != 60)
+            ++tip;
+        QStringList firstGroup;
+        for (int i = tip + 1; p->commands[size_t(i)]->type == 150; ++i)
+            firstGroup << p->commands[size_t(i)]->text(9);
+        EXPECT_EQ(firstGroup.size(), 3) << firstGroup.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(firstGroup.value(0), QStringLiteral("100"));
+        EXPECT_LT(numtext::ParseFileNumber(firstGroup.value(1)), -290);
+    }
+    // Without an indexed head flank 1 loses the middle move of each segment it scans (all of its
+    // segments but the one-row first), flank 2 none.
+    EXPECT_GT(scanned1, 1);
+    EXPECT_EQ(movesOf[1] - movesOf[0], scanned1);
+}
+
 TEST_F(RotorProgramWriteTest, ClearanceHeightWithPointUnderADecimalComma)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
