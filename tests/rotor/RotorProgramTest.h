@@ -19,13 +19,17 @@ protected:
         meridel::SetInProcessServer(sim);
         modMRD::ResetLink();
         sim->newProgramTypes = {1, 19, 60};
-        for (int n : {3, 4}) {
-            clsPRBCFG star;
-            for (int k = 0; k < n; ++k)
-                star.AddTip(QStringLiteral("TIP%1").arg(k + 1), 50 * std::cos(2 * M_PI * k / n),
-                            50 * std::sin(2 * M_PI * k / n), 0, 0, 0, -1, 2, 0, 0, QStringLiteral("MT5"));
-            ASSERT_TRUE(star.Save(core::ProgramFolder + QStringLiteral("ProbeConfigurations/star%1.prbcfg").arg(n)));
-        }
+        saveStarProbe(QStringLiteral("star3.prbcfg"), 3, 2);
+        saveStarProbe(QStringLiteral("star4.prbcfg"), 4, 2);
+    }
+    // Tip k of n offset at k x 360 / n degrees, all of diameter d.
+    static void saveStarProbe(const QString& file, int n, double d)
+    {
+        clsPRBCFG star;
+        for (int k = 0; k < n; ++k)
+            star.AddTip(QStringLiteral("TIP%1").arg(k + 1), 50 * std::cos(2 * M_PI * k / n),
+                        50 * std::sin(2 * M_PI * k / n), 0, 0, 0, -1, d, 0, 0, QStringLiteral("MT5"));
+        ASSERT_TRUE(star.Save(core::ProgramFolder + QStringLiteral("ProbeConfigurations/") + file));
     }
     void TearDown() override
     {

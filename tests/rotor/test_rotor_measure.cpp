@@ -25,11 +25,7 @@ protected:
     void SetUp() override
     {
         RotorProgramTest::SetUp();
-        clsPRBCFG star;
-        for (int k = 0; k < 4; ++k)
-            star.AddTip(QStringLiteral("TIP%1").arg(k + 1), 50 * std::cos(M_PI / 2 * k), 50 * std::sin(M_PI / 2 * k), 0,
-                        0, 0, -1, 0, 0, 0, QStringLiteral("MT5"));
-        ASSERT_TRUE(star.Save(core::ProgramFolder + QStringLiteral("ProbeConfigurations/star4z.prbcfg")));
+        saveStarProbe(QStringLiteral("star4z.prbcfg"), 4, 0);
     }
     // The 4-lobe gap rotor measured with tips of diameter 0: profile and pitch of every gap,
     // both flanks, each scanned.
