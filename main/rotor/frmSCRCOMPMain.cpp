@@ -121,6 +121,8 @@ frmSCRCOMPMain::frmSCRCOMPMain(QWidget* parent) : QDialog(parent), DLS1(std::mak
     connect(cmdCopy, &QPushButton::clicked, this, [this] { cmdCopy_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(cmdEva, &QPushButton::clicked, this, [this] { cmdEva_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdMea, &QPushButton::clicked, this, [this] { cmdMea_Click(); });
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     EnableRotorButtons(File1->currentRow());
 }
@@ -136,8 +138,6 @@ void frmSCRCOMPMain::EnableRotorButtons(int position)
 {
     const bool any = position != -1;
     for (QPushButton* b : {cmdEva, cmdMea, cmdEdit, cmdDelete, cmdCopy, Command1}) b->setEnabled(any);
-    // The measuring run and the part-program generation are not wired yet.
-    for (QPushButton* b : {cmdMea, Command1}) b->setEnabled(false);
 }
 
 QString frmSCRCOMPMain::selectedName() const

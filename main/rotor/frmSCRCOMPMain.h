@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class clsPRBCFG;
+class frmSCRCOMPPartData;
 class frmSCRCOMPPrint;
 
 namespace platform {
@@ -85,6 +86,16 @@ public:
     // A log line "hh:mm:ss: ..."; `first` replaces the log.
     void AppendLog(const QString& text, bool first = false);
     QString RotorFolderPath() const { return folder_; }
+
+    // ---- The part program and the measuring run (frmSCRCOMPMain_program.cpp)
+    // "Generate": the selected rotor's part program written into the measuring software and
+    // saved as <rotor>.prg in the rotor folder.
+    void Command1_Click();
+    // "Measure": the rotor's part program run (or the open one read), the results document
+    // saved and evaluated.
+    void cmdMea_Click();
+    // Shows the part-data dialog; modal by default (tests replace it).
+    std::function<void(frmSCRCOMPPartData&)> showPartData;
 
     std::unique_ptr<clsPRBCFG> ProbeConfiguration;
     // The report window of the last run, made afresh for each run.

@@ -13,6 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorRunFrame.h"
 #include "rotor/frmSCRCOMPPrint.h"
 
 #include <QApplication>
@@ -28,29 +29,6 @@ namespace {
 
 constexpr const char* kRotorEvaluationError =
     "Error occured during the evaluation. Check theoretical, measured and probe diameter data!";
-
-// While alive the list frame is hidden and the pointer is the hourglass; both come back on
-// every way out.
-class RotorRunFrame {
-public:
-    explicit RotorRunFrame(frmSCRCOMPMain& w) : w_(w)
-    {
-        w_.fr1->hide();
-        w_.fr4->show();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~RotorRunFrame()
-    {
-        w_.fr4->hide();
-        w_.fr1->show();
-        QApplication::restoreOverrideCursor();
-    }
-    RotorRunFrame(const RotorRunFrame&) = delete;
-    RotorRunFrame& operator=(const RotorRunFrame&) = delete;
-
-private:
-    frmSCRCOMPMain& w_;
-};
 
 bool rotorIsScanName(const QString& name)
 {
@@ -179,7 +157,7 @@ bool frmSCRCOMPMain::RunEvaluation()
 
     bool ok = false;
     {
-        const RotorRunFrame frame(*this);
+        const rotor::RotorRunFrame frame(*this);
         fr4->setTitle(RotorText("M10", "Log"));
         ProgressBar1->setValue(10);
         repaint();

@@ -1,0 +1,179 @@
+// The rotor window's part-program generation and measuring run (the workers are in
+// RotorProgramGenerator.h and RotorResultCollection.h).
+#include "rotor/frmSCRCOMPMain.h"
+
+#include "core/AppSettings.h"
+#include "core/MainWindowLink.h"
+#include "core/PartData.h"
+#include "core/modMath.h"
+#include "document/DocumentCommands.h"
+#include "document/DocumentWriter.h"
+#include "engine/EngineReport.h"
+#include "measuring/modMRD.h"
+#include "measuring/probe/ProbeConfiguration.h"
+#include "measuring/probe/ProbeFolder.h"
+#include "platform/meridel/MeridelError.h"
+#include "platform/msgbox/MsgBox.h"
+#include "rotor/RotorProgramGenerator.h"
+#include "rotor/RotorResultCollection.h"
+#include "rotor/RotorRunFrame.h"
+#include "rotor/frmSCRCOMPPartData.h"
+
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include <exception>
+
+void frmSCRCOMPMain::Command1_Click()
+{
+    fr4->setTitle(RotorText("M06", "Genera PP Meridel"));
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    if (!reloadRotorAndProbe(name)) {
+        engine::ReportFailure(EvaluationFailure, platform::vbCritical);
+        return;
+    }
+    if (!modMath::IsMeridelRunning()) {
+        engine::ReportFailure(QStringLiteral("Meridel IS NOT RUNNING"), platform::vbOKOnly);
+        return;
+    }
+    {
+        const rotor::RotorRunFrame frame(*this);
+        ProgressBar1->setValue(0);
+        repaint();
+        AppendLog(QStringLiteral(": Starting generation..."), true);
+        rotor::RotorProgramRun run;
+        run.rotor = Scrcomp;
+        run.probe = ProbeConfiguration.get();
+        run.programPath = folder_ + name + QStringLiteral(".prg");
+        run.indexedHead = core::AppSettings.IndexedHead;
+        run.log = [this](const QString& text) { AppendLog(text); };
+        // A negative value advances the bar by its size.
+        run.progress = [this](int value) {
+            ProgressBar1->setValue(value < 0 ? std::min(100, ProgressBar1->value() - value) : value);
+            repaint();
+        };
+        run.warn = [](const QString& text, const QString& title) {
+            platform::MsgBox(text, platform::vbCritical, title);
+        };
+        const rotor::RotorProgramOutcome out = rotor::WriteRotorProgram(run);
+        if (!out.failure.isEmpty())
+            AppendLog(QStringLiteral(": ") + out.failure);
+        // The message first; the closing steps (the measuring software shown, the list back)
+        // follow a finished or failed run only.
+        switch (out.end) {
+        case rotor::RotorProgramEnd::Finished:
+            break;
+        case rotor::RotorProgramEnd::ProgramOpen:
+            engine::ReportFailure(QStringLiteral("No program must be opened"), platform::vbOKOnly);
+            return;
+        case rotor::RotorProgramEnd::NoProgram:
+            engine::ReportFailure(QStringLiteral("A program must be already opened"), platform::vbOKOnly);
+            return;
+        case rotor::RotorProgramEnd::Refused:
+        case rotor::RotorProgramEnd::Failed:
+            engine::ReportFailure(out.failure, platform::vbCritical);
+            break;
+        }
+        if (out.connected) {
+            try {
+                modMRD::ShowMeridel(true);
+            } catch (const meridel::MeridelError&) {
+            }
+        }
+    }
+}
+
+void frmSCRCOMPMain::cmdMea_Click()
+{
+    const QString name = selectedName();
+    if (name.isEmpty())
+        return;
+    if (!modMath::IsMeridelRunning()) {
+        engine::ReportFailure(QStringLiteral("Meridel IS NOT RUNNING"), platform::vbOKOnly);
+        return;
+    }
+    if (!reloadRotorAndProbe(name)) {
+        engine::ReportFailure(EvaluationFailure, platform::vbCritical);
+        return;
+    }
+    CancelMeasure = true;
+    {
+        frmSCRCOMPPartData dialog(*this);
+        if (showPartData)
+            showPartData(dialog);
+        else
+            dialog.exec();
+    }
+    if (CancelMeasure)
+        return;
+    const bool useOpen = modMRD::CountPartPrograms() >= 1;
+    if (useOpen
+        && platform::MsgBox(QStringLiteral("Program is already opened! Do you want to get data from it?\r\n"
+                                           "if NO, the procedure will be interrupted!"),
+                            platform::vbYesNo)
+               != platform::vbYes)
+        return;
+    const QString program = folder_ + name + QStringLiteral(".prg");
+    if (!useOpen && !QFile::exists(program)) {
+        engine::ReportFailure(QStringLiteral("Program ") + program + QStringLiteral(" does not exists!"),
+                              platform::vbCritical);
+        return;
+    }
+    // The document is emptied only now; the part data just entered stay.
+    const core::PartDataTexts entered = core::PartData;
+    document::CreateNew(false);
+    core::PartData = entered;
+
+    QString failure;
+    {
+        const rotor::RotorRunFrame frame(*this);
+        ProgressBar1->setValue(0);
+        repaint();
+        try {
+            if (useOpen) {
+                AppendLog(QStringLiteral(": Starting Evaluation..."), true);
+            } else {
+                AppendLog(QStringLiteral(": Starting Execution..."), true);
+                modMRD::ConnectMeridel(false);
+                if (!modMRD::RunPartProgram(program, false)) {
+                    modMRD::CloseFailedProgram();
+                    AppendLog(QStringLiteral(": The part program did not run to its end."));
+                    return;
+                }
+                AppendLog(QStringLiteral(": End of execution..."));
+            }
+            AppendLog(QStringLiteral(": Looking into PP..."), true);
+            rotor::RotorCollectInput in;
+            in.rotor = Scrcomp;
+            in.tipRadius = ProbeConfiguration->GetTipPropByN(1, QStringLiteral("d")).toDouble() / 2;
+            in.importMode = core::AppSettings.MRDImportMode;
+            in.log = [this](const QString& text) { AppendLog(text); };
+            const QStringList missing = rotor::CollectRotorResults(in);
+            if (!missing.isEmpty())
+                AppendLog(QStringLiteral(": Not found in the part program: ") + missing.join(QStringLiteral(", ")));
+            QString error;
+            const QString results = folder_ + QStringLiteral("Results_") + name + QStringLiteral(".crv");
+            if (!document::FileSave(results, &error))
+                failure = error.isEmpty() ? QStringLiteral("The results could not be saved as ") + results : error;
+            if (!useOpen)
+                modMRD::CloseFailedProgram();
+            if (failure.isEmpty() && !missing.isEmpty())
+                platform::MsgBox(QStringLiteral("Not found in the part program: ") + missing.join(QStringLiteral(", ")),
+                                 platform::vbExclamation);
+        } catch (const meridel::MeridelError& e) {
+            failure = e.describe();
+        } catch (const std::exception& e) {
+            failure = QString::fromUtf8(e.what());
+        }
+        if (!failure.isEmpty())
+            AppendLog(QStringLiteral(": ") + failure);
+    }
+    if (!failure.isEmpty()) {
+        engine::ReportFailure(QStringLiteral("The measuring run stopped: ") + failure, platform::vbCritical);
+        return;
+    }
+    RunEvaluation();
+}

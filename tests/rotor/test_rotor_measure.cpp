@@ -1,0 +1,219 @@
+// The rotor window's two measuring buttons on the simulated measuring software: the part
+// program generated, run on a simulated rotor with known errors, read back and evaluated.
+#include "RotorProgramTest.h"
+
+#include "../document/DocumentHostStub.h"
+#include "core/PartData.h"
+#include "document/DocumentReader.h"
+#include "platform/msgbox/MsgBox.h"
+#include "rotor/frmSCRCOMPMain.h"
+#include "rotor/frmSCRCOMPPartData.h"
+#include "rotor/frmSCRCOMPPrint.h"
+#include "rotor/RotorReportDrawing.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class RotorMeasureTest : public RotorProgramTest {
+protected:
+    void SetUp() override
+    {
+        RotorProgramTest::SetUp();
+        saveStarProbe(QStringLiteral("star4z.prbcfg"), 4, 0);
+    }
+    // The 4-lobe gap rotor measured with tips of diameter 0: profile and pitch of every gap,
+    // both flanks, each scanned.
+    void saveMeasuredRotor()
+    {
+        rotor::clsSCRCOMP r = programRotor(101);
+        r.ProbeCFG = "star4z.prbcfg";
+        r.ProfilesToMeasure = "1";
+        r.DensLead = 0.2;
+        saveRotor(r);
+    }
+    void openWindow(frmSCRCOMPMain& w)
+    {
+        w.File1->setCurrentRow(0);
+        w.File1_Click();
+        w.showReport = [this](frmSCRCOMPPrint&) { ++reportsShown; };
+        w.showPartData = [this](frmSCRCOMPPartData& dialog) {
+            dialog.Text1[0]->setText(QStringLiteral("Rotor 17"));
+            if (partDataOk)
+                dialog.OKButton_Click();
+        };
+    }
+    void setPart(double a0, double k, double delta)
+    {
+        meridel::sim::SimModel m;
+        m.a0 = a0;
+        m.k = k;
+        m.delta = delta;
+        m.tipRadius = 0;
+        sim->part().setModel(m);
+    }
+    int reportsShown = 0;
+    bool partDataOk = true;
+    DocumentHostStub host;
+};
+
+struct RotorMeasuredPart {
+    const char* what;
+    double a0, k, delta;
+    double profile;     // largest profile deviation in magnitude
+    double lead;
+    bool pitchExact;
+};
+
+const RotorMeasuredPart kRotorMeasuredParts[] = {
+    {"perfect", 0, 0, 0, 0, 200, true},
+    {"turned_half_a_degree", 0.5, 0, 0, 0, 200, true},
+    {"material_0_01_out", 0, 0, 0.01, 0.01, 200, true},
+    {"lead_200_05", 0, 360 / 200.05 - 1.8, 0, 0, 200.05, false},
+};
+
+class RotorMeasuredPartTest : public RotorMeasureTest, public ::testing::WithParamInterface<RotorMeasuredPart> {};
+
+TEST_P(RotorMeasuredPartTest, GenerateRunAndEvaluate)
+{
+    const RotorMeasuredPart& c = GetParam();
+    saveMeasuredRotor();
+    setPart(c.a0, c.k, c.delta);
+    frmSCRCOMPMain w;
+    openWindow(w);
+    w.Command1->click();
+    ASSERT_TRUE(QFile::exists(rotorFolder() + QStringLiteral("ROT4.prg"))) << boxes.lastPrompt().toStdString();
+    boxes.clear();
+    w.cmdMea->click();
+    ASSERT_EQ(reportsShown, 1) << boxes.lastPrompt().toStdString() << w.txtLog->toPlainText().toStdString();
+    EXPECT_EQ(core::PartData.PartName, QStringLiteral("Rotor 17"));
+    document::DocumentContent results;
+    ASSERT_TRUE(document::ReadDocument(rotorFolder() + QStringLiteral("Results_ROT4.crv"), results));
+    QStringList saved;
+    for (const plotwerk::PSeq& e : results.elements)
+        saved << e.PSeqName;
+    for (const char* kept : {"SCR_PRO_TR$M", "S1$M", "S2$M", "PITCH", "SCR_PRO_TR"})
+        EXPECT_TRUE(saved.contains(QLatin1String(kept))) << kept;
+    const rotor::RotorReportFigures& f = w.Report->Figures;
+    ASSERT_TRUE(f.hasProfile && f.hasLead[0] && f.hasLead[1] && f.hasPitch[0]);
+    EXPECT_NEAR(std::max(std::fabs(f.profileMax), std::fabs(f.profileMin)), c.profile, 0.001);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(f.lead[k], c.lead, 0.002) << "flank " << k + 1;
+        if (c.pitchExact) {
+            EXPECT_LT(std::fabs(f.fp[k]), 1e-4);
+            EXPECT_LT(std::fabs(f.Fp[k]), 1e-4);
+        }
+    }
+    EXPECT_TRUE(sim->programs().empty()) << "the executed program is released";
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, RotorMeasuredPartTest, ::testing::ValuesIn(kRotorMeasuredParts),
+                         [](const ::testing::TestParamInfo<RotorMeasuredPart>& info) {
+                             return std::string(info.param.what);
+                         });
+
+TEST_F(RotorMeasureTest, StopsBeforeTouchingTheDocument)
+{
+    saveMeasuredRotor();
+    struct Case {
+        const char* what;
+        bool ok;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"part data cancelled", false, ""},
+        {"no part program", true, "does not exists!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        addCircle(QStringLiteral("KEEP"), 8, 5);
+        partDataOk = c.ok;
+        boxes.clear();
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.cmdMea->click();
+        EXPECT_TRUE(names().contains(QStringLiteral("KEEP")));
+        EXPECT_EQ(reportsShown, 0);
+        if (*c.message)
+            EXPECT_TRUE(boxes.lastPrompt().endsWith(QLatin1String(c.message))) << boxes.lastPrompt().toStdString();
+        else
+            EXPECT_TRUE(boxes.lastPrompt().isEmpty());
+    }
+}
+
+TEST_F(RotorMeasureTest, GenerateSaysWhyItStopped)
+{
+    struct Case {
+        const char* what;
+        std::function<void(rotor::clsSCRCOMP&)> change;
+        std::function<void()> before;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"measuring software not running", {}, [this] { sim->failures().unreachable = true; },
+         "Meridel IS NOT RUNNING"},
+        {"a program open for a new alignment", {},
+         [this] { sim->createProgram(QString(), QString()); }, "No program must be opened"},
+        {"no program for the blocks", [](rotor::clsSCRCOMP& r) { r.MeaAlign = 0; }, {},
+         "A program must be already opened"},
+        {"a centring point outside the profile", [](rotor::clsSCRCOMP& r) { r.Cen1 = 0; }, {},
+         "Part program generation stopped at the profile block"},
+        {"no lobes", [](rotor::clsSCRCOMP& r) { r.LeadsNumber = 0; }, {}, "The rotor ROT4 has no lobes."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim = std::make_shared<meridel::sim::SimCore>();
+        meridel::SetInProcessServer(sim);
+        modMRD::ResetLink();
+        rotor::clsSCRCOMP r = programRotor();
+        if (c.change)
+            c.change(r);
+        saveRotor(r);
+        if (c.before)
+            c.before();
+        boxes.clear();
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.Command1->click();
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String(c.message))) << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(w.fr1->isVisibleTo(&w));
+    }
+}
+
+TEST_F(RotorMeasureTest, DataOfTheOpenProgramAreTakenWithoutRunningIt)
+{
+    saveMeasuredRotor();
+    setPart(0, 0, 0.01);
+    frmSCRCOMPMain w;
+    openWindow(w);
+    w.Command1->click();
+    // The program opened and run in the measuring software by hand.
+    const auto open = sim->openProgram(rotorFolder() + QStringLiteral("ROT4.prg"));
+    sim->run(*open, 0, static_cast<int>(open->commands.size()) - 1);
+    const QString prg = rotorFolder() + QStringLiteral("ROT4.prg");
+    ASSERT_TRUE(QFile::remove(prg));
+    struct Case {
+        const char* what;
+        int answer;
+        int reports;
+    };
+    const Case cases[] = {{"No stops", platform::vbNo, 0}, {"Yes reads the open program", platform::vbYes, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reportsShown = 0;
+        boxes.queueButton(c.answer);
+        w.cmdMea->click();
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String("Program is already opened!")));
+        EXPECT_EQ(reportsShown, c.reports);
+        EXPECT_EQ(sim->programs().size(), 1u) << "the open program stays open";
+    }
+    ASSERT_TRUE(w.Report);
+    EXPECT_NEAR(std::max(std::fabs(w.Report->Figures.profileMax), std::fabs(w.Report->Figures.profileMin)), 0.01, 0.001);
+}
+
+} // namespace
