@@ -6,8 +6,9 @@
 //     macro::RegisterReplay({"Calc2D", "RadCor2D"}, engine::ReplayEngineBlock);
 //
 // The registrations live in ProgramCommands.cpp (RegisterProgramCommands, which the program and
-// the session tests call), so a new subsystem adds one line there and never touches the player. A block whose name is known but has no replay function stops a run
-// ("cannot be played by this version"); a name that is not known is passed over and noted.
+// the session tests call), so a new subsystem adds one line there and never touches the player.
+// A block whose name is known but has no replay function stops a run ("cannot be played by this
+// version"); a name that is not known is passed over and noted.
 #include "core/clsCommand.h"
 #include "engine/EngineMacroReplay.h"
 
