@@ -253,7 +253,7 @@ void camCompareAndShow(const CamRunSettings& s, const CamNumbers& v, CamRunResul
     store.LoadPseqName(result);
     store.SetBoolProp(QStringLiteral("Visible"), true);
     core::mainWindow()->ZoomToElement(result);
-    airfoil::SaveRunViewAsItIs(s.M);
+    airfoil::SaveRunView(s.M, airfoil::RunAxisSettings::Current(), false);
 }
 
 } // namespace

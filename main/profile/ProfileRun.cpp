@@ -230,7 +230,8 @@ void profileDeviationView(ProfileRunState& st)
         store.SetBoolProp(QStringLiteral("HighlightOut"), false);
         store.SetDoubleProp(QStringLiteral("Amp"), -st.ampG);
     }
-    airfoil::SaveRunView(st.global(), s.wholeA, store.GetXScale(), false);
+    airfoil::SaveRunView(st.global(), airfoil::RunViewAxes(airfoil::RunAxisSettings::Current(), s.wholeA, store.GetXScale(), false),
+                         false);
     st.result.reportText1 = QStringLiteral("Section %1 - %2 / Error Amp : %3x").arg(s.N, profileFitText(s), s.ampG);
 }
 
@@ -260,7 +261,7 @@ void profileLinearGraph(ProfileRunState& st)
     airfoil::RunAxisSettings noAxes = kept;
     noAxes.ShowAxis = noAxes.AutoAxis = false;
     noAxes.Apply();
-    airfoil::SaveRunViewAsItIs(linear);
+    airfoil::SaveRunView(linear, airfoil::RunAxisSettings::Current(), false);
     kept.Apply();
 }
 
