@@ -144,8 +144,17 @@ private:
     {
         if (begin >= end)
             return 0;
-        const auto first = text_.begin() + static_cast<std::ptrdiff_t>(begin);
-        const size_t ends = static_cast<size_t>(std::count(first, first + static_cast<std::ptrdiff_t>(end - begin), '\n'));
+        // Line by line through memchr, which looks at many bytes a step (a plain count does one).
+        size_t ends = 0;
+        const char* p = text_.data() + begin;
+        const char* const stop = text_.data() + end;
+        while (p < stop) {
+            const void* nl = std::memchr(p, '\n', static_cast<size_t>(stop - p));
+            if (!nl)
+                break;
+            ++ends;
+            p = static_cast<const char*>(nl) + 1;
+        }
         return ends + (text_[end - 1] == '\n' ? 0 : 1);
     }
 
