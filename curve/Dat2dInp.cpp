@@ -92,6 +92,23 @@ std::string_view inputLineAt(std::string_view text, size_t pos, size_t& next)
     return text.substr(pos, stop - pos);
 }
 
+// Where the first line after `from` that starts with "$" starts, or npos. A "$" is rare in a
+// block, so one look for it passes over the rows at the speed of memchr, not line by line.
+size_t nextHeaderLine(std::string_view text, size_t from)
+{
+    size_t pos = from + 1;
+    while (pos < text.size()) {
+        const void* found = std::memchr(text.data() + pos, '$', text.size() - pos);
+        if (!found)
+            return std::string_view::npos;
+        pos = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+        if (text[pos - 1] == '\n')
+            return pos;
+        ++pos;
+    }
+    return std::string_view::npos;
+}
+
 // The rows of one block: the lines of text[begin, end), cut into parts at line starts that are
 // read side by side, each into its own place in the rows.
 class BlockRowsReader {
@@ -205,8 +222,8 @@ bool Dat2dInp::parseText(std::string_view text, const std::function<void(const c
         size_t bodyEnd = text.size();
         if (bodyStart < text.size() && text[bodyStart] == '$') {
             bodyEnd = bodyStart;
-        } else if (const size_t k = text.find("\n$", bodyStart); k != std::string_view::npos) {
-            bodyEnd = k + 1;
+        } else if (const size_t k = nextHeaderLine(text, bodyStart); k != std::string_view::npos) {
+            bodyEnd = k;
         }
         BlockRowsReader rows(text, bodyStart, bodyEnd, fieldCount(e.fld));
         if (!rows.read(e.rows, consumed)) {

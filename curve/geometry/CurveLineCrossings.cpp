@@ -31,15 +31,16 @@ CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
     std::vector<Box2> boxes;
     boxes.reserve(static_cast<size_t>(last));
     // The tangents and knots of an interval's ends are the ones of the interval before and its own end.
+    SplineCursor cursor;
     Vec2 tangentBefore, tangent;
-    tangentsOk_ = curve.evalTangent(0, tangentBefore);
+    tangentsOk_ = curve.evalTangent(0, tangentBefore, cursor);
     double knotBefore = curve.paramToKnot(0);
     Vec2 before, end;
-    curve.evalPoint(0, before);
+    curve.evalPoint(0, before, cursor);
     double length = 0;
     for (size_t i = 1; i < count; ++i) {
-        curve.evalPoint(static_cast<double>(i), end);
-        tangentsOk_ = curve.evalTangent(static_cast<double>(i), tangent) && tangentsOk_;
+        curve.evalPoint(static_cast<double>(i), end, cursor);
+        tangentsOk_ = curve.evalTangent(static_cast<double>(i), tangent, cursor) && tangentsOk_;
         const double knot = curve.paramToKnot(static_cast<double>(i));
         length += pointDistance(end, before);
         boxes.push_back(hullBox(controlsFrom(before, end, tangentBefore, tangent, knot - knotBefore)));
