@@ -1,5 +1,6 @@
 #include "curve/geometry/CurveLineCrossings.h"
 
+#include "curve/geometry/CrossingBisection.h"
 #include "curve/geometry/CurveIntersections.h"
 
 #include <algorithm>
@@ -164,29 +165,16 @@ bool CurveLineCrossings::scan(const Candidate& c, const Line2D& line, PointList&
         point.y = q.y;
         found.push_back(point);
     };
-    // bisectCrossing with the same steps.
+    // The halving of the full scan, on the same values where they matter; the point found is
+    // the curve's own.
+    auto pointAt = [&](double m, Vec2& q) {
+        if (exact)
+            q = p;
+        else if (!curve_.evalPoint(m, q, cursor))
+            failed = true;
+    };
     auto halve = [&](double lo, double hi) {
-        double flo = valueAt(lo);
-        for (int step = 0; step < 1001 && !failed; ++step) {
-            const double m = (lo + hi) / 2;
-            const double fm = valueAt(m);
-            if (failed)
-                break;
-            if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
-                if (!exact && !curve_.evalPoint(m, p, cursor))
-                    break;
-                foundAt(p);
-                return true;
-            }
-            if (flo * fm < 0) {
-                hi = m;
-            } else {
-                lo = m;
-                flo = fm;
-            }
-        }
-        failed = true;
-        return false;
+        return bisectCrossing(lo, hi, 1001, nullptr, pointAt, found, valueAt) && !failed;
     };
     double prev = valueAt(s0);
     if (failed)
