@@ -113,11 +113,10 @@ size_t nextHeaderLine(std::string_view text, size_t from)
 // read side by side, each into its own place in the rows.
 class BlockRowsReader {
 public:
-    BlockRowsReader(std::string_view text, size_t begin, size_t end, size_t required)
+    BlockRowsReader(std::string_view text, size_t begin, size_t end, size_t required, size_t bytesPerPart)
         : text_(text), required_(required)
     {
-        constexpr size_t kBytesPerPart = 1 << 20;
-        const size_t parts = chunkCount(end - begin, kBytesPerPart);
+        const size_t parts = chunkCount(end - begin, bytesPerPart);
         starts_.push_back(begin);
         for (size_t k = 1; k < parts; ++k) {
             size_t pos = begin + (end - begin) * k / parts;
@@ -225,7 +224,7 @@ bool Dat2dInp::parseText(std::string_view text, const std::function<void(const c
         } else if (const size_t k = nextHeaderLine(text, bodyStart); k != std::string_view::npos) {
             bodyEnd = k;
         }
-        BlockRowsReader rows(text, bodyStart, bodyEnd, fieldCount(e.fld));
+        BlockRowsReader rows(text, bodyStart, bodyEnd, fieldCount(e.fld), bytesPerPart);
         if (!rows.read(e.rows, consumed)) {
             // Nothing of a file with an unusable row is taken: the run must not compute on a guess.
             const char* bad = rows.failedLine();

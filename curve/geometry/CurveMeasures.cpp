@@ -71,8 +71,9 @@ bool calcCosVect(PointList* points, bool closed)
         return false;
     const int n = static_cast<int>(points->size());
     // Each point's normal is its own: chunks of points side by side, each listing the points
-    // with something to log, which is logged afterwards in point order.
-    constexpr size_t kPointsPerChunk = 16384;
+    // with something to log, which is logged afterwards in point order. Chunks are large: on a
+    // busy machine threads that wait for a core cost more than a short curve's normals.
+    constexpr size_t kPointsPerChunk = 131072;
     std::vector<std::vector<std::pair<int, unsigned>>> noted(chunkCount(points->size(), kPointsPerChunk));
     std::vector<int> failedAt(noted.size(), -1);
     forEachChunk(points->size(), kPointsPerChunk, [&](size_t chunk, size_t begin, size_t end) {

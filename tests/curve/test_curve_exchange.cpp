@@ -114,6 +114,7 @@ TEST_F(ExchangeTest, LoadedFileGivesWhatItsTextGives)
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
         Dat2dInp loaded;
+        loaded.bytesPerPart = 256 << 10;
         loaded.load(path);
         const ElementList want = parse(text);
         ASSERT_EQ(loaded.elements.size(), want.size());
@@ -151,6 +152,7 @@ TEST_F(ExchangeTest, BadRowLateInALargeBlockNamesItsLine)
     }
     text += "$END\r\n";
     Dat2dInp inp;
+    inp.bytesPerPart = 256 << 10;
     EXPECT_FALSE(inp.parseText(text));
     EXPECT_TRUE(inp.elements.empty());
     EXPECT_EQ(logCount("Line 120003 of"), 1);

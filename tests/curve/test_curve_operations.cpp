@@ -38,7 +38,7 @@ TEST_F(CurveOperationsTest, NormalsLieLeftOfTravel)
         int n;
         double radius, tolerance;
     };
-    for (const RingCase c : {RingCase {40, 5, 1e-3}, RingCase {70000, 100, 1e-6}}) {
+    for (const RingCase c : {RingCase {40, 5, 1e-3}, RingCase {270000, 100, 1e-6}}) {
         PointList ring = circle(c.n, c.radius, 1, 2);
         ASSERT_TRUE(calcCosVect(&ring, true));
         for (size_t i = 0; i < ring.size(); ++i) {
