@@ -137,7 +137,7 @@ int parseInt(std::string_view text)
     return static_cast<int>(value);
 }
 
-void appendFixed6(std::string& out, double value)
+char* writeFixed6(char* out, double value)
 {
     // Six decimals are the value times 10^6 rounded to a whole number. The product is within
     // half a unit in its last place of the exact one, so where it lies farther than that from
@@ -149,22 +149,18 @@ void appendFixed6(std::string& out, double value)
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > scaled * 0x1p-51 + 0x1p-60) {
             const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            char buffer[32];
-            char* p = buffer;
+            char* p = out;
             if (std::signbit(value))
                 *p++ = '-';
-            p = std::to_chars(p, buffer + sizeof buffer, units / 1000000).ptr;
+            p = std::to_chars(p, out + kFixed6Room, units / 1000000).ptr;
             *p++ = '.';
             std::uint64_t decimals = units % 1000000;
             for (int i = 5; i >= 0; --i, decimals /= 10)
                 p[i] = static_cast<char>('0' + decimals % 10);
-            out.append(buffer, p + 6);
-            return;
+            return p + 6;
         }
     }
-    char buffer[400]; // the largest double has 309 digits before the point
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    out.append(buffer, result.ptr);
+    return std::to_chars(out, out + kFixed6Room, value, std::chars_format::fixed, 6).ptr;
 }
 
 } // namespace curve::num
