@@ -176,27 +176,28 @@ bool CurveLineCrossings::scan(const Candidate& c, const Line2D& line, PointList&
     auto halve = [&](double lo, double hi) {
         return bisectCrossing(lo, hi, 1001, nullptr, pointAt, found, valueAt) && !failed;
     };
-    double prev = valueAt(s0);
-    if (failed)
-        return fullScan();
-    if (std::fabs(prev) < kOnLine) {
-        foundAt(p);
-        prev = 0;
-    }
-    const long first = std::lround(10 * s0) + 1, last = std::lround(10 * s1);
-    for (long k = first; k <= last; ++k) {
-        const double s = k * 0.1;
+    // A sample on the line is a crossing, and counts as 0 for the next one's sign; a sign change
+    // since the last sample is halved.
+    auto sample = [&](double s, double& prev) {
         double f = valueAt(s);
         if (failed)
-            return fullScan();
+            return false;
         if (std::fabs(f) < kOnLine) {
             foundAt(p);
             f = 0;
         } else if (f * prev < 0 && !halve(s - 0.1, s)) {
-            return fullScan();
+            return false;
         }
         prev = f;
-    }
+        return true;
+    };
+    double prev = 0;
+    if (!sample(s0, prev))
+        return fullScan();
+    const long first = std::lround(10 * s0) + 1, last = std::lround(10 * s1);
+    for (long k = first; k <= last; ++k)
+        if (!sample(k * 0.1, prev))
+            return fullScan();
     return true;
 }
 
