@@ -92,15 +92,31 @@ std::string_view inputLineAt(std::string_view text, size_t pos, size_t& next)
     return text.substr(pos, stop - pos);
 }
 
+// Where the first line after `from` that starts with "$" starts, or npos. A "$" is rare in a
+// block, so one look for it passes over the rows at the speed of memchr, not line by line.
+size_t nextHeaderLine(std::string_view text, size_t from)
+{
+    size_t pos = from + 1;
+    while (pos < text.size()) {
+        const void* found = std::memchr(text.data() + pos, '$', text.size() - pos);
+        if (!found)
+            return std::string_view::npos;
+        pos = static_cast<size_t>(static_cast<const char*>(found) - text.data());
+        if (text[pos - 1] == '\n')
+            return pos;
+        ++pos;
+    }
+    return std::string_view::npos;
+}
+
 // The rows of one block: the lines of text[begin, end), cut into parts at line starts that are
 // read side by side, each into its own place in the rows.
 class BlockRowsReader {
 public:
-    BlockRowsReader(std::string_view text, size_t begin, size_t end, size_t required)
+    BlockRowsReader(std::string_view text, size_t begin, size_t end, size_t required, size_t bytesPerPart)
         : text_(text), required_(required)
     {
-        constexpr size_t kBytesPerPart = 1 << 20;
-        const size_t parts = chunkCount(end - begin, kBytesPerPart);
+        const size_t parts = chunkCount(end - begin, bytesPerPart);
         starts_.push_back(begin);
         for (size_t k = 1; k < parts; ++k) {
             size_t pos = begin + (end - begin) * k / parts;
@@ -144,8 +160,17 @@ private:
     {
         if (begin >= end)
             return 0;
-        const auto first = text_.begin() + static_cast<std::ptrdiff_t>(begin);
-        const size_t ends = static_cast<size_t>(std::count(first, first + static_cast<std::ptrdiff_t>(end - begin), '\n'));
+        // Line by line through memchr, which looks at many bytes a step (a plain count does one).
+        size_t ends = 0;
+        const char* p = text_.data() + begin;
+        const char* const stop = text_.data() + end;
+        while (p < stop) {
+            const void* nl = std::memchr(p, '\n', static_cast<size_t>(stop - p));
+            if (!nl)
+                break;
+            ++ends;
+            p = static_cast<const char*>(nl) + 1;
+        }
         return ends + (text_[end - 1] == '\n' ? 0 : 1);
     }
 
@@ -196,10 +221,10 @@ bool Dat2dInp::parseText(std::string_view text, const std::function<void(const c
         size_t bodyEnd = text.size();
         if (bodyStart < text.size() && text[bodyStart] == '$') {
             bodyEnd = bodyStart;
-        } else if (const size_t k = text.find("\n$", bodyStart); k != std::string_view::npos) {
-            bodyEnd = k + 1;
+        } else if (const size_t k = nextHeaderLine(text, bodyStart); k != std::string_view::npos) {
+            bodyEnd = k;
         }
-        BlockRowsReader rows(text, bodyStart, bodyEnd, fieldCount(e.fld));
+        BlockRowsReader rows(text, bodyStart, bodyEnd, fieldCount(e.fld), bytesPerPart);
         if (!rows.read(e.rows, consumed)) {
             // Nothing of a file with an unusable row is taken: the run must not compute on a guess.
             const char* bad = rows.failedLine();

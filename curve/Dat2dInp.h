@@ -3,6 +3,7 @@
 // element: "$ELE (NAM=name,TYP=APT, FLD=(X,Y,Z))", point lines of comma-separated numbers, "$END".
 #include "curve/Element.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
     const std::string& path() const { return path_; }
 
     ElementList elements;
+    // How much of a block one thread reads: parts of some megabytes, as each thread that waits
+    // for a core on a busy machine delays the whole block.
+    size_t bytesPerPart = size_t {4} << 20;
 
 private:
     std::string path_;

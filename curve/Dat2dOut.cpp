@@ -20,12 +20,17 @@ static void appendRow(std::string& out, const Row& row, int columns)
 {
     const double all[9] = {row.x, row.y, row.z, row.r, row.u, row.v, row.w, row.a, row.d};
     const int count = (columns >= 1 && columns <= 3) ? columns : 9;
+    // The row's text first, then one append.
+    char line[9 * (num::kFixed6Room + 1) + 2];
+    char* p = line;
     for (int i = 0; i < count; ++i) {
         if (i)
-            out += ',';
-        num::appendFixed6(out, all[i]);
+            *p++ = ',';
+        p = num::writeFixed6(p, all[i]);
     }
-    out += "\r\n";
+    *p++ = '\r';
+    *p++ = '\n';
+    out.append(line, p);
 }
 
 static void appendHeader(std::string& out, const Element& e)

@@ -35,28 +35,36 @@ constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
 // gives. False (nothing read) for anything else.
 bool parsePlainDecimal(const char* begin, const char* end, double& value, const char*& stop)
 {
+    // The digits are counted from the first one that is not a leading zero; the loops only
+    // gather digits, and the counts are the distances they went.
+    auto digitAt = [end](const char* p) { return p < end && static_cast<unsigned>(*p - '0') < 10; };
     const char* p = begin;
-    std::uint64_t mantissa = 0;
-    int digits = 0, decimals = 0;
-    bool any = false;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-        any = true;
-        if (mantissa != 0 || *p != '0')
-            ++digits;
-        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-        if (digits > 18)
-            return false;
-    }
-    if (p < end && *p == '.') {
+    while (p < end && *p == '0')
         ++p;
-        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-            any = true;
-            if (mantissa != 0 || *p != '0')
-                ++digits;
+    const char* significant = p;
+    std::uint64_t mantissa = 0;
+    for (; digitAt(p) && p - significant <= 18; ++p)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
+    long digits = p - significant;
+    if (digits > 18)
+        return false;
+    bool any = p > begin;
+    int decimals = 0;
+    if (p < end && *p == '.') {
+        const char* first = ++p;
+        if (mantissa == 0)
+            while (p < end && *p == '0')
+                ++p;
+        significant = p;
+        for (; digitAt(p) && digits + (p - significant) <= 18 && p - first <= 22; ++p)
             mantissa = mantissa * 10 + static_cast<unsigned>(*p - '0');
-            if (digits > 18 || ++decimals > 22)
-                return false;
-        }
+        if (digitAt(p))
+            return false; // more than 18 digits or 22 decimals
+        digits += p - significant;
+        decimals = static_cast<int>(p - first);
+        any = any || p > first;
+        if (digits > 18 || decimals > 22)
+            return false;
     }
     if (!any || (p < end && (*p == 'e' || *p == 'E')) || mantissa >= (std::uint64_t {1} << 53))
         return false;
@@ -129,7 +137,7 @@ int parseInt(std::string_view text)
     return static_cast<int>(value);
 }
 
-void appendFixed6(std::string& out, double value)
+char* writeFixed6(char* out, double value)
 {
     // Six decimals are the value times 10^6 rounded to a whole number. The product is within
     // half a unit in its last place of the exact one, so where it lies farther than that from
@@ -141,22 +149,18 @@ void appendFixed6(std::string& out, double value)
         const double fraction = scaled - whole;
         if (std::fabs(fraction - 0.5) > scaled * 0x1p-51 + 0x1p-60) {
             const std::uint64_t units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
-            char buffer[32];
-            char* p = buffer;
+            char* p = out;
             if (std::signbit(value))
                 *p++ = '-';
-            p = std::to_chars(p, buffer + sizeof buffer, units / 1000000).ptr;
+            p = std::to_chars(p, out + kFixed6Room, units / 1000000).ptr;
             *p++ = '.';
             std::uint64_t decimals = units % 1000000;
             for (int i = 5; i >= 0; --i, decimals /= 10)
                 p[i] = static_cast<char>('0' + decimals % 10);
-            out.append(buffer, p + 6);
-            return;
+            return p + 6;
         }
     }
-    char buffer[400]; // the largest double has 309 digits before the point
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 6);
-    out.append(buffer, result.ptr);
+    return std::to_chars(out, out + kFixed6Room, value, std::chars_format::fixed, 6).ptr;
 }
 
 } // namespace curve::num

@@ -1,5 +1,6 @@
 #pragma once
 // Number text of the engine's files: "." as decimal sign whatever the locale.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,10 @@ double parseDouble(std::string_view text, size_t* used = nullptr);
 // 32-bit range are held at its ends.
 int parseInt(std::string_view text);
 
-// Appends the value in the standard fixed notation with six decimals ("%f"): "-0.500000".
-void appendFixed6(std::string& out, double value);
+// The most writeFixed6 writes: the largest double has 309 digits before the point.
+constexpr size_t kFixed6Room = 400;
+// Writes the value in the standard fixed notation with six decimals ("%f"), "-0.500000", at
+// `out`, which has room for kFixed6Room characters; returns where it ended.
+char* writeFixed6(char* out, double value);
 
 } // namespace curve::num

@@ -38,7 +38,7 @@ void prepareHeapForInput(const std::string& inputPath)
         return;
     // A small run touches too little for large pages to pay.
     const size_t size = static_cast<size_t>(info.st_size);
-    if (size < (size_t {4} << 20))
+    if (size < (size_t {1} << 20))
         return;
     prepareHeapFor(3 * size + (size_t {64} << 20));
 }

@@ -13,7 +13,7 @@ namespace curve {
 // heap as it is. Call once, early, on the main thread of the engine program.
 void prepareHeapFor(size_t bytes);
 
-// The heap for a run on this input file (of some megabytes at least): its arrays take a few
+// The heap for a run on this input file (of a megabyte at least): its arrays take a few
 // times the file's size.
 void prepareHeapForInput(const std::string& inputPath);
 

@@ -7,8 +7,9 @@
 //    files;
 //  - a run on 10 points (start-up);
 // and, called directly, function 16 (automatic split) and function 12 (outscribed circle).
-// Counters: "peer_ms", "ratio" (engine over peer), "rss_per_input" (peak memory of the engine
-// process over the size of its input file).
+// Counters: "peer_ms", "ratio" (engine over peer, wall time), "cpu_ms" (the engine's processor
+// time, all threads), "rss_per_input" (peak memory of the engine process over the size of its
+// input file).
 #include <benchmark/benchmark.h>
 
 #include "BenchCurves.h"
@@ -100,6 +101,7 @@ fs::path exchangeDir() { return speedWorkDir / "exchange"; }
 
 struct EngineRun {
     double seconds = 0;
+    double cpuSeconds = 0; // processor time, user and system, of all its threads
     long peakKiB = 0;
     bool ok = false;
 };
@@ -114,6 +116,7 @@ EngineSpawner speedSpawner;
 
 struct SpawnReply {
     double seconds;
+    double cpuSeconds;
     long peakKiB;
     int status;
     int spawned;
@@ -124,7 +127,7 @@ struct SpawnReply {
     char command = 0;
     while (read(requests, &command, 1) == 1) {
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        SpawnReply reply {0, 0, 0, 0};
+        SpawnReply reply {0, 0, 0, 0, 0};
         const auto start = Clock::now();
         pid_t pid = 0;
         if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) == 0) {
@@ -132,6 +135,10 @@ struct SpawnReply {
             if (wait4(pid, &reply.status, 0, &usage) == pid) {
                 reply.seconds = secondsSince(start);
                 reply.peakKiB = usage.ru_maxrss;
+                auto seconds = [](const timeval& t) {
+                    return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec);
+                };
+                reply.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
                 reply.spawned = 1;
             }
         }
@@ -172,6 +179,7 @@ EngineRun runEngineProcess()
         || read(speedSpawner.reply, &reply, sizeof reply) != static_cast<ssize_t>(sizeof reply) || !reply.spawned)
         return run;
     run.seconds = reply.seconds;
+    run.cpuSeconds = reply.cpuSeconds;
     run.peakKiB = reply.peakKiB;
     run.ok = WIFEXITED(reply.status) && WEXITSTATUS(reply.status) == 0
              && readWholeFile(exchangeDir() / "2dend.dat").rfind("OK", 0) == 0;
@@ -183,7 +191,7 @@ EngineRun runEngineProcess()
 template <class Peer>
 void runBesidePeer(benchmark::State& state, size_t inputBytes, const Peer& peer)
 {
-    double engineSeconds = 0, peerSeconds = 0;
+    double engineSeconds = 0, engineCpu = 0, peerSeconds = 0;
     long peak = 0;
     for (auto _ : state) {
         const EngineRun run = runEngineProcess();
@@ -191,11 +199,13 @@ void runBesidePeer(benchmark::State& state, size_t inputBytes, const Peer& peer)
             state.SkipWithError("the engine did not end with OK");
         state.SetIterationTime(run.seconds);
         engineSeconds += run.seconds;
+        engineCpu += run.cpuSeconds;
         peak = std::max(peak, run.peakKiB);
         peerSeconds += peer();
     }
     state.counters["peer_ms"] = 1000 * peerSeconds / static_cast<double>(state.iterations());
     state.counters["ratio"] = engineSeconds / peerSeconds;
+    state.counters["cpu_ms"] = 1000 * engineCpu / static_cast<double>(state.iterations());
     state.counters["rss_per_input"] = 1024.0 * static_cast<double>(peak) / static_cast<double>(inputBytes);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

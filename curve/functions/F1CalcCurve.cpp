@@ -8,10 +8,11 @@ namespace curve {
 bool F1CalcCurve::calculate()
 {
     logDebug("In F1CalcCurve::calculate");
-    if (!copyInputToOutput())
+    if (!takeInputToOutput())
         return false;
     logDebug("nam: %s, curveclosed=%c, plane=%d, threshold=%f", par().result.c_str(), par().closed ? 'Y' : 'N',
              par().plane, par().threshold);
+    // The working points are made before output element 1 changes.
     if (!loadWorkingCurve())
         return false;
     addMinLinePoints();

@@ -33,11 +33,15 @@ bool F4CompareCurves::calculate()
         }
         direction = p.evaluationDirection == 1 ? 2 : 1;
     }
-    if (!curve::inputTo2D(points_, evaluated->rows, p.plane) || !curve::inputTo2D(reference_, reference->rows, p.plane))
+    // The reference's rows are given back before the evaluated points are made, which then
+    // take their place instead of fresh memory.
+    if (!curve::inputTo2D(reference_, reference->rows, p.plane))
+        return false;
+    releaseInputRows(firstEvaluated ? 1 : 0);
+    if (!curve::inputTo2D(points_, evaluated->rows, p.plane))
         return false;
     // Output element 1 carries the evaluated rows; the inputs' rows are not read again.
     takeInputRows(firstEvaluated ? 0 : 1, output1().rows);
-    releaseInputRows(firstEvaluated ? 1 : 0);
     if (p.sort) {
         logDebug("sorting the points");
         sortPoints();

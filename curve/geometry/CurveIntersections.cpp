@@ -1,6 +1,7 @@
 #include "curve/geometry/CurveIntersections.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/CrossingBisection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,36 +21,6 @@ static double circleValue(Spline& curve, double s, double cx, double cy, double 
     Vec2 p;
     curve.evalPoint(s, p);
     return (p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy) - r2;
-}
-
-// Halves [lo, hi] around the sign change of value(s) until the value is below 1e-6 or the bracket
-// cannot shrink any more (on a large circle rounding keeps |value| above 1e-6); the middle is the
-// crossing, evaluated by point(s, p). After `steps` halvings without an answer it logs `failure`
-// and gives up.
-template <class Value, class PointAt>
-static bool bisectCrossing(double lo, double hi, int steps, const char* failure, const PointAt& point,
-                           PointList& found, Value value)
-{
-    // The value at lo changes only when lo moves, so it is kept rather than evaluated again.
-    double flo = value(lo);
-    for (int i = 0; i < steps; ++i) {
-        const double m = (lo + hi) / 2;
-        const double fm = value(m);
-        if (std::fabs(fm) < 1e-6 || m == lo || m == hi) {
-            Vec2 p;
-            point(m, p);
-            found.push_back(foundPoint(p));
-            return true;
-        }
-        if (flo * fm < 0) {
-            hi = m;
-        } else {
-            lo = m;
-            flo = fm;
-        }
-    }
-    logError("%s", failure);
-    return false;
 }
 
 bool findIntersection(double lo, double hi, double cx, double cy, double r2, PointList& found, Spline& curve)

@@ -1,5 +1,6 @@
 #include "curve/geometry/CurveLineCrossings.h"
 
+#include "curve/geometry/CrossingBisection.h"
 #include "curve/geometry/CurveIntersections.h"
 
 #include <algorithm>
@@ -31,15 +32,16 @@ CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
     std::vector<Box2> boxes;
     boxes.reserve(static_cast<size_t>(last));
     // The tangents and knots of an interval's ends are the ones of the interval before and its own end.
+    SplineCursor cursor;
     Vec2 tangentBefore, tangent;
-    tangentsOk_ = curve.evalTangent(0, tangentBefore);
+    tangentsOk_ = curve.evalTangent(0, tangentBefore, cursor);
     double knotBefore = curve.paramToKnot(0);
     Vec2 before, end;
-    curve.evalPoint(0, before);
+    curve.evalPoint(0, before, cursor);
     double length = 0;
     for (size_t i = 1; i < count; ++i) {
-        curve.evalPoint(static_cast<double>(i), end);
-        tangentsOk_ = curve.evalTangent(static_cast<double>(i), tangent) && tangentsOk_;
+        curve.evalPoint(static_cast<double>(i), end, cursor);
+        tangentsOk_ = curve.evalTangent(static_cast<double>(i), tangent, cursor) && tangentsOk_;
         const double knot = curve.paramToKnot(static_cast<double>(i));
         length += pointDistance(end, before);
         boxes.push_back(hullBox(controlsFrom(before, end, tangentBefore, tangent, knot - knotBefore)));
@@ -64,15 +66,15 @@ CurveLineCrossings::Controls CurveLineCrossings::controlsFrom(const Vec2& a, con
     return Controls {a, Vec2 {a.x + h * ta.x, a.y + h * ta.y}, Vec2 {b.x - h * tb.x, b.y - h * tb.y}, b};
 }
 
-CurveLineCrossings::Controls CurveLineCrossings::controls(size_t i, SplineCursor& cursor) const
+CurveLineCrossings::Controls CurveLineCrossings::controls(size_t i, const Vec2& a, const Vec2& b,
+                                                           SplineCursor& cursor) const
 {
     // Evaluated again as the constructor evaluated them (the same bits): keeping them for every
-    // interval would cost more memory than the curve itself.
-    Vec2 a, b, ta, tb;
-    curve_.evalPoint(static_cast<double>(i) - 1, a, cursor);
-    curve_.evalPoint(static_cast<double>(i), b, cursor);
-    curve_.evalTangent(static_cast<double>(i) - 1, ta, cursor);
+    // interval would cost more memory than the curve itself. The end's tangent first: it lies
+    // in the interval of b, which was evaluated last.
+    Vec2 ta, tb;
     curve_.evalTangent(static_cast<double>(i), tb, cursor);
+    curve_.evalTangent(static_cast<double>(i) - 1, ta, cursor);
     return controlsFrom(a, b, ta, tb,
                         curve_.paramToKnot(static_cast<double>(i)) - curve_.paramToKnot(static_cast<double>(i) - 1));
 }
@@ -103,19 +105,100 @@ Box2 CurveLineCrossings::hullBox(const Controls& c) const
     return Box2 {box.xmin - out, box.ymin - out, box.xmax + out, box.ymax + out};
 }
 
-bool CurveLineCrossings::mayCross(size_t i, const Line2D& line, SplineCursor& cursor) const
+bool CurveLineCrossings::mayCross(size_t i, const Line2D& line, SplineCursor& cursor, Candidate& candidate) const
 {
     Vec2 a, b;
     curve_.evalPoint(static_cast<double>(i) - 1, a, cursor);
     curve_.evalPoint(static_cast<double>(i), b, cursor);
     if (!(std::fabs(line.signedDistance(b.x, b.y)) < 4 * pointDistance(b, a)))
         return false;
-    const Controls c = controls(i, cursor);
-    double f[4];
+    const Controls c = controls(i, a, b, cursor);
+    double* f = candidate.f;
     for (int k = 0; k < 4; ++k)
         f[k] = line.signedDistance(c.p[k].x, c.p[k].y);
-    const double slack = kOnLine + margin(c.box());
+    const double m = margin(c.box());
+    const double slack = kOnLine + m;
+    candidate.item = static_cast<int>(i) - 1;
+    // The cubic of the control points and the evaluated curve differ by rounding alone, far
+    // less than the margin.
+    candidate.tolerance = 2 * m;
     return *std::min_element(f, f + 4) <= slack && *std::max_element(f, f + 4) >= -slack;
+}
+
+bool CurveLineCrossings::scan(const Candidate& c, const Line2D& line, PointList& found, SplineCursor& cursor) const
+{
+    const double s0 = c.item, s1 = c.item + 1.0;
+    const size_t before = found.size();
+    // Anything unusual (a point that cannot be evaluated, a halving that does not end) is left
+    // to the full scan, which reports it as it always did.
+    auto fullScan = [&] {
+        found.resize(before);
+        return scanLineSegment(s0, s1, line, found, curve_, cursor);
+    };
+    if (!(c.tolerance < kHuge))
+        return fullScan();
+    // The distance along the interval as a cubic in its local parameter (s - s0).
+    const double g1 = 3 * (c.f[1] - c.f[0]);
+    const double g2 = 3 * (c.f[0] - 2 * c.f[1] + c.f[2]);
+    const double g3 = c.f[3] - c.f[0] + 3 * (c.f[1] - c.f[2]);
+    // Beyond this the cubic's sign is the curve's, and the curve's distance is not below
+    // kOnLine: only the sign and that test decide anything in the scan and in the halving.
+    const double sure = kOnLine + c.tolerance;
+    Vec2 p;                // the curve point of the last exact value
+    bool exact = false;    // the last value is the curve's own
+    bool failed = false;
+    auto valueAt = [&](double s) {
+        const double tau = s - s0;
+        const double g = c.f[0] + tau * (g1 + tau * (g2 + tau * g3));
+        exact = !(std::fabs(g) > sure);
+        if (!exact)
+            return g;
+        if (!curve_.evalPoint(s, p, cursor)) {
+            failed = true;
+            return 0.0;
+        }
+        return line.signedDistance(p.x, p.y);
+    };
+    auto foundAt = [&](const Vec2& q) {
+        Point2D point;
+        point.x = q.x;
+        point.y = q.y;
+        found.push_back(point);
+    };
+    // The halving of the full scan, on the same values where they matter; the point found is
+    // the curve's own.
+    auto pointAt = [&](double m, Vec2& q) {
+        if (exact)
+            q = p;
+        else if (!curve_.evalPoint(m, q, cursor))
+            failed = true;
+    };
+    auto halve = [&](double lo, double hi) {
+        return bisectCrossing(lo, hi, 1001, nullptr, pointAt, found, valueAt) && !failed;
+    };
+    // A sample on the line is a crossing, and counts as 0 for the next one's sign; a sign change
+    // since the last sample is halved.
+    auto sample = [&](double s, double& prev) {
+        double f = valueAt(s);
+        if (failed)
+            return false;
+        if (std::fabs(f) < kOnLine) {
+            foundAt(p);
+            f = 0;
+        } else if (f * prev < 0 && !halve(s - 0.1, s)) {
+            return false;
+        }
+        prev = f;
+        return true;
+    };
+    double prev = 0;
+    if (!sample(s0, prev))
+        return fullScan();
+    const long first = std::lround(10 * s0) + 1, last = std::lround(10 * s1);
+    for (long k = first; k <= last; ++k)
+        if (!sample(k * 0.1, prev))
+            return fullScan();
+    return true;
 }
 
 bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointList& found, Search& search) const
@@ -123,11 +206,10 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
     const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
     index_.itemsMeeting(line, search.candidates);
     const size_t before = found.size();
+    Candidate candidate {};
     for (int item : search.candidates) {
-        const size_t i = static_cast<size_t>(item) + 1;
-        if (mayCross(i, line, search.cursor)
-            && !scanLineSegment(static_cast<double>(i) - 1, static_cast<double>(i), line, found, curve_,
-                                search.cursor))
+        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate)
+            && !scan(candidate, line, found, search.cursor))
             return false;
     }
     dropRepeatedNodeCrossings(found, before, curve_.isClosed());
@@ -139,20 +221,25 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
 {
     auto& nearFirst = search.nearFirst;
     nearFirst.clear();
-    for (int item : search.candidates)
-        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor))
-            nearFirst.emplace_back(boxDistance(index_.box(item), p.x, p.y), item);
-    std::sort(nearFirst.begin(), nearFirst.end());
+    Candidate candidate {};
+    for (int item : search.candidates) {
+        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate)) {
+            candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
+            nearFirst.push_back(candidate);
+        }
+    }
+    std::sort(nearFirst.begin(), nearFirst.end(), [](const Candidate& a, const Candidate& b) {
+        return a.lowest < b.lowest || (!(b.lowest < a.lowest) && a.item < b.item);
+    });
     double best = std::numeric_limits<double>::infinity();
     int bestItem = -1;
-    for (const auto& [lowest, item] : nearFirst) {
+    for (const Candidate& c : nearFirst) {
+        const int item = c.item;
         // No crossing of this interval or any after it can be nearer than the best one.
-        if (lowest > best)
+        if (c.lowest > best)
             break;
         search.found.clear();
-        const size_t i = static_cast<size_t>(item) + 1;
-        if (!scanLineSegment(static_cast<double>(i) - 1, static_cast<double>(i), line, search.found, curve_,
-                             search.cursor))
+        if (!scan(c, line, search.found, search.cursor))
             return -1;
         // The earlier interval wins a tie, as it comes first in find()'s order.
         for (const Point2D& q : search.found) {

@@ -19,9 +19,16 @@ public:
     // What one search keeps between calls: its scratch lists, the answer of the call before
     // and its own look-up hints into the spline. A thread that searches side by side with
     // others holds its own; the object itself is only read by the searches.
+    // An interval that may cross the line, with the line's distances from its control points.
+    struct Candidate {
+        double lowest; // the distance from the point to the interval's box (findNearest)
+        int item;
+        double f[4];
+        double tolerance; // what rounding may make of f (see scan())
+    };
     struct Search {
         std::vector<int> candidates;
-        std::vector<std::pair<double, int>> nearFirst;
+        std::vector<Candidate> nearFirst;
         PointList found;
         double lastDistance = -1; // the answer of the call before, -1 for none
         SplineCursor cursor;
@@ -52,10 +59,15 @@ private:
         Box2 box() const;
     };
     static Controls controlsFrom(const Vec2& a, const Vec2& b, const Vec2& ta, const Vec2& tb, double knotStep);
-    // Those of interval i (from point i - 1 to point i).
-    Controls controls(size_t i, SplineCursor& cursor) const;
-    // Interval i may hold a crossing with the line.
-    bool mayCross(size_t i, const Line2D& line, SplineCursor& cursor) const;
+    // Those of interval i (from point i - 1 to point i), whose ends are a and b.
+    Controls controls(size_t i, const Vec2& a, const Vec2& b, SplineCursor& cursor) const;
+    // Interval i may hold a crossing with the line; `c` then learns the line's distances from
+    // the interval's control points.
+    bool mayCross(size_t i, const Line2D& line, SplineCursor& cursor, Candidate& c) const;
+    // scanLineSegment over interval c.item + 1 with the same crossings, bit for bit: the sign
+    // of the line's distance at a sample is taken from the cubic of the control points where
+    // it is far from every threshold, and the curve is evaluated only near them.
+    bool scan(const Candidate& c, const Line2D& line, PointList& found, SplineCursor& cursor) const;
     // What rounding may put a computed curve point outside the control points' box, and the
     // box the index holds for an interval.
     double margin(const Box2& controlBox) const;

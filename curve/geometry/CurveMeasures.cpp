@@ -1,8 +1,64 @@
 #include "curve/geometry/CurveMeasures.h"
 
 #include "curve/Logger.h"
+#include "curve/ParallelChunks.h"
+
+#include <utility>
+#include <vector>
 
 namespace curve {
+
+namespace {
+
+// What the normal of one point noted for the log: the tangent's dx was 0, the chord fitted
+// both perpendiculars alike.
+enum CosVectNote : unsigned char { kCosVectFlatDx = 1, kCosVectTie = 2 };
+
+// The normal at point i: the perpendicular of the tangent at the point that lies on the left
+// of the chord through the samples 0.1 before and after it. False when the tangent cannot be
+// evaluated; `notes` learns what the log must say.
+bool cosVectAt(const Spline& curve, int i, int n, Point2D& p, SplineCursor& cursor, unsigned& notes)
+{
+    const double c90 = std::cos(kHalfPi), s90 = std::sin(kHalfPi);
+    Vec2 d;
+    if (!curve.evalTangent(i, d, cursor))
+        return false;
+    if (d.x == 0)
+        notes |= kCosVectFlatDx;
+    const double slope = d.y / d.x; // a vertical tangent gives an infinite slope, whose arctangent is +-pi/2
+    double theta = std::atan(slope);
+    if (std::fabs(theta) < 1e-6)
+        theta = 0;
+    double s1 = i - 0.1, s2 = i + 0.1;
+    if (i == 0) {
+        s1 = 0;
+        s2 = 0.1;
+    } else if (i == n - 1) {
+        s2 = i;
+    }
+    // The chord between the two samples tells which of the two perpendiculars is left.
+    Vec2 p1, p2;
+    if (!curve.evalPoint(s1, p1, cursor))
+        logError("Error in evalByIndex for %f", s1);
+    if (!curve.evalPoint(s2, p2, cursor))
+        logError("Error in evalByIndex for %f", s2);
+    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+    const Vec2 left {dx * c90 - dy * s90, dx * s90 + dy * c90};
+    const Vec2 a {std::cos(theta + kHalfPi), std::sin(theta + kHalfPi)};
+    const Vec2 b {std::cos(theta - kHalfPi), std::sin(theta - kHalfPi)};
+    const double toA = pointDistance(left, a), toB = pointDistance(left, b);
+    p.u = a.x;
+    p.v = a.y;
+    if (toA == toB) {
+        notes |= kCosVectTie;
+    } else if (toB < toA) {
+        p.u = b.x;
+        p.v = b.y;
+    }
+    return true;
+}
+
+} // namespace
 
 bool calcCosVect(PointList* points, bool closed)
 {
@@ -14,42 +70,34 @@ bool calcCosVect(PointList* points, bool closed)
     if (!curve.init(*points, closed))
         return false;
     const int n = static_cast<int>(points->size());
-    const double c90 = std::cos(kHalfPi), s90 = std::sin(kHalfPi);
-    for (int i = 0; i < n; ++i) {
-        Point2D& p = (*points)[static_cast<size_t>(i)];
-        double slope = 0;
-        if (!curve.derivIndex(i, slope)) {
+    // Each point's normal is its own: chunks of points side by side, each listing the points
+    // with something to log, which is logged afterwards in point order. Chunks are large: on a
+    // busy machine threads that wait for a core cost more than a short curve's normals.
+    constexpr size_t kPointsPerChunk = 131072;
+    std::vector<std::vector<std::pair<int, unsigned>>> noted(chunkCount(points->size(), kPointsPerChunk));
+    std::vector<int> failedAt(noted.size(), -1);
+    forEachChunk(points->size(), kPointsPerChunk, [&](size_t chunk, size_t begin, size_t end) {
+        SplineCursor cursor;
+        for (size_t i = begin; i < end; ++i) {
+            unsigned notes = 0;
+            if (!cosVectAt(curve, static_cast<int>(i), n, (*points)[i], cursor, notes)) {
+                failedAt[chunk] = static_cast<int>(i);
+                return;
+            }
+            if (notes)
+                noted[chunk].emplace_back(static_cast<int>(i), notes);
+        }
+    });
+    for (size_t chunk = 0; chunk < noted.size(); ++chunk) {
+        for (const auto& [i, notes] : noted[chunk]) {
+            if (notes & kCosVectFlatDx)
+                logError("dx is 0 in Spline::derivIndex");
+            if (notes & kCosVectTie)
+                logError("Invalid state in calcCosVect");
+        }
+        if (failedAt[chunk] >= 0) {
             logDebug("derivIndex failed");
             return false;
-        }
-        double theta = std::atan(slope);
-        if (std::fabs(theta) < 1e-6)
-            theta = 0;
-        double s1 = i - 0.1, s2 = i + 0.1;
-        if (i == 0) {
-            s1 = 0;
-            s2 = 0.1;
-        } else if (i == n - 1) {
-            s2 = i;
-        }
-        // The chord between the two samples tells which of the two perpendiculars is left.
-        Vec2 p1, p2;
-        if (!curve.evalPoint(s1, p1))
-            logError("Error in evalByIndex for %f", s1);
-        if (!curve.evalPoint(s2, p2))
-            logError("Error in evalByIndex for %f", s2);
-        const double dx = p2.x - p1.x, dy = p2.y - p1.y;
-        const Vec2 left {dx * c90 - dy * s90, dx * s90 + dy * c90};
-        const Vec2 a {std::cos(theta + kHalfPi), std::sin(theta + kHalfPi)};
-        const Vec2 b {std::cos(theta - kHalfPi), std::sin(theta - kHalfPi)};
-        const double toA = pointDistance(left, a), toB = pointDistance(left, b);
-        p.u = a.x;
-        p.v = a.y;
-        if (toA == toB) {
-            logError("Invalid state in calcCosVect");
-        } else if (toB < toA) {
-            p.u = b.x;
-            p.v = b.y;
         }
     }
     return true;

@@ -54,6 +54,16 @@ bool Function::copyInputToOutput()
     return copyVecStruct3D(outputs_->empty() ? nullptr : &output1().rows, in ? &in->rows : nullptr);
 }
 
+bool Function::takeInputToOutput()
+{
+    if (outputs_->empty() || !input(0))
+        return copyInputToOutput(); // says what is missing
+    // A run's input of a million rows is as large as all else of the run: it is not copied.
+    takeInputRows(0, output1().rows);
+    inputInOutput_ = true;
+    return true;
+}
+
 bool Function::inputTo2D()
 {
     const Element* in = input(0);
@@ -61,7 +71,7 @@ bool Function::inputTo2D()
         PointList().swap(points_);
         return true;
     }
-    return curve::inputTo2D(points_, in->rows, par().plane);
+    return curve::inputTo2D(points_, inputInOutput_ ? output1().rows : in->rows, par().plane);
 }
 
 void Function::storeOutput()

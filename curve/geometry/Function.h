@@ -53,6 +53,9 @@ protected:
     // Output element 1 starts as a copy of the rows of input element 1; the working list is
     // input element 1 in the plane of the run. False with an ERROR line when either fails.
     bool copyInputToOutput();
+    // The same, but the rows move where the inputs may be released: until output element 1
+    // changes, inputTo2D reads input element 1 there.
+    bool takeInputToOutput();
     bool inputTo2D();
     // Working point i into row i of output element 1, for every i.
     void storeOutput();
@@ -103,6 +106,7 @@ private:
     const ElementList* inputs_ = nullptr;
     ElementList* releasable_ = nullptr;
     ElementList* outputs_ = nullptr;
+    bool inputInOutput_ = false; // input element 1's rows are output element 1's (takeInputToOutput)
 };
 
 } // namespace curve

@@ -19,21 +19,6 @@ Box2 Box2::around(const Vec2& centre, double radius)
     return Box2 {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
 }
 
-bool Box2::meets(const Line2D& line) const
-{
-    const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
-    const double hx = (xmax - xmin) / 2, hy = (ymax - ymin) / 2;
-    return std::fabs(line.signedDistance(cx, cy)) <= std::fabs(line.a) * hx + std::fabs(line.b) * hy;
-}
-
-void Box2::extend(const Box2& o)
-{
-    xmin = std::min(xmin, o.xmin);
-    ymin = std::min(ymin, o.ymin);
-    xmax = std::max(xmax, o.xmax);
-    ymax = std::max(ymax, o.ymax);
-}
-
 void SegmentIndex::build(std::vector<Box2> boxes)
 {
     boxes_ = std::move(boxes);

@@ -5,6 +5,8 @@
 // ascending order, so callers keep the order of a scan over all items.
 #include "curve/geometry/Line2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace curve {
@@ -19,8 +21,19 @@ struct Box2 {
         return xmin <= o.xmax && o.xmin <= xmax && ymin <= o.ymax && o.ymin <= ymax;
     }
     // The infinite line a x + b y + c = 0 meets the box (its edges included).
-    bool meets(const Line2D& line) const;
-    void extend(const Box2& o);
+    bool meets(const Line2D& line) const
+    {
+        const double cx = (xmin + xmax) / 2, cy = (ymin + ymax) / 2;
+        const double hx = (xmax - xmin) / 2, hy = (ymax - ymin) / 2;
+        return std::fabs(line.signedDistance(cx, cy)) <= std::fabs(line.a) * hx + std::fabs(line.b) * hy;
+    }
+    void extend(const Box2& o)
+    {
+        xmin = std::min(xmin, o.xmin);
+        ymin = std::min(ymin, o.ymin);
+        xmax = std::max(xmax, o.xmax);
+        ymax = std::max(ymax, o.ymax);
+    }
 };
 
 class SegmentIndex {

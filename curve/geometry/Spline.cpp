@@ -7,6 +7,7 @@
 #include <gsl/gsl_min.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 namespace curve {
@@ -136,6 +137,15 @@ inline double splineSlope(const double* t, const double* y, const double* c, siz
 }
 } // namespace
 
+bool Spline::markFitted()
+{
+    // Cursors that formed coefficients of an earlier fit (of this spline or of another one at
+    // the same place) form them again.
+    static std::atomic<unsigned long long> fits {0};
+    fit_ = ++fits;
+    return fitted_ = true;
+}
+
 bool Spline::initSplines()
 {
     release();
@@ -178,7 +188,7 @@ bool Spline::initSplines()
         const double diag = 2.0 * ((t[2] - t[1]) + (t[1] - t[0]));
         cx[0] = rhs(xs, 0) / diag;
         cy[0] = rhs(ys, 0) / diag;
-        return fitted_ = true;
+        return markFitted();
     }
     std::vector<double> gamma;
     try {
@@ -207,7 +217,7 @@ bool Spline::initSplines()
         cx[i] = cx[i] - gamma[i] * cx[i + 1];
         cy[i] = cy[i] - gamma[i] * cy[i + 1];
     }
-    return fitted_ = true;
+    return markFitted();
 }
 
 inline size_t Spline::intervalOf(double t, size_t& hint) const
@@ -246,9 +256,30 @@ bool Spline::evalByIndex(double s, double& x, double& y)
     return evalWith(s, x, y, hint_);
 }
 
+inline size_t Spline::cursorInterval(double t, SplineCursor& cursor) const
+{
+    const size_t i = intervalOf(t, cursor.interval);
+    if (cursor.formed != i || cursor.fit != fit_) {
+        splineCoefficients(t_.data(), x_.data(), xc_.data(), i, cursor.bx, cursor.dx);
+        splineCoefficients(t_.data(), y_.data(), yc_.data(), i, cursor.by, cursor.dy);
+        cursor.formed = i;
+        cursor.fit = fit_;
+    }
+    return i;
+}
+
+// The terms as splineValue and splineSlope form them, with the interval's coefficients formed
+// once: the same bits.
 bool Spline::evalPoint(double s, Vec2& p, SplineCursor& cursor) const
 {
-    return evalWith(s, p.x, p.y, cursor.interval);
+    const double t = knotAt(s);
+    if (!fitted_ || !knotInRange(t))
+        return evalWith(s, p.x, p.y, cursor.interval); // reports the failure
+    const size_t i = cursorInterval(t, cursor);
+    const double delx = t - t_[i];
+    p.x = x_[i] + delx * (cursor.bx + delx * (xc_[i] + delx * cursor.dx));
+    p.y = y_[i] + delx * (cursor.by + delx * (yc_[i] + delx * cursor.dy));
+    return true;
 }
 
 bool Spline::evalWith(double s, double& x, double& y, size_t& hint) const
@@ -286,7 +317,14 @@ bool Spline::evalTangent(double s, Vec2& d)
 
 bool Spline::evalTangent(double s, Vec2& d, SplineCursor& cursor) const
 {
-    return tangentWith(s, d, cursor.interval);
+    const double t = knotAt(s);
+    if (!fitted_ || !knotInRange(t))
+        return false;
+    const size_t i = cursorInterval(t, cursor);
+    const double delx = t - t_[i];
+    d.x = cursor.bx + delx * (2.0 * xc_[i] + 3.0 * cursor.dx * delx);
+    d.y = cursor.by + delx * (2.0 * yc_[i] + 3.0 * cursor.dy * delx);
+    return true;
 }
 
 bool Spline::tangentWith(double s, Vec2& d, size_t& hint) const

@@ -6,6 +6,7 @@
 // over the curve's points and a Brent minimisation of the distance.
 #include "curve/geometry/Vec2.h"
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -20,6 +21,11 @@ namespace curve {
 // side by side, with the results of the spline's own evaluation.
 struct SplineCursor {
     size_t interval = 0;
+    // The cubics' first- and third-order coefficients of the interval evaluated last (x and
+    // y), formed once for the evaluations that follow in it.
+    size_t formed = static_cast<size_t>(-1);
+    unsigned long long fit = 0; // the spline's fit they belong to
+    double bx = 0, dx = 0, by = 0, dy = 0;
 };
 
 class Spline {
@@ -74,6 +80,7 @@ private:
     };
     void releaseTree();
     bool initSplines();
+    bool markFitted();
     // The knot interval [t_[i], t_[i + 1]] that holds knot parameter t (the last one starting at
     // or below it, at most the last but one), looked up from `hint` first.
     size_t intervalOf(double t, size_t& hint) const;
@@ -81,11 +88,15 @@ private:
 
     bool evalWith(double s, double& x, double& y, size_t& hint) const;
     bool tangentWith(double s, Vec2& d, size_t& hint) const;
+    // The knot interval of knot parameter t through the cursor, its coefficients formed in it.
+    size_t cursorInterval(double t, SplineCursor& cursor) const;
+    bool knotInRange(double t) const { return !std::isnan(t) && t >= t_.front() && t <= t_.back(); }
 
     int knotCount_ = 0;
     int wrap_ = 0;
     bool closed_ = false;
     bool fitted_ = false;
+    unsigned long long fit_ = 0; // this fit's number among all fits of all splines
     // Knot parameters, knot values and the splines' second-derivative halves at the knots.
     std::vector<double> x_, y_, t_, xc_, yc_;
     size_t hint_ = 0; // the cursor of the calls without one

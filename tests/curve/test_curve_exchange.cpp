@@ -114,6 +114,7 @@ TEST_F(ExchangeTest, LoadedFileGivesWhatItsTextGives)
         std::fwrite(text.data(), 1, text.size(), f);
         std::fclose(f);
         Dat2dInp loaded;
+        loaded.bytesPerPart = 256 << 10;
         loaded.load(path);
         const ElementList want = parse(text);
         ASSERT_EQ(loaded.elements.size(), want.size());
@@ -151,6 +152,7 @@ TEST_F(ExchangeTest, BadRowLateInALargeBlockNamesItsLine)
     }
     text += "$END\r\n";
     Dat2dInp inp;
+    inp.bytesPerPart = 256 << 10;
     EXPECT_FALSE(inp.parseText(text));
     EXPECT_TRUE(inp.elements.empty());
     EXPECT_EQ(logCount("Line 120003 of"), 1);
@@ -220,7 +222,9 @@ TEST_F(ExchangeTest, NumbersReadAsTheCLibraryReadsThem)
                                       "1.2.3", "-", "+.e1", ".", "inf", "-nan", "12345678901234567890",
                                       "0.1234567890123456789012345", "9007199254740993", "9007199254740992.5",
                                       "000000000000000000000001.5", "0.000000000000000000000000000123",
-                                      "123456789012345678.5", "   100.01000,  -0.00200"};
+                                      "123456789012345678.5", "   100.01000,  -0.00200", "123456789012345678",
+                                      "1234567890123456789", "0.0000000000000000000001", "0.00000000000000000000001",
+                                      "0000.000000000000000000000000001", "10.000000000000000000001", "0000.5e1"};
     std::mt19937 gen(9);
     std::uniform_real_distribution<double> value(-1, 1);
     std::uniform_int_distribution<int> exponent(-8, 10);

@@ -32,12 +32,20 @@ TEST_F(CurveOperationsTest, NormalsLieLeftOfTravel)
     for (const Point2D& p : back)
         EXPECT_NEAR(p.v, -1, 1e-12);
 
-    // Counter-clockwise circle: left of travel is the centre.
-    PointList ring = circle(40, 5, 1, 2);
-    ASSERT_TRUE(calcCosVect(&ring, true));
-    for (const Point2D& p : ring) {
-        EXPECT_NEAR(p.u, -(p.x - 1) / 5, 1e-3);
-        EXPECT_NEAR(p.v, -(p.y - 2) / 5, 1e-3);
+    // Counter-clockwise circles: left of travel is the centre. The large one is worked in
+    // chunks side by side, each point's normal in its own place.
+    struct RingCase {
+        int n;
+        double radius, tolerance;
+    };
+    for (const RingCase c : {RingCase {40, 5, 1e-3}, RingCase {270000, 100, 1e-6}}) {
+        PointList ring = circle(c.n, c.radius, 1, 2);
+        ASSERT_TRUE(calcCosVect(&ring, true));
+        for (size_t i = 0; i < ring.size(); ++i) {
+            const Point2D& p = ring[i];
+            ASSERT_NEAR(p.u, -(p.x - 1) / c.radius, c.tolerance) << c.n << " " << i;
+            ASSERT_NEAR(p.v, -(p.y - 2) / c.radius, c.tolerance) << c.n << " " << i;
+        }
     }
     EXPECT_FALSE(calcCosVect(nullptr, false));
     EXPECT_EQ(logCount("Error, invalid input parameter - NULL vector points."), 1);

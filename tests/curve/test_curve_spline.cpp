@@ -157,6 +157,8 @@ TEST_F(SplineTest, ValuesAndSlopesEqualTheNumericLibraryBitForBit)
     struct SplineFree {
         void operator()(gsl_spline* s) const { gsl_spline_free(s); }
     };
+    // One cursor for all curves: what it formed for one curve must not serve the next.
+    SplineCursor cursor;
     for (const Case& c : cases) {
         ParamCurve curve;
         ASSERT_TRUE(curve.init(c.points, c.closed));
@@ -188,7 +190,20 @@ TEST_F(SplineTest, ValuesAndSlopesEqualTheNumericLibraryBitForBit)
             ASSERT_EQ(v.y, gsl_spline_eval(ly.get(), k, nullptr)) << n << " s " << s;
             ASSERT_EQ(d.x, gsl_spline_eval_deriv(lx.get(), k, nullptr)) << n << " s " << s;
             ASSERT_EQ(d.y, gsl_spline_eval_deriv(ly.get(), k, nullptr)) << n << " s " << s;
+            Vec2 vc, dc;
+            ASSERT_TRUE(curve.evalPoint(s, vc, cursor));
+            ASSERT_TRUE(curve.evalTangent(s, dc, cursor));
+            ASSERT_TRUE(vc.x == v.x && vc.y == v.y && dc.x == d.x && dc.y == d.y) << n << " s " << s;
         }
+    }
+    // Curves of one size fitted in turn at one place, evaluated in one interval.
+    for (int round = 0; round < 3; ++round) {
+        ParamCurve curve;
+        ASSERT_TRUE(curve.init(wavy(50), false));
+        Vec2 plain, through;
+        ASSERT_TRUE(curve.evalPoint(7.5, plain));
+        ASSERT_TRUE(curve.evalPoint(7.5, through, cursor));
+        EXPECT_TRUE(plain.x == through.x && plain.y == through.y) << round;
     }
 }
 
