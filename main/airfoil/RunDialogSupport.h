@@ -3,7 +3,9 @@
 // view, and a guard that suspends macro recording and disables the window while the run works
 // (both back on every way out).
 #include "airfoil/AirfoilRun.h"
+#include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -48,5 +50,26 @@ private:
     QWidget& dlg_;
     bool recording_;
 };
+
+// The end of an evaluation window's OK once its checks passed: the block recorded while the
+// user records, "Record ONLY" says so and runs nothing, otherwise the run under the guard and
+// the drawing redrawn.
+template <typename Record, typename Run>
+bool RecordAndRun(QWidget& dlg, bool recordOnly, const QString& recordedOnlyText, Record record, Run run)
+{
+    if (core::MacroRecordingFlag)
+        record();
+    if (recordOnly) {
+        platform::MsgBox(recordedOnlyText, platform::vbInformation);
+        return true;
+    }
+    bool completed = false;
+    {
+        const RunDialogGuard guard(dlg);
+        completed = run();
+    }
+    core::mainWindow()->DrawP(false);
+    return completed;
+}
 
 } // namespace airfoil

@@ -137,20 +137,10 @@ bool frmBladeEval::OKButton_Click()
     // Refused before anything is recorded or run.
     if (!AmplificationsEvaluate())
         return refuse("Not valid value for the amplification!", platform::vbExclamation);
-    if (core::MacroRecordingFlag)
-        RecordAirfoilBlock();
-    if (chkRecordOnly->isChecked()) {
-        platform::MsgBox(AirfoilText(QStringLiteral("RECMSG"), QStringLiteral("Recorded only: the evaluation was not run.")),
-                         platform::vbInformation);
-        return true;
-    }
-    bool completed = false;
-    {
-        const airfoil::RunDialogGuard guard(*this);
-        completed = RunAirfoilEvaluation(true);
-    }
-    core::mainWindow()->DrawP(false);
-    return completed;
+    return airfoil::RecordAndRun(
+        *this, chkRecordOnly->isChecked(),
+        AirfoilText(QStringLiteral("RECMSG"), QStringLiteral("Recorded only: the evaluation was not run.")),
+        [this] { RecordAirfoilBlock(); }, [this] { return RunAirfoilEvaluation(true); });
 }
 
 bool frmBladeEval::AmplificationsEvaluate() const

@@ -126,18 +126,8 @@ bool frmProfileEval::OKButton_Click()
         return refuse("Select Measured curve!");
     if (chkPrint->isChecked() && File1->currentRow() < 0)
         return refuse("Select report template!");
-    if (core::MacroRecordingFlag)
-        RecordProfileBlock();
-    if (chkRecordOnly->isChecked()) {
-        platform::MsgBox(ProfileText(QStringLiteral("RECMSG"), QStringLiteral("Recorded only: the evaluation was not run.")),
-                         platform::vbInformation);
-        return true;
-    }
-    bool completed = false;
-    {
-        const airfoil::RunDialogGuard guard(*this);
-        completed = RunProfileEvaluation(true);
-    }
-    core::mainWindow()->DrawP(false);
-    return completed;
+    return airfoil::RecordAndRun(
+        *this, chkRecordOnly->isChecked(),
+        ProfileText(QStringLiteral("RECMSG"), QStringLiteral("Recorded only: the evaluation was not run.")),
+        [this] { RecordProfileBlock(); }, [this] { return RunProfileEvaluation(true); });
 }
