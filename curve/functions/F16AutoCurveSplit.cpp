@@ -127,7 +127,8 @@ bool F16AutoCurveSplit::growSegment(PointList& list, AutoSegment& segment) const
                     // least-squares circle it leads to.
                     circleFitExact_ = true;
                     circleBand.reset(points_, segment.start, list.size(),
-                                     refined ? segment.circle : refineCircleGauss(list, segment.circle));
+                                     refined ? segment.circle : refineCircleGauss(list, segment.circle),
+                                     segment.circle);
                 }
             }
         }

@@ -95,7 +95,8 @@ BandVerdict GrowingLineBand::test(double tolerance)
     return BandVerdict::Undecided;
 }
 
-void GrowingCircleBand::reset(const PointList& points, size_t start, size_t count, const Circle2D& reference)
+void GrowingCircleBand::reset(const PointList& points, size_t start, size_t count, const Circle2D& reference,
+                              const Circle2D& held)
 {
     points_ = &points;
     start_ = start;
@@ -107,8 +108,154 @@ void GrowingCircleBand::reset(const PointList& points, size_t start, size_t coun
     nearest_ = std::numeric_limits<double>::infinity();
     scale_ = std::max({std::fabs(reference.cx), std::fabs(reference.cy), std::fabs(reference.r)});
     sxx_ = sxy_ = syy_ = sx_ = sy_ = sdx_ = sdy_ = sd_ = used_ = 0;
+    modelValid_ = false;
+    modelCount_ = count;
+    baseX_ = baseY_ = angleLow_ = angleHigh_ = 0;
     for (size_t i = 0; i < count; ++i)
         take(points[start + i]);
+    snapshotModel(held);
+}
+
+void GrowingCircleBand::snapshotModel(const Circle2D& held)
+{
+    modelCount_ = count_;
+    lastMove_ = -1;
+    addedLeverage_ = 0;
+    addedHigh_ = -std::numeric_limits<double>::infinity();
+    addedLow_ = -addedHigh_;
+    if (!valid_ || used_ < 3 || used_ < static_cast<double>(count_) || !std::isfinite(held.cx)
+        || !std::isfinite(held.cy) || !std::isfinite(held.r))
+        return;
+    // The sums' matrix A, each entry a sum of `used` terms of at most 1: off the exact one by at
+    // most d = 3 used^2 eps, so x^T A x <= (1 + d |inv|) x^T A_exact x; the forms of its
+    // inverse come from its Cholesky factor, good to a few roundings of its condition.
+    const double m[3][3] = {{sxx_, sxy_, sx_}, {sxy_, syy_, sy_}, {sx_, sy_, used_}};
+    double (&l)[3][3] = chol_;
+    l[0][0] = std::sqrt(m[0][0]);
+    l[1][0] = m[1][0] / l[0][0];
+    l[2][0] = m[2][0] / l[0][0];
+    l[1][1] = std::sqrt(m[1][1] - l[1][0] * l[1][0]);
+    l[2][1] = (m[2][1] - l[2][0] * l[1][0]) / l[1][1];
+    l[2][2] = std::sqrt(m[2][2] - l[2][0] * l[2][0] - l[2][1] * l[2][1]);
+    l[0][1] = l[0][2] = l[1][2] = 0;
+    if (!(l[0][0] > 0) || !(l[1][1] > 0) || !(l[2][2] > 0) || !std::isfinite(l[2][1]))
+        return;
+    formScale_ = 1;
+    double axis[3] = {};
+    for (int k = 0; k < 3; ++k) {
+        const double e[3] = {k == 0 ? 1.0 : 0.0, k == 1 ? 1.0 : 0.0, k == 2 ? 1.0 : 0.0};
+        axis[k] = quadraticForm(e);
+    }
+    const double inverseTrace = axis[0] + axis[1] + axis[2];
+    const double sumsOff = 3 * used_ * used_ * kBandRounding * inverseTrace;
+    const double factorOff = 64 * kBandRounding * (m[0][0] + m[1][1] + m[2][2]) * inverseTrace;
+    if (!std::isfinite(inverseTrace) || !(sumsOff < 0.5) || !(factorOff < 0.5))
+        return;
+    formScale_ = (1 + sumsOff) * (1 + factorOff) * (1 + 1e-12);
+    centreReach_ = std::sqrt((axis[0] + axis[1]) * formScale_);
+    radiusReach_ = std::sqrt(axis[2] * formScale_);
+    wholeReach_ = std::sqrt(inverseTrace * formScale_);
+    // The reference run once more: its sum of squares, its gradient, its leverages and the sum
+    // the held circle reaches on it.
+    const PointList& pts = *points_;
+    double sum = 0, heldSquares = 0, gx = 0, gy = 0, gr = 0, leverage = 0;
+    for (size_t i = 0; i < modelCount_; ++i) {
+        const Point2D& p = pts[start_ + i];
+        const double dx = p.x - ref_.cx, dy = p.y - ref_.cy;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        const double e = d - ref_.r;
+        sum += e * e;
+        const double h = std::hypot(p.x - held.cx, p.y - held.cy) - held.r;
+        heldSquares += h * h;
+        const double g[3] = {dx / d, dy / d, 1};
+        gx += e * g[0];
+        gy += e * g[1];
+        gr += e;
+        leverage = std::max(leverage, quadraticForm(g));
+    }
+    const double n = static_cast<double>(modelCount_);
+    const double rounding = 16 * kBandRounding * (scale_ + 1);
+    modelMin_ = sum - (4 * n * kBandRounding * sum + 2 * rounding * std::sqrt(n * sum));
+    heldSum_ = heldSquares + 4 * n * kBandRounding * heldSquares + 2 * rounding * std::sqrt(n * heldSquares)
+               + n * rounding * rounding;
+    modelGrad_ = std::sqrt(gx * gx + gy * gy + gr * gr) + 2 * n * rounding;
+    modelLeverage_ = leverage;
+    modelHigh_ = refHigh_;
+    modelLow_ = refLow_;
+    modelValid_ = std::isfinite(modelMin_) && std::isfinite(heldSum_) && std::isfinite(modelGrad_);
+    if (modelValid_)
+        lastMove_ = refitMove(tangentSquare(), nearest_);
+}
+
+double GrowingCircleBand::quadraticForm(const double g[3]) const
+{
+    const double (&l)[3][3] = chol_;
+    const double y0 = g[0] / l[0][0];
+    const double y1 = (g[1] - l[1][0] * y0) / l[1][1];
+    const double y2 = (g[2] - l[2][0] * y0 - l[2][1] * y1) / l[2][2];
+    return (y0 * y0 + y1 * y1 + y2 * y2) * formScale_;
+}
+
+double GrowingCircleBand::tangentSquare() const
+{
+    // The arc's directions are f = mid + a, |a| <= h: t(f) = cos a t(mid) - sin a n(mid), so
+    // with p and q the factor's solutions for t(mid) and -n(mid) the form is
+    // cos^2 a |p|^2 + sin 2a p.q + sin^2 a |q|^2.
+    const double mid = std::atan2(baseY_, baseX_) + (angleLow_ + angleHigh_) / 2;
+    const double half = std::min((angleHigh_ - angleLow_) / 2 + 1e-12, 3.141592653589793 / 2);
+    const double t[3] = {-std::sin(mid), std::cos(mid), 0}, n[3] = {-std::cos(mid), -std::sin(mid), 0};
+    const double (&l)[3][3] = chol_;
+    auto solve = [&](const double g[3], double y[3]) {
+        y[0] = g[0] / l[0][0];
+        y[1] = (g[1] - l[1][0] * y[0]) / l[1][1];
+        y[2] = (g[2] - l[2][0] * y[0] - l[2][1] * y[1]) / l[2][2];
+    };
+    double p[3], q[3];
+    solve(t, p);
+    solve(n, q);
+    const double pp = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
+    const double qq = q[0] * q[0] + q[1] * q[1] + q[2] * q[2];
+    const double pq = std::fabs(p[0] * q[0] + p[1] * q[1] + p[2] * q[2]);
+    const double s = std::sin(half);
+    const double cross = half < 3.141592653589793 / 4 ? std::sin(2 * half) : 1.0;
+    return (pp + cross * pq + s * s * qq) * (1 + 1e-9) * formScale_;
+}
+
+double GrowingCircleBand::refitMove(double tangent, double nearestDistance) const
+{
+    // With w the move of centre and radius from the reference and G the rows g of its run, the
+    // run's sum of squares at the refit is at least (|R - G w| - |rho|)^2, R the residuals at
+    // the reference and rho the second-order terms of the distances, each at most
+    // (t.s)^2 / (2 (d - |s|)); |R - G w|^2 = |R|^2 - 2 R^T G w + |G w|^2. So b = |G w| obeys
+    // b^2 <= (sqrt(held) + |rho|)^2 - |R|^2 + 2 |G^T R| |w|, with |t.s| <= sqrt(t^T inv t) b and
+    // |s| <= sqrt(inv00 + inv11) b: the smallest b that holds is taken as the refit's move (the
+    // fits of the growing run move on continuously from the reference).
+    if (!modelValid_ || !std::isfinite(heldSum_))
+        return -1;
+    const double centreReach = centreReach_;
+    const double wholeReach = wholeReach_;
+    const double rootCount = std::sqrt(static_cast<double>(modelCount_));
+    const double rootHeld = std::sqrt(heldSum_);
+    auto bound = [&](double b) {
+        const double left = nearestDistance - centreReach * b;
+        if (!(left > nearestDistance / 2))
+            return std::numeric_limits<double>::infinity();
+        const double rho = tangent * b * b / (2 * left);
+        const double root = rootHeld + rootCount * rho;
+        return std::sqrt(std::max(0.0, root * root - modelMin_ + 2 * modelGrad_ * wholeReach * b));
+    };
+    double b = 0;
+    for (int i = 0; i < 40; ++i) {
+        const double next = bound(b);
+        if (!std::isfinite(next))
+            return -1;
+        const bool settled = next <= b * (1 + 1e-9);
+        b = next;
+        if (settled)
+            break;
+    }
+    const double held = b * (1 + 1e-6) + 1e-300;
+    return bound(held) <= held ? held : -1;
 }
 
 void GrowingCircleBand::addNext() { take((*points_)[start_ + count_]); }
@@ -122,8 +269,10 @@ void GrowingCircleBand::take(const Point2D& p)
     refHigh_ = std::max(refHigh_, ref_.r - d);
     refLow_ = std::min(refLow_, ref_.r - d);
     nearest_ = std::min(nearest_, d);
-    if (d == 0)
+    if (d == 0) {
+        modelValid_ = false;
         return;
+    }
     const double nx = dx / d, ny = dy / d;
     sxx_ += nx * nx;
     sxy_ += nx * ny;
@@ -134,10 +283,80 @@ void GrowingCircleBand::take(const Point2D& p)
     sdy_ += d * ny;
     sd_ += d;
     used_ += 1;
+    if (used_ == 1) {
+        baseX_ = nx;
+        baseY_ = ny;
+    } else {
+        const double angle = std::atan2(baseX_ * ny - baseY_ * nx, baseX_ * nx + baseY_ * ny);
+        angleLow_ = std::min(angleLow_, angle);
+        angleHigh_ = std::max(angleHigh_, angle);
+    }
+    if (!modelValid_ || count_ <= modelCount_)
+        return;
+    // A point after the reference run: its leverage, its deviation and what it adds to the sum
+    // of squares of the refit after the last one.
+    const double g[3] = {nx, ny, 1};
+    const double t[3] = {-ny, nx, 0};
+    const double leverage = quadraticForm(g);
+    addedLeverage_ = std::max(addedLeverage_, leverage);
+    addedHigh_ = std::max(addedHigh_, ref_.r - d);
+    addedLow_ = std::min(addedLow_, ref_.r - d);
+    const double b = lastMove_;
+    lastMove_ = -1;
+    const double centreMove = centreReach_ * b;
+    if (!(b >= 0) || !(d - centreMove > d / 2)) {
+        heldSum_ = std::numeric_limits<double>::infinity();
+        return;
+    }
+    const double rho = quadraticForm(t) * b * b / (2 * (d - centreMove));
+    const double far = std::fabs(d - ref_.r) + std::sqrt(leverage) * b + rho;
+    const double n = static_cast<double>(count_);
+    const double rounding = 16 * kBandRounding * (scale_ + 1);
+    heldSum_ += far * far + 8 * n * kBandRounding * heldSum_ + 4 * rounding * std::sqrt(n * heldSum_)
+                + rounding * rounding;
 }
 
-BandVerdict GrowingCircleBand::test(double tolerance, double maxRadius, Circle2D& estimate) const
+BandVerdict GrowingCircleBand::testBySums(double tolerance, double maxRadius)
 {
+    const double tangent = tangentSquare();
+    const double b = refitMove(tangent, nearest_);
+    lastMove_ = b;
+    if (b < 0)
+        return BandVerdict::Undecided;
+    const double centreMove = centreReach_ * b;
+    const double radiusMove = radiusReach_ * b;
+    const double rho = tangent * b * b / (2 * (nearest_ - centreMove));
+    // Deviations move by g.w less rho from the reference's, |g.w| <= sqrt(g^T inv g) b; the
+    // refit lies a few stopping sizes from the least-squares circle.
+    const double slack = 1e-9 * (1 + scale_);
+    const double oldMove = std::sqrt(modelLeverage_) * b;
+    const double newMove = std::sqrt(addedLeverage_) * b;
+    const double low = std::min(modelLow_ - oldMove, addedLow_ - newMove) - rho - 3 * slack;
+    const double high = std::max(modelHigh_ + oldMove, addedHigh_ + newMove) + 3 * slack;
+    if (!std::isfinite(low) || !std::isfinite(high) || !(ref_.r - radiusMove - slack > 0)
+        || !(ref_.r + radiusMove + slack <= maxRadius))
+        return BandVerdict::Undecided;
+    if (bandFromZero(low, high) <= tolerance - bandMargin(tolerance))
+        return BandVerdict::Pass;
+    return BandVerdict::Undecided;
+}
+
+BandVerdict GrowingCircleBand::test(double tolerance, double maxRadius, Circle2D& estimate)
+{
+    if (valid_ && testBySums(tolerance, maxRadius) == BandVerdict::Pass) {
+        // The linearised step still gives the nearest circle to start a refit from.
+        Circle2D step = ref_;
+        testByStep(tolerance, maxRadius, step);
+        const bool near = std::isfinite(step.cx) && std::isfinite(step.cy) && std::isfinite(step.r) && step.r > 0;
+        estimate = near ? step : ref_;
+        return BandVerdict::Pass;
+    }
+    return testByStep(tolerance, maxRadius, estimate);
+}
+
+BandVerdict GrowingCircleBand::testByStep(double tolerance, double maxRadius, Circle2D& estimate) const
+{
+
     if (!valid_ || used_ < 3)
         return BandVerdict::Undecided;
     // Distances from a centre moved by s are d - n.s plus a remainder rho in [0, |s|^2 / (2 (d - |s|))]:

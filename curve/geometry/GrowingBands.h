@@ -9,6 +9,13 @@
 //    (as initialLine gives it); deviations a x + b y + c.
 //  - GrowingCircleBand: the least-squares circle of the run, one linearised Gauss-Newton step
 //    from the reference circle, with a bound on that step's error; deviations r - distance.
+//    A second proof needs no estimate of the new circle: each refit lowers the sum of squares
+//    on its points, so the sum the run's circle reaches is bounded by the sum at the reference
+//    plus what every added point can add; the points of the reference run hold that sum, and
+//    its growth above their least-squares minimum bounds how far any deviation can move
+//    (leverages of the reference run's normal matrix), the arc's tangents bounding the
+//    curvature terms. On a short arc the centre moves far while the deviations hardly move:
+//    this proof holds there as well, so a pass costs constant time at any point density.
 // The band of deviations is measured from 0 as the split measures it: max(0, highest) less
 // min(0, lowest).
 #include "curve/geometry/CircleFit.h"
@@ -45,15 +52,18 @@ private:
 
 class GrowingCircleBand {
 public:
-    // The run points[start, start + count) with `reference` near its least-squares circle.
-    void reset(const PointList& points, size_t start, size_t count, const Circle2D& reference);
+    // The run points[start, start + count) with `reference` its least-squares circle (to the
+    // refit's stopping size) and `held` the circle the refits of the run go on from.
+    void reset(const PointList& points, size_t start, size_t count, const Circle2D& reference,
+               const Circle2D& held);
     void invalidate() { valid_ = false; }
     bool valid() const { return valid_; }
     void addNext();
     // Pass when the run's least-squares circle has a radius finite and at most `maxRadius` and
     // holds every point within `tolerance`; the estimate of that circle goes to `estimate`.
-    // Never Fail: what is not proved is Undecided.
-    BandVerdict test(double tolerance, double maxRadius, Circle2D& estimate) const;
+    // Never Fail: what is not proved is Undecided. Each test is taken as the refit of its
+    // length: the sum bound of the next lengths goes on from it.
+    BandVerdict test(double tolerance, double maxRadius, Circle2D& estimate);
 
 private:
     const PointList* points_ = nullptr;
@@ -67,7 +77,32 @@ private:
     // centre and d the distance; `used` counts the points off the centre.
     double sxx_ = 0, sxy_ = 0, syy_ = 0, sx_ = 0, sy_ = 0, sdx_ = 0, sdy_ = 0, sd_ = 0, used_ = 0;
 
+    // The sum bound, from the reference run (its first `modelCount_` points) on.
+    bool modelValid_ = false;
+    size_t modelCount_ = 0;
+    double chol_[3][3] = {};      // Cholesky factor of the run's sum of g g^T, g = (n, 1)
+    double formScale_ = 1;        // widens a quadratic form of its inverse by its roundings
+    double centreReach_ = 0, radiusReach_ = 0, wholeReach_ = 0; // bounds of |s|, |dr|, |w| per |G w|
+    double modelMin_ = 0;         // sum of squared residuals at the reference
+    double modelGrad_ = 0;        // length of sum (d - r) g at the reference
+    double modelLeverage_ = 0;    // largest g^T inv g of the reference run's points
+    double modelHigh_ = 0, modelLow_ = 0;
+    double addedLeverage_ = 0, addedHigh_ = 0, addedLow_ = 0;
+    double heldSum_ = 0;          // bound of the sum of squares the last refit reached
+    double lastMove_ = -1;        // bound of |G w| of the last refit (below 0: none)
+    double baseX_ = 0, baseY_ = 0, angleLow_ = 0, angleHigh_ = 0; // the arc's directions
+
     void take(const Point2D& p);
+    void snapshotModel(const Circle2D& held);
+    // Bound of (t.s)^2 per |G w|^2 for a centre move s, t the tangent of any direction of the arc.
+    double tangentSquare() const;
+    // g^T inv g, widened by the roundings.
+    double quadraticForm(const double g[3]) const;
+    // Bound of |G w| for the refit holding at most heldSum_, below 0 when none is proved.
+    double refitMove(double tangent, double nearestDistance) const;
+    BandVerdict testBySums(double tolerance, double maxRadius);
+    // The estimate by one linearised step from the reference, with its error bound.
+    BandVerdict testByStep(double tolerance, double maxRadius, Circle2D& estimate) const;
 };
 
 } // namespace curve
