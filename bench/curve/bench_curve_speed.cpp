@@ -376,7 +376,7 @@ BENCHMARK(BM_F4AlongNormalsProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->UseM
 BENCHMARK(BM_F1NormalsProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TenPointRunProcess)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_F16AutoSplit)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F16AutoSplit)->Arg(1000)->Arg(10000)->Arg(30000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // A warm-up run first: the first run at a million points mostly measures fresh pages of memory.
 BENCHMARK(BM_F12Outscribed)->Arg(10000)->Arg(100000)->Arg(1000000)->MinWarmUpTime(0.2)->Unit(benchmark::kMillisecond);
 

@@ -158,13 +158,14 @@ void GrowingCircleBand::snapshotModel(const Circle2D& held)
     // The reference run once more: its sum of squares, its gradient, its leverages and the sum
     // the held circle reaches on it.
     const PointList& pts = *points_;
-    double sum = 0, heldSquares = 0, gx = 0, gy = 0, gr = 0, leverage = 0;
+    double sum = 0, absSum = 0, heldSquares = 0, gx = 0, gy = 0, gr = 0, leverage = 0;
     for (size_t i = 0; i < modelCount_; ++i) {
         const Point2D& p = pts[start_ + i];
         const double dx = p.x - ref_.cx, dy = p.y - ref_.cy;
         const double d = std::sqrt(dx * dx + dy * dy);
         const double e = d - ref_.r;
         sum += e * e;
+        absSum += std::fabs(e);
         const double h = std::hypot(p.x - held.cx, p.y - held.cy) - held.r;
         heldSquares += h * h;
         const double g[3] = {dx / d, dy / d, 1};
@@ -179,6 +180,7 @@ void GrowingCircleBand::snapshotModel(const Circle2D& held)
     heldSum_ = heldSquares + 4 * n * kBandRounding * heldSquares + 2 * rounding * std::sqrt(n * heldSquares)
                + n * rounding * rounding;
     modelGrad_ = std::sqrt(gx * gx + gy * gy + gr * gr) + 2 * n * rounding;
+    modelAbsSum_ = absSum * (1 + 2 * n * kBandRounding) + n * rounding;
     modelLeverage_ = leverage;
     modelHigh_ = refHigh_;
     modelLow_ = refLow_;
@@ -223,26 +225,47 @@ double GrowingCircleBand::tangentSquare() const
 
 double GrowingCircleBand::refitMove(double tangent, double nearestDistance) const
 {
-    // With w the move of centre and radius from the reference and G the rows g of its run, the
-    // run's sum of squares at the refit is at least (|R - G w| - |rho|)^2, R the residuals at
-    // the reference and rho the second-order terms of the distances, each at most
-    // (t.s)^2 / (2 (d - |s|)); |R - G w|^2 = |R|^2 - 2 R^T G w + |G w|^2. So b = |G w| obeys
-    // b^2 <= (sqrt(held) + |rho|)^2 - |R|^2 + 2 |G^T R| |w|, with |t.s| <= sqrt(t^T inv t) b and
-    // |s| <= sqrt(inv00 + inv11) b: the smallest b that holds is taken as the refit's move (the
-    // fits of the growing run move on continuously from the reference).
+    // With w the move of centre and radius from the reference, G the rows g of its run, R the
+    // residuals at the reference and rho >= 0 the second-order terms of the distances, the
+    // run's sum of squares at the refit is |R - G w + rho|^2
+    //   >= |R|^2 - 2 (G^T R).w + |G w|^2 + 2 R.rho - 2 (G w).rho,
+    // and it is at most the bound held. So b = |G w| obeys
+    //   b^2 <= held - |R|^2 + 2 |G^T R| |w| + 2 |R.rho| + 2 b |rho|,
+    // with |t.s| <= sqrt(t^T inv t) b, |s| <= sqrt(inv00 + inv11) b and |w| likewise. R.rho is
+    // at most sum |R| max rho, or, R being nearly orthogonal to the rows g, R.(rho - G x) +
+    // (G^T R).x for the x that makes G x follow rho's shape along a short arc. The smallest b
+    // that holds is taken as the refit's move (the fits of the growing run move on
+    // continuously from the reference).
     if (!modelValid_ || !std::isfinite(heldSum_))
         return -1;
-    const double centreReach = centreReach_;
-    const double wholeReach = wholeReach_;
     const double rootCount = std::sqrt(static_cast<double>(modelCount_));
-    const double rootHeld = std::sqrt(heldSum_);
+    const double radius = ref_.r;
+    const double spread = std::max(std::fabs(modelLow_), std::fabs(modelHigh_));
+    const double half = (angleHigh_ - angleLow_) / 2 + 1e-12;
+    // How far cos 2a and sin 2a on |a| <= half stay from their nearest sums of 1, cos a, sin a.
+    const double versine = 1 - std::cos(std::min(half, 1.5));
+    const double shapeOff = versine * versine / 4 + std::sin(std::min(half, 1.5)) * versine;
+    const bool shortArc = half < 1.5 && radius > 0;
     auto bound = [&](double b) {
-        const double left = nearestDistance - centreReach * b;
+        const double centre = centreReach_ * b;
+        const double left = nearestDistance - centre;
         if (!(left > nearestDistance / 2))
             return std::numeric_limits<double>::infinity();
-        const double rho = tangent * b * b / (2 * left);
-        const double root = rootHeld + rootCount * rho;
-        return std::sqrt(std::max(0.0, root * root - modelMin_ + 2 * modelGrad_ * wholeReach * b));
+        const double tangential = tangent * b * b; // (t.s)^2
+        const double rho = tangential / (2 * left);
+        double overlap = modelAbsSum_ * rho;
+        if (shortArc) {
+            // rho against (t.s)^2 / (2 r): the distances a = d - n.s differ from r by at most
+            // spread + |s|; (t.s)^2 / (2 r) against its nearest G x: |s|^2 / (4 r) shapeOff,
+            // |x| <= 10 |s|^2 / (4 r).
+            const double toHalfSquare = tangential * (2 * (spread + centre) + tangential / (2 * left)) / (4 * radius * left);
+            const double toShape = centre * centre / (4 * radius) * shapeOff;
+            const double fitted = modelAbsSum_ * (toHalfSquare + toShape) + modelGrad_ * 10 * centre * centre / (4 * radius);
+            overlap = std::min(overlap, fitted);
+        }
+        const double square = heldSum_ - modelMin_ + 2 * modelGrad_ * wholeReach_ * b + 2 * overlap
+                              + 2 * b * rootCount * rho;
+        return std::sqrt(std::max(0.0, square));
     };
     double b = 0;
     for (int i = 0; i < 40; ++i) {

@@ -85,6 +85,7 @@ private:
     double centreReach_ = 0, radiusReach_ = 0, wholeReach_ = 0; // bounds of |s|, |dr|, |w| per |G w|
     double modelMin_ = 0;         // sum of squared residuals at the reference
     double modelGrad_ = 0;        // length of sum (d - r) g at the reference
+    double modelAbsSum_ = 0;      // sum |d - r| at the reference
     double modelLeverage_ = 0;    // largest g^T inv g of the reference run's points
     double modelHigh_ = 0, modelLow_ = 0;
     double addedLeverage_ = 0, addedHigh_ = 0, addedLow_ = 0;
