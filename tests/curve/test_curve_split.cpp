@@ -2,6 +2,7 @@
 #include "FunctionsTest.h"
 
 #include "curve/geometry/CircleFit.h"
+#include "curve/geometry/GrowingBands.h"
 #include "curve/geometry/PointListGeometry.h"
 
 #include <random>
@@ -339,5 +340,68 @@ TEST_F(SplitTest, SegmentsAsRefittingAtEveryPoint)
             k += 2;
         }
         EXPECT_EQ(k, outputs.size());
+    }
+}
+
+TEST_F(SplitTest, GrowingBandPassesOnlyWhereTheRefitPassesAndProvesShortDenseArcs)
+{
+    // A run grown point by point as the split grows it: the exact verdict refits the circle at
+    // every length from the one before; wherever the band proves a pass the refit must pass,
+    // and on an arc that fits well the proofs carry nearly every length, short or dense.
+    struct Case {
+        const char* name;
+        double arc;      // radians of radius 50 from the first point
+        double straight; // length of the tangent line after the arc
+        double noise;    // largest normal noise
+        double maxRadius;
+        double provedShare; // least share of the lengths proved
+    } cases[] = {
+        {"short dense arc", 0.1, 0, 0.0005, 1000, 0.75},
+        {"noise near the tolerance", 0.1, 0, 0.0048, 1000, 0},
+        {"radius limit just above the arc", 0.3, 0, 0.0005, 50.01, 0},
+        {"arc running into its tangent", 0.2, 3, 0.0005, 1000, 0},
+    };
+    const double tolerance = 0.01, radius = 50;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mt19937 random(5);
+        std::uniform_real_distribution<double> noise(-c.noise, c.noise);
+        PointList pts;
+        const int arcPoints = 2000;
+        for (int i = 0; i < arcPoints; ++i) {
+            const double a = c.arc * i / (arcPoints - 1), r = radius + noise(random);
+            pts.push_back(pt(r * std::sin(a), radius - r * std::cos(a)));
+        }
+        const Point2D end = pts.back();
+        const double ux = std::cos(c.arc), uy = std::sin(c.arc);
+        for (double s = 0.0025; s <= c.straight; s += 0.0025) {
+            const double e = noise(random);
+            pts.push_back(pt(end.x + s * ux - e * uy, end.y + s * uy + e * ux));
+        }
+        const size_t first = 20;
+        PointList run(pts.begin(), pts.begin() + first);
+        Circle2D exact = refineCircleGauss(run, Circle2D {0, radius + 1, radius + 1});
+        GrowingCircleBand band;
+        band.reset(pts, 0, first, exact, exact);
+        size_t proved = 0, tested = 0;
+        for (size_t n = first + 1; n <= pts.size(); ++n) {
+            run.push_back(pts[n - 1]);
+            band.addNext();
+            exact = refineCircleGauss(run, exact);
+            const bool exactPass = std::isfinite(exact.r) && exact.r <= c.maxRadius
+                                   && circleDeviationBand(run, exact, false) <= tolerance;
+            Circle2D estimate;
+            const bool bandPass = band.test(tolerance, c.maxRadius, estimate) == BandVerdict::Pass;
+            ++tested;
+            if (bandPass) {
+                ++proved;
+                ASSERT_TRUE(exactPass) << "at " << n << " points";
+            } else if (!exactPass) {
+                break;
+            } else {
+                band.reset(pts, 0, n, exact, exact);
+            }
+        }
+        EXPECT_GE(static_cast<double>(proved), c.provedShare * static_cast<double>(tested));
     }
 }
