@@ -189,13 +189,19 @@ void GrowingCircleBand::snapshotModel(const Circle2D& held)
         lastMove_ = refitMove(tangentSquare(), nearest_);
 }
 
-double GrowingCircleBand::quadraticForm(const double g[3]) const
+void GrowingCircleBand::solveFactor(const double g[3], double y[3]) const
 {
     const double (&l)[3][3] = chol_;
-    const double y0 = g[0] / l[0][0];
-    const double y1 = (g[1] - l[1][0] * y0) / l[1][1];
-    const double y2 = (g[2] - l[2][0] * y0 - l[2][1] * y1) / l[2][2];
-    return (y0 * y0 + y1 * y1 + y2 * y2) * formScale_;
+    y[0] = g[0] / l[0][0];
+    y[1] = (g[1] - l[1][0] * y[0]) / l[1][1];
+    y[2] = (g[2] - l[2][0] * y[0] - l[2][1] * y[1]) / l[2][2];
+}
+
+double GrowingCircleBand::quadraticForm(const double g[3]) const
+{
+    double y[3];
+    solveFactor(g, y);
+    return (y[0] * y[0] + y[1] * y[1] + y[2] * y[2]) * formScale_;
 }
 
 double GrowingCircleBand::tangentSquare() const
@@ -206,15 +212,9 @@ double GrowingCircleBand::tangentSquare() const
     const double mid = std::atan2(baseY_, baseX_) + (angleLow_ + angleHigh_) / 2;
     const double half = std::min((angleHigh_ - angleLow_) / 2 + 1e-12, 3.141592653589793 / 2);
     const double t[3] = {-std::sin(mid), std::cos(mid), 0}, n[3] = {-std::cos(mid), -std::sin(mid), 0};
-    const double (&l)[3][3] = chol_;
-    auto solve = [&](const double g[3], double y[3]) {
-        y[0] = g[0] / l[0][0];
-        y[1] = (g[1] - l[1][0] * y[0]) / l[1][1];
-        y[2] = (g[2] - l[2][0] * y[0] - l[2][1] * y[1]) / l[2][2];
-    };
     double p[3], q[3];
-    solve(t, p);
-    solve(n, q);
+    solveFactor(t, p);
+    solveFactor(n, q);
     const double pp = p[0] * p[0] + p[1] * p[1] + p[2] * p[2];
     const double qq = q[0] * q[0] + q[1] * q[1] + q[2] * q[2];
     const double pq = std::fabs(p[0] * q[0] + p[1] * q[1] + p[2] * q[2]);

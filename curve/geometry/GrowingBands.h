@@ -97,6 +97,8 @@ private:
     void snapshotModel(const Circle2D& held);
     // Bound of (t.s)^2 per |G w|^2 for a centre move s, t the tangent of any direction of the arc.
     double tangentSquare() const;
+    // y = L^-1 g with L the Cholesky factor.
+    void solveFactor(const double g[3], double y[3]) const;
     // g^T inv g, widened by the roundings.
     double quadraticForm(const double g[3]) const;
     // Bound of |G w| for the refit holding at most heldSum_, below 0 when none is proved.
