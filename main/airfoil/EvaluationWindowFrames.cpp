@@ -21,6 +21,16 @@
 
 namespace airfoil {
 
+namespace {
+
+// A caption of the window's own language table (not the main one).
+QString evaluationWindowText(const platform::LexLang& texts, const char* key, const char* fallback)
+{
+    return texts.GetText(QLatin1String(key), QLatin1String(fallback));
+}
+
+} // namespace
+
 void EvaluationWindowFrames::FillKeyedCombo(const platform::LexLang& texts, QComboBox* combo, const char* base,
                                             int count, const char* const* fallbacks, int chosen)
 {
@@ -45,10 +55,10 @@ QString EvaluationWindowFrames::TemplateFilePath() const { return File1Path + QL
 
 QGridLayout* EvaluationWindowFrames::BuildSectionPair(QWidget* window, const platform::LexLang& texts)
 {
-    frameNomMea = new QGroupBox(texts.GetText(QStringLiteral("A002"), QStringLiteral("Profili Nominale / Misurato")), window);
-    labNom = new QLabel(texts.GetText(QStringLiteral("A003"), QStringLiteral("Nominale")), frameNomMea);
+    frameNomMea = new QGroupBox(evaluationWindowText(texts, "A002", "Profili Nominale / Misurato"), window);
+    labNom = new QLabel(evaluationWindowText(texts, "A003", "Nominale"), frameNomMea);
     lstNom = new QListWidget(frameNomMea);
-    labMea = new QLabel(texts.GetText(QStringLiteral("A004"), QStringLiteral("Misurato")), frameNomMea);
+    labMea = new QLabel(evaluationWindowText(texts, "A004", "Misurato"), frameNomMea);
     lstMea = new QListWidget(frameNomMea);
     Draw2D1 = new plotwerk::Draw2D(frameNomMea);
     Draw2D1->setFixedSize(220, 160);
@@ -64,16 +74,14 @@ QGridLayout* EvaluationWindowFrames::BuildSectionPair(QWidget* window, const pla
 void EvaluationWindowFrames::BuildPreProcessing(QWidget* window, const platform::LexLang& texts,
                                                 const PreProcessingKeys& keys)
 {
-    const auto text = [&texts](const char* key, const char* fallback) {
-        return texts.GetText(QLatin1String(key), QLatin1String(fallback));
-    };
-    framePre = new QGroupBox(text(keys.frame, "Preparazione dati misurati"), window);
-    chkPre = new QCheckBox(text(keys.pre, "Pre-processo"), framePre);
+    framePre = new QGroupBox(evaluationWindowText(texts, keys.frame, "Preparazione dati misurati"), window);
+    chkPre = new QCheckBox(evaluationWindowText(texts, keys.pre, "Pre-processo"), framePre);
     framePreDetails = new QGroupBox(framePre);
-    chkReOrder = new QCheckBox(text(keys.reOrder, "Riordina punti"), framePreDetails);
-    chkRemoveEqual = new QCheckBox(text(keys.removeEqual, "Rimuovi punti uguali"), framePreDetails);
+    chkReOrder = new QCheckBox(evaluationWindowText(texts, keys.reOrder, "Riordina punti"), framePreDetails);
+    chkRemoveEqual =
+        new QCheckBox(evaluationWindowText(texts, keys.removeEqual, "Rimuovi punti uguali"), framePreDetails);
     txtRemoveEqual = new QLineEdit(framePreDetails);
-    chkRadCor = new QCheckBox(text(keys.radCor, "Esegui comp. raggio"), framePreDetails);
+    chkRadCor = new QCheckBox(evaluationWindowText(texts, keys.radCor, "Esegui comp. raggio"), framePreDetails);
     txtRadCor = new QLineEdit(framePreDetails);
     auto* d = new QGridLayout(framePreDetails);
     d->addWidget(chkReOrder, 0, 0);
@@ -89,8 +97,8 @@ void EvaluationWindowFrames::BuildPreProcessing(QWidget* window, const platform:
 void EvaluationWindowFrames::BuildPrintFrame(QWidget* window, const platform::LexLang& texts, const char* frameKey,
                                              const char* checkKey)
 {
-    framePrint = new QGroupBox(texts.GetText(QLatin1String(frameKey), QStringLiteral("Stampa")), window);
-    chkPrint = new QCheckBox(texts.GetText(QLatin1String(checkKey), QStringLiteral("Stampa con modello")), framePrint);
+    framePrint = new QGroupBox(evaluationWindowText(texts, frameKey, "Stampa"), window);
+    chkPrint = new QCheckBox(evaluationWindowText(texts, checkKey, "Stampa con modello"), framePrint);
     File1 = new QListWidget(framePrint);
     auto* v = new QVBoxLayout(framePrint);
     v->addWidget(chkPrint);

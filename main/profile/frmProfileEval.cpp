@@ -29,23 +29,6 @@ namespace {
 const QString kProfileNominalCopy = QStringLiteral("Nominal");
 const QString kProfileMeasuredCopy = QStringLiteral("Measured");
 
-// A frame of two exclusive options, the first chosen.
-QGroupBox* profileOptionPair(const QString& title, QRadioButton* (&buttons)[2], const QString& first,
-                             const QString& second, QWidget* parent)
-{
-    auto* frame = new QGroupBox(title, parent);
-    auto* layout = new QVBoxLayout(frame);
-    auto* group = new QButtonGroup(frame);
-    buttons[0] = new QRadioButton(first, frame);
-    buttons[1] = new QRadioButton(second, frame);
-    for (int k = 0; k < 2; ++k) {
-        group->addButton(buttons[k], k);
-        layout->addWidget(buttons[k]);
-    }
-    buttons[0]->setChecked(true);
-    return frame;
-}
-
 } // namespace
 
 frmProfileEval::frmProfileEval(QWidget* parent) : QDialog(parent), DLA(std::make_unique<platform::LexLang>())
@@ -100,12 +83,10 @@ void frmProfileEval::buildEvaluation()
     txtAmpG = new QLineEdit(frmForm);
     core::AttachExpressionBuilder(txtAmpG);
     comboWholeProfileA = new QComboBox(frmForm);
-    const QString nominal = engine::KeyText(QStringLiteral("ACNO16"), QStringLiteral("Nominal"));
-    const QString measured = engine::KeyText(QStringLiteral("ACNO17"), QStringLiteral("Measured"));
-    Frame5 = profileOptionPair(engine::KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")),
-                               optEvaPlace, nominal, measured, frmForm);
-    Frame6 = profileOptionPair(engine::KeyText(QStringLiteral("ACNO15"), QStringLiteral("Evaluation direction")),
-                               optEvaDir, nominal, measured, frmForm);
+    Frame5 = engine::NominalMeasuredFrame(engine::KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")),
+                                          optEvaPlace, frmForm);
+    Frame6 = engine::NominalMeasuredFrame(
+        engine::KeyText(QStringLiteral("ACNO15"), QStringLiteral("Evaluation direction")), optEvaDir, frmForm);
     chkShowPoints = new QCheckBox(ProfileText(QStringLiteral("F004"), QStringLiteral("Show points")), frmForm);
     chkShowTols = new QCheckBox(ProfileText(QStringLiteral("F005"), QStringLiteral("Show tolerances")), frmForm);
     chkShowDevs = new QCheckBox(ProfileText(QStringLiteral("F006"), QStringLiteral("Show deviations value")), frmForm);
