@@ -51,7 +51,21 @@ QString EvaluationWindowFrames::TemplatePathText() const
     return File1Path + QLatin1Char('\\') + ChosenItemText(File1);
 }
 
-QString EvaluationWindowFrames::TemplateFilePath() const { return File1Path + QLatin1Char('/') + ChosenItemText(File1); }
+EvaluationWindowFrames::SharedChoices EvaluationWindowFrames::SharedChoicesNow() const
+{
+    SharedChoices c;
+    c.N = ChosenItemText(lstNom);
+    c.M = ChosenItemText(lstMea);
+    c.pre = chkPre->isChecked();
+    c.reOrder = chkReOrder->isChecked();
+    c.removeEqual = chkRemoveEqual->isChecked();
+    c.removeEqualLimit = txtRemoveEqual->text();
+    c.radCor = chkRadCor->isChecked();
+    c.radCorRadius = txtRadCor->text();
+    c.print = chkPrint->isChecked();
+    c.templatePath = File1Path + QLatin1Char('/') + ChosenItemText(File1);
+    return c;
+}
 
 QGridLayout* EvaluationWindowFrames::BuildSectionPair(QWidget* window, const platform::LexLang& texts)
 {

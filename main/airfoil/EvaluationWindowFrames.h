@@ -75,10 +75,33 @@ public:
     // The text of a list's chosen item; empty when none is chosen.
     static QString ChosenItemText(const QListWidget* list);
 
+    // What the shared frames hold for a run: the sections, the preparation and the template.
+    struct SharedChoices {
+        QString N, M;
+        bool pre = false, reOrder = false, removeEqual = false, radCor = false;
+        QString removeEqualLimit, radCorRadius;
+        bool print = false;
+        QString templatePath; // the folder, "/" and the file name, as the run opens it
+    };
+    SharedChoices SharedChoicesNow() const;
+    // Puts them into a run's settings, whose fields carry the same names.
+    template <typename RunSettings>
+    void GatherSharedChoices(RunSettings& s) const
+    {
+        const SharedChoices c = SharedChoicesNow();
+        s.N = c.N;
+        s.M = c.M;
+        s.pre = c.pre;
+        s.reOrder = c.reOrder;
+        s.removeEqual = c.removeEqual;
+        s.removeEqualLimit = c.removeEqualLimit;
+        s.radCor = c.radCor;
+        s.radCorRadius = c.radCorRadius;
+        s.print = c.print;
+        s.templatePath = c.templatePath;
+    }
     // The chosen template as recorded: the folder, "\" and the file name.
     QString TemplatePathText() const;
-    // The chosen template as the run opens it: the folder, "/" and the file name.
-    QString TemplateFilePath() const;
 
 protected:
     EvaluationWindowFrames() = default;

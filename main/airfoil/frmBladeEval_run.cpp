@@ -33,18 +33,11 @@ QString airfoilItemText(const QListWidget* list) { return frmBladeEval::ChosenIt
 airfoil::AirfoilRunSettings frmBladeEval::GatherRunSettings() const
 {
     airfoil::AirfoilRunSettings s;
-    s.N = airfoilItemText(lstNom);
-    s.M = airfoilItemText(lstMea);
+    GatherSharedChoices(s);
     s.wpl = core::CurrentWorkPlane;
     s.LEDir = std::max(0, comboLEDir->currentIndex());
     s.lePerc = txtLELen->text();
     s.tePerc = txtTELen->text();
-    s.pre = chkPre->isChecked();
-    s.reOrder = chkReOrder->isChecked();
-    s.removeEqual = chkRemoveEqual->isChecked();
-    s.removeEqualLimit = txtRemoveEqual->text();
-    s.radCor = chkRadCor->isChecked();
-    s.radCorRadius = txtRadCor->text();
     s.wholeShow = comboWholeProfileShow->currentIndex();
     s.wholeBF = comboWholeProfileBF->currentIndex();
     s.ampG = txtAmpG->text();
@@ -65,8 +58,6 @@ airfoil::AirfoilRunSettings frmBladeEval::GatherRunSettings() const
     s.teBF = comboTrailingEdge->currentIndex();
     s.ampTE = txtAmpTE->text();
     s.teA = comboTrailingEdgeA->currentIndex();
-    s.print = chkPrint->isChecked();
-    s.templatePath = TemplateFilePath();
     for (int row = 0; row < airfoil::AirfoilParameterTable::kRows; ++row)
         s.rows[static_cast<size_t>(row)] = airfoil::airfoilParameterTable().Row(row);
     return s;

@@ -51,20 +51,13 @@ void frmProfileEval::ChooseTemplate(const QString& path)
 profile::ProfileRunSettings frmProfileEval::GatherRunSettings() const
 {
     profile::ProfileRunSettings s;
-    s.N = profileItemText(lstNom);
-    s.M = profileItemText(lstMea);
+    GatherSharedChoices(s);
     s.wpl = core::CurrentWorkPlane;
     s.closed = options->optClosed[0]->isChecked();
     s.external = options->optExternal[0]->isChecked();
     s.materialLeft = options->optMaterial[0]->isChecked();
     s.evaDirNominal = optEvaDir[0]->isChecked();
     s.evaPlaceNominal = optEvaPlace[0]->isChecked();
-    s.pre = chkPre->isChecked();
-    s.reOrder = chkReOrder->isChecked();
-    s.removeEqual = chkRemoveEqual->isChecked();
-    s.removeEqualLimit = txtRemoveEqual->text();
-    s.radCor = chkRadCor->isChecked();
-    s.radCorRadius = txtRadCor->text();
     s.wholeBF = comboWholeProfileBF->currentIndex();
     s.bfType = comboWholeProfileBFType->currentIndex();
     s.wholeBFText = comboWholeProfileBF->currentText();
@@ -77,8 +70,6 @@ profile::ProfileRunSettings frmProfileEval::GatherRunSettings() const
     s.showDevs = chkShowDevs->isChecked();
     s.showDevsStep = txtShowDevs->text();
     s.showFit = chkShowFit->isChecked();
-    s.print = chkPrint->isChecked();
-    s.templatePath = TemplateFilePath();
     // The airfoil table's fit rows; a table never set up gives its reset values.
     for (int k = 0; k < 3; ++k)
         s.fitRows[static_cast<size_t>(k)] = airfoil::airfoilParameterTable().Row(11 + k);
