@@ -42,33 +42,12 @@ frmBladeEval::frmBladeEval(QWidget* parent) : QDialog(parent), DLA(std::make_uni
     DLA->LoadTable(core::ProgramFolder + QStringLiteral("c3.csv"), core::AppSettings.Language);
     setWindowTitle(AirfoilText(QStringLiteral("A001"), QStringLiteral("Dialog Caption")));
     buildSections();
-    buildPreProcessing();
+    BuildPreProcessing(this, *DLA, {"A007", "A008", "A009", "A010", "A011"});
     buildPages();
     buildParameters();
-    buildPrint();
-
-    Frame1 = new QGroupBox(QStringLiteral("Progress"), this);
-    List1 = new QListWidget(Frame1);
-    (new QVBoxLayout(Frame1))->addWidget(List1);
-    chkRecordOnly = new QCheckBox(AirfoilText(QStringLiteral("REC"), QStringLiteral("Record ONLY (do not execute)")), this);
-    OKButton = new QPushButton(engine::KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
-    CancelButton = new QPushButton(engine::KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(TabStrip1);
-    right->addWidget(pages);
-    right->addWidget(frameAirfoilParams);
-    right->addWidget(framePrint);
-    right->addWidget(Frame1);
-    auto* left = new QVBoxLayout;
-    left->addWidget(frameNomMea);
-    left->addWidget(framePre);
-    left->addStretch();
-    auto* grid = new QGridLayout(this);
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(right, 0, 1);
-    grid->addWidget(chkRecordOnly, 1, 0);
-    grid->addLayout(engine::ButtonRow(CancelButton, OKButton), 1, 1);
+    BuildPrintFrame(this, *DLA, "AP01", "AP02");
+    BuildControls(this, AirfoilText(QStringLiteral("REC"), QStringLiteral("Record ONLY (do not execute)")));
+    LayOutWindow(*this, {TabStrip1, pages, frameAirfoilParams, framePrint, Frame1});
 
     load();
 
@@ -104,13 +83,7 @@ QString frmBladeEval::AirfoilText(const QString& key, const QString& fallback) c
 
 void frmBladeEval::buildSections()
 {
-    frameNomMea = new QGroupBox(AirfoilText(QStringLiteral("A002"), QStringLiteral("Profili Nominale / Misurato")), this);
-    labNom = new QLabel(AirfoilText(QStringLiteral("A003"), QStringLiteral("Nominale")), frameNomMea);
-    lstNom = new QListWidget(frameNomMea);
-    labMea = new QLabel(AirfoilText(QStringLiteral("A004"), QStringLiteral("Misurato")), frameNomMea);
-    lstMea = new QListWidget(frameNomMea);
-    Draw2D1 = new plotwerk::Draw2D(frameNomMea);
-    Draw2D1->setFixedSize(220, 160);
+    QGridLayout* g = BuildSectionPair(this, *DLA);
     labLEDir = new QLabel(AirfoilText(QStringLiteral("A005"), QStringLiteral("Bordo di entrata (LE) in:")), frameNomMea);
     comboLEDir = new QComboBox(frameNomMea);
     labLETEDef = new QLabel(AirfoilText(QStringLiteral("A006"), QStringLiteral("Zona LE/TE")), frameNomMea);
@@ -118,12 +91,6 @@ void frmBladeEval::buildSections()
     txtTELen = new QLineEdit(QStringLiteral("5"), frameNomMea);
     comboUnit = new QComboBox(frameNomMea);
     comboUnit->setEnabled(false);
-    auto* g = new QGridLayout(frameNomMea);
-    g->addWidget(labNom, 0, 0);
-    g->addWidget(labMea, 0, 1);
-    g->addWidget(lstNom, 1, 0);
-    g->addWidget(lstMea, 1, 1);
-    g->addWidget(Draw2D1, 2, 0, 1, 2);
     g->addWidget(labLEDir, 3, 0);
     g->addWidget(comboLEDir, 3, 1);
     auto* zone = new QHBoxLayout;
@@ -132,28 +99,6 @@ void frmBladeEval::buildSections()
     zone->addWidget(txtTELen);
     zone->addWidget(comboUnit);
     g->addLayout(zone, 4, 0, 1, 2);
-}
-
-void frmBladeEval::buildPreProcessing()
-{
-    framePre = new QGroupBox(AirfoilText(QStringLiteral("A007"), QStringLiteral("Preparazione dati misurati")), this);
-    chkPre = new QCheckBox(AirfoilText(QStringLiteral("A008"), QStringLiteral("Pre-processo")), framePre);
-    framePreDetails = new QGroupBox(framePre);
-    chkReOrder = new QCheckBox(AirfoilText(QStringLiteral("A009"), QStringLiteral("Riordina punti")), framePreDetails);
-    chkRemoveEqual = new QCheckBox(AirfoilText(QStringLiteral("A010"), QStringLiteral("Rimuovi punti uguali")),
-                                   framePreDetails);
-    txtRemoveEqual = new QLineEdit(framePreDetails);
-    chkRadCor = new QCheckBox(AirfoilText(QStringLiteral("A011"), QStringLiteral("Esegui comp. raggio")), framePreDetails);
-    txtRadCor = new QLineEdit(framePreDetails);
-    auto* d = new QGridLayout(framePreDetails);
-    d->addWidget(chkReOrder, 0, 0);
-    d->addWidget(chkRemoveEqual, 1, 0);
-    d->addWidget(txtRemoveEqual, 1, 1);
-    d->addWidget(chkRadCor, 2, 0);
-    d->addWidget(txtRadCor, 2, 1);
-    auto* v = new QVBoxLayout(framePre);
-    v->addWidget(chkPre);
-    v->addWidget(framePreDetails);
 }
 
 void frmBladeEval::buildPages()
@@ -253,16 +198,6 @@ void frmBladeEval::buildParameters()
     g->addWidget(commandCalcNom, 6, 1, 1, 2);
 }
 
-void frmBladeEval::buildPrint()
-{
-    framePrint = new QGroupBox(AirfoilText(QStringLiteral("AP01"), QStringLiteral("Stampa")), this);
-    chkPrint = new QCheckBox(AirfoilText(QStringLiteral("AP02"), QStringLiteral("Stampa con modello")), framePrint);
-    File1 = new QListWidget(framePrint);
-    auto* v = new QVBoxLayout(framePrint);
-    v->addWidget(chkPrint);
-    v->addWidget(File1);
-}
-
 void frmBladeEval::load()
 {
     Frame1->setVisible(false);
@@ -287,12 +222,8 @@ void frmBladeEval::load()
     chkRadCor->setChecked(false);
     txtRadCor->setText(QStringLiteral("0"));
 
-    // List items are the texts of numbered keys: item n is key number n + 1.
     const auto fill = [this](QComboBox* combo, const char* base, int count, const char* const* fallbacks, int chosen) {
-        for (int k = 1; k <= count; ++k)
-            combo->addItem(AirfoilText(QStringLiteral("%1%2").arg(QLatin1String(base)).arg(k, 2, 10, QLatin1Char('0')),
-                                       QString::fromLatin1(fallbacks[k - 1])));
-        combo->setCurrentIndex(chosen);
+        FillKeyedCombo(*DLA, combo, base, count, fallbacks, chosen);
     };
     static const char* const show[] = {"Deviations", "Profile", "Deviations and profile"};
     static const char* const bestFit[] = {"None", "Whole profile", "Concave side", "Convex side", "Both sides"};
@@ -308,14 +239,7 @@ void frmBladeEval::load()
     chkLeadingEdge->setChecked(true);
     chkTrailingEdge->setChecked(true);
 
-    File1Path = core::ProgramFolder + QStringLiteral("Reports");
-    File1->addItems(QDir(File1Path).entryList({QStringLiteral("AirfoilReport*.xml")}, QDir::Files, QDir::Name));
-    for (int k = 0; k < File1->count(); ++k) {
-        if (File1->item(k)->text().toLower() == QLatin1String("airfoilreport1.xml")) {
-            File1->setCurrentRow(k);
-            break;
-        }
-    }
+    FillTemplateList(QStringLiteral("AirfoilReport*.xml"), QStringLiteral("airfoilreport1.xml"));
     chkPrint->setChecked(true);
     chkPrint_Click();
     fill(comboWholeProfileA, "AL", 3, amplification, 2);
@@ -429,23 +353,14 @@ void frmBladeEval::comboParAlgorithm_Click()
 
 void frmBladeEval::lstNom_Click()
 {
-    if (const QListWidgetItem* item = lstNom->currentItem())
-        if (core::SectionPreview(*Draw2D1).CopyChosen(item->text(), kBladeNominalCopy))
-            Draw2D1->SetBoolProp(QStringLiteral("ShowVectors"), false);
+    CopyChosenSection(lstNom, kBladeNominalCopy);
     RefreshPreview();
 }
 
 void frmBladeEval::lstMea_Click()
 {
-    if (const QListWidgetItem* item = lstMea->currentItem())
-        if (core::SectionPreview(*Draw2D1).CopyChosen(item->text(), kBladeMeasuredCopy))
-            Draw2D1->SetBoolProp(QStringLiteral("ShowVectors"), false);
+    CopyChosenSection(lstMea, kBladeMeasuredCopy);
     RefreshPreview();
 }
 
-void frmBladeEval::RefreshPreview()
-{
-    core::SectionPreview(*Draw2D1).RefreshPaired(lstNom->currentItem() || lstMea->currentItem(), kBladeNominalCopy,
-                                                 kBladeMeasuredCopy, core::CurrentWorkPlane);
-    Draw2D1->update();
-}
+void frmBladeEval::RefreshPreview() { RefreshSectionPreview(kBladeNominalCopy, kBladeMeasuredCopy); }

@@ -4,6 +4,8 @@
 // edge pages), the fourteen airfoil parameters with their row editor, and the report template.
 // Its captions come from the airfoil language table "c3.csv" (OK and Close from the main
 // table). Every load resets the airfoil parameter table; its editor writes into that table.
+#include "airfoil/EvaluationWindowFrames.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -29,34 +31,19 @@ namespace plotwerk {
 class Draw2D;
 }
 
-class frmBladeEval : public QDialog {
+class frmBladeEval : public QDialog, public airfoil::EvaluationWindowFrames {
     Q_OBJECT
 public:
     explicit frmBladeEval(QWidget* parent = nullptr);
     ~frmBladeEval() override;
 
-    // Sections
-    QGroupBox* frameNomMea;
-    QLabel* labNom;
-    QListWidget* lstNom;
-    QLabel* labMea;
-    QListWidget* lstMea;
-    plotwerk::Draw2D* Draw2D1;
+    // Sections (the pair, its preview and the preparation frame are shared)
     QLabel* labLEDir;
     QComboBox* comboLEDir;
     QLabel* labLETEDef;
     QLineEdit* txtLELen;
     QLineEdit* txtTELen;
     QComboBox* comboUnit;
-    // Pre-processing
-    QGroupBox* framePre;
-    QCheckBox* chkPre;
-    QGroupBox* framePreDetails;
-    QCheckBox* chkReOrder;
-    QCheckBox* chkRemoveEqual;
-    QLineEdit* txtRemoveEqual;
-    QCheckBox* chkRadCor;
-    QLineEdit* txtRadCor;
     // Option pages
     QTabBar* TabStrip1;
     QStackedWidget* pages;
@@ -102,17 +89,7 @@ public:
     QLabel* labParAlgorithm;
     QComboBox* comboParAlgorithm;
     QPushButton* commandCalcNom;
-    // Printing
-    QGroupBox* framePrint;
-    QCheckBox* chkPrint;
-    QListWidget* File1;            // "AirfoilReport*.xml" of File1Path
-    QString File1Path;
-    // Others
-    QGroupBox* Frame1;
-    QListWidget* List1;
-    QCheckBox* chkRecordOnly;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
+    // File1 lists "AirfoilReport*.xml" of File1Path.
 
     // Handlers that only show, hide or copy.
     void chkPre_Click();
@@ -143,7 +120,6 @@ public:
     bool AmplificationsEvaluate() const;
     void RecordAirfoilBlock() const;
     // The chosen template as recorded: the folder, "\" and the file name.
-    QString TemplatePathText() const;
 
     // "Calcola nominali": the nominals of rows 0 to 10 from the nominal section.
     void commandCalcNom_Click();
@@ -157,10 +133,8 @@ public:
 
 private:
     void buildSections();
-    void buildPreProcessing();
     void buildPages();
     void buildParameters();
-    void buildPrint();
     void load();
     void FillParameterList();
     void ShowParameterRow(int row);

@@ -26,34 +26,18 @@ const QString kAirfoilInner = QStringLiteral("  Airfoil");
 
 QString airfoilFlag(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 QString airfoilIndex(const QComboBox* box) { return QString::number(box->currentIndex()); }
-QString airfoilItemText(const QListWidget* list)
-{
-    const QListWidgetItem* item = list->currentRow() >= 0 ? list->currentItem() : nullptr;
-    return item ? item->text() : QString();
-}
+QString airfoilItemText(const QListWidget* list) { return frmBladeEval::ChosenItemText(list); }
 
 } // namespace
-
-QString frmBladeEval::TemplatePathText() const
-{
-    return File1Path + QLatin1Char('\\') + airfoilItemText(File1);
-}
 
 airfoil::AirfoilRunSettings frmBladeEval::GatherRunSettings() const
 {
     airfoil::AirfoilRunSettings s;
-    s.N = airfoilItemText(lstNom);
-    s.M = airfoilItemText(lstMea);
+    GatherSharedChoices(s);
     s.wpl = core::CurrentWorkPlane;
     s.LEDir = std::max(0, comboLEDir->currentIndex());
     s.lePerc = txtLELen->text();
     s.tePerc = txtTELen->text();
-    s.pre = chkPre->isChecked();
-    s.reOrder = chkReOrder->isChecked();
-    s.removeEqual = chkRemoveEqual->isChecked();
-    s.removeEqualLimit = txtRemoveEqual->text();
-    s.radCor = chkRadCor->isChecked();
-    s.radCorRadius = txtRadCor->text();
     s.wholeShow = comboWholeProfileShow->currentIndex();
     s.wholeBF = comboWholeProfileBF->currentIndex();
     s.ampG = txtAmpG->text();
@@ -74,8 +58,6 @@ airfoil::AirfoilRunSettings frmBladeEval::GatherRunSettings() const
     s.teBF = comboTrailingEdge->currentIndex();
     s.ampTE = txtAmpTE->text();
     s.teA = comboTrailingEdgeA->currentIndex();
-    s.print = chkPrint->isChecked();
-    s.templatePath = File1Path + QLatin1Char('/') + airfoilItemText(File1);
     for (int row = 0; row < airfoil::AirfoilParameterTable::kRows; ++row)
         s.rows[static_cast<size_t>(row)] = airfoil::airfoilParameterTable().Row(row);
     return s;
@@ -91,8 +73,7 @@ void frmBladeEval::RecordAirfoilBlock() const
 {
     engine::RecordMacro(kAirfoilBlock, QStringLiteral("Start"), airfoilItemText(lstNom), airfoilItemText(lstMea),
                         airfoilIndex(comboLEDir), txtLELen->text(), txtTELen->text());
-    engine::RecordMacro(kAirfoilInner, QStringLiteral("PreProcess"), airfoilFlag(chkPre), airfoilFlag(chkReOrder),
-                        airfoilFlag(chkRemoveEqual), txtRemoveEqual->text(), airfoilFlag(chkRadCor), txtRadCor->text());
+    RecordPreProcessLine(kAirfoilInner);
     for (int row = 0; row < airfoil::AirfoilParameterTable::kRows; ++row) {
         const airfoil::AirfoilParameterRow& r = airfoil::airfoilParameterTable().Row(row);
         engine::RecordMacro(kAirfoilInner, QStringLiteral("Par%1").arg(row),
@@ -120,12 +101,8 @@ bool frmBladeEval::OKButton_Click()
         platform::MsgBox(QString::fromLatin1(text), style);
         return false;
     };
-    if (lstNom->currentRow() < 0)
-        return refuse("Select Nominal curve!", platform::vbOKOnly);
-    if (lstMea->currentRow() < 0)
-        return refuse("Select Measured curve!", platform::vbOKOnly);
-    if (chkPrint->isChecked() && File1->currentRow() < 0)
-        return refuse("Select report template!", platform::vbOKOnly);
+    if (!SectionsAndTemplateChosen())
+        return false;
     const auto zoneOk = [](const QString& text) {
         const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
         return !v.isError() && v.toDouble() > 0 && v.toDouble() < 100;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace engine {
@@ -166,6 +167,21 @@ QGridLayout* FieldOptionsFrame(QGroupBox* frame, QLineEdit*& field, QRadioButton
     }
     grid->addWidget(picture, 0, 1, 3, 1);
     return grid;
+}
+
+QGroupBox* NominalMeasuredFrame(const QString& title, QRadioButton* (&buttons)[2], QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* layout = new QVBoxLayout(frame);
+    auto* group = new QButtonGroup(frame);
+    buttons[0] = new QRadioButton(KeyText(QStringLiteral("ACNO16"), QStringLiteral("Nominal")), frame);
+    buttons[1] = new QRadioButton(KeyText(QStringLiteral("ACNO17"), QStringLiteral("Measured")), frame);
+    for (int k = 0; k < 2; ++k) {
+        group->addButton(buttons[k], k);
+        layout->addWidget(buttons[k]);
+    }
+    buttons[0]->setChecked(true);
+    return frame;
 }
 
 void CentreOnScreen(QWidget& w)

@@ -69,6 +69,9 @@ QHBoxLayout* ButtonRow(QPushButton* cancel, QPushButton* ok);
 // the caller) and a 43 x 43 picture on the right. The grid is returned for more rows.
 QGridLayout* FieldOptionsFrame(QGroupBox* frame, QLineEdit*& field, QRadioButton* (&options)[2], const QString& first,
                                const QString& second, QLabel*& picture);
+// A frame of the two exclusive choices "Nominal" ("ACNO16") and "Measured" ("ACNO17") one above
+// the other, the first chosen (an evaluation place or direction).
+QGroupBox* NominalMeasuredFrame(const QString& title, QRadioButton* (&buttons)[2], QWidget* parent);
 
 // Centres a dialog on its screen, or puts it at the top left corner.
 void CentreOnScreen(QWidget& w);

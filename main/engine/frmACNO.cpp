@@ -31,21 +31,6 @@ namespace {
 const QString kFindNomsTol = QStringLiteral("FindNomsTol");
 const QString kAdvanced = QStringLiteral("Comp2DAdvanced");
 
-QGroupBox* choiceFrame(const QString& title, QRadioButton* (&buttons)[2], QWidget* parent)
-{
-    auto* frame = new QGroupBox(title, parent);
-    auto* layout = new QVBoxLayout(frame);
-    auto* group = new QButtonGroup(frame);
-    buttons[0] = new QRadioButton(KeyText(QStringLiteral("ACNO16"), QStringLiteral("Nominal")), frame);
-    buttons[1] = new QRadioButton(KeyText(QStringLiteral("ACNO17"), QStringLiteral("Measured")), frame);
-    for (int k = 0; k < 2; ++k) {
-        group->addButton(buttons[k], k);
-        layout->addWidget(buttons[k]);
-    }
-    buttons[0]->setChecked(true);
-    return frame;
-}
-
 } // namespace
 
 frmACNO::frmACNO(QWidget* parent) : EngineCurveDialog(engine::OptionPictures{}, parent)
@@ -78,8 +63,10 @@ frmACNO::frmACNO(QWidget* parent) : EngineCurveDialog(engine::OptionPictures{}, 
     QHBoxLayout* buttons = engine::ButtonRow(Command1, OKButton);
 
     advanced = new QWidget(this);
-    Frame5 = choiceFrame(KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")), optEvaPlace, advanced);
-    Frame6 = choiceFrame(KeyText(QStringLiteral("ACNO15"), QStringLiteral("Evaluation direction")), optEvaDir, advanced);
+    Frame5 = engine::NominalMeasuredFrame(KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")),
+                                          optEvaPlace, advanced);
+    Frame6 = engine::NominalMeasuredFrame(KeyText(QStringLiteral("ACNO15"), QStringLiteral("Evaluation direction")),
+                                          optEvaDir, advanced);
     auto* more = new QGridLayout(advanced);
     more->setContentsMargins(0, 0, 0, 0);
     more->addWidget(options, 0, 0, 1, 2);

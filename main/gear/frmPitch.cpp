@@ -25,16 +25,7 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     setWindowTitle(KeyText(QStringLiteral("PITCH"), QStringLiteral("Dialog Caption")));
     setFixedSize(DialogTwips(0, 0, 6030, 9315).size());
 
-    Frame1 = new QGroupBox(KeyText(QStringLiteral("PITCH01"), QStringLiteral("Source points and reference")), this);
-    Frame1->setGeometry(DialogTwips(120, 120, 5775, 2415));
-    labResName = new QLabel(KeyText(QStringLiteral("PITCH02"), QStringLiteral("Result")), Frame1);
-    labResName->setGeometry(DialogTwips(240, 360, 1335, 255));
-    txtRes = new QLineEdit(Frame1);
-    txtRes->setGeometry(DialogTwips(1680, 360, 1455, 285));
-    labSource = new QLabel(KeyText(QStringLiteral("PITCH03"), QStringLiteral("Source points")), Frame1);
-    labSource->setGeometry(DialogTwips(240, 840, 1335, 255));
-    comboSource = new QComboBox(Frame1);
-    comboSource->setGeometry(DialogTwips(1680, 840, 2535, 315));
+    BuildSourceFrame(this, QRect(120, 120, 5775, 2415));
     labRef = new QLabel(KeyText(QStringLiteral("PITCH04"), QStringLiteral("Reference point:")), Frame1);
     labRef->setGeometry(DialogTwips(240, 1320, 1335, 255));
     txtRef1 = new QLineEdit(QStringLiteral("0"), Frame1);
@@ -57,21 +48,10 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     Label1 = new QLabel(KeyText(QStringLiteral("G03"), QStringLiteral("deg.")), Frame1);
     Label1->setGeometry(DialogTwips(5040, 1800, 615, 255));
 
-    Frame2 = new QGroupBox(KeyText(QStringLiteral("PITCH09"), QStringLiteral("Settings")), this);
-    Frame2->setGeometry(DialogTwips(120, 2640, 5775, 5775));
-    labAmp = new QLabel(KeyText(QStringLiteral("PITCH10"), QStringLiteral("Amplif.")), Frame2);
-    labAmp->setGeometry(DialogTwips(240, 360, 975, 255));
-    txtAmp = new QLineEdit(QStringLiteral("100"), Frame2);
-    txtAmp->setAlignment(Qt::AlignRight);
-    txtAmp->setGeometry(DialogTwips(1320, 360, 735, 285));
-    Command3 = new QPushButton(KeyText(QStringLiteral("MF06"), QStringLiteral("Print")), Frame2);
-    Command3->setGeometry(DialogTwips(4560, 240, 1095, 495));
+    BuildSettingsFrame(this, QRect(120, 2640, 5775, 5775), QRect(4560, 240, 1095, 495));
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 4815));
-    Command1 = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Cancel")), this);
-    Command1->setGeometry(DialogTwips(1560, 8580, 1215, 375));
-    Command2 = new QPushButton(KeyText(QStringLiteral("G22"), QStringLiteral("OK")), this);
-    Command2->setGeometry(DialogTwips(3240, 8580, 1215, 375));
+    BuildButtonRow(this, 8580, 1560, 3240);
 
     Draw2D1->SetDev(QStringLiteral("TT"));
     Draw2D1->DFNPDF1(QStringLiteral("A"), 0.5, 0.75, 0.95, 0.45);
@@ -104,8 +84,7 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     const gearpitch::DocumentLists lists = gearpitch::ListDocumentElements();
     comboRefSource->addItems(lists.references);
     comboRefSource->setCurrentIndex(-1);
-    gearpitch::FillSourceList(*comboSource, lists);
-    txtRes->setText(engine::ProposeResultName(core::NameBasePITCH));
+    FillSourceAndResult(lists);
     engine::CentreOnScreen(*this);
 }
 

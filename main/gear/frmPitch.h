@@ -4,6 +4,8 @@
 // nominal division (360 / N or typed) and watches the single and cumulative pitch deviations;
 // OK records the "Pitch" block while a macro is recorded and writes `Res`_fp and `Res`_Fp
 // (gearpitch::CalculatePitch). The print button prints the two diagrams on one sheet.
+#include "gear/PitchDialogFrames.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -16,18 +18,15 @@ namespace plotwerk {
 class Draw2D;
 }
 
-class frmPitch : public QDialog {
+class frmPitch : public QDialog, public gearpitch::PitchDialogFrames {
 public:
     explicit frmPitch(QWidget* parent = nullptr);
     ~frmPitch() override;
 
     static frmPitch* Open(QWidget* owner);
 
-    QGroupBox* Frame1;
-    QLabel* labResName;
-    QLineEdit* txtRes;
-    QLabel* labSource;
-    QComboBox* comboSource;
+    // Frame1 with the result and source rows, Frame2 with the amplification and Command3, and
+    // Command1 and Command2 are shared.
     QLabel* labRef;
     QLineEdit* txtRef1;
     QLineEdit* txtRef2;
@@ -37,13 +36,7 @@ public:
     QComboBox* comboNomDivision;    // 0: 360 / N, 1: typed
     QLineEdit* txtNomDivision;
     QLabel* Label1;
-    QGroupBox* Frame2;
-    QLabel* labAmp;
-    QLineEdit* txtAmp;
     plotwerk::Draw2D* Draw2D1;
-    QPushButton* Command3;          // print
-    QPushButton* Command2;          // OK
-    QPushButton* Command1;          // Cancel
 
     // The preview of the current inputs; false when nothing was drawn (the earlier kept).
     bool DiagramView();

@@ -41,16 +41,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     setWindowTitle(KeyText(QStringLiteral("PITCHL"), QStringLiteral("Dialog Caption")));
     setFixedSize(DialogTwips(0, 0, 9150, 8595).size());
 
-    Frame1 = new QGroupBox(KeyText(QStringLiteral("PITCH01"), QStringLiteral("Source points and reference")), this);
-    Frame1->setGeometry(DialogTwips(120, 120, 8895, 1455));
-    labResName = new QLabel(KeyText(QStringLiteral("PITCH02"), QStringLiteral("Result")), Frame1);
-    labResName->setGeometry(DialogTwips(240, 360, 1335, 255));
-    txtRes = new QLineEdit(Frame1);
-    txtRes->setGeometry(DialogTwips(1680, 360, 1455, 285));
-    labSource = new QLabel(KeyText(QStringLiteral("PITCH03"), QStringLiteral("Source points")), Frame1);
-    labSource->setGeometry(DialogTwips(240, 840, 1335, 255));
-    comboSource = new QComboBox(Frame1);
-    comboSource->setGeometry(DialogTwips(1680, 840, 2535, 315));
+    BuildSourceFrame(this, QRect(120, 120, 8895, 1455));
     labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal Divison")), Frame1);
     labNomPitch->setGeometry(DialogTwips(4560, 840, 1455, 255));
     txtNomDivision = new QLineEdit(Frame1);
@@ -59,15 +50,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     Label1 = new QLabel(KeyText(QStringLiteral("G02"), QStringLiteral("mm")), Frame1);
     Label1->setGeometry(DialogTwips(7440, 840, 615, 255));
 
-    Frame2 = new QGroupBox(KeyText(QStringLiteral("PITCH09"), QStringLiteral("Settings")), this);
-    Frame2->setGeometry(DialogTwips(120, 1680, 8895, 6135));
-    labAmp = new QLabel(KeyText(QStringLiteral("PITCH10"), QStringLiteral("Amplif.")), Frame2);
-    labAmp->setGeometry(DialogTwips(240, 360, 975, 255));
-    txtAmp = new QLineEdit(QStringLiteral("100"), Frame2);
-    txtAmp->setAlignment(Qt::AlignRight);
-    txtAmp->setGeometry(DialogTwips(1320, 360, 735, 285));
-    Command3 = new QPushButton(KeyText(QStringLiteral("MF06"), QStringLiteral("Print")), Frame2);
-    Command3->setGeometry(DialogTwips(6480, 240, 1095, 495));
+    BuildSettingsFrame(this, QRect(120, 1680, 8895, 6135), QRect(6480, 240, 1095, 495));
     Command4 = new QPushButton(KeyText(QStringLiteral("MF06"), QStringLiteral("Print")), Frame2);
     Command4->setGeometry(DialogTwips(7680, 240, 1095, 495));
     Draw2D1 = new plotwerk::Draw2D(Frame2);
@@ -75,10 +58,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     Text1 = new QPlainTextEdit(Frame2);
     Text1->setReadOnly(true);
     Text1->setGeometry(DialogTwips(5760, 840, 3015, 5175));
-    Command1 = new QPushButton(KeyText(QStringLiteral("G06"), QStringLiteral("Cancel")), this);
-    Command1->setGeometry(DialogTwips(2880, 7920, 1215, 375));
-    Command2 = new QPushButton(KeyText(QStringLiteral("G22"), QStringLiteral("OK")), this);
-    Command2->setGeometry(DialogTwips(4920, 7920, 1215, 375));
+    BuildButtonRow(this, 7920, 2880, 4920);
     core::AttachExpressionBuilder(txtNomDivision);
     core::AttachExpressionBuilder(txtAmp);
 
@@ -100,8 +80,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
 
     const gearpitch::DocumentLists lists = gearpitch::ListDocumentElements();
-    gearpitch::FillSourceList(*comboSource, lists);
-    txtRes->setText(engine::ProposeResultName(core::NameBasePITCH));
+    FillSourceAndResult(lists);
     engine::CentreOnScreen(*this);
 }
 

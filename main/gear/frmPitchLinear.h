@@ -4,6 +4,8 @@
 // cumulative pitch deviations with their listing, prints the listing ("Axial Pitch Data") and
 // the diagrams, and on OK records the "PitchLinear" block while a macro is recorded and writes
 // `Res`_fp and `Res`_Fp (gearpitch::CalculatePitchLinear).
+#include "gear/PitchDialogFrames.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -17,30 +19,21 @@ namespace plotwerk {
 class Draw2D;
 }
 
-class frmPitchLinear : public QDialog {
+class frmPitchLinear : public QDialog, public gearpitch::PitchDialogFrames {
 public:
     explicit frmPitchLinear(QWidget* parent = nullptr);
     ~frmPitchLinear() override;
 
     static frmPitchLinear* Open(QWidget* owner);
 
-    QGroupBox* Frame1;
-    QLabel* labResName;
-    QLineEdit* txtRes;
-    QLabel* labSource;
-    QComboBox* comboSource;
+    // Frame1 with the result and source rows, Frame2 with the amplification (txtAmp, an
+    // expression) and Command3 (prints the listing), and Command1 and Command2 are shared.
     QLabel* labNomPitch;
     QLineEdit* txtNomDivision;      // an expression
     QLabel* Label1;
-    QGroupBox* Frame2;
-    QLabel* labAmp;
-    QLineEdit* txtAmp;              // an expression
     plotwerk::Draw2D* Draw2D1;
     QPlainTextEdit* Text1;          // the listing, read-only
-    QPushButton* Command3;          // prints the listing
     QPushButton* Command4;          // prints the diagrams
-    QPushButton* Command2;          // OK
-    QPushButton* Command1;          // Cancel
 
     // The preview of the current inputs (asks first above 500 points unless a macro runs);
     // false when nothing was drawn (the earlier picture and listing kept).

@@ -9,6 +9,7 @@
 #include "measuring/modMRD_measure.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "printing/FixedPages.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -54,8 +55,7 @@ frmMeasureMRD::frmMeasureMRD(QWidget* parent) : QDialog(parent)
     comboMeasMode->addItem(modMRD::DialogText("MMRD0102", "Scan"));
     comboMeasMode->setCurrentIndex(0);
     chkAutoPrint = new QCheckBox(modMRD::DialogText("MMRD05", "Print automatically"));
-    // The main window offers no single-element page yet: nothing to print with.
-    chkAutoPrint->setEnabled(false);
+    chkAutoPrint->setObjectName(QStringLiteral("chkAutoPrint"));
     chkSaveToFile = new QCheckBox(modMRD::DialogText("MMRD06", "Save to file"));
     Check3 = new QCheckBox(modMRD::DialogText("MMRD07", "Execute PP before curve measurement"));
     labPPName = new QLabel(QString());
@@ -124,8 +124,13 @@ QStringList frmMeasureMRD::OKButton_Click()
         if (!List1->item(i)->isSelected())
             continue;
         const QString name = List1->item(i)->text();
-        if (scan ? modMRD::MeasureScan(name) : modMRD::MeasurePoints(name))
-            measured << name;
+        if (!(scan ? modMRD::MeasureScan(name) : modMRD::MeasurePoints(name)))
+            continue;
+        measured << name;
+        // The comparison page of the element just measured; a failed measurement prints
+        // nothing, so an older comparison never goes out as this run's result.
+        if (main && chkAutoPrint->isChecked())
+            printing::PrintSingleCurvePage(*main, name + QStringLiteral("$COMP"));
     }
     if (main)
         main->DrawP(false);

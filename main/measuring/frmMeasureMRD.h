@@ -40,6 +40,8 @@ public:
 
     // The visible curves of the document in store order.
     void FillCurveList();
-    // "Measure!": measures the selected curves; the names measured without failure.
+    // "Measure!": measures the selected curves; with "Print automatically" ticked, the page of
+    // each one's comparison element (name + "$COMP") follows its measurement. The names
+    // measured without failure.
     QStringList OKButton_Click();
 };

@@ -29,23 +29,6 @@ namespace {
 const QString kProfileNominalCopy = QStringLiteral("Nominal");
 const QString kProfileMeasuredCopy = QStringLiteral("Measured");
 
-// A frame of two exclusive options, the first chosen.
-QGroupBox* profileOptionPair(const QString& title, QRadioButton* (&buttons)[2], const QString& first,
-                             const QString& second, QWidget* parent)
-{
-    auto* frame = new QGroupBox(title, parent);
-    auto* layout = new QVBoxLayout(frame);
-    auto* group = new QButtonGroup(frame);
-    buttons[0] = new QRadioButton(first, frame);
-    buttons[1] = new QRadioButton(second, frame);
-    for (int k = 0; k < 2; ++k) {
-        group->addButton(buttons[k], k);
-        layout->addWidget(buttons[k]);
-    }
-    buttons[0]->setChecked(true);
-    return frame;
-}
-
 } // namespace
 
 frmProfileEval::frmProfileEval(QWidget* parent) : QDialog(parent), DLA(std::make_unique<platform::LexLang>())
@@ -54,31 +37,14 @@ frmProfileEval::frmProfileEval(QWidget* parent) : QDialog(parent), DLA(std::make
     DLA->LoadTable(core::ProgramFolder + QStringLiteral("c4.csv"), core::AppSettings.Language);
     setWindowTitle(ProfileText(QStringLiteral("A001"), QStringLiteral("Dialog Caption")));
     buildCurves();
-    buildPreProcessing();
+    BuildPreProcessing(this, *DLA, {"A005", "A006", "A007", "A008", "A009"});
+    for (QLineEdit* box : {txtRemoveEqual, txtRadCor})
+        core::AttachExpressionBuilder(box);
     buildEvaluation();
     buildTolerances();
-    buildPrint();
-    Frame1 = new QGroupBox(QStringLiteral("Progress"), this);
-    List1 = new QListWidget(Frame1);
-    (new QVBoxLayout(Frame1))->addWidget(List1);
-    chkRecordOnly = new QCheckBox(QStringLiteral("Record ONLY (do not execute)"), this);
-    OKButton = new QPushButton(engine::KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
-    CancelButton = new QPushButton(engine::KeyText(QStringLiteral("G06"), QStringLiteral("Close")), this);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(frameNomMea);
-    left->addWidget(framePre);
-    left->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addWidget(frmForm);
-    right->addWidget(frmTols);
-    right->addWidget(framePrint);
-    right->addWidget(Frame1);
-    auto* grid = new QGridLayout(this);
-    grid->addLayout(left, 0, 0);
-    grid->addLayout(right, 0, 1);
-    grid->addWidget(chkRecordOnly, 1, 0);
-    grid->addLayout(engine::ButtonRow(CancelButton, OKButton), 1, 1);
+    BuildPrintFrame(this, *DLA, "PR01", "PR02");
+    BuildControls(this, QStringLiteral("Record ONLY (do not execute)"));
+    LayOutWindow(*this, {frmForm, frmTols, framePrint, Frame1});
 
     load();
 
@@ -101,45 +67,9 @@ QString frmProfileEval::ProfileText(const QString& key, const QString& fallback)
 
 void frmProfileEval::buildCurves()
 {
-    frameNomMea = new QGroupBox(ProfileText(QStringLiteral("A002"), QStringLiteral("Profili Nominale / Misurato")), this);
-    labNom = new QLabel(ProfileText(QStringLiteral("A003"), QStringLiteral("Nominale")), frameNomMea);
-    lstNom = new QListWidget(frameNomMea);
-    labMea = new QLabel(ProfileText(QStringLiteral("A004"), QStringLiteral("Misurato")), frameNomMea);
-    lstMea = new QListWidget(frameNomMea);
-    Draw2D1 = new plotwerk::Draw2D(frameNomMea);
-    Draw2D1->setFixedSize(220, 160);
+    QGridLayout* g = BuildSectionPair(this, *DLA);
     options = new engine::CurveOptionsPanel(engine::OptionPictures{}, frameNomMea);
-    auto* g = new QGridLayout(frameNomMea);
-    g->addWidget(labNom, 0, 0);
-    g->addWidget(labMea, 0, 1);
-    g->addWidget(lstNom, 1, 0);
-    g->addWidget(lstMea, 1, 1);
-    g->addWidget(Draw2D1, 2, 0, 1, 2);
     g->addWidget(options, 3, 0, 1, 2);
-}
-
-void frmProfileEval::buildPreProcessing()
-{
-    framePre = new QGroupBox(ProfileText(QStringLiteral("A005"), QStringLiteral("Preparazione dati misurati")), this);
-    chkPre = new QCheckBox(ProfileText(QStringLiteral("A006"), QStringLiteral("Pre-processo")), framePre);
-    framePreDetails = new QGroupBox(framePre);
-    chkReOrder = new QCheckBox(ProfileText(QStringLiteral("A007"), QStringLiteral("Riordina punti")), framePreDetails);
-    chkRemoveEqual =
-        new QCheckBox(ProfileText(QStringLiteral("A008"), QStringLiteral("Rimuovi punti uguali")), framePreDetails);
-    txtRemoveEqual = new QLineEdit(framePreDetails);
-    chkRadCor = new QCheckBox(ProfileText(QStringLiteral("A009"), QStringLiteral("Esegui comp. raggio")), framePreDetails);
-    txtRadCor = new QLineEdit(framePreDetails);
-    for (QLineEdit* box : {txtRemoveEqual, txtRadCor})
-        core::AttachExpressionBuilder(box);
-    auto* d = new QGridLayout(framePreDetails);
-    d->addWidget(chkReOrder, 0, 0);
-    d->addWidget(chkRemoveEqual, 1, 0);
-    d->addWidget(txtRemoveEqual, 1, 1);
-    d->addWidget(chkRadCor, 2, 0);
-    d->addWidget(txtRadCor, 2, 1);
-    auto* v = new QVBoxLayout(framePre);
-    v->addWidget(chkPre);
-    v->addWidget(framePreDetails);
 }
 
 void frmProfileEval::buildEvaluation()
@@ -153,12 +83,10 @@ void frmProfileEval::buildEvaluation()
     txtAmpG = new QLineEdit(frmForm);
     core::AttachExpressionBuilder(txtAmpG);
     comboWholeProfileA = new QComboBox(frmForm);
-    const QString nominal = engine::KeyText(QStringLiteral("ACNO16"), QStringLiteral("Nominal"));
-    const QString measured = engine::KeyText(QStringLiteral("ACNO17"), QStringLiteral("Measured"));
-    Frame5 = profileOptionPair(engine::KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")),
-                               optEvaPlace, nominal, measured, frmForm);
-    Frame6 = profileOptionPair(engine::KeyText(QStringLiteral("ACNO15"), QStringLiteral("Evaluation direction")),
-                               optEvaDir, nominal, measured, frmForm);
+    Frame5 = engine::NominalMeasuredFrame(engine::KeyText(QStringLiteral("ACNO14"), QStringLiteral("Evaluation place")),
+                                          optEvaPlace, frmForm);
+    Frame6 = engine::NominalMeasuredFrame(
+        engine::KeyText(QStringLiteral("ACNO15"), QStringLiteral("Evaluation direction")), optEvaDir, frmForm);
     chkShowPoints = new QCheckBox(ProfileText(QStringLiteral("F004"), QStringLiteral("Show points")), frmForm);
     chkShowTols = new QCheckBox(ProfileText(QStringLiteral("F005"), QStringLiteral("Show tolerances")), frmForm);
     chkShowDevs = new QCheckBox(ProfileText(QStringLiteral("F006"), QStringLiteral("Show deviations value")), frmForm);
@@ -215,16 +143,6 @@ void frmProfileEval::buildTolerances()
     g->addWidget(frmFitTol, 2, 1);
 }
 
-void frmProfileEval::buildPrint()
-{
-    framePrint = new QGroupBox(ProfileText(QStringLiteral("PR01"), QStringLiteral("Stampa")), this);
-    chkPrint = new QCheckBox(ProfileText(QStringLiteral("PR02"), QStringLiteral("Stampa con modello")), framePrint);
-    File1 = new QListWidget(framePrint);
-    auto* v = new QVBoxLayout(framePrint);
-    v->addWidget(chkPrint);
-    v->addWidget(File1);
-}
-
 void frmProfileEval::load()
 {
     Frame1->setVisible(false);
@@ -245,12 +163,8 @@ void frmProfileEval::load()
     txtRemoveEqual->setText(QStringLiteral("0.02"));
     txtRadCor->setText(QStringLiteral("0"));
 
-    // List items are the texts of numbered keys: item n is key number n + 1.
     const auto fill = [this](QComboBox* combo, const char* base, int count, const char* const* fallbacks, int chosen) {
-        for (int k = 1; k <= count; ++k)
-            combo->addItem(ProfileText(QStringLiteral("%1%2").arg(QLatin1String(base)).arg(k, 2, 10, QLatin1Char('0')),
-                                       QString::fromLatin1(fallbacks[k - 1])));
-        combo->setCurrentIndex(chosen);
+        FillKeyedCombo(*DLA, combo, base, count, fallbacks, chosen);
     };
     static const char* const bestFit[] = {"None", "Whole profile"};
     static const char* const bestFitType[] = {"Shift and rotation", "Shift", "Rotation"};
@@ -263,44 +177,27 @@ void frmProfileEval::load()
     chkShowTols->setChecked(true);
     txtShowDevs->setText(QStringLiteral("5"));
 
-    File1Path = core::ProgramFolder + QStringLiteral("Reports");
-    File1->addItems(QDir(File1Path).entryList({QStringLiteral("ProfileReport*.xml")}, QDir::Files, QDir::Name));
-    for (int k = 0; k < File1->count(); ++k) {
-        if (File1->item(k)->text().toLower() == QLatin1String("profilereport1.xml")) {
-            File1->setCurrentRow(k);
-            break;
-        }
-    }
+    FillTemplateList(QStringLiteral("ProfileReport*.xml"), QStringLiteral("profilereport1.xml"));
     chkPrint->setChecked(true);
 }
 
 void frmProfileEval::lstNom_Click()
 {
-    const QListWidgetItem* item = lstNom->currentItem();
-    if (item && core::SectionPreview(*Draw2D1).CopyChosen(item->text(), kProfileNominalCopy)) {
-        Draw2D1->SetBoolProp(QStringLiteral("ShowVectors"), false);
-        RefreshPreview();
+    const bool copied = CopyChosenSection(lstNom, kProfileNominalCopy);
+    RefreshPreview();
+    if (copied) {
         Draw2D1->LoadPseqName(kProfileNominalCopy);
         options->optClosed_Click(Draw2D1->GetBoolProp(QStringLiteral("Closed")) ? 0 : 1);
-        return;
     }
-    RefreshPreview();
 }
 
 void frmProfileEval::lstMea_Click()
 {
-    if (const QListWidgetItem* item = lstMea->currentItem())
-        if (core::SectionPreview(*Draw2D1).CopyChosen(item->text(), kProfileMeasuredCopy))
-            Draw2D1->SetBoolProp(QStringLiteral("ShowVectors"), false);
+    CopyChosenSection(lstMea, kProfileMeasuredCopy);
     RefreshPreview();
 }
 
-void frmProfileEval::RefreshPreview()
-{
-    core::SectionPreview(*Draw2D1).RefreshPaired(lstNom->currentItem() || lstMea->currentItem(), kProfileNominalCopy,
-                                                 kProfileMeasuredCopy, core::CurrentWorkPlane);
-    Draw2D1->update();
-}
+void frmProfileEval::RefreshPreview() { RefreshSectionPreview(kProfileNominalCopy, kProfileMeasuredCopy); }
 
 void frmProfileEval::chkPre_Click() { framePreDetails->setVisible(chkPre->isChecked()); }
 

@@ -5,6 +5,8 @@
 // "c4.csv" (the option groups, OK and Close from the main table). OK checks the choices,
 // records the "Profile2D" block while recording and runs the evaluation (ProfileRun.h); the
 // window stays open. The replay of the block sets the same controls and runs at its end.
+#include "airfoil/EvaluationWindowFrames.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -31,29 +33,14 @@ namespace profile {
 struct ProfileRunSettings;
 }
 
-class frmProfileEval : public QDialog {
+class frmProfileEval : public QDialog, public airfoil::EvaluationWindowFrames {
     Q_OBJECT
 public:
     explicit frmProfileEval(QWidget* parent = nullptr);
     ~frmProfileEval() override;
 
-    // Curves and preview
-    QGroupBox* frameNomMea;
-    QLabel* labNom;
-    QListWidget* lstNom;
-    QLabel* labMea;
-    QListWidget* lstMea;
-    plotwerk::Draw2D* Draw2D1;
+    // Curves and preview (the pair, its preview and the preparation frame are shared)
     engine::CurveOptionsPanel* options;   // optClosed, optExternal, optMaterial with their pictures
-    // Preparation of the measured points
-    QGroupBox* framePre;
-    QCheckBox* chkPre;
-    QGroupBox* framePreDetails;
-    QCheckBox* chkReOrder;
-    QCheckBox* chkRemoveEqual;
-    QLineEdit* txtRemoveEqual;
-    QCheckBox* chkRadCor;
-    QLineEdit* txtRadCor;
     // Evaluation
     QGroupBox* frmForm;
     QLabel* labG2;
@@ -83,16 +70,7 @@ public:
     QLineEdit* txtLT;
     QGroupBox* frmFitTol;
     QLineEdit* fitTolerance[6];          // Text1, Text3, Text4, Text2, Text6, Text5
-    // Print and control
-    QGroupBox* framePrint;
-    QCheckBox* chkPrint;
-    QListWidget* File1;                  // "ProfileReport*.xml" of File1Path
-    QString File1Path;
-    QCheckBox* chkRecordOnly;
-    QGroupBox* Frame1;
-    QListWidget* List1;
-    QPushButton* OKButton;
-    QPushButton* CancelButton;
+    // File1 lists "ProfileReport*.xml" of File1Path.
 
     void lstNom_Click();
     void lstMea_Click();
@@ -108,8 +86,6 @@ public:
     bool RunProfileEvaluation(bool ShowLog);
     profile::ProfileRunSettings GatherRunSettings() const;
     void RecordProfileBlock() const;
-    // The chosen template as recorded: the folder, "\" and the file name.
-    QString TemplatePathText() const;
     // Points the file list at a recorded template path ("/" or "\" between folders).
     void ChooseTemplate(const QString& path);
     // A progress line: the time of day "hh:mm:ss" and the literal (which begins with a blank).
@@ -119,10 +95,8 @@ public:
 
 private:
     void buildCurves();
-    void buildPreProcessing();
     void buildEvaluation();
     void buildTolerances();
-    void buildPrint();
     void load();
 
     std::unique_ptr<platform::LexLang> DLA;

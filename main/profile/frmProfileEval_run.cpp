@@ -27,15 +27,9 @@ const QString kProfileInner = QStringLiteral("  Profile2D");
 QString profileFlag(const QCheckBox* box) { return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 QString profileOption(const QRadioButton* first) { return first->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"); }
 QString profileIndex(const QComboBox* box) { return QString::number(box->currentIndex()); }
-QString profileItemText(const QListWidget* list)
-{
-    const QListWidgetItem* item = list->currentRow() >= 0 ? list->currentItem() : nullptr;
-    return item ? item->text() : QString();
-}
+QString profileItemText(const QListWidget* list) { return frmProfileEval::ChosenItemText(list); }
 
 } // namespace
-
-QString frmProfileEval::TemplatePathText() const { return File1Path + QLatin1Char('\\') + profileItemText(File1); }
 
 void frmProfileEval::ChooseTemplate(const QString& path)
 {
@@ -57,20 +51,13 @@ void frmProfileEval::ChooseTemplate(const QString& path)
 profile::ProfileRunSettings frmProfileEval::GatherRunSettings() const
 {
     profile::ProfileRunSettings s;
-    s.N = profileItemText(lstNom);
-    s.M = profileItemText(lstMea);
+    GatherSharedChoices(s);
     s.wpl = core::CurrentWorkPlane;
     s.closed = options->optClosed[0]->isChecked();
     s.external = options->optExternal[0]->isChecked();
     s.materialLeft = options->optMaterial[0]->isChecked();
     s.evaDirNominal = optEvaDir[0]->isChecked();
     s.evaPlaceNominal = optEvaPlace[0]->isChecked();
-    s.pre = chkPre->isChecked();
-    s.reOrder = chkReOrder->isChecked();
-    s.removeEqual = chkRemoveEqual->isChecked();
-    s.removeEqualLimit = txtRemoveEqual->text();
-    s.radCor = chkRadCor->isChecked();
-    s.radCorRadius = txtRadCor->text();
     s.wholeBF = comboWholeProfileBF->currentIndex();
     s.bfType = comboWholeProfileBFType->currentIndex();
     s.wholeBFText = comboWholeProfileBF->currentText();
@@ -83,8 +70,6 @@ profile::ProfileRunSettings frmProfileEval::GatherRunSettings() const
     s.showDevs = chkShowDevs->isChecked();
     s.showDevsStep = txtShowDevs->text();
     s.showFit = chkShowFit->isChecked();
-    s.print = chkPrint->isChecked();
-    s.templatePath = File1Path + QLatin1Char('/') + profileItemText(File1);
     // The airfoil table's fit rows; a table never set up gives its reset values.
     for (int k = 0; k < 3; ++k)
         s.fitRows[static_cast<size_t>(k)] = airfoil::airfoilParameterTable().Row(11 + k);
@@ -102,8 +87,7 @@ void frmProfileEval::RecordProfileBlock() const
     engine::RecordMacro(kProfileBlock, QStringLiteral("Start"), profileItemText(lstNom), profileItemText(lstMea),
                         profileOption(options->optClosed[0]), profileOption(options->optExternal[0]),
                         profileOption(options->optMaterial[0]));
-    engine::RecordMacro(kProfileInner, QStringLiteral("PreProcess"), profileFlag(chkPre), profileFlag(chkReOrder),
-                        profileFlag(chkRemoveEqual), txtRemoveEqual->text(), profileFlag(chkRadCor), txtRadCor->text());
+    RecordPreProcessLine(kProfileInner);
     engine::RecordMacro(kProfileInner, QStringLiteral("Form"), profileIndex(comboWholeProfileBF),
                         profileIndex(comboWholeProfileBFType), txtAmpG->text(), profileIndex(comboWholeProfileA),
                         profileOption(optEvaDir[0]), profileOption(optEvaPlace[0]));
@@ -116,16 +100,8 @@ void frmProfileEval::RecordProfileBlock() const
 
 bool frmProfileEval::OKButton_Click()
 {
-    const auto refuse = [](const char* text) {
-        platform::MsgBox(QString::fromLatin1(text), platform::vbOKOnly);
+    if (!SectionsAndTemplateChosen())
         return false;
-    };
-    if (lstNom->currentRow() < 0)
-        return refuse("Select Nominal curve!");
-    if (lstMea->currentRow() < 0)
-        return refuse("Select Measured curve!");
-    if (chkPrint->isChecked() && File1->currentRow() < 0)
-        return refuse("Select report template!");
     return airfoil::RecordAndRun(
         *this, chkRecordOnly->isChecked(),
         ProfileText(QStringLiteral("RECMSG"), QStringLiteral("Recorded only: the evaluation was not run.")),

@@ -181,7 +181,15 @@ TEST(BladeEvalLanguageTable, HoldsEveryKeyTheWindowAsksFor)
     static const QRegularExpression key(QStringLiteral(R"re(AirfoilText\(QStringLiteral\("([A-Z0-9]+)"\))re"));
     for (auto m = key.globalMatch(text); m.hasNext();)
         asked << m.next().captured(1);
+    // The keys the window hands to the shared frame builders.
+    static const QRegularExpression builder(QStringLiteral(R"re(Build\w+\(this, \*DLA[^;]*;)re"));
+    static const QRegularExpression quoted(QStringLiteral(R"re("([A-Z0-9]+)")re"));
+    for (auto m = builder.globalMatch(text); m.hasNext();)
+        for (auto q = quoted.globalMatch(m.next().captured(0)); q.hasNext();)
+            asked << q.next().captured(1);
     EXPECT_GT(asked.size(), 30) << "the scan found the window's captions";
+    // The section pair's captions, which the shared builder asks for.
+    asked << QStringLiteral("A002") << QStringLiteral("A003") << QStringLiteral("A004");
     // The edge pages' keys, the numbered list items and the parameter captions.
     asked << QStringLiteral("TE02") << QStringLiteral("TF02") << QStringLiteral("LIN01") << QStringLiteral("LIN02");
     const std::pair<const char*, int> numbered[] = {{"GSH", 3}, {"GBF", 5}, {"GBFT", 3}, {"TFBF", 2}, {"AL", 3}, {"APL", 14}};

@@ -1,12 +1,19 @@
 // Curves measured through the simulated measuring software: deviations of the points mode from
 // a part shifted by a known amount, and the scan mode's comparison by the real engine program.
 #include "MeasuringLinkTest.h"
+#include "PdfTools.h"
 
 #include "core/PartData.h"
+#include "core/ProgramValues.h"
+#include "drawcontrol/VirtualPdfPrinter.h"
+#include "engine/EngineReport.h"
 #include "measuring/frmMeasureMRD.h"
 #include "measuring/modMRD_measure.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -142,7 +149,8 @@ TEST_F(MrdMeasureTest, DialogOffersVisibleCurvesAndMeasuresTheChosen)
         frmMeasureMRD dlg;
         ASSERT_EQ(dlg.List1->count(), 1);
         EXPECT_EQ(dlg.List1->item(0)->text(), "A");
-        EXPECT_FALSE(dlg.chkAutoPrint->isEnabled());
+        EXPECT_TRUE(dlg.chkAutoPrint->isEnabled());
+        EXPECT_FALSE(dlg.chkAutoPrint->isChecked());
         // Nothing chosen: the program is still attached, nothing measured, the drawing redrawn.
         EXPECT_TRUE(dlg.OKButton_Click().isEmpty());
         EXPECT_FALSE(modMRD::Link().commandList.isNull());
@@ -156,4 +164,90 @@ TEST_F(MrdMeasureTest, DialogOffersVisibleCurvesAndMeasuresTheChosen)
     EXPECT_EQ(core::PartData.Operator, "Ada");
     for (const auto& p : points("A"))
         EXPECT_NEAR(p.d, 0.2, 1e-12);
+}
+
+TEST_F(MrdMeasureTest, AutoPrintGivesEachComparisonItsPage)
+{
+    struct Case {
+        const char* what;
+        bool scan, autoPrint, failFirstRun, unattended;
+        QStringList pages;  // comparison elements printed, in order
+        int missingPages;   // "MERRM09" reports
+    };
+    const Case cases[] = {
+        {"scans, option on", true, true, false, false, {"A$COMP", "B$COMP"}, 0},
+        {"scans, option off", true, false, false, false, {}, 0},
+        {"a failed scan never prints the older comparison", true, true, true, false, {"B$COMP"}, 0},
+        {"points make no comparison: the earlier one prints, a missing one is said", false, true, false, false,
+         {"A$COMP"}, 1},
+        {"unattended: no box, the macro stops", false, true, false, true, {"A$COMP"}, 1},
+    };
+    main.texts.insert(QStringLiteral("MERRM09"), QStringLiteral("MERRM09"));
+    // Both logos present, so the pages themselves ask nothing.
+    QImage logo(8, 8, QImage::Format_RGB32);
+    logo.fill(Qt::white);
+    ASSERT_TRUE(logo.save(core::ProgramFolder + QStringLiteral("Zolvane.bmp"), "BMP"));
+    core::AppSettings.UserLogo = core::ProgramFolder + QStringLiteral("Zolvane.bmp");
+    const QString pdf = workDir() + QStringLiteral("/measured.pdf");
+    d.SetDev(plotwerk::VirtualPdfPrinter::deviceName());
+    d.SetDev(QStringLiteral("TT"));
+    setModel(0.1);
+    for (const Case& c : cases) {
+        while (d.CountPSeq() > 0)
+            d.DeletePseq(1);
+        addLinkCircle("A", 24, 10);
+        addLinkCircle("B", 24, 6);
+        addLinkCircle("C", 24, 3);
+        addLinkCurve("A$COMP", {{1, 2, 3, 0, 0, 1}}); // of an earlier run
+        d.LoadPseqName("A$COMP");
+        d.SetBoolProp("Visible", false);
+        d.SavePseq("A$COMP");
+        main.active = "C";
+        main.drawCalls.clear();
+        boxes.clear();
+        core::MacroRunningFlag = c.unattended;
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+        sim->failures().failNextRun = c.failFirstRun;
+        QFile::remove(pdf);
+        plotwerk::VirtualPdfPrinter::beginCollection(pdf);
+
+        frmMeasureMRD dlg;
+        ASSERT_EQ(dlg.List1->count(), 3) << c.what;
+        dlg.comboMeasMode->setCurrentIndex(c.scan ? 1 : 0);
+        dlg.chkAutoPrint->setChecked(c.autoPrint);
+        dlg.List1->item(0)->setSelected(true);
+        dlg.List1->item(1)->setSelected(true);
+        const QStringList measured = dlg.OKButton_Click();
+        QString error;
+        ASSERT_TRUE(plotwerk::VirtualPdfPrinter::finishCollection(&error)) << c.what << error.toStdString();
+        core::MacroRunningFlag = false;
+
+        EXPECT_EQ(measured.size(), c.failFirstRun ? 1 : 2) << c.what;
+        EXPECT_EQ(main.drawCalls, QList<bool>{false}) << c.what << ": one redraw after the loop";
+        int missing = 0;
+        for (const platform::MsgBoxRequest& b : boxes.shown())
+            missing += b.prompt == QLatin1String("MERRM09");
+        if (c.unattended) {
+            EXPECT_TRUE(boxes.shown().isEmpty()) << c.what;
+            EXPECT_TRUE(core::MacroAbortFlag) << c.what;
+            EXPECT_EQ(engine::LastFailure(), "MERRM09") << c.what;
+        } else {
+            EXPECT_EQ(missing, c.missingPages) << c.what;
+        }
+        ASSERT_EQ(QFile::exists(pdf), !c.pages.isEmpty()) << c.what;
+        if (c.pages.isEmpty())
+            continue;
+        const QString info = RunPdfTool(QStringLiteral("pdfinfo"), {pdf});
+        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(c.pages.size()))))
+            << c.what << info.toStdString();
+        for (int page = 1; page <= int(c.pages.size()); ++page) {
+            const QString n = QString::number(page);
+            const QString text = RunPdfTool(QStringLiteral("pdftotext"), {"-f", n, "-l", n, pdf, QStringLiteral("-")});
+            EXPECT_TRUE(text.contains(c.pages[page - 1])) << c.what << " page " << page << ": " << text.toStdString();
+            for (const QString& other : {QStringLiteral("A$COMP"), QStringLiteral("B$COMP"), QStringLiteral("C$COMP")})
+                if (other != c.pages[page - 1])
+                    EXPECT_FALSE(text.contains(other)) << c.what << " page " << page;
+        }
+    }
 }
