@@ -22,6 +22,7 @@ Box2 Box2::around(const Vec2& centre, double radius)
 void SegmentIndex::build(std::vector<Box2> boxes)
 {
     boxes_ = std::move(boxes);
+    alongOrder_ = false;
     order_.resize(boxes_.size());
     std::iota(order_.begin(), order_.end(), 0);
     nodes_.clear();
@@ -60,6 +61,43 @@ int SegmentIndex::buildNode(int first, int count)
     return index;
 }
 
+void SegmentIndex::buildAlongOrder(std::vector<Box2> boxes)
+{
+    boxes_ = std::move(boxes);
+    alongOrder_ = true;
+    order_.resize(boxes_.size());
+    std::iota(order_.begin(), order_.end(), 0);
+    nodes_.clear();
+    if (boxes_.empty())
+        return;
+    nodes_.reserve(2 * boxes_.size() / kLeafSize + 2);
+    buildOrderedNode(0, static_cast<int>(boxes_.size()));
+}
+
+int SegmentIndex::buildOrderedNode(int first, int count)
+{
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.emplace_back();
+    if (count <= kLeafSize) {
+        Box2 box = boxes_[static_cast<size_t>(first)];
+        for (int i = first + 1; i < first + count; ++i)
+            box.extend(boxes_[static_cast<size_t>(i)]);
+        nodes_[static_cast<size_t>(index)].box = box;
+        nodes_[static_cast<size_t>(index)].first = first;
+        nodes_[static_cast<size_t>(index)].count = count;
+        return index;
+    }
+    const int half = count / 2;
+    const int left = buildOrderedNode(first, half);
+    const int right = buildOrderedNode(first + half, count - half);
+    Node& node = nodes_[static_cast<size_t>(index)];
+    node.box = nodes_[static_cast<size_t>(left)].box;
+    node.box.extend(nodes_[static_cast<size_t>(right)].box);
+    node.left = left;
+    node.right = right;
+    return index;
+}
+
 template <class Test>
 void SegmentIndex::collect(const Test& test, std::vector<int>& out) const
 {
@@ -80,11 +118,13 @@ void SegmentIndex::collect(const Test& test, std::vector<int>& out) const
                     out.push_back(item);
             }
         } else {
-            stack[top++] = node.left;
+            // The left one is taken first: a tree along the order then lists its items in order.
             stack[top++] = node.right;
+            stack[top++] = node.left;
         }
     }
-    std::sort(out.begin(), out.end());
+    if (!alongOrder_)
+        std::sort(out.begin(), out.end());
 }
 
 void SegmentIndex::itemsMeeting(const Line2D& line, std::vector<int>& out) const
