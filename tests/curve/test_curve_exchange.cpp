@@ -267,6 +267,15 @@ TEST_F(ExchangeTest, WriteLeavesResultThenFlag)
     Dat2dOut out;
     out.setPaths(outPath, endPath);
     out.elements[0] = {"W", "APT", "X,Y,Z", {Row {1, 2, 3}}, 9};
+    // A long element is written in rounds of pieces (its rows far longer where they hold huge
+    // values), then a short one: the file holds the same bytes as the text in one piece.
+    Element many {"M", "APT", "X,Y,Z", {}, 9};
+    for (int i = 0; i < 140000; ++i) {
+        const double big = i % 9973 == 0 ? 1e300 : 0.5;
+        many.rows.push_back(Row {i * 0.001, -i * 0.002, big, 0, 0, 0, 0, big * i, -1});
+    }
+    out.elements.push_back(std::move(many));
+    out.elements.push_back({"S", "APT", "X,Y", {Row {4, 5, 6}, Row {7, 8, 9}}, 3});
     ASSERT_TRUE(out.write());
     EXPECT_EQ(readFile(QString::fromStdString(outPath)).toStdString(), out.format());
     const std::string flag = readFile(QString::fromStdString(endPath)).toStdString();
