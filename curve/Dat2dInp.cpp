@@ -116,7 +116,7 @@ public:
     BlockRowsReader(std::string_view text, size_t begin, size_t end, size_t required, size_t bytesPerPart)
         : text_(text), required_(required)
     {
-        const size_t parts = chunkCount(end - begin, bytesPerPart);
+        const size_t parts = pieceCount(end - begin, bytesPerPart);
         starts_.push_back(begin);
         for (size_t k = 1; k < parts; ++k) {
             size_t pos = begin + (end - begin) * k / parts;
@@ -132,17 +132,13 @@ public:
     {
         const size_t parts = starts_.size() - 1;
         std::vector<size_t> firstRow(parts + 1, 0);
-        forEachChunk(parts, 1, [&](size_t, size_t k0, size_t k1) {
-            for (size_t k = k0; k < k1; ++k)
-                firstRow[k + 1] = lineCount(starts_[k], starts_[k + 1]);
-        });
+        forEachPiece(parts, 1, [&](size_t k, size_t, size_t) { firstRow[k + 1] = lineCount(starts_[k], starts_[k + 1]); });
         for (size_t k = 0; k < parts; ++k)
             firstRow[k + 1] += firstRow[k];
         rows.resize(firstRow[parts]);
         std::vector<const char*> failed(parts, nullptr);
-        forEachChunk(parts, 1, [&](size_t, size_t k0, size_t k1) {
-            for (size_t k = k0; k < k1; ++k)
-                failed[k] = readPart(starts_[k], starts_[k + 1], rows.data() + firstRow[k], consumed);
+        forEachPiece(parts, 1, [&](size_t k, size_t, size_t) {
+            failed[k] = readPart(starts_[k], starts_[k + 1], rows.data() + firstRow[k], consumed);
         });
         for (const char* f : failed) {
             if (f) {
