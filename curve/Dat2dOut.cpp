@@ -83,11 +83,7 @@ bool Dat2dOut::write()
     constexpr size_t kRowsPerPiece = 8192;
     constexpr size_t kPiecesPerRound = 8;
     // Each piece's text, grown as needed, and how much of it the round filled.
-    // Their room is taken here, on this thread: its heap has the run's pages at hand, where a
-    // helper thread's own heap would fault in fresh ones.
     std::vector<std::string> pieces(kPiecesPerRound);
-    for (std::string& text : pieces)
-        text.reserve(kRowsPerPiece * 128);
     std::vector<size_t> used(kPiecesPerRound, 0);
     std::string buffer;
     bool ok = true;
@@ -95,6 +91,10 @@ bool Dat2dOut::write()
         appendHeader(buffer, e);
         for (size_t start = 0; start < e.rows.size(); start += kRowsPerPiece * kPiecesPerRound) {
             const size_t rows = std::min(e.rows.size() - start, kRowsPerPiece * kPiecesPerRound);
+            // Room for the usual rows is taken here, on this thread: its heap has the run's pages
+            // at hand, where a helper thread's own heap would fault in fresh ones.
+            for (size_t k = 0; k < pieceCount(rows, kRowsPerPiece); ++k)
+                pieces[k].reserve(std::min(kRowsPerPiece, rows - k * kRowsPerPiece) * 128);
             forEachPiece(rows, kRowsPerPiece, [&](size_t piece, size_t begin, size_t end) {
                 std::string& text = pieces[piece];
                 size_t size = 0;
