@@ -135,6 +135,8 @@ public:
         forEachPiece(parts, 1, [&](size_t k, size_t, size_t) { firstRow[k + 1] = lineCount(starts_[k], starts_[k + 1]); });
         for (size_t k = 0; k < parts; ++k)
             firstRow[k + 1] += firstRow[k];
+        rows.reserve(firstRow[parts]);
+        touchRoom(rows.data(), rows.capacity() * sizeof(Row));
         rows.resize(firstRow[parts]);
         std::vector<const char*> failed(parts, nullptr);
         forEachPiece(parts, 1, [&](size_t k, size_t, size_t) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <exception>
 #include <mutex>
 #include <system_error>
@@ -151,6 +152,16 @@ void forEachPiece(size_t count, size_t pieceSize, const std::function<void(size_
         return;
     }
     RunThreads::instance().run(pieces, [&](size_t k) { work(k, k * pieceSize, std::min(count, (k + 1) * pieceSize)); });
+}
+
+void touchRoom(void* data, size_t bytes)
+{
+    // Small arrays are not worth waking the threads for.
+    constexpr size_t kBytesPerPiece = size_t {2} << 20;
+    if (bytes < 2 * kBytesPerPiece)
+        return;
+    auto* raw = static_cast<unsigned char*>(data);
+    forEachPiece(bytes, kBytesPerPiece, [raw](size_t, size_t begin, size_t end) { std::memset(raw + begin, 0, end - begin); });
 }
 
 } // namespace curve

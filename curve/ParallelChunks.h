@@ -23,4 +23,9 @@ size_t pieceCount(size_t count, size_t pieceSize);
 // returns when all are done. More pieces than threads keep a slow thread from holding the rest.
 void forEachPiece(size_t count, size_t pieceSize, const std::function<void(size_t, size_t, size_t)>& work);
 
+// Writes zeros over `bytes` of fresh room at `data` (storage a vector has reserved, say) on the
+// run's threads side by side. The system clears a new page where it is first touched: a large
+// array's pages are then cleared by all threads, not by the one that goes on to fill it.
+void touchRoom(void* data, size_t bytes);
+
 } // namespace curve

@@ -33,7 +33,10 @@ CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
     // ends. Pieces of intervals are boxed side by side, each evaluating its first start again.
     const size_t intervals = static_cast<size_t>(last);
     constexpr size_t kIntervalsPerPiece = 8192;
-    std::vector<Box2> boxes(intervals);
+    std::vector<Box2> boxes;
+    boxes.reserve(intervals);
+    touchRoom(boxes.data(), boxes.capacity() * sizeof(Box2));
+    boxes.resize(intervals);
     std::vector<double> pieceLength(pieceCount(intervals, kIntervalsPerPiece), 0);
     std::vector<char> pieceTangentsOk(pieceLength.size(), 1);
     forEachPiece(intervals, kIntervalsPerPiece, [&](size_t piece, size_t begin, size_t end) {
