@@ -25,7 +25,8 @@ void forEachPiece(size_t count, size_t pieceSize, const std::function<void(size_
 
 // Writes zeros over `bytes` of fresh room at `data` (storage a vector has reserved, say) on the
 // run's threads side by side. The system clears a new page where it is first touched: a large
-// array's pages are then cleared by all threads, not by the one that goes on to fill it.
+// array's pages are then cleared by all threads, not by the one that goes on to fill it. Room
+// of a few megabytes or less is left as it is.
 void touchRoom(void* data, size_t bytes);
 
 } // namespace curve

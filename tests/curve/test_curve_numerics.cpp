@@ -130,6 +130,15 @@ TEST(ParallelPiecesTest, EachItemOnceInItsPieceAndFailuresRaisedInTheCaller)
         });
     });
     EXPECT_EQ(sum.load(), 7999L * 8000 / 2);
+
+    // Touched room reads zero to its last byte; a short one is left alone.
+    for (const size_t bytes : {size_t {5} << 20 | 3, size_t {4096}}) {
+        std::vector<unsigned char> room(bytes + 1, 0xab);
+        touchRoom(room.data(), bytes);
+        const bool large = bytes > (size_t {4} << 20);
+        EXPECT_EQ(std::count(room.begin(), room.end() - 1, 0), large ? static_cast<long>(bytes) : 0L) << bytes;
+        EXPECT_EQ(room.back(), 0xab) << bytes;
+    }
 }
 
 namespace {
