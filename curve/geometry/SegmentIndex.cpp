@@ -7,6 +7,8 @@ namespace curve {
 
 namespace {
 constexpr int kLeafSize = 6;
+// Leaves of a tree along the order hold consecutive items, tested one after another in memory.
+constexpr int kOrderedLeafSize = 12;
 }
 
 Box2 Box2::around(const Vec2& p, const Vec2& q)
@@ -70,7 +72,7 @@ void SegmentIndex::buildAlongOrder(std::vector<Box2> boxes)
     nodes_.clear();
     if (boxes_.empty())
         return;
-    nodes_.reserve(2 * boxes_.size() / kLeafSize + 2);
+    nodes_.reserve(4 * boxes_.size() / kOrderedLeafSize + 2);
     buildOrderedNode(0, static_cast<int>(boxes_.size()));
 }
 
@@ -78,7 +80,7 @@ int SegmentIndex::buildOrderedNode(int first, int count)
 {
     const int index = static_cast<int>(nodes_.size());
     nodes_.emplace_back();
-    if (count <= kLeafSize) {
+    if (count <= kOrderedLeafSize) {
         Box2 box = boxes_[static_cast<size_t>(first)];
         for (int i = first + 1; i < first + count; ++i)
             box.extend(boxes_[static_cast<size_t>(i)]);
