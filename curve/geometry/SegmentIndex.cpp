@@ -21,17 +21,31 @@ Box2 Box2::around(const Vec2& centre, double radius)
     return Box2 {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
 }
 
-void SegmentIndex::build(std::vector<Box2> boxes)
+bool SegmentIndex::startBuild(std::vector<Box2> boxes, bool alongOrder, size_t nodesExpected)
 {
     boxes_ = std::move(boxes);
-    alongOrder_ = false;
+    alongOrder_ = alongOrder;
     order_.resize(boxes_.size());
     std::iota(order_.begin(), order_.end(), 0);
     nodes_.clear();
     if (boxes_.empty())
-        return;
-    nodes_.reserve(2 * boxes_.size() / kLeafSize + 2);
-    buildNode(0, static_cast<int>(boxes_.size()));
+        return false;
+    nodes_.reserve(nodesExpected);
+    return true;
+}
+
+void SegmentIndex::build(std::vector<Box2> boxes)
+{
+    const size_t count = boxes.size();
+    if (startBuild(std::move(boxes), false, 2 * count / kLeafSize + 2))
+        buildNode(0, static_cast<int>(count));
+}
+
+void SegmentIndex::buildAlongOrder(std::vector<Box2> boxes)
+{
+    const size_t count = boxes.size();
+    if (startBuild(std::move(boxes), true, 4 * count / kOrderedLeafSize + 2))
+        buildOrderedNode(0, static_cast<int>(count));
 }
 
 int SegmentIndex::buildNode(int first, int count)
@@ -61,19 +75,6 @@ int SegmentIndex::buildNode(int first, int count)
     nodes_[static_cast<size_t>(index)].left = left;
     nodes_[static_cast<size_t>(index)].right = right;
     return index;
-}
-
-void SegmentIndex::buildAlongOrder(std::vector<Box2> boxes)
-{
-    boxes_ = std::move(boxes);
-    alongOrder_ = true;
-    order_.resize(boxes_.size());
-    std::iota(order_.begin(), order_.end(), 0);
-    nodes_.clear();
-    if (boxes_.empty())
-        return;
-    nodes_.reserve(4 * boxes_.size() / kOrderedLeafSize + 2);
-    buildOrderedNode(0, static_cast<int>(boxes_.size()));
 }
 
 int SegmentIndex::buildOrderedNode(int first, int count)

@@ -63,6 +63,8 @@ private:
         int first = 0, count = 0; // a leaf's items: order_[first .. first + count)
         int left = -1, right = -1;
     };
+    // Takes the boxes for a new tree; false when there are none.
+    bool startBuild(std::vector<Box2> boxes, bool alongOrder, size_t nodesExpected);
     int buildNode(int first, int count);
     int buildOrderedNode(int first, int count);
     template <class Test>
