@@ -33,12 +33,16 @@ public:
     void run(size_t pieces, const std::function<void(size_t)>& work)
     {
         // A job started while another runs (from one of its pieces, say) stays on its thread.
-        std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
-        if (!busy.owns_lock() || pieces < 2) {
+        bool idle = false;
+        if (pieces < 2 || !running_.compare_exchange_strong(idle, true)) {
             for (size_t k = 0; k < pieces; ++k)
                 work(k);
             return;
         }
+        struct JobEnd {
+            std::atomic<bool>& running;
+            ~JobEnd() { running.store(false); }
+        } jobEnd {running_};
         startHelpers(std::min(pieces, usableCores()) - 1);
         {
             std::lock_guard<std::mutex> hold(lock_);
@@ -107,7 +111,7 @@ private:
         }
     }
 
-    std::mutex busy_; // held by the job that runs
+    std::atomic<bool> running_ {false}; // a job runs
     std::mutex lock_;
     std::condition_variable wake_, left_;
     const std::function<void(size_t)>* work_ = nullptr;
