@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace curve {
 
@@ -92,19 +93,38 @@ std::string_view inputLineAt(std::string_view text, size_t pos, size_t& next)
     return text.substr(pos, stop - pos);
 }
 
-// Where the first line after `from` that starts with "$" starts, or npos. A "$" is rare in a
-// block, so one look for it passes over the rows at the speed of memchr, not line by line.
-size_t nextHeaderLine(std::string_view text, size_t from)
+// The first place p in [lo, hi) (lo at least 1) where a line starts with "$", or npos. A "$" is
+// rare in a block, so one look for it passes over the rows at the speed of memchr, not line by
+// line.
+size_t firstHeaderLineIn(std::string_view text, size_t lo, size_t hi)
 {
-    size_t pos = from + 1;
-    while (pos < text.size()) {
-        const void* found = std::memchr(text.data() + pos, '$', text.size() - pos);
+    for (size_t pos = lo; pos < hi; ++pos) {
+        const void* found = std::memchr(text.data() + pos, '$', hi - pos);
         if (!found)
             return std::string_view::npos;
         pos = static_cast<size_t>(static_cast<const char*>(found) - text.data());
         if (text[pos - 1] == '\n')
             return pos;
-        ++pos;
+    }
+    return std::string_view::npos;
+}
+
+// Where the first line after `from` that starts with "$" starts, or npos. A long stretch is
+// looked through in windows of some megabytes, each in pieces side by side: the look ends
+// within a window of the line, so the pages of the text further on stay untouched until read.
+size_t nextHeaderLine(std::string_view text, size_t from)
+{
+    constexpr size_t kBytesPerPiece = size_t {1} << 20;
+    constexpr size_t kBytesPerWindow = 16 * kBytesPerPiece;
+    for (size_t start = from + 1; start < text.size(); start += kBytesPerWindow) {
+        const size_t window = std::min(text.size() - start, kBytesPerWindow);
+        std::vector<size_t> found(pieceCount(window, kBytesPerPiece), std::string_view::npos);
+        forEachPiece(window, kBytesPerPiece, [&](size_t piece, size_t begin, size_t end) {
+            found[piece] = firstHeaderLineIn(text, start + begin, start + end);
+        });
+        for (const size_t pos : found)
+            if (pos != std::string_view::npos)
+                return pos;
     }
     return std::string_view::npos;
 }
@@ -116,7 +136,7 @@ public:
     BlockRowsReader(std::string_view text, size_t begin, size_t end, size_t required, size_t bytesPerPart)
         : text_(text), required_(required)
     {
-        const size_t parts = chunkCount(end - begin, bytesPerPart);
+        const size_t parts = pieceCount(end - begin, bytesPerPart);
         starts_.push_back(begin);
         for (size_t k = 1; k < parts; ++k) {
             size_t pos = begin + (end - begin) * k / parts;
@@ -132,17 +152,15 @@ public:
     {
         const size_t parts = starts_.size() - 1;
         std::vector<size_t> firstRow(parts + 1, 0);
-        forEachChunk(parts, 1, [&](size_t, size_t k0, size_t k1) {
-            for (size_t k = k0; k < k1; ++k)
-                firstRow[k + 1] = lineCount(starts_[k], starts_[k + 1]);
-        });
+        forEachPiece(parts, 1, [&](size_t k, size_t, size_t) { firstRow[k + 1] = lineCount(starts_[k], starts_[k + 1]); });
         for (size_t k = 0; k < parts; ++k)
             firstRow[k + 1] += firstRow[k];
+        rows.reserve(firstRow[parts]);
+        touchRoom(rows.data(), rows.capacity() * sizeof(Row));
         rows.resize(firstRow[parts]);
         std::vector<const char*> failed(parts, nullptr);
-        forEachChunk(parts, 1, [&](size_t, size_t k0, size_t k1) {
-            for (size_t k = k0; k < k1; ++k)
-                failed[k] = readPart(starts_[k], starts_[k + 1], rows.data() + firstRow[k], consumed);
+        forEachPiece(parts, 1, [&](size_t k, size_t, size_t) {
+            failed[k] = readPart(starts_[k], starts_[k + 1], rows.data() + firstRow[k], consumed);
         });
         for (const char* f : failed) {
             if (f) {

@@ -25,9 +25,9 @@ public:
     const std::string& path() const { return path_; }
 
     ElementList elements;
-    // How much of a block one thread reads: parts of some megabytes, as each thread that waits
-    // for a core on a busy machine delays the whole block.
-    size_t bytesPerPart = size_t {4} << 20;
+    // How much of a block one thread reads at a time: parts of a megabyte, taken by the threads
+    // as they come free, so a thread that waits for a core on a busy machine holds up little.
+    size_t bytesPerPart = size_t {1} << 20;
 
 private:
     std::string path_;

@@ -2,9 +2,13 @@
 
 #include "curve/EngineNumbers.h"
 #include "curve/Logger.h"
+#include "curve/ParallelChunks.h"
 #include "curve/TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 namespace curve {
 
@@ -16,13 +20,14 @@ void Dat2dOut::setPaths(const std::string& outPath, const std::string& endPath)
     endPath_ = endPath;
 }
 
-static void appendRow(std::string& out, const Row& row, int columns)
+// The most text a row takes, line end included.
+static constexpr size_t kRowRoom = 9 * (num::kFixed6Room + 1) + 2;
+
+// Writes the row's text at `p`; gives where it ends.
+static char* formatRow(char* p, const Row& row, int columns)
 {
     const double all[9] = {row.x, row.y, row.z, row.r, row.u, row.v, row.w, row.a, row.d};
     const int count = (columns >= 1 && columns <= 3) ? columns : 9;
-    // The row's text first, then one append.
-    char line[9 * (num::kFixed6Room + 1) + 2];
-    char* p = line;
     for (int i = 0; i < count; ++i) {
         if (i)
             *p++ = ',';
@@ -30,7 +35,14 @@ static void appendRow(std::string& out, const Row& row, int columns)
     }
     *p++ = '\r';
     *p++ = '\n';
-    out.append(line, p);
+    return p;
+}
+
+static void appendRow(std::string& out, const Row& row, int columns)
+{
+    // The row's text first, then one append.
+    char line[kRowRoom];
+    out.append(line, formatRow(line, row, columns));
 }
 
 static void appendHeader(std::string& out, const Element& e)
@@ -66,19 +78,37 @@ bool Dat2dOut::write()
         logDebug("cannot write out data file: %s", outPath_.c_str());
         return false;
     }
-    // Written in pieces so a million-point result never needs its whole text in memory.
-    constexpr size_t kChunk = 1 << 20;
+    // Rows are turned into text in pieces side by side, a few pieces a round, each round written
+    // in order before the next: a million-point result never needs its whole text in memory.
+    constexpr size_t kRowsPerPiece = 8192;
+    constexpr size_t kPiecesPerRound = 8;
+    // Each piece's text, grown as needed, and how much of it the round filled.
+    std::vector<std::string> pieces(kPiecesPerRound);
+    std::vector<size_t> used(kPiecesPerRound, 0);
     std::string buffer;
-    buffer.reserve(kChunk + 4096);
     bool ok = true;
     for (const Element& e : elements) {
         appendHeader(buffer, e);
-        for (const Row& row : e.rows) {
-            appendRow(buffer, row, e.columns);
-            if (buffer.size() >= kChunk) {
-                ok = ok && file.write(buffer);
-                buffer.clear();
-            }
+        for (size_t start = 0; start < e.rows.size(); start += kRowsPerPiece * kPiecesPerRound) {
+            const size_t rows = std::min(e.rows.size() - start, kRowsPerPiece * kPiecesPerRound);
+            // Room for the usual rows is taken here, on this thread: its heap has the run's pages
+            // at hand, where a helper thread's own heap would fault in fresh ones.
+            for (size_t k = 0; k < pieceCount(rows, kRowsPerPiece); ++k)
+                pieces[k].reserve(std::min(kRowsPerPiece, rows - k * kRowsPerPiece) * 128);
+            forEachPiece(rows, kRowsPerPiece, [&](size_t piece, size_t begin, size_t end) {
+                std::string& text = pieces[piece];
+                size_t size = 0;
+                for (size_t i = start + begin; i < start + end; ++i) {
+                    if (text.size() - size < kRowRoom)
+                        text.resize(std::max({text.capacity(), 2 * text.size(), size + kRowRoom}));
+                    size = static_cast<size_t>(formatRow(text.data() + size, e.rows[i], e.columns) - text.data());
+                }
+                used[piece] = size;
+            });
+            ok = ok && file.write(buffer);
+            buffer.clear();
+            for (size_t k = 0; k < pieceCount(rows, kRowsPerPiece); ++k)
+                ok = ok && file.write(std::string_view(pieces[k].data(), used[k]));
         }
         buffer += kElementEnd;
     }

@@ -77,11 +77,11 @@ bool F4CompareCurves::calculate()
 void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
-    // Each point's search is its own: the points are cut into chunks searched side by side,
-    // each chunk listing its points without a crossing, joined in order afterwards.
-    constexpr size_t kPointsPerChunk = 2048;
-    std::vector<std::vector<int>> missing(chunkCount(evaluated.size(), kPointsPerChunk));
-    forEachChunk(evaluated.size(), kPointsPerChunk, [&](size_t chunk, size_t begin, size_t end) {
+    // Each point's search is its own: the points are cut into pieces searched side by side,
+    // each piece listing its points without a crossing, joined in order afterwards.
+    constexpr size_t kPointsPerPiece = 4096;
+    std::vector<std::vector<int>> missing(pieceCount(evaluated.size(), kPointsPerPiece));
+    forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];

@@ -1,5 +1,6 @@
 #include "curve/geometry/CurveLineCrossings.h"
 
+#include "curve/ParallelChunks.h"
 #include "curve/geometry/CrossingBisection.h"
 #include "curve/geometry/CurveIntersections.h"
 
@@ -28,32 +29,46 @@ CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
     const int last = curve.pointCount() - 1 + (curve.isClosed() ? 1 : 0);
     if (last < 1)
         return;
-    const size_t count = static_cast<size_t>(last) + 1;
+    // Interval i runs from point i - 1 to point i; its box needs the tangents and knots of both
+    // ends. Pieces of intervals are boxed side by side, each evaluating its first start again.
+    const size_t intervals = static_cast<size_t>(last);
+    constexpr size_t kIntervalsPerPiece = 8192;
     std::vector<Box2> boxes;
-    boxes.reserve(static_cast<size_t>(last));
-    // The tangents and knots of an interval's ends are the ones of the interval before and its own end.
-    SplineCursor cursor;
-    Vec2 tangentBefore, tangent;
-    tangentsOk_ = curve.evalTangent(0, tangentBefore, cursor);
-    double knotBefore = curve.paramToKnot(0);
-    Vec2 before, end;
-    curve.evalPoint(0, before, cursor);
+    boxes.reserve(intervals);
+    touchRoom(boxes.data(), boxes.capacity() * sizeof(Box2));
+    boxes.resize(intervals);
+    std::vector<double> pieceLength(pieceCount(intervals, kIntervalsPerPiece), 0);
+    std::vector<char> pieceTangentsOk(pieceLength.size(), 1);
+    forEachPiece(intervals, kIntervalsPerPiece, [&](size_t piece, size_t begin, size_t end) {
+        SplineCursor cursor;
+        Vec2 tangentBefore, tangent, before, point;
+        bool ok = curve.evalTangent(static_cast<double>(begin), tangentBefore, cursor);
+        double knotBefore = curve.paramToKnot(static_cast<double>(begin));
+        curve.evalPoint(static_cast<double>(begin), before, cursor);
+        double length = 0;
+        for (size_t i = begin + 1; i <= end; ++i) {
+            curve.evalPoint(static_cast<double>(i), point, cursor);
+            ok = curve.evalTangent(static_cast<double>(i), tangent, cursor) && ok;
+            const double knot = curve.paramToKnot(static_cast<double>(i));
+            length += pointDistance(point, before);
+            boxes[i - 1] = hullBox(controlsFrom(before, point, tangentBefore, tangent, knot - knotBefore));
+            tangentBefore = tangent;
+            knotBefore = knot;
+            before = point;
+        }
+        pieceLength[piece] = length;
+        pieceTangentsOk[piece] = ok ? 1 : 0;
+    });
     double length = 0;
-    for (size_t i = 1; i < count; ++i) {
-        curve.evalPoint(static_cast<double>(i), end, cursor);
-        tangentsOk_ = curve.evalTangent(static_cast<double>(i), tangent, cursor) && tangentsOk_;
-        const double knot = curve.paramToKnot(static_cast<double>(i));
-        length += pointDistance(end, before);
-        boxes.push_back(hullBox(controlsFrom(before, end, tangentBefore, tangent, knot - knotBefore)));
-        tangentBefore = tangent;
-        knotBefore = knot;
-        before = end;
+    for (size_t k = 0; k < pieceLength.size(); ++k) {
+        length += pieceLength[k];
+        tangentsOk_ = tangentsOk_ && pieceTangentsOk[k] != 0;
     }
     // A tangent that failed anywhere leaves no hull to trust: every interval may cross.
     if (!tangentsOk_)
         for (Box2& box : boxes)
             box = Box2 {-kHuge, -kHuge, kHuge, kHuge};
-    index_.build(std::move(boxes));
+    index_.buildAlongOrder(std::move(boxes));
     typicalChord_ = length / static_cast<double>(last);
 }
 

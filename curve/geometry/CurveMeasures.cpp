@@ -70,13 +70,12 @@ bool calcCosVect(PointList* points, bool closed)
     if (!curve.init(*points, closed))
         return false;
     const int n = static_cast<int>(points->size());
-    // Each point's normal is its own: chunks of points side by side, each listing the points
-    // with something to log, which is logged afterwards in point order. Chunks are large: on a
-    // busy machine threads that wait for a core cost more than a short curve's normals.
-    constexpr size_t kPointsPerChunk = 131072;
-    std::vector<std::vector<std::pair<int, unsigned>>> noted(chunkCount(points->size(), kPointsPerChunk));
+    // Each point's normal is its own: pieces of points side by side, each listing the points
+    // with something to log, which is logged afterwards in point order.
+    constexpr size_t kPointsPerPiece = 8192;
+    std::vector<std::vector<std::pair<int, unsigned>>> noted(pieceCount(points->size(), kPointsPerPiece));
     std::vector<int> failedAt(noted.size(), -1);
-    forEachChunk(points->size(), kPointsPerChunk, [&](size_t chunk, size_t begin, size_t end) {
+    forEachPiece(points->size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         SplineCursor cursor;
         for (size_t i = begin; i < end; ++i) {
             unsigned notes = 0;

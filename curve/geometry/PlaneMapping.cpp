@@ -1,6 +1,7 @@
 #include "curve/geometry/PlaneMapping.h"
 
 #include "curve/Logger.h"
+#include "curve/ParallelChunks.h"
 #include "curve/PlaneCode.h"
 
 namespace curve {
@@ -16,6 +17,7 @@ bool inputTo2D(PointList& target, const std::vector<Row>& rows, int plane)
         return false;
     }
     target.reserve(rows.size());
+    touchRoom(target.data(), target.capacity() * sizeof(Point2D));
     for (const Row& row : rows) {
         Point2D p;
         p.r = row.r;

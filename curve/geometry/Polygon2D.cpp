@@ -1,8 +1,12 @@
 #include "curve/geometry/Polygon2D.h"
 
 #include "curve/Logger.h"
+#include "curve/ParallelChunks.h"
 
 #include <algorithm>
+#include <atomic>
+#include <utility>
+#include <vector>
 
 namespace curve {
 
@@ -21,27 +25,47 @@ Segment2D Polygon2D::getSegment(size_t k) const
     return Segment2D(vertices_[k], vertices_[next]);
 }
 
+// Polygons of many vertices are looked at in pieces side by side; each answer below is one
+// that no order of the vertices changes (extremes, whether any vertex qualifies, a count).
+static constexpr size_t kPolygonVerticesPerPiece = 32768;
+
 void Polygon2D::boundingBox(Vec2& minCorner, Vec2& maxCorner) const
 {
     if (vertices_.empty()) {
         minCorner = maxCorner = {};
         return;
     }
-    minCorner = maxCorner = vertices_.front();
-    for (const Vec2& v : vertices_) {
-        minCorner.x = std::min(minCorner.x, v.x);
-        minCorner.y = std::min(minCorner.y, v.y);
-        maxCorner.x = std::max(maxCorner.x, v.x);
-        maxCorner.y = std::max(maxCorner.y, v.y);
+    std::vector<std::pair<Vec2, Vec2>> pieces(pieceCount(vertices_.size(), kPolygonVerticesPerPiece));
+    forEachPiece(vertices_.size(), kPolygonVerticesPerPiece, [&](size_t piece, size_t begin, size_t end) {
+        Vec2 lo = vertices_[begin], hi = vertices_[begin];
+        for (size_t k = begin; k < end; ++k) {
+            const Vec2& v = vertices_[k];
+            lo.x = std::min(lo.x, v.x);
+            lo.y = std::min(lo.y, v.y);
+            hi.x = std::max(hi.x, v.x);
+            hi.y = std::max(hi.y, v.y);
+        }
+        pieces[piece] = {lo, hi};
+    });
+    minCorner = pieces.front().first;
+    maxCorner = pieces.front().second;
+    for (const auto& [lo, hi] : pieces) {
+        minCorner.x = std::min(minCorner.x, lo.x);
+        minCorner.y = std::min(minCorner.y, lo.y);
+        maxCorner.x = std::max(maxCorner.x, hi.x);
+        maxCorner.y = std::max(maxCorner.y, hi.y);
     }
 }
 
 bool Polygon2D::hasVertexOnLine(const Line2D& line) const
 {
-    for (const Vec2& v : vertices_)
-        if (std::fabs(line.signedDistance(v.x, v.y)) < kGeomTolerance)
-            return true;
-    return false;
+    std::atomic<bool> found {false};
+    forEachPiece(vertices_.size(), kPolygonVerticesPerPiece, [&](size_t, size_t begin, size_t end) {
+        for (size_t k = begin; k < end && !found.load(std::memory_order_relaxed); ++k)
+            if (std::fabs(line.signedDistance(vertices_[k].x, vertices_[k].y)) < kGeomTolerance)
+                found = true;
+    });
+    return found;
 }
 
 // The half-open range test of an edge; an edge parallel to an axis spans a single value
@@ -69,22 +93,42 @@ bool Polygon2D::isInside(double x, double y) const
             break;
         logDebug("Test %d cross point, will try next", i);
     }
-    int crossings = 0;
-    for (size_t k = 0; k < vertices_.size(); ++k) {
-        const Segment2D edge = getSegment(k);
-        double cx, cy;
-        switch (solveLinear(test.a, test.b, test.c, edge.a, edge.b, edge.c, cx, cy)) {
-        case 1:
-            if (withinEdge(cx, edge.x1, edge.x2) && withinEdge(cy, edge.y1, edge.y2)
-                && inRangeHalfOpen(cx, x, lo.x - i) && inRangeHalfOpen(cy, y, lo.y - 1))
-                ++crossings;
-            break;
-        case 2:
-            logError("solveLinear many solutions, should not happen");
-            break;
-        default:
-            logDebug("solveLinear no solutions, should not happen often.");
-            break;
+    // Each piece counts its edges' crossings and keeps what they have to log, logged here in
+    // edge order.
+    enum EdgeNote { kManySolutions, kNoSolution };
+    struct PieceCrossings {
+        long count = 0;
+        std::vector<EdgeNote> notes;
+    };
+    std::vector<PieceCrossings> pieces(pieceCount(vertices_.size(), kPolygonVerticesPerPiece));
+    forEachPiece(vertices_.size(), kPolygonVerticesPerPiece, [&](size_t piece, size_t begin, size_t end) {
+        PieceCrossings& out = pieces[piece];
+        for (size_t k = begin; k < end; ++k) {
+            const Segment2D edge = getSegment(k);
+            double cx, cy;
+            switch (solveLinear(test.a, test.b, test.c, edge.a, edge.b, edge.c, cx, cy)) {
+            case 1:
+                if (withinEdge(cx, edge.x1, edge.x2) && withinEdge(cy, edge.y1, edge.y2)
+                    && inRangeHalfOpen(cx, x, lo.x - i) && inRangeHalfOpen(cy, y, lo.y - 1))
+                    ++out.count;
+                break;
+            case 2:
+                out.notes.push_back(kManySolutions);
+                break;
+            default:
+                out.notes.push_back(kNoSolution);
+                break;
+            }
+        }
+    });
+    long crossings = 0;
+    for (const PieceCrossings& piece : pieces) {
+        crossings += piece.count;
+        for (const EdgeNote note : piece.notes) {
+            if (note == kManySolutions)
+                logError("solveLinear many solutions, should not happen");
+            else
+                logDebug("solveLinear no solutions, should not happen often.");
         }
     }
     return crossings % 2 == 1;

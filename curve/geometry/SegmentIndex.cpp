@@ -7,6 +7,8 @@ namespace curve {
 
 namespace {
 constexpr int kLeafSize = 6;
+// Leaves of a tree along the order hold consecutive items, tested one after another in memory.
+constexpr int kOrderedLeafSize = 12;
 }
 
 Box2 Box2::around(const Vec2& p, const Vec2& q)
@@ -19,16 +21,31 @@ Box2 Box2::around(const Vec2& centre, double radius)
     return Box2 {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius};
 }
 
-void SegmentIndex::build(std::vector<Box2> boxes)
+bool SegmentIndex::startBuild(std::vector<Box2> boxes, bool alongOrder, size_t nodesExpected)
 {
     boxes_ = std::move(boxes);
+    alongOrder_ = alongOrder;
     order_.resize(boxes_.size());
     std::iota(order_.begin(), order_.end(), 0);
     nodes_.clear();
     if (boxes_.empty())
-        return;
-    nodes_.reserve(2 * boxes_.size() / kLeafSize + 2);
-    buildNode(0, static_cast<int>(boxes_.size()));
+        return false;
+    nodes_.reserve(nodesExpected);
+    return true;
+}
+
+void SegmentIndex::build(std::vector<Box2> boxes)
+{
+    const size_t count = boxes.size();
+    if (startBuild(std::move(boxes), false, 2 * count / kLeafSize + 2))
+        buildNode(0, static_cast<int>(count));
+}
+
+void SegmentIndex::buildAlongOrder(std::vector<Box2> boxes)
+{
+    const size_t count = boxes.size();
+    if (startBuild(std::move(boxes), true, 4 * count / kOrderedLeafSize + 2))
+        buildOrderedNode(0, static_cast<int>(count));
 }
 
 int SegmentIndex::buildNode(int first, int count)
@@ -60,6 +77,30 @@ int SegmentIndex::buildNode(int first, int count)
     return index;
 }
 
+int SegmentIndex::buildOrderedNode(int first, int count)
+{
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.emplace_back();
+    if (count <= kOrderedLeafSize) {
+        Box2 box = boxes_[static_cast<size_t>(first)];
+        for (int i = first + 1; i < first + count; ++i)
+            box.extend(boxes_[static_cast<size_t>(i)]);
+        nodes_[static_cast<size_t>(index)].box = box;
+        nodes_[static_cast<size_t>(index)].first = first;
+        nodes_[static_cast<size_t>(index)].count = count;
+        return index;
+    }
+    const int half = count / 2;
+    const int left = buildOrderedNode(first, half);
+    const int right = buildOrderedNode(first + half, count - half);
+    Node& node = nodes_[static_cast<size_t>(index)];
+    node.box = nodes_[static_cast<size_t>(left)].box;
+    node.box.extend(nodes_[static_cast<size_t>(right)].box);
+    node.left = left;
+    node.right = right;
+    return index;
+}
+
 template <class Test>
 void SegmentIndex::collect(const Test& test, std::vector<int>& out) const
 {
@@ -80,11 +121,13 @@ void SegmentIndex::collect(const Test& test, std::vector<int>& out) const
                     out.push_back(item);
             }
         } else {
-            stack[top++] = node.left;
+            // The left one is taken first: a tree along the order then lists its items in order.
             stack[top++] = node.right;
+            stack[top++] = node.left;
         }
     }
-    std::sort(out.begin(), out.end());
+    if (!alongOrder_)
+        std::sort(out.begin(), out.end());
 }
 
 void SegmentIndex::itemsMeeting(const Line2D& line, std::vector<int>& out) const

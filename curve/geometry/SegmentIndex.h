@@ -42,6 +42,10 @@ public:
     // Item i is boxes[i].
     explicit SegmentIndex(std::vector<Box2> boxes) { build(std::move(boxes)); }
     void build(std::vector<Box2> boxes);
+    // The same answers for items whose neighbours in number lie near each other (the intervals
+    // of a curve): the tree groups consecutive items, which is built in one pass without sorting,
+    // and lists a query's items in order as it meets them.
+    void buildAlongOrder(std::vector<Box2> boxes);
 
     size_t size() const { return boxes_.size(); }
     const Box2& box(int item) const { return boxes_[static_cast<size_t>(item)]; }
@@ -59,13 +63,17 @@ private:
         int first = 0, count = 0; // a leaf's items: order_[first .. first + count)
         int left = -1, right = -1;
     };
+    // Takes the boxes for a new tree; false when there are none.
+    bool startBuild(std::vector<Box2> boxes, bool alongOrder, size_t nodesExpected);
     int buildNode(int first, int count);
+    int buildOrderedNode(int first, int count);
     template <class Test>
     void collect(const Test& test, std::vector<int>& out) const;
 
     std::vector<Box2> boxes_;
     std::vector<int> order_;
     std::vector<Node> nodes_;
+    bool alongOrder_ = false; // built by buildAlongOrder
 };
 
 } // namespace curve

@@ -141,6 +141,40 @@ TEST_F(ExchangeTest, LoadedFileGivesWhatItsTextGives)
     EXPECT_EQ(logCount("ERROR"), 0);
 }
 
+TEST_F(ExchangeTest, BlockEndFoundAtEveryPlaceOfTheLookForIt)
+{
+    // The line after a block is looked for in pieces of a megabyte and windows of sixteen: a
+    // "$END" just before, on and just after such a border ends the block there.
+    const std::string header = "$ELE (NAM=A,TYP=APT, FLD=(X,Y,Z))\r\n";
+    const std::string row = "1.5,2.5,3.5\r\n";
+    const size_t mega = size_t {1} << 20;
+    for (const size_t border : {mega, 16 * mega}) {
+        for (const long shift : {-1L, 0L, 1L}) {
+            // The look starts one byte into the rows.
+            const size_t endAt = header.size() + 1 + border + static_cast<size_t>(shift);
+            const size_t rows = (endAt - header.size()) / row.size() - 1;
+            std::string text = header;
+            text.reserve(endAt + 100);
+            for (size_t i = 0; i < rows; ++i)
+                text += row;
+            // The last row padded with blanks so the block ends exactly where wanted.
+            const size_t gap = endAt - text.size();
+            text += "1.5,2.5," + std::string(gap - 13, ' ') + "3.5\r\n";
+            ASSERT_EQ(text.size(), endAt);
+            text += "$END\r\n$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\r\n4,5,6\r\n$END\r\n";
+            Dat2dInp inp;
+            ASSERT_TRUE(inp.parseText(text)) << border << " " << shift;
+            ASSERT_EQ(inp.elements.size(), 2u) << border << " " << shift;
+            EXPECT_EQ(inp.elements[0].rows.size(), rows + 1) << border << " " << shift;
+            EXPECT_EQ(values(inp.elements[0].rows.back()), (std::vector<double> {1.5, 2.5, 3.5, 0, 0, 0, 0, 0, 0}));
+            EXPECT_EQ(inp.elements[1].nam, "B");
+            ASSERT_EQ(inp.elements[1].rows.size(), 1u);
+            EXPECT_EQ(inp.elements[1].rows[0].z, 6);
+        }
+    }
+    EXPECT_EQ(logCount("ERROR"), 0);
+}
+
 TEST_F(ExchangeTest, BadRowLateInALargeBlockNamesItsLine)
 {
     // The block is read in parts side by side; the first bad line of the file is the one named,
@@ -267,6 +301,15 @@ TEST_F(ExchangeTest, WriteLeavesResultThenFlag)
     Dat2dOut out;
     out.setPaths(outPath, endPath);
     out.elements[0] = {"W", "APT", "X,Y,Z", {Row {1, 2, 3}}, 9};
+    // A long element is written in rounds of pieces (its rows far longer where they hold huge
+    // values), then a short one: the file holds the same bytes as the text in one piece.
+    Element many {"M", "APT", "X,Y,Z", {}, 9};
+    for (int i = 0; i < 140000; ++i) {
+        const double big = i % 9973 == 0 ? 1e300 : 0.5;
+        many.rows.push_back(Row {i * 0.001, -i * 0.002, big, 0, 0, 0, 0, big * i, -1});
+    }
+    out.elements.push_back(std::move(many));
+    out.elements.push_back({"S", "APT", "X,Y", {Row {4, 5, 6}, Row {7, 8, 9}}, 3});
     ASSERT_TRUE(out.write());
     EXPECT_EQ(readFile(QString::fromStdString(outPath)).toStdString(), out.format());
     const std::string flag = readFile(QString::fromStdString(endPath)).toStdString();

@@ -190,11 +190,18 @@ TEST_F(GeometryTest, BothInsideTestsAgreeOnAStarAndARectangle)
     }
     const PointList star = starPoints;
     const PointList rect = line({{-2, -1}, {3, -1}, {3, 4}, {-2, 4}});
+    // A wavy ring of many vertices, which the inside test looks at in pieces.
+    PointList wavy;
+    for (int i = 0; i < 70000; ++i) {
+        const double a = 2 * kPi * i / 70000, r = 5 + 2 * std::sin(7 * a);
+        wavy.push_back(pt(r * std::cos(a), r * std::sin(a)));
+    }
     std::mt19937 gen(7);
     std::uniform_real_distribution<double> coord(-8, 8);
-    for (const PointList* poly : {&star, &rect}) {
+    const std::pair<const PointList*, int> cases[] = {{&star, 400}, {&rect, 400}, {&wavy, 30}};
+    for (const auto& [poly, queries] : cases) {
         const Polygon2D polygon = Polygon2D::fromPoints(*poly);
-        for (int k = 0; k < 400; ++k) {
+        for (int k = 0; k < queries; ++k) {
             const double x = coord(gen), y = coord(gen);
             EXPECT_EQ(polygon.isInside(x, y), pointInPolygon(*poly, x, y)) << x << "," << y;
         }

@@ -2,6 +2,7 @@
 // simplex minimiser and circle fits, each against a plain independent computation.
 #include "CurveTest.h"
 
+#include "curve/ParallelChunks.h"
 #include "curve/geometry/CircleFit.h"
 #include "curve/geometry/CurveIntersections.h"
 #include "curve/geometry/CurveLineCrossings.h"
@@ -10,7 +11,10 @@
 #include "curve/geometry/SegmentIndex.h"
 #include "curve/geometry/SimplexMinimizer.h"
 
+#include <algorithm>
+#include <atomic>
 #include <complex>
+#include <stdexcept>
 #include <random>
 
 using namespace curve;
@@ -43,29 +47,98 @@ TEST(SegmentIndexTest, FindsWhatABruteForceScanFinds)
         const Vec2 c {pos(gen), pos(gen)};
         boxes.push_back(Box2::around(c, Vec2 {c.x + size(gen), c.y - size(gen)}));
     }
+    // Both trees give the same answers; the one along the order is built here over items whose
+    // neighbours in number lie anywhere, its worst case.
     const SegmentIndex index(boxes);
+    SegmentIndex ordered;
+    ordered.buildAlongOrder(boxes);
+    const SegmentIndex* const trees[] = {&index, &ordered};
     std::vector<int> got;
     for (int q = 0; q < 50; ++q) {
         const Line2D line = Line2D::fromPoints({pos(gen), pos(gen)}, {pos(gen), pos(gen)});
-        index.itemsMeeting(line, got);
         std::vector<int> want;
         for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
             if (boxes[static_cast<size_t>(i)].meets(line))
                 want.push_back(i);
-        EXPECT_EQ(got, want);
+        for (const SegmentIndex* tree : trees) {
+            tree->itemsMeeting(line, got);
+            EXPECT_EQ(got, want);
+        }
 
         const Vec2 c {pos(gen), pos(gen)};
         const Box2 box = Box2::around(c, Vec2 {c.x + 8, c.y + 5});
-        index.itemsOverlapping(box, got);
         want.clear();
         for (int i = 0; i < static_cast<int>(boxes.size()); ++i)
             if (boxes[static_cast<size_t>(i)].overlaps(box))
                 want.push_back(i);
-        EXPECT_EQ(got, want);
+        for (const SegmentIndex* tree : trees) {
+            tree->itemsOverlapping(box, got);
+            EXPECT_EQ(got, want);
+        }
+        want.erase(std::remove_if(want.begin(), want.end(),
+                                  [&](int i) { return !boxes[static_cast<size_t>(i)].meets(line); }),
+                   want.end());
+        for (const SegmentIndex* tree : trees) {
+            tree->itemsMeetingWithin(line, box, got);
+            EXPECT_EQ(got, want);
+        }
     }
     SegmentIndex empty;
     empty.itemsOverlapping(Box2 {}, got);
     EXPECT_TRUE(got.empty());
+}
+
+// Every item is worked on exactly once, in its own piece, however the pieces fall on the
+// threads; a piece that fails is raised in the caller after all have ended, and the threads
+// take the next job as before.
+TEST(ParallelPiecesTest, EachItemOnceInItsPieceAndFailuresRaisedInTheCaller)
+{
+    struct PieceCase {
+        size_t count, pieceSize;
+    };
+    for (const PieceCase c : {PieceCase {0, 4}, PieceCase {1, 4}, PieceCase {4, 4}, PieceCase {5, 4},
+                              PieceCase {1000, 7}, PieceCase {100000, 512}}) {
+        std::vector<std::atomic<int>> visits(c.count);
+        std::vector<std::pair<size_t, size_t>> seen(pieceCount(c.count, c.pieceSize), {1, 0});
+        forEachPiece(c.count, c.pieceSize, [&](size_t piece, size_t begin, size_t end) {
+            seen[piece] = {begin, end};
+            for (size_t i = begin; i < end; ++i)
+                ++visits[i];
+        });
+        for (size_t i = 0; i < c.count; ++i)
+            ASSERT_EQ(visits[i].load(), 1) << c.count << " items, item " << i;
+        for (size_t k = 0; k < seen.size(); ++k) {
+            EXPECT_EQ(seen[k].first, std::min(c.count, k * c.pieceSize)) << c.count << " items, piece " << k;
+            EXPECT_EQ(seen[k].second, std::min(c.count, (k + 1) * c.pieceSize)) << c.count << " items, piece " << k;
+        }
+    }
+    std::atomic<int> done {0};
+    EXPECT_THROW(forEachPiece(64, 1,
+                              [&](size_t piece, size_t, size_t) {
+                                  if (piece == 40)
+                                      throw std::runtime_error("piece 40");
+                                  ++done;
+                              }),
+                 std::runtime_error);
+    EXPECT_EQ(done.load(), 63);
+    // A job started from a piece runs on that piece's thread; chunks cover their range too.
+    std::atomic<long> sum {0};
+    forEachChunk(8000, 1000, [&](size_t, size_t begin, size_t end) {
+        forEachPiece(end - begin, 100, [&](size_t, size_t b, size_t e) {
+            for (size_t i = begin + b; i < begin + e; ++i)
+                sum += static_cast<long>(i);
+        });
+    });
+    EXPECT_EQ(sum.load(), 7999L * 8000 / 2);
+
+    // Touched room reads zero to its last byte; a short one is left alone.
+    for (const size_t bytes : {size_t {5} << 20 | 3, size_t {4096}}) {
+        std::vector<unsigned char> room(bytes + 1, 0xab);
+        touchRoom(room.data(), bytes);
+        const bool large = bytes > (size_t {4} << 20);
+        EXPECT_EQ(std::count(room.begin(), room.end() - 1, 0), large ? static_cast<long>(bytes) : 0L) << bytes;
+        EXPECT_EQ(room.back(), 0xab) << bytes;
+    }
 }
 
 namespace {
