@@ -68,15 +68,22 @@ bool planeAxesOf(const QString& plane, PlaneAxes& axes)
     return true;
 }
 
+// True when `now` is the very text `kept` holds: the same characters in the same place. The
+// kept copy holds that place, so a change of `now` (which must then copy) moves it elsewhere.
+bool sameTextData(const QString& now, const QString& kept)
+{
+    return now.constData() == kept.constData() && now.size() == kept.size();
+}
+
 // The axes of the current work plane; the plane's text is compared again only when it is no
-// longer the very text seen last (an assignment always gives it new data).
+// longer the very text seen last.
 bool workPlaneAxes(PlaneAxes& axes)
 {
     thread_local QString seenPlane;
     thread_local bool seen = false;
     thread_local bool seenPolar = false;
     thread_local PlaneAxes seenAxes;
-    if (!seen || !core::CurrentWorkPlane.isSharedWith(seenPlane)) {
+    if (!seen || !sameTextData(core::CurrentWorkPlane, seenPlane)) {
         seenPlane = core::CurrentWorkPlane;
         seenPolar = planeAxesOf(seenPlane, seenAxes);
         seen = true;
@@ -194,7 +201,7 @@ ParsedExpression* parsedExpressionFor(const QString& text)
     // cache removes entries only on an insert, which replaces this one too, so it stays valid.
     thread_local QString lastText;
     thread_local ParsedExpression* lastParsed = nullptr;
-    if (lastParsed && text.isSharedWith(lastText))
+    if (lastParsed && sameTextData(text, lastText))
         return lastParsed;
     ParsedExpression* parsed = lastParsed && text == lastText ? lastParsed : cache.object(text);
     if (!parsed) {
@@ -305,7 +312,8 @@ ExpressionValue EvaluateExpression(const QString& text)
     const RestoredCurrent& last = parsed.restored;
     const quint64 revision = store->NamesRevision();
     const bool restoreNeeded = last.store != store || last.element != store->CurrentObject() || last.revision != revision
-                               || (last.element && last.element->PSeqName != last.name);
+                               || (last.element && !sameTextData(last.element->PSeqName, last.name)
+                                   && last.element->PSeqName != last.name);
     const QString notedNow = restoreNeeded ? store->GetPSeqName() : QString();
     const QString& noted = restoreNeeded ? notedNow : last.name;
     const bool touched = bindElementVariables(parsed, *store, revision);
