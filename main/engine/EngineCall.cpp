@@ -82,6 +82,22 @@ InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& name
                           const std::function<bool(double)>& progress)
 {
     return [&store, names, progress](const QString& path, QString& error) {
+        // A scratch file rewritten for every run: no rename and no flush to disk are needed,
+        // and a large curve should not wait for them. The rows go out in stretches through one
+        // buffer, so a million points do not first fill (and fault in) a buffer of their own.
+        QFile file(path);
+        bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        const auto writeOut = [&file, &written](QByteArray& text) {
+            written = written && file.write(text) == text.size();
+            text.resize(0); // the room stays for the next stretch
+            return written;
+        };
+        const auto cannotWrite = [&] {
+            error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
+            return false;
+        };
+        if (!written)
+            return cannotWrite();
         QByteArray text;
         for (qsizetype k = 0; k < names.size(); ++k) {
             const QString& name = names[k];
@@ -92,18 +108,15 @@ InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& name
             std::function<bool(double)> share;
             if (progress)
                 share = [&](double s) { return progress((static_cast<double>(k) + s) / static_cast<double>(names.size())); };
-            if (!modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name, share)) {
+            if (!modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name, share, writeOut)) {
+                if (!written)
+                    return cannotWrite();
                 error = EngineCallCancelledText();
                 return false;
             }
         }
-        // A scratch file rewritten for every run: no rename and no flush to disk are needed,
-        // and a large curve should not wait for them.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush()) {
-            error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
-            return false;
-        }
+        if (!writeOut(text) || !file.flush())
+            return cannotWrite();
         return true;
     };
 }

@@ -93,6 +93,9 @@ bool row(QByteArrayView line, ResultRow& out)
 
 } // namespace
 
+// Bytes of a result row as the engine writes it: nine numbers of 11 places and their separators.
+constexpr qsizetype kLikelyRowBytes = 100;
+
 const char* const ResultFile::kReadCancelled = "reading the result was cancelled";
 
 bool ResultFile::load(const QString& path, QString* error, const std::function<bool(double)>& progress)
@@ -103,6 +106,15 @@ bool ResultFile::load(const QString& path, QString* error, const std::function<b
         if (error)
             *error = QStringLiteral("%1 cannot be read: %2").arg(path, file.errorString());
         return false;
+    }
+    // Read in place from the mapped file where it can be mapped (a large result is not copied).
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (const uchar* mapped = file.map(0, size)) {
+            const bool ok = parse(QByteArrayView(reinterpret_cast<const char*>(mapped), size), error, progress);
+            file.unmap(const_cast<uchar*>(mapped));
+            return ok;
+        }
     }
     const QByteArray text = file.readAll();
     return parse(text, error, progress);
@@ -128,6 +140,9 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
             continue; // the empty line after "$END"
         }
         ResultBlock block = header(line);
+        // Room for the rows the rest of the text can hold at a likely length (nine fixed numbers
+        // a row); a block of longer rows simply uses less of it.
+        block.rows.reserve(static_cast<size_t>((text.size() - pos) / kLikelyRowBytes));
         bool ended = false;
         while (nextLine(text, pos, line)) {
             ++lineNumber;
