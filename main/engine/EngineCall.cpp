@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <future>
 #include <memory>
 
 namespace engine {
@@ -78,20 +79,62 @@ QString MissingElementText(const QString& name)
 
 QString EngineCallCancelledText() { return QStringLiteral("The calculation was cancelled."); }
 
+namespace {
+
+// The element file written stretch by stretch: a stretch is written on a thread of its own
+// while the next one is put together; one is in writing at a time, in order.
+class InputStretchWriter {
+public:
+    explicit InputStretchWriter(const QString& path) : file_(path)
+    {
+        ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    ~InputStretchWriter() { wait(); }
+    InputStretchWriter(const InputStretchWriter&) = delete;
+    InputStretchWriter& operator=(const InputStretchWriter&) = delete;
+
+    bool ok() const { return ok_; }
+    // Takes what `text` holds for writing and gives it back empty, with room for a stretch.
+    bool hand(QByteArray& text)
+    {
+        if (!wait())
+            return false;
+        std::swap(text, inWriting_);
+        text.resize(0);
+        if (text.capacity() < inWriting_.size())
+            text.reserve(inWriting_.size());
+        pending_ = std::async(std::launch::async, [this] { return file_.write(inWriting_) == inWriting_.size(); });
+        return true;
+    }
+    // Writes the last stretch and waits until all is written.
+    bool finish(QByteArray& text) { return hand(text) && wait() && file_.flush(); }
+    QString errorString() const { return file_.errorString(); }
+
+private:
+    bool wait()
+    {
+        if (pending_.valid())
+            ok_ = pending_.get() && ok_;
+        return ok_;
+    }
+    QFile file_;
+    QByteArray inWriting_;
+    std::future<bool> pending_;
+    bool ok_ = false;
+};
+
+} // namespace
+
 InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names,
                           const std::function<bool(double)>& progress)
 {
     return [&store, names, progress](const QString& path, QString& error) {
         // A scratch file rewritten for every run: no rename and no flush to disk are needed,
-        // and a large curve should not wait for them. The rows go out in stretches through one
-        // buffer, so a million points do not first fill (and fault in) a buffer of their own.
-        QFile file(path);
-        bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-        const auto writeOut = [&file, &written](QByteArray& text) {
-            written = written && file.write(text) == text.size();
-            text.resize(0); // the room stays for the next stretch
-            return written;
-        };
+        // and a large curve should not wait for them. The rows go out in stretches, so a million
+        // points do not first fill (and fault in) a buffer of their own.
+        InputStretchWriter file(path);
+        bool written = file.ok();
+        const auto writeOut = [&file, &written](QByteArray& text) { return written = file.hand(text); };
         const auto cannotWrite = [&] {
             error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
             return false;
@@ -115,7 +158,7 @@ InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& name
                 return false;
             }
         }
-        if (!writeOut(text) || !file.flush())
+        if (!file.finish(text))
             return cannotWrite();
         return true;
     };

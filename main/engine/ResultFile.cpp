@@ -1,5 +1,7 @@
 #include "engine/ResultFile.h"
 
+#include "platform/memory/LargePages.h"
+
 #include <QFile>
 
 #include <charconv>
@@ -143,6 +145,7 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
         // Room for the rows the rest of the text can hold at a likely length (nine fixed numbers
         // a row); a block of longer rows simply uses less of it.
         block.rows.reserve(static_cast<size_t>((text.size() - pos) / kLikelyRowBytes));
+        platform::AdviseLargePages(block.rows.data(), block.rows.capacity() * sizeof(ResultRow));
         bool ended = false;
         while (nextLine(text, pos, line)) {
             ++lineNumber;
