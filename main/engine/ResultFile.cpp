@@ -27,26 +27,6 @@ bool nextLine(QByteArrayView text, qsizetype& pos, QByteArrayView& line)
     return true;
 }
 
-QByteArrayView trimmed(QByteArrayView v)
-{
-    while (!v.isEmpty() && (v.front() == ' ' || v.front() == '\t'))
-        v = v.sliced(1);
-    while (!v.isEmpty() && (v.back() == ' ' || v.back() == '\t'))
-        v.chop(1);
-    return v;
-}
-
-bool number(QByteArrayView field, double& out)
-{
-    field = trimmed(field);
-    if (field.startsWith('+'))
-        field = field.sliced(1);
-    if (field.isEmpty())
-        return false;
-    const auto res = std::from_chars(field.data(), field.data() + field.size(), out);
-    return res.ec == std::errc() && res.ptr == field.data() + field.size();
-}
-
 // The text between the first `open` after `from` and the next `close`; empty when missing.
 QString between(QByteArrayView line, qsizetype& from, char open, char close)
 {
@@ -72,21 +52,33 @@ ResultBlock header(QByteArrayView line)
     return b;
 }
 
+// Up to nine numbers cut at ",", each with blanks around it and an optional "+"; a row of fewer
+// repeats its last number. Read in one pass: a number ends where the characters of a number
+// end, and only blanks may stand between it and its "," (or the end of the line).
 bool row(QByteArrayView line, ResultRow& out)
 {
+    const char* p = line.data();
+    const char* const end = p + line.size();
+    const auto skipBlanks = [&p, end] {
+        while (p < end && (*p == ' ' || *p == '\t'))
+            ++p;
+    };
     int k = 0;
-    qsizetype start = 0;
     while (k < 9) {
-        qsizetype comma = line.indexOf(',', start);
-        const bool last = comma < 0;
-        if (last)
-            comma = line.size();
-        if (!number(line.sliced(start, comma - start), out[static_cast<size_t>(k)]))
+        skipBlanks();
+        if (p < end && *p == '+')
+            ++p;
+        const auto res = std::from_chars(p, end, out[static_cast<size_t>(k)]);
+        if (res.ec != std::errc())
             return false;
+        p = res.ptr;
         ++k;
-        if (last)
+        skipBlanks();
+        if (p == end)
             break;
-        start = comma + 1;
+        if (*p != ',')
+            return false;
+        ++p;
     }
     for (; k < 9; ++k)
         out[static_cast<size_t>(k)] = out[static_cast<size_t>(k - 1)];

@@ -39,6 +39,40 @@ TEST_F(ResultFileTest, RowsBecomePointsWhateverTheLocale)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+// The forms a row may take: numbers cut at ",", blanks around each, an optional "+"; nine at
+// most are read and anything after the ninth "," is left; any other character refuses the row.
+TEST_F(ResultFileTest, RowFormsReadOrRefused)
+{
+    const struct {
+        const char* row;
+        std::vector<double> values; // empty: refused
+    } cases[] = {
+        {" +1.5 ,\t-2 , 3 ", {1.5, -2, 3, 3, 3, 3, 3, 3, 3}},
+        {"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"1,2,3,4,5,6,7,8,9,anything, left", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"1e3,-0.25E-1,7", {1000, -0.025, 7, 7, 7, 7, 7, 7, 7}},
+        {"+-1", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {"1,,3", {}},
+        {"1,2,", {}},
+        {"1 2,3", {}},
+        {"1,2,3 x", {}},
+        {"1;2;3", {}},
+        {"0x1,2", {}},
+        {"1,2,3,4,5,6,7,8,9 x", {}},
+        {" ", {}},
+        {"+ 1", {}},
+    };
+    for (const auto& c : cases) {
+        engine::ResultFile file;
+        const bool read = file.parse(QByteArray("$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\r\n") + c.row + "\r\n$END\r\n");
+        ASSERT_EQ(read, !c.values.empty()) << c.row;
+        if (read) {
+            const engine::ResultRow& r = file.blocks.at(0).rows.at(0);
+            EXPECT_EQ(std::vector<double>(r.begin(), r.end()), c.values) << c.row;
+        }
+    }
+}
+
 TEST_F(ResultFileTest, RangeAndPointReadersNeverHandOutAStartValue)
 {
     engine::ResultFile file;
