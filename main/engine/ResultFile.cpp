@@ -4,7 +4,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <charconv>
+#include <future>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -85,6 +88,44 @@ bool row(QByteArrayView line, ResultRow& out)
     return true;
 }
 
+// A row line waiting in a batch, with its number in the file.
+struct PendingRow {
+    QByteArrayView line;
+    int lineNumber = 0;
+};
+
+// Rows a thread reads at the least, and the threads a batch is shared among at the most.
+constexpr size_t kRowsPerThread = 8192;
+constexpr size_t kMostRowThreads = 4;
+
+// Reads the batch's rows onto the end of `rows`, a large batch shared among a few threads; the
+// index in the batch of the first line that is not a row, -1 when all are.
+qsizetype readRowBatch(const std::vector<PendingRow>& batch, std::vector<ResultRow>& rows)
+{
+    const size_t first = rows.size();
+    rows.resize(first + batch.size());
+    const size_t parts = std::clamp<size_t>(batch.size() / kRowsPerThread, 1, kMostRowThreads);
+    std::vector<qsizetype> refused(parts, -1);
+    const auto readPart = [&](size_t part) {
+        const size_t from = batch.size() * part / parts, to = batch.size() * (part + 1) / parts;
+        for (size_t i = from; i < to; ++i)
+            if (!row(batch[i].line, rows[first + i])) {
+                refused[part] = static_cast<qsizetype>(i);
+                return;
+            }
+    };
+    std::vector<std::future<void>> others;
+    for (size_t part = 1; part < parts; ++part)
+        others.push_back(std::async(std::launch::async, readPart, part));
+    readPart(0);
+    for (std::future<void>& other : others)
+        other.get();
+    for (const qsizetype at : refused)
+        if (at >= 0)
+            return at;
+    return -1;
+}
+
 } // namespace
 
 // Bytes of a result row as the engine writes it: nine numbers of 11 places and their separators.
@@ -138,6 +179,20 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
         // a row); a block of longer rows simply uses less of it.
         block.rows.reserve(static_cast<size_t>((text.size() - pos) / kLikelyRowBytes));
         platform::AdviseLargePages(block.rows.data(), block.rows.capacity() * sizeof(ResultRow));
+        // Rows are read a batch at a time; a batch ends before each progress report, so that a
+        // refused row, a report and a cancel come in the order of the lines.
+        std::vector<PendingRow> batch;
+        const auto readBatch = [&] {
+            const qsizetype bad = readRowBatch(batch, block.rows);
+            if (bad >= 0) {
+                const PendingRow& r = batch[static_cast<size_t>(bad)];
+                return fail(QStringLiteral("line %1 is not a row of numbers: \"%2\"")
+                                .arg(r.lineNumber)
+                                .arg(QString::fromUtf8(r.line.first(std::min<qsizetype>(r.line.size(), 80)))));
+            }
+            batch.clear();
+            return true;
+        };
         bool ended = false;
         while (nextLine(text, pos, line)) {
             ++lineNumber;
@@ -145,16 +200,18 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
                 ended = true;
                 break;
             }
-            if (progress && lineNumber % kResultLinesPerProgress == 0
-                && !progress(static_cast<double>(pos) / static_cast<double>(std::max<qsizetype>(text.size(), 1))))
-                return fail(QString::fromLatin1(kReadCancelled));
-            ResultRow r;
-            if (!row(line, r))
-                return fail(QStringLiteral("line %1 is not a row of numbers: \"%2\"")
-                                .arg(lineNumber)
-                                .arg(QString::fromUtf8(line.first(std::min<qsizetype>(line.size(), 80)))));
-            block.rows.push_back(r);
+            if (progress && lineNumber % kResultLinesPerProgress == 0) {
+                if (!readBatch())
+                    return false;
+                if (!progress(static_cast<double>(pos) / static_cast<double>(std::max<qsizetype>(text.size(), 1))))
+                    return fail(QString::fromLatin1(kReadCancelled));
+            }
+            batch.push_back({line, lineNumber});
+            if (batch.size() >= static_cast<size_t>(kResultLinesPerProgress) && !readBatch())
+                return false;
         }
+        if (!readBatch())
+            return false;
         if (!ended)
             return fail(QStringLiteral("the element \"%1\" has no \"$END\" line").arg(block.name));
         found.push_back(std::move(block));
