@@ -1,6 +1,6 @@
 #include "PSeq.h"
 
-#include <sys/mman.h>
+#include "platform/memory/LargePages.h"
 
 #include <atomic>
 #include <cstdint>
@@ -104,12 +104,7 @@ void PSeq::ReservePoints(size_t count)
     if (count <= points_.capacity())
         return;
     points_.reserve(count);
-    constexpr std::uintptr_t kLargePage = 2u << 20;
-    const auto begin = reinterpret_cast<std::uintptr_t>(points_.data());
-    const std::uintptr_t end = begin + points_.capacity() * sizeof(Point);
-    const std::uintptr_t first = (begin + kLargePage - 1) & ~(kLargePage - 1);
-    if (end > first + kLargePage)
-        madvise(reinterpret_cast<void*>(first), (end - first) & ~(kLargePage - 1), MADV_HUGEPAGE);
+    platform::AdviseLargePages(points_.data(), points_.capacity() * sizeof(Point));
 }
 
 } // namespace plotwerk

@@ -9,10 +9,13 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -88,6 +91,66 @@ void BM_AsciiAccept(benchmark::State& state)
     }
 }
 BENCHMARK(BM_AsciiAccept)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A line of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when it cannot be read.
+double asciiBenchStatusBytes(const char* key)
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    double bytes = -1;
+    const size_t keyLength = std::strlen(key);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, key, keyLength) == 0 && line[keyLength] == ':')
+            bytes = std::atof(line + keyLength + 1) * 1024.0;
+    std::fclose(status);
+    return bytes;
+}
+
+// Starts a new peak of the resident size (VmHWM) at the size now.
+void asciiBenchResetPeak()
+{
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+}
+
+// Interpret's memory: the peak resident size the run adds over the size before it (the file
+// listed, nothing interpreted), beside the file's size; what the dialog still holds with the
+// points in its grid, and what is left once it is closed and gone (the window is a local of its
+// menu command), after the first run (the first worker thread's own memory stays with the
+// process) and after the last. Memory an earlier benchmark gave back may be reused without
+// showing: run it alone (--benchmark_filter=Memory) for the figures.
+void BM_AsciiInterpretMemory(benchmark::State& state)
+{
+    const QString path = circleFile(static_cast<int>(state.range(0)));
+    const double fileBytes = static_cast<double>(QFileInfo(path).size());
+    double peak = 0, held = 0, left = 0, leftFirst = -1;
+    for (auto _ : state) {
+        auto* dlg = new document::frmLoadAscii;
+        setInterpretation(*dlg);
+        dlg->Text1->setText(path);
+        const double before = asciiBenchStatusBytes("VmRSS");
+        asciiBenchResetPeak();
+        dlg->Command1_Click_Macro();
+        peak = asciiBenchStatusBytes("VmHWM") - before;
+        held = asciiBenchStatusBytes("VmRSS") - before;
+        dlg->accept(); // Close, without storing the settings
+        delete dlg;
+        left = asciiBenchStatusBytes("VmRSS") - before;
+        if (leftFirst < 0)
+            leftFirst = left;
+    }
+    state.counters["file_MB"] = fileBytes / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+    state.counters["peak_per_file"] = peak / fileBytes;
+    state.counters["held_MB"] = held / 1e6;
+    state.counters["after_close_MB"] = left / 1e6;
+    state.counters["after_first_close_MB"] = leftFirst / 1e6;
+}
+BENCHMARK(BM_AsciiInterpretMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_AsciiFloorFromChars(benchmark::State& state)
 {

@@ -10,19 +10,39 @@
 #include "engine/ExchangePaths.h"
 #include "engine/ResultFile.h"
 #include "engine/frmACNO.h"
+#include "engine/frmCalcVectors.h"
 #include "engine/modCurveIFC_elementfile.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "engine/modCurveIFC_readers.h"
 #include "tests/core/MainWindowStub.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <cmath>
 
 namespace {
 
 constexpr int kPoints = 100000;
+
+// The nominal and measured curves of `points` points, stored as `nominal` and `measured`.
+void addCompareCurves(MainWindowStub& w, int points, const QString& nominal, const QString& measured)
+{
+    for (const auto& [name, radius] : {std::pair{nominal, 10.0}, std::pair{measured, 10.01}}) {
+        w.draw.InitPSeq();
+        for (int k = 0; k < points; ++k) {
+            const double a = 2 * M_PI * k / points;
+            // A lobed profile, so the comparison has real work to do.
+            const double r = radius + 0.05 * std::sin(5 * a);
+            w.draw.LoadLine(r * std::cos(a), r * std::sin(a), 0, 0, 0, 0, 0, 0.02, -0.02);
+        }
+        w.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        w.draw.SavePseq(name);
+    }
+}
 
 MainWindowStub& document()
 {
@@ -31,21 +51,22 @@ MainWindowStub& document()
     static const bool filled = [] {
         qputenv("ZOLVANE_TEMP", QFile::encodeName(folder.path() + QStringLiteral("/exchange")));
         core::ProgramFolder = QStringLiteral(ZOLVANE_PROGRAM_DIR "/");
-        for (const auto& [name, radius] : {std::pair{QStringLiteral("NOM"), 10.0}, std::pair{QStringLiteral("MEA"), 10.01}}) {
-            w.draw.InitPSeq();
-            for (int k = 0; k < kPoints; ++k) {
-                const double a = 2 * M_PI * k / kPoints;
-                // A lobed profile, so the comparison has real work to do.
-                const double r = radius + 0.05 * std::sin(5 * a);
-                w.draw.LoadLine(r * std::cos(a), r * std::sin(a), 0, 0, 0, 0, 0, 0.02, -0.02);
-            }
-            w.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-            w.draw.SavePseq(name);
-        }
+        addCompareCurves(w, kPoints, QStringLiteral("NOM"), QStringLiteral("MEA"));
         return true;
     }();
     (void)filled;
     return w;
+}
+
+// The names of the 10^6-point nominal and measured curves, added to the document once.
+QStringList millionCurves()
+{
+    static const bool added = [] {
+        addCompareCurves(document(), 1000000, QStringLiteral("NOM6"), QStringLiteral("MEA6"));
+        return true;
+    }();
+    (void)added;
+    return {QStringLiteral("NOM6"), QStringLiteral("MEA6")};
 }
 
 void BM_CompareWholeWorker(benchmark::State& state)
@@ -65,6 +86,7 @@ BENCHMARK(BM_CompareWholeWorker)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_CompareSteps(benchmark::State& state)
 {
     MainWindowStub& w = document();
+    const QStringList curves = state.range(0) == kPoints ? QStringList{QStringLiteral("NOM"), QStringLiteral("MEA")} : millionCurves();
     engine::ExchangePaths paths;
     engine::exchangePaths(paths);
     const engine::CurveParameters parameters = modCurveIFC::CurveCompare("XY", "Y", "Y", "L", 1, 1, 0);
@@ -74,7 +96,7 @@ void BM_CompareSteps(benchmark::State& state)
         t.start();
         QString why;
         parameters.write(paths.parameterFile());
-        engine::ElementsInput(w.draw, {QStringLiteral("NOM"), QStringLiteral("MEA")})(paths.inputFile(), why);
+        engine::ElementsInput(w.draw, curves)(paths.inputFile(), why);
         write += t.nsecsElapsed() / 1e6;
         t.restart();
         engine::RunCurveAndWait();
@@ -97,7 +119,55 @@ void BM_CompareSteps(benchmark::State& state)
     state.counters["store_ms"] = store / n;
     state.counters["exchange_share"] = (write + read) / (write + run + read + store);
 }
-BENCHMARK(BM_CompareSteps)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CompareSteps)->Arg(kPoints)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Processor time of this process so far (the engine runs in a child of its own), in ms.
+double compareBenchOwnCpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
+
+// Comparison (0) and normals (1) of 10^6 points as their windows run them, against the engine's
+// own time: the engine run again alone on the exchange files the whole run wrote. The rest of
+// the whole is the window's own time (writing the element file, reading the result, storing);
+// the processor time of this process during the whole run says the same from the other side.
+void BM_MillionFromWindow(benchmark::State& state)
+{
+    millionCurves();
+    const bool normals = state.range(0) == 1;
+    engine::ExchangePaths paths;
+    engine::exchangePaths(paths);
+    double whole = 0, engineAlone = 0, ownCpu = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const double cpuBefore = compareBenchOwnCpuMs();
+        const bool ok = normals
+            ? frmCalcVectors::Calc2D(QStringLiteral("MEA6"), QStringLiteral("RES6"), QStringLiteral("Y"), 0, 0,
+                                     QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("L"), 0)
+            : frmACNO::Comp2D(QStringLiteral("NOM6"), QStringLiteral("MEA6"), QStringLiteral("RES6"), 1, 1, 1, 1, 1, 0);
+        whole += t.nsecsElapsed() / 1e6;
+        ownCpu += compareBenchOwnCpuMs() - cpuBefore;
+        if (!ok) {
+            state.SkipWithError("the operation failed");
+            return;
+        }
+        QFile::remove(paths.outputFile());
+        QFile::remove(paths.endFile());
+        t.restart();
+        if (!engine::RunCurveAndWait().ended())
+            state.SkipWithError("the engine alone failed");
+        engineAlone += t.nsecsElapsed() / 1e6;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["whole_ms"] = whole / n;
+    state.counters["engine_ms"] = engineAlone / n;
+    state.counters["own_ms"] = (whole - engineAlone) / n;
+    state.counters["own_cpu_ms"] = ownCpu / n;
+}
+BENCHMARK(BM_MillionFromWindow)->ArgName("normals")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The element file of both curves alone, into memory and onto the disk.
 void BM_WriteInput(benchmark::State& state)

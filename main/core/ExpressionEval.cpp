@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -53,7 +55,7 @@ struct PlaneAxes {
     double plotwerk::PSeq::*first = nullptr;
     double plotwerk::PSeq::*second = nullptr;
 };
-bool planeAxes(const QString& plane, PlaneAxes& axes)
+bool planeAxesOf(const QString& plane, PlaneAxes& axes)
 {
     if (plane == QLatin1String("XY"))
         axes = {&plotwerk::PSeq::x, &plotwerk::PSeq::y};
@@ -64,6 +66,30 @@ bool planeAxes(const QString& plane, PlaneAxes& axes)
     else
         return false;
     return true;
+}
+
+// True when `now` is the very text `kept` holds: the same characters in the same place. The
+// kept copy holds that place, so a change of `now` (which must then copy) moves it elsewhere.
+bool sameTextData(const QString& now, const QString& kept)
+{
+    return now.constData() == kept.constData() && now.size() == kept.size();
+}
+
+// The axes of the current work plane; the plane's text is compared again only when it is no
+// longer the very text seen last.
+bool workPlaneAxes(PlaneAxes& axes)
+{
+    thread_local QString seenPlane;
+    thread_local bool seen = false;
+    thread_local bool seenPolar = false;
+    thread_local PlaneAxes seenAxes;
+    if (!seen || !sameTextData(core::CurrentWorkPlane, seenPlane)) {
+        seenPlane = core::CurrentWorkPlane;
+        seenPolar = planeAxesOf(seenPlane, seenAxes);
+        seen = true;
+    }
+    axes = seenAxes;
+    return seenPolar;
 }
 
 // Splits "P1.pr" into the element part "P1" and the suffix; the parser keeps letter case as
@@ -96,6 +122,12 @@ struct VariableBinding {
     mutable quint64 foundAtRevision = 0;
     mutable const plotwerk::PSeq* found = nullptr;
     mutable QString foundName; // its name as found
+    // The polar value last worked out, with the bits of the two plane coordinates it came from:
+    // the same coordinates give the same value, so it is worked out again only when they change.
+    mutable bool polarKept = false;
+    mutable std::uint64_t polarFirstBits = 0;
+    mutable std::uint64_t polarSecondBits = 0;
+    mutable double polarValue = 0.0;
 };
 
 // The state a restore of the current element by name left, kept so that the next evaluation
@@ -165,11 +197,39 @@ constexpr int kParsedExpressionsKept = 256;
 ParsedExpression* parsedExpressionFor(const QString& text)
 {
     thread_local QCache<QString, ParsedExpression> cache(kParsedExpressionsKept);
-    if (ParsedExpression* hit = cache.object(text))
-        return hit;
-    ParsedExpression* parsed = parseExpression(text).release();
-    cache.insert(text, parsed); // the cache owns it from here
+    // A field evaluated again and again is the text of the last call: compared, not hashed. The
+    // cache removes entries only on an insert, which replaces this one too, so it stays valid.
+    thread_local QString lastText;
+    thread_local ParsedExpression* lastParsed = nullptr;
+    if (lastParsed && sameTextData(text, lastText))
+        return lastParsed;
+    ParsedExpression* parsed = lastParsed && text == lastText ? lastParsed : cache.object(text);
+    if (!parsed) {
+        parsed = parseExpression(text).release();
+        cache.insert(text, parsed); // the cache owns it from here
+    }
+    lastText = text;
+    lastParsed = parsed;
     return parsed;
+}
+
+// The polar radius or angle of two plane coordinates, kept in the binding for the next call.
+double polarValueOf(const VariableBinding& b, double p1, double p2)
+{
+    const auto bits1 = std::bit_cast<std::uint64_t>(p1), bits2 = std::bit_cast<std::uint64_t>(p2);
+    if (!b.polarKept || b.polarFirstBits != bits1 || b.polarSecondBits != bits2) {
+        b.polarValue = b.suffix == kPolarRadius ? geom::Hypot2(p1, p2) : geom::VectorAngleDeg(p1, p2);
+        b.polarFirstBits = bits1;
+        b.polarSecondBits = bits2;
+        b.polarKept = true;
+    }
+    return b.polarValue;
+}
+
+// True when the text is empty or only white space (what trimming would leave empty).
+bool blankText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
 }
 
 // The element that a variable's element part means: the element of exactly that name when the
@@ -204,7 +264,7 @@ const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision
 bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store, quint64 revision)
 {
     PlaneAxes axes;
-    const bool polar = planeAxes(core::CurrentWorkPlane, axes);
+    const bool polar = workPlaneAxes(axes);
     bool touched = false;
     for (const VariableBinding& b : parsed.bindings) {
         if (b.suffix >= kSuffixes.size())
@@ -219,8 +279,7 @@ bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& stor
         if (b.suffix < kPolarRadius) {
             value = (*e).*kSuffixes[b.suffix].parameter;
         } else {
-            const double p1 = (*e).*axes.first, p2 = (*e).*axes.second;
-            value = b.suffix == kPolarRadius ? geom::Hypot2(p1, p2) : geom::VectorAngleDeg(p1, p2);
+            value = polarValueOf(b, (*e).*axes.first, (*e).*axes.second);
         }
         parsed.parser.VarValue(b.position, value);
     }
@@ -231,7 +290,7 @@ bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& stor
 
 ExpressionValue EvaluateExpression(const QString& text)
 {
-    if (text.trimmed().isEmpty())
+    if (blankText(text))
         return ExpressionValue::Error();
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::ElementStore* store = main ? &main->Draw2D1() : nullptr;
@@ -253,7 +312,8 @@ ExpressionValue EvaluateExpression(const QString& text)
     const RestoredCurrent& last = parsed.restored;
     const quint64 revision = store->NamesRevision();
     const bool restoreNeeded = last.store != store || last.element != store->CurrentObject() || last.revision != revision
-                               || (last.element && last.element->PSeqName != last.name);
+                               || (last.element && !sameTextData(last.element->PSeqName, last.name)
+                                   && last.element->PSeqName != last.name);
     const QString notedNow = restoreNeeded ? store->GetPSeqName() : QString();
     const QString& noted = restoreNeeded ? notedNow : last.name;
     const bool touched = bindElementVariables(parsed, *store, revision);

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLockFile>
 
+#include <future>
 #include <memory>
 
 namespace engine {
@@ -78,10 +79,68 @@ QString MissingElementText(const QString& name)
 
 QString EngineCallCancelledText() { return QStringLiteral("The calculation was cancelled."); }
 
+namespace {
+
+// The element file written stretch by stretch: a stretch is written on a thread of its own
+// while the next one is put together; one is in writing at a time, in order.
+class InputStretchWriter {
+public:
+    explicit InputStretchWriter(const QString& path) : file_(path)
+    {
+        ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    ~InputStretchWriter() { wait(); }
+    InputStretchWriter(const InputStretchWriter&) = delete;
+    InputStretchWriter& operator=(const InputStretchWriter&) = delete;
+
+    bool ok() const { return ok_; }
+    // Takes what `text` holds for writing and gives it back empty, with room for a stretch.
+    bool hand(QByteArray& text)
+    {
+        if (!wait())
+            return false;
+        std::swap(text, inWriting_);
+        text.resize(0);
+        if (text.capacity() < inWriting_.size())
+            text.reserve(inWriting_.size());
+        pending_ = std::async(std::launch::async, [this] { return file_.write(inWriting_) == inWriting_.size(); });
+        return true;
+    }
+    // Writes the last stretch and waits until all is written.
+    bool finish(QByteArray& text) { return hand(text) && wait() && file_.flush(); }
+    QString errorString() const { return file_.errorString(); }
+
+private:
+    bool wait()
+    {
+        if (pending_.valid())
+            ok_ = pending_.get() && ok_;
+        return ok_;
+    }
+    QFile file_;
+    QByteArray inWriting_;
+    std::future<bool> pending_;
+    bool ok_ = false;
+};
+
+} // namespace
+
 InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& names,
                           const std::function<bool(double)>& progress)
 {
     return [&store, names, progress](const QString& path, QString& error) {
+        // A scratch file rewritten for every run: no rename and no flush to disk are needed,
+        // and a large curve should not wait for them. The rows go out in stretches, so a million
+        // points do not first fill (and fault in) a buffer of their own.
+        InputStretchWriter file(path);
+        bool written = file.ok();
+        const auto writeOut = [&file, &written](QByteArray& text) { return written = file.hand(text); };
+        const auto cannotWrite = [&] {
+            error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
+            return false;
+        };
+        if (!written)
+            return cannotWrite();
         QByteArray text;
         for (qsizetype k = 0; k < names.size(); ++k) {
             const QString& name = names[k];
@@ -92,18 +151,15 @@ InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& name
             std::function<bool(double)> share;
             if (progress)
                 share = [&](double s) { return progress((static_cast<double>(k) + s) / static_cast<double>(names.size())); };
-            if (!modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name, share)) {
+            if (!modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name, share, writeOut)) {
+                if (!written)
+                    return cannotWrite();
                 error = EngineCallCancelledText();
                 return false;
             }
         }
-        // A scratch file rewritten for every run: no rename and no flush to disk are needed,
-        // and a large curve should not wait for them.
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush()) {
-            error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
-            return false;
-        }
+        if (!file.finish(text))
+            return cannotWrite();
         return true;
     };
 }

@@ -22,6 +22,7 @@ void LoadBlockAsCurrent(plotwerk::ElementStore& store, const ResultBlock& block)
 {
     using namespace engine;
     store.InitPSeq();
+    store.GetPSeq()->ReservePoints(block.rows.size());
     for (const engine::ResultRow& r : block.rows)
         store.LoadLine(r[ColX], r[ColY], r[ColZ], r[ColU], r[ColV], r[ColW], r[ColValue], r[ColUT], r[ColLT]);
 }

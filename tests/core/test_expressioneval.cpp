@@ -5,6 +5,10 @@
 #include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
 
+#include <QRegularExpression>
+
+#include <array>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -235,6 +239,75 @@ TEST_F(ExpressionEvalTest, WithoutAMainWindowOnlyThePlainExpressionIsEvaluated)
     core::setMainWindow(nullptr);
     expectAll({{"2+3", 5.0}, {"MacroVar1+P1.X", 0.0}, {" ", std::nullopt}});
     core::setMainWindow(&main);
+}
+
+// A text of element variables gives to the bit what the same text gives with the values read
+// from the store written in as numbers, and it follows every change of the values and of the
+// work plane from one evaluation to the next (nothing worked out earlier is read stale).
+TEST_F(ExpressionEvalTest, ElementVariablesGiveTheBitsOfTheSameArithmeticWrittenInNumbers)
+{
+    element("CIR5", {{"X", 7.25}, {"Y", -1.5}, {"Z", 2}, {"A", 33.3}});
+    element("P4", {{"X", -6}, {"Y", 2.5}, {"Z", 0.75}});
+    // The value a variable reads, from the store's parameters; a polar angle from the
+    // evaluation of it alone, checked against the angle of the coordinates.
+    const auto referenceOf = [this](const QString& name, const QString& suffix) {
+        EXPECT_TRUE(store.LoadPseqName(name)) << name.toStdString();
+        const auto prop = [this](const char* p) { return store.GetDoubleProp(QString::fromLatin1(p)); };
+        const QString plane = core::CurrentWorkPlane;
+        const double p1 = plane == QLatin1String("YZ") ? prop("Y") : plane == QLatin1String("ZX") ? prop("Z") : prop("X");
+        const double p2 = plane == QLatin1String("YZ") ? prop("Z") : plane == QLatin1String("ZX") ? prop("X") : prop("Y");
+        const QString s = suffix.toUpper();
+        if (s == QLatin1String("PR"))
+            return std::sqrt(p1 * p1 + p2 * p2);
+        if (s == QLatin1String("PA")) {
+            const double alone = EvaluateExpression(name + QStringLiteral(".PA")).toDouble();
+            const double degrees = std::atan2(p2, p1) * 180.0 / M_PI;
+            EXPECT_NEAR(alone, degrees < 0 ? degrees + 360.0 : degrees, 1e-8) << name.toStdString();
+            return alone;
+        }
+        const char* param = s == QLatin1String("I") ? "U" : s == QLatin1String("J") ? "V" : s == QLatin1String("K") ? "W" : nullptr;
+        return param ? prop(param) : prop(s.toLatin1().constData());
+    };
+    const char* const texts[] = {
+        "MacroVar1*2+CIR5.A/2-P4.PR+P1.PA/360",
+        "P1.X*P1.Y-P1.Z/3+P1.I*P1.J*P1.K",
+        "-CIR5.X+CIR5.y*2^2-P4.z",
+        "sqr(P4.PR)+P4.PA-CIR5.PA*CIR5.PR/(1+P1.PR)",
+        "P1.PA-P4.PA+CIR5.PA",
+    };
+    const QRegularExpression variable(QStringLiteral("\\b([A-Za-z]\\w*)\\.(PR|PA|X|Y|Z|I|J|K|A)\\b"),
+                                      QRegularExpression::CaseInsensitiveOption);
+    main.vars[1] = 2.5;
+    for (int round = 0; round < 4; ++round) {
+        core::CurrentWorkPlane = QString::fromLatin1(std::array{"XY", "YZ", "ZX", "XY"}[round]);
+        if (round == 3) { // new values of the same elements
+            ASSERT_TRUE(store.LoadPseqName(QStringLiteral("P1")));
+            store.SetDoubleProp(QStringLiteral("X"), -3.5);
+            store.SetDoubleProp(QStringLiteral("Y"), 0.25);
+            ASSERT_TRUE(store.LoadPseqName(QStringLiteral("P4")));
+            store.SetDoubleProp(QStringLiteral("Y"), -2.5);
+            main.vars[1] = -4.0;
+        }
+        for (const char* t : texts) {
+            const QString text = QString::fromLatin1(t);
+            QString numbers;
+            qsizetype from = 0;
+            for (auto it = variable.globalMatch(text); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                numbers += text.mid(from, m.capturedStart() - from) + QLatin1Char('(')
+                           + QString::number(referenceOf(m.captured(1), m.captured(2)), 'g', 17) + QLatin1Char(')');
+                from = m.capturedEnd();
+            }
+            numbers += text.mid(from);
+            numbers.replace(QStringLiteral("MacroVar1"), QString::number(main.vars[1], 'g', 17));
+            const ExpressionValue withVariables = EvaluateExpression(text);
+            const ExpressionValue withNumbers = EvaluateExpression(numbers);
+            ASSERT_FALSE(withNumbers.isError()) << numbers.toStdString();
+            ASSERT_FALSE(withVariables.isError()) << t;
+            EXPECT_EQ(std::bit_cast<quint64>(withVariables.toDouble()), std::bit_cast<quint64>(withNumbers.toDouble()))
+                << t << " in round " << round << ": " << withVariables.toDouble() << " against " << numbers.toStdString();
+        }
+    }
 }
 
 TEST_F(ExpressionEvalTest, ValueComparesWithErrorText)

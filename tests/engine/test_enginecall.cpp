@@ -2,6 +2,7 @@
 #include "EngineTest.h"
 
 #include "engine/EngineCall.h"
+#include "engine/modCurveIFC_elementfile.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "engine/modCurveIFC_readers.h"
 
@@ -36,6 +37,25 @@ TEST_F(EngineCallTest, ElementsInAndResultBlocksOut)
     EXPECT_EQ(run.result.blocks[0].rows.size(), 36u);
     EXPECT_TRUE(readFile(paths().inputFile()).startsWith("$ELE (NAM=C,TYP=APT, FLD=(X,Y,Z))\r\n   10.00000,"));
     EXPECT_EQ(d.CountPSeq(), 1) << "the call changes nothing of the document";
+}
+
+// The input file of elements larger than one stretch of the writer's buffer holds the same bytes
+// as the elements' lines put together in one buffer, each row once and in order.
+TEST_F(EngineCallTest, TheInputOfLargeElementsIsWrittenWholeThroughABoundedBuffer)
+{
+    addCircle(QStringLiteral("BIG"), 70000, 10); // a stretch and part of another
+    addCircle(QStringLiteral("S"), 5, 1);
+    const QStringList inputs{QStringLiteral("BIG"), QStringLiteral("S")};
+    QString why;
+    ASSERT_TRUE(engine::ElementsInput(d, inputs)(paths().inputFile(), why)) << why.toStdString();
+    QByteArray whole;
+    for (const QString& name : inputs) {
+        ASSERT_TRUE(d.LoadPseqName(name));
+        ASSERT_TRUE(modCurveIFC::AppendElementLines(whole, d, modCurveIFC::LayoutEngineBlock, name));
+    }
+    const QByteArray written = readFile(paths().inputFile());
+    EXPECT_EQ(written.count("\r\n"), 70000 + 5 + 4); // a header and "$END" for each
+    EXPECT_TRUE(written == whole) << "sizes " << written.size() << " and " << whole.size();
 }
 
 // Cancel while the input is written stops before the engine runs; while the result is read,

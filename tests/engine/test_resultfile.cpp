@@ -3,6 +3,8 @@
 
 #include "engine/modCurveIFC_readers.h"
 
+#include <functional>
+
 using namespace modCurveIFC;
 
 namespace {
@@ -37,6 +39,73 @@ TEST_F(ResultFileTest, RowsBecomePointsWhateverTheLocale)
     EXPECT_TRUE(d.GetPSeqName().isEmpty()) << "the new element is neither named nor saved";
     EXPECT_EQ(d.CountPSeq(), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+// The forms a row may take: numbers cut at ",", blanks around each, an optional "+"; nine at
+// most are read and anything after the ninth "," is left; any other character refuses the row.
+TEST_F(ResultFileTest, RowFormsReadOrRefused)
+{
+    const struct {
+        const char* row;
+        std::vector<double> values; // empty: refused
+    } cases[] = {
+        {" +1.5 ,\t-2 , 3 ", {1.5, -2, 3, 3, 3, 3, 3, 3, 3}},
+        {"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"1,2,3,4,5,6,7,8,9,anything, left", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"1e3,-0.25E-1,7", {1000, -0.025, 7, 7, 7, 7, 7, 7, 7}},
+        {"+-1", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {"1,,3", {}},
+        {"1,2,", {}},
+        {"1 2,3", {}},
+        {"1,2,3 x", {}},
+        {"1;2;3", {}},
+        {"0x1,2", {}},
+        {"1,2,3,4,5,6,7,8,9 x", {}},
+        {" ", {}},
+        {"+ 1", {}},
+    };
+    for (const auto& c : cases) {
+        engine::ResultFile file;
+        const bool read = file.parse(QByteArray("$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\r\n") + c.row + "\r\n$END\r\n");
+        ASSERT_EQ(read, !c.values.empty()) << c.row;
+        if (read) {
+            const engine::ResultRow& r = file.blocks.at(0).rows.at(0);
+            EXPECT_EQ(std::vector<double>(r.begin(), r.end()), c.values) << c.row;
+        }
+    }
+}
+
+// A block of more rows than one batch: every row lands in its place, and a refused row is named
+// by its own line wherever it falls, with progress reports or without.
+TEST_F(ResultFileTest, ALargeBlockReadsEveryRowAndNamesTheLineOfARefusedOne)
+{
+    constexpr int kRows = 70000;
+    QByteArrayList rows;
+    for (int k = 0; k < kRows; ++k)
+        rows << QByteArray::number(k) + ",-" + QByteArray::number(k) + ",0.5";
+    const auto text = [&rows](int badRow) {
+        QByteArrayList lines = rows;
+        if (badRow >= 0)
+            lines[badRow] = "1,2,x";
+        return "$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\r\n" + lines.join("\r\n") + "\r\n$END\r\n";
+    };
+    const std::function<bool(double)> withReports = [](double) { return true; };
+    for (const auto* progress : {&withReports, static_cast<const std::function<bool(double)>*>(nullptr)}) {
+        engine::ResultFile file;
+        QString why;
+        ASSERT_TRUE(file.parse(text(-1), &why, progress ? *progress : std::function<bool(double)>())) << why.toStdString();
+        ASSERT_EQ(file.blocks.at(0).rows.size(), size_t(kRows));
+        for (const int k : {0, 8191, 65534, 65535, 65536, kRows - 1}) {
+            const engine::ResultRow& r = file.blocks[0].rows[size_t(k)];
+            EXPECT_EQ(r[0], k);
+            EXPECT_EQ(r[1], -k);
+            EXPECT_EQ(r[8], 0.5);
+        }
+        for (const int bad : {3, 20000, 65534, 65535, kRows - 1}) {
+            EXPECT_FALSE(file.parse(text(bad), &why, progress ? *progress : std::function<bool(double)>()));
+            EXPECT_TRUE(why.startsWith(QStringLiteral("line %1 is not a row").arg(bad + 2))) << why.toStdString();
+        }
+    }
 }
 
 TEST_F(ResultFileTest, RangeAndPointReadersNeverHandOutAStartValue)
