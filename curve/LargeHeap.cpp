@@ -1,10 +1,10 @@
 #include "curve/LargeHeap.h"
 
+#include "platform/memory/LargePages.h"
+
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 #include <malloc.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 namespace curve {
@@ -22,13 +22,10 @@ void prepareHeapFor(size_t bytes)
         mallopt(M_MMAP_MAX, 65536);
         return;
     }
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + kLargePage - 1) / kLargePage * kLargePage;
-    const std::uintptr_t stop = (start + bytes) / kLargePage * kLargePage;
+    // Only a hint: where the system has no large pages the heap simply stays as it was. The
+    // block goes back to the heap and its pages stay advised for the arrays that follow.
+    platform::AdviseLargePages(block, bytes);
     std::free(block);
-    // Only a hint: where the system has no large pages the heap simply stays as it was.
-    if (stop > first)
-        ::madvise(reinterpret_cast<void*>(first), stop - first, MADV_HUGEPAGE);
 }
 
 void prepareHeapForInput(const std::string& inputPath)
