@@ -245,9 +245,11 @@ TEST_F(MrdMeasureTest, AutoPrintGivesEachComparisonItsPage)
             const QString n = QString::number(page);
             const QString text = RunPdfTool(QStringLiteral("pdftotext"), {"-f", n, "-l", n, pdf, QStringLiteral("-")});
             EXPECT_TRUE(text.contains(c.pages[page - 1])) << c.what << " page " << page << ": " << text.toStdString();
-            for (const QString& other : {QStringLiteral("A$COMP"), QStringLiteral("B$COMP"), QStringLiteral("C$COMP")})
-                if (other != c.pages[page - 1])
+            for (const QString& other : {QStringLiteral("A$COMP"), QStringLiteral("B$COMP"), QStringLiteral("C$COMP")}) {
+                if (other != c.pages[page - 1]) {
                     EXPECT_FALSE(text.contains(other)) << c.what << " page " << page;
+                }
+            }
         }
     }
 }
