@@ -39,8 +39,10 @@ bool writeWholePieceAt(int fd, const char* data, qsizetype size, qint64 offset, 
 
 PieceFileOutcome WritePieceFile(const QString& path, const PieceFileJob& job, QString& error)
 {
+    // The old file is written over and cut to the new length at the end: emptying it first
+    // would give its pages back only to ask for them again.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!file.open(QIODevice::ReadWrite)) {
         error = file.errorString();
         return PieceFileOutcome::Failed;
     }
@@ -124,11 +126,16 @@ PieceFileOutcome WritePieceFile(const QString& path, const PieceFileJob& job, QS
     }
     for (std::thread& w : workers)
         w.join();
-    if (failure != 0) {
-        error = qt_error_string(failure);
-        return PieceFileOutcome::Failed;
-    }
-    return stoppedByCaller ? PieceFileOutcome::Stopped : PieceFileOutcome::Written;
+    if (failure == 0 && !stoppedByCaller && file.resize(offsets[job.pieces]))
+        return PieceFileOutcome::Written;
+    // A file not written whole holds nothing, so that no one takes what the old file left for
+    // the rest of the new one.
+    const QString reason = failure != 0 ? qt_error_string(failure) : file.errorString();
+    file.resize(0);
+    if (stoppedByCaller)
+        return PieceFileOutcome::Stopped;
+    error = reason;
+    return PieceFileOutcome::Failed;
 }
 
 } // namespace engine

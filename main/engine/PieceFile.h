@@ -23,7 +23,9 @@ struct PieceFileJob {
 
 enum class PieceFileOutcome { Written, Stopped, Failed };
 
-// Creates or empties `path` and writes the pieces; on Failed `error` holds the system's reason.
+// Writes the pieces into `path` (created where it is missing, otherwise written over and cut to
+// the new length); on Failed `error` holds the system's reason and the file is left empty, and
+// so it is when Stopped.
 PieceFileOutcome WritePieceFile(const QString& path, const PieceFileJob& job, QString& error);
 
 } // namespace engine

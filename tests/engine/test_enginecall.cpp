@@ -60,8 +60,8 @@ TEST_F(EngineCallTest, TheInputOfLargeElementsIsWrittenWholeThroughABoundedBuffe
 
 // Elements of every size around the pieces and the reports: the file holds the bytes of the
 // elements' lines put together one by one, the reports come where one-by-one writing made them
-// (before every 65536th row of an element, its share of all the input), and a file that cannot
-// take the bytes fails the writing with the system's reason.
+// (before every 65536th row of an element, its share of all the input), an older file leaves
+// nothing behind, and a file that cannot take the bytes fails the writing with the system's reason.
 TEST_F(EngineCallTest, InputPiecesGiveTheSameBytesAndReportsForEverySize)
 {
     const std::vector<int> sizes{0, 1, 16383, 16384, 65535, 65536, 131073};
@@ -89,6 +89,17 @@ TEST_F(EngineCallTest, InputPiecesGiveTheSameBytesAndReportsForEverySize)
     EXPECT_TRUE(written == whole) << "sizes " << written.size() << " and " << whole.size();
     EXPECT_EQ(shares, expectedShares);
     EXPECT_EQ(d.GetPSeqName(), names.back()) << "the last input stays current";
+
+    // A shorter input written over the longer one leaves nothing of it; a cancelled one leaves
+    // an empty file.
+    ASSERT_TRUE(engine::ElementsInput(d, {names[1]})(paths().inputFile(), why)) << why.toStdString();
+    QByteArray one;
+    ASSERT_TRUE(d.LoadPseqName(names[1]));
+    ASSERT_TRUE(modCurveIFC::AppendElementLines(one, d, modCurveIFC::LayoutEngineBlock, names[1]));
+    EXPECT_EQ(readFile(paths().inputFile()), one);
+    EXPECT_FALSE(engine::ElementsInput(d, names, [](double) { return false; })(paths().inputFile(), why));
+    EXPECT_EQ(why, engine::EngineCallCancelledText());
+    EXPECT_TRUE(readFile(paths().inputFile()).isEmpty());
 
     EXPECT_FALSE(engine::ElementsInput(d, names)(QStringLiteral("/dev/full"), why));
     EXPECT_TRUE(why.startsWith(QStringLiteral("The engine input file /dev/full cannot be written: "))) << why.toStdString();
