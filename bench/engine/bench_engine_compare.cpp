@@ -133,14 +133,21 @@ double compareBenchOwnCpuMs()
 // own time: the engine run again alone on the exchange files the whole run wrote. The rest of
 // the whole is the window's own time (writing the element file, reading the result, storing);
 // the processor time of this process during the whole run says the same from the other side.
+// With fresh = 1 the exchange files of the run before are removed first, as for the first run
+// after the program starts; otherwise the run writes over the files of the same size.
 void BM_MillionFromWindow(benchmark::State& state)
 {
     millionCurves();
     const bool normals = state.range(0) == 1;
+    const bool fresh = state.range(1) == 1;
     engine::ExchangePaths paths;
     engine::exchangePaths(paths);
     double whole = 0, engineAlone = 0, ownCpu = 0;
     for (auto _ : state) {
+        if (fresh) {
+            QFile::remove(paths.inputFile());
+            QFile::remove(paths.outputFile());
+        }
         QElapsedTimer t;
         t.start();
         const double cpuBefore = compareBenchOwnCpuMs();
@@ -167,7 +174,11 @@ void BM_MillionFromWindow(benchmark::State& state)
     state.counters["own_ms"] = (whole - engineAlone) / n;
     state.counters["own_cpu_ms"] = ownCpu / n;
 }
-BENCHMARK(BM_MillionFromWindow)->ArgName("normals")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MillionFromWindow)
+    ->ArgNames({"normals", "fresh"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The element file of both curves alone, into memory and onto the disk.
 void BM_WriteInput(benchmark::State& state)

@@ -5,14 +5,17 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineLog.h"
 #include "engine/ExchangePaths.h"
+#include "engine/PieceFile.h"
 #include "engine/modCurveIFC_elementfile.h"
 #include "engine/modCurveIFC_readers.h"
 
 #include <QFile>
 #include <QLockFile>
 
-#include <future>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -81,47 +84,43 @@ QString EngineCallCancelledText() { return QStringLiteral("The calculation was c
 
 namespace {
 
-// The element file written stretch by stretch: a stretch is written on a thread of its own
-// while the next one is put together; one is in writing at a time, in order.
-class InputStretchWriter {
-public:
-    explicit InputStretchWriter(const QString& path) : file_(path)
-    {
-        ok_ = file_.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    }
-    ~InputStretchWriter() { wait(); }
-    InputStretchWriter(const InputStretchWriter&) = delete;
-    InputStretchWriter& operator=(const InputStretchWriter&) = delete;
+// Rows of an element put together as one piece of the input file at the most.
+constexpr size_t kInputRowsPerPiece = 16384;
 
-    bool ok() const { return ok_; }
-    // Takes what `text` holds for writing and gives it back empty, with room for a stretch.
-    bool hand(QByteArray& text)
-    {
-        if (!wait())
-            return false;
-        std::swap(text, inWriting_);
-        text.resize(0);
-        if (text.capacity() < inWriting_.size())
-            text.reserve(inWriting_.size());
-        pending_ = std::async(std::launch::async, [this] { return file_.write(inWriting_) == inWriting_.size(); });
-        return true;
-    }
-    // Writes the last stretch and waits until all is written.
-    bool finish(QByteArray& text) { return hand(text) && wait() && file_.flush(); }
-    QString errorString() const { return file_.errorString(); }
-
-private:
-    bool wait()
-    {
-        if (pending_.valid())
-            ok_ = pending_.get() && ok_;
-        return ok_;
-    }
-    QFile file_;
-    QByteArray inWriting_;
-    std::future<bool> pending_;
-    bool ok_ = false;
+// A stretch of one element's block in the input file, and the share of the whole input to
+// report once it is written (negative: no report).
+struct InputPiece {
+    const QString* name = nullptr;
+    const std::vector<plotwerk::Point>* points = nullptr;
+    size_t from = 0, to = 0;
+    double report = -1;
 };
+
+// The pieces of the elements' blocks in order. A report falls where the one-by-one writing made
+// it: before every ElementRowsPerProgress-th row of an element.
+std::vector<InputPiece> inputPieces(const QStringList& names, const std::vector<std::shared_ptr<const plotwerk::PSeq>>& elements)
+{
+    std::vector<InputPiece> pieces;
+    constexpr size_t every = modCurveIFC::ElementRowsPerProgress;
+    for (size_t k = 0; k < elements.size(); ++k) {
+        const std::vector<plotwerk::Point>& points = elements[k]->points();
+        const size_t n = points.size();
+        size_t from = 0;
+        do {
+            // Pieces end just before row `kInputRowsPerPiece * m` (counted from 1), so every
+            // report, which stands before row `every * m`, falls between two pieces.
+            const size_t cut = (from + 1) / kInputRowsPerPiece * kInputRowsPerPiece + kInputRowsPerPiece - 1;
+            const size_t to = std::min(n, cut);
+            InputPiece piece{&names[static_cast<qsizetype>(k)], &points, from, to};
+            if (to == cut && to < n && (to + 1) % every == 0)
+                piece.report = (static_cast<double>(k) + static_cast<double>(to + 1) / static_cast<double>(n))
+                    / static_cast<double>(names.size());
+            pieces.push_back(piece);
+            from = to;
+        } while (from < n);
+    }
+    return pieces;
+}
 
 } // namespace
 
@@ -129,38 +128,40 @@ InputWriter ElementsInput(plotwerk::ElementStore& store, const QStringList& name
                           const std::function<bool(double)>& progress)
 {
     return [&store, names, progress](const QString& path, QString& error) {
-        // A scratch file rewritten for every run: no rename and no flush to disk are needed,
-        // and a large curve should not wait for them. The rows go out in stretches, so a million
-        // points do not first fill (and fault in) a buffer of their own.
-        InputStretchWriter file(path);
-        bool written = file.ok();
-        const auto writeOut = [&file, &written](QByteArray& text) { return written = file.hand(text); };
-        const auto cannotWrite = [&] {
-            error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, file.errorString());
-            return false;
-        };
-        if (!written)
-            return cannotWrite();
-        QByteArray text;
-        for (qsizetype k = 0; k < names.size(); ++k) {
-            const QString& name = names[k];
+        // Each element is made current in turn, as the callers expect to find the store after.
+        std::vector<std::shared_ptr<const plotwerk::PSeq>> elements;
+        for (const QString& name : names) {
             if (!store.LoadPseqName(name)) {
                 error = MissingElementText(name);
                 return false;
             }
-            std::function<bool(double)> share;
-            if (progress)
-                share = [&](double s) { return progress((static_cast<double>(k) + s) / static_cast<double>(names.size())); };
-            if (!modCurveIFC::AppendElementLines(text, store, modCurveIFC::LayoutEngineBlock, name, share, writeOut)) {
-                if (!written)
-                    return cannotWrite();
-                error = EngineCallCancelledText();
-                return false;
-            }
+            elements.push_back(store.PeekPseqName(name));
         }
-        if (!file.finish(text))
-            return cannotWrite();
-        return true;
+        const std::vector<InputPiece> pieces = inputPieces(names, elements);
+        // A scratch file rewritten for every run: no rename and no flush to disk are needed, and
+        // a large curve should not wait for them. The pieces are put together side by side and
+        // written at their places, so a million points neither wait on one thread nor first
+        // fill (and fault in) a buffer of their own.
+        PieceFileJob job;
+        job.pieces = pieces.size();
+        job.format = [&pieces](size_t k, QByteArray& out) {
+            const InputPiece& p = pieces[k];
+            modCurveIFC::AppendEngineBlockPiece(out, *p.name, *p.points, p.from, p.to);
+        };
+        if (progress)
+            job.written = [&pieces, &progress](size_t k) { return pieces[k].report < 0 || progress(pieces[k].report); };
+        QString why;
+        switch (WritePieceFile(path, job, why)) {
+        case PieceFileOutcome::Written:
+            return true;
+        case PieceFileOutcome::Stopped:
+            error = EngineCallCancelledText();
+            return false;
+        case PieceFileOutcome::Failed:
+            break;
+        }
+        error = QStringLiteral("The engine input file %1 cannot be written: %2").arg(path, why);
+        return false;
     };
 }
 

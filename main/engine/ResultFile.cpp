@@ -1,12 +1,15 @@
 #include "engine/ResultFile.h"
 
 #include "platform/memory/LargePages.h"
+#include "platform/memory/ParallelTouch.h"
 
 #include <QFile>
 
 #include <algorithm>
 #include <charconv>
-#include <future>
+#include <functional>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -14,21 +17,6 @@ namespace {
 
 // Rows read between two calls of the progress of a result being read.
 constexpr int kResultLinesPerProgress = 1 << 16;
-
-// The next line without its end; false at the end of the text.
-bool nextLine(QByteArrayView text, qsizetype& pos, QByteArrayView& line)
-{
-    if (pos >= text.size())
-        return false;
-    qsizetype end = text.indexOf('\n', pos);
-    if (end < 0)
-        end = text.size();
-    line = text.sliced(pos, end - pos);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    pos = end + 1;
-    return true;
-}
 
 // The text between the first `open` after `from` and the next `close`; empty when missing.
 QString between(QByteArrayView line, qsizetype& from, char open, char close)
@@ -88,38 +76,115 @@ bool row(QByteArrayView line, ResultRow& out)
     return true;
 }
 
-// A row line waiting in a batch, with its number in the file.
-struct PendingRow {
-    QByteArrayView line;
-    int lineNumber = 0;
+// Threads a large text is shared among at the most, and the work a thread takes at the least:
+// bytes of text when the lines are found, rows when they are read.
+constexpr size_t kMostReaderThreads = 8;
+constexpr qsizetype kBytesPerLineThread = 1 << 20;
+constexpr size_t kRowsPerThread = 8192;
+
+size_t readerThreads()
+{
+    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostReaderThreads);
+}
+
+// Runs work(part, parts) for part = 0..parts-1, on the calling thread and parts-1 others.
+void runParts(size_t parts, const std::function<void(size_t, size_t)>& work)
+{
+    std::vector<std::thread> others;
+    others.reserve(parts > 0 ? parts - 1 : 0);
+    for (size_t part = 1; part < parts; ++part)
+        others.emplace_back(work, part, parts);
+    if (parts > 0)
+        work(0, parts);
+    for (std::thread& other : others)
+        other.join();
+}
+
+// Where each line of the text starts, in order: a large text is searched by a few threads, each
+// in a stretch of its own. A last line without its end counts; an empty end after it does not.
+std::vector<qsizetype> lineStarts(QByteArrayView text)
+{
+    const qsizetype size = text.size();
+    const size_t parts = std::clamp<size_t>(static_cast<size_t>(size / kBytesPerLineThread), 1, readerThreads());
+    std::vector<std::vector<qsizetype>> found(parts);
+    runParts(parts, [&](size_t part, size_t all) {
+        const qsizetype from = size * static_cast<qsizetype>(part) / static_cast<qsizetype>(all);
+        const qsizetype to = size * static_cast<qsizetype>(part + 1) / static_cast<qsizetype>(all);
+        std::vector<qsizetype>& starts = found[part];
+        starts.reserve(static_cast<size_t>((to - from) / 64 + 1));
+        // The lines that start in [from, to): the first at `from` or after the line end before it.
+        const char* const data = text.data();
+        qsizetype at = from;
+        if (from > 0) {
+            const void* end = std::memchr(data + from - 1, '\n', static_cast<size_t>(size - from + 1));
+            at = end ? static_cast<const char*>(end) - data + 1 : size;
+        }
+        while (at < to) {
+            starts.push_back(at);
+            const void* end = std::memchr(data + at, '\n', static_cast<size_t>(size - at));
+            if (!end)
+                break;
+            at = static_cast<const char*>(end) - data + 1;
+        }
+    });
+    if (parts == 1)
+        return std::move(found.front());
+    size_t total = 0;
+    for (const std::vector<qsizetype>& f : found)
+        total += f.size();
+    std::vector<qsizetype> starts;
+    starts.reserve(total);
+    for (const std::vector<qsizetype>& f : found)
+        starts.insert(starts.end(), f.begin(), f.end());
+    return starts;
+}
+
+// The lines of a text found once, each without its end.
+class ResultLines {
+public:
+    explicit ResultLines(QByteArrayView text) : text_(text), starts_(lineStarts(text)) {}
+    size_t count() const { return starts_.size(); }
+    QByteArrayView line(size_t i) const
+    {
+        QByteArrayView l = text_.sliced(starts_[i], next(i) - starts_[i]);
+        if (l.endsWith('\n'))
+            l.chop(1);
+        if (l.endsWith('\r'))
+            l.chop(1);
+        return l;
+    }
+    bool startsWith(size_t i, const char* word) const
+    {
+        return text_[starts_[i]] == '$' && line(i).startsWith(word);
+    }
+    // The position after the line and its end, as far as the reading has come with it.
+    qsizetype after(size_t i) const
+    {
+        const qsizetype end = next(i);
+        return i + 1 < starts_.size() || text_.endsWith('\n') ? end : end + 1;
+    }
+
+private:
+    qsizetype next(size_t i) const { return i + 1 < starts_.size() ? starts_[i + 1] : text_.size(); }
+    QByteArrayView text_;
+    std::vector<qsizetype> starts_;
 };
 
-// Rows a thread reads at the least, and the threads a batch is shared among at the most.
-constexpr size_t kRowsPerThread = 8192;
-constexpr size_t kMostRowThreads = 4;
-
-// Reads the batch's rows onto the end of `rows`, a large batch shared among a few threads; the
-// index in the batch of the first line that is not a row, -1 when all are.
-qsizetype readRowBatch(const std::vector<PendingRow>& batch, std::vector<ResultRow>& rows)
+// Reads the row lines [from, to) into rows[first + (i - from)], a large stretch shared among a
+// few threads; the first line that is not a row, or -1 when all are.
+qsizetype readRowLines(const ResultLines& lines, size_t from, size_t to, ResultRow* rows)
 {
-    const size_t first = rows.size();
-    rows.resize(first + batch.size());
-    const size_t parts = std::clamp<size_t>(batch.size() / kRowsPerThread, 1, kMostRowThreads);
+    const size_t count = to - from;
+    const size_t parts = std::clamp<size_t>(count / kRowsPerThread, 1, readerThreads());
     std::vector<qsizetype> refused(parts, -1);
-    const auto readPart = [&](size_t part) {
-        const size_t from = batch.size() * part / parts, to = batch.size() * (part + 1) / parts;
-        for (size_t i = from; i < to; ++i)
-            if (!row(batch[i].line, rows[first + i])) {
+    runParts(parts, [&](size_t part, size_t all) {
+        const size_t a = from + count * part / all, b = from + count * (part + 1) / all;
+        for (size_t i = a; i < b; ++i)
+            if (!row(lines.line(i), rows[i - from])) {
                 refused[part] = static_cast<qsizetype>(i);
                 return;
             }
-    };
-    std::vector<std::future<void>> others;
-    for (size_t part = 1; part < parts; ++part)
-        others.push_back(std::async(std::launch::async, readPart, part));
-    readPart(0);
-    for (std::future<void>& other : others)
-        other.get();
+    });
     for (const qsizetype at : refused)
         if (at >= 0)
             return at;
@@ -127,9 +192,6 @@ qsizetype readRowBatch(const std::vector<PendingRow>& batch, std::vector<ResultR
 }
 
 } // namespace
-
-// Bytes of a result row as the engine writes it: nine numbers of 11 places and their separators.
-constexpr qsizetype kLikelyRowBytes = 100;
 
 const char* const ResultFile::kReadCancelled = "reading the result was cancelled";
 
@@ -159,62 +221,62 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
 {
     blocks.clear();
     std::vector<ResultBlock> found;
-    qsizetype pos = 0;
-    int lineNumber = 0;
-    QByteArrayView line;
     auto fail = [&](const QString& why) {
         if (error)
             *error = why;
         return false;
     };
-    while (nextLine(text, pos, line)) {
-        ++lineNumber;
-        if (!line.startsWith("$ELE")) {
-            if (found.empty() && lineNumber == 1)
+    const ResultLines lines(text);
+    const size_t count = lines.count();
+    // Lines are numbered from 1 in what the user reads.
+    for (size_t i = 0; i < count; ++i) {
+        if (!lines.startsWith(i, "$ELE")) {
+            if (found.empty() && i == 0)
                 return fail(QStringLiteral("line 1 is not the header of an element"));
             continue; // the empty line after "$END"
         }
-        ResultBlock block = header(line);
-        // Room for the rows the rest of the text can hold at a likely length (nine fixed numbers
-        // a row); a block of longer rows simply uses less of it.
-        block.rows.reserve(static_cast<size_t>((text.size() - pos) / kLikelyRowBytes));
+        ResultBlock block = header(lines.line(i));
+        size_t end = i + 1;
+        while (end < count && !lines.startsWith(end, "$END"))
+            ++end;
+        const size_t first = i + 1;
+        // Room for the rows, its pages faulted in by a few threads before the rows are put in.
+        block.rows.reserve(end - first);
         platform::AdviseLargePages(block.rows.data(), block.rows.capacity() * sizeof(ResultRow));
-        // Rows are read a batch at a time; a batch ends before each progress report, so that a
-        // refused row, a report and a cancel come in the order of the lines.
-        std::vector<PendingRow> batch;
-        const auto readBatch = [&] {
-            const qsizetype bad = readRowBatch(batch, block.rows);
+        platform::TouchPagesInParallel(block.rows.data(), block.rows.capacity() * sizeof(ResultRow));
+        block.rows.resize(end - first);
+        // The rows are read a stretch at a time; a stretch ends before each progress report (at
+        // every kResultLinesPerProgress-th line), so that a refused row, a report and a cancel
+        // come in the order of the lines.
+        constexpr size_t every = kResultLinesPerProgress;
+        size_t from = first;
+        size_t reported = count; // the line reported last
+        for (;;) {
+            size_t to = end;
+            if (progress) {
+                // The next line numbered a multiple of `every`, not yet reported.
+                size_t next = (from + every) / every * every - 1;
+                if (next == reported)
+                    next += every;
+                to = std::min(end, next);
+            }
+            const qsizetype bad = readRowLines(lines, from, to, block.rows.data() + (from - first));
             if (bad >= 0) {
-                const PendingRow& r = batch[static_cast<size_t>(bad)];
+                const QByteArrayView l = lines.line(static_cast<size_t>(bad));
                 return fail(QStringLiteral("line %1 is not a row of numbers: \"%2\"")
-                                .arg(r.lineNumber)
-                                .arg(QString::fromUtf8(r.line.first(std::min<qsizetype>(r.line.size(), 80)))));
+                                .arg(bad + 1)
+                                .arg(QString::fromUtf8(l.first(std::min<qsizetype>(l.size(), 80)))));
             }
-            batch.clear();
-            return true;
-        };
-        bool ended = false;
-        while (nextLine(text, pos, line)) {
-            ++lineNumber;
-            if (line.startsWith("$END")) {
-                ended = true;
+            if (to == end)
                 break;
-            }
-            if (progress && lineNumber % kResultLinesPerProgress == 0) {
-                if (!readBatch())
-                    return false;
-                if (!progress(static_cast<double>(pos) / static_cast<double>(std::max<qsizetype>(text.size(), 1))))
-                    return fail(QString::fromLatin1(kReadCancelled));
-            }
-            batch.push_back({line, lineNumber});
-            if (batch.size() >= static_cast<size_t>(kResultLinesPerProgress) && !readBatch())
-                return false;
+            if (!progress(static_cast<double>(lines.after(to)) / static_cast<double>(std::max<qsizetype>(text.size(), 1))))
+                return fail(QString::fromLatin1(kReadCancelled));
+            reported = from = to;
         }
-        if (!readBatch())
-            return false;
-        if (!ended)
+        if (end == count)
             return fail(QStringLiteral("the element \"%1\" has no \"$END\" line").arg(block.name));
         found.push_back(std::move(block));
+        i = end;
     }
     if (found.empty())
         return fail(QStringLiteral("the file holds no element"));

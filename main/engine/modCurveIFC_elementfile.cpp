@@ -13,8 +13,8 @@ namespace modCurveIFC {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-// Rows written between two calls of the progress of a large element.
-constexpr int kElementRowsPerProgress = 1 << 16;
+constexpr int kElementRowsPerProgress = ElementRowsPerProgress;
+constexpr const char* kEngineHeaderRest = ",TYP=APT, FLD=(X,Y,Z))";
 
 struct Values {
     double x, y, z, u, v, w, d, ut, lt;
@@ -74,7 +74,7 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     const char tablePoint = userPoint.unicode() < 0x80 ? char(userPoint.unicode()) : '.';
     switch (layout) {
     case LayoutEngineBlock:
-        header(out, name, layout, ",TYP=APT, FLD=(X,Y,Z))");
+        header(out, name, layout, kEngineHeaderRest);
         break;
     case LayoutTravexApt:
         header(out, name, layout, ",TYP=APT, FLD=(X,Y,Z,U,V,W,A))");
@@ -127,6 +127,20 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     if (layout >= LayoutEngineBlock && layout <= LayoutTravexNpt)
         out += QByteArray("$END") + kCrLf;
     return true;
+}
+
+void AppendEngineBlockPiece(QByteArray& out, const QString& name, const std::vector<plotwerk::Point>& points,
+                            size_t from, size_t to)
+{
+    if (from == 0)
+        header(out, name, LayoutEngineBlock, kEngineHeaderRest);
+    out.reserve(out.size() + static_cast<qsizetype>(to - from) * 128 + 16);
+    for (size_t i = from; i < to; ++i) {
+        const plotwerk::Point& p = points[i];
+        AppendFixedRow(out, {p.x, p.y, p.z, p.UT, p.U, p.V, p.w, p.d, p.LT});
+    }
+    if (to == points.size())
+        out += QByteArray("$END") + kCrLf;
 }
 
 bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, QString* error)

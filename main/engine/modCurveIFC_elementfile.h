@@ -17,11 +17,14 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace plotwerk {
 class ElementStore;
+struct Point;
 }
 
 namespace modCurveIFC {
@@ -50,6 +53,16 @@ bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int la
 bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
                         const std::function<bool(double)>& progress = {},
                         const std::function<bool(QByteArray&)>& drain = {});
+
+// Rows written between two calls of the progress of a large element.
+inline constexpr int ElementRowsPerProgress = 1 << 16;
+
+// A piece of the engine input block (layout 1) of the points `points` named `name`: the rows
+// [from, to), the header before them when `from` is 0 and "$END" after them when `to` is the
+// end. The pieces of a block in order give the block AppendElementLines writes; they may be put
+// together on different threads.
+void AppendEngineBlockPiece(QByteArray& out, const QString& name, const std::vector<plotwerk::Point>& points,
+                            size_t from, size_t to);
 
 // Writes text to a file: overwrite creates or replaces it through a temporary file, otherwise
 // the text is appended to a file that must exist. False with the reason on failure.

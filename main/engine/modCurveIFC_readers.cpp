@@ -4,8 +4,12 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineReport.h"
 #include "engine/ExchangePaths.h"
+#include "platform/memory/ParallelTouch.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace modCurveIFC {
 
@@ -22,7 +26,11 @@ void LoadBlockAsCurrent(plotwerk::ElementStore& store, const ResultBlock& block)
 {
     using namespace engine;
     store.InitPSeq();
-    store.GetPSeq()->ReservePoints(block.rows.size());
+    const std::shared_ptr<plotwerk::PSeq> element = store.GetPSeq();
+    element->ReservePoints(block.rows.size());
+    // A large result's fresh pages are faulted in by a few threads before the points go in.
+    const std::vector<plotwerk::Point>& points = std::as_const(*element).points();
+    platform::TouchPagesInParallel(const_cast<plotwerk::Point*>(points.data()), points.capacity() * sizeof(plotwerk::Point));
     for (const engine::ResultRow& r : block.rows)
         store.LoadLine(r[ColX], r[ColY], r[ColZ], r[ColU], r[ColV], r[ColW], r[ColValue], r[ColUT], r[ColLT]);
 }

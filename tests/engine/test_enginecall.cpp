@@ -58,6 +58,54 @@ TEST_F(EngineCallTest, TheInputOfLargeElementsIsWrittenWholeThroughABoundedBuffe
     EXPECT_TRUE(written == whole) << "sizes " << written.size() << " and " << whole.size();
 }
 
+// Elements of every size around the pieces and the reports: the file holds the bytes of the
+// elements' lines put together one by one, the reports come where one-by-one writing made them
+// (before every 65536th row of an element, its share of all the input), an older file leaves
+// nothing behind, and a file that cannot take the bytes fails the writing with the system's reason.
+TEST_F(EngineCallTest, InputPiecesGiveTheSameBytesAndReportsForEverySize)
+{
+    const std::vector<int> sizes{0, 1, 16383, 16384, 65535, 65536, 131073};
+    QStringList names;
+    for (const int n : sizes) {
+        names << QStringLiteral("E%1").arg(n);
+        addCircle(names.back(), n, 10);
+    }
+    std::vector<double> expectedShares;
+    for (size_t k = 0; k < sizes.size(); ++k)
+        for (int i = 65536; i <= sizes[k]; i += 65536)
+            expectedShares.push_back((static_cast<double>(k) + static_cast<double>(i) / sizes[k]) / sizes.size());
+    std::vector<double> shares;
+    QString why;
+    ASSERT_TRUE(engine::ElementsInput(d, names, [&shares](double s) {
+        shares.push_back(s);
+        return true;
+    })(paths().inputFile(), why)) << why.toStdString();
+    QByteArray whole;
+    for (const QString& name : names) {
+        ASSERT_TRUE(d.LoadPseqName(name));
+        ASSERT_TRUE(modCurveIFC::AppendElementLines(whole, d, modCurveIFC::LayoutEngineBlock, name));
+    }
+    const QByteArray written = readFile(paths().inputFile());
+    EXPECT_TRUE(written == whole) << "sizes " << written.size() << " and " << whole.size();
+    EXPECT_EQ(shares, expectedShares);
+    EXPECT_EQ(d.GetPSeqName(), names.back()) << "the last input stays current";
+
+    // A shorter input written over the longer one leaves nothing of it; a cancelled one leaves
+    // an empty file.
+    ASSERT_TRUE(engine::ElementsInput(d, {names[1]})(paths().inputFile(), why)) << why.toStdString();
+    QByteArray one;
+    ASSERT_TRUE(d.LoadPseqName(names[1]));
+    ASSERT_TRUE(modCurveIFC::AppendElementLines(one, d, modCurveIFC::LayoutEngineBlock, names[1]));
+    EXPECT_EQ(readFile(paths().inputFile()), one);
+    EXPECT_FALSE(engine::ElementsInput(d, names, [](double) { return false; })(paths().inputFile(), why));
+    EXPECT_EQ(why, engine::EngineCallCancelledText());
+    EXPECT_TRUE(readFile(paths().inputFile()).isEmpty());
+
+    EXPECT_FALSE(engine::ElementsInput(d, names)(QStringLiteral("/dev/full"), why));
+    EXPECT_TRUE(why.startsWith(QStringLiteral("The engine input file /dev/full cannot be written: "))) << why.toStdString();
+    EXPECT_GT(why.size(), QStringLiteral("The engine input file /dev/full cannot be written: ").size());
+}
+
 // Cancel while the input is written stops before the engine runs; while the result is read,
 // the run's result is dropped. Neither changes the document.
 TEST_F(EngineCallTest, CancelWhileWritingOrReadingStopsTheCall)

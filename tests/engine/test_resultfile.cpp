@@ -108,6 +108,57 @@ TEST_F(ResultFileTest, ALargeBlockReadsEveryRowAndNamesTheLineOfARefusedOne)
     }
 }
 
+// Reports come at every 65536th line that is a row, with the share of the text read up to the
+// end of that line, never at "$END"; a cancel at a report wins over a refused row at or after
+// that line, a refused row before it wins over the cancel.
+TEST_F(ResultFileTest, ReportsCancelsAndRefusalsKeepTheOrderOfTheLines)
+{
+    const QByteArray head = "$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\r\n";
+    const QByteArray good = "1,2,3\r\n"; // 7 bytes a row
+    const auto textOf = [&](int rows, int badLine) {
+        QByteArray t = head;
+        for (int line = 2; line < rows + 2; ++line)
+            t += line == badLine ? QByteArray("1,x,3\r\n") : good;
+        return t + "$END\r\n";
+    };
+    const auto afterLine = [&](int line) { return double(head.size() + good.size() * (line - 1)); };
+    const struct {
+        int rows, badLine, cancelAt; // cancelAt: the report that answers Cancel, 0 none
+        std::vector<int> reportLines;
+        const char* outcome; // "" read whole
+    } cases[] = {
+        {65534, -1, 0, {}, ""},                          // "$END" is line 65536
+        {65535, -1, 0, {65536}, ""},                     // the last row is line 65536
+        {131072, -1, 0, {65536, 131072}, ""},
+        {70000, 65536, 1, {65536}, "cancelled"},         // cancel before the bad line is read
+        {70000, 65535, 1, {}, "line 65535 "},            // the bad line comes first
+        {70000, 65537, 0, {65536}, "line 65537 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const QByteArray text = textOf(c.rows, c.badLine);
+        std::vector<double> shares;
+        engine::ResultFile file;
+        QString why;
+        const bool read = file.parse(text, &why, [&](double s) {
+            shares.push_back(s);
+            return static_cast<int>(shares.size()) != c.cancelAt;
+        });
+        std::vector<double> expected;
+        for (const int line : c.reportLines)
+            expected.push_back(afterLine(line) / text.size());
+        EXPECT_EQ(shares, expected);
+        if (QByteArray(c.outcome).isEmpty()) {
+            ASSERT_TRUE(read) << why.toStdString();
+            EXPECT_EQ(file.blocks.at(0).rows.size(), size_t(c.rows));
+        } else {
+            EXPECT_FALSE(read);
+            EXPECT_TRUE(why.contains(QLatin1String(c.outcome))) << why.toStdString();
+            EXPECT_TRUE(file.blocks.empty());
+        }
+    }
+}
+
 TEST_F(ResultFileTest, RangeAndPointReadersNeverHandOutAStartValue)
 {
     engine::ResultFile file;
