@@ -65,7 +65,7 @@ void AppendFixedRow(QByteArray& out, std::initializer_list<double> values)
 }
 
 bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
-                        const std::function<bool(double)>& progress, const std::function<bool(QByteArray&)>& drain)
+                        const std::function<bool(double)>& progress)
 {
     if (layout < LayoutDocumentRows || layout > LayoutEngineRows)
         return true;
@@ -89,16 +89,10 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     default:
         break;
     }
-    // 117 bytes a row in the fixed form; drained, the buffer holds one stretch of rows at most.
-    const qsizetype rowsHeld = drain ? std::min(n, kElementRowsPerProgress) : n;
-    out.reserve(out.size() + rowsHeld * 128 + 256);
+    out.reserve(out.size() + qsizetype(n) * 128 + 256); // 117 bytes a row in the fixed form
     for (int i = 1; i <= n; ++i) {
-        if (i % kElementRowsPerProgress == 0) {
-            if (progress && !progress(static_cast<double>(i) / n))
-                return false;
-            if (drain && !drain(out))
-                return false;
-        }
+        if (progress && i % kElementRowsPerProgress == 0 && !progress(static_cast<double>(i) / n))
+            return false;
         const Values p = pointAt(store, i);
         switch (layout) {
         case LayoutDocumentRows:

@@ -47,12 +47,9 @@ bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int la
 
 // The same lines appended to a buffer, for writers that frame their own file. `progress`, when
 // given, hears the share of rows written now and then; false from it stops the writing
-// (false returned, `out` incomplete). `drain`, when given, is handed `out` at those moments
-// too, to write what it holds and empty it: a large element then passes through a buffer of
-// bounded size. False from it stops the writing as well.
+// (false returned, `out` incomplete).
 bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
-                        const std::function<bool(double)>& progress = {},
-                        const std::function<bool(QByteArray&)>& drain = {});
+                        const std::function<bool(double)>& progress = {});
 
 // Rows written between two calls of the progress of a large element.
 inline constexpr int ElementRowsPerProgress = 1 << 16;
