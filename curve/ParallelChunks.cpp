@@ -1,5 +1,7 @@
 #include "curve/ParallelChunks.h"
 
+#include "platform/memory/ParallelParts.h"
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -13,11 +15,6 @@
 namespace curve {
 
 namespace {
-
-size_t usableCores()
-{
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 8);
-}
 
 // The run's helper threads: each waits for a job and takes its pieces one at a time until none
 // is left. The caller of run() takes pieces too, so a job ends even when no helper gets a core.
@@ -43,7 +40,7 @@ public:
             std::atomic<bool>& running;
             ~JobEnd() { running.store(false); }
         } jobEnd {running_};
-        startHelpers(std::min(pieces, usableCores()) - 1);
+        startHelpers(std::min(pieces, platform::WorkerThreads()) - 1);
         {
             std::lock_guard<std::mutex> hold(lock_);
             work_ = &work;
@@ -128,7 +125,7 @@ private:
 
 size_t chunkCount(size_t count, size_t minChunk)
 {
-    return std::clamp<size_t>(count / std::max<size_t>(minChunk, 1), 1, usableCores());
+    return std::clamp<size_t>(count / std::max<size_t>(minChunk, 1), 1, platform::WorkerThreads());
 }
 
 void forEachChunk(size_t count, size_t minChunk, const std::function<void(size_t, size_t, size_t)>& work)

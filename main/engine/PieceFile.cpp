@@ -1,5 +1,7 @@
 #include "engine/PieceFile.h"
 
+#include "platform/memory/ParallelParts.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -13,9 +15,6 @@
 
 namespace engine {
 namespace {
-
-// Threads formatting and writing pieces at the most.
-constexpr unsigned kMostPieceWriters = 8;
 
 // Writes all of `size` bytes at `offset`; false with the system's error number.
 bool writeWholePieceAt(int fd, const char* data, qsizetype size, qint64 offset, int& failure)
@@ -93,7 +92,7 @@ PieceFileOutcome WritePieceFile(const QString& path, const PieceFileJob& job, QS
             changed.notify_all();
         }
     };
-    const size_t threads = std::min<size_t>(std::clamp(std::thread::hardware_concurrency(), 1u, kMostPieceWriters), job.pieces);
+    const size_t threads = std::min(platform::WorkerThreads(), job.pieces);
     std::vector<std::thread> workers;
     workers.reserve(threads);
     for (size_t t = 0; t < threads; ++t)

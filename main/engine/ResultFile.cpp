@@ -1,6 +1,7 @@
 #include "engine/ResultFile.h"
 
 #include "platform/memory/LargePages.h"
+#include "platform/memory/ParallelParts.h"
 #include "platform/memory/ParallelTouch.h"
 
 #include <QFile>
@@ -9,7 +10,6 @@
 #include <charconv>
 #include <functional>
 #include <cstring>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -76,38 +76,19 @@ bool row(QByteArrayView line, ResultRow& out)
     return true;
 }
 
-// Threads a large text is shared among at the most, and the work a thread takes at the least:
-// bytes of text when the lines are found, rows when they are read.
-constexpr size_t kMostReaderThreads = 8;
+// The work a thread takes at the least: bytes of text when the lines are found, rows when they
+// are read.
 constexpr qsizetype kBytesPerLineThread = 1 << 20;
 constexpr size_t kRowsPerThread = 8192;
-
-size_t readerThreads()
-{
-    return std::clamp<size_t>(std::thread::hardware_concurrency(), 1, kMostReaderThreads);
-}
-
-// Runs work(part, parts) for part = 0..parts-1, on the calling thread and parts-1 others.
-void runParts(size_t parts, const std::function<void(size_t, size_t)>& work)
-{
-    std::vector<std::thread> others;
-    others.reserve(parts > 0 ? parts - 1 : 0);
-    for (size_t part = 1; part < parts; ++part)
-        others.emplace_back(work, part, parts);
-    if (parts > 0)
-        work(0, parts);
-    for (std::thread& other : others)
-        other.join();
-}
 
 // Where each line of the text starts, in order: a large text is searched by a few threads, each
 // in a stretch of its own. A last line without its end counts; an empty end after it does not.
 std::vector<qsizetype> lineStarts(QByteArrayView text)
 {
     const qsizetype size = text.size();
-    const size_t parts = std::clamp<size_t>(static_cast<size_t>(size / kBytesPerLineThread), 1, readerThreads());
+    const size_t parts = std::clamp<size_t>(static_cast<size_t>(size / kBytesPerLineThread), 1, platform::WorkerThreads());
     std::vector<std::vector<qsizetype>> found(parts);
-    runParts(parts, [&](size_t part, size_t all) {
+    platform::RunParts(parts, [&](size_t part, size_t all) {
         const qsizetype from = size * static_cast<qsizetype>(part) / static_cast<qsizetype>(all);
         const qsizetype to = size * static_cast<qsizetype>(part + 1) / static_cast<qsizetype>(all);
         std::vector<qsizetype>& starts = found[part];
@@ -175,9 +156,9 @@ private:
 qsizetype readRowLines(const ResultLines& lines, size_t from, size_t to, ResultRow* rows)
 {
     const size_t count = to - from;
-    const size_t parts = std::clamp<size_t>(count / kRowsPerThread, 1, readerThreads());
+    const size_t parts = std::clamp<size_t>(count / kRowsPerThread, 1, platform::WorkerThreads());
     std::vector<qsizetype> refused(parts, -1);
-    runParts(parts, [&](size_t part, size_t all) {
+    platform::RunParts(parts, [&](size_t part, size_t all) {
         const size_t a = from + count * part / all, b = from + count * (part + 1) / all;
         for (size_t i = a; i < b; ++i)
             if (!row(lines.line(i), rows[i - from])) {
