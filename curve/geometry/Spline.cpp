@@ -289,7 +289,7 @@ bool Spline::evalWith(double s, double& x, double& y, size_t& hint) const
         return false;
     }
     const double t = knotAt(s);
-    if (std::isnan(t) || t < t_.front() || t > t_.back()) {
+    if (!knotInRange(t)) {
         // The knot list shows how the parameter missed; a huge curve lists only its start.
         constexpr int kMaxListed = 1000;
         for (int i = 0; i < knotCount_ && i < kMaxListed; ++i)
@@ -330,7 +330,7 @@ bool Spline::evalTangent(double s, Vec2& d, SplineCursor& cursor) const
 bool Spline::tangentWith(double s, Vec2& d, size_t& hint) const
 {
     const double t = knotAt(s);
-    if (!fitted_ || std::isnan(t) || t < t_.front() || t > t_.back())
+    if (!fitted_ || !knotInRange(t))
         return false;
     const size_t i = intervalOf(t, hint);
     d.x = splineSlope(t_.data(), x_.data(), xc_.data(), i, t);
