@@ -3,7 +3,6 @@
 #include "curve/Logger.h"
 #include "curve/ParallelChunks.h"
 
-#include <utility>
 #include <vector>
 
 namespace curve {
@@ -73,7 +72,7 @@ bool calcCosVect(PointList* points, bool closed)
     // Each point's normal is its own: pieces of points side by side, each listing the points
     // with something to log, which is logged afterwards in point order.
     constexpr size_t kPointsPerPiece = 8192;
-    std::vector<std::vector<std::pair<int, unsigned>>> noted(pieceCount(points->size(), kPointsPerPiece));
+    std::vector<std::vector<unsigned>> noted(pieceCount(points->size(), kPointsPerPiece));
     std::vector<int> failedAt(noted.size(), -1);
     forEachPiece(points->size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         SplineCursor cursor;
@@ -84,11 +83,11 @@ bool calcCosVect(PointList* points, bool closed)
                 return;
             }
             if (notes)
-                noted[chunk].emplace_back(static_cast<int>(i), notes);
+                noted[chunk].push_back(notes);
         }
     });
     for (size_t chunk = 0; chunk < noted.size(); ++chunk) {
-        for (const auto& [i, notes] : noted[chunk]) {
+        for (const unsigned notes : noted[chunk]) {
             if (notes & kCosVectFlatDx)
                 logError("dx is 0 in Spline::derivIndex");
             if (notes & kCosVectTie)
