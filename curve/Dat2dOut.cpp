@@ -87,9 +87,11 @@ bool Dat2dOut::write()
     std::vector<size_t> used(kPiecesPerRound, 0);
     std::string buffer;
     bool ok = true;
-    for (const Element& e : elements) {
+    // A failed write ends the formatting too: nothing after it reaches the file.
+    for (size_t el = 0; ok && el < elements.size(); ++el) {
+        const Element& e = elements[el];
         appendHeader(buffer, e);
-        for (size_t start = 0; start < e.rows.size(); start += kRowsPerPiece * kPiecesPerRound) {
+        for (size_t start = 0; ok && start < e.rows.size(); start += kRowsPerPiece * kPiecesPerRound) {
             const size_t rows = std::min(e.rows.size() - start, kRowsPerPiece * kPiecesPerRound);
             // Room for the usual rows is taken here, on this thread: its heap has the run's pages
             // at hand, where a helper thread's own heap would fault in fresh ones.
