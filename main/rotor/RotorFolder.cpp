@@ -46,4 +46,9 @@ QString RotorNameProblem(const QString& name)
     return QString();
 }
 
+QString RotorResultsPath(const QString& folder, const QString& name)
+{
+    return folder + QStringLiteral("Results_") + name + QStringLiteral(".crv");
+}
+
 } // namespace rotor

@@ -13,6 +13,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorFolder.h"
 #include "rotor/RotorRunFrame.h"
 #include "rotor/frmSCRCOMPPrint.h"
 
@@ -142,7 +143,7 @@ bool frmSCRCOMPMain::RunEvaluation()
     const QString name = selectedName();
     if (name.isEmpty())
         return false;
-    const QString results = folder_ + QStringLiteral("Results_") + name + QStringLiteral(".crv");
+    const QString results = rotor::RotorResultsPath(folder_, name);
     if (!QFile::exists(results)) {
         engine::ReportFailure(QStringLiteral("No results found!"), platform::vbOKOnly);
         return false;

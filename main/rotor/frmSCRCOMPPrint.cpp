@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorFolder.h"
 #include "rotor/frmSCRCOMPMain.h"
 #include "rotor/frmSCRCOMPPartData.h"
 
@@ -185,7 +186,7 @@ void frmSCRCOMPPrint::mnuFilePartData_Click()
 
 bool frmSCRCOMPPrint::SaveMeasurement(const QString& path)
 {
-    const QString results = owner_.RotorFolderPath() + QStringLiteral("Results_") + rotorName_ + QStringLiteral(".crv");
+    const QString results = rotor::RotorResultsPath(owner_.RotorFolderPath(), rotorName_);
     QByteArray content;
     QString error;
     if (!exports::ReadWholeFile(results, &content, &error) || !exports::WriteWholeFile(path, content, &error)) {
