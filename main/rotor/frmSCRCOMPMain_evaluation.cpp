@@ -173,7 +173,12 @@ bool frmSCRCOMPMain::RunEvaluation()
             }
             if (!reloadRotorAndProbe(name))
                 return false;
-            reportWindow();
+            // The rotor and probe just read serve every evaluation of this run.
+            const rotor::RotorEvalInput in = rotorEvalInput(*this, reportWindow());
+            const auto evaluated = [this](const QString& failure) {
+                EvaluationFailure = failure;
+                return failure.isEmpty();
+            };
             const rotor::clsSCRCOMP& s = Scrcomp;
             const auto advance = [this] {
                 ProgressBar1->setValue(ProgressBar1->value() + 30);
@@ -191,9 +196,9 @@ bool frmSCRCOMPMain::RunEvaluation()
                 const int lobes = s.LeadsNumber;
                 if (profiles == 2)
                     for (int i = 1; i <= lobes - 1; ++i)
-                        if (!SCRCOMPEvaProTR(name, QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 360.0 / lobes * i))
+                        if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 360.0 / lobes * i)))
                             return false;
-                if (!SCRCOMPEvaProTR(name, QStringLiteral("SCR_PRO_TR$M"), 0))
+                if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR$M"), 0)))
                     return false;
                 if (profiles == 2) {
                     plotwerk::Draw2D& doc = core::mainWindow()->Draw2D1();
@@ -209,12 +214,12 @@ bool frmSCRCOMPMain::RunEvaluation()
             }
             if (Scrcomp.MeaLead == 1.0) {
                 advance();
-                if (!SCRCOMPEvaLead(name, QStringLiteral("S1$M"), QStringLiteral("S2$M")))
+                if (!evaluated(rotor::EvaluateRotorLead(in, QStringLiteral("S1$M"), QStringLiteral("S2$M"))))
                     return false;
             }
             if (Scrcomp.MeaPitch == 1) {
                 advance();
-                SCRCOMPEvaPitch(name, QStringLiteral("PITCH"));
+                rotor::EvaluateRotorPitch(in, QStringLiteral("PITCH"));
             }
             return true;
         };
