@@ -119,16 +119,10 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
                 continue;
             }
             collectLog(in, QStringLiteral(": Get Lead %1...").arg(flank));
-            const QStringList segmentScans = [&] {
-                QStringList out;
-                for (int j = 0; j < found.count(); ++j)
-                    out << found.text(j);
-                return out;
-            }();
             QStringList segments;
-            for (int j = 0; j < segmentScans.size(); ++j) {
+            for (int j = 0; j < found.count(); ++j) {
                 collectLog(in, QStringLiteral(": Segment %1...").arg(j + 1));
-                segments << collectScan(in, segmentScans[j], 2);
+                segments << collectScan(in, found.text(j), 2);
             }
             const QString joined = QStringLiteral("S%1$M").arg(flank);
             modOthers::MergeElements(d, joined, segments);
