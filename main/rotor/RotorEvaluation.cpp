@@ -12,17 +12,15 @@
 namespace rotor {
 
 RotorQuietSteps::RotorQuietSteps()
-    : plane_(core::CurrentWorkPlane), running_(core::MacroRunningFlag), abort_(core::MacroAbortFlag)
+    : plane_(core::CurrentWorkPlane), abort_(core::MacroAbortFlag)
 {
     core::CurrentWorkPlane = QStringLiteral("XY");
     engine::ClearLastFailure();
-    core::MacroRunningFlag = true;
 }
 
 RotorQuietSteps::~RotorQuietSteps()
 {
     core::CurrentWorkPlane = plane_;
-    core::MacroRunningFlag = running_;
     core::MacroAbortFlag = abort_;
 }
 
