@@ -28,6 +28,10 @@ class ElementStore;
 
 namespace rotor {
 
+// The element that holds the rotor's nominal section while the document is evaluated or a
+// part program is written.
+inline const QString kRotorNominalName = QStringLiteral("SCR_PRO_TR");
+
 struct RotorEvalInput {
     clsSCRCOMP rotor;                       // the rotor record as loaded from its file
     double probeDiameter = 0;               // "d" of tip 1 of the rotor's probe configuration

@@ -25,8 +25,6 @@ namespace rotor {
 
 namespace {
 
-const QString kRotorProfileName = QStringLiteral("SCR_PRO_TR");
-
 plotwerk::Draw2D& rotorScratch() { return core::mainWindow()->Draw2D1(); }
 
 [[noreturn]] void rotorStop(const QString& why) { throw std::runtime_error(why.toStdString()); }
@@ -94,7 +92,7 @@ void rotorLoadNominal(const RotorProgramRun& run, bool toSection)
 {
     plotwerk::Draw2D& d = rotorScratch();
     QString why;
-    if (!LoadRotorNominal(d, run.rotor, kRotorProfileName, &why))
+    if (!LoadRotorNominal(d, run.rotor, kRotorNominalName, &why))
         rotorStop(why);
     if (toSection)
         d.SpiCor(run.rotor.Lead, RotorHand(run.rotor), run.rotor.ProfilesHeight);
@@ -253,7 +251,7 @@ void rotorWriteFlank(const RotorProgramRun& run, const RotorFlank& flank)
     const QString digit = QString::number(flank.number);
     rotorLog(run, QStringLiteral(": Lead %1...").arg(digit));
     rotorProgress(run, flank.number == 1 ? 50 : 70);
-    d.LoadPseqName(kRotorProfileName);
+    d.LoadPseqName(kRotorNominalName);
     const RotorRow p = rotorRow(flank.row, "lead centring point");
     const double a = -2 * CalcNormalTiltAngle(p.x, p.y, p.z, p.u, p.v, p.w);
     rotorLog(run, QStringLiteral(": Add Ang Off%1 = %2").arg(digit, numtext::NumberText(a)));
@@ -398,10 +396,10 @@ void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
     rotorProgress(run, 40);
     modMRD::AddOnOffCommand(QStringLiteral("ON"));
     modMRD::AddScanSpeed(r.VelProfile);
-    d.LoadPseqName(kRotorProfileName);
+    d.LoadPseqName(kRotorNominalName);
     d.SpiCor(r.Lead, RotorHand(r), r.ProfilesHeight);
     RotorProfileState st;
-    rotorMeasureProfile(run, kRotorProfileName, st);
+    rotorMeasureProfile(run, kRotorNominalName, st);
     bool ok = false;
     const double which = numtext::ParseUserNumber(QString::fromStdString(r.ProfilesToMeasure), &ok);
     if (!ok)
@@ -411,8 +409,8 @@ void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
         if (run.probe->CountTips() == r.LeadsNumber) {
             const int n = r.LeadsNumber;
             for (int i = 1; i <= n - 1; ++i) {
-                const QString copy = kRotorProfileName + QLatin1Char('_') + QString::number(i);
-                d.LoadPseqName(kRotorProfileName);
+                const QString copy = kRotorNominalName + QLatin1Char('_') + QString::number(i);
+                d.LoadPseqName(kRotorNominalName);
                 if (!core::mainWindow()->CopyObject(copy, true))
                     rotorStop(QStringLiteral("The profile of gap %1 could not be made.").arg(i + 1));
                 d.LoadPseqName(copy);

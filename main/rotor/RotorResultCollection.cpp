@@ -138,7 +138,7 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
                 found.setSelected(k, true);
             collectPoints(found, QStringLiteral("PITCH"));
             QString why;
-            LoadRotorNominal(d, r, QStringLiteral("SCR_PRO_TR"), &why);
+            LoadRotorNominal(d, r, kRotorNominalName, &why);
             d.LoadPseqName(QStringLiteral("PITCH"));
             d.SpiCor(r.Lead, RotorHand(r), r.ProfilesHeight);
             core::mainWindow()->ActiveName() = QStringLiteral("PITCH");
