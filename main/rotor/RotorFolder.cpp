@@ -38,6 +38,9 @@ QString RotorNameProblem(const QString& name)
         return QStringLiteral("The name is empty.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral("..")))
         return QStringLiteral("The name \"%1\" must not hold \"/\", \"\\\" or \"..\".").arg(name);
+    // A rotor file has no extension: a name with "." would be written and never listed.
+    if (name.contains(QLatin1Char('.')))
+        return QStringLiteral("The name \"%1\" must not hold \".\".").arg(name);
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("The name must not hold a control character.");
