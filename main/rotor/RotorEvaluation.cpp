@@ -5,6 +5,7 @@
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineReport.h"
+#include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluationSteps.h"
 
 #include <cmath>
@@ -31,6 +32,15 @@ QString RotorStepFailed(const QString& step)
 }
 
 plotwerk::Draw2D& RotorDocument() { return core::mainWindow()->Draw2D1(); }
+
+bool RotorProfilesOfEveryGap(const clsSCRCOMP& rotor, bool* isNumber)
+{
+    bool ok = false;
+    const double which = numtext::ParseUserNumber(QString::fromStdString(rotor.ProfilesToMeasure), &ok);
+    if (isNumber)
+        *isNumber = ok;
+    return ok && which == 2;
+}
 
 QString RotorHand(const clsSCRCOMP& rotor) { return rotor.LeadIsLeft != 0 ? QStringLiteral("R") : QStringLiteral("L"); }
 

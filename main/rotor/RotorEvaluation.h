@@ -46,6 +46,10 @@ struct RotorEvalInput {
 // replacing one of that name; current afterwards. False with the reason.
 bool LoadRotorNominal(plotwerk::ElementStore& store, const clsSCRCOMP& rotor, const QString& name, QString* why);
 
+// True when the rotor's "profiles to measure" asks for the profile of every gap (the value 2),
+// false for one profile; *isNumber false (and the answer false) when the text is no number.
+bool RotorProfilesOfEveryGap(const clsSCRCOMP& rotor, bool* isNumber);
+
 // "R" when LeadIsLeft is not 0, else "L" (the record's key says right-handed).
 QString RotorHand(const clsSCRCOMP& rotor);
 

@@ -401,11 +401,11 @@ void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
     RotorProfileState st;
     rotorMeasureProfile(run, kRotorNominalName, st);
     bool ok = false;
-    const double which = numtext::ParseUserNumber(QString::fromStdString(r.ProfilesToMeasure), &ok);
+    const bool everyGap = RotorProfilesOfEveryGap(r, &ok);
     if (!ok)
         rotorStop(QStringLiteral("Profiles to measure \"%1\" is not a number.")
                       .arg(QString::fromStdString(r.ProfilesToMeasure)));
-    if (which == 2) {
+    if (everyGap) {
         if (run.probe->CountTips() == r.LeadsNumber) {
             const int n = r.LeadsNumber;
             for (int i = 1; i <= n - 1; ++i) {

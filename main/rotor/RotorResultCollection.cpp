@@ -6,7 +6,6 @@
 #include "measuring/FeatureListControl.h"
 #include "measuring/modMRD.h"
 #include "measuring/modMRD_features.h"
-#include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
 
 #include <stdexcept>
@@ -84,9 +83,7 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
     };
 
     if (r.MeaProfile == 1) {
-        bool isNumber = false;
-        const double which = numtext::ParseUserNumber(QString::fromStdString(r.ProfilesToMeasure).trimmed(), &isNumber);
-        const int gaps = isNumber && which == 2 ? std::max(1, r.LeadsNumber) : 1;
+        const int gaps = RotorProfilesOfEveryGap(r, nullptr) ? std::max(1, r.LeadsNumber) : 1;
         bool scanned = false;
         if (scans(QStringLiteral("SCR_PRO_TR")) > 0) {
             scanned = true;

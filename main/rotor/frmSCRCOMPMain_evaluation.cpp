@@ -11,7 +11,6 @@
 #include "measuring/probe/ProbeFolder.h"
 #include "platform/lexlang/LexLang.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
 #include "rotor/RotorFolder.h"
 #include "rotor/RotorRunFrame.h"
@@ -187,20 +186,20 @@ bool frmSCRCOMPMain::RunEvaluation()
             if (s.MeaProfile == 1) {
                 advance();
                 bool isNumber = false;
-                const double profiles = numtext::ParseUserNumber(QString::fromStdString(s.ProfilesToMeasure).trimmed(), &isNumber);
+                const bool everyGap = rotor::RotorProfilesOfEveryGap(s, &isNumber);
                 if (!isNumber) {
                     EvaluationFailure = QStringLiteral("The number of profiles \"%1\" is no number.")
                                             .arg(QString::fromStdString(s.ProfilesToMeasure));
                     return false;
                 }
                 const int lobes = s.LeadsNumber;
-                if (profiles == 2)
+                if (everyGap)
                     for (int i = 1; i <= lobes - 1; ++i)
                         if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 360.0 / lobes * i)))
                             return false;
                 if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR$M"), 0)))
                     return false;
-                if (profiles == 2) {
+                if (everyGap) {
                     plotwerk::Draw2D& doc = core::mainWindow()->Draw2D1();
                     doc.InitPSeq();
                     doc.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CIR"));
