@@ -13,6 +13,7 @@
 #include "platform/meridel/MeridelError.h"
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorEvaluationSteps.h"
 #include "rotor/RotorProgramGeometry.h"
 
 #include <QFile>
@@ -24,8 +25,6 @@
 namespace rotor {
 
 namespace {
-
-plotwerk::Draw2D& rotorScratch() { return core::mainWindow()->Draw2D1(); }
 
 [[noreturn]] void rotorStop(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
@@ -68,7 +67,7 @@ struct RotorRow {
 // Row `number` (rounded, halves to even) of the current element; a row outside it stops the run.
 RotorRow rotorRow(double number, const char* what)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const long long i = RotorRowNumber(number);
     if (i < 1 || i > d.CountLines())
         rotorStop(QStringLiteral("The %1 %2 is not a point of %3 (1 to %4).")
@@ -82,7 +81,7 @@ RotorRow rotorRow(double number, const char* what)
 
 RotorRow rotorRowAt(int i)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     return {d.GetValueFromLine(i, QStringLiteral("x")), d.GetValueFromLine(i, QStringLiteral("y")),
             d.GetValueFromLine(i, QStringLiteral("z")), 0, 0, 0};
 }
@@ -90,7 +89,7 @@ RotorRow rotorRowAt(int i)
 // The nominal section as "SCR_PRO_TR", current; turned to the section height when asked.
 void rotorLoadNominal(const RotorProgramRun& run, bool toSection)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     QString why;
     if (!LoadRotorNominal(d, run.rotor, kRotorNominalName, &why))
         rotorStop(why);
@@ -102,7 +101,7 @@ void rotorLoadNominal(const RotorProgramRun& run, bool toSection)
 // or a scan (both need 3 points); another mode measures nothing. Leaves the element current.
 bool rotorMeasureCurrent(int mode, double avoidance, double stopDiameter)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const QString name = d.GetPSeqName();
     const bool enough = d.CountLines() >= 3;
     bool measured = true;
@@ -132,7 +131,7 @@ int rotorSplit(const RotorProgramRun& run, const QString& curve, double delay, i
 // Segment k of a tip split made current and its tip (parameter A) selected; its first row.
 RotorRow rotorSegmentStart(const RotorProgramRun& run, int k)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     d.LoadPseq(k);
     rotorTipCommand(run, static_cast<int>(RotorRowNumber(d.GetDoubleProp(QStringLiteral("A")))));
     return rotorRowAt(1);
@@ -140,7 +139,7 @@ RotorRow rotorSegmentStart(const RotorProgramRun& run, int k)
 
 void rotorDeleteLast(int count)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const int last = d.CountPSeq();
     for (int k = last; k > last - count; --k)
         d.DeletePseq(k);
@@ -158,7 +157,7 @@ struct RotorCollar {
 
 void rotorCollarPoints(const RotorProgramRun& run, const RotorCollar& collar)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     d.InitPSeq();
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
     const int count = run.rotor.AlignMode == 0 ? run.probe->CountTips() + 1 : 60;
@@ -171,7 +170,7 @@ void rotorCollarPoints(const RotorProgramRun& run, const RotorCollar& collar)
 void rotorCollarSequence(const RotorProgramRun& run, const RotorCollar& collar)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const double off = rotorClearanceRadius(r) - collar.diameter / 2;
     d.LoadPseqName(collar.element);
     const int segments = rotorSplit(run, collar.element, 0, 0);
@@ -211,7 +210,7 @@ struct RotorProfileState {
 void rotorMeasureProfile(const RotorProgramRun& run, const QString& element, RotorProfileState& st)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     d.LoadPseqName(element);
     const RotorRow p1 = rotorRow(r.Cen1, "centring point");
     const RotorRow p2 = rotorRow(r.Cen2, "centring point");
@@ -247,7 +246,7 @@ struct RotorFlank {
 void rotorWriteFlank(const RotorProgramRun& run, const RotorFlank& flank)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const QString digit = QString::number(flank.number);
     rotorLog(run, QStringLiteral(": Lead %1...").arg(digit));
     rotorProgress(run, flank.number == 1 ? 50 : 70);
@@ -340,8 +339,8 @@ void WriteRotorAlignment(const RotorProgramRun& run)
     modMRD::AddConstructedLine(QStringLiteral("MAIN_AX"), QStringLiteral("COLLAR_LOW"), QStringLiteral("COLLAR_UP"));
     modMRD::AddAlignment(QStringLiteral("A_AUTO"), QStringLiteral("MAIN_AX"), QString(), QStringLiteral("MAIN_AX"),
                          QStringLiteral("MAIN_AX"), QString());
-    rotorScratch().DeletePseqName(QStringLiteral("COLLAR_UP"));
-    rotorScratch().DeletePseqName(QStringLiteral("COLLAR_LOW"));
+    RotorDocument().DeletePseqName(QStringLiteral("COLLAR_UP"));
+    RotorDocument().DeletePseqName(QStringLiteral("COLLAR_LOW"));
 }
 
 void WriteRotationAlignment(const RotorProgramRun& run)
@@ -386,7 +385,7 @@ void WriteRotationAlignment(const RotorProgramRun& run)
 void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     modMRD::ConnectMeridel(true);
     WriteRotationAlignment(run);
     rotationWritten = true;

@@ -7,14 +7,13 @@
 #include "measuring/modMRD.h"
 #include "measuring/modMRD_features.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorEvaluationSteps.h"
 
 #include <stdexcept>
 
 namespace rotor {
 
 namespace {
-
-plotwerk::Draw2D& collectStore() { return core::mainWindow()->Draw2D1(); }
 
 void collectLog(const RotorCollectInput& in, const QString& text)
 {
@@ -27,7 +26,7 @@ QString collectScan(const RotorCollectInput& in, const QString& scan, int droppe
 {
     const QString element = scan + QStringLiteral("$M");
     modMRD::ImportScanByName(scan, 0, QString(), in.importMode);
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     d.LoadPseqName(element);
     for (int k = 0; k < droppedFirst; ++k)
         d.DeleteLine(1);
@@ -39,7 +38,7 @@ QString collectScan(const RotorCollectInput& in, const QString& scan, int droppe
 // The selected point features imported as one element `name` (replacing one); current.
 void collectPoints(const modMRD::FeatureListControl& list, const QString& name)
 {
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     const QString imported = modMRD::GetFreeCurveName();
     modMRD::ImportSelectedPoints(list, 0);
     if (d.HasPseqName(name))
@@ -55,7 +54,7 @@ void collectPoints(const modMRD::FeatureListControl& list, const QString& name)
 void collectProfilePoints(const RotorCollectInput& in, const modMRD::NameListFeatures& points, int gaps)
 {
     const int perGap = static_cast<int>(in.rotor.CountLines());
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     for (int gap = 0; gap < gaps && perGap > 0 && (gap + 1) * perGap <= points.count(); ++gap) {
         modMRD::NameListFeatures run;
         for (int k = gap * perGap; k < (gap + 1) * perGap; ++k)
@@ -73,7 +72,7 @@ void collectProfilePoints(const RotorCollectInput& in, const modMRD::NameListFea
 QStringList CollectRotorResults(const RotorCollectInput& in)
 {
     const clsSCRCOMP& r = in.rotor;
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     QStringList missing;
     modMRD::ConnectMeridel(true);
     modMRD::NameListFeatures all, found;
