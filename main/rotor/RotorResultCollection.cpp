@@ -133,8 +133,7 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
             for (int k = 0; k < found.count(); ++k)
                 found.setSelected(k, true);
             collectPoints(found, QStringLiteral("PITCH"));
-            QString why;
-            LoadRotorNominal(d, r, kRotorNominalName, &why);
+            LoadRotorNominal(d, r, kRotorNominalName, nullptr);
             d.LoadPseqName(QStringLiteral("PITCH"));
             d.SpiCor(r.Lead, RotorHand(r), r.ProfilesHeight);
             core::mainWindow()->ActiveName() = QStringLiteral("PITCH");
