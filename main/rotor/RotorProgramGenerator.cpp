@@ -58,6 +58,17 @@ void rotorTipCommand(const RotorProgramRun& run, int tip) { modMRD::AddTipComman
 // A move to height z on the ray through (x, y), `offset` beyond the point's radius.
 void rotorMove(double offset, double x, double y, double z) { modMRD::AddRadialMove(offset, QStringLiteral("RELPOL"), x, y, z); }
 
+// Where an earlier program of the rotor waits until the new one is saved.
+QString rotorKeptProgram(const RotorProgramRun& run) { return run.programPath + QStringLiteral(".previous~"); }
+
+// A failed run puts the earlier program back (unless the measuring software wrote the path).
+void rotorRestoreKeptProgram(const RotorProgramRun& run)
+{
+    const QString kept = rotorKeptProgram(run);
+    if (QFile::exists(kept) && !QFile::exists(run.programPath))
+        QFile::rename(kept, run.programPath);
+}
+
 double rotorClearanceRadius(const clsSCRCOMP& r) { return r.DExt / 2 + r.Clearance; }
 
 struct RotorRow {
@@ -314,8 +325,12 @@ void rotorTurn(RotorRow& p, double deg)
 void WriteRotorAlignment(const RotorProgramRun& run)
 {
     const clsSCRCOMP& r = run.rotor;
-    if (QFile::exists(run.programPath))
-        QFile::remove(run.programPath);
+    if (QFile::exists(run.programPath)) {
+        const QString kept = rotorKeptProgram(run);
+        QFile::remove(kept);
+        if (!QFile::rename(run.programPath, kept))
+            QFile::remove(run.programPath);
+    }
     rotorLog(run, QStringLiteral(": Man. Alignment..."));
     rotorProgress(run, 10);
     modMRD::CreatePartProgram(run.programPath, QString::fromStdString(r.ProbeCFG));
@@ -561,14 +576,17 @@ RotorProgramOutcome WriteRotorProgram(const RotorProgramRun& run)
         rotorLog(run, QStringLiteral(": Finish..."));
         rotorProgress(run, 100);
         modMRD::SaveAndClosePartProgram(run.programPath);
+        QFile::remove(rotorKeptProgram(run));
         core::mainWindow()->List_UpDate();
     } catch (const meridel::MeridelError& e) {
         out.end = RotorProgramEnd::Failed;
         out.failure = QStringLiteral("Part program generation stopped at the %1 block: %2").arg(step, e.describe());
+        rotorRestoreKeptProgram(run);
     } catch (const std::exception& e) {
         out.end = RotorProgramEnd::Failed;
         out.failure = QStringLiteral("Part program generation stopped at the %1 block: %2")
                           .arg(step, QString::fromStdString(e.what()));
+        rotorRestoreKeptProgram(run);
     }
     return out;
 }
