@@ -5,6 +5,7 @@
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineReport.h"
+#include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluationSteps.h"
 
 #include <cmath>
@@ -12,17 +13,15 @@
 namespace rotor {
 
 RotorQuietSteps::RotorQuietSteps()
-    : plane_(core::CurrentWorkPlane), running_(core::MacroRunningFlag), abort_(core::MacroAbortFlag)
+    : plane_(core::CurrentWorkPlane), abort_(core::MacroAbortFlag)
 {
     core::CurrentWorkPlane = QStringLiteral("XY");
     engine::ClearLastFailure();
-    core::MacroRunningFlag = true;
 }
 
 RotorQuietSteps::~RotorQuietSteps()
 {
     core::CurrentWorkPlane = plane_;
-    core::MacroRunningFlag = running_;
     core::MacroAbortFlag = abort_;
 }
 
@@ -33,6 +32,15 @@ QString RotorStepFailed(const QString& step)
 }
 
 plotwerk::Draw2D& RotorDocument() { return core::mainWindow()->Draw2D1(); }
+
+bool RotorProfilesOfEveryGap(const clsSCRCOMP& rotor, bool* isNumber)
+{
+    bool ok = false;
+    const double which = numtext::ParseUserNumber(QString::fromStdString(rotor.ProfilesToMeasure), &ok);
+    if (isNumber)
+        *isNumber = ok;
+    return ok && which == 2;
+}
 
 QString RotorHand(const clsSCRCOMP& rotor) { return rotor.LeadIsLeft != 0 ? QStringLiteral("R") : QStringLiteral("L"); }
 

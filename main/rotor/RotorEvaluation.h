@@ -28,6 +28,10 @@ class ElementStore;
 
 namespace rotor {
 
+// The element that holds the rotor's nominal section while the document is evaluated or a
+// part program is written.
+inline const QString kRotorNominalName = QStringLiteral("SCR_PRO_TR");
+
 struct RotorEvalInput {
     clsSCRCOMP rotor;                       // the rotor record as loaded from its file
     double probeDiameter = 0;               // "d" of tip 1 of the rotor's probe configuration
@@ -41,6 +45,10 @@ struct RotorEvalInput {
 // The nominal section of the rotor as the element `name` of `store` (columns XYZIJKDUL),
 // replacing one of that name; current afterwards. False with the reason.
 bool LoadRotorNominal(plotwerk::ElementStore& store, const clsSCRCOMP& rotor, const QString& name, QString* why);
+
+// True when the rotor's "profiles to measure" asks for the profile of every gap (the value 2),
+// false for one profile; *isNumber false (and the answer false) when the text is no number.
+bool RotorProfilesOfEveryGap(const clsSCRCOMP& rotor, bool* isNumber);
 
 // "R" when LeadIsLeft is not 0, else "L" (the record's key says right-handed).
 QString RotorHand(const clsSCRCOMP& rotor);

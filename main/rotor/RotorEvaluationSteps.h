@@ -2,6 +2,7 @@
 // Helpers the rotor evaluations share (private to main/rotor): the guard that runs the engine
 // steps in the plane "XY" with their boxes closed, and the failure texts naming a step.
 #include "core/MacroRun.h"
+#include "core/MacroRunFlags.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ public:
 private:
     core::MacroRecordingPause recording_;
     QString plane_;
-    bool running_;
+    core::MacroRunFlagsScope running_{false};
     bool abort_;
 };
 

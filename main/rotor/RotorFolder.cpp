@@ -38,12 +38,20 @@ QString RotorNameProblem(const QString& name)
         return QStringLiteral("The name is empty.");
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.contains(QStringLiteral("..")))
         return QStringLiteral("The name \"%1\" must not hold \"/\", \"\\\" or \"..\".").arg(name);
+    // A rotor file has no extension: a name with "." would be written and never listed.
+    if (name.contains(QLatin1Char('.')))
+        return QStringLiteral("The name \"%1\" must not hold \".\".").arg(name);
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control)
             return QStringLiteral("The name must not hold a control character.");
     if (name.trimmed() != name)
         return QStringLiteral("The name \"%1\" must not begin or end with a blank.").arg(name);
     return QString();
+}
+
+QString RotorResultsPath(const QString& folder, const QString& name)
+{
+    return folder + QStringLiteral("Results_") + name + QStringLiteral(".crv");
 }
 
 } // namespace rotor

@@ -13,8 +13,10 @@ QStringList ListRotorFiles(const QString& folder);
 // The path of the rotor file whose name equals `name` without regard to case; the folder
 // plus `name` when none does (a new file).
 QString RotorFilePath(const QString& folder, const QString& name);
-// Why a name cannot be a rotor file name (empty when it can): "/", "\", "..", a control
+// Why a name cannot be a rotor file name (empty when it can): "/", "\", "..", ".", a control
 // character, or a leading or trailing blank are refused.
 QString RotorNameProblem(const QString& name);
+// The saved measurement of rotor `name`: the folder's "Results_<name>.crv".
+QString RotorResultsPath(const QString& folder, const QString& name);
 
 } // namespace rotor

@@ -22,8 +22,6 @@ namespace rotor {
 
 namespace {
 
-const QString kRotorLeadNominal = QStringLiteral("SCR_PRO_TR");
-
 double rotorPointRadius(plotwerk::ElementStore& s, int i)
 {
     return geom::Hypot2(s.GetValueFromLine(i, QStringLiteral("x")), s.GetValueFromLine(i, QStringLiteral("y")));
@@ -32,7 +30,7 @@ double rotorPointRadius(plotwerk::ElementStore& s, int i)
 // Rows first..last of the nominal as a new invisible curve `name`.
 void rotorCopyFlankRows(plotwerk::ElementStore& doc, int first, int last, const QString& name)
 {
-    doc.LoadPseqName(kRotorLeadNominal);
+    doc.LoadPseqName(kRotorNominalName);
     std::vector<std::array<double, 9>> rows;
     for (int i = first; i <= last; ++i) {
         std::array<double, 9> v{};
@@ -143,11 +141,11 @@ QString rotorLeadSteps(const RotorEvalInput& in, const QString& lead1, const QSt
         if (!doc.HasPseqName(scan))
             return engine::MissingElementText(scan);
     QString why;
-    if (!LoadRotorNominal(doc, r, kRotorLeadNominal, &why))
+    if (!LoadRotorNominal(doc, r, kRotorNominalName, &why))
         return why;
-    core::mainWindow()->ActiveName() = kRotorLeadNominal;
+    core::mainWindow()->ActiveName() = kRotorNominalName;
     doc.SpiCor(r.Lead, RotorHand(r), r.ProfilesHeight);
-    doc.LoadPseqName(kRotorLeadNominal);
+    doc.LoadPseqName(kRotorNominalName);
     const double rmin = doc.FindExtRad(QStringLiteral("XY"), QStringLiteral("MIN"));
     const int n = doc.CountLines();
     int root = n;
@@ -168,7 +166,7 @@ QString rotorLeadSteps(const RotorEvalInput& in, const QString& lead1, const QSt
         if (const QString failed = rotorLeadFlank(in, f, cutOff); !failed.isEmpty())
             return failed;
 
-    for (const char* name : {"NOM1", "NOM2", "SCR_PRO_TR"}) doc.DeletePseqName(QLatin1String(name));
+    for (const QString& name : {QStringLiteral("NOM1"), QStringLiteral("NOM2"), kRotorNominalName}) doc.DeletePseqName(name);
     core::mainWindow()->ActiveName() = lead1;
     doc.LoadPseqName(lead1);
     core::mainWindow()->List_UpDate();

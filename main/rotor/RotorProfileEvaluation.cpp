@@ -19,8 +19,6 @@ namespace rotor {
 
 namespace {
 
-const QString kRotorNominalName = QStringLiteral("SCR_PRO_TR");
-
 QString rotorProfileSteps(const RotorEvalInput& in, const QString& P, double nomAngOffset)
 {
     plotwerk::Draw2D& doc = RotorDocument();

@@ -13,6 +13,7 @@
 #include "platform/meridel/MeridelError.h"
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorEvaluationSteps.h"
 #include "rotor/RotorProgramGeometry.h"
 
 #include <QFile>
@@ -24,10 +25,6 @@
 namespace rotor {
 
 namespace {
-
-const QString kRotorProfileName = QStringLiteral("SCR_PRO_TR");
-
-plotwerk::Draw2D& rotorScratch() { return core::mainWindow()->Draw2D1(); }
 
 [[noreturn]] void rotorStop(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
@@ -61,6 +58,17 @@ void rotorTipCommand(const RotorProgramRun& run, int tip) { modMRD::AddTipComman
 // A move to height z on the ray through (x, y), `offset` beyond the point's radius.
 void rotorMove(double offset, double x, double y, double z) { modMRD::AddRadialMove(offset, QStringLiteral("RELPOL"), x, y, z); }
 
+// Where an earlier program of the rotor waits until the new one is saved.
+QString rotorKeptProgram(const RotorProgramRun& run) { return run.programPath + QStringLiteral(".previous~"); }
+
+// A failed run puts the earlier program back (unless the measuring software wrote the path).
+void rotorRestoreKeptProgram(const RotorProgramRun& run)
+{
+    const QString kept = rotorKeptProgram(run);
+    if (QFile::exists(kept) && !QFile::exists(run.programPath))
+        QFile::rename(kept, run.programPath);
+}
+
 double rotorClearanceRadius(const clsSCRCOMP& r) { return r.DExt / 2 + r.Clearance; }
 
 struct RotorRow {
@@ -70,7 +78,7 @@ struct RotorRow {
 // Row `number` (rounded, halves to even) of the current element; a row outside it stops the run.
 RotorRow rotorRow(double number, const char* what)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const long long i = RotorRowNumber(number);
     if (i < 1 || i > d.CountLines())
         rotorStop(QStringLiteral("The %1 %2 is not a point of %3 (1 to %4).")
@@ -84,7 +92,7 @@ RotorRow rotorRow(double number, const char* what)
 
 RotorRow rotorRowAt(int i)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     return {d.GetValueFromLine(i, QStringLiteral("x")), d.GetValueFromLine(i, QStringLiteral("y")),
             d.GetValueFromLine(i, QStringLiteral("z")), 0, 0, 0};
 }
@@ -92,9 +100,9 @@ RotorRow rotorRowAt(int i)
 // The nominal section as "SCR_PRO_TR", current; turned to the section height when asked.
 void rotorLoadNominal(const RotorProgramRun& run, bool toSection)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     QString why;
-    if (!LoadRotorNominal(d, run.rotor, kRotorProfileName, &why))
+    if (!LoadRotorNominal(d, run.rotor, kRotorNominalName, &why))
         rotorStop(why);
     if (toSection)
         d.SpiCor(run.rotor.Lead, RotorHand(run.rotor), run.rotor.ProfilesHeight);
@@ -104,7 +112,7 @@ void rotorLoadNominal(const RotorProgramRun& run, bool toSection)
 // or a scan (both need 3 points); another mode measures nothing. Leaves the element current.
 bool rotorMeasureCurrent(int mode, double avoidance, double stopDiameter)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const QString name = d.GetPSeqName();
     const bool enough = d.CountLines() >= 3;
     bool measured = true;
@@ -134,7 +142,7 @@ int rotorSplit(const RotorProgramRun& run, const QString& curve, double delay, i
 // Segment k of a tip split made current and its tip (parameter A) selected; its first row.
 RotorRow rotorSegmentStart(const RotorProgramRun& run, int k)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     d.LoadPseq(k);
     rotorTipCommand(run, static_cast<int>(RotorRowNumber(d.GetDoubleProp(QStringLiteral("A")))));
     return rotorRowAt(1);
@@ -142,7 +150,7 @@ RotorRow rotorSegmentStart(const RotorProgramRun& run, int k)
 
 void rotorDeleteLast(int count)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const int last = d.CountPSeq();
     for (int k = last; k > last - count; --k)
         d.DeletePseq(k);
@@ -160,7 +168,7 @@ struct RotorCollar {
 
 void rotorCollarPoints(const RotorProgramRun& run, const RotorCollar& collar)
 {
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     d.InitPSeq();
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
     const int count = run.rotor.AlignMode == 0 ? run.probe->CountTips() + 1 : 60;
@@ -173,7 +181,7 @@ void rotorCollarPoints(const RotorProgramRun& run, const RotorCollar& collar)
 void rotorCollarSequence(const RotorProgramRun& run, const RotorCollar& collar)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const double off = rotorClearanceRadius(r) - collar.diameter / 2;
     d.LoadPseqName(collar.element);
     const int segments = rotorSplit(run, collar.element, 0, 0);
@@ -213,7 +221,7 @@ struct RotorProfileState {
 void rotorMeasureProfile(const RotorProgramRun& run, const QString& element, RotorProfileState& st)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     d.LoadPseqName(element);
     const RotorRow p1 = rotorRow(r.Cen1, "centring point");
     const RotorRow p2 = rotorRow(r.Cen2, "centring point");
@@ -249,11 +257,11 @@ struct RotorFlank {
 void rotorWriteFlank(const RotorProgramRun& run, const RotorFlank& flank)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     const QString digit = QString::number(flank.number);
     rotorLog(run, QStringLiteral(": Lead %1...").arg(digit));
     rotorProgress(run, flank.number == 1 ? 50 : 70);
-    d.LoadPseqName(kRotorProfileName);
+    d.LoadPseqName(kRotorNominalName);
     const RotorRow p = rotorRow(flank.row, "lead centring point");
     const double a = -2 * CalcNormalTiltAngle(p.x, p.y, p.z, p.u, p.v, p.w);
     rotorLog(run, QStringLiteral(": Add Ang Off%1 = %2").arg(digit, numtext::NumberText(a)));
@@ -317,8 +325,12 @@ void rotorTurn(RotorRow& p, double deg)
 void WriteRotorAlignment(const RotorProgramRun& run)
 {
     const clsSCRCOMP& r = run.rotor;
-    if (QFile::exists(run.programPath))
-        QFile::remove(run.programPath);
+    if (QFile::exists(run.programPath)) {
+        const QString kept = rotorKeptProgram(run);
+        QFile::remove(kept);
+        if (!QFile::rename(run.programPath, kept))
+            QFile::remove(run.programPath);
+    }
     rotorLog(run, QStringLiteral(": Man. Alignment..."));
     rotorProgress(run, 10);
     modMRD::CreatePartProgram(run.programPath, QString::fromStdString(r.ProbeCFG));
@@ -342,8 +354,8 @@ void WriteRotorAlignment(const RotorProgramRun& run)
     modMRD::AddConstructedLine(QStringLiteral("MAIN_AX"), QStringLiteral("COLLAR_LOW"), QStringLiteral("COLLAR_UP"));
     modMRD::AddAlignment(QStringLiteral("A_AUTO"), QStringLiteral("MAIN_AX"), QString(), QStringLiteral("MAIN_AX"),
                          QStringLiteral("MAIN_AX"), QString());
-    rotorScratch().DeletePseqName(QStringLiteral("COLLAR_UP"));
-    rotorScratch().DeletePseqName(QStringLiteral("COLLAR_LOW"));
+    RotorDocument().DeletePseqName(QStringLiteral("COLLAR_UP"));
+    RotorDocument().DeletePseqName(QStringLiteral("COLLAR_LOW"));
 }
 
 void WriteRotationAlignment(const RotorProgramRun& run)
@@ -388,7 +400,7 @@ void WriteRotationAlignment(const RotorProgramRun& run)
 void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
 {
     const clsSCRCOMP& r = run.rotor;
-    plotwerk::Draw2D& d = rotorScratch();
+    plotwerk::Draw2D& d = RotorDocument();
     modMRD::ConnectMeridel(true);
     WriteRotationAlignment(run);
     rotationWritten = true;
@@ -398,21 +410,21 @@ void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
     rotorProgress(run, 40);
     modMRD::AddOnOffCommand(QStringLiteral("ON"));
     modMRD::AddScanSpeed(r.VelProfile);
-    d.LoadPseqName(kRotorProfileName);
+    d.LoadPseqName(kRotorNominalName);
     d.SpiCor(r.Lead, RotorHand(r), r.ProfilesHeight);
     RotorProfileState st;
-    rotorMeasureProfile(run, kRotorProfileName, st);
+    rotorMeasureProfile(run, kRotorNominalName, st);
     bool ok = false;
-    const double which = numtext::ParseUserNumber(QString::fromStdString(r.ProfilesToMeasure), &ok);
+    const bool everyGap = RotorProfilesOfEveryGap(r, &ok);
     if (!ok)
         rotorStop(QStringLiteral("Profiles to measure \"%1\" is not a number.")
                       .arg(QString::fromStdString(r.ProfilesToMeasure)));
-    if (which == 2) {
+    if (everyGap) {
         if (run.probe->CountTips() == r.LeadsNumber) {
             const int n = r.LeadsNumber;
             for (int i = 1; i <= n - 1; ++i) {
-                const QString copy = kRotorProfileName + QLatin1Char('_') + QString::number(i);
-                d.LoadPseqName(kRotorProfileName);
+                const QString copy = kRotorNominalName + QLatin1Char('_') + QString::number(i);
+                d.LoadPseqName(kRotorNominalName);
                 if (!core::mainWindow()->CopyObject(copy, true))
                     rotorStop(QStringLiteral("The profile of gap %1 could not be made.").arg(i + 1));
                 d.LoadPseqName(copy);
@@ -564,14 +576,17 @@ RotorProgramOutcome WriteRotorProgram(const RotorProgramRun& run)
         rotorLog(run, QStringLiteral(": Finish..."));
         rotorProgress(run, 100);
         modMRD::SaveAndClosePartProgram(run.programPath);
+        QFile::remove(rotorKeptProgram(run));
         core::mainWindow()->List_UpDate();
     } catch (const meridel::MeridelError& e) {
         out.end = RotorProgramEnd::Failed;
         out.failure = QStringLiteral("Part program generation stopped at the %1 block: %2").arg(step, e.describe());
+        rotorRestoreKeptProgram(run);
     } catch (const std::exception& e) {
         out.end = RotorProgramEnd::Failed;
         out.failure = QStringLiteral("Part program generation stopped at the %1 block: %2")
                           .arg(step, QString::fromStdString(e.what()));
+        rotorRestoreKeptProgram(run);
     }
     return out;
 }

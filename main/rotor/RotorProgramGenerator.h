@@ -9,7 +9,8 @@
 //
 // Failures: a rotor without lobes or a probe configuration without tips is refused before
 // anything is written. A failing automation call, a missing element or tip ends the run with
-// `failure` naming the step; what was appended stays in the program, unsaved and open.
+// `failure` naming the step; what was appended stays in the program, unsaved and open, and an
+// earlier program file of the rotor is kept as it was.
 //
 //   rotor::RotorProgramRun run{record, &probe, folder + "ROT4.prg"};
 //   const rotor::RotorProgramOutcome out = rotor::WriteRotorProgram(run);

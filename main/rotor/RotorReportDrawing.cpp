@@ -60,7 +60,7 @@ void rotorDrawProfile(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, RotorReportF
 {
     d.USEPDF(QStringLiteral("Profile"));
     d.DrawProp();
-    if (!d.LoadPseqName(QStringLiteral("SCR_PRO_TR")))
+    if (!d.LoadPseqName(kRotorNominalName))
         return;
     double xmin, ymin, zmin, xmax, ymax, zmax;
     d.FindExt(xmin, ymin, zmin, xmax, ymax, zmax);
@@ -295,7 +295,7 @@ double FitReportTextSize(plotwerk::Draw2D& d, const QString& text, double maxWid
 RotorReportFigures DrawRotorReport(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, bool& pitchSplitDone, bool onScreen)
 {
     RotorReportFigures f;
-    LoadRotorNominal(d, rotor, QStringLiteral("SCR_PRO_TR"), nullptr);
+    LoadRotorNominal(d, rotor, kRotorNominalName, nullptr);
     if (!pitchSplitDone) {
         rotorSplitPitch(d);
         pitchSplitDone = true;

@@ -6,16 +6,14 @@
 #include "measuring/FeatureListControl.h"
 #include "measuring/modMRD.h"
 #include "measuring/modMRD_features.h"
-#include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorEvaluationSteps.h"
 
 #include <stdexcept>
 
 namespace rotor {
 
 namespace {
-
-plotwerk::Draw2D& collectStore() { return core::mainWindow()->Draw2D1(); }
 
 void collectLog(const RotorCollectInput& in, const QString& text)
 {
@@ -28,7 +26,7 @@ QString collectScan(const RotorCollectInput& in, const QString& scan, int droppe
 {
     const QString element = scan + QStringLiteral("$M");
     modMRD::ImportScanByName(scan, 0, QString(), in.importMode);
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     d.LoadPseqName(element);
     for (int k = 0; k < droppedFirst; ++k)
         d.DeleteLine(1);
@@ -40,7 +38,7 @@ QString collectScan(const RotorCollectInput& in, const QString& scan, int droppe
 // The selected point features imported as one element `name` (replacing one); current.
 void collectPoints(const modMRD::FeatureListControl& list, const QString& name)
 {
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     const QString imported = modMRD::GetFreeCurveName();
     modMRD::ImportSelectedPoints(list, 0);
     if (d.HasPseqName(name))
@@ -56,7 +54,7 @@ void collectPoints(const modMRD::FeatureListControl& list, const QString& name)
 void collectProfilePoints(const RotorCollectInput& in, const modMRD::NameListFeatures& points, int gaps)
 {
     const int perGap = static_cast<int>(in.rotor.CountLines());
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     for (int gap = 0; gap < gaps && perGap > 0 && (gap + 1) * perGap <= points.count(); ++gap) {
         modMRD::NameListFeatures run;
         for (int k = gap * perGap; k < (gap + 1) * perGap; ++k)
@@ -74,7 +72,7 @@ void collectProfilePoints(const RotorCollectInput& in, const modMRD::NameListFea
 QStringList CollectRotorResults(const RotorCollectInput& in)
 {
     const clsSCRCOMP& r = in.rotor;
-    plotwerk::Draw2D& d = collectStore();
+    plotwerk::Draw2D& d = RotorDocument();
     QStringList missing;
     modMRD::ConnectMeridel(true);
     modMRD::NameListFeatures all, found;
@@ -84,9 +82,7 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
     };
 
     if (r.MeaProfile == 1) {
-        bool isNumber = false;
-        const double which = numtext::ParseUserNumber(QString::fromStdString(r.ProfilesToMeasure).trimmed(), &isNumber);
-        const int gaps = isNumber && which == 2 ? std::max(1, r.LeadsNumber) : 1;
+        const int gaps = RotorProfilesOfEveryGap(r, nullptr) ? std::max(1, r.LeadsNumber) : 1;
         bool scanned = false;
         if (scans(QStringLiteral("SCR_PRO_TR")) > 0) {
             scanned = true;
@@ -119,16 +115,10 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
                 continue;
             }
             collectLog(in, QStringLiteral(": Get Lead %1...").arg(flank));
-            const QStringList segmentScans = [&] {
-                QStringList out;
-                for (int j = 0; j < found.count(); ++j)
-                    out << found.text(j);
-                return out;
-            }();
             QStringList segments;
-            for (int j = 0; j < segmentScans.size(); ++j) {
+            for (int j = 0; j < found.count(); ++j) {
                 collectLog(in, QStringLiteral(": Segment %1...").arg(j + 1));
-                segments << collectScan(in, segmentScans[j], 2);
+                segments << collectScan(in, found.text(j), 2);
             }
             const QString joined = QStringLiteral("S%1$M").arg(flank);
             modOthers::MergeElements(d, joined, segments);
@@ -143,8 +133,7 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
             for (int k = 0; k < found.count(); ++k)
                 found.setSelected(k, true);
             collectPoints(found, QStringLiteral("PITCH"));
-            QString why;
-            LoadRotorNominal(d, r, QStringLiteral("SCR_PRO_TR"), &why);
+            LoadRotorNominal(d, r, kRotorNominalName, nullptr);
             d.LoadPseqName(QStringLiteral("PITCH"));
             d.SpiCor(r.Lead, RotorHand(r), r.ProfilesHeight);
             core::mainWindow()->ActiveName() = QStringLiteral("PITCH");

@@ -11,8 +11,8 @@
 #include "measuring/probe/ProbeFolder.h"
 #include "platform/lexlang/LexLang.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorFolder.h"
 #include "rotor/RotorRunFrame.h"
 #include "rotor/frmSCRCOMPPrint.h"
 
@@ -142,7 +142,7 @@ bool frmSCRCOMPMain::RunEvaluation()
     const QString name = selectedName();
     if (name.isEmpty())
         return false;
-    const QString results = folder_ + QStringLiteral("Results_") + name + QStringLiteral(".crv");
+    const QString results = rotor::RotorResultsPath(folder_, name);
     if (!QFile::exists(results)) {
         engine::ReportFailure(QStringLiteral("No results found!"), platform::vbOKOnly);
         return false;
@@ -172,7 +172,12 @@ bool frmSCRCOMPMain::RunEvaluation()
             }
             if (!reloadRotorAndProbe(name))
                 return false;
-            reportWindow();
+            // The rotor and probe just read serve every evaluation of this run.
+            const rotor::RotorEvalInput in = rotorEvalInput(*this, reportWindow());
+            const auto evaluated = [this](const QString& failure) {
+                EvaluationFailure = failure;
+                return failure.isEmpty();
+            };
             const rotor::clsSCRCOMP& s = Scrcomp;
             const auto advance = [this] {
                 ProgressBar1->setValue(ProgressBar1->value() + 30);
@@ -181,20 +186,20 @@ bool frmSCRCOMPMain::RunEvaluation()
             if (s.MeaProfile == 1) {
                 advance();
                 bool isNumber = false;
-                const double profiles = numtext::ParseUserNumber(QString::fromStdString(s.ProfilesToMeasure).trimmed(), &isNumber);
+                const bool everyGap = rotor::RotorProfilesOfEveryGap(s, &isNumber);
                 if (!isNumber) {
                     EvaluationFailure = QStringLiteral("The number of profiles \"%1\" is no number.")
                                             .arg(QString::fromStdString(s.ProfilesToMeasure));
                     return false;
                 }
                 const int lobes = s.LeadsNumber;
-                if (profiles == 2)
+                if (everyGap)
                     for (int i = 1; i <= lobes - 1; ++i)
-                        if (!SCRCOMPEvaProTR(name, QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 360.0 / lobes * i))
+                        if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 360.0 / lobes * i)))
                             return false;
-                if (!SCRCOMPEvaProTR(name, QStringLiteral("SCR_PRO_TR$M"), 0))
+                if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR$M"), 0)))
                     return false;
-                if (profiles == 2) {
+                if (everyGap) {
                     plotwerk::Draw2D& doc = core::mainWindow()->Draw2D1();
                     doc.InitPSeq();
                     doc.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CIR"));
@@ -208,12 +213,12 @@ bool frmSCRCOMPMain::RunEvaluation()
             }
             if (Scrcomp.MeaLead == 1.0) {
                 advance();
-                if (!SCRCOMPEvaLead(name, QStringLiteral("S1$M"), QStringLiteral("S2$M")))
+                if (!evaluated(rotor::EvaluateRotorLead(in, QStringLiteral("S1$M"), QStringLiteral("S2$M"))))
                     return false;
             }
             if (Scrcomp.MeaPitch == 1) {
                 advance();
-                SCRCOMPEvaPitch(name, QStringLiteral("PITCH"));
+                rotor::EvaluateRotorPitch(in, QStringLiteral("PITCH"));
             }
             return true;
         };

@@ -14,6 +14,7 @@
 #include "measuring/probe/ProbeFolder.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "rotor/RotorFolder.h"
 #include "rotor/RotorProgramGenerator.h"
 #include "rotor/RotorResultCollection.h"
 #include "rotor/RotorRunFrame.h"
@@ -155,7 +156,7 @@ void frmSCRCOMPMain::cmdMea_Click()
             if (!missing.isEmpty())
                 AppendLog(QStringLiteral(": Not found in the part program: ") + missing.join(QStringLiteral(", ")));
             QString error;
-            const QString results = folder_ + QStringLiteral("Results_") + name + QStringLiteral(".crv");
+            const QString results = rotor::RotorResultsPath(folder_, name);
             if (!document::FileSave(results, &error))
                 failure = error.isEmpty() ? QStringLiteral("The results could not be saved as ") + results : error;
             if (!useOpen)

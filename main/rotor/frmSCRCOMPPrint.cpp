@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluation.h"
+#include "rotor/RotorFolder.h"
 #include "rotor/frmSCRCOMPMain.h"
 #include "rotor/frmSCRCOMPPartData.h"
 
@@ -145,16 +146,16 @@ void frmSCRCOMPPrint::DrawProfilePicture(int LobeCount)
     plotwerk::Draw2D& d = *Draw2D1;
     d.DFNPDF(QStringLiteral("Pic"), 165, 12, 32, 32);
     d.USEPDF(QStringLiteral("Pic"));
-    if (!d.LoadPseqName(QStringLiteral("SCR_PRO_TR")))
+    if (!d.LoadPseqName(rotor::kRotorNominalName))
         return;
     const double R = d.FindExtRad(QStringLiteral("XY"), QStringLiteral("MAX"));
     if (!(R > 0))
         return;
     d.SETPSC1(-R, R, -R, R);
-    rotor::DrawRotorLobes(d, QStringLiteral("SCR_PRO_TR"), LobeCount);
+    rotor::DrawRotorLobes(d, rotor::kRotorNominalName, LobeCount);
     d.DRAWPNT(0, 0, QStringLiteral("+"));
     // The labels of the centring points, a fifth of the first one's radius out along the normal.
-    d.LoadPseqName(QStringLiteral("SCR_PRO_TR"));
+    d.LoadPseqName(rotor::kRotorNominalName);
     const int n = d.CountLines();
     const long long p1 = static_cast<long long>(numtext::RoundHalfEven(ReportRotor.Cen1));
     const long long p2 = static_cast<long long>(numtext::RoundHalfEven(ReportRotor.Cen2));
@@ -185,7 +186,7 @@ void frmSCRCOMPPrint::mnuFilePartData_Click()
 
 bool frmSCRCOMPPrint::SaveMeasurement(const QString& path)
 {
-    const QString results = owner_.RotorFolderPath() + QStringLiteral("Results_") + rotorName_ + QStringLiteral(".crv");
+    const QString results = rotor::RotorResultsPath(owner_.RotorFolderPath(), rotorName_);
     QByteArray content;
     QString error;
     if (!exports::ReadWholeFile(results, &content, &error) || !exports::WriteWholeFile(path, content, &error)) {

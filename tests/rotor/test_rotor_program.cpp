@@ -392,6 +392,21 @@ TEST_F(RotorProgramWriteTest, FailureNamesTheBlock)
     EXPECT_FALSE(QFile::exists(programPath()));
 }
 
+TEST_F(RotorProgramWriteTest, FailedRunKeepsTheEarlierProgram)
+{
+    {
+        QFile old(programPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier program");
+    }
+    rotor::clsSCRCOMP r = programRotor();
+    r.Cen2 = 500;
+    EXPECT_EQ(generate(r).end, rotor::RotorProgramEnd::Failed);
+    QFile kept(programPath());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("earlier program"));
+}
+
 } // namespace
 
 namespace {

@@ -102,12 +102,13 @@ TEST_F(RotorWindowTest, CopyAndDelete)
     selectRow(w, 1);
     ASSERT_EQ(w.File1->currentItem()->text(), QStringLiteral("R1"));
 
-    for (const char* refused : {"../x", "a/b", "a\\b"}) {
+    for (const char* refused : {"../x", "a/b", "a\\b", "R.1"}) {
         boxes.queueInput(QLatin1String(refused));
         w.cmdCopy_Click();
     }
     EXPECT_EQ(listed(w), QStringList({"OTHER", "R1"}));
     EXPECT_FALSE(QFile::exists(workDir() + QStringLiteral("/x")));
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("R.1"))) << "a file with an extension is never listed";
 
     boxes.queueInput(QString(), false);   // Cancel
     w.cmdCopy_Click();
