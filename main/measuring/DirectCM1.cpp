@@ -16,7 +16,6 @@
 #include "engine/frmRCOR2D.h"
 #include "core/ExpressionEval.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/settings/Settings.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -37,8 +36,6 @@
 
 namespace {
 
-const QString kDirectApp = QStringLiteral("Quenby");
-const QString kDirectDefaults = QStringLiteral("Defaults");
 constexpr int kDirectTwipsPerPixel = 15;
 
 QString directText(const char* key, const char* fallback)
@@ -297,15 +294,15 @@ void DirectCM1::Form_Load()
     if (const QScreen* sc = screen()) move(sc->availableGeometry().right() - width(), 0);
 
     double v = 0;
-    if (directNumber(platform::GetSetting(kDirectApp, kDirectDefaults, QStringLiteral("ExecuteRadCor")), &v)) {
+    if (directNumber(engine::DefaultsSetting(QStringLiteral("ExecuteRadCor")), &v)) {
         Option1[0]->setChecked(v != 0);
         Option1[1]->setChecked(v == 0);
     }
-    if (directNumber(platform::GetSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNom")), &v)) {
+    if (directNumber(engine::DefaultsSetting(QStringLiteral("CompareToNom")), &v)) {
         Option2[0]->setChecked(v != 0);
         Option2[1]->setChecked(v == 0);
     }
-    if (directNumber(platform::GetSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNomTol")), &v))
+    if (directNumber(engine::DefaultsSetting(QStringLiteral("CompareToNomTol")), &v))
         txtTolNom->setText(QLocale().toString(v));
     labTolNom->setVisible(!Option2[0]->isChecked());
     txtTolNom->setVisible(!Option2[0]->isChecked());
@@ -324,7 +321,7 @@ void DirectCM1::ProposeResultName()
 {
     static const char* const bases[6] = {"CRV", "CRV", "CRV", "PNT", "LIN", "CIR"};
     const int m = (MeasureMode >= 0 && MeasureMode <= 5) ? MeasureMode : 0;
-    txtResCurve->setText(modOthers::ProposeName(directStore(), QString::fromLatin1(bases[m])));
+    txtResCurve->setText(engine::ProposeResultName(QString::fromLatin1(bases[m])));
 }
 
 void DirectCM1::ShowModeFrames()
@@ -381,8 +378,8 @@ void DirectCM1::ComboPNTR_Click()
 
 void DirectCM1::Option1_Click()
 {
-    platform::SaveSetting(kDirectApp, kDirectDefaults, QStringLiteral("ExecuteRadCor"),
-                          Option1[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    engine::SaveDefaultsSetting(QStringLiteral("ExecuteRadCor"),
+                                Option1[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
     if (Option1[1]->isChecked() && VantrelCOMCtrl1->PrbDia() == 0 && VantrelCOMCtrl1->ProtocolType == 1)
         VantrelCOMCtrl1->DFNPRB_Click();
 }
@@ -391,8 +388,8 @@ void DirectCM1::Option2_Click()
 {
     labTolNom->setVisible(Option2[1]->isChecked());
     txtTolNom->setVisible(Option2[1]->isChecked());
-    platform::SaveSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNom"),
-                          Option2[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    engine::SaveDefaultsSetting(QStringLiteral("CompareToNom"),
+                                Option2[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void DirectCM1::Option3_Click()
@@ -405,7 +402,7 @@ void DirectCM1::txtTolNom_LostFocus()
 {
     double v = 0;
     if (directNumber(txtTolNom->text(), &v))
-        platform::SaveSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNomTol"), txtTolNom->text());
+        engine::SaveDefaultsSetting(QStringLiteral("CompareToNomTol"), txtTolNom->text());
 }
 
 bool DirectCM1::eventFilter(QObject* watched, QEvent* event)
