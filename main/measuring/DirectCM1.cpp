@@ -38,6 +38,10 @@ namespace {
 
 constexpr int kDirectTwipsPerPixel = 15;
 
+// Keys and fallback texts of the movement settings' labels (the labels bear the keys as names).
+const char* const kMovementLabels[5][2] = {{"DC0301", "Piano"}, {"DC0302", "Attacare in"}, {"DC0303", "Vai in direz."},
+                                           {"DC0304", "Velocit\u00e0"}, {"DC0305", "Densit\u00e0"}};
+
 QString directText(const char* key, const char* fallback)
 {
     return engine::KeyText(QString::fromLatin1(key), QString::fromUtf8(fallback));
@@ -125,12 +129,10 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
     comboDirScan = new QComboBox(frmSC3);
     txtVel = new QLineEdit(frmSC3);
     txtDens = new QLineEdit(frmSC3);
-    const char* const labels[5][2] = {{"DC0301", "Piano"}, {"DC0302", "Attacare in"}, {"DC0303", "Vai in direz."},
-                                      {"DC0304", "Velocit\u00e0"}, {"DC0305", "Densit\u00e0"}};
     QWidget* fields[5] = {comboScanPlane, comboStartDir, comboDirScan, txtVel, txtDens};
     for (int r = 0; r < 5; ++r) {
-        auto* l = new QLabel(QString::fromUtf8(labels[r][1]), frmSC3);
-        l->setObjectName(QString::fromLatin1(labels[r][0]));
+        auto* l = new QLabel(QString::fromUtf8(kMovementLabels[r][1]), frmSC3);
+        l->setObjectName(QString::fromLatin1(kMovementLabels[r][0]));
         sc3->addWidget(l, r, 0);
         sc3->addWidget(fields[r], r, 1);
     }
@@ -223,9 +225,7 @@ void DirectCM1::Form_Load()
     }
     Label3->setText(directText("DC04", "Nome curva"));
     Label4->setText(directText("DC05", "Punti presi:"));
-    const char* const labelKeys[5][2] = {{"DC0301", "Piano"}, {"DC0302", "Attacare in"}, {"DC0303", "Vai in direz."},
-                                         {"DC0304", "Velocit\u00e0"}, {"DC0305", "Densit\u00e0"}};
-    for (const auto& k : labelKeys)
+    for (const auto& k : kMovementLabels)
         if (auto* l = frmSC3->findChild<QLabel*>(QString::fromLatin1(k[0])))
             l->setText(directText(k[0], k[1]));
     frmSC1->setTitle(directText("DC16", "Auto compare to nominal"));
