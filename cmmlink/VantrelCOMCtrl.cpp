@@ -81,9 +81,11 @@ void VantrelCOMCtrl::buildPanel()
     connect(clear, &QPushButton::clicked, traffic_, &QListWidget::clear);
 }
 
+bool VantrelCOMCtrl::viaTcp() const { return ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0; }
+
 bool VantrelCOMCtrl::IsConnected() const
 {
-    if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0)
+    if (viaTcp())
         return tcp_ && tcp_->state() == QAbstractSocket::ConnectedState;
     return serial_ && serial_->isOpen();
 }
@@ -109,14 +111,13 @@ void VantrelCOMCtrl::showProbe() { probe_->setText(vantrelFixed4(prbDia_)); }
 bool VantrelCOMCtrl::ConnectCMM(int timeOutSeconds)
 {
     VantrelWaitGuard guard(waitDepth_);
-    const bool viaTcp = ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0;
     QLabel box;
     box.setWindowTitle(QStringLiteral("Connection to CMM - Vantrel Protocol"));
-    box.setText(viaTcp ? QStringLiteral("Connecting trough TCP/IP to IP:") + IPAddress + QStringLiteral(" host:") + Host
+    box.setText(viaTcp() ? QStringLiteral("Connecting trough TCP/IP to IP:") + IPAddress + QStringLiteral(" host:") + Host
                        : QStringLiteral("Connecting trough Serial Line:") + ComPort);
     box.setMinimumWidth(320);
     box.show();
-    const bool ok = viaTcp ? connectTcp(timeOutSeconds) : connectSerial(timeOutSeconds);
+    const bool ok = viaTcp() ? connectTcp(timeOutSeconds) : connectSerial(timeOutSeconds);
     box.hide();
     if (!ok) {
         setStatus(QStringLiteral("Not connected!"), QStringLiteral("red"));
@@ -219,7 +220,7 @@ bool VantrelCOMCtrl::connectSerial(int timeOutSeconds)
 
 void VantrelCOMCtrl::writeRaw(const QByteArray& bytes)
 {
-    if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0) {
+    if (viaTcp()) {
         if (tcp_ && tcp_->state() == QAbstractSocket::ConnectedState) tcp_->write(bytes);
     } else if (serial_ && serial_->isOpen()) {
         serial_->write(bytes);
@@ -250,13 +251,13 @@ void VantrelCOMCtrl::SendStringToCMM(const QString& text)
     if (text.contains(QLatin1String("PRBPIN"), Qt::CaseInsensitive)) {
         prbpinExpected_ = 5;
         prbpinLines_.clear();
-        if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) != 0) WaitSeconds(1);
+        if (!viaTcp()) WaitSeconds(1);
     }
 }
 
 void VantrelCOMCtrl::ResetCMM()
 {
-    if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0) {
+    if (viaTcp()) {
         writeRaw(QByteArray("\x03\x02", 2));
     } else {
         writeRaw(QByteArray("\x03", 1));
