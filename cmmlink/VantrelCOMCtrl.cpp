@@ -1,6 +1,7 @@
 #include "VantrelCOMCtrl.h"
 
 #include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
 #include "platform/settings/Settings.h"
 
 #include <QCheckBox>
@@ -17,13 +18,21 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <cmath>
 
 namespace {
 
 const QString kVantrelApp = QStringLiteral("Quenby");
 
 QString vantrelFixed4(double v) { return QString::number(v, 'f', 4); }
+
+// A typed finite number, with the user's decimal sign or with ".".
+bool vantrelTypedNumber(const QString& typed, double* value)
+{
+    bool ok = false;
+    const double d = numtext::ParseUserNumber(typed, &ok);
+    if (ok) *value = d;
+    return ok;
+}
 
 struct VantrelWaitGuard {
     int& depth;
@@ -290,11 +299,8 @@ void VantrelCOMCtrl::DFNPRB_Click()
     bool cancelled = false;
     const QString typed = platform::InputBox(QStringLiteral("Probe Diameter?"), QStringLiteral("CMM Interface"),
                                              QLocale().toString(prbDia_), &cancelled);
-    if (cancelled) return;
-    bool ok = false;
-    double d = QLocale().toDouble(typed.trimmed(), &ok);
-    if (!ok) d = QLocale::c().toDouble(typed.trimmed(), &ok);
-    if (!ok || !std::isfinite(d)) return;
+    double d = 0;
+    if (cancelled || !vantrelTypedNumber(typed, &d)) return;
     prbDia_ = d;
     showProbe();
     if (ProtocolType == 0) {
@@ -313,9 +319,8 @@ void VantrelCOMCtrl::PreHit_Click()
     bool cancelled = false;
     const QString typed = platform::InputBox(QStringLiteral("Pre-hit distance?"), QStringLiteral("CMM Interface"),
                                              QLocale().toString(preHit_), &cancelled);
-    bool ok = false;
-    const double d = QLocale().toDouble(typed.trimmed(), &ok);
-    if (!cancelled && ok && std::isfinite(d)) preHit_ = d;
+    double d = 0;
+    if (!cancelled && vantrelTypedNumber(typed, &d)) preHit_ = d;
 }
 
 void VantrelCOMCtrl::poll()
