@@ -16,6 +16,7 @@
 #include "engine/frmRCOR2D.h"
 #include "core/ExpressionEval.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -47,10 +48,11 @@ QString directText(const char* key, const char* fallback)
     return engine::KeyText(QString::fromLatin1(key), QString::fromUtf8(fallback));
 }
 
+// A typed number, with the user's decimal sign or with ".".
 bool directNumber(const QString& text, double* value)
 {
     bool ok = false;
-    const double v = QLocale().toDouble(text.trimmed(), &ok);
+    const double v = numtext::ParseUserNumber(text, &ok);
     if (ok) *value = v;
     return ok;
 }
