@@ -133,10 +133,8 @@ bool VantrelCOMCtrl::ConnectCMM(int timeOutSeconds)
         return false;
     }
     if (ProtocolType == 1) {
-        bool numeric = false;
-        const double d = QLocale().toDouble(
-            platform::GetSetting(kVantrelApp, QStringLiteral("Defaults"), QStringLiteral("ProbeDiameter")), &numeric);
-        if (numeric) prbDia_ = d;
+        vantrelTypedNumber(platform::GetSetting(kVantrelApp, QStringLiteral("Defaults"), QStringLiteral("ProbeDiameter")),
+                           &prbDia_);
         showProbe();
     } else {
         WaitSeconds(1);
