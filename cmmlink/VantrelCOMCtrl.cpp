@@ -1,6 +1,7 @@
 #include "VantrelCOMCtrl.h"
 
 #include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
 #include "platform/settings/Settings.h"
 
 #include <QCheckBox>
@@ -17,13 +18,21 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include <cmath>
 
 namespace {
 
 const QString kVantrelApp = QStringLiteral("Quenby");
 
 QString vantrelFixed4(double v) { return QString::number(v, 'f', 4); }
+
+// A typed finite number, with the user's decimal sign or with ".".
+bool vantrelTypedNumber(const QString& typed, double* value)
+{
+    bool ok = false;
+    const double d = numtext::ParseUserNumber(typed, &ok);
+    if (ok) *value = d;
+    return ok;
+}
 
 struct VantrelWaitGuard {
     int& depth;
@@ -81,9 +90,11 @@ void VantrelCOMCtrl::buildPanel()
     connect(clear, &QPushButton::clicked, traffic_, &QListWidget::clear);
 }
 
+bool VantrelCOMCtrl::viaTcp() const { return ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0; }
+
 bool VantrelCOMCtrl::IsConnected() const
 {
-    if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0)
+    if (viaTcp())
         return tcp_ && tcp_->state() == QAbstractSocket::ConnectedState;
     return serial_ && serial_->isOpen();
 }
@@ -109,24 +120,21 @@ void VantrelCOMCtrl::showProbe() { probe_->setText(vantrelFixed4(prbDia_)); }
 bool VantrelCOMCtrl::ConnectCMM(int timeOutSeconds)
 {
     VantrelWaitGuard guard(waitDepth_);
-    const bool viaTcp = ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0;
     QLabel box;
     box.setWindowTitle(QStringLiteral("Connection to CMM - Vantrel Protocol"));
-    box.setText(viaTcp ? QStringLiteral("Connecting trough TCP/IP to IP:") + IPAddress + QStringLiteral(" host:") + Host
+    box.setText(viaTcp() ? QStringLiteral("Connecting trough TCP/IP to IP:") + IPAddress + QStringLiteral(" host:") + Host
                        : QStringLiteral("Connecting trough Serial Line:") + ComPort);
     box.setMinimumWidth(320);
     box.show();
-    const bool ok = viaTcp ? connectTcp(timeOutSeconds) : connectSerial(timeOutSeconds);
+    const bool ok = viaTcp() ? connectTcp(timeOutSeconds) : connectSerial(timeOutSeconds);
     box.hide();
     if (!ok) {
         setStatus(QStringLiteral("Not connected!"), QStringLiteral("red"));
         return false;
     }
     if (ProtocolType == 1) {
-        bool numeric = false;
-        const double d = QLocale().toDouble(
-            platform::GetSetting(kVantrelApp, QStringLiteral("Defaults"), QStringLiteral("ProbeDiameter")), &numeric);
-        if (numeric) prbDia_ = d;
+        vantrelTypedNumber(platform::GetSetting(kVantrelApp, QStringLiteral("Defaults"), QStringLiteral("ProbeDiameter")),
+                           &prbDia_);
         showProbe();
     } else {
         WaitSeconds(1);
@@ -219,7 +227,7 @@ bool VantrelCOMCtrl::connectSerial(int timeOutSeconds)
 
 void VantrelCOMCtrl::writeRaw(const QByteArray& bytes)
 {
-    if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0) {
+    if (viaTcp()) {
         if (tcp_ && tcp_->state() == QAbstractSocket::ConnectedState) tcp_->write(bytes);
     } else if (serial_ && serial_->isOpen()) {
         serial_->write(bytes);
@@ -250,13 +258,13 @@ void VantrelCOMCtrl::SendStringToCMM(const QString& text)
     if (text.contains(QLatin1String("PRBPIN"), Qt::CaseInsensitive)) {
         prbpinExpected_ = 5;
         prbpinLines_.clear();
-        if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) != 0) WaitSeconds(1);
+        if (!viaTcp()) WaitSeconds(1);
     }
 }
 
 void VantrelCOMCtrl::ResetCMM()
 {
-    if (ActiveCom.compare(QLatin1String("TCP"), Qt::CaseInsensitive) == 0) {
+    if (viaTcp()) {
         writeRaw(QByteArray("\x03\x02", 2));
     } else {
         writeRaw(QByteArray("\x03", 1));
@@ -289,11 +297,8 @@ void VantrelCOMCtrl::DFNPRB_Click()
     bool cancelled = false;
     const QString typed = platform::InputBox(QStringLiteral("Probe Diameter?"), QStringLiteral("CMM Interface"),
                                              QLocale().toString(prbDia_), &cancelled);
-    if (cancelled) return;
-    bool ok = false;
-    double d = QLocale().toDouble(typed.trimmed(), &ok);
-    if (!ok) d = QLocale::c().toDouble(typed.trimmed(), &ok);
-    if (!ok || !std::isfinite(d)) return;
+    double d = 0;
+    if (cancelled || !vantrelTypedNumber(typed, &d)) return;
     prbDia_ = d;
     showProbe();
     if (ProtocolType == 0) {
@@ -312,9 +317,8 @@ void VantrelCOMCtrl::PreHit_Click()
     bool cancelled = false;
     const QString typed = platform::InputBox(QStringLiteral("Pre-hit distance?"), QStringLiteral("CMM Interface"),
                                              QLocale().toString(preHit_), &cancelled);
-    bool ok = false;
-    const double d = QLocale().toDouble(typed.trimmed(), &ok);
-    if (!cancelled && ok && std::isfinite(d)) preHit_ = d;
+    double d = 0;
+    if (!cancelled && vantrelTypedNumber(typed, &d)) preHit_ = d;
 }
 
 void VantrelCOMCtrl::poll()

@@ -63,6 +63,7 @@ signals:
 
 private:
     void buildPanel();
+    bool viaTcp() const;   // ActiveCom names the TCP channel (any case)
     bool connectTcp(int timeOutSeconds);
     bool connectSerial(int timeOutSeconds);
     void writeRaw(const QByteArray& bytes);

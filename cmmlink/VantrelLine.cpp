@@ -1,25 +1,20 @@
 #include "VantrelLine.h"
 
-#include <QLocale>
-#include <QRegularExpression>
+#include "platform/numtext/NumText.h"
 
-#include <cmath>
+#include <QRegularExpression>
 
 namespace vantrel {
 
 namespace {
 
+// A finite number written with "." (blanks around it allowed).
 bool vantrelStrictNumber(const QString& text, double* out)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) return false;
-    for (QChar c : t)
-        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')) return false;
     bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
+    const double v = numtext::ParseFileNumber(text, &ok);
+    if (ok) *out = v;
+    return ok;
 }
 
 bool vantrelReadFields(const QString& rest, ControllerLine* cl)

@@ -45,9 +45,6 @@ QString editInvalidText(const QString& what)
 
 QString editFlag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// The rows of the dimension editor (a dimension has at most as many).
-constexpr size_t kDimEditorRowCount = 7;
-
 void editRecordTols(const DimEditRow& r)
 {
     engine::RecordMacro(QStringLiteral("  EditDim"), QStringLiteral("Tols"), editFlag(r.shown),
@@ -339,8 +336,8 @@ std::optional<engine::ReplayOutcome> ReplayEditorBlock(const std::vector<clsComm
         } else if (key == QLatin1String("Tols")) {
             // The editor has seven rows; a row past them, or a show flag that is no number,
             // fails its line before anything is written.
-            if (row >= kDimEditorRowCount) {
-                macro::ReportLineFailure(c, QStringLiteral("The dimension editor has %1 rows only.").arg(kDimEditorRowCount));
+            if (row >= static_cast<size_t>(kDimEditorRows)) {
+                macro::ReportLineFailure(c, QStringLiteral("The dimension editor has %1 rows only.").arg(kDimEditorRows));
                 return ReplayOutcome::Failed;
             }
             const std::optional<qint32> shown = macro::RecordedIntAt(c, c.Arg2);

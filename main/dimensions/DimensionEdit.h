@@ -38,6 +38,9 @@ struct DimEditValues {
     std::vector<DimEditRow> rows;
 };
 
+// The rows of the dimension editor (a dimension has at most as many).
+inline constexpr int kDimEditorRows = 7;
+
 // The texts of the dimension of that name as the editor shows them; false when the store has
 // no "DIM" element of that name.
 bool ReadDimEditValues(const QString& name, DimEditValues& out);

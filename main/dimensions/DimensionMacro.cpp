@@ -13,10 +13,6 @@ QString num(double v) { return numtext::NumberText(v); }
 
 QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// A whole-number argument of `c` (halves to even); a text that is no number is reported at
-// that line and fails it.
-std::optional<int> dimWholeAt(const clsCommand& c, const QString& text) { return macro::RecordedIntAt(c, text); }
-
 // A truth value: a number other than 0, or "True"/"False"; anything else fails the line.
 std::optional<bool> dimFlagAt(const clsCommand& c, const QString& text)
 {
@@ -57,7 +53,7 @@ template <size_t N>
 bool readFlags(const clsCommand& c, std::array<bool, N>& show)
 {
     for (size_t k = 0; k < N; ++k) {
-        const std::optional<int> v = dimWholeAt(c, c.Arg(static_cast<int>(k) + 2));
+        const std::optional<int> v = macro::RecordedIntAt(c, c.Arg(static_cast<int>(k) + 2));
         if (!v)
             return false;
         show[k] = *v != 0;
@@ -101,8 +97,8 @@ engine::ReplayOutcome replayDistance(const std::vector<clsCommand>& block)
                 if (chosen[static_cast<size_t>(option)])
                     kind = DistanceKind(option);
         } else if (key == QLatin1String("OptionsRad")) {
-            const std::optional<int> first = dimWholeAt(c, c.Arg2);
-            const std::optional<int> second = first ? dimWholeAt(c, c.Arg3) : std::nullopt;
+            const std::optional<int> first = macro::RecordedIntAt(c, c.Arg2);
+            const std::optional<int> second = first ? macro::RecordedIntAt(c, c.Arg3) : std::nullopt;
             if (!second)
                 return engine::ReplayOutcome::Failed;
             rad1 = *first;
@@ -239,7 +235,7 @@ engine::ReplayOutcome ReplayDimensionBlock(const std::vector<clsCommand>& block)
     if (name == QLatin1String("InsertDimAng"))
         return replayPositioned(block, [](const clsCommand& c, const LabelPlace& at) {
             AngleFlags show{};
-            const std::optional<int> opt1 = dimWholeAt(c, c.Arg4);
+            const std::optional<int> opt1 = macro::RecordedIntAt(c, c.Arg4);
             if (!opt1)
                 return Inserted::Refused;
             show[0] = *opt1 != 0;
@@ -253,7 +249,7 @@ engine::ReplayOutcome ReplayDimensionBlock(const std::vector<clsCommand>& block)
         });
     if (name == QLatin1String("InsertDimAng2"))
         return replayPositioned(block, [](const clsCommand& c, const LabelPlace& at) {
-            const std::optional<int> opt1 = dimWholeAt(c, c.Arg5);
+            const std::optional<int> opt1 = macro::RecordedIntAt(c, c.Arg5);
             const std::optional<bool> opt2 = opt1 ? dimFlagAt(c, c.Arg6) : std::nullopt;
             if (!opt2)
                 return Inserted::Refused;

@@ -26,7 +26,7 @@ public:
     explicit frmEditDIM(QWidget* parent = nullptr);
     ~frmEditDIM() override;
 
-    static constexpr int kRows = 7;
+    static constexpr int kRows = dimensions::kDimEditorRows;
 
     QLineEdit* txtName;
     QLabel* Image1;

@@ -135,8 +135,8 @@ bool GenerateRoder(const RoderInput& in)
     clsMacro macro;
     macro.ShowsInMacroWindow = false;
     for (const QStringList& l : RoderMacroLines(in, names, d.HasPseqName(result))) {
-        QString a[11];
-        for (int k = 1; k < l.size() && k <= 11; ++k)
+        QString a[10];   // a command line holds ten arguments at the most
+        for (int k = 1; k < l.size() && k <= 10; ++k)
             a[k - 1] = l[k];
         macro.AddCommand(l[0], a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
     }

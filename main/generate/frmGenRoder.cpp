@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -165,12 +166,13 @@ void frmGenRoder::comboTyp_Click(int index)
 
 bool frmGenRoder::OKButton_Click()
 {
-    QLineEdit* const order[] = {txtDm, txtE, txtDens, txtA, txtt1, txtt2, txtt3, txtt4};
-    if (!generate::CheckNumberFields({txtDm, txtE, txtDens, txtA, txtt1, txtt2, txtt3, txtt4}))
+    const std::initializer_list<QLineEdit*> order = {txtDm, txtE, txtDens, txtA, txtt1, txtt2, txtt3, txtt4};
+    if (!generate::CheckNumberFields(order))
         return false;
     double v[8];
-    for (int k = 0; k < 8; ++k)
-        generate::FieldValue(order[k]->text(), v[k]);
+    int k = 0;
+    for (QLineEdit* field : order)
+        generate::FieldValue(field->text(), v[k++]);
     return GenerateRoder(v[0], v[1], v[2], Option1[0]->isChecked(), v[3], v[4], v[5], v[6], v[7]);
 }
 

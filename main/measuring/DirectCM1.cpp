@@ -16,7 +16,7 @@
 #include "engine/frmRCOR2D.h"
 #include "core/ExpressionEval.h"
 #include "platform/msgbox/MsgBox.h"
-#include "platform/settings/Settings.h"
+#include "platform/numtext/NumText.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -37,19 +37,22 @@
 
 namespace {
 
-const QString kDirectApp = QStringLiteral("Quenby");
-const QString kDirectDefaults = QStringLiteral("Defaults");
 constexpr int kDirectTwipsPerPixel = 15;
+
+// Keys and fallback texts of the movement settings' labels (the labels bear the keys as names).
+const char* const kMovementLabels[5][2] = {{"DC0301", "Piano"}, {"DC0302", "Attacare in"}, {"DC0303", "Vai in direz."},
+                                           {"DC0304", "Velocit\u00e0"}, {"DC0305", "Densit\u00e0"}};
 
 QString directText(const char* key, const char* fallback)
 {
     return engine::KeyText(QString::fromLatin1(key), QString::fromUtf8(fallback));
 }
 
+// A typed number, with the user's decimal sign or with ".".
 bool directNumber(const QString& text, double* value)
 {
     bool ok = false;
-    const double v = QLocale().toDouble(text.trimmed(), &ok);
+    const double v = numtext::ParseUserNumber(text, &ok);
     if (ok) *value = v;
     return ok;
 }
@@ -128,12 +131,10 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
     comboDirScan = new QComboBox(frmSC3);
     txtVel = new QLineEdit(frmSC3);
     txtDens = new QLineEdit(frmSC3);
-    const char* const labels[5][2] = {{"DC0301", "Piano"}, {"DC0302", "Attacare in"}, {"DC0303", "Vai in direz."},
-                                      {"DC0304", "Velocit\u00e0"}, {"DC0305", "Densit\u00e0"}};
     QWidget* fields[5] = {comboScanPlane, comboStartDir, comboDirScan, txtVel, txtDens};
     for (int r = 0; r < 5; ++r) {
-        auto* l = new QLabel(QString::fromUtf8(labels[r][1]), frmSC3);
-        l->setObjectName(QString::fromLatin1(labels[r][0]));
+        auto* l = new QLabel(QString::fromUtf8(kMovementLabels[r][1]), frmSC3);
+        l->setObjectName(QString::fromLatin1(kMovementLabels[r][0]));
         sc3->addWidget(l, r, 0);
         sc3->addWidget(fields[r], r, 1);
     }
@@ -226,9 +227,7 @@ void DirectCM1::Form_Load()
     }
     Label3->setText(directText("DC04", "Nome curva"));
     Label4->setText(directText("DC05", "Punti presi:"));
-    const char* const labelKeys[5][2] = {{"DC0301", "Piano"}, {"DC0302", "Attacare in"}, {"DC0303", "Vai in direz."},
-                                         {"DC0304", "Velocit\u00e0"}, {"DC0305", "Densit\u00e0"}};
-    for (const auto& k : labelKeys)
+    for (const auto& k : kMovementLabels)
         if (auto* l = frmSC3->findChild<QLabel*>(QString::fromLatin1(k[0])))
             l->setText(directText(k[0], k[1]));
     frmSC1->setTitle(directText("DC16", "Auto compare to nominal"));
@@ -297,15 +296,15 @@ void DirectCM1::Form_Load()
     if (const QScreen* sc = screen()) move(sc->availableGeometry().right() - width(), 0);
 
     double v = 0;
-    if (directNumber(platform::GetSetting(kDirectApp, kDirectDefaults, QStringLiteral("ExecuteRadCor")), &v)) {
+    if (directNumber(engine::DefaultsSetting(QStringLiteral("ExecuteRadCor")), &v)) {
         Option1[0]->setChecked(v != 0);
         Option1[1]->setChecked(v == 0);
     }
-    if (directNumber(platform::GetSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNom")), &v)) {
+    if (directNumber(engine::DefaultsSetting(QStringLiteral("CompareToNom")), &v)) {
         Option2[0]->setChecked(v != 0);
         Option2[1]->setChecked(v == 0);
     }
-    if (directNumber(platform::GetSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNomTol")), &v))
+    if (directNumber(engine::DefaultsSetting(QStringLiteral("CompareToNomTol")), &v))
         txtTolNom->setText(QLocale().toString(v));
     labTolNom->setVisible(!Option2[0]->isChecked());
     txtTolNom->setVisible(!Option2[0]->isChecked());
@@ -324,7 +323,7 @@ void DirectCM1::ProposeResultName()
 {
     static const char* const bases[6] = {"CRV", "CRV", "CRV", "PNT", "LIN", "CIR"};
     const int m = (MeasureMode >= 0 && MeasureMode <= 5) ? MeasureMode : 0;
-    txtResCurve->setText(modOthers::ProposeName(directStore(), QString::fromLatin1(bases[m])));
+    txtResCurve->setText(engine::ProposeResultName(QString::fromLatin1(bases[m])));
 }
 
 void DirectCM1::ShowModeFrames()
@@ -381,8 +380,8 @@ void DirectCM1::ComboPNTR_Click()
 
 void DirectCM1::Option1_Click()
 {
-    platform::SaveSetting(kDirectApp, kDirectDefaults, QStringLiteral("ExecuteRadCor"),
-                          Option1[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    engine::SaveDefaultsSetting(QStringLiteral("ExecuteRadCor"),
+                                Option1[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
     if (Option1[1]->isChecked() && VantrelCOMCtrl1->PrbDia() == 0 && VantrelCOMCtrl1->ProtocolType == 1)
         VantrelCOMCtrl1->DFNPRB_Click();
 }
@@ -391,8 +390,8 @@ void DirectCM1::Option2_Click()
 {
     labTolNom->setVisible(Option2[1]->isChecked());
     txtTolNom->setVisible(Option2[1]->isChecked());
-    platform::SaveSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNom"),
-                          Option2[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
+    engine::SaveDefaultsSetting(QStringLiteral("CompareToNom"),
+                                Option2[0]->isChecked() ? QStringLiteral("-1") : QStringLiteral("0"));
 }
 
 void DirectCM1::Option3_Click()
@@ -405,7 +404,7 @@ void DirectCM1::txtTolNom_LostFocus()
 {
     double v = 0;
     if (directNumber(txtTolNom->text(), &v))
-        platform::SaveSetting(kDirectApp, kDirectDefaults, QStringLiteral("CompareToNomTol"), txtTolNom->text());
+        engine::SaveDefaultsSetting(QStringLiteral("CompareToNomTol"), txtTolNom->text());
 }
 
 bool DirectCM1::eventFilter(QObject* watched, QEvent* event)
