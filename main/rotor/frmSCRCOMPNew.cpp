@@ -437,7 +437,8 @@ void frmSCRCOMPNew::loadRotor()
     rotor_ = rotor::clsSCRCOMP();
     std::string error;
     const QString path = rotor::RotorFilePath(rotor::RotorFolder(), editName_);
-    if (!rotor_.LoadSCRCOMP(path.toStdString(), &error))
+    readOnlyInPart_ = !rotor_.LoadSCRCOMP(path.toStdString(), &error);
+    if (readOnlyInPart_)
         platform::MsgBox(QString::fromStdString(error), platform::vbExclamation);
     QString why;
     const QString pointFile = editorPointFile(&why);
@@ -830,11 +831,19 @@ bool frmSCRCOMPNew::saveRotor()
         platform::MsgBox(QStringLiteral("%1 exists already. Replace it?").arg(txtID->text()),
                          platform::vbYesNo | platform::vbQuestion) != platform::vbYes)
         return false;
+    // Its own file read only in part: what the editor shows lacks the rest of the file.
+    if (ownFile && readOnlyInPart_ && QFile::exists(target) &&
+        platform::MsgBox(QStringLiteral("%1 could not be read whole: saving replaces all of it with what is shown "
+                                        "here. Replace it?")
+                             .arg(txtID->text()),
+                         platform::vbYesNo | platform::vbExclamation) != platform::vbYes)
+        return false;
     std::string error;
     if (!r.SaveSCRCOMP(target.toStdString(), &error)) {
         platform::MsgBox(QString::fromStdString(error), platform::vbExclamation);
         return false;
     }
     rotor_ = r;
+    readOnlyInPart_ = false;
     return true;
 }

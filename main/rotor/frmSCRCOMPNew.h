@@ -131,6 +131,8 @@ private:
 
     QString& editName_;
     rotor::clsSCRCOMP rotor_;
+    // The edited rotor's file could not be read to its end: saving over it asks first.
+    bool readOnlyInPart_ = false;
     std::unique_ptr<clsPRBCFG> cfg_;
     std::unique_ptr<plotwerk::PSeq> profileAsLoaded_;
     QStackedWidget* pages_ = nullptr;

@@ -356,6 +356,43 @@ TEST_F(RotorEditorTest, FailedSaveIsReportedAndTheEditorStays)
     EXPECT_EQ(ed.result(), QDialog::Rejected);
 }
 
+TEST_F(RotorEditorTest, AFileReadOnlyInPartIsReplacedOnlyWhenTheUserSaysSo)
+{
+    rotor::clsSCRCOMP r;
+    r.ID = "R1";
+    r.Lead = 150.5;
+    r.ProfilesToMeasure = "2";
+    r.LeadsToMeasure = "1";
+    for (int k = 0; k < 12; ++k) r.AddPoint(20 + k, k, 0, 1, 0, 0, 0.01, -0.01, 0);
+    const QString path = folder() + QStringLiteral("R1");
+    ASSERT_TRUE(r.SaveSCRCOMP(path.toStdString()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = QByteArrayLiteral("LeadsNumber=x\r\n") + file.readAll();   // the reading stops here
+    file.close();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(whole);
+    file.close();
+
+    platform::MsgBoxRecorder boxes;
+    editName = QStringLiteral("R1");
+    frmSCRCOMPNew ed(editName);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown().first().prompt.contains(QStringLiteral("Line 1"))) << "the reading fault is shown";
+    fillValidRotor(ed);
+    ed.txtID->setText(QStringLiteral("R1"));
+    boxes.queueButton(platform::vbNo);
+    EXPECT_FALSE(ed.OKButton_Click());
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("could not be read whole"))) << boxes.lastPrompt().toStdString();
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), whole) << "No leaves the file as it was";
+    file.close();
+
+    boxes.queueButton(platform::vbYes);
+    EXPECT_TRUE(ed.OKButton_Click());
+    EXPECT_EQ(loadSaved("R1").ID, "R1");
+}
+
 TEST_F(RotorEditorTest, PagesFollowBothSelectors)
 {
     frmSCRCOMPNew ed(editName);
