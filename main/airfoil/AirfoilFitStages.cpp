@@ -2,6 +2,7 @@
 // comparison of the moved section with the nominal: sides (with their form dimensions) and the
 // whole profile in the way the window chose.
 #include "airfoil/AirfoilRunStages.h"
+#include "airfoil/AirfoilRunViews.h"
 #include "core/AppSettings.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
@@ -20,17 +21,6 @@ namespace airfoil {
 namespace {
 
 plotwerk::Draw2D& fitStore() { return core::mainWindow()->Draw2D1(); }
-
-// Copies the element `source` to `copy` (an element of that name is replaced).
-void fitCopyElement(const QString& source, const QString& copy)
-{
-    plotwerk::Draw2D& store = fitStore();
-    if (!store.LoadPseqName(source))
-        return;
-    store.DeletePseqName(copy);
-    store.LoadPseqName(source);
-    core::mainWindow()->CopyObject(copy, true);
-}
 
 // The three segments from one side round the leading edge into the other, in the order they
 // follow each other along the section.
@@ -151,13 +141,13 @@ void PrepareBestFitCurves(AirfoilRunContext& ctx)
         ctx.fitClosed = 0;
         break;
     case 4:
-        fitCopyElement(n + QStringLiteral("_MCL"), nomFit);
-        fitCopyElement(m + QStringLiteral("_MCL"), meaFit);
+        CopyRunElement(n + QStringLiteral("_MCL"), nomFit);
+        CopyRunElement(m + QStringLiteral("_MCL"), meaFit);
         ctx.fitClosed = 0;
         break;
     default:
-        fitCopyElement(n, nomFit);
-        fitCopyElement(m, meaFit);
+        CopyRunElement(n, nomFit);
+        CopyRunElement(m, meaFit);
         ctx.fitClosed = 1;
         break;
     }
@@ -290,11 +280,7 @@ void CompareSections(AirfoilRunContext& ctx)
     default:
         fitCompare(ctx, n, m, whole, 1);
         fitSetAmplification(ctx, whole);
-        if (fitStore().LoadPseqName(whole)) {
-            fitStore().DeletePseqName(full);
-            fitStore().LoadPseqName(whole);
-            core::mainWindow()->CopyObject(full, true);
-        }
+        CopyRunElement(whole, full);
         break;
     }
 }

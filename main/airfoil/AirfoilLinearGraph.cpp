@@ -86,9 +86,7 @@ void BuildLinearGraph(AirfoilRunContext& ctx)
         return;
     }
     const double step = P / 2 / count;
-    store.DeletePseqName(linear);
-    store.LoadPseqName(full);
-    main.CopyObject(linear, true);
+    CopyRunElement(full, linear);
     store.LoadPseqName(linear);
     double ext = P / 2;
     store.LinearizeCurve(wpl, ext);

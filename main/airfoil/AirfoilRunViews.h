@@ -22,6 +22,10 @@ RunAxisSettings RunViewAxes(RunAxisSettings kept, int axisMode, double width, bo
 // Hides every element of the store.
 void HideAllElements();
 
+// Copies the element `source` to `copy` (an element of that name is replaced); false, with
+// nothing changed, when the store lacks `source`.
+bool CopyRunElement(const QString& source, const QString& copy, bool updateList = true);
+
 // Keeps the six axis values, sets `axes`, deletes and saves the view `name`, and gives the
 // kept values back (unless `restoreAxes` is false: the caller gives them back later).
 void SaveRunView(const QString& name, const RunAxisSettings& axes, bool restoreAxes = true);

@@ -97,6 +97,16 @@ void HideAllElements()
     }
 }
 
+bool CopyRunElement(const QString& source, const QString& copy, bool updateList)
+{
+    plotwerk::Draw2D& store = viewStore();
+    if (!store.LoadPseqName(source))
+        return false;
+    store.DeletePseqName(copy);
+    store.LoadPseqName(source);
+    return core::mainWindow()->CopyObject(copy, updateList);
+}
+
 void SaveRunView(const QString& name, const RunAxisSettings& axes, bool restoreAxes)
 {
     const RunAxisSettings kept = RunAxisSettings::Current();

@@ -93,19 +93,11 @@ QString profileInputProblem(const ProfileRunSettings& s, ProfileRunState& st)
     return problem;
 }
 
-void profileCopy(const QString& source, const QString& copy)
-{
-    plotwerk::Draw2D& store = profileStore();
-    store.DeletePseqName(copy);
-    store.LoadPseqName(source);
-    core::mainWindow()->CopyObject(copy, true);
-}
-
 void profilePrepareMeasured(ProfileRunState& st)
 {
     const ProfileRunSettings& s = st.s;
     const QString m = st.measuredCopy();
-    profileCopy(s.M, m);
+    airfoil::CopyRunElement(s.M, m);
     core::mainWindow()->ActiveName() = m;
     profileStore().LoadPseqName(m);
     if (!s.pre)
@@ -244,7 +236,7 @@ void profileLinearGraph(ProfileRunState& st)
     airfoil::HideAllElements();
     store.LoadPseqName(st.global());
     const double P = store.Perimeter(true);
-    profileCopy(st.global(), linear);
+    airfoil::CopyRunElement(st.global(), linear);
     store.LoadPseqName(linear);
     double half = P / 2;
     store.LinearizeCurve(s.wpl, half);
@@ -330,7 +322,7 @@ ProfileRunResult RunProfileEvaluation(const ProfileRunSettings& settings, bool S
     bool compared = false;
     {
         core::MacroRunFlagsScope playing;
-        profileCopy(settings.N, st.nominalCopy());
+        airfoil::CopyRunElement(settings.N, st.nominalCopy());
         st.log(QStringLiteral(" Measured data pre-processing start"));
         profilePrepareMeasured(st);
         st.log(QStringLiteral(" Best-fit..."));
