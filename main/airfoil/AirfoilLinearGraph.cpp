@@ -4,6 +4,7 @@
 #include "airfoil/AirfoilRunViews.h"
 #include "core/MainWindowLink.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 
 namespace airfoil {
 
@@ -18,13 +19,12 @@ int linearResultIndex(plotwerk::Draw2D& store, const QString& nominal, const QSt
     if (!nom || index < 1 || index > nom->Count())
         return index;
     const plotwerk::Point& p = nom->Item(index);
-    const auto coord = [&wpl](const plotwerk::Point& pt, int axis) {
-        const QChar c = wpl.at(axis);
-        return c == QLatin1Char('X') ? pt.x : c == QLatin1Char('Y') ? pt.y : pt.z;
-    };
+    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(wpl);
+    if (!ax)
+        ax = &plotwerk::kPlaneXY;
     if (!store.LoadPseqName(result))
         return index;
-    return store.FindNearestTo(coord(p, 0), coord(p, 1), wpl);
+    return store.FindNearestTo(p.*(ax->p), p.*(ax->q), wpl);
 }
 
 // Sets the in-plane coordinate `axis` (0 first, 1 second) of the current element.
