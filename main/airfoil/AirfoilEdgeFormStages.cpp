@@ -78,11 +78,7 @@ void evaluateEdgeForm(AirfoilRunContext& ctx, const EdgeFormSet& set, QString& c
         core::mainWindow()->ActiveName() = shown;
         store.SetBoolProp(QStringLiteral("Visible"), true);
         store.SetBoolProp(QStringLiteral("UseGenTols"), false);
-        store.SetDoubleProp(QStringLiteral("Amp"), std::abs(amp));
-        if (amp < 0) {
-            store.SetBoolProp(QStringLiteral("ShowDev"), false);
-            store.SetBoolProp(QStringLiteral("HighlightOut"), false);
-        }
+        ShowAmplified(store, amp);
     }
     core::MainWindowLink& main = *core::mainWindow();
     main.ZoomToElement(nomSeg);

@@ -91,11 +91,7 @@ void fitSetAmplification(const AirfoilRunContext& ctx, const QString& name)
     if (!store.LoadPseqName(name))
         return;
     core::mainWindow()->ActiveName() = name;
-    if (ctx.ampG < 0) {
-        store.SetBoolProp(QStringLiteral("ShowDev"), false);
-        store.SetBoolProp(QStringLiteral("HighlightOut"), false);
-    }
-    store.SetDoubleProp(QStringLiteral("Amp"), std::abs(ctx.ampG));
+    ShowAmplified(store, ctx.ampG);
     store.SetBoolProp(QStringLiteral("UseGenTols"), false);
 }
 

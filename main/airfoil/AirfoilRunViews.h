@@ -3,6 +3,10 @@
 // deleted first, so a later run replaces it instead of being refused.
 #include <QString>
 
+namespace plotwerk {
+class Draw2D;
+}
+
 namespace airfoil {
 
 // The axis settings a view keeps, read from and given back to the program's values.
@@ -21,6 +25,10 @@ RunAxisSettings RunViewAxes(RunAxisSettings kept, int axisMode, double width, bo
 
 // Hides every element of the store.
 void HideAllElements();
+
+// The store's current element drawn at the amplification's absolute value ("Amp"); a negative
+// amplification also hides its deviations ("ShowDev" and "HighlightOut" off).
+void ShowAmplified(plotwerk::Draw2D& store, double amp);
 
 // Copies the element `source` to `copy` (an element of that name is replaced); false, with
 // nothing changed, when the store lacks `source`.

@@ -216,12 +216,7 @@ void profileDeviationView(ProfileRunState& st)
         store.SetDoubleProp(QStringLiteral("A"), 2);
         store.SetIntProp(QStringLiteral("NumberingShowEach"), static_cast<int>(st.showEach));
     }
-    store.SetDoubleProp(QStringLiteral("Amp"), st.ampG);
-    if (st.ampG < 0) {
-        store.SetBoolProp(QStringLiteral("ShowDev"), false);
-        store.SetBoolProp(QStringLiteral("HighlightOut"), false);
-        store.SetDoubleProp(QStringLiteral("Amp"), -st.ampG);
-    }
+    airfoil::ShowAmplified(store, st.ampG);
     airfoil::SaveRunView(st.global(), airfoil::RunViewAxes(airfoil::RunAxisSettings::Current(), s.wholeA, store.GetXScale(), false),
                          false);
     st.result.reportText1 = QStringLiteral("Section %1 - %2 / Error Amp : %3x").arg(s.N, profileFitText(s), s.ampG);
