@@ -50,6 +50,13 @@ int CompareForRun(AirfoilRunContext& ctx, const QString& nom, const QString& mea
 // "Form 2xWorst" and "Max Abs.", drawn once so its rows get the curve's values.
 void InsertFormDimension(const AirfoilRunContext& ctx, const QString& name, const QString& rif, double family);
 
+// A report field: its key and the name written into the template, "<key> & <value>".
+QPair<QString, QString> RunReportField(const QString& key, const QString& value);
+// The template filled with `fields` and the filled copy printed. When it cannot be filled
+// nothing is printed: the reason goes to the view at once and to `failure`, told after the run.
+void PrintRunReport(const QString& templatePath, const reports::TemplateFieldNames& fields, QString& failure,
+                    AirfoilRunView* view);
+
 // The report's ten fields: key and the name written into the template.
 reports::TemplateFieldNames AirfoilReportFields(const QString& N, const QString& title, const QString& leCaption,
                                                 const QString& teCaption, const QString& bestFitValues);

@@ -17,7 +17,6 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "platform/numtext/NumText.h"
-#include "reports/TemplatePrint.h"
 
 #include <cmath>
 
@@ -256,14 +255,8 @@ void profileReport(ProfileRunState& st)
 {
     if (!st.s.print)
         return;
-    QString error;
-    const auto fields = ProfileReportFields(st.s.N, st.result.reportText1, st.result.reportText2);
-    if (!reports::FillTemplateFields(st.s.templatePath, fields, &error)) {
-        st.printFailure = error;   // told after the run; nothing printed
-        st.note(error);
-        return;
-    }
-    reports::DrawP_T(*core::mainWindow(), QString());
+    airfoil::PrintRunReport(st.s.templatePath, ProfileReportFields(st.s.N, st.result.reportText1, st.result.reportText2),
+                            st.printFailure, st.view);
 }
 
 void profileCleanUp(ProfileRunState& st, bool compared)
@@ -290,9 +283,7 @@ double ProfileAxisDivision(double width) { return airfoil::RunViewAxes({}, 1, wi
 
 reports::TemplateFieldNames ProfileReportFields(const QString& N, const QString& text1, const QString& text2)
 {
-    const auto named = [](const QString& key, const QString& value) {
-        return qMakePair(key, key + QStringLiteral(" & ") + value);
-    };
+    const auto named = airfoil::RunReportField;
     return {named(QStringLiteral("GraphGlobal"), QStringLiteral("Global_") + N),
             named(QStringLiteral("GraphGlobalLinear"), QStringLiteral("GlobalLinear_") + N),
             named(QStringLiteral("TextGlobal_1"), text1), named(QStringLiteral("TextGlobal_2"), text2)};
