@@ -129,22 +129,18 @@ void PrepareBestFitCurves(AirfoilRunContext& ctx)
     case 2:
         fitMerge(nomFit, {n + QStringLiteral("_Segm_CV"), n + QStringLiteral("_Segm_CC")});
         fitMerge(meaFit, {m + QStringLiteral("_Segm_CV"), m + QStringLiteral("_Segm_CC")});
-        ctx.fitClosed = 0;
         break;
     case 3:
         fitMerge(nomFit, fitSidesAndLeadingEdge(n, ctx.segmentOrientation));
         fitMerge(meaFit, fitSidesAndLeadingEdge(m, ctx.segmentOrientation));
-        ctx.fitClosed = 0;
         break;
     case 4:
         CopyRunElement(n + QStringLiteral("_MCL"), nomFit);
         CopyRunElement(m + QStringLiteral("_MCL"), meaFit);
-        ctx.fitClosed = 0;
         break;
     default:
         CopyRunElement(n, nomFit);
         CopyRunElement(m, meaFit);
-        ctx.fitClosed = 1;
         break;
     }
 }
@@ -166,7 +162,9 @@ void FitMeasuredSection(AirfoilRunContext& ctx)
     const QString nomFit = QStringLiteral("_") + ctx.s.N + QStringLiteral("_forBF");
     if (!ctx.inputsPresent({nomFit, meaFit}, QStringLiteral("Best-fit")))
         return;
-    if (!frmBFIT2D::BestFit(meaFit, nomFit, meaFit, ctx.fitClosed, xshift, yshift, rot, 0)) {
+    // The sides, the sides with the leading edge and the mean lines are open; the sections closed.
+    const int closed = ctx.s.wholeBF >= 2 && ctx.s.wholeBF <= 4 ? 0 : 1;
+    if (!frmBFIT2D::BestFit(meaFit, nomFit, meaFit, closed, xshift, yshift, rot, 0)) {
         if (ctx.view)
             ctx.view->AddProgressLine(QStringLiteral(" Best-fit failed"));
         return;
