@@ -60,7 +60,7 @@ void evaluateEdgeForm(AirfoilRunContext& ctx, const EdgeFormSet& set, QString& c
     const double chord = edgeFormChord(store, meaSeg, ctx.s.wpl);
     CompareForRun(ctx, nomSeg, meaSeg, result, 0, 0.8 * chord);
     if (store.HasPseqName(result))
-        InsertFormDimension(ctx, n + QLatin1Char('_') + tag + QStringLiteral("_Form"), result, set.family);
+        InsertFormDimension(ctx.s.wpl, n + QLatin1Char('_') + tag + QStringLiteral("_Form"), result, set.family);
 
     HideAllElements();
     if (ctx.s.showMCL) {

@@ -67,11 +67,10 @@ QString fitNumber(double v)
 
 } // namespace
 
-void InsertFormDimension(const AirfoilRunContext& ctx, const QString& name, const QString& rif, double family)
+void InsertFormDimension(const QString& wpl, const QString& name, const QString& rif, double family)
 {
     plotwerk::Draw2D& store = fitStore();
-    plotwerk::PSeq& e = fitNewDimension(store, name, 20, ctx.s.wpl);
-    const QString& wpl = ctx.s.wpl;
+    plotwerk::PSeq& e = fitNewDimension(store, name, 20, wpl);
     for (double shown : {1, 0, 1, 1, 0, 1, 1})
         store.LoadLine(shown, 0, 0, 0, 0, 0, 0, 0, 0);
     e.Rif = rif;
@@ -252,9 +251,9 @@ void CompareSections(AirfoilRunContext& ctx)
     fitCompare(ctx, n + QStringLiteral("_Segm_CV"), m + QStringLiteral("_Segm_CV"), cvRes, 0);
     fitCompare(ctx, n + QStringLiteral("_Segm_CC"), m + QStringLiteral("_Segm_CC"), ccRes, 0);
     if (fitStore().HasPseqName(cvRes))
-        InsertFormDimension(ctx, n + QStringLiteral("_Convex_Form"), cvRes, 8);
+        InsertFormDimension(ctx.s.wpl, n + QStringLiteral("_Convex_Form"), cvRes, 8);
     if (fitStore().HasPseqName(ccRes))
-        InsertFormDimension(ctx, n + QStringLiteral("_Concav_Form"), ccRes, 7);
+        InsertFormDimension(ctx.s.wpl, n + QStringLiteral("_Concav_Form"), ccRes, 7);
     switch (ctx.s.wholeShow) {
     case 1:
         fitSetAmplification(ctx, cvRes);

@@ -47,8 +47,9 @@ int CompareForRun(AirfoilRunContext& ctx, const QString& nom, const QString& mea
                   double nomTol);
 
 // The form dimension (kind 20) `name` of the curve `rif` in `family`: seven rows, all shown but
-// "Form 2xWorst" and "Max Abs.", drawn once so its rows get the curve's values.
-void InsertFormDimension(const AirfoilRunContext& ctx, const QString& name, const QString& rif, double family);
+// "Form 2xWorst" and "Max Abs.", drawn once in the work plane `wpl` so its rows get the curve's
+// values.
+void InsertFormDimension(const QString& wpl, const QString& name, const QString& rif, double family);
 
 // A report field: its key and the name written into the template, "<key> & <value>".
 QPair<QString, QString> RunReportField(const QString& key, const QString& value);

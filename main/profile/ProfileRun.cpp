@@ -189,10 +189,7 @@ bool profileCompare(ProfileRunState& st)
             st.result.failure = QStringLiteral("The comparison of \"%1\" with \"%2\" failed.").arg(s.M, s.N);
         return false;
     }
-    airfoil::AirfoilRunSettings plane;
-    plane.wpl = s.wpl;
-    const airfoil::AirfoilRunContext ctx{plane};
-    airfoil::InsertFormDimension(ctx, s.N + QStringLiteral("_Form"), st.global(), 9);
+    airfoil::InsertFormDimension(s.wpl, s.N + QStringLiteral("_Form"), st.global(), 9);
     return true;
 }
 
