@@ -191,18 +191,21 @@ void CreateStackTwistDim(AirfoilRunContext& ctx)
     const auto& rows = ctx.s.rows;
     if (!rows[11].Enabled && !rows[12].Enabled && !rows[13].Enabled)
         return;
+    InsertFitDataDimension(ctx.s.wpl, ctx.s.N + QStringLiteral("_Best-fit_Data"), {rows[11], rows[12], rows[13]},
+                           {ctx.bestFitShiftA, ctx.bestFitShiftB, ctx.bestFitRotation},
+                           ctx.measured() + QStringLiteral("_forBF_BF"), ctx.measured() + QStringLiteral("_forBF"));
+}
+
+void InsertFitDataDimension(const QString& wpl, const QString& name, const std::array<AirfoilParameterRow, 3>& rows,
+                            const std::array<double, 3>& actual, const QString& fitElement, const QString& fitted)
+{
     plotwerk::Draw2D& store = fitStore();
-    const QString name = ctx.s.N + QStringLiteral("_Best-fit_Data");
-    plotwerk::PSeq& e = fitNewDimension(store, name, 19, ctx.s.wpl);
-    const double actual[] = {ctx.bestFitShiftA, ctx.bestFitShiftB, ctx.bestFitRotation};
-    for (int k = 0; k < 3; ++k) {
-        const AirfoilParameterRow& row = rows[static_cast<size_t>(11 + k)];
-        store.LoadLine(row.Enabled ? 1 : 0, row.Nominal, 0, 0, 0, actual[k], 0, row.UT, row.LT);
-    }
+    plotwerk::PSeq& e = fitNewDimension(store, name, 19, wpl);
+    for (size_t k = 0; k < 3; ++k)
+        store.LoadLine(rows[k].Enabled ? 1 : 0, rows[k].Nominal, 0, 0, 0, actual[k], 0, rows[k].UT, rows[k].LT);
     e.Visible = true;
-    e.EleType = QStringLiteral("DIM");
-    e.Rif = ctx.measured() + QStringLiteral("_forBF_BF");
-    e.Rif1 = ctx.measured() + QStringLiteral("_forBF");
+    e.Rif = fitElement;
+    e.Rif1 = fitted;
     e.C = 9;
     store.SavePseq(name);
 }

@@ -3,6 +3,8 @@
 #include "airfoil/AirfoilRun.h"
 #include "reports/TemplateFill.h"
 
+#include <array>
+
 namespace airfoil {
 
 // Section preparation: the nominal's mean line and join, the measured working copy and its
@@ -25,6 +27,11 @@ void CreateEdgeRadiusDim(AirfoilRunContext& ctx, bool leadingEdge);
 void PrepareBestFitCurves(AirfoilRunContext& ctx);
 void FitMeasuredSection(AirfoilRunContext& ctx);
 void CreateStackTwistDim(AirfoilRunContext& ctx);
+// The best-fit data dimension (kind 19, family 9) `name`, replacing one of that name: a row per
+// fit value (the first shift, the second, the turn) with its table row's flag, nominal and
+// tolerances; it refers to the fit element and the fitted curve.
+void InsertFitDataDimension(const QString& wpl, const QString& name, const std::array<AirfoilParameterRow, 3>& rows,
+                            const std::array<double, 3>& actual, const QString& fitElement, const QString& fitted);
 void PrepareComparison(AirfoilRunContext& ctx);
 void CompareSections(AirfoilRunContext& ctx);
 

@@ -158,24 +158,8 @@ void profileFitDimension(ProfileRunState& st)
     store.DeletePseqName(name);
     if (!s.showFit)
         return;
-    store.InitPSeq();
-    plotwerk::PSeq& e = *store.GetPSeq();
-    e.EleType = QStringLiteral("DIM");
-    e.a = 19;
-    e.x = e.y = e.z = 0;
-    e.U = s.wpl == QLatin1String("YZ") ? 1 : 0;
-    e.V = s.wpl == QLatin1String("ZX") ? 1 : 0;
-    e.w = s.wpl == QLatin1String("XY") ? 1 : 0;
-    const double actual[] = {st.result.shiftA, st.result.shiftB, st.result.rotation};
-    for (int k = 0; k < 3; ++k) {
-        const airfoil::AirfoilParameterRow& row = s.fitRows[static_cast<size_t>(k)];
-        store.LoadLine(row.Enabled ? 1 : 0, row.Nominal, 0, 0, 0, actual[k], 0, row.UT, row.LT);
-    }
-    e.Visible = true;
-    e.Rif = st.measuredCopy() + QStringLiteral("_BF");
-    e.Rif1 = st.measuredCopy();
-    e.C = 9;
-    store.SavePseq(name);
+    airfoil::InsertFitDataDimension(s.wpl, name, s.fitRows, {st.result.shiftA, st.result.shiftB, st.result.rotation},
+                                    st.measuredCopy() + QStringLiteral("_BF"), st.measuredCopy());
 }
 
 // The comparison and its form dimension; false when the comparison failed (reported).
