@@ -34,6 +34,12 @@ void ShowAmplified(plotwerk::Draw2D& store, double amp);
 // nothing changed, when the store lacks `source`.
 bool CopyRunElement(const QString& source, const QString& copy, bool updateList = true);
 
+// The curve `source` copied to `linear` and developed along the plane's first axis over half
+// its perimeter `P`, shown at 3 x `amp` without deviations, points or closing, and zoomed on; then
+// the axes are turned off. Returns the axis values from before, to give back once the view is saved.
+RunAxisSettings DevelopLinearCurve(const QString& source, const QString& linear, const QString& wpl, double P,
+                                   double amp);
+
 // Keeps the six axis values, sets `axes`, deletes and saves the view `name`, and gives the
 // kept values back (unless `restoreAxes` is false: the caller gives them back later).
 void SaveRunView(const QString& name, const RunAxisSettings& axes, bool restoreAxes = true);

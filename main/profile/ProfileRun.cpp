@@ -206,28 +206,12 @@ void profileLinearGraph(ProfileRunState& st)
 {
     const ProfileRunSettings& s = st.s;
     plotwerk::Draw2D& store = profileStore();
-    core::MainWindowLink& main = *core::mainWindow();
     const QString linear = QStringLiteral("GlobalLinear_") + s.N;
     airfoil::HideAllElements();
     store.LoadPseqName(st.global());
-    const double P = store.Perimeter(true);
-    airfoil::CopyRunElement(st.global(), linear);
-    store.LoadPseqName(linear);
-    double half = P / 2;
-    store.LinearizeCurve(s.wpl, half);
-    store.LoadPseqName(linear);
-    store.SetBoolProp(QStringLiteral("Visible"), true);
-    store.SetBoolProp(QStringLiteral("UseGenTols"), false);
     // The amplification read once as an expression, here as for the deviation view.
-    store.SetDoubleProp(QStringLiteral("Amp"), 3 * st.ampG);
-    for (const char* off : {"ShowDev", "Closed", "ShowPoints", "ConnectPoints"})
-        store.SetBoolProp(QLatin1String(off), false);
-    main.ZoomToElement(linear);
-    main.ZoomToElement(linear);
-    const airfoil::RunAxisSettings kept = airfoil::RunAxisSettings::Current();
-    airfoil::RunAxisSettings noAxes = kept;
-    noAxes.ShowAxis = noAxes.AutoAxis = false;
-    noAxes.Apply();
+    const airfoil::RunAxisSettings kept =
+        airfoil::DevelopLinearCurve(st.global(), linear, s.wpl, store.Perimeter(true), st.ampG);
     airfoil::SaveRunView(linear, airfoil::RunAxisSettings::Current(), false);
     kept.Apply();
 }
