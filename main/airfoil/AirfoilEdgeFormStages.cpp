@@ -7,6 +7,7 @@
 #include "core/ProgramValues.h"
 #include "curveops/TolBandCopy.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 #include "engine/frmBFIT2D.h"
 
 #include <cmath>
@@ -30,11 +31,10 @@ double edgeFormChord(const plotwerk::Draw2D& store, const QString& name, const Q
         return 0;
     const plotwerk::Point& p = e->Item(1);
     const plotwerk::Point& q = e->Item(e->Count());
-    const auto coord = [&wpl](const plotwerk::Point& pt, int axis) {
-        const QChar c = wpl.at(axis);
-        return c == QLatin1Char('X') ? pt.x : c == QLatin1Char('Y') ? pt.y : pt.z;
-    };
-    return std::hypot(coord(p, 0) - coord(q, 0), coord(p, 1) - coord(q, 1));
+    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(wpl);
+    if (!ax)
+        ax = &plotwerk::kPlaneXY;
+    return std::hypot(p.*(ax->p) - q.*(ax->p), p.*(ax->q) - q.*(ax->q));
 }
 
 void evaluateEdgeForm(AirfoilRunContext& ctx, const EdgeFormSet& set, QString& caption)
@@ -60,7 +60,7 @@ void evaluateEdgeForm(AirfoilRunContext& ctx, const EdgeFormSet& set, QString& c
     const double chord = edgeFormChord(store, meaSeg, ctx.s.wpl);
     CompareForRun(ctx, nomSeg, meaSeg, result, 0, 0.8 * chord);
     if (store.HasPseqName(result))
-        InsertFormDimension(ctx, n + QLatin1Char('_') + tag + QStringLiteral("_Form"), result, set.family);
+        InsertFormDimension(ctx.s.wpl, n + QLatin1Char('_') + tag + QStringLiteral("_Form"), result, set.family);
 
     HideAllElements();
     if (ctx.s.showMCL) {
@@ -78,11 +78,7 @@ void evaluateEdgeForm(AirfoilRunContext& ctx, const EdgeFormSet& set, QString& c
         core::mainWindow()->ActiveName() = shown;
         store.SetBoolProp(QStringLiteral("Visible"), true);
         store.SetBoolProp(QStringLiteral("UseGenTols"), false);
-        store.SetDoubleProp(QStringLiteral("Amp"), std::abs(amp));
-        if (amp < 0) {
-            store.SetBoolProp(QStringLiteral("ShowDev"), false);
-            store.SetBoolProp(QStringLiteral("HighlightOut"), false);
-        }
+        ShowAmplified(store, amp);
     }
     core::MainWindowLink& main = *core::mainWindow();
     main.ZoomToElement(nomSeg);

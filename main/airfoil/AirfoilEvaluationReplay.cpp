@@ -12,33 +12,6 @@
 
 namespace airfoil {
 
-namespace {
-
-void replaySelect(QListWidget* list, const QString& text)
-{
-    const auto found = list->findItems(text, Qt::MatchFixedString);
-    if (found.isEmpty()) {
-        list->addItem(text);   // a name the document lacks: the run says so
-        list->setCurrentRow(list->count() - 1);
-    } else {
-        list->setCurrentItem(found.front());
-    }
-}
-
-// A recorded template path, with "/" or "\" between folders.
-void replayTemplate(frmBladeEval& dlg, const QString& path)
-{
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    const QString folder = cut >= 0 ? path.left(cut) : QString();
-    const QString file = path.mid(cut + 1);
-    if (!folder.isEmpty())
-        dlg.File1Path = QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!file.isEmpty())
-        replaySelect(dlg.File1, file);
-}
-
-} // namespace
-
 engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>& block)
 {
     if (!engine::BlockLine(block, "Start")) {
@@ -50,8 +23,8 @@ engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>
     for (const clsCommand& line : block) {
         const QString key = line.Arg1.trimmed();
         if (key == QLatin1String("Start")) {
-            replaySelect(dlg.lstNom, line.Arg2);
-            replaySelect(dlg.lstMea, line.Arg3);
+            EvaluationWindowFrames::ChooseRecordedItem(dlg.lstNom, line.Arg2);
+            EvaluationWindowFrames::ChooseRecordedItem(dlg.lstMea, line.Arg3);
             dlg.comboLEDir->setCurrentIndex(RecordedWholeNumber(line.Arg4));
             dlg.txtLELen->setText(line.Arg5);
             dlg.txtTELen->setText(line.Arg6);
@@ -102,7 +75,7 @@ engine::ReplayOutcome ReplayAirfoilEvaluationBlock(const std::vector<clsCommand>
             if (!engine::EvaluateMacroValue(line.Arg2, print))
                 return engine::ReplayOutcome::Failed;
             dlg.chkPrint->setChecked(print != 0);
-            replayTemplate(dlg, line.Arg3);
+            dlg.ChooseTemplate(line.Arg3);
         } else if (key == QLatin1String("End")) {
             if (!dlg.AmplificationsEvaluate()) {
                 engine::ReportFailure(QStringLiteral("Not valid value for the amplification!"));

@@ -2,6 +2,7 @@
 // comparison of the moved section with the nominal: sides (with their form dimensions) and the
 // whole profile in the way the window chose.
 #include "airfoil/AirfoilRunStages.h"
+#include "airfoil/AirfoilRunViews.h"
 #include "core/AppSettings.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
@@ -20,17 +21,6 @@ namespace airfoil {
 namespace {
 
 plotwerk::Draw2D& fitStore() { return core::mainWindow()->Draw2D1(); }
-
-// Copies the element `source` to `copy` (an element of that name is replaced).
-void fitCopyElement(const QString& source, const QString& copy)
-{
-    plotwerk::Draw2D& store = fitStore();
-    if (!store.LoadPseqName(source))
-        return;
-    store.DeletePseqName(copy);
-    store.LoadPseqName(source);
-    core::mainWindow()->CopyObject(copy, true);
-}
 
 // The three segments from one side round the leading edge into the other, in the order they
 // follow each other along the section.
@@ -77,11 +67,10 @@ QString fitNumber(double v)
 
 } // namespace
 
-void InsertFormDimension(const AirfoilRunContext& ctx, const QString& name, const QString& rif, double family)
+void InsertFormDimension(const QString& wpl, const QString& name, const QString& rif, double family)
 {
     plotwerk::Draw2D& store = fitStore();
-    plotwerk::PSeq& e = fitNewDimension(store, name, 20, ctx.s.wpl);
-    const QString& wpl = ctx.s.wpl;
+    plotwerk::PSeq& e = fitNewDimension(store, name, 20, wpl);
     for (double shown : {1, 0, 1, 1, 0, 1, 1})
         store.LoadLine(shown, 0, 0, 0, 0, 0, 0, 0, 0);
     e.Rif = rif;
@@ -101,11 +90,7 @@ void fitSetAmplification(const AirfoilRunContext& ctx, const QString& name)
     if (!store.LoadPseqName(name))
         return;
     core::mainWindow()->ActiveName() = name;
-    if (ctx.ampG < 0) {
-        store.SetBoolProp(QStringLiteral("ShowDev"), false);
-        store.SetBoolProp(QStringLiteral("HighlightOut"), false);
-    }
-    store.SetDoubleProp(QStringLiteral("Amp"), std::abs(ctx.ampG));
+    ShowAmplified(store, ctx.ampG);
     store.SetBoolProp(QStringLiteral("UseGenTols"), false);
 }
 
@@ -143,22 +128,18 @@ void PrepareBestFitCurves(AirfoilRunContext& ctx)
     case 2:
         fitMerge(nomFit, {n + QStringLiteral("_Segm_CV"), n + QStringLiteral("_Segm_CC")});
         fitMerge(meaFit, {m + QStringLiteral("_Segm_CV"), m + QStringLiteral("_Segm_CC")});
-        ctx.fitClosed = 0;
         break;
     case 3:
         fitMerge(nomFit, fitSidesAndLeadingEdge(n, ctx.segmentOrientation));
         fitMerge(meaFit, fitSidesAndLeadingEdge(m, ctx.segmentOrientation));
-        ctx.fitClosed = 0;
         break;
     case 4:
-        fitCopyElement(n + QStringLiteral("_MCL"), nomFit);
-        fitCopyElement(m + QStringLiteral("_MCL"), meaFit);
-        ctx.fitClosed = 0;
+        CopyRunElement(n + QStringLiteral("_MCL"), nomFit);
+        CopyRunElement(m + QStringLiteral("_MCL"), meaFit);
         break;
     default:
-        fitCopyElement(n, nomFit);
-        fitCopyElement(m, meaFit);
-        ctx.fitClosed = 1;
+        CopyRunElement(n, nomFit);
+        CopyRunElement(m, meaFit);
         break;
     }
 }
@@ -180,7 +161,9 @@ void FitMeasuredSection(AirfoilRunContext& ctx)
     const QString nomFit = QStringLiteral("_") + ctx.s.N + QStringLiteral("_forBF");
     if (!ctx.inputsPresent({nomFit, meaFit}, QStringLiteral("Best-fit")))
         return;
-    if (!frmBFIT2D::BestFit(meaFit, nomFit, meaFit, ctx.fitClosed, xshift, yshift, rot, 0)) {
+    // The sides, the sides with the leading edge and the mean lines are open; the sections closed.
+    const int closed = ctx.s.wholeBF >= 2 && ctx.s.wholeBF <= 4 ? 0 : 1;
+    if (!frmBFIT2D::BestFit(meaFit, nomFit, meaFit, closed, xshift, yshift, rot, 0)) {
         if (ctx.view)
             ctx.view->AddProgressLine(QStringLiteral(" Best-fit failed"));
         return;
@@ -208,18 +191,21 @@ void CreateStackTwistDim(AirfoilRunContext& ctx)
     const auto& rows = ctx.s.rows;
     if (!rows[11].Enabled && !rows[12].Enabled && !rows[13].Enabled)
         return;
+    InsertFitDataDimension(ctx.s.wpl, ctx.s.N + QStringLiteral("_Best-fit_Data"), {rows[11], rows[12], rows[13]},
+                           {ctx.bestFitShiftA, ctx.bestFitShiftB, ctx.bestFitRotation},
+                           ctx.measured() + QStringLiteral("_forBF_BF"), ctx.measured() + QStringLiteral("_forBF"));
+}
+
+void InsertFitDataDimension(const QString& wpl, const QString& name, const std::array<AirfoilParameterRow, 3>& rows,
+                            const std::array<double, 3>& actual, const QString& fitElement, const QString& fitted)
+{
     plotwerk::Draw2D& store = fitStore();
-    const QString name = ctx.s.N + QStringLiteral("_Best-fit_Data");
-    plotwerk::PSeq& e = fitNewDimension(store, name, 19, ctx.s.wpl);
-    const double actual[] = {ctx.bestFitShiftA, ctx.bestFitShiftB, ctx.bestFitRotation};
-    for (int k = 0; k < 3; ++k) {
-        const AirfoilParameterRow& row = rows[static_cast<size_t>(11 + k)];
-        store.LoadLine(row.Enabled ? 1 : 0, row.Nominal, 0, 0, 0, actual[k], 0, row.UT, row.LT);
-    }
+    plotwerk::PSeq& e = fitNewDimension(store, name, 19, wpl);
+    for (size_t k = 0; k < 3; ++k)
+        store.LoadLine(rows[k].Enabled ? 1 : 0, rows[k].Nominal, 0, 0, 0, actual[k], 0, rows[k].UT, rows[k].LT);
     e.Visible = true;
-    e.EleType = QStringLiteral("DIM");
-    e.Rif = ctx.measured() + QStringLiteral("_forBF_BF");
-    e.Rif1 = ctx.measured() + QStringLiteral("_forBF");
+    e.Rif = fitElement;
+    e.Rif1 = fitted;
     e.C = 9;
     store.SavePseq(name);
 }
@@ -268,9 +254,9 @@ void CompareSections(AirfoilRunContext& ctx)
     fitCompare(ctx, n + QStringLiteral("_Segm_CV"), m + QStringLiteral("_Segm_CV"), cvRes, 0);
     fitCompare(ctx, n + QStringLiteral("_Segm_CC"), m + QStringLiteral("_Segm_CC"), ccRes, 0);
     if (fitStore().HasPseqName(cvRes))
-        InsertFormDimension(ctx, n + QStringLiteral("_Convex_Form"), cvRes, 8);
+        InsertFormDimension(ctx.s.wpl, n + QStringLiteral("_Convex_Form"), cvRes, 8);
     if (fitStore().HasPseqName(ccRes))
-        InsertFormDimension(ctx, n + QStringLiteral("_Concav_Form"), ccRes, 7);
+        InsertFormDimension(ctx.s.wpl, n + QStringLiteral("_Concav_Form"), ccRes, 7);
     switch (ctx.s.wholeShow) {
     case 1:
         fitSetAmplification(ctx, cvRes);
@@ -290,11 +276,7 @@ void CompareSections(AirfoilRunContext& ctx)
     default:
         fitCompare(ctx, n, m, whole, 1);
         fitSetAmplification(ctx, whole);
-        if (fitStore().LoadPseqName(whole)) {
-            fitStore().DeletePseqName(full);
-            fitStore().LoadPseqName(whole);
-            core::mainWindow()->CopyObject(full, true);
-        }
+        CopyRunElement(whole, full);
         break;
     }
 }

@@ -4,6 +4,7 @@
 #include "airfoil/AirfoilRunViews.h"
 #include "core/MainWindowLink.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 
 namespace airfoil {
 
@@ -18,13 +19,12 @@ int linearResultIndex(plotwerk::Draw2D& store, const QString& nominal, const QSt
     if (!nom || index < 1 || index > nom->Count())
         return index;
     const plotwerk::Point& p = nom->Item(index);
-    const auto coord = [&wpl](const plotwerk::Point& pt, int axis) {
-        const QChar c = wpl.at(axis);
-        return c == QLatin1Char('X') ? pt.x : c == QLatin1Char('Y') ? pt.y : pt.z;
-    };
+    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(wpl);
+    if (!ax)
+        ax = &plotwerk::kPlaneXY;
     if (!store.LoadPseqName(result))
         return index;
-    return store.FindNearestTo(coord(p, 0), coord(p, 1), wpl);
+    return store.FindNearestTo(p.*(ax->p), p.*(ax->q), wpl);
 }
 
 // Sets the in-plane coordinate `axis` (0 first, 1 second) of the current element.
@@ -68,6 +68,30 @@ void linearMarker(plotwerk::Draw2D& store, const QString& name, const QString& w
 
 } // namespace
 
+RunAxisSettings DevelopLinearCurve(const QString& source, const QString& linear, const QString& wpl, double P,
+                                   double amp)
+{
+    plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
+    core::MainWindowLink& main = *core::mainWindow();
+    CopyRunElement(source, linear);
+    store.LoadPseqName(linear);
+    double half = P / 2;
+    store.LinearizeCurve(wpl, half);
+    store.LoadPseqName(linear);
+    store.SetBoolProp(QStringLiteral("Visible"), true);
+    store.SetBoolProp(QStringLiteral("UseGenTols"), false);
+    store.SetDoubleProp(QStringLiteral("Amp"), 3 * amp);
+    for (const char* off : {"ShowDev", "Closed", "ShowPoints", "ConnectPoints"})
+        store.SetBoolProp(QLatin1String(off), false);
+    main.ZoomToElement(linear);
+    main.ZoomToElement(linear);
+    const RunAxisSettings kept = RunAxisSettings::Current();
+    RunAxisSettings noAxes = kept;
+    noAxes.ShowAxis = noAxes.AutoAxis = false;
+    noAxes.Apply();
+    return kept;
+}
+
 void BuildLinearGraph(AirfoilRunContext& ctx)
 {
     ctx.log(QStringLiteral(" Linear Graph..."));
@@ -75,7 +99,6 @@ void BuildLinearGraph(AirfoilRunContext& ctx)
     if (!ctx.inputsPresent({full}, QStringLiteral("Linear Graph")))
         return;
     plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
-    core::MainWindowLink& main = *core::mainWindow();
     const QString& wpl = ctx.s.wpl;
     HideAllElements();
     store.LoadPseqName(full);
@@ -86,25 +109,8 @@ void BuildLinearGraph(AirfoilRunContext& ctx)
         return;
     }
     const double step = P / 2 / count;
-    store.DeletePseqName(linear);
-    store.LoadPseqName(full);
-    main.CopyObject(linear, true);
-    store.LoadPseqName(linear);
-    double ext = P / 2;
-    store.LinearizeCurve(wpl, ext);
-    store.SetBoolProp(QStringLiteral("Visible"), true);
-    store.SetBoolProp(QStringLiteral("UseGenTols"), false);
-    store.SetDoubleProp(QStringLiteral("Amp"), 3 * ctx.ampG);
-    for (const char* off : {"ShowDev", "Closed", "ShowPoints", "ConnectPoints"})
-        store.SetBoolProp(QLatin1String(off), false);
-    main.ZoomToElement(linear);
-    main.ZoomToElement(linear);
-
     // The markers are made with the axes off, as the view keeps them.
-    const RunAxisSettings kept = RunAxisSettings::Current();
-    RunAxisSettings noAxes = kept;
-    noAxes.ShowAxis = noAxes.AutoAxis = false;
-    noAxes.Apply();
+    const RunAxisSettings kept = DevelopLinearCurve(full, linear, wpl, P, ctx.ampG);
     const int le = linearResultIndex(store, n, full, ctx.nominalLEIndex, wpl);
     const int te = linearResultIndex(store, n, full, ctx.nominalTEIndex, wpl);
     const double across = -0.04 * P;
@@ -115,7 +121,7 @@ void BuildLinearGraph(AirfoilRunContext& ctx)
     linearMarker(store, QStringLiteral("LE_TXT"), wpl, false, step * le, across, QStringLiteral("LE"));
     linearMarker(store, QStringLiteral("TE_TXT"), wpl, false, step * te, across, QStringLiteral("TE"));
     store.LoadPseqName(linear);
-    SaveRunView(linear, noAxes, false);
+    SaveRunView(linear, RunAxisSettings::Current(), false);
     kept.Apply();
 }
 

@@ -7,12 +7,28 @@
 
 namespace airfoil {
 
+QPair<QString, QString> RunReportField(const QString& key, const QString& value)
+{
+    return qMakePair(key, key + QStringLiteral(" & ") + value);
+}
+
+void PrintRunReport(const QString& templatePath, const reports::TemplateFieldNames& fields, QString& failure,
+                    AirfoilRunView* view)
+{
+    QString error;
+    if (!reports::FillTemplateFields(templatePath, fields, &error)) {
+        failure = error;
+        if (view)
+            view->AddProgressLine(QLatin1Char(' ') + error);
+        return;
+    }
+    reports::DrawP_T(*core::mainWindow(), QString());
+}
+
 reports::TemplateFieldNames AirfoilReportFields(const QString& N, const QString& title, const QString& leCaption,
                                                 const QString& teCaption, const QString& bestFitValues)
 {
-    const auto named = [](const QString& key, const QString& value) {
-        return qMakePair(key, key + QStringLiteral(" & ") + value);
-    };
+    const auto named = RunReportField;
     return {named(QStringLiteral("GraphGlobal"), QStringLiteral("Global_") + N),
             named(QStringLiteral("GraphGlobalLinear"), QStringLiteral("GlobalLinear_") + N),
             named(QStringLiteral("GraphGlobalCV"), QStringLiteral("GlobalCV_") + N),
@@ -30,16 +46,9 @@ void PrintAirfoilReport(AirfoilRunContext& ctx)
     ctx.log(QStringLiteral(" Printing..."));
     if (!ctx.s.print)
         return;
-    QString error;
-    const auto fields =
-        AirfoilReportFields(ctx.s.N, ctx.wholeProfileTitle, ctx.leCaption, ctx.teCaption, ctx.bestFitValues);
-    if (!reports::FillTemplateFields(ctx.s.templatePath, fields, &error)) {
-        ctx.printFailure = error;   // told after the run; nothing printed
-        if (ctx.view)
-            ctx.view->AddProgressLine(QLatin1Char(' ') + error);
-        return;
-    }
-    reports::DrawP_T(*core::mainWindow(), QString());
+    PrintRunReport(ctx.s.templatePath,
+                   AirfoilReportFields(ctx.s.N, ctx.wholeProfileTitle, ctx.leCaption, ctx.teCaption, ctx.bestFitValues),
+                   ctx.printFailure, ctx.view);
 }
 
 } // namespace airfoil

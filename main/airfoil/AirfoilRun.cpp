@@ -103,12 +103,8 @@ AirfoilRunResult RunAirfoilStages(const AirfoilRunSettings& settings, bool ShowL
     ctx.log(QStringLiteral(" End!"));
     if (view)
         view->ShowProgressFrame(false);
-    if (!ctx.printFailure.isEmpty() && !ctx.stopped) {
-        if (core::MacroRunningFlag)
-            core::MacroAbortFlag = true;
-        else
-            platform::MsgBox(ctx.printFailure, platform::vbCritical);
-    }
+    if (!ctx.printFailure.isEmpty() && !ctx.stopped)
+        engine::ReportFailure(ctx.printFailure);
     if (ctx.stopped) {
         if (ctx.failure.isEmpty())
             ctx.failure = engine::LastFailure();

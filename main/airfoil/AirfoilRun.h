@@ -62,7 +62,6 @@ struct AirfoilRunContext {
     bool segmentOrientation = false;   // the nominal's convex segment starts at its trailing edge
     int nominalTEIndex = 1, nominalLEIndex = 1;
     double bestFitShiftA = 0, bestFitShiftB = 0, bestFitRotation = 0;
-    int fitClosed = 1;                 // the fit curves are closed sections
     double ampG = 5;                   // the whole-profile amplification, evaluated once
     QString fitDescription, bestFitValues, wholeProfileTitle, leCaption, teCaption;
     QStringList leftOut;               // "<result>: <n> points left out" of each comparison

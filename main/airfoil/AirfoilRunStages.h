@@ -3,6 +3,8 @@
 #include "airfoil/AirfoilRun.h"
 #include "reports/TemplateFill.h"
 
+#include <array>
+
 namespace airfoil {
 
 // Section preparation: the nominal's mean line and join, the measured working copy and its
@@ -25,6 +27,11 @@ void CreateEdgeRadiusDim(AirfoilRunContext& ctx, bool leadingEdge);
 void PrepareBestFitCurves(AirfoilRunContext& ctx);
 void FitMeasuredSection(AirfoilRunContext& ctx);
 void CreateStackTwistDim(AirfoilRunContext& ctx);
+// The best-fit data dimension (kind 19, family 9) `name`, replacing one of that name: a row per
+// fit value (the first shift, the second, the turn) with its table row's flag, nominal and
+// tolerances; it refers to the fit element and the fitted curve.
+void InsertFitDataDimension(const QString& wpl, const QString& name, const std::array<AirfoilParameterRow, 3>& rows,
+                            const std::array<double, 3>& actual, const QString& fitElement, const QString& fitted);
 void PrepareComparison(AirfoilRunContext& ctx);
 void CompareSections(AirfoilRunContext& ctx);
 
@@ -47,8 +54,16 @@ int CompareForRun(AirfoilRunContext& ctx, const QString& nom, const QString& mea
                   double nomTol);
 
 // The form dimension (kind 20) `name` of the curve `rif` in `family`: seven rows, all shown but
-// "Form 2xWorst" and "Max Abs.", drawn once so its rows get the curve's values.
-void InsertFormDimension(const AirfoilRunContext& ctx, const QString& name, const QString& rif, double family);
+// "Form 2xWorst" and "Max Abs.", drawn once in the work plane `wpl` so its rows get the curve's
+// values.
+void InsertFormDimension(const QString& wpl, const QString& name, const QString& rif, double family);
+
+// A report field: its key and the name written into the template, "<key> & <value>".
+QPair<QString, QString> RunReportField(const QString& key, const QString& value);
+// The template filled with `fields` and the filled copy printed. When it cannot be filled
+// nothing is printed: the reason goes to the view at once and to `failure`, told after the run.
+void PrintRunReport(const QString& templatePath, const reports::TemplateFieldNames& fields, QString& failure,
+                    AirfoilRunView* view);
 
 // The report's ten fields: key and the name written into the template.
 reports::TemplateFieldNames AirfoilReportFields(const QString& N, const QString& title, const QString& leCaption,

@@ -37,15 +37,10 @@ void viewShowResult(const AirfoilRunContext& ctx, const QString& name, bool open
     store.SetBoolProp(QStringLiteral("Visible"), true);
     if (open)
         store.SetBoolProp(QStringLiteral("Closed"), false);
-    if (setAmp) {
-        store.SetDoubleProp(QStringLiteral("Amp"), ctx.ampG);
+    if (setAmp)
         store.SetBoolProp(QStringLiteral("UseGenTols"), false);
-    }
-    if (ctx.ampG < 0) {
-        store.SetBoolProp(QStringLiteral("ShowDev"), false);
-        store.SetBoolProp(QStringLiteral("HighlightOut"), false);
-        store.SetDoubleProp(QStringLiteral("Amp"), -ctx.ampG);
-    }
+    if (setAmp || ctx.ampG < 0)
+        ShowAmplified(store, ctx.ampG);
 }
 
 constexpr qint32 kViewBlue = 16711680, kViewBlack = 0;
@@ -95,6 +90,25 @@ void HideAllElements()
         store.LoadPseq(i);
         store.SetBoolProp(QStringLiteral("Visible"), false);
     }
+}
+
+void ShowAmplified(plotwerk::Draw2D& store, double amp)
+{
+    store.SetDoubleProp(QStringLiteral("Amp"), std::abs(amp));
+    if (amp < 0) {
+        store.SetBoolProp(QStringLiteral("ShowDev"), false);
+        store.SetBoolProp(QStringLiteral("HighlightOut"), false);
+    }
+}
+
+bool CopyRunElement(const QString& source, const QString& copy, bool updateList)
+{
+    plotwerk::Draw2D& store = viewStore();
+    if (!store.LoadPseqName(source))
+        return false;
+    store.DeletePseqName(copy);
+    store.LoadPseqName(source);
+    return core::mainWindow()->CopyObject(copy, updateList);
 }
 
 void SaveRunView(const QString& name, const RunAxisSettings& axes, bool restoreAxes)

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace airfoil {
 
 namespace {
@@ -49,6 +51,28 @@ QString EvaluationWindowFrames::ChosenItemText(const QListWidget* list)
 QString EvaluationWindowFrames::TemplatePathText() const
 {
     return File1Path + QLatin1Char('\\') + ChosenItemText(File1);
+}
+
+void EvaluationWindowFrames::ChooseRecordedItem(QListWidget* list, const QString& name)
+{
+    const auto found = list->findItems(name, Qt::MatchFixedString);
+    if (found.isEmpty()) {
+        list->addItem(name);
+        list->setCurrentRow(list->count() - 1);
+    } else {
+        list->setCurrentItem(found.front());
+    }
+}
+
+void EvaluationWindowFrames::ChooseTemplate(const QString& path)
+{
+    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const QString folder = cut >= 0 ? path.left(cut) : QString();
+    const QString file = path.mid(cut + 1);
+    if (!folder.isEmpty())
+        File1Path = QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!file.isEmpty())
+        ChooseRecordedItem(File1, file);
 }
 
 EvaluationWindowFrames::SharedChoices EvaluationWindowFrames::SharedChoicesNow() const

@@ -102,6 +102,11 @@ public:
     }
     // The chosen template as recorded: the folder, "\" and the file name.
     QString TemplatePathText() const;
+    // Points the file list at a recorded template path ("/" or "\" between folders).
+    void ChooseTemplate(const QString& path);
+    // Chooses the recorded `name` in the list (case ignored); a name the list lacks is added and
+    // chosen, so the run says it is missing.
+    static void ChooseRecordedItem(QListWidget* list, const QString& name);
 
 protected:
     EvaluationWindowFrames() = default;

@@ -3,6 +3,7 @@
 // view, and a guard that suspends macro recording and disables the window while the run works
 // (both back on every way out).
 #include "airfoil/AirfoilRun.h"
+#include "core/MacroRun.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "platform/msgbox/MsgBox.h"
@@ -33,22 +34,14 @@ private:
 
 class RunDialogGuard {
 public:
-    explicit RunDialogGuard(QWidget& dlg) : dlg_(dlg), recording_(core::MacroRecordingFlag)
-    {
-        core::MacroRecordingFlag = false;
-        dlg_.setEnabled(false);
-    }
-    ~RunDialogGuard()
-    {
-        dlg_.setEnabled(true);
-        core::MacroRecordingFlag = recording_;
-    }
+    explicit RunDialogGuard(QWidget& dlg) : dlg_(dlg) { dlg_.setEnabled(false); }
+    ~RunDialogGuard() { dlg_.setEnabled(true); }
     RunDialogGuard(const RunDialogGuard&) = delete;
     RunDialogGuard& operator=(const RunDialogGuard&) = delete;
 
 private:
     QWidget& dlg_;
-    bool recording_;
+    const core::MacroRecordingPause recording_;   // off while the run works
 };
 
 // The end of an evaluation window's OK once its checks passed: the block recorded while the

@@ -1,6 +1,7 @@
 #include "profile/BladeJoin.h"
 
 #include "airfoil/AirfoilGeometry.h"
+#include "airfoil/AirfoilMeasure.h"
 #include "profile/BladePlane.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
@@ -32,15 +33,6 @@ airfoil::PlanePoint joinPlanePoint(const QString& wpl, double x, double y, doubl
     if (wpl == QLatin1String("ZX"))
         return {z, x};
     return {x, y};
-}
-
-airfoil::PlanePoints joinPlanePoints(const std::vector<plotwerk::Point>& pts, const QString& wpl)
-{
-    airfoil::PlanePoints out;
-    out.reserve(pts.size());
-    for (const plotwerk::Point& p : pts)
-        out.push_back(joinPlanePoint(wpl, p.x, p.y, p.z));
-    return out;
 }
 
 // Each end point moved away from its neighbour by F times their distance: the end segments
@@ -103,7 +95,7 @@ bool joinTrim(plotwerk::Draw2D& store, const QString& name, const JoinCrossings&
     if (!store.LoadPseqName(name))
         return false;
     std::vector<plotwerk::Point>& pts = store.GetPSeq()->points();
-    const airfoil::PlanePoints plane = joinPlanePoints(pts, wpl);
+    const airfoil::PlanePoints plane = airfoil::ElementPlanePoints(*store.GetPSeq(), wpl);
     const std::ptrdiff_t i1 = airfoil::NearestPointIndex(plane, c.first);
     const std::ptrdiff_t i2 = airfoil::NearestPointIndex(plane, c.last);
     const std::ptrdiff_t lo = std::min(i1, i2), hi = std::max(i1, i2);

@@ -89,14 +89,6 @@ QString camInputProblem(const CamRunSettings& s, CamNumbers& v)
     return problem;
 }
 
-void camCopy(const QString& source, const QString& copy, bool updateList)
-{
-    plotwerk::Draw2D& store = camStore();
-    store.DeletePseqName(copy);
-    store.LoadPseqName(source);
-    core::mainWindow()->CopyObject(copy, updateList);
-}
-
 // A shift of the element along the plane's axes.
 void camShift(const QString& name, const QString& wpl, double first, double second)
 {
@@ -132,7 +124,7 @@ double camExtreme(const QString& name, const QString& wpl, bool largest)
 // The law of the profile S (working copy W) for the chosen follower, stored as L.
 void camLawFromProfile(const CamRunSettings& s, const CamNumbers& v, const QString& S, const QString& W, const QString& L)
 {
-    camCopy(S, W, false);
+    airfoil::CopyRunElement(S, W, false);
     if (!curveops::SortToAngleAt(s.wpl, 0, 0, 0, W))
         camStop(QStringLiteral("The points of \"%1\" could not be sorted.").arg(S));
     if (!frmCalcVectors::Calc2D(W, W, QStringLiteral("Y"), 0.00001, 0, QStringLiteral("Y"), QStringLiteral("Y"),
@@ -282,13 +274,13 @@ CamRunResult CamEval(const CamRunSettings& s)
         main.ActiveName() = s.N;
         const QString law = s.N + QStringLiteral("_Law");
         if (s.nomType == 0)
-            camCopy(s.N, law, false);
+            airfoil::CopyRunElement(s.N, law, false);
         else
             camLawFromProfile(s, v, s.N, s.N + QStringLiteral("_Dummy"), law);
 
         const QString pass1 = s.M + QStringLiteral("_Pass1"), passN = s.M + QStringLiteral("_PassN");
         const QString prepared = s.M + QStringLiteral("_Prepared");
-        camCopy(s.M, pass1, true);
+        airfoil::CopyRunElement(s.M, pass1, true);
         double c1 = 0, c2 = 0;
         plotwerk::Draw2D& store = camStore();
         if (s.centreZero == 1 && !s.centreCircle.isEmpty() && store.LoadPseqName(s.centreCircle)) {
@@ -297,10 +289,10 @@ CamRunResult CamEval(const CamRunSettings& s)
         } else if (s.centreZero == 1)
             r.notes << QStringLiteral("Centre fit: no circle chosen, no shift applied");
         camShift(pass1, s.wpl, -c1, -c2);
-        camCopy(pass1, passN, true);
+        airfoil::CopyRunElement(pass1, passN, true);
         store.LoadPseqName(passN);
         store.RotatePoints(s.wpl, v.nomAng);
-        camCopy(passN, prepared, true);
+        airfoil::CopyRunElement(passN, prepared, true);
         store.DeletePseqName(pass1);
         store.DeletePseqName(passN);
         main.ActiveName() = prepared;

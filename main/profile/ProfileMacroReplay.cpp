@@ -16,18 +16,6 @@ namespace profile {
 
 namespace {
 
-// Chooses the recorded curve as a click would (its handler runs); a name the document lacks
-// is still chosen, and the run says so.
-void profileReplayChoose(QListWidget* list, const QString& name)
-{
-    const auto found = list->findItems(name, Qt::MatchFixedString);
-    if (found.isEmpty()) {
-        list->addItem(name);
-        list->setCurrentRow(list->count() - 1);
-    } else
-        list->setCurrentItem(found.front());
-}
-
 // An option pair: the first when the recorded value is not 0, else the second.
 int profileReplayOption(const QString& recorded) { return airfoil::RecordedWholeNumber(recorded) != 0 ? 0 : 1; }
 
@@ -51,9 +39,9 @@ engine::ReplayOutcome replayProfile2D(const std::vector<clsCommand>& block)
         if (!wholeNumbers)
             return engine::ReplayOutcome::Failed;
         if (key == QLatin1String("Start")) {
-            profileReplayChoose(dlg.lstNom, line.Arg2);
+            frmProfileEval::ChooseRecordedItem(dlg.lstNom, line.Arg2);
             dlg.lstNom_Click();
-            profileReplayChoose(dlg.lstMea, line.Arg3);
+            frmProfileEval::ChooseRecordedItem(dlg.lstMea, line.Arg3);
             dlg.lstMea_Click();
             dlg.options->optClosed_Click(profileReplayOption(line.Arg4));
             dlg.options->optExternal_Click(profileReplayOption(line.Arg5));

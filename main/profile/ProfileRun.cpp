@@ -17,7 +17,6 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "platform/numtext/NumText.h"
-#include "reports/TemplatePrint.h"
 
 #include <cmath>
 
@@ -93,19 +92,11 @@ QString profileInputProblem(const ProfileRunSettings& s, ProfileRunState& st)
     return problem;
 }
 
-void profileCopy(const QString& source, const QString& copy)
-{
-    plotwerk::Draw2D& store = profileStore();
-    store.DeletePseqName(copy);
-    store.LoadPseqName(source);
-    core::mainWindow()->CopyObject(copy, true);
-}
-
 void profilePrepareMeasured(ProfileRunState& st)
 {
     const ProfileRunSettings& s = st.s;
     const QString m = st.measuredCopy();
-    profileCopy(s.M, m);
+    airfoil::CopyRunElement(s.M, m);
     core::mainWindow()->ActiveName() = m;
     profileStore().LoadPseqName(m);
     if (!s.pre)
@@ -167,24 +158,8 @@ void profileFitDimension(ProfileRunState& st)
     store.DeletePseqName(name);
     if (!s.showFit)
         return;
-    store.InitPSeq();
-    plotwerk::PSeq& e = *store.GetPSeq();
-    e.EleType = QStringLiteral("DIM");
-    e.a = 19;
-    e.x = e.y = e.z = 0;
-    e.U = s.wpl == QLatin1String("YZ") ? 1 : 0;
-    e.V = s.wpl == QLatin1String("ZX") ? 1 : 0;
-    e.w = s.wpl == QLatin1String("XY") ? 1 : 0;
-    const double actual[] = {st.result.shiftA, st.result.shiftB, st.result.rotation};
-    for (int k = 0; k < 3; ++k) {
-        const airfoil::AirfoilParameterRow& row = s.fitRows[static_cast<size_t>(k)];
-        store.LoadLine(row.Enabled ? 1 : 0, row.Nominal, 0, 0, 0, actual[k], 0, row.UT, row.LT);
-    }
-    e.Visible = true;
-    e.Rif = st.measuredCopy() + QStringLiteral("_BF");
-    e.Rif1 = st.measuredCopy();
-    e.C = 9;
-    store.SavePseq(name);
+    airfoil::InsertFitDataDimension(s.wpl, name, s.fitRows, {st.result.shiftA, st.result.shiftB, st.result.rotation},
+                                    st.measuredCopy() + QStringLiteral("_BF"), st.measuredCopy());
 }
 
 // The comparison and its form dimension; false when the comparison failed (reported).
@@ -198,10 +173,7 @@ bool profileCompare(ProfileRunState& st)
             st.result.failure = QStringLiteral("The comparison of \"%1\" with \"%2\" failed.").arg(s.M, s.N);
         return false;
     }
-    airfoil::AirfoilRunSettings plane;
-    plane.wpl = s.wpl;
-    const airfoil::AirfoilRunContext ctx{plane};
-    airfoil::InsertFormDimension(ctx, s.N + QStringLiteral("_Form"), st.global(), 9);
+    airfoil::InsertFormDimension(s.wpl, s.N + QStringLiteral("_Form"), st.global(), 9);
     return true;
 }
 
@@ -224,12 +196,7 @@ void profileDeviationView(ProfileRunState& st)
         store.SetDoubleProp(QStringLiteral("A"), 2);
         store.SetIntProp(QStringLiteral("NumberingShowEach"), static_cast<int>(st.showEach));
     }
-    store.SetDoubleProp(QStringLiteral("Amp"), st.ampG);
-    if (st.ampG < 0) {
-        store.SetBoolProp(QStringLiteral("ShowDev"), false);
-        store.SetBoolProp(QStringLiteral("HighlightOut"), false);
-        store.SetDoubleProp(QStringLiteral("Amp"), -st.ampG);
-    }
+    airfoil::ShowAmplified(store, st.ampG);
     airfoil::SaveRunView(st.global(), airfoil::RunViewAxes(airfoil::RunAxisSettings::Current(), s.wholeA, store.GetXScale(), false),
                          false);
     st.result.reportText1 = QStringLiteral("Section %1 - %2 / Error Amp : %3x").arg(s.N, profileFitText(s), s.ampG);
@@ -239,28 +206,12 @@ void profileLinearGraph(ProfileRunState& st)
 {
     const ProfileRunSettings& s = st.s;
     plotwerk::Draw2D& store = profileStore();
-    core::MainWindowLink& main = *core::mainWindow();
     const QString linear = QStringLiteral("GlobalLinear_") + s.N;
     airfoil::HideAllElements();
     store.LoadPseqName(st.global());
-    const double P = store.Perimeter(true);
-    profileCopy(st.global(), linear);
-    store.LoadPseqName(linear);
-    double half = P / 2;
-    store.LinearizeCurve(s.wpl, half);
-    store.LoadPseqName(linear);
-    store.SetBoolProp(QStringLiteral("Visible"), true);
-    store.SetBoolProp(QStringLiteral("UseGenTols"), false);
     // The amplification read once as an expression, here as for the deviation view.
-    store.SetDoubleProp(QStringLiteral("Amp"), 3 * st.ampG);
-    for (const char* off : {"ShowDev", "Closed", "ShowPoints", "ConnectPoints"})
-        store.SetBoolProp(QLatin1String(off), false);
-    main.ZoomToElement(linear);
-    main.ZoomToElement(linear);
-    const airfoil::RunAxisSettings kept = airfoil::RunAxisSettings::Current();
-    airfoil::RunAxisSettings noAxes = kept;
-    noAxes.ShowAxis = noAxes.AutoAxis = false;
-    noAxes.Apply();
+    const airfoil::RunAxisSettings kept =
+        airfoil::DevelopLinearCurve(st.global(), linear, s.wpl, store.Perimeter(true), st.ampG);
     airfoil::SaveRunView(linear, airfoil::RunAxisSettings::Current(), false);
     kept.Apply();
 }
@@ -269,14 +220,8 @@ void profileReport(ProfileRunState& st)
 {
     if (!st.s.print)
         return;
-    QString error;
-    const auto fields = ProfileReportFields(st.s.N, st.result.reportText1, st.result.reportText2);
-    if (!reports::FillTemplateFields(st.s.templatePath, fields, &error)) {
-        st.printFailure = error;   // told after the run; nothing printed
-        st.note(error);
-        return;
-    }
-    reports::DrawP_T(*core::mainWindow(), QString());
+    airfoil::PrintRunReport(st.s.templatePath, ProfileReportFields(st.s.N, st.result.reportText1, st.result.reportText2),
+                            st.printFailure, st.view);
 }
 
 void profileCleanUp(ProfileRunState& st, bool compared)
@@ -303,9 +248,7 @@ double ProfileAxisDivision(double width) { return airfoil::RunViewAxes({}, 1, wi
 
 reports::TemplateFieldNames ProfileReportFields(const QString& N, const QString& text1, const QString& text2)
 {
-    const auto named = [](const QString& key, const QString& value) {
-        return qMakePair(key, key + QStringLiteral(" & ") + value);
-    };
+    const auto named = airfoil::RunReportField;
     return {named(QStringLiteral("GraphGlobal"), QStringLiteral("Global_") + N),
             named(QStringLiteral("GraphGlobalLinear"), QStringLiteral("GlobalLinear_") + N),
             named(QStringLiteral("TextGlobal_1"), text1), named(QStringLiteral("TextGlobal_2"), text2)};
@@ -330,7 +273,7 @@ ProfileRunResult RunProfileEvaluation(const ProfileRunSettings& settings, bool S
     bool compared = false;
     {
         core::MacroRunFlagsScope playing;
-        profileCopy(settings.N, st.nominalCopy());
+        airfoil::CopyRunElement(settings.N, st.nominalCopy());
         st.log(QStringLiteral(" Measured data pre-processing start"));
         profilePrepareMeasured(st);
         st.log(QStringLiteral(" Best-fit..."));

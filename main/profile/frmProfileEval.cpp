@@ -1,6 +1,5 @@
 #include "profile/frmProfileEval.h"
 
-#include "airfoil/RunDialogSupport.h"
 #include "core/AppSettings.h"
 #include "core/ExpressionBuilderEntry.h"
 #include "core/ProgramValues.h"
@@ -213,4 +212,3 @@ void frmProfileEval::chkShowMinMax_Click()
         chkShowDevs->setChecked(false);
 }
 
-void frmProfileEval::AddProgressLine(const QString& literal) { airfoil::ListRunView::AddTimedLine(List1, literal); }

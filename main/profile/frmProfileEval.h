@@ -86,10 +86,6 @@ public:
     bool RunProfileEvaluation(bool ShowLog);
     profile::ProfileRunSettings GatherRunSettings() const;
     void RecordProfileBlock() const;
-    // Points the file list at a recorded template path ("/" or "\" between folders).
-    void ChooseTemplate(const QString& path);
-    // A progress line: the time of day "hh:mm:ss" and the literal (which begins with a blank).
-    void AddProgressLine(const QString& literal);
     // A key of the profile table (c4.csv) or the fallback when the table lacks it.
     QString ProfileText(const QString& key, const QString& fallback) const;
 

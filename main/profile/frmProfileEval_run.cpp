@@ -17,8 +17,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <algorithm>
-
 namespace {
 
 const QString kProfileBlock = QStringLiteral("Profile2D");
@@ -30,23 +28,6 @@ QString profileIndex(const QComboBox* box) { return QString::number(box->current
 QString profileItemText(const QListWidget* list) { return frmProfileEval::ChosenItemText(list); }
 
 } // namespace
-
-void frmProfileEval::ChooseTemplate(const QString& path)
-{
-    const int cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
-    const QString folder = cut >= 0 ? path.left(cut) : QString();
-    const QString file = path.mid(cut + 1);
-    if (!folder.isEmpty())
-        File1Path = QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (file.isEmpty())
-        return;
-    const auto found = File1->findItems(file, Qt::MatchFixedString);
-    if (found.isEmpty()) {
-        File1->addItem(file);   // a template this folder lacks: the run says so
-        File1->setCurrentRow(File1->count() - 1);
-    } else
-        File1->setCurrentItem(found.front());
-}
 
 profile::ProfileRunSettings frmProfileEval::GatherRunSettings() const
 {
