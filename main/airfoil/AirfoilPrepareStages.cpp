@@ -49,7 +49,7 @@ double prepareValue(const QString& text)
 
 void PrepareNominalSection(AirfoilRunContext& ctx)
 {
-    ctx.log(QStringLiteral(" Nominals airfoil calculaton..."));
+    ctx.log(QStringLiteral(" Nominals airfoil calculation..."));
     const QString& N = ctx.s.N;
     if (!ctx.inputsPresent({N}, QStringLiteral("Nominal section")) || !prepareMeanLine(ctx, N)) {
         ctx.stopped = true;

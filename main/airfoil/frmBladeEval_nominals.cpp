@@ -26,7 +26,7 @@ void frmBladeEval::commandCalcNom_Click()
         platform::MsgBox(QStringLiteral("Select Nominal curve!"), platform::vbOKOnly);
         return;
     }
-    const bool all = platform::MsgBox(QStringLiteral("Calculate all parametesr (if NO, only the current)"),
+    const bool all = platform::MsgBox(QStringLiteral("Calculate all parameters (if NO, only the current)"),
                                       platform::vbYesNo) == platform::vbYes;
     airfoil::AirfoilParameterTable& table = airfoil::airfoilParameterTable();
     airfoil::NominalAirfoilRequest request;

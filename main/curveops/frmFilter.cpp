@@ -34,7 +34,7 @@ frmFilter::frmFilter(QWidget* parent) : EngineCurveDialog(engine::OptionPictures
 {
     using engine::KeyText;
     const NamesFrame names = namesFrame({QStringLiteral("FILT01"), QStringLiteral("Names")},
-                                        {QStringLiteral("FILT02"), QStringLiteral("Inital curve")},
+                                        {QStringLiteral("FILT02"), QStringLiteral("Initial curve")},
                                         {QStringLiteral("FILT03"), QStringLiteral("Result curve")});
     Frame3 = names.frame;
     Command1 = names.equal;

@@ -136,7 +136,7 @@ frmSLCPTS::frmSLCPTS(QWidget* parent) : QDialog(parent)
     g4->addWidget(comboFld, 0, 1);
     g4->addWidget(new QLabel(QStringLiteral("Min. Value"), Frame1[4]), 1, 0);
     g4->addWidget(txtMinValue, 1, 1);
-    g4->addWidget(new QLabel(QStringLiteral("Max. Vaule"), Frame1[4]), 2, 0);
+    g4->addWidget(new QLabel(QStringLiteral("Max. Value"), Frame1[4]), 2, 0);
     g4->addWidget(txtMaxValue, 2, 1);
 
     OKButton = new QPushButton(KeyText(QStringLiteral("G22"), QStringLiteral("OK")), this);

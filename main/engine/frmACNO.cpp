@@ -42,7 +42,7 @@ frmACNO::frmACNO(QWidget* parent) : EngineCurveDialog(engine::OptionPictures{}, 
     labMeaCurve = new QLabel(KeyText(QStringLiteral("ACNO02"), QStringLiteral("Measured curve")), Frame3);
     labNomCurve = new QLabel(KeyText(QStringLiteral("ACNO03"), QStringLiteral("Nominal curve")), Frame3);
     labResCurve = new QLabel(KeyText(QStringLiteral("ACNO04"), QStringLiteral("Result curve")), Frame3);
-    labNomTol = new QLabel(KeyText(QStringLiteral("ACNO18"), QStringLiteral("Find Nominals Tollerance")), Frame3);
+    labNomTol = new QLabel(KeyText(QStringLiteral("ACNO18"), QStringLiteral("Find Nominals Tolerance")), Frame3);
     comboNomCurve = new QListWidget(Frame3);
     boldNames(comboNomCurve);
     Check1 = new QCheckBox(KeyText(QStringLiteral("BLDCIR06"), QStringLiteral("Show Advanced")), Frame3);

@@ -72,8 +72,8 @@ frmADJCYL::frmADJCYL(QWidget* parent) : QDialog(parent)
     (new QVBoxLayout(Frame3))->addWidget(txtPlaneAngle);
 
     Frame5 = new QGroupBox(KeyText(QStringLiteral("ROTTOPLA05"), QStringLiteral("Radius correction value")), this);
-    QGridLayout* radius = engine::FieldOptionsFrame(Frame5, txtPrbRad, optMatLR, QStringLiteral("Matreial Left"),
-                                                    QStringLiteral("Matreial Right"), imgMat);
+    QGridLayout* radius = engine::FieldOptionsFrame(Frame5, txtPrbRad, optMatLR, QStringLiteral("Material Left"),
+                                                    QStringLiteral("Material Right"), imgMat);
     expressionField(txtPrbRad);
     Label1 = new QLabel(QStringLiteral("Material side is reffered to \"0 deg\" position!"), Frame5);
     radius->addWidget(Label1, 3, 0, 1, 2);

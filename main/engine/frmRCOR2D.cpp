@@ -22,7 +22,7 @@ using engine::KeyText;
 frmRCOR2D::frmRCOR2D(QWidget* parent) : EngineCurveDialog(engine::OptionPictures::radiusCorrection(), parent)
 {
     const NamesFrame names = namesFrame({QStringLiteral("RCOR01"), QStringLiteral("Names")},
-                                        {QStringLiteral("RCOR02"), QStringLiteral("Inital curve")},
+                                        {QStringLiteral("RCOR02"), QStringLiteral("Initial curve")},
                                         {QStringLiteral("RCOR03"), QStringLiteral("Result curve")});
     Frame3 = names.frame;
     boldNames(Frame3);

@@ -51,7 +51,7 @@ frmRCORHelix::frmRCORHelix(QWidget* parent) : QDialog(parent)
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     const QString current = d.GetPSeqName();
 
-    labInitCurve = new QLabel(KeyText(QStringLiteral("RCOR02"), QStringLiteral("Inital curve")), this);
+    labInitCurve = new QLabel(KeyText(QStringLiteral("RCOR02"), QStringLiteral("Initial curve")), this);
     labResCurve = new QLabel(KeyText(QStringLiteral("RCOR03"), QStringLiteral("Result curve")), this);
     txtInitCurve = new QListWidget(this);
     txtResCurve = new QLineEdit(this);
@@ -69,8 +69,8 @@ frmRCORHelix::frmRCORHelix(QWidget* parent) : QDialog(parent)
     (new QVBoxLayout(Frame3))->addWidget(txtMinDist);
 
     Frame4 = new QGroupBox(KeyText(QStringLiteral("RCOR08"), QStringLiteral("Radius compensation")), this);
-    engine::FieldOptionsFrame(Frame4, txtRad, optMatLR, KeyText(QStringLiteral("RCORH05"), QStringLiteral("Matreial Left")),
-                              KeyText(QStringLiteral("RCORH06"), QStringLiteral("Matreial Right")), imgMat);
+    engine::FieldOptionsFrame(Frame4, txtRad, optMatLR, KeyText(QStringLiteral("RCORH05"), QStringLiteral("Material Left")),
+                              KeyText(QStringLiteral("RCORH06"), QStringLiteral("Material Right")), imgMat);
 
     OKButton = new QPushButton(KeyText(QStringLiteral("G04"), QStringLiteral("OK")), this);
     OKButton->setDefault(true);

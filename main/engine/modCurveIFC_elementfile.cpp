@@ -89,6 +89,10 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     default:
         break;
     }
+    // The table gives the tolerances in force: the element's general ones when it uses them.
+    const bool generalTols = layout == LayoutTable && store.GetBoolProp(QStringLiteral("UseGenTols"));
+    const double generalUt = generalTols ? store.GetDoubleProp(QStringLiteral("UT")) : 0.0;
+    const double generalLt = generalTols ? store.GetDoubleProp(QStringLiteral("LT")) : 0.0;
     out.reserve(out.size() + qsizetype(n) * 128 + 256); // 117 bytes a row in the fixed form
     for (int i = 1; i <= n; ++i) {
         if (progress && i % kElementRowsPerProgress == 0 && !progress(static_cast<double>(i) / n))
@@ -111,7 +115,8 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
             out += QByteArray(", PRB") + kCrLf;
             break;
         case LayoutTable:
-            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt}, ";", tablePoint);
+            decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, generalTols ? generalUt : p.ut,
+                              generalTols ? generalLt : p.lt}, ";", tablePoint);
             out += kCrLf;
             break;
         default:

@@ -70,7 +70,13 @@ void writeDxfCurve(DxfStream& out, plotwerk::ElementStore& store, const DxfExpor
     const std::shared_ptr<plotwerk::PSeq> curve = store.GetPSeq();
     const std::vector<plotwerk::Point>& pts = std::as_const(*curve).points();
     const bool polyline = choice.plane2D && !choice.points;
-    for (size_t i = 0; i < pts.size(); ++i) {
+    // A closed curve is a closed polyline; a last point that repeats the first is left out, as
+    // the closing flag already joins them.
+    const bool closed = polyline && curve->Closed;
+    size_t count = pts.size();
+    if (closed && count > 2 && (pts.back().*axes.p == pts.front().*axes.p) && (pts.back().*axes.q == pts.front().*axes.q))
+        --count;
+    for (size_t i = 0; i < count; ++i) {
         const plotwerk::Point& p = pts[i];
         QByteArray h = dxfHandle(handle);
         if (!choice.plane2D) {
@@ -88,7 +94,13 @@ void writeDxfCurve(DxfStream& out, plotwerk::ElementStore& store, const DxfExpor
             for (const char* l : {" 0", "POLYLINE", " 5"})
                 out.line(l);
             out.line(h);
-            for (const char* l : {" 8", "0", " 66", "      1", " 10", "0.00", " 20", " 0.00", " 30", "0.00"})
+            for (const char* l : {" 8", "0", " 66", "      1"})
+                out.line(l);
+            if (closed) {
+                out.line(" 70");
+                out.line("     1");
+            }
+            for (const char* l : {" 10", "0.00", " 20", " 0.00", " 30", "0.00"})
                 out.line(l);
             h = dxfHandle(handle);
         }

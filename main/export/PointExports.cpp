@@ -48,14 +48,19 @@ void appendCsvChosenSection(QByteArray& out, plotwerk::ElementStore& store, cons
     AppendLine(out, line);
     const QString pattern = modOthers::DecimalsFormat(core::AppSettings.Decimals + 1);
     const QChar point = numtext::DecimalSeparator();
+    // The tolerances in force: the element's own when it uses general tolerances, else each point's.
+    const bool general = store.GetBoolProp(QStringLiteral("UseGenTols"));
+    const double generalTol[2] = {store.GetDoubleProp(QStringLiteral("UT")), store.GetDoubleProp(QStringLiteral("LT"))};
     out.reserve(out.size() + qsizetype(n) * 16 * kCsvColumnCount);
     for (int i = 1; i <= n; ++i) {
         line.clear();
         for (int k = 0; k < kCsvColumnCount; ++k) {
             if (!columns[size_t(k)].on)
                 continue;
-            line += k == 0 ? QString::number(i)
-                           : csvValueText(store.GetValueFromLine(i, QLatin1String(words[k])), pattern, point);
+            const bool tolerance = k >= kCsvColumnCount - 2;
+            const double value = general && tolerance ? generalTol[k - (kCsvColumnCount - 2)]
+                                                      : store.GetValueFromLine(i, QLatin1String(words[k]));
+            line += k == 0 ? QString::number(i) : csvValueText(value, pattern, point);
             line += QLatin1Char(';');
         }
         AppendLine(out, line);

@@ -332,7 +332,7 @@ void frmGearManual::UpdateHelixZLimits()
 void frmGearManual::ProfileChartClick(double y)
 {
     platform::MsgBox(QStringLiteral("Working Length : ") + modOthers::ShownNumber(y) + QStringLiteral("\n\n") +
-                     QStringLiteral("Diamater : ") +
+                     QStringLiteral("Diameter : ") +
                      modOthers::ShownNumber(gear::DiameterOfRollLength(y, Page->Gear.Db)));
 }
 

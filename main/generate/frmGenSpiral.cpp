@@ -26,7 +26,7 @@ frmGenSpiral::frmGenSpiral(QWidget* parent) : QDialog(parent)
     Frame2 = new QGroupBox(QStringLiteral("Source point"), this);
     List1 = new QListWidget(Frame2);
     (new QVBoxLayout(Frame2))->addWidget(List1);
-    Frame1 = new QGroupBox(QStringLiteral("Parametsr"), this);
+    Frame1 = new QGroupBox(QStringLiteral("Parameters"), this);
     txtResName = new QLineEdit(Frame1);
     txtResName->setAlignment(Qt::AlignRight);
     txtPitch = generate::NumberField(QStringLiteral("100"), Frame1);

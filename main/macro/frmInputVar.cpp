@@ -48,7 +48,7 @@ frmInputVar::frmInputVar(QWidget* parent) : QDialog(parent)
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Value"), txtVal);
-    form->addRow(QStringLiteral("Deafult"), txtDef);
+    form->addRow(QStringLiteral("Default"), txtDef);
     form->addRow(QStringLiteral("Message to show:"), txtMessage);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);

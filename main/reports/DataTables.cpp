@@ -77,7 +77,9 @@ void DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yof
     const double start = ysize / shape->startDivisor, width = xsize * shape->widthShare;
     float common = static_cast<float>(start);
     for (int i = 0; i < 6; ++i) {
-        texts[i] = (labelText ? labelText(QLatin1String(keys[i])) : QString()) + QStringLiteral(" : ") + values[i];
+        // The language table's labels end in ":" already ("Part name:"): no second colon then.
+        const QString label = labelText ? labelText(QLatin1String(keys[i])) : QString();
+        texts[i] = label + (label.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(" : ")) + values[i];
         common = std::min(common,
                           modOthers::SetFontSize(d, texts[i], width, kTablesFont, static_cast<float>(start), true, true));
     }

@@ -687,7 +687,7 @@ void frmDefineReportTemplate::RenameSelected()
     const QString old = List1->item(row)->text();
     const QString prefix = old.left(3);
     bool cancelled = false;
-    const QString answer = platform::InputBox(QStringLiteral("Inpunt new name (The automatic prefix will be") + prefix,
+    const QString answer = platform::InputBox(QStringLiteral("Input new name (The automatic prefix will be") + prefix,
                                               QString(), old.mid(3), &cancelled);
     if (cancelled || answer.isEmpty())
         return;

@@ -719,7 +719,7 @@ bool frmSCRCOMPNew::OKButton_Click()
         return false;
     }
     if (Draw2D2->CountLines() < 10) {
-        refuseOnPage(0, comboCRV, QStringLiteral("Few points for profile (must be greather than 9)"));
+        refuseOnPage(0, comboCRV, QStringLiteral("Few points for profile (must be greater than 9)"));
         return false;
     }
     if (!checkFields(0, {txtLeadsNumber, txtDExt, txtDInt, txtLead, txtLength}))

@@ -38,7 +38,7 @@ frmAxisSetup::frmAxisSetup(frmMain& main)
         c->setObjectName(QString::fromLatin1(name));
         return c;
     };
-    chkShowAxis = check("chkShowAxis", engine::KeyText("AXIS02", "Show Axises"));
+    chkShowAxis = check("chkShowAxis", engine::KeyText("AXIS02", "Show Axes"));
     chkShowGrid = check("chkShowGrid", engine::KeyText("AXIS03", "ShowGrid"));
     chkAutoAxis = check("chkAutoAxis", engine::KeyText("AXIS04", "Automatic Origin && Divisons"));
 

@@ -136,7 +136,7 @@ void frmPreferences::buildDrawing()
     auto* form = new QFormLayout(Frame2);
     chkZoomExtToVis = named(new QCheckBox(text("PREF0201", "Zoom extents to visible elements only")), "chkZoomExtToVis");
     chkAutoAdjDim = named(new QCheckBox(text("PREF0202", "Enable dynamic update of the dimensions")), "chkAutoAdjDim");
-    chkHighLAllways = named(new QCheckBox(text("PREF0203", "Highlight allways")), "chkHighLAllways");
+    chkHighLAllways = named(new QCheckBox(text("PREF0203", "Highlight always")), "chkHighLAllways");
     chkShowMinMaxDev = named(new QCheckBox(text("PREF0207", "ShowMinMaxDev")), "chkShowMinMaxDev");
     for (QCheckBox* c : {chkZoomExtToVis, chkAutoAdjDim, chkHighLAllways, chkShowMinMaxDev})
         form->addRow(c);

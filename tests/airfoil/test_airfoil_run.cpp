@@ -490,7 +490,7 @@ TEST_F(AirfoilRunEngineTest, FamiliesDuringTheRunAndWhatASecondRunReplaces)
     for (const QString& f : view.familiesAtCleanUp)
         EXPECT_TRUE(f.endsWith("=9") || forms.contains(f)) << f.toStdString();
     EXPECT_EQ(view.frames, (QList<bool>{true, false}));
-    EXPECT_EQ(view.lines.front(), " Nominals airfoil calculaton...");
+    EXPECT_EQ(view.lines.front(), " Nominals airfoil calculation...");
     EXPECT_EQ(view.lines.back(), " End!");
     EXPECT_TRUE(view.lines.contains(" Create dimension 3/4 start...") && view.lines.contains(" Create dimension 4 start..."));
 

@@ -61,7 +61,7 @@ TEST_F(NominalAirfoilTest, TurnedNacaGivesItsClosedFormValues)
         airfoilParameterTable().Row(6).AlgorithmIndex = chordAlgorithm;
         boxes.queueButton(platform::vbYes);
         dlg.commandCalcNom_Click();
-        EXPECT_EQ(boxes.shown().back().prompt, "Calculate all parametesr (if NO, only the current)");
+        EXPECT_EQ(boxes.shown().back().prompt, "Calculate all parameters (if NO, only the current)");
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             if (c.row != 6 || c.algorithm == chordAlgorithm) {

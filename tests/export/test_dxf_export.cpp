@@ -104,7 +104,8 @@ for path in sys.argv[1:]:
       if t == "POINT":
           print(t, e.dxf.handle, "%.6f %.6f %.6f" % tuple(e.dxf.location))
       elif t == "POLYLINE":
-          print(t, e.dxf.handle, " ".join("%.6f,%.6f" % (v.dxf.location[0], v.dxf.location[1]) for v in e.vertices))
+          print(t, e.dxf.handle, " ".join("%.6f,%.6f" % (v.dxf.location[0], v.dxf.location[1]) for v in e.vertices)
+                + (" closed" if e.is_closed else ""))
       elif t == "CIRCLE":
           print(t, e.dxf.handle, "%.6f %.6f r %.6f" % (e.dxf.center[0], e.dxf.center[1], e.dxf.radius))
       elif t == "LINE":
@@ -271,6 +272,38 @@ TEST_F(DxfExportTest, AnIndependentReaderAndTheImportReadEveryOutput)
     ASSERT_EQ(main.draw.CountLines(), 3);
     EXPECT_EQ(main.draw.GetValueFromLine(3, "x"), 7);
     EXPECT_EQ(main.draw.GetValueFromLine(3, "y"), 8);
+}
+
+// A closed curve is a closed polyline: the closing flag set and a repeated end point left out,
+// whether the curve repeats its first point or not; an open curve stays open.
+TEST_F(DxfExportTest, ClosedCurveIsAClosedPolyline)
+{
+    const std::vector<std::array<double, 3>> square = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
+    std::vector<std::array<double, 3>> repeated = square;
+    repeated.push_back(square.front());
+    QStringList files;
+    for (const auto& pts : {square, repeated}) {
+        addDxfCurve("SQ", pts);
+        main.draw.LoadPseqName("SQ");
+        main.draw.SetBoolProp("Closed", true);
+        main.draw.SavePseq("SQ");
+        files << QStringLiteral("closed%1.dxf").arg(files.size());
+        const QByteArray text = exportDxfText({0, false, true, false, "XY"}, nullptr, files.back());
+        EXPECT_TRUE(text.contains(" 66\r\n      1\r\n 70\r\n     1\r\n")) << text.toStdString();
+        EXPECT_EQ(text.count("VERTEX"), 4);
+        files.back() = workDir() + "/" + files.back();
+    }
+    addDxfCurve("OPEN", square);
+    main.draw.LoadPseqName("OPEN");
+    files << workDir() + "/open.dxf";
+    EXPECT_FALSE(exportDxfText({0, false, true, false, "XY"}, nullptr, "open.dxf").contains(" 70\r\n"));
+
+    const QStringList dumps = ezdxfDumps(files);
+    if (dumps.size() == 1 && dumps.front().contains("No module named 'ezdxf'"))
+        GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
+    const QString vertices = QStringLiteral("0.000000,0.000000 2.000000,0.000000 2.000000,2.000000 0.000000,2.000000");
+    EXPECT_EQ(dumps, (QStringList{"POLYLINE 94 " + vertices + " closed", "POLYLINE 94 " + vertices + " closed",
+                                  "POLYLINE 94 " + vertices}));
 }
 
 TEST_F(DxfExportTest, DialogRemembersItsChoicesAndTellsWhatHappened)

@@ -260,6 +260,29 @@ TEST_F(PointExportTest, FixedTableTakesTheLocaleSeparator)
                               "12,500;-3,250;0,000;0,000;1,000;0,000;0,012;0,020;-0,020\r\n");
 }
 
+// An element that uses general tolerances has those in its tolerance columns, not its points'
+// own (zero here), in both layouts.
+TEST_F(PointExportTest, TolerancesInForceAreExported)
+{
+    addElement("G", {{1, 2, 0, 0, 1, 0, 0.01, 0, 0}});
+    main.draw.LoadPseqName("G");
+    main.draw.SetBoolProp("UseGenTols", true);
+    main.draw.SetDoubleProp("UT", 0.05);
+    main.draw.SetDoubleProp("LT", -0.03);
+    main.draw.SavePseq("G");
+    main.draw.LoadPseqName("G");
+    exports::CsvColumns columns = exports::DefaultCsvColumns();
+    for (size_t k = 0; k < columns.size(); ++k)
+        columns[k].on = k >= 7;
+    const QString path = workDir() + "/tols.csv";
+    bool written = false;
+    QString why;
+    ASSERT_TRUE(exports::ExportCsvChosen(main.draw, path, exports::ScopeCurrent, columns, &written, &why));
+    EXPECT_EQ(ExportFileLines(readFile(path)).back(), "0.0100;0.0500;-0.0300;");
+    ASSERT_TRUE(exports::ExportCsvFixed(main.draw, path, exports::ScopeCurrent, &written, &why));
+    EXPECT_TRUE(ExportFileLines(readFile(path)).back().endsWith(";0.010;0.050;-0.030")) << readFile(path).toStdString();
+}
+
 TEST_F(PointExportTest, CsvScopesInBothLayouts)
 {
     addScopeDocument();

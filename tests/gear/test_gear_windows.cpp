@@ -165,7 +165,7 @@ TEST_F(GearTest, EvaluationWindowPreparesItsPages)
     EXPECT_EQ(w.txtEAP->text(), QStringLiteral("139"));   // typed limits stay
 
     w.ProfileChartClick(0);
-    EXPECT_TRUE(boxes.lastPrompt().endsWith(QStringLiteral("Diamater : 122.160"))) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().endsWith(QStringLiteral("Diameter : 122.160"))) << boxes.lastPrompt().toStdString();
     w.txtGrade->setText(QStringLiteral("5"));
     w.cmdQua->click();
     EXPECT_EQ(w.txtErrProfA->text(), QStringLiteral("0.007"));

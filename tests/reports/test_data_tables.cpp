@@ -95,6 +95,11 @@ TEST_F(DataTablesTest, PartTableTextsShareTheSmallestFittedSize)
         EXPECT_NEAR(ts[2].x1, 10 + r.x3 * r.w / 100, 1e-9) << r.what;
         EXPECT_NEAR(ts[2].y1 + 3.5 * ts[2].fontSize / 10, kSheetH - 20 - r.y3 * r.h / r.windowH, 1e-9) << r.what;
     }
+    // labels of the language table end in ":": one colon, "Part name: Shaft"
+    sheet.clear();
+    reports::DrawPTable(d, QStringLiteral("Error"), 10, 20, 40, 100, part, [](const QString&) { return QStringLiteral("Part name:"); });
+    ASSERT_EQ(texts().size(), 6u);
+    EXPECT_EQ(texts()[0].text, QStringLiteral("Part name: Shaft"));
     sheet.clear();
     reports::DrawPTable(d, QStringLiteral("x"), 10, 20, 40, 100, part, label);
     EXPECT_TRUE(texts().empty()) << "an unknown arrangement draws the border alone";

@@ -121,7 +121,7 @@ TEST_F(RotorEditorTest, OkChecksRunInOrderAndStopAtTheFirstFault)
          [](frmSCRCOMPNew& e) {
              fillValidRotor(e, QStringLiteral("NINE"));
          },
-         QStringLiteral("Few points for profile (must be greather than 9)"), 0},
+         QStringLiteral("Few points for profile (must be greater than 9)"), 0},
         {"empty profile height, profile section on",
          [](frmSCRCOMPNew& e) {
              fillValidRotor(e, QStringLiteral("TEN"));

@@ -22,7 +22,7 @@ TipSplitFrames::TipSplitFrames(QWidget* owner, const QString& parametersCaption,
     side[0] = new QRadioButton(QStringLiteral("Internal"), parameters);
     side[1] = new QRadioButton(QStringLiteral("External"), parameters);
     overlap = new QCheckBox(QStringLiteral("Overlap begin/end"), parameters);
-    labDelay = new QLabel(QStringLiteral("Dealy for tip  change"), parameters);
+    labDelay = new QLabel(QStringLiteral("Delay for tip change"), parameters);
     txtDelay = new QLineEdit(parameters);
     txtDelay->setAlignment(Qt::AlignRight);
     labDelayDeg = new QLabel(QStringLiteral("deg"), parameters);

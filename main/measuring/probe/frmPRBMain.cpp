@@ -27,7 +27,7 @@ frmPRBMain::frmPRBMain(QWidget* parent) : QDialog(parent)
     File1 = new QListWidget(this);
     File1->setSelectionMode(QAbstractItemView::SingleSelection);
     File1->setFixedSize(153, 240);
-    Frame1 = new QGroupBox(QStringLiteral("Managment"), this);
+    Frame1 = new QGroupBox(QStringLiteral("Management"), this);
     cmdNew = new QPushButton(QStringLiteral("New"), Frame1);
     cmdEdit = new QPushButton(QStringLiteral("Edit"), Frame1);
     cmdDelete = new QPushButton(QStringLiteral("Delete"), Frame1);
