@@ -3,6 +3,7 @@
 #include "macro/ProgramCommands.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmDefineReportTemplate.h"
+#include "window/WindowPlacement.h"
 #include "window/frmMain.h"
 #include "window/modMain.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     const auto window = modMain::Main(QApplication::arguments().mid(1));
     if (!window)
         return 0;
+    mainwindow::CentreWindowsOn(&*window);
     macro::InstallMacroPlayer(*window);
     macro::RegisterProgramCommands(*window);
     window->Services.DefineReportTemplate = [w = &*window] {

@@ -60,7 +60,8 @@ SegmentDialog::SegmentDialog(const SegmentKind& kind, QWidget* parent) : QDialog
     txtResName1->hide();
     List1 = new core::PointNumberList(Frame1);
     butSel = new QPushButton(QStringLiteral("[ ]"), Frame1);
-    butSel->setToolTip(KeyText(kind.pickTipKey, QString()));
+    butSel->setToolTip(
+        KeyText(kind.pickTipKey, QStringLiteral("Select the points by a window: click two corners on the drawing")));
     butSel->setDefault(true); // Enter starts a window pick
     labPTS = new QLabel(QStringLiteral("Pts:"), Frame1);
     Command2 = new QPushButton(KeyText(kind.invertKey, QStringLiteral("Invert Selection")), Frame1);

@@ -47,14 +47,18 @@ void gearPrintTitleBlock(plotwerk::Draw2D& d, const GearPrintInput& in)
     d.CharProp(QStringLiteral("Arial"), 8, true, true);
     core::MainWindowLink* link = core::mainWindow();
     const double labelAt[6][2] = {{3, 31}, {3, 27}, {3, 23}, {50, 31}, {50, 27}, {50, 23}};
-    for (int i = 0; i < 6; ++i)
-        gearPrintText(d, labelAt[i][0], labelAt[i][1],
-                      link ? link->GetText(QStringLiteral("DRWKP0%1").arg(i + 1)) : QString());
+    bool labelColon[6] = {};
+    for (int i = 0; i < 6; ++i) {
+        const QString label = link ? link->GetText(QStringLiteral("DRWKP0%1").arg(i + 1)) : QString();
+        labelColon[i] = label.endsWith(QLatin1Char(':'));
+        gearPrintText(d, labelAt[i][0], labelAt[i][1], label);
+    }
     const core::PartDataTexts& p = core::PartData;
     const QString values[6] = {p.PartName, p.Drawing, p.Order, p.PartNumber, p.Operator, p.Note};
     for (int i = 0; i < 6; ++i) {
         modOthers::FitTextFontSize(d, values[i], 40, QStringLiteral("Arial"), 8, true, true);
-        gearPrintText(d, labelAt[i][0] + 22, labelAt[i][1], QStringLiteral(": ") + values[i]);
+        // A label that ends in ":" (the language table's) gets no second colon.
+        gearPrintText(d, labelAt[i][0] + 22, labelAt[i][1], (labelColon[i] ? QString() : QStringLiteral(": ")) + values[i]);
     }
 
     // The gear data keep the font the note's fit left.

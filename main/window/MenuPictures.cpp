@@ -52,47 +52,33 @@ void FillMenuPictures(menorvix::Jorn_Special_menu& look)
             buttonPicture.insert(QString::fromLatin1(b.runs), 200 + b.index);
 
     const QColor white(255, 255, 255), blue(0, 0, 255);
-    QPixmap group[3];   // the current menu's picture on transparent, white and blue
-    int menu = -1;
     for (const MenuEntryDef& e : MenuEntries()) {
-        if (e.level == 0) {
-            ++menu;
-            group[0] = group[1] = group[2] = QPixmap();
-            continue;
-        }
-        if (std::strcmp(e.caption, "-") == 0)
+        if (e.level == 0 || std::strcmp(e.caption, "-") == 0)
             continue;
         const QString name = QString::fromLatin1(e.name);
         const QString id = e.index < 0 ? name : name + QLatin1Char(':') + QString::number(e.index);
         if (listed(id.toLatin1().constData(), kWithoutPicture))
             continue;
+        // An entry whose action has no toolbar picture shows none.
+        const auto button = buttonPicture.constFind(id);
+        if (button == buttonPicture.cend())
+            continue;
         const QString key = QLatin1Char('#') + id;
+        const QPixmap icon = ToolbarIcon(*button).pixmap(24, 24);
         // The first six members of the Show All and Hide All arrays see through white.
         const bool whiteKey = (name == QLatin1String("mnuScreenShAllele") || name == QLatin1String("mnuScreenHideAllELE"))
                               && e.index >= 0 && e.index < 6;
         const bool blueKey = listed(e.name, kBlueTransparent);
-        const int kind = whiteKey ? 1 : blueKey ? 2 : 0;
-        const QColor keyColour = kind == 1 ? white : blue;
-        const auto button = buttonPicture.constFind(id);
-        if (button != buttonPicture.cend()) {
-            const QPixmap icon = ToolbarIcon(*button).pixmap(24, 24);
-            if (kind == 0) {
-                look.SetPicture(key, icon);
-                continue;
-            }
-            // Laid on its key colour, which the look then lets through.
-            QPixmap picture(24, 24);
-            picture.fill(keyColour);
-            QPainter(&picture).drawPixmap(0, 0, icon);
-            look.SetPicture(key, picture, keyColour);
+        if (!whiteKey && !blueKey) {
+            look.SetPicture(key, icon);
             continue;
         }
-        if (group[kind].isNull())
-            group[kind] = MenuGroupPicture(menu, kind == 0 ? QColor(Qt::transparent) : keyColour);
-        if (kind == 0)
-            look.SetPicture(key, group[kind]);
-        else
-            look.SetPicture(key, group[kind], keyColour);
+        // Laid on its key colour, which the look then lets through.
+        const QColor keyColour = whiteKey ? white : blue;
+        QPixmap picture(24, 24);
+        picture.fill(keyColour);
+        QPainter(&picture).drawPixmap(0, 0, icon);
+        look.SetPicture(key, picture, keyColour);
     }
 }
 

@@ -278,20 +278,4 @@ QPixmap SplashPicture(int width, int height)
     return p;
 }
 
-QPixmap MenuGroupPicture(int menu, const QColor& background)
-{
-    // One colour per menu of the menu bar, the tile of the toolbar pictures without a label.
-    static constexpr QRgb kMenuColours[] = {kFile, kTool, kView, kBuild, kDim, kCurve, kMove, kPlane};
-    QPixmap p(24, 24);
-    p.fill(background);
-    QPainter g(&p);
-    const int n = static_cast<int>(std::size(kMenuColours));
-    tile(g, QColor(kMenuColours[((menu % n) + n) % n]), QString(), 24);
-    g.setRenderHint(QPainter::Antialiasing, false);
-    g.setPen(QPen(Qt::white, 2));
-    g.drawLine(7, 12, 17, 12);
-    g.end();
-    return p;
-}
-
 } // namespace mainwindow

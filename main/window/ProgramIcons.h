@@ -13,8 +13,5 @@ QIcon ToolbarIcon(int resource);
 QIcon TreeIcon(int index);
 QCursor ProgramCursor(int resource);
 QPixmap SplashPicture(int width, int height);
-// The small picture shared by the entries of menu `menu` (0 for the first of the menu bar) that
-// no toolbar button runs: a tile of the menu's colour on `background`.
-QPixmap MenuGroupPicture(int menu, const QColor& background);
 
 } // namespace mainwindow

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +122,10 @@ void frmMain::createControls()
     TreeView1 = new QTreeWidget(surface_);
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setHeaderHidden(true);
+    // Whole names: the column as wide as its longest name, scrolled sideways when the tree is narrower.
+    TreeView1->header()->setStretchLastSection(false);
+    TreeView1->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    TreeView1->setTextElideMode(Qt::ElideNone);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setExpandsOnDoubleClick(false);
     TreeView1->installEventFilter(this);

@@ -81,6 +81,7 @@ void frmMain::List_UpDate()
                 auto* node = new QTreeWidgetItem(root, QStringList(e->PSeqName));
                 node->setIcon(0, icon);
                 node->setData(0, kTreeNameRole, e->PSeqName);
+                node->setToolTip(0, e->PSeqName);
                 node->setFlags(node->flags() | Qt::ItemIsEditable); // renamed by editing its label
                 if (e->PSeqName == keep)
                     selected = node;

@@ -151,3 +151,19 @@ TEST_F(TreeTest, F5RebuildsAndAnUnattendedReplaySkipsTheRebuild)
     QApplication::sendEvent(w->TreeView1, &release);
     EXPECT_EQ(tree().front(), "CRV: CRV_1 CRV_2");
 }
+
+// A long name is shown whole: the column takes the name's width (the tree scrolls sideways)
+// and the node's tool tip gives the name.
+TEST_F(TreeTest, LongNamesAreShownWhole)
+{
+    const QString name = QStringLiteral("MEAS_BF_SECTION_AT_HEIGHT_125_LEFT_FLANK_COMPARED");
+    addCurve(name, {{0, 0, 0}, {10, 0, 0}});
+    w->List_UpDate();
+    w->TreeView1->resize(120, 300);
+    QTreeWidgetItem* n = node(name);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->toolTip(0), name);
+    const int textWidth = w->TreeView1->fontMetrics().horizontalAdvance(name);
+    EXPECT_GE(w->TreeView1->visualItemRect(n).width(), textWidth);
+    EXPECT_GE(w->TreeView1->columnWidth(0), textWidth);
+}
