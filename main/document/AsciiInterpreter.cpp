@@ -148,8 +148,10 @@ std::optional<AsciiPoint> InterpretLine(const QString& line, const AsciiInterpre
 
 bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const AsciiInterpretation& how,
                         bool doubledLines, std::vector<AsciiPoint>& points, const std::atomic<bool>& cancel,
-                        const std::function<void(double share)>& progress)
+                        const std::function<void(double share)>& progress, AsciiSkippedLines* skipped)
 {
+    if (skipped)
+        *skipped = {};
     const AsciiLineInterpreter interpret(how);
     TextLines lines;
     lines.openText(text);
@@ -169,8 +171,14 @@ bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const Asc
         if (lines.lineNumber() < first)
             continue;
         const std::optional<AsciiPoint> p = interpret(line);
-        if (!p)
+        if (!p) {
+            if (skipped && !trimBlanks(line).empty()) {
+                if (skipped->first.size() < AsciiSkippedLines::kListed)
+                    skipped->first.push_back(lines.lineNumber());
+                ++skipped->count;
+            }
             continue;
+        }
         ++accepted;
         if (!doubledLines || accepted == 1)
             points.push_back(*p);
@@ -180,6 +188,20 @@ bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const Asc
     if (progress)
         progress(1.0);
     return !cancel.load();
+}
+
+QString SkippedLinesText(const AsciiSkippedLines& skipped)
+{
+    if (skipped.count == 0)
+        return QString();
+    QStringList numbers;
+    for (qint64 n : skipped.first)
+        numbers << QString::number(n);
+    if (skipped.count > static_cast<qint64>(skipped.first.size()))
+        numbers << QStringLiteral("...");
+    const QString listed = numbers.join(QStringLiteral(", "));
+    return skipped.count == 1 ? QStringLiteral("1 line skipped (line %1).").arg(listed)
+                              : QStringLiteral("%1 lines skipped (lines %2).").arg(skipped.count).arg(listed);
 }
 
 } // namespace document

@@ -57,12 +57,25 @@ private:
 // The point X, Y, Z, I, J, K, D, UT, LT of one line, or nothing when the line is not accepted.
 std::optional<AsciiPoint> InterpretLine(const QString& line, const AsciiInterpretation& how);
 
+// The lines of the range that held something but were not accepted (text, "nan", a missing
+// column): how many, and the numbers (from 1) of the first few.
+struct AsciiSkippedLines {
+    static constexpr size_t kListed = 10;
+    qint64 count = 0;
+    std::vector<qint64> first;
+};
+
 // Interprets lines `from` to `to` (from 1, inclusive) of a file's text into points; with
 // `doubledLines` only the first of each pair of accepted lines is kept. `progress` is called now
 // and then with the share done (0..1); when `cancel` becomes true the run stops and gives false
-// with `points` incomplete.
+// with `points` incomplete. Blank lines are passed over; other lines not accepted are counted in
+// `skipped` when given.
 bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const AsciiInterpretation& how,
                         bool doubledLines, std::vector<AsciiPoint>& points, const std::atomic<bool>& cancel,
-                        const std::function<void(double share)>& progress = {});
+                        const std::function<void(double share)>& progress = {}, AsciiSkippedLines* skipped = nullptr);
+
+// "3 lines skipped (lines 1, 4, 9)." with at most the listed numbers and "..." after them when
+// there are more; empty when none was skipped.
+QString SkippedLinesText(const AsciiSkippedLines& skipped);
 
 } // namespace document

@@ -81,8 +81,11 @@ AsciiPointGrid::AsciiPointGrid(QWidget* parent) : QTableView(parent), model_(new
     verticalHeader()->hide();
     // Rows of one height: the view never measures a million rows.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // Ten columns of equal width share the grid.
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as the values it shows (measured on the rows in view, so a million
+    // rows cost nothing more); the grid scrolls sideways when they do not fit.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    horizontalHeader()->setResizeContentsPrecision(200);
+    setTextElideMode(Qt::ElideNone);
     setContextMenuPolicy(Qt::CustomContextMenu);
 }
 

@@ -249,12 +249,12 @@ void frmLoadAscii::readFile()
     lineCount_ = 0;
     const QString path = Text1->text();
     TextLines lines;
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !lines.open(path)) {
-        // A replay cannot go on without its file.
-        if (core::MacroRunningFlag && !path.isEmpty())
-            core::MacroAbortFlag = true;
+    // A path still being typed names no file yet: nothing to say. A file that is there but cannot
+    // be read says why; under a replay a missing file stops the run with the reason.
+    if (path.isEmpty() || (!QFileInfo(path).isFile() && !core::MacroRunningFlag))
         return;
-    }
+    if (!OpenImportFile(path, lines))
+        return;
     // The list shows the first lines only; the rest is counted, not kept.
     QStringList entries;
     std::string_view line;
@@ -360,13 +360,15 @@ void frmLoadAscii::Command1_Click_Macro()
     if (!OpenImportFile(Text1->text(), source))
         return;
     std::vector<AsciiPoint> points;
+    AsciiSkippedLines skipped;
     std::atomic<int> permille{0};
     bool complete = false;
     cancel_ = false;
     const std::string_view text = source.text();
     QThread* worker = QThread::create([&] {
-        complete = InterpretAsciiText(text, from, to, how, doubled, points, cancel_,
-                                      [&permille](double share) { permille = static_cast<int>(share * 1000); });
+        complete = InterpretAsciiText(
+            text, from, to, how, doubled, points, cancel_,
+            [&permille](double share) { permille = static_cast<int>(share * 1000); }, &skipped);
     });
     setRunning(true);
     QEventLoop wait;
@@ -387,11 +389,14 @@ void frmLoadAscii::Command1_Click_Macro()
         return;
     }
     MSFlexGrid1->setPoints(std::move(points), gridPattern());
+    const QString skippedText = SkippedLinesText(skipped);
     if (MSFlexGrid1->rowCount() > 0) {
         QString t = KeyText(QStringLiteral("FLAM07"), QStringLiteral("% points interpreted."));
-        Label10->setText(t.replace(QLatin1Char('%'), QString::number(MSFlexGrid1->rowCount())));
+        t.replace(QLatin1Char('%'), QString::number(MSFlexGrid1->rowCount()));
+        Label10->setText(skippedText.isEmpty() ? t : t + QLatin1Char(' ') + skippedText);
     } else {
-        Label10->setText(KeyText(QStringLiteral("FLAM05"), QStringLiteral("No line could be interpreted!")));
+        const QString t = KeyText(QStringLiteral("FLAM05"), QStringLiteral("No line could be interpreted!"));
+        Label10->setText(skippedText.isEmpty() ? t : t + QLatin1Char(' ') + skippedText);
         if (core::MacroRunningFlag)
             core::MacroAbortFlag = true;
     }

@@ -59,15 +59,17 @@ void FillMenuPictures(menorvix::Jorn_Special_menu& look)
         const QString id = e.index < 0 ? name : name + QLatin1Char(':') + QString::number(e.index);
         if (listed(id.toLatin1().constData(), kWithoutPicture))
             continue;
-        // An entry whose action has no toolbar picture shows none.
-        const auto button = buttonPicture.constFind(id);
-        if (button == buttonPicture.cend())
-            continue;
-        const QString key = QLatin1Char('#') + id;
-        const QPixmap icon = ToolbarIcon(*button).pixmap(24, 24);
-        // The first six members of the Show All and Hide All arrays see through white.
+        // The first six members of the Show All and Hide All arrays show their element type's
+        // tree picture and see through white; another entry shows the picture of the toolbar
+        // button that runs it, and none when no button does.
         const bool whiteKey = (name == QLatin1String("mnuScreenShAllele") || name == QLatin1String("mnuScreenHideAllELE"))
                               && e.index >= 0 && e.index < 6;
+        static constexpr int kTypePicture[6] = {1, 2, 3, 4, 5, 8}; // curves, points, lines, circles, dimensions, texts
+        const auto button = buttonPicture.constFind(id);
+        if (!whiteKey && button == buttonPicture.cend())
+            continue;
+        const QString key = QLatin1Char('#') + id;
+        const QPixmap icon = whiteKey ? TreeIcon(kTypePicture[e.index]).pixmap(24, 24) : ToolbarIcon(*button).pixmap(24, 24);
         const bool blueKey = listed(e.name, kBlueTransparent);
         if (!whiteKey && !blueKey) {
             look.SetPicture(key, icon);

@@ -10,11 +10,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+
+#include <unistd.h>
 
 using namespace document;
 
@@ -268,4 +271,61 @@ TEST_F(DocumentTest, TheLineListShowsTheFirstLinesAndInterpretReadsThemAll)
     dlg.butAccept_Click_macro();
     ASSERT_TRUE(store().LoadPseqName("Long"));
     EXPECT_EQ(store().CountLines(), n - 1);
+}
+
+// Lines that hold something but give no point are counted and the first of them named after
+// Interpret; blank lines are passed over.
+TEST_F(DocumentTest, InterpretSaysWhichLinesItSkipped)
+{
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("s.txt", "X Y\n1 1\nnan 2\n\n3 3\n4 inf\nfour 4\n5 5\n"));
+    interpretAs(dlg, "1,2", "X,Y", ".", " ");
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 3);
+    EXPECT_TRUE(dlg.Label10->text().endsWith("4 lines skipped (lines 1, 3, 6, 7).")) << dlg.Label10->text().toStdString();
+
+    std::string many;
+    for (int i = 1; i <= 12; ++i)
+        many += "bad\n";
+    AsciiInterpretation how;
+    ASSERT_TRUE(ParseColumnList("1,2", how.columns));
+    how.fields = ParseFieldList("X,Y");
+    how.decimalSeparator = ".";
+    how.valueSeparator = " ";
+    std::vector<AsciiPoint> points;
+    AsciiSkippedLines skipped;
+    const std::atomic<bool> cancel{false};
+    ASSERT_TRUE(InterpretAsciiText(many, 1, 12, how, false, points, cancel, {}, &skipped));
+    EXPECT_EQ(SkippedLinesText(skipped), "12 lines skipped (lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ...).");
+    EXPECT_EQ(SkippedLinesText({}), "");
+}
+
+// A file that is there but cannot be read is named with the reason; the dialog stays empty.
+TEST_F(DocumentTest, AnUnreadableFileSaysWhy)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+    const QString file = writeFile("locked.txt", "1 2\n");
+    QFile::setPermissions(file, QFileDevice::WriteOwner);
+    platform::MsgBoxRecorder boxes;
+    frmLoadAscii dlg;
+    dlg.Text1->setText(file);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().front().prompt.contains(file)) << boxes.shown().front().prompt.toStdString();
+    EXPECT_EQ(dlg.List1->count(), 0);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// The grid's columns are as wide as the values they show: nothing is cut to "0...".
+TEST_F(DocumentTest, GridShowsTheValuesWhole)
+{
+    frmLoadAscii dlg;
+    dlg.resize(400, 300);
+    dlg.show();
+    dlg.Text1->setText(writeFile("w.txt", "-12345.678901 98765.4321 -0.000123\n"));
+    interpretAs(dlg, "1,2,3", "X,Y,Z", ".", " ");
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 1);
+    for (int column = 1; column <= 3; ++column) {
+        const QString text = dlg.MSFlexGrid1->text(0, column);
+        EXPECT_GT(dlg.MSFlexGrid1->columnWidth(column), dlg.MSFlexGrid1->fontMetrics().horizontalAdvance(text)) << column;
+    }
 }

@@ -283,10 +283,12 @@ TEST_F(DxfExportTest, ClosedCurveIsAClosedPolyline)
     repeated.push_back(square.front());
     QStringList files;
     for (const auto& pts : {square, repeated}) {
-        addDxfCurve("SQ", pts);
-        main.draw.LoadPseqName("SQ");
+        const QString name = QStringLiteral("SQ%1").arg(files.size());
+        addDxfCurve(name, pts);
+        main.draw.LoadPseqName(name);
         main.draw.SetBoolProp("Closed", true);
-        main.draw.SavePseq("SQ");
+        main.draw.SavePseq(name);
+        main.draw.LoadPseqName(name);
         files << QStringLiteral("closed%1.dxf").arg(files.size());
         const QByteArray text = exportDxfText({0, false, true, false, "XY"}, nullptr, files.back());
         EXPECT_TRUE(text.contains(" 66\r\n      1\r\n 70\r\n     1\r\n")) << text.toStdString();

@@ -182,10 +182,11 @@ TEST_F(MainWindowTest, MenusAreOwnerDrawnWithThePicturesOfTheirEntries)
     // Entries without a picture, the menu bar's entries among them.
     for (const char* key : {"#mnuFileSaveAs", "#mnuMRU:0", "#mnuFile", "#mnuScreenShAllele:6", "#mnuInfoA:1"})
         EXPECT_FALSE(look->HasPicture(QLatin1String(key))) << key;
-    // An entry a toolbar button runs shows the button's picture; another its menu's picture.
+    // An entry a toolbar button runs shows the button's picture; one that no button runs shows
+    // none rather than a stand-in.
     EXPECT_EQ(look->Picture(QStringLiteral("#mnuFileNew")).toImage(),
               mainwindow::ToolbarIcon(101).pixmap(24, 24).toImage());
-    EXPECT_TRUE(look->HasPicture(QStringLiteral("#mnuImport")));
+    EXPECT_FALSE(look->HasPicture(QStringLiteral("#mnuImport")));
     // The first Show All members see through their white: no white pixel is left.
     const QImage shown = look->Picture(QStringLiteral("#mnuScreenShAllele:0")).toImage();
     ASSERT_FALSE(shown.isNull());
