@@ -53,16 +53,18 @@ struct RotorLeadTrend {
 
 RotorLeadTrend rotorFitLeadTrend(plotwerk::ElementStore& s, int count)
 {
-    std::vector<double> x(static_cast<size_t>(count)), d(static_cast<size_t>(count));
-    double mx = 0, md = 0;
+    std::vector<double> x, d;
     for (int i = 1; i <= count; ++i) {
-        x[static_cast<size_t>(i - 1)] = s.GetValueFromLine(i, QStringLiteral("x"));
-        d[static_cast<size_t>(i - 1)] = s.GetValueFromLine(i, QStringLiteral("d"));
-        mx += x[static_cast<size_t>(i - 1)];
-        md += d[static_cast<size_t>(i - 1)];
+        x.push_back(s.GetValueFromLine(i, QStringLiteral("x")));
+        d.push_back(s.GetValueFromLine(i, QStringLiteral("d")));
     }
-    mx /= count;
-    md /= count;
+    double mx = 0, md = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        mx += x[i];
+        md += d[i];
+    }
+    mx /= static_cast<double>(x.size());
+    md /= static_cast<double>(x.size());
     double sxx = 0, sxd = 0;
     for (size_t i = 0; i < x.size(); ++i) {
         sxx += (x[i] - mx) * (x[i] - mx);
@@ -78,9 +80,10 @@ RotorLeadTrend rotorFitLeadTrend(plotwerk::ElementStore& s, int count)
 void rotorApplyLeadTrend(plotwerk::ElementStore& s, const RotorLeadTrend& t, double sign)
 {
     const int n = s.CountLines();
-    for (int i = 1; i <= n; ++i)
-        s.SetValueOfLine(i, QStringLiteral("d"),
-                         s.GetValueFromLine(i, QStringLiteral("d")) + sign * t.at(s.GetValueFromLine(i, QStringLiteral("x"))));
+    for (int i = 1; i <= n; ++i) {
+        const double x = s.GetValueFromLine(i, QStringLiteral("x"));
+        s.SetValueOfLine(i, QStringLiteral("d"), s.GetValueFromLine(i, QStringLiteral("d")) + sign * t.at(x));
+    }
 }
 
 struct RotorFlank {
