@@ -16,7 +16,7 @@ struct ProfileTolerances {
 };
 
 // The tolerances of grade text `grade` (blanks around it ignored, 5 to 12) for the normal module
-// and reference diameter in millimetres: grade 5 from the standard's formulas
+// and reference diameter in millimetres: grade 5 from the formulas of ISO 1328-1:1995
 // c1 sqrt(Mn) + c2 sqrt(D) + c3 (micrometres), each further grade a step of sqrt(2).
 // Empty for any other text.
 std::optional<ProfileTolerances> IsoProfileTolerances(const QString& grade, double mn, double d);

@@ -132,12 +132,16 @@ GearEvaluation gearRangeFailed(const QString& scan, const QString& dummy)
 
 QString GearRangeIncorrectText() { return QStringLiteral("Evaluation range incorrect! No points in this range!"); }
 
+bool GearHasLead(const GearData& gear)
+{
+    return gear.HelixSense != 0 && gear.Beta != 0 && geom::TanDeg(gear.Beta) != 0;
+}
+
 double GearHelixLead(const GearData& gear)
 {
-    const double t = geom::TanDeg(gear.Beta);
-    if (gear.HelixSense == 0 || gear.Beta == 0 || t == 0)
+    if (!GearHasLead(gear))
         return 1000000.0;
-    return gear.D * kGearEvalPi / t;
+    return gear.D * kGearEvalPi / geom::TanDeg(gear.Beta);
 }
 
 GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStore& flanks, const GearWorkNames& names)
@@ -261,8 +265,12 @@ GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& f
     const int n = doc.CountLines();
     if (n != last)
         return gearFailed(in.scan, QStringLiteral("the nominal flank does not reach every point of the scan."));
-    double untwist = lead * g.HelixSense;
-    doc.DevelopSpiralZ(untwist);
+    // A spur gear has no lead: its flank lines run parallel to the axis and stay as they are
+    // (a stand-in lead would turn each height by 2 pi r dz / lead).
+    if (GearHasLead(g)) {
+        double untwist = lead * g.HelixSense;
+        doc.DevelopSpiralZ(untwist);
+    }
 
     // Half the count, halves to the even neighbour.
     const int m = static_cast<int>(std::nearbyint(n / 2.0));

@@ -62,8 +62,12 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
 GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& flanks,
                              const GearWorkNames& names = {});
 
+// True when the gear has a lead: a hand and a helix angle whose tangent is not 0. A spur gear
+// (or a hand given with a helix angle of 0) has none, and its helix scans are not untwisted.
+bool GearHasLead(const GearData& gear);
+
 // The lead used to untwist a helical gear: D pi / tan(Beta); 1e6 for a spur gear and for a
-// hand given with a helix angle of 0.
+// hand given with a helix angle of 0 (the probe-radius correction of a profile scan takes it).
 double GearHelixLead(const GearData& gear);
 
 // "Evaluation range incorrect! No points in this range!"

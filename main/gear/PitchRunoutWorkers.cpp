@@ -110,7 +110,7 @@ std::optional<RunoutCurves> BuildRunoutCurves(const std::vector<plotwerk::Point>
                                               const QString& plane, double amp)
 {
     const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(plane);
-    if (!axes)
+    if (!axes || source.size() < static_cast<size_t>(kFewestRunoutPoints))
         return std::nullopt;
     RunoutCurves c;
     c.values = pitchmath::EvaluateRunout(pitchRunoutSamples(source, *axes), ref1, ref2);
@@ -130,7 +130,7 @@ std::optional<RunoutCurves> BuildRunoutCurves(const std::vector<plotwerk::Point>
 bool CalculateRunout(const QString& Source, double Ref1, double Ref2, const QString& Res, int Hystogram,
                      const QString& plane)
 {
-    const auto source = ReadEvaluationSource(Source, 1, true);
+    const auto source = ReadEvaluationSource(Source, kFewestRunoutPoints, true);
     if (!source || !pitchRunoutResultNameAccepted(Source, Res, {QString()}))
         return false;
     auto curves = BuildRunoutCurves(*source, Ref1, Ref2, plane, 100);
@@ -151,7 +151,7 @@ std::optional<PitchCurves> BuildCircularPitchCurves(const std::vector<plotwerk::
                                                     double ref2, int Mode, double divisionDeg, double amp,
                                                     bool cumulativeShowsDev)
 {
-    if (source.empty() || (Mode != 0 && source.size() < 2))
+    if (source.size() < static_cast<size_t>(kFewestCircularPitchPoints))
         return std::nullopt;
     pitchmath::PitchOutcome values =
         pitchmath::CircularPitch(pitchRunoutSamples(source, plotwerk::kPlaneXY), ref1, ref2, Mode == 0, divisionDeg);
@@ -193,7 +193,7 @@ bool CalculatePitch(const QString& Source, double Ref1, double Ref2, const QStri
         pitchRunoutRefuse(true, OnlyXYPlaneText());
         return false;
     }
-    const auto source = ReadEvaluationSource(Source, Mode == 0 ? 1 : 2, true);
+    const auto source = ReadEvaluationSource(Source, kFewestCircularPitchPoints, true);
     if (!source || !pitchRunoutResultNameAccepted(Source, Res, {QStringLiteral("_fp"), QStringLiteral("_Fp")}))
         return false;
     double division = 0;

@@ -19,12 +19,19 @@
 
 namespace gearpitch {
 
+// The fewest points that give a result: a runout compares radii and a circular pitch runs from
+// one point to the next, so one point gives neither (only its own radius, or a "pitch" back to
+// itself).
+inline constexpr int kFewestRunoutPoints = 2;
+inline constexpr int kFewestCircularPitchPoints = 2;
+
 // The points of the document's curve `name` when it has at least `fewest`; otherwise none, and
 // the reason reported when `report` is set. The store's current element is not changed.
 std::optional<std::vector<plotwerk::Point>> ReadEvaluationSource(const QString& name, int fewest, bool report);
 
 // The runout curves of a source: polar (closed) and stepped (bar i from i - 1 to i), both with
-// the amplification `amp`. None for a plane word other than "XY", "YZ", "ZX".
+// the amplification `amp`. None for a plane word other than "XY", "YZ", "ZX" and for fewer
+// than kFewestRunoutPoints points.
 struct RunoutCurves {
     plotwerk::PSeq polar, stepped;
     pitchmath::RunoutOutcome values;
@@ -45,7 +52,7 @@ struct PitchCurves {
     QString listing;            // linear only: the single and cumulative values line by line
 };
 // Circular: `Mode` 0 closes the circle with 360 / N, otherwise an open row divided by
-// `divisionDeg`. None for fewer points than pitches need.
+// `divisionDeg`. None for fewer than kFewestCircularPitchPoints points.
 std::optional<PitchCurves> BuildCircularPitchCurves(const std::vector<plotwerk::Point>& source, double ref1,
                                                     double ref2, int Mode, double divisionDeg, double amp,
                                                     bool cumulativeShowsDev);

@@ -116,7 +116,7 @@ frmGearManual::frmGearManual(QWidget* parent) : QWidget(parent, Qt::Window)
     optTG[0]->setChecked(true);
     resize(16400 / 15, 12000 / 15);
     for (QComboBox* c : {comboQua, comboQuaB})
-        c->addItems({QStringLiteral("ISO 1328-1"), QStringLiteral("DIN 3962")});
+        c->addItems({QStringLiteral("ISO 1328-1:1995"), QStringLiteral("DIN 3962")});
 
     Page->LoadSettings(true);
     txtPRBDia->setText(platform::GetSetting(kGearManualApp, kGearManualSection, QStringLiteral("ProbeDiameter")));

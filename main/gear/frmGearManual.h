@@ -53,7 +53,7 @@ public:
     void UpdateHelixZLimits();
     // The readout of a point of the profile chart at roll length y.
     void ProfileChartClick(double y);
-    // "Calcola" of the profile page: the tolerances of the grade under "ISO 1328-1".
+    // "Calcola" of the profile page: the tolerances of the grade under "ISO 1328-1:1995".
     void cmdQua_Click();
 
     // Profile, helix and pitch pages at work (frmGearManual_evaluation.cpp): evaluation of the

@@ -114,7 +114,7 @@ bool frmPitch::DiagramView()
         !engine::IsNumericText(txtRef2->text().trimmed(), &ref2) ||
         (mode == 1 && !engine::IsNumericText(txtNomDivision->text().trimmed(), &division)))
         return false;
-    const auto points = gearpitch::ReadEvaluationSource(source, mode == 0 ? 1 : 2, false);
+    const auto points = gearpitch::ReadEvaluationSource(source, gearpitch::kFewestCircularPitchPoints, false);
     if (!points)
         return false;
     auto curves = gearpitch::BuildCircularPitchCurves(*points, ref1, ref2, mode, division, previewAmp_, false);
@@ -130,7 +130,7 @@ void frmPitch::comboSource_Click()
         DiagramView();
     if (comboNomDivision->currentIndex() != 0)
         return;
-    if (const auto points = gearpitch::ReadEvaluationSource(comboSource->currentText(), 1, false))
+    if (const auto points = gearpitch::ReadEvaluationSource(comboSource->currentText(), gearpitch::kFewestCircularPitchPoints, false))
         txtNomDivision->setText(modOthers::ShownNumber(360.0 / static_cast<double>(points->size())));
 }
 

@@ -130,7 +130,7 @@ bool frmRunout::Preview()
     if (!engine::IsNumericText(txtRef1->text().trimmed(), &ref1) ||
         !engine::IsNumericText(txtRef2->text().trimmed(), &ref2))
         return false;
-    const auto source = gearpitch::ReadEvaluationSource(comboSource->currentText(), 1, false);
+    const auto source = gearpitch::ReadEvaluationSource(comboSource->currentText(), gearpitch::kFewestRunoutPoints, false);
     if (!source)
         return false;
     auto curves = gearpitch::BuildRunoutCurves(*source, ref1, ref2, core::CurrentWorkPlane, previewAmp_);
@@ -195,7 +195,7 @@ bool frmRunout::OKButton_Click()
         !engine::IsNumericText(txtRef2->text().trimmed(), &ref2))
         return false;
     const QString source = comboSource->currentText(), res = txtRes->text();
-    if (!gearpitch::ReadEvaluationSource(source, 1, true) || !engine::AcceptNewName(res))
+    if (!gearpitch::ReadEvaluationSource(source, gearpitch::kFewestRunoutPoints, true) || !engine::AcceptNewName(res))
         return false;
     const int hystogram = chkHystogram->isChecked() ? 1 : 0;
     // Recorded once the result is made, so a refused run leaves no block behind.

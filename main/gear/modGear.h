@@ -38,8 +38,9 @@ struct GearReadFailure {
     QString message;   // what the user is shown
 };
 
-// Checks the texts (numbers in the user's locale, in order), derives the record and checks the
-// diameters. True with `gear` rewritten; false with the reason, `gear` untouched.
+// Checks the texts (numbers in the user's locale, in order) and the normal pressure angle
+// (strictly between 0 and 90 degrees, else "0 < Alpha < 90 !" on its field), derives the record
+// and checks the diameters. True with `gear` rewritten; false with the reason, `gear` untouched.
 bool GearReadData(GearData& gear, const GearTexts& texts, const GearLists& lists, GearReadFailure* failure = nullptr);
 
 // Rows "Z" to "Spessore Sn" of the page's grid (18 rows, 2 columns, values "##0.0000").

@@ -37,6 +37,11 @@ bool GearReadData(GearData& gear, const GearTexts& texts, const GearLists& lists
         if (!engine::IsNumericText(texts[k], &v[k]))
             return fail(k, engine::KeyText(QStringLiteral("G35"), QStringLiteral("The value is not a valid number!")));
 
+    // A pressure angle of 0 or less, or of 90 or more, gives no involute: the base circle
+    // shrinks to a point (90) or the flank has no tooth thickness to speak of (0 and below).
+    if (!(v[TxtAlphaN] > 0 && v[TxtAlphaN] < 90))
+        return fail(TxtAlphaN, QStringLiteral("0 < Alpha < 90 !"));
+
     // Worked on a copy: a refused entry leaves the window's record as it was.
     GearData g = gear;
     g.GearType = lists[ListType] == 0 ? 1 : 0;

@@ -48,9 +48,18 @@ std::optional<int> LobeCountFromValue(double value)
     if (!std::isfinite(value))
         return std::nullopt;
     const double n = std::nearbyint(value);
-    if (n < 1 || n > std::numeric_limits<int>::max())
+    if (n < kRotorFewestLobes || n > kRotorMostLobes)
         return std::nullopt;
     return static_cast<int>(n);
+}
+
+std::string LobeCountProblem(double value)
+{
+    if (LobeCountFromValue(value))
+        return {};
+    if (std::nearbyint(value) > kRotorMostLobes)
+        return "The number of lobes must be " + std::to_string(kRotorMostLobes) + " or fewer.";
+    return "The number of lobes must be 1 or more.";
 }
 
 } // namespace rotor

@@ -3,6 +3,7 @@
 // file name, the proposed centring points, the diameters taken from the profile, and the lobe
 // count. Qt-free; the editor window calls these with its fields' values.
 #include "core/Point.h"
+#include "rotor/clsSCRCOMP.h"
 
 #include <optional>
 #include <string>
@@ -34,7 +35,10 @@ struct RotorDiameters {
 RotorDiameters ProfileDiameters(const std::vector<core::Point>& profile);
 
 // The lobe count of a typed value: nearest whole number, halves to the even neighbour;
-// empty when that is below 1 or the value is not finite.
+// empty when that is outside 1 to kRotorMostLobes or the value is not finite.
 std::optional<int> LobeCountFromValue(double value);
+// Why a typed lobe count is refused ("The number of lobes must be 1 or more." or "... 100 or
+// fewer."); empty when LobeCountFromValue takes it.
+std::string LobeCountProblem(double value);
 
 } // namespace rotor

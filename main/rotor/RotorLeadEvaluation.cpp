@@ -45,6 +45,47 @@ void rotorCopyFlankRows(plotwerk::ElementStore& doc, int first, int last, const 
     doc.SavePseq(name);
 }
 
+// The least-squares line d = a + b x of the deviations over the developed angle.
+struct RotorLeadTrend {
+    double a = 0, b = 0;
+    double at(double x) const { return a + b * x; }
+};
+
+RotorLeadTrend rotorFitLeadTrend(plotwerk::ElementStore& s, int count)
+{
+    std::vector<double> x, d;
+    for (int i = 1; i <= count; ++i) {
+        x.push_back(s.GetValueFromLine(i, QStringLiteral("x")));
+        d.push_back(s.GetValueFromLine(i, QStringLiteral("d")));
+    }
+    double mx = 0, md = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        mx += x[i];
+        md += d[i];
+    }
+    mx /= static_cast<double>(x.size());
+    md /= static_cast<double>(x.size());
+    double sxx = 0, sxd = 0;
+    for (size_t i = 0; i < x.size(); ++i) {
+        sxx += (x[i] - mx) * (x[i] - mx);
+        sxd += (x[i] - mx) * (d[i] - md);
+    }
+    RotorLeadTrend t;
+    t.b = sxx > 0 ? sxd / sxx : 0;
+    t.a = md - t.b * mx;
+    return t;
+}
+
+// Adds `sign` times the trend to the deviation of every point of the current element.
+void rotorApplyLeadTrend(plotwerk::ElementStore& s, const RotorLeadTrend& t, double sign)
+{
+    const int n = s.CountLines();
+    for (int i = 1; i <= n; ++i) {
+        const double x = s.GetValueFromLine(i, QStringLiteral("x"));
+        s.SetValueOfLine(i, QStringLiteral("d"), s.GetValueFromLine(i, QStringLiteral("d")) + sign * t.at(x));
+    }
+}
+
 struct RotorFlank {
     int k = 1;             // 1 or 2
     QString scan;          // the scan, evaluated in place
@@ -81,6 +122,8 @@ QString rotorLeadFlank(const RotorEvalInput& in, const RotorFlank& f, double& cu
     if (f.k == 2)
         doc.SetBoolProp(QStringLiteral("ShowVectors"), false);
     const int m = doc.CountLines();
+    if (m < 2)
+        return QStringLiteral("The scan %1 has too few points.").arg(S);
     for (int i = 1; i <= m; ++i) {
         const double d = doc.GetValueFromLine(i, QStringLiteral("y"))
                          - doc.GetValueFromLine(i, QStringLiteral("x")) / 360 * r.Lead;
@@ -96,10 +139,18 @@ QString rotorLeadFlank(const RotorEvalInput& in, const RotorFlank& f, double& cu
     }
     if (!(cutOff > 0))
         return QStringLiteral("The scan %1 spans no angle.").arg(S);
-    if (!curveops::CurveFFilter(S, S, QStringLiteral("N"), QStringLiteral("polar"), QStringLiteral("0"),
-                                numtext::NumberText(cutOff), QStringLiteral("0")))
-        return RotorStepFailed(QStringLiteral("The filter of %1").arg(S));
+    // The harmonic filter takes the deviations as one period of a signal: a lead off the nominal
+    // leaves a ramp whose wrap-around jump would ring through the whole scan. The filter runs on
+    // the residual about the fitted line; the line goes back on afterwards, so the lead is read
+    // from the same slope and the form is that of the residual.
+    const RotorLeadTrend trend = rotorFitLeadTrend(doc, m);
+    rotorApplyLeadTrend(doc, trend, -1);
+    const bool filtered = curveops::CurveFFilter(S, S, QStringLiteral("N"), QStringLiteral("polar"),
+                                                 QStringLiteral("0"), numtext::NumberText(cutOff), QStringLiteral("0"));
     doc.LoadPseqName(S);
+    rotorApplyLeadTrend(doc, trend, 1);
+    if (!filtered)
+        return RotorStepFailed(QStringLiteral("The filter of %1").arg(S));
     const double xLast = doc.GetValueFromLine(doc.CountLines(), QStringLiteral("x"));
     const double trim = xLast / cutOff * 0.5;
     doc.SelectCartesian(QStringLiteral("X"), trim, xLast - trim);

@@ -3,6 +3,7 @@
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
+#include "rotor/clsSCRCOMP.h"
 
 #include <cmath>
 
@@ -24,7 +25,8 @@ void DrawRotorSection(plotwerk::Draw2D& d, int lobes)
     d.LoadPseqName(kRotorProfileName);
     d.DrawPSEQ(QStringLiteral("XY"), false, false, 10);
     d.DrawProp();
-    const auto source = d.PeekPseqName(kRotorProfileName);
+    // A count outside the rotor's bound (a record never checked) draws the profile alone.
+    const auto source = RotorLobeCountInRange(lobes) ? d.PeekPseqName(kRotorProfileName) : nullptr;
     for (int i = 1; i <= lobes && source; ++i) {
         plotwerk::PSeq copy = *source;
         d.AdoptPSeq(std::move(copy));

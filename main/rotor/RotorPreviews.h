@@ -19,8 +19,9 @@ namespace rotor {
 
 inline const QString kRotorProfileName = QStringLiteral("PROF_TR");
 
-// Axes, the profile in its present position and, for 1 or more lobes, one copy turned by
-// 360 / lobes degrees per lobe (the last covers the profile). Below 1 lobe: the profile alone.
+// Axes, the profile in its present position and, for 1 to kRotorMostLobes lobes, one copy
+// turned by 360 / lobes degrees per lobe (the last covers the profile). Any other count: the
+// profile alone.
 // Nothing but the cleared picture when the control holds no profile with points.
 void DrawRotorSection(plotwerk::Draw2D& d, int lobes);
 

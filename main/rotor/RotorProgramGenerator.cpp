@@ -420,7 +420,7 @@ void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
         rotorStop(QStringLiteral("Profiles to measure \"%1\" is not a number.")
                       .arg(QString::fromStdString(r.ProfilesToMeasure)));
     if (everyGap) {
-        if (run.probe->CountTips() == r.LeadsNumber) {
+        if (RotorLobeCountInRange(r.LeadsNumber) && run.probe->CountTips() == r.LeadsNumber) {
             const int n = r.LeadsNumber;
             for (int i = 1; i <= n - 1; ++i) {
                 const QString copy = kRotorNominalName + QLatin1Char('_') + QString::number(i);
@@ -475,7 +475,8 @@ void WritePitchBlock(const RotorProgramRun& run, bool rotationWritten)
     const int n = r.LeadsNumber;
     if (!PitchApproachTurns(n, run.probe->CountTips(), t1, t2, geom::VectorAngleDeg(p1.x, p1.y),
                             geom::VectorAngleDeg(p2.x, p2.y), &turns))
-        rotorStop(QStringLiteral("The rotor has no lobes or the probe configuration no tips."));
+        rotorStop(QStringLiteral("The rotor's lobe count is outside 1 to %1 or the probe configuration has no tips.")
+                      .arg(kRotorMostLobes));
     RotorRow q1 = p1, q2 = p2;
     rotorTurn(q1, turns.a1);
     rotorTurn(q2, -turns.a2);
@@ -525,12 +526,17 @@ RotorProgramOutcome WriteRotorProgram(const RotorProgramRun& run)
 {
     RotorProgramOutcome out;
     const clsSCRCOMP& r = run.rotor;
-    if (r.LeadsNumber < 1 || !run.probe || run.probe->CountTips() < 1) {
+    if (!RotorLobeCountInRange(r.LeadsNumber) || !run.probe || run.probe->CountTips() < 1) {
         out.end = RotorProgramEnd::Refused;
-        out.failure = r.LeadsNumber < 1
-                          ? QStringLiteral("The rotor %1 has no lobes.").arg(QString::fromStdString(r.ID))
-                          : QStringLiteral("The probe configuration %1 has no tips.")
-                                .arg(QString::fromStdString(r.ProbeCFG));
+        if (r.LeadsNumber < 1)
+            out.failure = QStringLiteral("The rotor %1 has no lobes.").arg(QString::fromStdString(r.ID));
+        else if (r.LeadsNumber > kRotorMostLobes)
+            out.failure = QStringLiteral("The rotor %1 has %2 lobes; a rotor has at most %3.")
+                              .arg(QString::fromStdString(r.ID))
+                              .arg(r.LeadsNumber)
+                              .arg(kRotorMostLobes);
+        else
+            out.failure = QStringLiteral("The probe configuration %1 has no tips.").arg(QString::fromStdString(r.ProbeCFG));
         return out;
     }
     QString step = QStringLiteral("alignment");

@@ -1,5 +1,7 @@
 #include "rotor/RotorProgramGeometry.h"
 
+#include "rotor/clsSCRCOMP.h"
+
 #include "common/geometry/DegMath.h"
 
 #include <cmath>
@@ -32,7 +34,7 @@ bool LeadTipDelay(int flank, bool handRight, int tipCount, double addedOffset, d
 bool PitchApproachTurns(int lobes, int tips, double tilt1, double tilt2, double angle1, double angle2,
                         PitchTurns* out)
 {
-    if (lobes < 1 || tips < 1)
+    if (!RotorLobeCountInRange(lobes) || tips < 1)
         return false;
     double dA = angle2 - angle1;
     if (dA < 0)

@@ -19,7 +19,8 @@ bool LeadTipDelay(int flank, bool handRight, int tipCount, double addedOffset, d
 
 // The turns of the two pitch approach points: a1 counter-clockwise for centring point 1, a2
 // clockwise for centring point 2, from the lobe count, the tip count, the two tilt angles
-// (>= 0) and the polar angles of the two centring points. False for no lobes or no tips.
+// (>= 0) and the polar angles of the two centring points. False for a lobe count outside 1 to
+// kRotorMostLobes or no tips.
 struct PitchTurns {
     double a1 = 0;
     double a2 = 0;

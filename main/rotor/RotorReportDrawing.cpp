@@ -270,10 +270,11 @@ void rotorDrawTable(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, bool onScreen)
 void DrawRotorLobes(plotwerk::Draw2D& d, const QString& name, int lobes)
 {
     const auto source = d.PeekPseqName(name);
-    for (int i = 0; i < std::max(1, lobes) && source; ++i) {
+    const int copies = RotorLobeCountInRange(lobes) ? lobes : 1;
+    for (int i = 0; i < copies && source; ++i) {
         plotwerk::PSeq copy = *source;
         d.AdoptPSeq(std::move(copy));
-        d.RotatePoints(QStringLiteral("XY"), 360.0 * i / std::max(1, lobes));
+        d.RotatePoints(QStringLiteral("XY"), 360.0 * i / copies);
         d.DrawPSEQ(QStringLiteral("XY"), false, false, 8);
     }
     d.InitPSeq();

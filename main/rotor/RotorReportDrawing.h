@@ -42,7 +42,8 @@ double FitReportTextSize(plotwerk::Draw2D& d, const QString& text, double maxWid
                          double fontSize, bool bold, bool italic);
 
 // Draws the element `name` of `d` and `lobes` - 1 further copies of it turned by 360 / lobes
-// each, in the current frame; the stored element is never turned. Nothing for a missing one.
+// each, in the current frame; the stored element is never turned. Nothing for a missing one;
+// a count outside 1 to kRotorMostLobes draws the element once.
 void DrawRotorLobes(plotwerk::Draw2D& d, const QString& name, int lobes);
 
 // Figures in the report's form: three decimals with ".".

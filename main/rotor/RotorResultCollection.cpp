@@ -82,7 +82,7 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
     };
 
     if (r.MeaProfile == 1) {
-        const int gaps = RotorProfilesOfEveryGap(r, nullptr) ? std::max(1, r.LeadsNumber) : 1;
+        const int gaps = RotorProfilesOfEveryGap(r, nullptr) && RotorLobeCountInRange(r.LeadsNumber) ? r.LeadsNumber : 1;
         bool scanned = false;
         if (scans(QStringLiteral("SCR_PRO_TR")) > 0) {
             scanned = true;

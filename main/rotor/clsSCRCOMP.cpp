@@ -358,7 +358,19 @@ bool clsSCRCOMP::ReadFileText(const std::string& bytes, std::string* error)
             switch (k.form) {
             case RotorForm::Fixed:
             case RotorForm::General: ok = rotorParseNumber(value, &(this->*k.real)); break;
-            case RotorForm::Integer: ok = rotorParseInteger(value, &(this->*k.whole)); break;
+            case RotorForm::Integer: {
+                int whole = 0;
+                ok = rotorParseInteger(value, &whole);
+                if (ok && k.whole == &clsSCRCOMP::LeadsNumber && whole != 0 && !RotorLobeCountInRange(whole)) {
+                    rotorSetError(error, "Line " + std::to_string(at + 1) + ": " + std::to_string(whole) +
+                                             " lobes for LeadsNumber: a rotor has " +
+                                             std::to_string(kRotorFewestLobes) + " to " +
+                                             std::to_string(kRotorMostLobes) + ".");
+                    return false;
+                }
+                if (ok) this->*k.whole = whole;
+                break;
+            }
             case RotorForm::Text:
                 this->*k.text = rotorLatin1ToUtf8(key == "id" ? rotorMapBytes(value, rotorUpperByte) : std::string(value));
                 break;

@@ -20,6 +20,14 @@
 
 namespace rotor {
 
+// The lobe count of a rotor (the flutes of a female rotor are counted the same way): real
+// screw rotors have a handful, and the bound keeps every loop over the lobes (one turned copy
+// of the profile per lobe in the drawings, one gap per lobe in the part program and the
+// evaluation) short. The reader also takes 0, the count of a record that was never given one.
+inline constexpr int kRotorFewestLobes = 1;
+inline constexpr int kRotorMostLobes = 100;
+inline bool RotorLobeCountInRange(long long lobes) { return lobes >= kRotorFewestLobes && lobes <= kRotorMostLobes; }
+
 class clsSCRCOMP {
 public:
     int ProfileRefIsMeasured = 0;
@@ -81,8 +89,8 @@ public:
     // The rotor file at `path` (replaced whole). False with a message in *error on failure.
     bool SaveSCRCOMP(const std::string& path, std::string* error = nullptr) const;
     // Reads the rotor file at `path` into this record. On failure (file unreadable, a value
-    // that is no number, a blank point line) *error names the line; the properties read
-    // before it keep their new values.
+    // that is no number, a lobe count other than 0 or 1 to kRotorMostLobes, a blank point
+    // line) *error names the line; the properties read before it keep their new values.
     bool LoadSCRCOMP(const std::string& path, std::string* error = nullptr);
     // Only the point lines, for a drawing control's LoadFile with the columns "XYZIJKDUL".
     // On failure *error is "Problems saving <path>. Please check!".

@@ -193,6 +193,12 @@ bool frmSCRCOMPMain::RunEvaluation()
                     return false;
                 }
                 const int lobes = s.LeadsNumber;
+                if (everyGap && !rotor::RotorLobeCountInRange(lobes)) {
+                    EvaluationFailure = QStringLiteral("The rotor has %1 lobes: the profiles of every gap need 1 to %2.")
+                                            .arg(lobes)
+                                            .arg(rotor::kRotorMostLobes);
+                    return false;
+                }
                 if (everyGap)
                     for (int i = 1; i <= lobes - 1; ++i)
                         if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 360.0 / lobes * i)))

@@ -725,9 +725,9 @@ bool frmSCRCOMPNew::OKButton_Click()
     if (!checkFields(0, {txtLeadsNumber, txtDExt, txtDInt, txtLead, txtLength}))
         return false;
     // A lobe count below 1 or a lead of 0 divides by zero in the previews, the part program
-    // and the evaluations.
-    if (!rotor::LobeCountFromValue(*editorFieldValue(txtLeadsNumber))) {
-        refuseOnPage(0, txtLeadsNumber, QStringLiteral("The number of lobes must be 1 or more."));
+    // and the evaluations; a count past the bound would have them loop for ever.
+    if (const std::string why = rotor::LobeCountProblem(*editorFieldValue(txtLeadsNumber)); !why.empty()) {
+        refuseOnPage(0, txtLeadsNumber, QString::fromStdString(why));
         return false;
     }
     if (*editorFieldValue(txtLead) == 0) {

@@ -102,7 +102,7 @@ public:
     void DrawProfilePreview();
     void DrawLeadPointsPreview();
     // The rotor section with the lobe count of txtLeadsNumber (the profile alone when it is no
-    // count of 1 or more).
+    // count of 1 to kRotorMostLobes).
     void DrawRotorSectionPreview();
     void FillPointCombos(int PointCount);
     // The mouse on the profile preview, in its user units.

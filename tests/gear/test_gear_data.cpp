@@ -167,6 +167,31 @@ TEST_F(GearTest, RefusedEntriesAreToldAndLeaveTheRecordAsItWas)
     }
 }
 
+TEST_F(GearTest, PressureAngleOutsideZeroToNinetyIsRefused)
+{
+    // Alpha 90 gave Db 6.6e-10, alpha below 0 a thickness Sb of -130: no involute either way.
+    for (const char* alpha : {"0", "90", "-20", "90.5", "1e300"}) {
+        SCOPED_TRACE(alpha);
+        modGear::GearTexts texts = GearSpurTexts();
+        texts[modGear::TxtAlphaN] = QLatin1String(alpha);
+        GearData g;
+        g.Db = 3;
+        modGear::GearReadFailure why;
+        EXPECT_FALSE(modGear::GearReadData(g, texts, GearSpurLists(), &why));
+        EXPECT_EQ(why.field, modGear::TxtAlphaN);
+        EXPECT_EQ(why.message, QStringLiteral("0 < Alpha < 90 !"));
+        EXPECT_EQ(g.Db, 3);
+    }
+    // Inside the range the base circle is D cos(alpha) of a spur gear.
+    for (const char* alpha : {"14.5", "30"}) {
+        modGear::GearTexts texts = GearSpurTexts();
+        texts[modGear::TxtAlphaN] = QLatin1String(alpha);
+        GearData g;
+        ASSERT_TRUE(modGear::GearReadData(g, texts, GearSpurLists())) << alpha;
+        EXPECT_NEAR(g.Db, 130 * std::cos(std::stod(alpha) * M_PI / 180), 1e-9) << alpha;
+    }
+}
+
 TEST_F(GearTest, GridShowsFourteenRowsOfTheRecord)
 {
     GearData g;

@@ -276,6 +276,88 @@ TEST_F(GearEvaluationTest, HelixDeviationsOfKnownTraces)
     }
 }
 
+TEST_F(GearEvaluationTest, HelixOfASpurGearIsNotUntwisted)
+{
+    // A spur gear (or a hand given with a helix angle of 0) has no lead: its flank lines run
+    // parallel to the axis. Untwisting them with a stand-in lead turned each height by
+    // 2 pi r dz / lead and showed F beta 0.0827 on a perfect trace of Z 100, Mn 5, face 60.
+    struct Case {
+        const char* what;
+        modGear::GearTexts texts;   // Z, Mn, alpha, X, beta, Da, Df, B, PosZ
+        int helixList;              // 0 "Diritto", 1 "Sinistra"
+    };
+    const Case cases[] = {
+        {"spur Z 100, Mn 5, face 60", {"100", "5", "20", "0", "0", "510", "487.5", "60", "0"}, 0},
+        {"spur Z 31, Mn 2.5, face 20", {"31", "2.5", "20", "0", "0", "82.5", "71.25", "20", "0"}, 0},
+        {"a hand with helix angle 0", {"100", "5", "20", "0", "0", "510", "487.5", "60", "0"}, 1},
+    };
+    // Deviations along the flank normal over the height s in [0, 1] of the range: none, a
+    // slope, and a slope with a bulge; the reference values come from sums over the points.
+    // A perfect trace is exact; a point off the flank is carried to the reference diameter
+    // along the nominal flank, a polyline of 101 points, whose chords differ from the involute
+    // by about 1e-5 over those few micrometres (as for the helical gears above).
+    struct Trace {
+        const char* name;
+        std::function<double(double)> delta;
+        double tolerance;
+    };
+    const Trace traces[] = {
+        {"perfect", [](double) { return 0.0; }, 1e-6},
+        {"slope 0.008", [](double s) { return 0.008 * s; }, 2e-5},
+        {"slope and bulge", [](double s) { return -0.005 * s + 0.004 * std::sin(M_PI * s); }, 2e-5},
+    };
+    for (const Case& c : cases) {
+        GearData g;
+        ASSERT_TRUE(modGear::GearReadData(g, c.texts, {0, 0, c.helixList, 0, 0, 0})) << c.what;
+        plotwerk::Draw2D flanks;
+        modGear::GearNominalProfiles(g, flanks);
+        const double z1 = -g.B + 1, z2 = -1;
+        const double lD = gear::RollLengthOfDiameter(g.D, g.Db);
+        for (const auto& [traceName, delta, tolerance] : traces) {
+            for (bool left : {true, false}) {
+                SCOPED_TRACE(std::string(c.what) + ", " + traceName + (left ? ", left" : ", right"));
+                std::vector<double> zs, devs;
+                addCurve(QStringLiteral("H"), 121, [&](int k, double& x, double& y, double& z) {
+                    z = -g.B + g.B * k / 120;
+                    const double dv = delta((z - z1) / (z2 - z1));
+                    const GearScanPoint p = GearFlankPoint(g, left, lD, dv);
+                    x = p.x;
+                    y = p.y;
+                    if (z >= z1 && z <= z2) {
+                        zs.push_back(z);
+                        devs.push_back(dv);
+                    }
+                });
+                const gear::GearEvaluation r = gear::EvaluateHelix({QStringLiteral("H"), g, z1, z2, left}, flanks);
+                ASSERT_TRUE(r.ok) << r.failure.toStdString();
+                ASSERT_EQ(r.measurement->points().size(), zs.size());
+
+                // Least-squares line of the deviations over the height, by direct sums.
+                const double n = static_cast<double>(zs.size());
+                double sz = 0, sd = 0, szz = 0, szd = 0;
+                for (size_t i = 0; i < zs.size(); ++i) {
+                    sz += zs[i];
+                    sd += devs[i];
+                    szz += zs[i] * zs[i];
+                    szd += zs[i] * devs[i];
+                }
+                const double b = (n * szd - sz * sd) / (n * szz - sz * sz);
+                const double a = (sd - b * sz) / n;
+                double lo = 1e9, hi = -1e9, rlo = 1e9, rhi = -1e9;
+                for (size_t i = 0; i < zs.size(); ++i) {
+                    lo = std::min(lo, devs[i]);
+                    hi = std::max(hi, devs[i]);
+                    rlo = std::min(rlo, devs[i] - a - b * zs[i]);
+                    rhi = std::max(rhi, devs[i] - a - b * zs[i]);
+                }
+                EXPECT_NEAR(spreadOf(r), hi - lo, tolerance) << "F beta";
+                EXPECT_NEAR(std::abs(r.measurement->e * (z2 - z1)), std::abs(b * (z2 - z1)), tolerance) << "fH beta";
+                EXPECT_NEAR(r.measurement->f, rhi - rlo, tolerance) << "ff beta";
+            }
+        }
+    }
+}
+
 TEST_F(GearEvaluationTest, HelixLeadOfSpurAndOfAHandWithoutAngle)
 {
     GearData g = gear;

@@ -112,6 +112,54 @@ TEST_F(PitchRunoutTest, RefusedInputsLeaveTheDocumentAsItWas)
     EXPECT_EQ(*gearpitch::PitchActual("ROW", "YZ", false), 0.0);
 }
 
+TEST_F(PitchRunoutTest, OnePointGivesNoRunoutOrPitch)
+{
+    // One point made result curves (fp 2e-10 from a "pitch" back to itself, Fr 0) and the run
+    // went on. Two points are the least: one radius against another, one pitch and its return.
+    addPitchCurve("ONE", pitchCirclePoints(0, 0, 20, {30}));
+    addPitchCurve("TWO", pitchCirclePoints(0, 0, 20, {30, 150}));
+    const int before = d.CountPSeq();
+    const struct {
+        const char* what;
+        std::vector<clsCommand> block;
+    } cases[] = {
+        {"runout", {clsCommand::Line("Runout", {"Start", "ONE", "0", "0", "RUN_1", "0"}), clsCommand::Line("Runout", {"End"})}},
+        {"stepped runout", {clsCommand::Line("Runout", {"Start", "ONE", "0", "0", "RUN_1", "1"}), clsCommand::Line("Runout", {"End"})}},
+        {"closed circle pitch", {clsCommand::Line("Pitch", {"Start", "ONE", "0", "0", "P", "0", ""}), clsCommand::Line("Pitch", {"End"})}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Under a run: the reason stops the run, no box waits.
+        core::MacroRunningFlag = true;
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+        const auto boxesBefore = boxes.shown().size();
+        EXPECT_EQ(gearpitch::ReplayPitchRunoutBlock(c.block), engine::ReplayOutcome::Failed);
+        EXPECT_TRUE(core::MacroAbortFlag);
+        EXPECT_EQ(boxes.shown().size(), boxesBefore);
+        EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("too few points"))) << engine::LastFailure().toStdString();
+        core::MacroRunningFlag = false;
+        core::MacroAbortFlag = false;
+        EXPECT_EQ(d.CountPSeq(), before);
+    }
+    // By hand: a message, nothing made; the previews' builders give nothing either.
+    EXPECT_FALSE(gearpitch::CalculateRunout("ONE", 0, 0, "RUN_1", 0, "XY"));
+    EXPECT_FALSE(gearpitch::CalculatePitch("ONE", 0, 0, "P", 0, "", "XY"));
+    EXPECT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(d.CountPSeq(), before);
+    const std::vector<plotwerk::Point> one = pitchCirclePoints(0, 0, 20, {30});
+    EXPECT_FALSE(gearpitch::BuildRunoutCurves(one, 0, 0, "XY", 100).has_value());
+    EXPECT_FALSE(gearpitch::BuildCircularPitchCurves(one, 0, 0, 0, 0, 100, true).has_value());
+
+    // Two points on a circle 120 degrees apart about its centre: pitches of 120 and 240
+    // degrees against 180, fp = 2 R (sin(delta / 2) - 1) for both (the chords are equal).
+    ASSERT_TRUE(gearpitch::CalculatePitch("TWO", 0, 0, "P2", 0, "", "XY"));
+    const auto fp = pitchElementPoints("P2_fp");
+    ASSERT_EQ(fp.size(), 4u);
+    EXPECT_NEAR(fp[0].d, 40 * (std::sin(M_PI / 3) - 1), 1e-9);
+    EXPECT_NEAR(fp[2].d, 40 * (std::sin(2 * M_PI / 3) - 1), 1e-9);
+}
+
 TEST_F(PitchRunoutTest, PitchResultsAreTheStepDiagrams)
 {
     const std::vector<double> err = {0, 0.01, -0.02, 0.015, 0, 0, 0.005, -0.01, 0, 0.02, -0.005, 0};

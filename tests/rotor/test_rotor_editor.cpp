@@ -429,6 +429,26 @@ TEST_F(RotorEditorTest, SectionDrawsTurnedCopiesAndLeavesTheProfileBitForBit)
     }
 }
 
+TEST_F(RotorEditorTest, AHugeLobeCountIsRefusedAndThePreviewDrawsTheProfileAlone)
+{
+    platform::MsgBoxRecorder boxes;
+    frmSCRCOMPNew ed(editName);
+    fillValidRotor(ed);
+    for (const char* lobes : {"200000000", "2000000000", "101"}) {
+        SCOPED_TRACE(lobes);
+        ed.txtLeadsNumber->setText(QLatin1String(lobes));
+        ed.mnuS2->trigger();   // the section preview: one copy per lobe would never end
+        EXPECT_EQ(ed.Draw2D2->CountPSeq(), 1);
+        EXPECT_FALSE(ed.OKButton_Click());
+        EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("The number of lobes must be 100 or fewer."));
+        EXPECT_EQ(ed.PageInView(), 0);
+        EXPECT_TRUE(QDir(folder()).entryList(QDir::Files).isEmpty());
+    }
+    ed.txtLeadsNumber->setText(QStringLiteral("100"));
+    EXPECT_TRUE(ed.OKButton_Click());
+    EXPECT_EQ(loadSaved("R1").LeadsNumber, 100);
+}
+
 TEST_F(RotorEditorTest, MarkedPointsAndAlignmentSketch)
 {
     plotwerk::RecordingDevice screen;

@@ -32,6 +32,30 @@ TEST(RotorEditorRules, CentringAndLobesRoundHalvesToEven)
     EXPECT_FALSE(rotor::LobeCountFromValue(NAN).has_value());
 }
 
+TEST(RotorEditorRules, LobeCountIsBoundedWithTheReasonSaid)
+{
+    const struct {
+        double value;
+        int count;            // 0: refused
+        const char* problem;
+    } rows[] = {
+        {100, 100, ""},
+        {100.4, 100, ""},
+        {100.5, 100, ""},   // halves go to the even neighbour
+        {100.6, 0, "The number of lobes must be 100 or fewer."},
+        {101, 0, "The number of lobes must be 100 or fewer."},
+        {200000000, 0, "The number of lobes must be 100 or fewer."},
+        {2000000000, 0, "The number of lobes must be 100 or fewer."},
+        {0.4, 0, "The number of lobes must be 1 or more."},
+        {-2, 0, "The number of lobes must be 1 or more."},
+    };
+    for (const auto& row : rows) {
+        const auto count = rotor::LobeCountFromValue(row.value);
+        EXPECT_EQ(count.value_or(0), row.count) << row.value;
+        EXPECT_EQ(rotor::LobeCountProblem(row.value), row.problem) << row.value;
+    }
+}
+
 // 101 points on the arc of radius 12 about (37, 0), from the point nearest the origin
 // (radius 25) to the point at radius 40: diameters 50 and 80 by construction.
 TEST(RotorEditorRules, DiametersOfACircularArcProfile)

@@ -98,8 +98,8 @@ TEST_F(RotorEvaluationTest, LeadAndFormOfExactAndRippledHelices)
         double lead;
         bool ripple;
         double expectedLead;
-        double expectedForm;   // negative: not asserted (a lead off the nominal is a ramp of
-                               // the deviations, which the harmonic filter rings at the ends)
+        double expectedForm;   // negative: not asserted here (a lead off the nominal is a ramp
+                               // of the deviations: LeadErrorLeavesTheFormOfTheResidual)
     };
     const Case cases[] = {
         {"right hand, lead 200.05", 1, 200.05, false, 200.05, -1},
@@ -131,6 +131,73 @@ TEST_F(RotorEvaluationTest, LeadAndFormOfExactAndRippledHelices)
         }
         for (const char* gone : {"NOM1", "NOM2", "SCR_PRO_TR"}) EXPECT_FALSE(d.HasPseqName(QLatin1String(gone)));
         EXPECT_EQ(main.ActiveName(), QStringLiteral("S1$M"));
+    }
+}
+
+TEST_F(RotorEvaluationTest, LeadErrorLeavesTheFormOfTheResidual)
+{
+    // Helices of lead 200.05 against the nominal 200: the axial deviations are a ramp. Filtered
+    // as one period, its wrap-around jump rang through the scan and showed a form of 0.006 on
+    // exact helices. The reference is the spread about the line through the means of the two
+    // halves (the line fit's rule) of the generated deviation over the kept angles, by sampling.
+    const double lead = 200.05;
+    const double phiMid = 150 / lead * 360;
+    const auto ripple = [phiMid](double phi) { return 0.004 * std::cos(3 * (phi - phiMid) * M_PI / 180); };
+    const double trim = 180 / core::AppSettings.FilterLead;   // half a cut-off wavelength
+    const double from = 5 / lead * 360 + trim, to = 295 / lead * 360 - trim;
+    const auto referenceForm = [&](bool rippled) {
+        if (!rippled)
+            return 0.0;
+        const int n = 20000;
+        std::vector<double> phi(n), dev(n);
+        for (int i = 0; i < n; ++i) {
+            phi[i] = from + (to - from) * i / (n - 1);
+            dev[i] = ripple(phi[i]);
+        }
+        double m1x = 0, m1d = 0, m2x = 0, m2d = 0;
+        for (int i = 0; i < n / 2; ++i) {
+            m1x += phi[i] / (n / 2);
+            m1d += dev[i] / (n / 2);
+            m2x += phi[n / 2 + i] / (n / 2);
+            m2d += dev[n / 2 + i] / (n / 2);
+        }
+        const double b = (m2d - m1d) / (m2x - m1x);
+        double lo = 1e9, hi = -1e9;
+        for (int i = 0; i < n; ++i) {
+            const double r = dev[i] - m1d - b * (phi[i] - m1x);
+            lo = std::min(lo, r);
+            hi = std::max(hi, r);
+        }
+        return hi - lo;
+    };
+    struct Case {
+        const char* what;
+        int leadIsLeft;
+        bool rippled;
+    };
+    const Case cases[] = {
+        {"right hand, exact helix", 1, false},
+        {"left hand, exact helix", 0, false},
+        {"right hand, axial ripple 0.004 three times a turn", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rotor::clsSCRCOMP r = gapRotor();
+        r.LeadIsLeft = c.leadIsLeft;
+        const bool ccw = c.leadIsLeft != 0;
+        const std::function<double(double)> axial = c.rippled ? std::function<double(double)>(ripple) : nullptr;
+        addHelixScan(QStringLiteral("S1$M"), 35, lead, ccw, axial);
+        addHelixScan(QStringLiteral("S2$M"), 68, lead, ccw, axial);
+        const QString failure = rotor::EvaluateRotorLead(evalInput(r), QStringLiteral("S1$M"), QStringLiteral("S2$M"));
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        const double expected = referenceForm(c.rippled);
+        for (const char* line : {"Lead1Line", "Lead2Line"}) {
+            SCOPED_TRACE(line);
+            ASSERT_TRUE(report.LoadPseqName(QLatin1String(line)));
+            EXPECT_NEAR(report.GetDoubleProp(QStringLiteral("V")) * 360 + r.Lead, lead, 1e-4);
+            const double form = report.GetDoubleProp(QStringLiteral("D")) - report.GetDoubleProp(QStringLiteral("E"));
+            EXPECT_NEAR(form, expected, 1e-4);
+        }
     }
 }
 

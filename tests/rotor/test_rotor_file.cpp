@@ -206,6 +206,33 @@ TEST_F(RotorFileTest, ReaderFailuresNameTheLine)
     EXPECT_FALSE(error.empty());
 }
 
+TEST_F(RotorFileTest, LobeCountOutsideTheBoundIsRefusedAndNotTaken)
+{
+    // LeadsNumber=200000000 froze the rotor window: every drawing, the editor, the generator and
+    // the evaluation loop once per lobe. A rotor has 1 to 100 lobes; 0 is a count never given.
+    const struct {
+        const char* value;
+        bool accepted;
+    } rows[] = {{"200000000", false}, {"2000000000", false}, {"101", false}, {"-1", false},
+                {"0", true},          {"1", true},           {"100", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.value);
+        rotor::clsSCRCOMP r;
+        r.LeadsNumber = 7;
+        std::string error;
+        const QByteArray text = QByteArrayLiteral("ZL-SCRCOMP\r\nLeadsNumber=") + row.value + "\r\nLead=90\r\n";
+        EXPECT_EQ(r.LoadSCRCOMP(writeRotorText("lobes", text), &error), row.accepted) << error;
+        if (row.accepted) {
+            EXPECT_EQ(r.LeadsNumber, std::stoi(row.value));
+            continue;
+        }
+        EXPECT_EQ(r.LeadsNumber, 7) << "the refused count is not taken";
+        EXPECT_NE(error.find("Line 2"), std::string::npos) << error;
+        EXPECT_NE(error.find("LeadsNumber"), std::string::npos) << error;
+        EXPECT_NE(error.find("1 to 100"), std::string::npos) << error;
+    }
+}
+
 TEST_F(RotorFileTest, ExportWritesPointColumnsAndFailedSaveKeepsOldFile)
 {
     rotor::clsSCRCOMP r;

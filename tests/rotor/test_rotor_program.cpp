@@ -379,6 +379,22 @@ TEST_F(RotorProgramWriteTest, RefusalsWriteNothing)
     EXPECT_FALSE(QFile::exists(programPath()));
 }
 
+TEST_F(RotorProgramWriteTest, ALobeCountPastTheBoundWritesNothing)
+{
+    // Every gap and every pitch point is a loop over the lobes.
+    for (int lobes : {101, 200000000, 2000000000}) {
+        SCOPED_TRACE(lobes);
+        rotor::clsSCRCOMP r = programRotor();
+        r.LeadsNumber = lobes;
+        const rotor::RotorProgramOutcome out = generate(r);
+        EXPECT_EQ(out.end, rotor::RotorProgramEnd::Refused);
+        EXPECT_TRUE(out.failure.contains(QStringLiteral("at most 100"))) << out.failure.toStdString();
+        rotor::PitchTurns t;
+        EXPECT_FALSE(rotor::PitchApproachTurns(lobes, 4, 0, 0, 10, 50, &t));
+    }
+    EXPECT_TRUE(sim->programs().empty());
+}
+
 TEST_F(RotorProgramWriteTest, FailureNamesTheBlock)
 {
     rotor::clsSCRCOMP r = programRotor();

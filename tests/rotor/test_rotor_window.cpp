@@ -6,6 +6,8 @@
 #include "drawcontrol/Draw2D.h"
 #include "platform/lexlang/LexLang.h"
 #include "platform/msgbox/MsgBox.h"
+#include "rotor/RotorPreviews.h"
+#include "rotor/RotorReportDrawing.h"
 #include "rotor/clsSCRCOMP.h"
 #include "rotor/frmSCRCOMPMain.h"
 
@@ -141,6 +143,35 @@ TEST_F(RotorWindowTest, CopyAndDelete)
     EXPECT_EQ(listed(w), QStringList({"OTHER", "r2"}));
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("Results_R1.crv"))) << "only the rotor file goes";
     EXPECT_FALSE(w.cmdDelete->isEnabled());
+}
+
+TEST_F(RotorWindowTest, AHugeLobeCountIsRefusedAndNeverLoopedOver)
+{
+    // A rotor file with LeadsNumber=200000000 froze the window: the preview drew one turned
+    // copy of the profile per lobe.
+    saveWindowRotor("HUGE", 4);
+    saveWindowRotor("R1", 4);
+    const QString hugePath = folder() + QStringLiteral("HUGE");
+    QByteArray bytes = readFile(hugePath);
+    ASSERT_TRUE(bytes.contains("LeadsNumber=4\r\n"));
+    bytes.replace("LeadsNumber=4\r\n", "LeadsNumber=200000000\r\n");
+    writeFile(QStringLiteral("SCRCOMP/HUGE"), bytes);
+
+    platform::MsgBoxRecorder boxes;
+    frmSCRCOMPMain w;
+    ASSERT_EQ(listed(w), QStringList({"HUGE", "R1"}));
+    selectRow(w, 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("LeadsNumber"))) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("1 to 100"))) << boxes.lastPrompt().toStdString();
+
+    // A record that never went through the reader: the drawings draw the profile once.
+    selectRow(w, 1);
+    for (int lobes : {200000000, 2000000000, 101, -5}) {
+        rotor::DrawRotorSection(*w.Draw2D1, lobes);
+        rotor::DrawRotorLobes(*w.Draw2D1, QStringLiteral("PROF_TR"), lobes);
+        EXPECT_EQ(w.Draw2D1->CountPSeq(), 1) << lobes;
+    }
 }
 
 TEST(RotorLanguageTable, HoldsEveryKeyTheRotorWindowsAskFor)
