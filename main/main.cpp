@@ -1,6 +1,7 @@
 // Entry point of the main program.
 #include "macro/MacroSetup.h"
 #include "macro/ProgramCommands.h"
+#include "measuring/MeridelWaitBox.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmDefineReportTemplate.h"
 #include "window/frmMain.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     if (!window)
         return 0;
     macro::InstallMacroPlayer(*window);
+    measuring::InstallMeridelWaitBox();
     macro::RegisterProgramCommands(*window);
     window->Services.DefineReportTemplate = [w = &*window] {
         frmDefineReportTemplate designer(w);

@@ -58,6 +58,8 @@ public:
     std::function<void(frmSCRCOMPMain&)> showEditor;
 
     QString RotorText(const char* key, const char* fallback) const;
+    // Edit and Delete follow the list position; Evaluate, Measure, Copy and Generate also need
+    // the selected rotor's file read whole.
     void EnableRotorButtons(int position);
     void DrawRotorPreview(int lobes);
     // The 13-line summary of `Scrcomp`.
@@ -114,4 +116,6 @@ private:
     void runEditor();
     QString selectedName() const;
     QString folder_;
+    // The selected rotor's file was read whole (the buttons that read it are enabled).
+    bool rotorReadable_ = false;
 };
