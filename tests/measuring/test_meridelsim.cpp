@@ -191,8 +191,9 @@ TEST_F(MeridelSimProcessTest, AStoppedSimulatorIsToldApartWithinTwoSeconds)
         QString why;
         EXPECT_FALSE(c.ask(&why));
         EXPECT_LT(clock.elapsed(), 2000);
-        if (std::string(c.what) == "presence check")
+        if (std::string(c.what) == "presence check") {
             EXPECT_TRUE(why.startsWith(QLatin1String("Meridel did not answer in time"))) << why.toStdString();
+        }
     }
     ::kill(pid_t(simProcess.processId()), SIGCONT);
     EXPECT_TRUE(meridelSimAnswers()) << "a new connection once it answers again";
@@ -271,7 +272,9 @@ TEST_F(MeridelSimProcessTest, ProgramOptionOpensOrCreatesAndNamesWhatFails)
         ASSERT_TRUE(sim.waitForStarted(5000));
         if (c.serves) {
             ASSERT_TRUE(meridelSimAnswers()) << sim.readAllStandardError().toStdString();
-            EXPECT_TRUE(QString::fromUtf8(sim.readAllStandardOutput()).startsWith(c.output));
+            sim.waitForReadyRead(5000);
+            const QString printed = QString::fromUtf8(sim.readAllStandardOutput());
+            EXPECT_TRUE(printed.startsWith(c.output)) << printed.toStdString();
             EXPECT_EQ(modMRD::CountPartPrograms(), 1);
             modMRD::ConnectMeridel(true);
             EXPECT_GT(modMRD::Link().commandList.count(), 0);

@@ -178,6 +178,7 @@ TEST_F(MeridelLinkTest, FailedRunsAndPresenceSayWhy)
 {
     // A run names the program and what went wrong.
     const QString missing = workDir() + QStringLiteral("/missing.prg");
+    EXPECT_EQ(modMRD::CountPartPrograms(), 0);  // the run uses the application this kept
     QString why;
     EXPECT_FALSE(modMRD::RunPartProgram(missing, false, &why));
     EXPECT_TRUE(why.contains(QStringLiteral("cannot open ") + missing + QStringLiteral(": "))) << why.toStdString();
