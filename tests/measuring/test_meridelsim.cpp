@@ -3,11 +3,15 @@
 #include "MeridelSimFixture.h"
 
 #include "core/modMath.h"
+#include "measuring/MeridelWaitBox.h"
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QProcess>
 #include <QThread>
 
@@ -300,4 +304,36 @@ TEST_F(MeridelSimProcessTest, ListenFailureNamesPathAndReason)
     const QString text = QString::fromUtf8(simProcess.readAllStandardError());
     EXPECT_TRUE(text.startsWith(QStringLiteral("meridelsim: cannot listen on \"") + socket + QStringLiteral("\": ")));
     EXPECT_GT(text.trimmed().size(), QStringLiteral("meridelsim: cannot listen on \"\": ").size() + socket.size());
+}
+
+TEST_F(MeridelSimProcessTest, TheWaitBoxShowsWhileTheProgramRunsAndItsCancelEndsTheCall)
+{
+    simProcess.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window")});
+    ASSERT_TRUE(simProcess.waitForStarted(5000));
+    ASSERT_TRUE(meridelSimAnswers());
+    modMRD::CreatePartProgram(workDir() + QStringLiteral("/p.prg"), QString());
+    ::kill(pid_t(simProcess.processId()), SIGSTOP);
+    measuring::InstallMeridelWaitBox();
+    // The user presses Cancel on the box once it shows; the window keeps handling events.
+    QString shown;
+    QTimer press;
+    press.setInterval(50);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) {
+                shown = box->labelText();
+                box->cancel();
+            }
+    });
+    press.start();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(modMRD::Link().currentProgram.execute(), meridel::MeridelError);
+    press.stop();
+    meridel::SetWaiter(nullptr);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(shown, QStringLiteral("Running the part program..."));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible()) << "the box goes with the call";
+    ::kill(pid_t(simProcess.processId()), SIGCONT);
 }
