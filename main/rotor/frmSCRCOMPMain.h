@@ -94,7 +94,10 @@ public:
     // saved as <rotor>.prg in the rotor folder.
     void Command1_Click();
     // "Measure": the rotor's part program run (or the open one read), the results document
-    // saved and evaluated.
+    // saved and evaluated. The document is emptied only once it may go (document::
+    // MayDiscardDocument); the results are written only when every element the evaluation
+    // reads was collected. A run that fails keeps the earlier results file, puts the document
+    // back as it was and says why (under a macro run: the abort flag with the reason).
     void cmdMea_Click();
     // Shows the part-data dialog; modal by default (tests replace it).
     std::function<void(frmSCRCOMPPartData&)> showPartData;
