@@ -1,6 +1,7 @@
 // Entry point of the main program.
 #include "macro/MacroSetup.h"
 #include "macro/ProgramCommands.h"
+#include "measuring/MeridelWaitBox.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmDefineReportTemplate.h"
 #include "window/WindowPlacement.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         return 0;
     mainwindow::CentreWindowsOn(&*window);
     macro::InstallMacroPlayer(*window);
+    measuring::InstallMeridelWaitBox();
     macro::RegisterProgramCommands(*window);
     window->Services.DefineReportTemplate = [w = &*window] {
         frmDefineReportTemplate designer(w);

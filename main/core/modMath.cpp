@@ -174,14 +174,12 @@ void WaitSeconds(int seconds)
     }
 }
 
-bool IsMeridelRunning()
+bool IsMeridelRunning(QString* why)
 {
-    try {
-        meridel::CreateApplication(QStringLiteral("MRDLRN.Application"));
-        return true;
-    } catch (const meridel::MeridelError&) {
-        return false;
-    }
+    const meridel::MeridelPresence p = meridel::CheckPresence();
+    if (why)
+        *why = p.message();
+    return p.running();
 }
 
 bool MakeNestedDirs(const QString& path, int maxSeparators)

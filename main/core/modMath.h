@@ -105,8 +105,9 @@ double MinOfArray(std::span<const double> values);
 // Waits about seconds - 0.5 seconds while window events go on; seconds <= 0 returns at once.
 void WaitSeconds(int seconds);
 // Whether the measuring software answers (the simulator program, or a server installed in
-// this process); nothing is started.
-bool IsMeridelRunning();
+// this process) within 2 s; nothing is started. When not, *why says whether it is not running,
+// answered with an error (which) or did not answer in time.
+bool IsMeridelRunning(QString* why = nullptr);
 // Creates the missing folders of each prefix of the path that ends at a "\" or "/", from the
 // left, for at most maxSeparators separators; the part after the last one is not created.
 // False when a folder cannot be created.

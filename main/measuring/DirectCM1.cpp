@@ -489,7 +489,7 @@ void DirectCM1::AddScanPoint(double x, double y, double z)
     ++PointsTaken;
     labPointCount->setText(QString::number(PointsTaken));
     if (core::MainWindowLink* w = core::mainWindow()) w->ActiveName() = name;
-    if (PointsTaken >= 2) requestRedraw();
+    requestRedraw();
 }
 
 void DirectCM1::requestRedraw()
@@ -499,7 +499,10 @@ void DirectCM1::requestRedraw()
     QTimer::singleShot(0, this, [this] {
         redrawPending_ = false;
         if (core::MainWindowLink* w = core::mainWindow()) {
-            w->DrawP(true);
+            // The tree shows the curve and its points as they come, not only after the run.
+            w->List_UpDate();
+            if (PointsTaken >= 2)
+                w->DrawP(true);
             directStore().LoadPseqName(txtResCurve->text());
         }
     });

@@ -2,6 +2,7 @@
 
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
+#include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -17,7 +18,9 @@ QString DialogText(const char* key, const char* fallback)
 
 void ReportMeridelFailure(const meridel::MeridelError& e, const QString& step)
 {
-    QString text = QStringLiteral("The measuring software did not answer as expected:\n") + e.describe();
+    // Not running, answered with an error, no answer in time, connection lost or cancelled:
+    // each said as such, with the failure itself.
+    QString text = meridel::FailureMessage(e);
     if (!step.isEmpty())
         text += QStringLiteral("\nStep: ") + step;
     engine::ReportFailure(text, platform::vbExclamation);

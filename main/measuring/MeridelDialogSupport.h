@@ -15,8 +15,8 @@ namespace modMRD {
 // The text of the key, or `fallback` when the language table lacks it.
 QString DialogText(const char* key, const char* fallback);
 
-// "The measuring software did not answer as expected:" and what failed, exclamation icon; a
-// `step` names what was being done.
+// What kind of failure (meridel::FailureMessage) and what failed, exclamation icon; a `step`
+// names what was being done.
 void ReportMeridelFailure(const meridel::MeridelError& e, const QString& step = QString());
 
 // Cancel at the left, OK at the right of a row.

@@ -5,7 +5,7 @@
 //
 // Failures: every call into the measuring software that fails throws meridel::MeridelError
 // (object, member, cause) to the caller, except CountPartPrograms (0) and RunPartProgram
-// (false). Commands appended before the failing call stay in the part program, unsaved.
+// (false, with the reason). Commands appended before the failing call stay in the part program, unsaved.
 //
 //   modMRD::AttachActiveProgram();
 //   modMRD::AddVectorPoint(10, 0, 0, 1, 0, 0, "P", true, 0);
@@ -52,7 +52,8 @@ int CountPartPrograms();
 void ConnectMeridel(bool withProgram);
 void CreatePartProgram(const QString& programPath, const QString& probeFile);
 void AttachActiveProgram();
-bool RunPartProgram(const QString& programPath, bool closeAfterwards);
+// False when the program could not be opened or its run failed; *why then names the failure.
+bool RunPartProgram(const QString& programPath, bool closeAfterwards, QString* why = nullptr);
 void CloseFailedProgram();
 void SaveAndClosePartProgram(const QString& path);
 void ExecuteAddedCommands();

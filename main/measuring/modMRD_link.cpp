@@ -43,6 +43,8 @@ void ResetLink() { meridelLinkState() = MeridelLink{}; }
 
 int CountPartPrograms()
 {
+    // A quick question, asked before menus open: it never holds the window longer.
+    const meridel::AnswerWithin quick(meridel::kPresenceWaitMs - 200);
     try {
         meridelObtainApplication();
         return Link().partPrograms.count();
@@ -83,9 +85,14 @@ void AttachActiveProgram()
     meridelMarkEnd();
 }
 
-bool RunPartProgram(const QString& programPath, bool closeAfterwards)
+bool RunPartProgram(const QString& programPath, bool closeAfterwards, QString* why)
 {
     MeridelLink& L = Link();
+    const auto fail = [why](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
     try {
         L.currentProgram = {};
         L.partPrograms.open(programPath, QStringLiteral("CMM1"));
@@ -94,9 +101,10 @@ bool RunPartProgram(const QString& programPath, bool closeAfterwards)
         const bool failed = L.currentProgram.lastRunFailed();
         if (closeAfterwards)
             L.currentProgram.close();
-        return !failed;
-    } catch (const meridel::MeridelError&) {
-        return false;
+        return failed ? fail(QStringLiteral("Meridel reports the run of ") + programPath + QStringLiteral(" as failed."))
+                      : true;
+    } catch (const meridel::MeridelError& e) {
+        return fail(meridel::FailureMessage(e));
     }
 }
 

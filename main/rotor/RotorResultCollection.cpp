@@ -144,4 +144,25 @@ QStringList CollectRotorResults(const RotorCollectInput& in)
     return missing;
 }
 
+QStringList MissingRotorResults(const clsSCRCOMP& r)
+{
+    QStringList needed;
+    if (r.MeaProfile == 1 || (r.MeaLead != 1.0 && r.MeaPitch != 1)) {
+        needed << QStringLiteral("SCR_PRO_TR$M");
+        if (r.MeaProfile == 1 && RotorProfilesOfEveryGap(r, nullptr))
+            for (int i = 1; i < r.LeadsNumber; ++i)
+                needed << QStringLiteral("SCR_PRO_TR_%1$M").arg(i);
+    }
+    if (r.MeaLead == 1.0)
+        needed << QStringLiteral("S1$M") << QStringLiteral("S2$M");
+    if (r.MeaPitch == 1)
+        needed << QStringLiteral("PITCH");
+    const plotwerk::Draw2D& d = RotorDocument();
+    QStringList missing;
+    for (const QString& name : needed)
+        if (!d.HasPseqName(name))
+            missing << name;
+    return missing;
+}
+
 } // namespace rotor

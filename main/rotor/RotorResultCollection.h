@@ -33,4 +33,10 @@ struct RotorCollectInput {
 // and not found ("SCR_PRO_TR", "SCR_PRO_TR_2", "SCR_LEA_1", "PITCH" ...).
 QStringList CollectRotorResults(const RotorCollectInput& in);
 
+// The elements the evaluation of `rotor` reads that the document lacks after a collection:
+// "SCR_PRO_TR$M" (and "SCR_PRO_TR_<i>$M" of every gap when every gap is measured), "S1$M",
+// "S2$M", "PITCH", each only when the rotor measures it. A rotor that measures nothing lacks
+// its profile. The results document is written only when this is empty.
+QStringList MissingRotorResults(const clsSCRCOMP& rotor);
+
 } // namespace rotor

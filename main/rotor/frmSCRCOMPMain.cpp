@@ -137,7 +137,10 @@ QString frmSCRCOMPMain::RotorText(const char* key, const char* fallback) const
 void frmSCRCOMPMain::EnableRotorButtons(int position)
 {
     const bool any = position != -1;
-    for (QPushButton* b : {cmdEva, cmdMea, cmdEdit, cmdDelete, cmdCopy, Command1}) b->setEnabled(any);
+    // Edit (which opens a file read in part) and Delete serve any rotor listed; the rest read
+    // the whole rotor file and serve only one that was read.
+    for (QPushButton* b : {cmdEdit, cmdDelete}) b->setEnabled(any);
+    for (QPushButton* b : {cmdEva, cmdMea, cmdCopy, Command1}) b->setEnabled(any && rotorReadable_);
 }
 
 QString frmSCRCOMPMain::selectedName() const
@@ -151,6 +154,7 @@ void frmSCRCOMPMain::rereadList()
     File1->clear();
     File1->addItems(rotor::ListRotorFiles(folder_));
     File1->setCurrentRow(-1);
+    rotorReadable_ = false;
 }
 
 void frmSCRCOMPMain::clearShown()
@@ -186,6 +190,7 @@ void frmSCRCOMPMain::File1_Click()
     rotor::clsSCRCOMP loaded;
     std::string error;
     const bool ok = loaded.LoadSCRCOMP((folder_ + name).toStdString(), &error);
+    rotorReadable_ = ok;
     QString exportError;
     if (ok) {
         Scrcomp = loaded;

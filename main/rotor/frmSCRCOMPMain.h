@@ -58,6 +58,8 @@ public:
     std::function<void(frmSCRCOMPMain&)> showEditor;
 
     QString RotorText(const char* key, const char* fallback) const;
+    // Edit and Delete follow the list position; Evaluate, Measure, Copy and Generate also need
+    // the selected rotor's file read whole.
     void EnableRotorButtons(int position);
     void DrawRotorPreview(int lobes);
     // The 13-line summary of `Scrcomp`.
@@ -92,7 +94,10 @@ public:
     // saved as <rotor>.prg in the rotor folder.
     void Command1_Click();
     // "Measure": the rotor's part program run (or the open one read), the results document
-    // saved and evaluated.
+    // saved and evaluated. The document is emptied only once it may go (document::
+    // MayDiscardDocument); the results are written only when every element the evaluation
+    // reads was collected. A run that fails keeps the earlier results file, puts the document
+    // back as it was and says why (under a macro run: the abort flag with the reason).
     void cmdMea_Click();
     // Shows the part-data dialog; modal by default (tests replace it).
     std::function<void(frmSCRCOMPPartData&)> showPartData;
@@ -114,4 +119,6 @@ private:
     void runEditor();
     QString selectedName() const;
     QString folder_;
+    // The selected rotor's file was read whole (the buttons that read it are enabled).
+    bool rotorReadable_ = false;
 };

@@ -248,6 +248,18 @@ bool frmSCRCOMPMain::RunEvaluation()
         showReport(report);
     else
         report.exec();
-    core::mainWindow()->List_UpDate();
+    // The evaluations leave the active name and the store's current element on whatever they
+    // touched last (a deleted nominal, the hidden pitch points): the measured curve becomes
+    // both, so the tree shows the element the curve commands then work on.
+    core::MainWindowLink* main = core::mainWindow();
+    plotwerk::Draw2D& doc = main->Draw2D1();
+    for (const char* measured : {"SCR_PRO_TR$M", "S1$M", "S2$M"}) {
+        if (doc.HasPseqName(QLatin1String(measured))) {
+            main->ActiveName() = QLatin1String(measured);
+            break;
+        }
+    }
+    doc.LoadPseqName(main->ActiveName());
+    main->List_UpDate();
     return true;
 }

@@ -6,14 +6,17 @@
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
 #include "core/modMath.h"
+#include "document/DiscardQuestion.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentWriter.h"
 #include "engine/EngineReport.h"
 #include "measuring/modMRD.h"
 #include "measuring/probe/ProbeConfiguration.h"
 #include "measuring/probe/ProbeFolder.h"
+#include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "rotor/RotorDocumentKeeper.h"
 #include "rotor/RotorFolder.h"
 #include "rotor/RotorProgramGenerator.h"
 #include "rotor/RotorResultCollection.h"
@@ -36,8 +39,9 @@ void frmSCRCOMPMain::Command1_Click()
         engine::ReportFailure(EvaluationFailure, platform::vbCritical);
         return;
     }
-    if (!modMath::IsMeridelRunning()) {
-        engine::ReportFailure(QStringLiteral("Meridel IS NOT RUNNING"), platform::vbOKOnly);
+    QString absent;
+    if (!modMath::IsMeridelRunning(&absent)) {
+        engine::ReportFailure(absent, platform::vbOKOnly);
         return;
     }
     {
@@ -92,14 +96,17 @@ void frmSCRCOMPMain::cmdMea_Click()
     const QString name = selectedName();
     if (name.isEmpty())
         return;
-    if (!modMath::IsMeridelRunning()) {
-        engine::ReportFailure(QStringLiteral("Meridel IS NOT RUNNING"), platform::vbOKOnly);
+    QString absent;
+    if (!modMath::IsMeridelRunning(&absent)) {
+        engine::ReportFailure(absent, platform::vbOKOnly);
         return;
     }
     if (!reloadRotorAndProbe(name)) {
         engine::ReportFailure(EvaluationFailure, platform::vbCritical);
         return;
     }
+    // The part data belong to the document: a run that does not get to empty it gives them back.
+    const core::PartDataTexts before = core::PartData;
     CancelMeasure = true;
     {
         frmSCRCOMPPartData dialog(*this);
@@ -110,6 +117,8 @@ void frmSCRCOMPMain::cmdMea_Click()
     }
     if (CancelMeasure)
         return;
+    const core::PartDataTexts entered = core::PartData;
+    core::PartData = before;
     const bool useOpen = modMRD::CountPartPrograms() >= 1;
     if (useOpen
         && platform::MsgBox(QStringLiteral("Program is already opened! Do you want to get data from it?\r\n"
@@ -123,12 +132,19 @@ void frmSCRCOMPMain::cmdMea_Click()
                               platform::vbCritical);
         return;
     }
-    // The document is emptied only now; the part data just entered stay.
-    const core::PartDataTexts entered = core::PartData;
+    if (!document::MayDiscardDocument())
+        return;
+    // The document is emptied only now, kept to be put back when the run fails.
+    rotor::RotorDocumentKeeper kept;
+    QString failure;
+    if (!kept.keep(&failure)) {
+        engine::ReportFailure(failure, platform::vbCritical);
+        return;
+    }
     document::CreateNew(false);
     core::PartData = entered;
 
-    QString failure;
+    const QString results = rotor::RotorResultsPath(folder_, name);
     {
         const rotor::RotorRunFrame frame(*this);
         ProgressBar1->setValue(0);
@@ -139,33 +155,43 @@ void frmSCRCOMPMain::cmdMea_Click()
             } else {
                 AppendLog(QStringLiteral(": Starting Execution..."), true);
                 modMRD::ConnectMeridel(false);
-                if (!modMRD::RunPartProgram(program, false)) {
-                    modMRD::CloseFailedProgram();
-                    AppendLog(QStringLiteral(": The part program did not run to its end."));
-                    return;
+                QString why;
+                if (!modMRD::RunPartProgram(program, false, &why)) {
+                    try {
+                        modMRD::CloseFailedProgram();
+                    } catch (const meridel::MeridelError&) {
+                    }
+                    failure = QStringLiteral("The part program did not run to its end: ") + why;
                 }
-                AppendLog(QStringLiteral(": End of execution..."));
             }
-            AppendLog(QStringLiteral(": Looking into PP..."), true);
-            rotor::RotorCollectInput in;
-            in.rotor = Scrcomp;
-            in.tipRadius = ProbeConfiguration->GetTipPropByN(1, QStringLiteral("d")).toDouble() / 2;
-            in.importMode = core::AppSettings.MRDImportMode;
-            in.log = [this](const QString& text) { AppendLog(text); };
-            const QStringList missing = rotor::CollectRotorResults(in);
-            if (!missing.isEmpty())
-                AppendLog(QStringLiteral(": Not found in the part program: ") + missing.join(QStringLiteral(", ")));
+            if (failure.isEmpty()) {
+                if (!useOpen)
+                    AppendLog(QStringLiteral(": End of execution..."));
+                AppendLog(QStringLiteral(": Looking into PP..."), true);
+                rotor::RotorCollectInput in;
+                in.rotor = Scrcomp;
+                in.tipRadius = ProbeConfiguration->GetTipPropByN(1, QStringLiteral("d")).toDouble() / 2;
+                in.importMode = core::AppSettings.MRDImportMode;
+                in.log = [this](const QString& text) { AppendLog(text); };
+                const QStringList notFound = rotor::CollectRotorResults(in);
+                if (!useOpen)
+                    modMRD::CloseFailedProgram();
+                const QStringList lacking = rotor::MissingRotorResults(Scrcomp);
+                // Results are written only when the evaluation finds all it reads: a run that
+                // collected less keeps the earlier results file.
+                if (!lacking.isEmpty())
+                    failure = QStringLiteral("The part program gave no %1 (not found: %2); %3 was not changed.")
+                                  .arg(lacking.join(QStringLiteral(", ")),
+                                       notFound.isEmpty() ? QStringLiteral("-") : notFound.join(QStringLiteral(", ")),
+                                       results);
+                else if (!notFound.isEmpty())
+                    AppendLog(QStringLiteral(": Not found in the part program: ") + notFound.join(QStringLiteral(", ")));
+            }
             QString error;
-            const QString results = rotor::RotorResultsPath(folder_, name);
-            if (!document::FileSave(results, &error))
+            if (failure.isEmpty() && !document::FileSave(results, &error))
                 failure = error.isEmpty() ? QStringLiteral("The results could not be saved as ") + results : error;
-            if (!useOpen)
-                modMRD::CloseFailedProgram();
-            if (failure.isEmpty() && !missing.isEmpty())
-                platform::MsgBox(QStringLiteral("Not found in the part program: ") + missing.join(QStringLiteral(", ")),
-                                 platform::vbExclamation);
         } catch (const meridel::MeridelError& e) {
-            failure = e.describe();
+            failure = meridel::FailureMessage(e);
         } catch (const std::exception& e) {
             failure = QString::fromUtf8(e.what());
         }
@@ -173,6 +199,9 @@ void frmSCRCOMPMain::cmdMea_Click()
             AppendLog(QStringLiteral(": ") + failure);
     }
     if (!failure.isEmpty()) {
+        QString why;
+        if (!kept.restore(&why))
+            failure += QStringLiteral("\nThe document could not be put back: ") + why;
         engine::ReportFailure(QStringLiteral("The measuring run stopped: ") + failure, platform::vbCritical);
         return;
     }

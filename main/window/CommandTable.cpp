@@ -85,10 +85,12 @@ GuardAnswer CheckGuard(Guard guard, plotwerk::ElementStore& store, const GuardFa
     case Guard::QuietStore:
         return store.CountPSeq() != 0 ? GuardAnswer{} : GuardAnswer{false, {}, {}};
     case Guard::MeasuringSoftware:
-        return facts.measuringSoftware ? GuardAnswer{} : refuse("MERRM03");
     case Guard::PartProgram:
         if (!facts.measuringSoftware)
-            return refuse("MERRM03");
+            return facts.measuringSoftwareFault.isEmpty() ? refuse("MERRM03")
+                                                          : GuardAnswer{false, {}, facts.measuringSoftwareFault};
+        if (guard == Guard::MeasuringSoftware)
+            return {};
         return facts.partPrograms != 0 ? GuardAnswer{} : refuse("MERRM04");
     case Guard::PlaneXY:
         return facts.plane == QLatin1String("XY") ? GuardAnswer{}

@@ -49,6 +49,9 @@ struct GuardFacts {
     QString plane;                 // the work plane
     bool recording = false;        // a macro is being recorded
     bool measuringSoftware = false;// the measuring software's main window exists
+    // When it is there but answered with an error or not in time: the message saying so
+    // (empty when it is simply not running).
+    QString measuringSoftwareFault;
     int partPrograms = 0;          // its open part programs
 };
 

@@ -80,6 +80,7 @@
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
 #include "generate/frmShiftAndRotate.h"
+#include "platform/meridel/MeridelConnect.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/frmPartData.h"
 #include "reports/frmPrintSetup.h"
@@ -427,8 +428,12 @@ bool frmMain::PassGuard(mainwindow::Guard guard)
     mainwindow::GuardFacts facts;
     facts.plane = core::CurrentWorkPlane;
     facts.recording = core::MacroRecordingFlag;
-    if (guard == mainwindow::Guard::MeasuringSoftware || guard == mainwindow::Guard::PartProgram)
-        facts.measuringSoftware = modMath::IsMeridelRunning();
+    if (guard == mainwindow::Guard::MeasuringSoftware || guard == mainwindow::Guard::PartProgram) {
+        const meridel::MeridelPresence presence = meridel::CheckPresence();
+        facts.measuringSoftware = presence.running();
+        if (presence.state != meridel::MeridelState::NotRunning)
+            facts.measuringSoftwareFault = presence.message();
+    }
     if (guard == mainwindow::Guard::PartProgram && facts.measuringSoftware)
         facts.partPrograms = modMRD::CountPartPrograms();
     const mainwindow::GuardAnswer answer = mainwindow::CheckGuard(guard, *draw2D1_, facts);

@@ -1,5 +1,6 @@
 #include "platform/meridel/MeridelObjects.h"
 
+#include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
 
@@ -112,7 +113,11 @@ MrdObject MrdPartProgram::probeData() const { return object(program::ProbeData, 
 void MrdPartProgram::close() const { call(program::Close); }
 void MrdPartProgram::closeFailed() const { call(program::CloseFailed); }
 void MrdPartProgram::save(const QString& path) const { call(program::Save, {path}); }
-void MrdPartProgram::execute() const { call(program::Execute); }
+void MrdPartProgram::execute() const
+{
+    const LongCall running(QStringLiteral("Running the part program"));
+    call(program::Execute);
+}
 void MrdPartProgram::refresh() const { call(program::Refresh); }
 bool MrdPartProgram::lastRunFailed() const { return call(program::LastRunFailed).toBool(); }
 void MrdPartProgram::runRangeNext() const { call(program::RangeNext); }

@@ -256,3 +256,26 @@ TEST_F(DirectDialogTest, ScanRunFromTheSimulatorEndsInOneCurve)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DirectDialogTest, PointsOfARunReachTheTreeAsTheyCome)
+{
+    DirectCM1 dlg;
+    directCurveRun(dlg);
+    const QString name = dlg.txtResCurve->text();
+    const int before = main.listUpdates;
+    dlg.PointArrived(1, 0, 0);
+    QCoreApplication::processEvents();
+    EXPECT_GT(main.listUpdates, before) << "the new curve is in the tree with its first point";
+    EXPECT_TRUE(names().contains(name));
+    // Many points in one pass of the event loop: one rebuild for all of them.
+    const int afterFirst = main.listUpdates;
+    for (int k = 1; k <= 5; ++k)
+        dlg.PointArrived(1, k, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(main.listUpdates, afterFirst + 1);
+    EXPECT_EQ(points(name).size(), 6u);
+}
+
+} // namespace

@@ -3,14 +3,22 @@
 #include "MeridelSimFixture.h"
 
 #include "core/modMath.h"
+#include "measuring/MeridelWaitBox.h"
+#include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 
 #include <QElapsedTimer>
+#include <QApplication>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QProcess>
 #include <QThread>
 
 #include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
 
 #include <cmath>
 
@@ -148,4 +156,184 @@ TEST_F(MeridelSimProcessTest, ServesOnAPrivateSocketUntilKilled)
     EXPECT_THROW(modMRD::Link().currentProgram.commands(), meridel::MeridelError);
     EXPECT_EQ(modMRD::CountPartPrograms(), 0);
     EXPECT_FALSE(modMath::IsMeridelRunning());
+}
+
+namespace {
+
+// Waits until the simulator answers on its socket.
+bool meridelSimAnswers()
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!modMath::IsMeridelRunning() && clock.elapsed() < 10000)
+        QThread::msleep(20);
+    return modMath::IsMeridelRunning();
+}
+
+} // namespace
+
+TEST_F(MeridelSimProcessTest, AStoppedSimulatorIsToldApartWithinTwoSeconds)
+{
+    simProcess.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window")});
+    ASSERT_TRUE(simProcess.waitForStarted(5000));
+    ASSERT_TRUE(meridelSimAnswers());
+    modMRD::CreatePartProgram(workDir() + QStringLiteral("/p.prg"), QString());
+
+    ASSERT_EQ(::kill(pid_t(simProcess.processId()), SIGSTOP), 0);
+    struct Check {
+        const char* what;
+        std::function<bool(QString*)> ask;
+    };
+    const Check checks[] = {
+        {"presence check", [](QString* why) { return modMath::IsMeridelRunning(why); }},
+        {"counting open programs", [](QString*) { return modMRD::CountPartPrograms() > 0; }},
+    };
+    for (const Check& c : checks) {
+        SCOPED_TRACE(c.what);
+        QElapsedTimer clock;
+        clock.start();
+        QString why;
+        EXPECT_FALSE(c.ask(&why));
+        EXPECT_LT(clock.elapsed(), 2000);
+        if (std::string(c.what) == "presence check") {
+            EXPECT_TRUE(why.startsWith(QLatin1String("Meridel did not answer in time"))) << why.toStdString();
+        }
+    }
+    ::kill(pid_t(simProcess.processId()), SIGCONT);
+    EXPECT_TRUE(meridelSimAnswers()) << "a new connection once it answers again";
+
+    // Gone: not running.
+    ::kill(pid_t(simProcess.processId()), SIGKILL);
+    simProcess.waitForFinished(5000);
+    QString why;
+    EXPECT_FALSE(modMath::IsMeridelRunning(&why));
+    EXPECT_EQ(why, QStringLiteral("Meridel IS NOT RUNNING"));
+}
+
+TEST_F(MeridelSimProcessTest, ACallWaitedForCanBeCancelledAndTheNextConnects)
+{
+    simProcess.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window")});
+    ASSERT_TRUE(simProcess.waitForStarted(5000));
+    ASSERT_TRUE(meridelSimAnswers());
+    modMRD::CreatePartProgram(workDir() + QStringLiteral("/p.prg"), QString());
+    ::kill(pid_t(simProcess.processId()), SIGSTOP);
+    QStringList heard;
+    int ended = 0;
+    const meridel::MeridelWaiter former = meridel::SetWaiter([&](const meridel::MeridelWait& w) {
+        if (w.done) {
+            ++ended;
+            return true;
+        }
+        heard << w.what;
+        return w.waitedMs < 600;  // the user presses Cancel after a while
+    });
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        modMRD::Link().currentProgram.execute();
+        ADD_FAILURE() << "a stopped simulator cannot answer";
+    } catch (const meridel::MeridelError& e) {
+        EXPECT_EQ(e.failure(), meridel::MeridelFailure::Cancelled) << e.describe().toStdString();
+    }
+    meridel::SetWaiter(former);
+    EXPECT_LT(clock.elapsed(), 2000);
+    ASSERT_FALSE(heard.isEmpty());
+    EXPECT_EQ(heard.constFirst(), QStringLiteral("Running the part program"));
+    EXPECT_EQ(ended, 1);
+    ::kill(pid_t(simProcess.processId()), SIGCONT);
+    // The late answer went with the dropped connection: the next calls are answered in order.
+    EXPECT_TRUE(meridelSimAnswers());
+    EXPECT_EQ(modMRD::CountPartPrograms(), 1);
+}
+
+TEST_F(MeridelSimProcessTest, ProgramOptionOpensOrCreatesAndNamesWhatFails)
+{
+    const QString made = workDir() + QStringLiteral("/new.prg");
+    const QString garbage = writeFile(QStringLiteral("garbage.prg"), "not a program\n");
+    const QString noFolder = workDir() + QStringLiteral("/missing/x.prg");
+    struct Case {
+        const char* what;
+        QString file;
+        bool serves;
+        QString output;  // what the simulator prints (stdout when it serves, stderr when not)
+    };
+    const Case cases[] = {
+        {"missing: created", made, true, QStringLiteral("meridelsim: created part program ") + made},
+        {"existing: opened", made, true, QStringLiteral("meridelsim: opened part program ") + made},
+        {"not a program", garbage, false, QStringLiteral("meridelsim: cannot open ") + garbage + QStringLiteral(": not a part program")},
+        {"folder missing", noFolder, false, QStringLiteral("meridelsim: cannot save ") + noFolder + QStringLiteral(": ")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess sim;
+        // No display at all: --no-window must not need one.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        sim.setProcessEnvironment(env);
+        sim.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window"), QStringLiteral("--program"), c.file});
+        ASSERT_TRUE(sim.waitForStarted(5000));
+        if (c.serves) {
+            ASSERT_TRUE(meridelSimAnswers()) << sim.readAllStandardError().toStdString();
+            sim.waitForReadyRead(5000);
+            const QString printed = QString::fromUtf8(sim.readAllStandardOutput());
+            EXPECT_TRUE(printed.startsWith(c.output)) << printed.toStdString();
+            EXPECT_EQ(modMRD::CountPartPrograms(), 1);
+            modMRD::ConnectMeridel(true);
+            EXPECT_GT(modMRD::Link().commandList.count(), 0);
+            sim.kill();
+            sim.waitForFinished(5000);
+            modMRD::ResetLink();
+            EXPECT_TRUE(QFileInfo::exists(c.file));
+        } else {
+            ASSERT_TRUE(sim.waitForFinished(5000));
+            EXPECT_EQ(sim.exitCode(), 1);
+            EXPECT_TRUE(QString::fromUtf8(sim.readAllStandardError()).startsWith(c.output))
+                << sim.readAllStandardError().toStdString();
+        }
+    }
+}
+
+TEST_F(MeridelSimProcessTest, ListenFailureNamesPathAndReason)
+{
+    const QString socket = workDir() + QStringLiteral("/no/such/folder/meridel.sock");
+    simProcess.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window"), QStringLiteral("--socket"), socket});
+    ASSERT_TRUE(simProcess.waitForFinished(5000));
+    EXPECT_EQ(simProcess.exitCode(), 1);
+    const QString text = QString::fromUtf8(simProcess.readAllStandardError());
+    EXPECT_TRUE(text.startsWith(QStringLiteral("meridelsim: cannot listen on \"") + socket + QStringLiteral("\": ")));
+    EXPECT_GT(text.trimmed().size(), QStringLiteral("meridelsim: cannot listen on \"\": ").size() + socket.size());
+}
+
+TEST_F(MeridelSimProcessTest, TheWaitBoxShowsWhileTheProgramRunsAndItsCancelEndsTheCall)
+{
+    simProcess.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window")});
+    ASSERT_TRUE(simProcess.waitForStarted(5000));
+    ASSERT_TRUE(meridelSimAnswers());
+    modMRD::CreatePartProgram(workDir() + QStringLiteral("/p.prg"), QString());
+    ::kill(pid_t(simProcess.processId()), SIGSTOP);
+    measuring::InstallMeridelWaitBox();
+    // The user presses Cancel on the box once it shows; the window keeps handling events.
+    QString shown;
+    QTimer press;
+    press.setInterval(50);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) {
+                shown = box->labelText();
+                box->cancel();
+            }
+    });
+    press.start();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_THROW(modMRD::Link().currentProgram.execute(), meridel::MeridelError);
+    press.stop();
+    meridel::SetWaiter(nullptr);
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_EQ(shown, QStringLiteral("Running the part program..."));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible()) << "the box goes with the call";
+    ::kill(pid_t(simProcess.processId()), SIGCONT);
 }

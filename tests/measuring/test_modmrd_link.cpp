@@ -2,6 +2,7 @@
 // creating, running, saving and closing part programs; what failures give the caller.
 #include "MeridelSimFixture.h"
 
+#include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 
 #include <QFileInfo>
@@ -171,4 +172,44 @@ TEST_F(MeridelLinkTest, PositionIsReadThroughATemporaryCommand)
     EXPECT_FALSE(sim->visible());
     modMRD::ShowMeridel(true);
     EXPECT_TRUE(sim->visible());
+}
+
+TEST_F(MeridelLinkTest, FailedRunsAndPresenceSayWhy)
+{
+    // A run names the program and what went wrong.
+    const QString missing = workDir() + QStringLiteral("/missing.prg");
+    EXPECT_EQ(modMRD::CountPartPrograms(), 0);  // the run uses the application this kept
+    QString why;
+    EXPECT_FALSE(modMRD::RunPartProgram(missing, false, &why));
+    EXPECT_TRUE(why.contains(QStringLiteral("cannot open ") + missing + QStringLiteral(": "))) << why.toStdString();
+    const QString path = workDir() + QStringLiteral("/part.prg");
+    modMRD::CreatePartProgram(path, QString());
+    modMRD::SaveAndClosePartProgram(path);
+    sim->failures().failNextRun = true;
+    EXPECT_FALSE(modMRD::RunPartProgram(path, false, &why));
+    EXPECT_EQ(why, QStringLiteral("Meridel reports the run of ") + path + QStringLiteral(" as failed."));
+
+    // Not running, answering with an error, running: three answers, three messages.
+    struct Case {
+        const char* what;
+        bool unreachable;
+        QString programId;
+        meridel::MeridelState state;
+        QString message;
+    };
+    const Case cases[] = {
+        {"running", false, QStringLiteral("MRDLRN.Application"), meridel::MeridelState::Running, QString()},
+        {"not running", true, QStringLiteral("MRDLRN.Application"), meridel::MeridelState::NotRunning,
+         QStringLiteral("Meridel IS NOT RUNNING")},
+        {"answers with an error", false, QStringLiteral("OTHER.Application"), meridel::MeridelState::Refused,
+         QStringLiteral("Meridel answered with an error: Application member 0: no such object: OTHER.Application")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim->failures().unreachable = c.unreachable;
+        const meridel::MeridelPresence p = meridel::CheckPresence(c.programId);
+        EXPECT_EQ(p.state, c.state);
+        EXPECT_EQ(p.message(), c.message);
+    }
+    sim->failures().unreachable = false;
 }

@@ -4,7 +4,10 @@
 
 #include "../document/DocumentHostStub.h"
 #include "core/PartData.h"
+#include "document/DiscardQuestion.h"
 #include "document/DocumentReader.h"
+#include "platform/meridel/MeridelError.h"
+#include "platform/meridel/MeridelMembers.h"
 #include "platform/msgbox/MsgBox.h"
 #include "rotor/frmSCRCOMPMain.h"
 #include "rotor/frmSCRCOMPPartData.h"
@@ -214,6 +217,111 @@ TEST_F(RotorMeasureTest, DataOfTheOpenProgramAreTakenWithoutRunningIt)
     }
     ASSERT_TRUE(w.Report);
     EXPECT_NEAR(std::max(std::fabs(w.Report->Figures.profileMax), std::fabs(w.Report->Figures.profileMin)), 0.01, 0.001);
+}
+
+// Forwards to the simulator, but the user cancels the first part-program run while it waits.
+class CancelledRunServer : public meridel::MeridelServer {
+public:
+    explicit CancelledRunServer(std::shared_ptr<meridel::sim::SimCore> sim) : sim_(std::move(sim)) {}
+    QVariant invoke(qint64 object, int member, const QVariantList& args) override
+    {
+        // The run opens the program and asks for the active one before its only member 24.
+        if (member == meridel::program::Execute && !cancelled_) {
+            cancelled_ = true;
+            throw meridel::MeridelError(QStringLiteral("Connection"), member, QStringLiteral("the call was cancelled"),
+                                        meridel::MeridelFailure::Cancelled);
+        }
+        return sim_->invoke(object, member, args);
+    }
+
+private:
+    std::shared_ptr<meridel::sim::SimCore> sim_;
+    bool cancelled_ = false;
+};
+
+TEST_F(RotorMeasureTest, AFailedRunKeepsTheResultsFileAndTheDocumentAndSaysWhy)
+{
+    saveMeasuredRotor();
+    setPart(0, 0, 0);
+    const QString prg = rotorFolder() + QStringLiteral("ROT4.prg");
+    const QString results = rotorFolder() + QStringLiteral("Results_ROT4.crv");
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        const char* says;
+    };
+    const auto writeBytes = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const auto generate = [this] {
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.Command1->click();
+    };
+    const Case cases[] = {
+        {"a part program that collects nothing",
+         [&] {
+             meridel::sim::SimProgram empty;
+             meridel::sim::SaveSimProgram(empty, prg);
+         },
+         "The part program gave no SCR_PRO_TR$M, S1$M, S2$M, PITCH"},
+        {"a part program that cannot be opened", [&] { writeBytes(prg, "garbage"); }, "not a part program"},
+        {"a run that fails", [&] { generate(); sim->failures().failNextRun = true; }, "as failed."},
+        {"a run cancelled while it waits",
+         [&] {
+             generate();
+             meridel::SetInProcessServer(std::make_shared<CancelledRunServer>(sim));
+         },
+         "Cancelled while waiting for Meridel"},
+    };
+    const QByteArray earlier = QByteArray("$GENERAL\r\nPartName=earlier run\r\n").repeated(1500);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim = std::make_shared<meridel::sim::SimCore>();
+        meridel::SetInProcessServer(sim);
+        modMRD::ResetLink();
+        c.prepare();
+        writeBytes(results, earlier);
+        for (const QString& name : names())
+            d.DeletePseqName(name);
+        addCircle(QStringLiteral("KEEP"), 8, 5);
+        core::PartData.PartName = QStringLiteral("Before");
+        boxes.clear();
+        reportsShown = 0;
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.cmdMea->click();
+        EXPECT_EQ(readFile(results), earlier) << "the earlier results stay byte for byte";
+        EXPECT_EQ(names(), QStringList{QStringLiteral("KEEP")}) << "the document as it was";
+        EXPECT_EQ(core::PartData.PartName, QStringLiteral("Before"));
+        EXPECT_EQ(reportsShown, 0);
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String("The measuring run stopped: ")))
+            << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.says))) << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(w.fr1->isVisibleTo(&w));
+    }
+}
+
+TEST_F(RotorMeasureTest, TheDocumentIsEmptiedOnlyWhenItMayGo)
+{
+    saveMeasuredRotor();
+    frmSCRCOMPMain w;
+    openWindow(w);
+    w.Command1->click();
+    addCircle(QStringLiteral("KEEP"), 8, 5);
+    int asked = 0;
+    const document::DiscardQuestion former = document::SetDiscardQuestion([&asked] {
+        ++asked;
+        return false;  // the user keeps the unsaved document
+    });
+    w.cmdMea->click();
+    document::SetDiscardQuestion(former);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(names().contains(QStringLiteral("KEEP")));
+    EXPECT_EQ(reportsShown, 0);
+    EXPECT_FALSE(QFile::exists(rotorFolder() + QStringLiteral("Results_ROT4.crv")));
 }
 
 } // namespace

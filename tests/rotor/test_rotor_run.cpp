@@ -145,6 +145,18 @@ TEST_F(RotorRunTest, RunEvaluatesPrintsSavesAndRecalls)
     EXPECT_NEAR(report.Figures.fp[0], 0.00698, 1e-5);
 }
 
+TEST_F(RotorRunTest, TheMeasuredProfileIsTheCurrentCurveAfterTheRun)
+{
+    writeRunResults();
+    frmSCRCOMPMain w;
+    selectRotor(w);
+    ASSERT_TRUE(w.RunEvaluation()) << w.EvaluationFailure.toStdString();
+    // What the tree shows as current is what a curve command ("Separate on tip") finds.
+    EXPECT_EQ(main.ActiveName(), QStringLiteral("SCR_PRO_TR$M"));
+    EXPECT_EQ(d.GetPSeqName(), main.ActiveName());
+    EXPECT_EQ(d.GetStringProp(QStringLiteral("EleType")), QStringLiteral("CRV"));
+}
+
 TEST_F(RotorRunTest, MissingFlankIsAnErrorEvenWithAnEvaluatedOneInTheDocument)
 {
     writeRunResults(false);

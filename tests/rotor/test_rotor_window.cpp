@@ -190,3 +190,43 @@ TEST(RotorLanguageTable, HoldsEveryKeyTheRotorWindowsAskFor)
     EXPECT_GT(asked.size(), 20) << "the scan found the windows' captions";
     for (const QString& k : asked) EXPECT_TRUE(table.HasText(k)) << k.toStdString();
 }
+
+TEST_F(RotorWindowTest, ARotorFileReadInPartCanBeEditedAndDeletedOnly)
+{
+    saveWindowRotor("GOOD", 4);
+    saveWindowRotor("BADVALUE", 4);
+    saveWindowRotor("BADPOINT", 4);
+    const auto spoil = [this](const char* name, const QByteArray& from, const QByteArray& to) {
+        QFile f(folder() + QLatin1String(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        const qsizetype at = bytes.indexOf(from);
+        ASSERT_GE(at, 0);
+        bytes.replace(at, from.size(), to);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    spoil("BADVALUE", "\r\nLead=", "\r\nLead=x");
+    spoil("BADPOINT", "$POINTS\r\n", "$POINTS\r\n1;2;x\r\n");
+    platform::MsgBoxRecorder boxes;
+    frmSCRCOMPMain w;
+    ASSERT_EQ(listed(w), (QStringList{QStringLiteral("BADPOINT"), QStringLiteral("BADVALUE"), QStringLiteral("GOOD")}));
+    const QList<QPushButton*> reading{w.cmdEva, w.cmdMea, w.cmdCopy, w.Command1};
+    for (int row : {0, 1, 2}) {
+        SCOPED_TRACE(listed(w)[row].toStdString());
+        boxes.clear();
+        selectRow(w, row);
+        const bool readable = row == 2;
+        EXPECT_EQ(boxes.lastPrompt().isEmpty(), readable) << boxes.lastPrompt().toStdString();
+        for (QPushButton* b : reading) EXPECT_EQ(b->isEnabled(), readable) << b->text().toStdString();
+        EXPECT_TRUE(w.cmdEdit->isEnabled());
+        EXPECT_TRUE(w.cmdDelete->isEnabled());
+    }
+    // Delete of the one with an unreadable value.
+    selectRow(w, 1);
+    boxes.queueButton(platform::vbYes);
+    w.cmdDelete->click();
+    EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("BADVALUE")));
+    EXPECT_EQ(listed(w), (QStringList{QStringLiteral("BADPOINT"), QStringLiteral("GOOD")}));
+}

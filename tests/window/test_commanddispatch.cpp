@@ -69,6 +69,11 @@ TEST_F(GuardTest, TableOfAnswers)
     mainwindow::GuardFacts f;
     EXPECT_EQ(answer(Guard::MeasuringSoftware, f), "MERRM03");
     EXPECT_EQ(answer(Guard::PartProgram, f), "MERRM03");
+    // There, but answering with an error or not in time: that is said instead of "not running".
+    f.measuringSoftwareFault = "Meridel did not answer in time (2 s): Connection member 0: ...";
+    EXPECT_EQ(answer(Guard::MeasuringSoftware, f), f.measuringSoftwareFault);
+    EXPECT_EQ(answer(Guard::PartProgram, f), f.measuringSoftwareFault);
+    f.measuringSoftwareFault.clear();
     f.measuringSoftware = true;
     EXPECT_EQ(answer(Guard::MeasuringSoftware, f), "pass");
     EXPECT_EQ(answer(Guard::PartProgram, f), "MERRM04");

@@ -3,6 +3,8 @@
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace meridel::sim {
@@ -84,7 +86,8 @@ SimCore::Handle& SimCore::handle(qint64 object, int member)
 QVariant SimCore::invoke(qint64 object, int member, const QVariantList& args)
 {
     if (failures_.unreachable)
-        throw simRefused("Application", member, QStringLiteral("the measuring software is not running"));
+        throw MeridelError(QStringLiteral("Application"), member, QStringLiteral("the measuring software is not running"),
+                           MeridelFailure::NotRunning);
     QVariant answer;
     if (object == kCreator) {
         if (args.value(0).toString() != QLatin1String("MRDLRN.Application"))
@@ -169,6 +172,26 @@ std::shared_ptr<SimProgram> SimCore::createProgram(const QString& path, const QS
     program->insertAfter = nullptr;
     programs_.push_back(program);
     active_ = program;
+    return program;
+}
+
+std::shared_ptr<SimProgram> SimCore::openOrCreateProgram(const QString& path, bool* created)
+{
+    const bool isNew = !path.isEmpty() && !QFileInfo::exists(path);
+    if (created)
+        *created = isNew;
+    if (!isNew)
+        return openProgram(path);
+    auto program = std::make_shared<SimProgram>();
+    program->path = path;
+    for (int type : newProgramTypes)
+        addCommand(*program, type);
+    program->insertAfter = nullptr;
+    SaveSimProgram(*program, path);  // throws before the program is open
+    programs_.push_back(program);
+    active_ = program;
+    if (changed)
+        changed();
     return program;
 }
 

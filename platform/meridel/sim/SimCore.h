@@ -108,6 +108,10 @@ public:
     // Opens a program as the collection's member 8 does; throws MeridelError.
     std::shared_ptr<SimProgram> openProgram(const QString& path);
     std::shared_ptr<SimProgram> createProgram(const QString& path, const QString& probeFile);
+    // The program file opened, or, when no file is there, a new program saved under that path
+    // (*created then true); the program becomes the active one. Throws MeridelError naming the
+    // path and the reason; nothing is opened then.
+    std::shared_ptr<SimProgram> openOrCreateProgram(const QString& path, bool* created = nullptr);
     // Runs the commands from first to last (indices, inclusive) of the program.
     void run(SimProgram& program, int first, int last);
 

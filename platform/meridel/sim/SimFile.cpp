@@ -31,23 +31,30 @@ void SaveSimProgram(const SimProgram& program, const QString& path)
     QSaveFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 ||
         !file.commit())
-        throw MeridelError(QStringLiteral("PartProgram"), meridel::program::Save, QStringLiteral("cannot save ") + path);
+        throw MeridelError(QStringLiteral("PartProgram"), meridel::program::Save,
+                           QStringLiteral("cannot save %1: %2")
+                               .arg(path, path.isEmpty() ? QStringLiteral("no path given") : file.errorString()));
 }
 
 std::shared_ptr<SimProgram> LoadSimProgram(const QString& path, qint64& nextCommandId)
 {
+    // "cannot open <path>: <reason>": the path and why, for the user to act on.
     const auto refuse = [&](const QString& why) {
-        return MeridelError(QStringLiteral("PartPrograms"), programs::Open, why + QStringLiteral(": ") + path);
+        return MeridelError(QStringLiteral("PartPrograms"), programs::Open,
+                            QStringLiteral("cannot open %1: %2").arg(path, why));
     };
     QFile file(path);
+    if (path.isEmpty())
+        throw refuse(QStringLiteral("no path given"));
     if (!file.open(QIODevice::ReadOnly))
-        throw refuse(QStringLiteral("cannot open"));
+        throw refuse(file.errorString());
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
     const QJsonObject root = doc.object();
-    if (error.error != QJsonParseError::NoError || root.value(QStringLiteral("format")).toString() !=
-                                                       QLatin1String("meridelsim-program 1"))
-        throw refuse(QStringLiteral("not a part program"));
+    if (error.error != QJsonParseError::NoError)
+        throw refuse(QStringLiteral("not a part program (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    if (root.value(QStringLiteral("format")).toString() != QLatin1String("meridelsim-program 1"))
+        throw refuse(QStringLiteral("not a part program (no \"meridelsim-program 1\" format)"));
     auto program = std::make_shared<SimProgram>();
     program->path = path;
     program->probeFile = root.value(QStringLiteral("probe")).toString();

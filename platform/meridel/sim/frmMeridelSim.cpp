@@ -1,8 +1,13 @@
 #include "platform/meridel/sim/frmMeridelSim.h"
 
+#include "platform/meridel/MeridelError.h"
 #include "platform/meridel/sim/SimCore.h"
 
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
 #include <QSplitter>
@@ -13,7 +18,7 @@ namespace meridel::sim {
 
 frmMeridelSim::frmMeridelSim(SimCore& core, QWidget* parent)
     : QWidget(parent), core_(core), lstPrograms(new QListWidget), grdCommands(new QTableWidget(0, 4)),
-      labModel(new QLabel)
+      labModel(new QLabel), cmdOpen(new QPushButton(QStringLiteral("Open part program...")))
 {
     setWindowTitle(QStringLiteral("Measuring software simulator"));
     lstPrograms->setObjectName(QStringLiteral("lstPrograms"));
@@ -28,7 +33,12 @@ frmMeridelSim::frmMeridelSim(SimCore& core, QWidget* parent)
     split->setStretchFactor(1, 3);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
-    layout->addWidget(labModel);
+    auto* row = new QHBoxLayout;
+    row->addWidget(labModel, 1);
+    row->addWidget(cmdOpen);
+    layout->addLayout(row);
+    cmdOpen->setObjectName(QStringLiteral("cmdOpen"));
+    connect(cmdOpen, &QPushButton::clicked, this, [this] { cmdOpen_Click(); });
     connect(lstPrograms, &QListWidget::currentRowChanged, this, [this] { showCommands(); });
     resize(900, 500);
     Refresh();
@@ -51,6 +61,36 @@ void frmMeridelSim::Refresh()
                                      "noise %10, seed %11, tip radius %12")
                           .arg(at[0]).arg(at[1]).arg(at[2]).arg(m.a0).arg(m.k).arg(m.delta).arg(m.dx).arg(m.dy)
                           .arg(m.dz).arg(m.noise).arg(m.seed).arg(m.tipRadius));
+}
+
+bool frmMeridelSim::OpenProgramFile(const QString& path, QString* text)
+{
+    try {
+        bool created = false;
+        core_.openOrCreateProgram(path, &created);
+        if (text)
+            *text = (created ? QStringLiteral("Created part program ") : QStringLiteral("Opened part program ")) + path;
+        Refresh();
+        return true;
+    } catch (const MeridelError& e) {
+        if (text)
+            *text = e.cause();
+        return false;
+    }
+}
+
+void frmMeridelSim::cmdOpen_Click()
+{
+    // A name that does not exist yet is a new program: the dialog lets one be typed.
+    QFileDialog dialog(this, QStringLiteral("Open or create a part program"));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setNameFilters({QStringLiteral("Part programs (*.prg)"), QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString text;
+    if (!OpenProgramFile(dialog.selectedFiles().constFirst(), &text))
+        QMessageBox::warning(this, windowTitle(), text);
 }
 
 void frmMeridelSim::showCommands()

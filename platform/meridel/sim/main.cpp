@@ -1,12 +1,15 @@
 // meridelsim: the simulated measuring software. It serves the automation objects on the socket
 // "meridel.sock" in the private exchange folder (ZOLVANE_TEMP and the usual rule) until closed.
-//   meridelsim [--no-window] [--socket PATH] [--a0 DEG] [--k DEG_PER_MM] [--delta MM]
-//              [--dx MM] [--dy MM] [--dz MM] [--noise SIGMA] [--seed N] [--version N]
-//              [--tip-radius MM]
+//   meridelsim [--no-window] [--program FILE] [--socket PATH] [--a0 DEG] [--k DEG_PER_MM]
+//              [--delta MM] [--dx MM] [--dy MM] [--dz MM] [--noise SIGMA] [--seed N]
+//              [--version N] [--tip-radius MM]
+// --program opens the part program FILE, creating it when missing; --no-window needs no display.
 #include "platform/meridel/MeridelConnect.h"
+#include "platform/meridel/MeridelError.h"
 #include "platform/meridel/sim/SimCore.h"
 #include "platform/meridel/sim/SimSocketServer.h"
 #include "platform/meridel/sim/frmMeridelSim.h"
+#include "platform/paths/Paths.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -15,17 +18,40 @@
 #include <memory>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Without a window the simulator needs no display: a core application serves the socket.
+bool meridelSimWithoutWindow(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--no-window") == 0 || std::strcmp(argv[i], "-no-window") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication application(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (meridelSimWithoutWindow(argc, argv))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication& application = *app;
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Simulated measuring software"));
     options.addHelpOption();
     const QCommandLineOption noWindow(QStringLiteral("no-window"), QStringLiteral("Run without a window."));
     const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Socket path."), QStringLiteral("path"));
+    const QCommandLineOption programFile(QStringLiteral("program"),
+                                         QStringLiteral("Part program to open; created when missing."),
+                                         QStringLiteral("file"));
     options.addOption(noWindow);
     options.addOption(socket);
+    options.addOption(programFile);
     const QStringList numbers{QStringLiteral("a0"), QStringLiteral("k"), QStringLiteral("delta"), QStringLiteral("dx"),
                               QStringLiteral("dy"), QStringLiteral("dz"), QStringLiteral("noise"), QStringLiteral("seed"),
                               QStringLiteral("version"), QStringLiteral("tip-radius")};
@@ -56,11 +82,33 @@ int main(int argc, char** argv)
     }
     core.part().setModel(model);
 
-    const QString path = options.isSet(socket) ? options.value(socket) : meridel::SocketPath();
-    meridel::sim::SimSocketServer server(core);
+    if (options.isSet(programFile)) {
+        const QString file = options.value(programFile);
+        try {
+            bool created = false;
+            core.openOrCreateProgram(file, &created);
+            std::printf("meridelsim: %s part program %s\n", created ? "created" : "opened", qPrintable(file));
+        } catch (const meridel::MeridelError& e) {
+            std::fprintf(stderr, "meridelsim: %s\n", qPrintable(e.cause()));
+            return 1;
+        }
+    }
+
     QString error;
+    QString path = options.value(socket);
+    if (!options.isSet(socket)) {
+        path = meridel::SocketPath();
+        if (path.isEmpty()) {
+            platform::exchangeFolder(&error);
+            std::fprintf(stderr, "meridelsim: cannot listen in the private folder %s: %s\n",
+                         qPrintable(platform::exchangeFolderPath()), qPrintable(error));
+            return 1;
+        }
+    }
+    meridel::sim::SimSocketServer server(core);
     if (path.isEmpty() || !server.listen(path, &error)) {
-        std::fprintf(stderr, "meridelsim: cannot listen on %s: %s\n", qPrintable(path), qPrintable(error));
+        std::fprintf(stderr, "meridelsim: cannot listen on \"%s\": %s\n", qPrintable(path),
+                     qPrintable(path.isEmpty() ? QStringLiteral("--socket needs a path") : error));
         return 1;
     }
     std::unique_ptr<meridel::sim::frmMeridelSim> window;
