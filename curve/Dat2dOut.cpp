@@ -27,7 +27,7 @@ static constexpr size_t kRowRoom = 9 * (num::kFixed6Room + 1) + 2;
 static char* formatRow(char* p, const Row& row, int columns)
 {
     const double all[9] = {row.x, row.y, row.z, row.r, row.u, row.v, row.w, row.a, row.d};
-    const int count = (columns >= 1 && columns <= 3) ? columns : 9;
+    const int count = (columns >= 1 && columns <= 4) ? columns : 9;
     for (int i = 0; i < count; ++i) {
         if (i)
             *p++ = ',';

@@ -20,7 +20,7 @@ struct Element {
     std::string typ;
     std::string fld;
     std::vector<Row> rows;
-    // How many values of each row the output writer prints: 1, 2 or 3, anything else nine.
+    // How many values of each row the output writer prints: 1 to 4, anything else nine.
     int columns = 9;
 
     void addRow(const Row& row) { rows.push_back(row); }

@@ -35,6 +35,20 @@ bool F6BestFit::calculate()
         if (!prepareSamples())
             return false;
         findTransform();
+        // Only the curve method can slide a curve along itself; pairs by index fix the turn.
+        if (curveMethod_ && p.rotation && !rotationIsDetermined()) {
+            rotationDetermined_ = false;
+            // The same placing without the turn: the moved samples' centroid stays where it was.
+            Vec2 cm;
+            halfAverages(samples_, &cm, nullptr, nullptr);
+            const Vec2 placed = Vec2 {cm.x + xShift_, cm.y + yShift_}.rotate(rotation_);
+            double x = placed.x - cm.x, y = placed.y - cm.y;
+            bestShiftCost(0, x, y, 1, 1e-7);
+            xShift_ = x;
+            yShift_ = y;
+            rotation_ = 0;
+            logDebug("The data do not determine the rotation: fitted by the shift alone");
+        }
     } else {
         fitByCentroids();
     }
@@ -67,6 +81,11 @@ bool F6BestFit::calculate()
     fit.fld = "A,B,C";
     fit.columns = 3;
     fit.rows.push_back(Row {xShift_, yShift_, degrees});
+    if (!rotationDetermined_) {
+        fit.fld = "A,B,C,D";
+        fit.columns = 4;
+        fit.rows.back().r = 0;
+    }
     outputs().push_back(std::move(fit));
     logDebug("x=%f, y=%f, a=%f", xShift_, yShift_, degrees);
     return true;
@@ -167,6 +186,45 @@ void F6BestFit::findTransform()
     yShift_ = best.x[1];
     rotation_ = best.x[2];
     logDebug("Divergence= %.10f, xm=%.10f, ym=%.10f, am=%.10f Deg", best.size, xShift_, yShift_, rotation_ * 180 / kPi);
+}
+
+double F6BestFit::bestShiftCost(double angle, double& x, double& y, double step, double tolerance)
+{
+    SimplexMinimizer shift([this, angle](const double* v) { return cost(v[0], v[1], angle); }, 500, tolerance);
+    const SimplexMinimizer::Result r = shift.minimise({x, y}, {step, step});
+    x = r.x[0];
+    y = r.x[1];
+    return cost(x, y, angle);
+}
+
+bool F6BestFit::rotationIsDetermined()
+{
+    // The turn is about the moved samples' centroid; rho^2 is their mean square distance from it.
+    Vec2 cm;
+    halfAverages(samples_, &cm, nullptr, nullptr);
+    double rho2 = 0;
+    for (const Point2D& q : samples_)
+        rho2 += (q.x - cm.x) * (q.x - cm.x) + (q.y - cm.y) * (q.y - cm.y);
+    const double n = static_cast<double>(samples_.size());
+    if (!(rho2 > 0) || n < 1)
+        return true;
+    const double rho = std::sqrt(rho2 / n);
+    // Shifts this close leave an error in the rise far below the threshold.
+    const double tolerance = 1e-8 * rho;
+    const Vec2 placed = Vec2 {cm.x + xShift_, cm.y + yShift_}.rotate(rotation_);
+    // The cost with the shift fitted anew at the angle found and a little to either side; the
+    // mean of the two sides less the middle is free of a slope left by the first search.
+    double level[3];
+    for (int k = 0; k < 3; ++k) {
+        const double angle = rotation_ + (k - 1) * kProbeTurn;
+        const Vec2 back = placed.rotate(-angle);
+        double x = back.x - cm.x, y = back.y - cm.y;
+        level[k] = bestShiftCost(angle, x, y, 0.1 * rho * kProbeTurn, tolerance);
+    }
+    const double rise = (level[0] + level[2]) / 2 - level[1];
+    const double full = rho2 * kProbeTurn * kProbeTurn;
+    logDebug("rotation check: rise %g against %g", rise, full);
+    return rise > kFlatRotation * full;
 }
 
 std::vector<std::array<double, 3>> F6BestFit::rotationStarts()

@@ -170,6 +170,19 @@ bool dimLargestCircle(const AirfoilRunContext& ctx, int row, PlanePoint& centre,
     return true;
 }
 
+// Whether the measured contact line touches at two places apart (ContactLineDetermined); true
+// when its contact points are not in the store, as the line then stands as given.
+bool dimContactDetermined(plotwerk::Draw2D& store, const AirfoilRunContext& ctx)
+{
+    const QString m = ctx.measured();
+    const auto touch = store.PeekPseqName(m + kSuffixContactCurve);
+    const auto section = store.PeekPseqName(m);
+    if (!touch || !section)
+        return true;
+    const PlanePoints at = ElementPlanePoints(*touch, ctx.s.wpl);
+    return at.size() != 2 || ContactLineDetermined(ElementPlanePoints(*section, ctx.s.wpl), at[0], at[1]);
+}
+
 void dimNotMeasured(const AirfoilRunContext& ctx, int row)
 {
     if (ctx.view)
@@ -269,6 +282,17 @@ void CreateRotationDim(AirfoilRunContext& ctx)
         return;
     plotwerk::Draw2D& store = dimStore();
     const QString rotation = m + QStringLiteral("_Rotation");
+    const QString name = ctx.s.N + QStringLiteral("_Rotation-AM");
+    if (bitangent && !dimContactDetermined(store, ctx)) {
+        // An angle left to chance is no measurement: no dimension (nor an earlier run's) stands.
+        store.DeletePseqName(rotation);
+        store.DeletePseqName(name);
+        if (ctx.view)
+            ctx.view->AddProgressLine(QStringLiteral(" %1: not determined, the contact line touches the section at one "
+                                                     "point")
+                                          .arg(dimRow(ctx, 5).Caption));
+        return;
+    }
     store.DeletePseqName(rotation);
     if (bitangent) {
         store.LoadPseqName(m + kSuffixContactLine);
@@ -281,7 +305,6 @@ void CreateRotationDim(AirfoilRunContext& ctx)
     // Towards increasing first-axis values: the angle then lies in [-90, 90].
     if (ElementPlaneDirection(*store.GetPSeq(), ctx.s.wpl).a < 0)
         store.InvertAxis();
-    const QString name = ctx.s.N + QStringLiteral("_Rotation-AM");
     store.DeletePseqName(name);
     store.LoadPseqName(rotation);
     if (!core::mainWindow()->InsertDim(QStringLiteral("AM"), 0, 0, 0))

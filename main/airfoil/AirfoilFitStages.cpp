@@ -163,7 +163,8 @@ void FitMeasuredSection(AirfoilRunContext& ctx)
         return;
     // The sides, the sides with the leading edge and the mean lines are open; the sections closed.
     const int closed = ctx.s.wholeBF >= 2 && ctx.s.wholeBF <= 4 ? 0 : 1;
-    if (!frmBFIT2D::BestFit(meaFit, nomFit, meaFit, closed, xshift, yshift, rot, 0)) {
+    engine::ResultFile fitResult;
+    if (!frmBFIT2D::BestFit(meaFit, nomFit, meaFit, closed, xshift, yshift, rot, 0, nullptr, &fitResult)) {
         if (ctx.view)
             ctx.view->AddProgressLine(QStringLiteral(" Best-fit failed"));
         return;
@@ -177,12 +178,15 @@ void FitMeasuredSection(AirfoilRunContext& ctx)
     ctx.bestFitShiftA = move.A;
     ctx.bestFitShiftB = move.B;
     ctx.bestFitRotation = move.C;
+    // A rotation the data leave open (the engine fitted by the shift alone) is said, not shown.
+    engine::BestFitMove engineMove;
+    const bool rotationOpen = engine::BestFitOf(fitResult, engineMove) && !engineMove.rotationDetermined;
     ctx.bestFitValues = QStringLiteral("Bestfit : %1:%2, %3:%4, Rot:%5")
                             .arg(fitAxisLetter(ctx.s.wpl, 0))
                             .arg(fitNumber(move.A))
                             .arg(fitAxisLetter(ctx.s.wpl, 1))
                             .arg(fitNumber(move.B))
-                            .arg(fitNumber(move.C));
+                            .arg(rotationOpen ? QStringLiteral("not determined") : fitNumber(move.C));
 }
 
 void CreateStackTwistDim(AirfoilRunContext& ctx)

@@ -61,6 +61,14 @@ double ChordExtent(const PlanePoints& section, double deg)
     return hi - lo;
 }
 
+bool ContactLineDetermined(const PlanePoints& section, PlanePoint contact1, PlanePoint contact2)
+{
+    const double apart = airfoilDistance(contact1, contact2);
+    if (!(apart > 0) || section.empty())
+        return false;
+    return apart >= 0.5 * ChordExtent(section, Inclination(contact2.a - contact1.a, contact2.b - contact1.b));
+}
+
 EdgeCut CutThickness(const PlanePoints& section, const PlanePoints& meanLine, bool atLastEnd, double At)
 {
     EdgeCut cut;

@@ -35,6 +35,13 @@ double ChordBitangent(PlanePoint L1, PlanePoint L2, PlanePoint linePoint, PlaneP
 double ChordDirect(PlanePoint te, PlanePoint le);
 double ChordExtent(const PlanePoints& section, double deg);
 
+// Whether a contact line fixes the section's orientation: it must touch the section at two
+// places apart, as a line laid across a concave side does. On a section without a concave side
+// the line can only touch at one place, its two contact points run together, and its angle is
+// left to chance. Rule: the contact points are at least half the section's extent along the
+// line apart.
+bool ContactLineDetermined(const PlanePoints& section, PlanePoint contact1, PlanePoint contact2);
+
 // The thickness of the section at the straight distance `At` from one end of the mean line
 // (the first point when atLastEnd is false, the last otherwise): Q is the first point of the
 // mean line, walking in from that end, at the distance At; the section is cut by the line

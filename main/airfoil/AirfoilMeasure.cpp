@@ -74,6 +74,13 @@ AirfoilMeasures MeasureAirfoil(const plotwerk::ElementStore& store, const QStrin
         const PlanePoint d = ElementPlaneDirection(*contact, wpl);
         m.A0 = Inclination(d.a, d.b);
         m.hasA0 = true;
+        // Not a missing element when absent: without the contact points the angle stands as given.
+        const auto touch = store.PeekPseqName(base + kSuffixContactCurve);
+        const PlanePoints at = touch ? ElementPlanePoints(*touch, wpl) : PlanePoints{};
+        if (at.size() == 2 && !secPts.empty() && !ContactLineDetermined(secPts, at[0], at[1])) {
+            m.hasA0 = false;
+            m.a0Undetermined = true;
+        }
         if (l1 && l2) {
             m.C0 = ChordBitangent(ElementPlanePosition(*l1, wpl), ElementPlanePosition(*l2, wpl),
                                   ElementPlanePosition(*contact, wpl), d);

@@ -58,8 +58,13 @@ void frmBladeEval::commandCalcNom_Click()
         }
         return airfoil::AirfoilRowValue(m, row, a5, a6, value);
     };
-    auto notMeasured = [this, &table](int row) {
-        AddProgressLine(QStringLiteral(" %1: not measured").arg(table.Row(row).Caption));
+    auto notMeasured = [this, &table, &m, a5](int row) {
+        // A contact line that touches at one point leaves the angle open: say so, not "not measured".
+        if (row == 5 && a5 == 0 && m.a0Undetermined)
+            AddProgressLine(QStringLiteral(" %1: not determined, the contact line touches the section at one point")
+                                .arg(table.Row(row).Caption));
+        else
+            AddProgressLine(QStringLiteral(" %1: not measured").arg(table.Row(row).Caption));
     };
     if (all) {
         for (int row = 0; row <= 10; ++row) {

@@ -1,10 +1,11 @@
 #pragma once
 // The edge radius of a blade section, one step at a time: the points of a section curve within
 // a radius of the edge point (in the work plane) are kept as the hidden curve "_Dummy1", a
-// circle is fitted to them by a compass search that lowers the spread of their distances from
-// the centre, and the angle the points span around the centre is measured from the first to
-// the last selected point. The evaluations call it with a growing radius until the arc is as
-// large as they ask.
+// circle is fitted to them by lowering the spread of their distances from the centre (a damped
+// Gauss-Newton search from the algebraic circle, alike in every direction, so a section turned
+// or moved gives the same circle), and the angle the points span around the centre is measured
+// from the first to the last selected point. The evaluations call it with a growing radius
+// until the arc is as large as they ask.
 #include <QString>
 
 #include <utility>
@@ -27,11 +28,11 @@ double BladeCircleSpread(const std::vector<std::pair<double, double>>& points, d
 
 struct BladeCircle {
     double xc = 0, yc = 0, diameter = 0;
-    bool converged = false;   // false: the search ran to its iteration limit
+    bool converged = false;   // false: no circle (points on a line) or the search ran to its limit
 };
-// The compass search from the middle of the points' box with a step of a tenth of the box's
-// mean extent, halving the step when no probe lowers the spread, until the step is a 1e-10th
-// of the box.
+// The centre of least spread: from the centre of the algebraic circle, Levenberg-Marquardt steps
+// with a damping equal in all directions, until a step is a 1e-10th of the points' extent plus
+// the centre's distance from their centroid, or no step lowers the spread any more.
 BladeCircle FitBladeCircle(const std::vector<std::pair<double, double>>& points);
 
 struct BladeRadiusResult {

@@ -15,8 +15,10 @@ bool BestFitOf(const ResultFile& result, BestFitMove& move)
     // "LINE$FIT") has numbers in the same places.
     if (result.blocks.size() < 2 || result.blocks[1].name != QLatin1String("B$FIT") || result.blocks[1].rows.empty())
         return false;
-    const ResultRow& r = result.blocks[1].rows.front();
+    const ResultBlock& block = result.blocks[1];
+    const ResultRow& r = block.rows.front();
     move = BestFitMove{r[ColX], r[ColY], r[ColZ]};
+    move.rotationDetermined = !(block.fields.split(QLatin1Char(',')).size() >= 4 && r[ColUT] == 0);
     return true;
 }
 

@@ -18,10 +18,13 @@ namespace engine {
 
 struct BestFitMove {
     double A = 0, B = 0, C = 0;
+    // False when the data leave the rotation open (a circle onto a circle): the engine then
+    // fitted by the shift alone and C is 0.
+    bool rotationDetermined = true;
 };
 
 // The "B$FIT" row (block 2) of a best-fit result; false when the result has none, or when
-// its block 2 bears another name.
+// its block 2 bears another name. A fourth field "D" of 0 marks a rotation not determined.
 bool BestFitOf(const ResultFile& result, BestFitMove& move);
 
 // Writes the best-fit element `name` (an element of that name is replaced); it is stored, not

@@ -74,9 +74,13 @@ bool frmBFIT2D::showMovement(const QString& ResCurve, const engine::BestFitMove&
     if (!core::MacroRunningFlag) {
         // The fit's own numbers as the engine wrote them; the reverse ones in the user's format.
         auto text = [reverse](double v) { return reverse ? engine::UserNumberText(v) : numtext::FormatFixed(v, 6); };
+        // A rotation the data leave open is no result: say so instead of showing a number.
+        const QString rotation = move.rotationDetermined
+            ? text(move.C)
+            : QStringLiteral("not determined by the data (fitted without rotation)");
         platform::MsgBox(plane.left(1) + QStringLiteral(" offset = ") + text(move.A) + QStringLiteral("    ")
                              + plane.right(1) + QStringLiteral(" offset = ") + text(move.B)
-                             + QStringLiteral("    Rotation = ") + text(move.C),
+                             + QStringLiteral("    Rotation = ") + rotation,
                          platform::vbInformation, QStringLiteral("Best-fit shift & rotation"));
     }
     const QString name = ResCurve + QStringLiteral("_BF");
@@ -125,7 +129,7 @@ bool frmBFIT2D::ShowBFData1(const QString& ResCurve, const engine::ResultFile& r
     engine::BestFitMove move;
     if (!engine::BestFitOf(result, move))
         return false;
-    return showMovement(ResCurve, engine::BestFitMove{-move.A, -move.B, -move.C}, true);
+    return showMovement(ResCurve, engine::BestFitMove{-move.A, -move.B, -move.C, move.rotationDetermined}, true);
 }
 
 bool frmBFIT2D::GetBFData(const engine::ResultFile& result, double& Xoff, double& Yoff, double& rotat)

@@ -3,10 +3,13 @@
 #include "NacaSection.h"
 
 #include "airfoil/AirfoilGeometry.h"
+#include "core/BladeRadius.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,6 +130,80 @@ TEST(AirfoilGeometryTest, EdgeRadiusSearchFindsBothEdgeCircles)
     EXPECT_FALSE(airfoil::SearchEdgeRadius({{0, 0}, {1, 0}}, {0, 0}, 120).measured);
     // Points on one line admit no circle: the bounded search ends unmeasured.
     EXPECT_FALSE(airfoil::SearchEdgeRadius({{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {0, 0}, 120).measured);
+}
+
+// A section turned by `degrees` about the origin, then moved by (da, db).
+PlanePoints geometryPlaced(const PlanePoints& section, double degrees, double da, double db)
+{
+    const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+    PlanePoints out;
+    for (const PlanePoint& p : section)
+        out.push_back({c * p.a - s * p.b + da, s * p.a + c * p.b + db});
+    return out;
+}
+
+// The four placings of a section that every edge radius must survive unchanged.
+struct GeometryPlacing {
+    double degrees, da, db;
+};
+constexpr GeometryPlacing kGeometryPlacings[] = {{0, 0, 0}, {7, 12.5, -3.25}, {90, -40, 61}, {213, 1e3, 250}};
+
+TEST(AirfoilGeometryTest, EdgeRadiusIsTheSameHoweverTheSectionIsPlaced)
+{
+    // Edges that are circular arcs give their own radius and centre in every placing.
+    const PlanePoints twoEdges = geometryTwoEdges(4, 1, 20);
+    for (const GeometryPlacing& at : kGeometryPlacings) {
+        const PlanePoints placed = geometryPlaced(twoEdges, at.degrees, at.da, at.db);
+        struct {
+            PlanePoint edge, centre;
+            double radius;
+        } const edges[] = {{{-4, 0}, {0, 0}, 4}, {{21, 0}, {20, 0}, 1}};
+        for (const auto& e : edges) {
+            const PlanePoint edge = geometryPlaced({e.edge}, at.degrees, at.da, at.db).front();
+            const PlanePoint centre = geometryPlaced({e.centre}, at.degrees, at.da, at.db).front();
+            const airfoil::EdgeRadius found = airfoil::SearchEdgeRadius(placed, edge, 120);
+            ASSERT_TRUE(found.measured) << at.degrees << " radius " << e.radius;
+            EXPECT_NEAR(found.radius, e.radius, 1e-6) << at.degrees;
+            EXPECT_NEAR(found.xc, centre.a, 1e-6) << at.degrees;
+            EXPECT_NEAR(found.yc, centre.b, 1e-6) << at.degrees;
+        }
+    }
+
+    // A 2,001-point NACA 4412 of chord 80 (the section that gave no radius unmoved and 6.918
+    // turned by 7 degrees): both edges alike in every placing, within 1e-4. The edge points are
+    // the nose and the upper trailing-edge point, placed with the section.
+    const PlanePoints naca = geometryNaca(4412, 80, 0, 1000);
+    for (const PlanePoint edge0 : {naca[1000], naca.front()}) {
+        double first = -1;
+        for (const GeometryPlacing& at : kGeometryPlacings) {
+            const PlanePoints placed = geometryPlaced(naca, at.degrees, at.da, at.db);
+            const PlanePoint edge = geometryPlaced({edge0}, at.degrees, at.da, at.db).front();
+            const airfoil::EdgeRadius found = airfoil::SearchEdgeRadius(placed, edge, 120);
+            ASSERT_TRUE(found.measured) << at.degrees;
+            if (first < 0)
+                first = found.radius;
+            EXPECT_NEAR(found.radius, first, 1e-4) << at.degrees << " edge " << edge0.a;
+            EXPECT_GE(found.arcAngle, 120) << at.degrees;
+            // A second method: no centre on a fine ring about the one found spreads the fitted
+            // points less (the points within the last search radius).
+            std::vector<std::pair<double, double>> inside;
+            for (const PlanePoint& p : placed)
+                if (std::hypot(p.a - edge.a, p.b - edge.b) <= found.searchRadius)
+                    inside.emplace_back(p.a, p.b);
+            double R = 0;
+            const double best = mainwindow::BladeCircleSpread(inside, found.xc, found.yc, R);
+            EXPECT_NEAR(R, found.radius, 1e-9);
+            for (double step : {1e-2, 1e-4})
+                for (int k = 0; k < 16; ++k) {
+                    const double a = k * M_PI / 8;
+                    double r = 0;
+                    EXPECT_GE(mainwindow::BladeCircleSpread(inside, found.xc + step * std::cos(a),
+                                                            found.yc + step * std::sin(a), r),
+                              best * (1 - 1e-9))
+                        << at.degrees << " step " << step << " direction " << k;
+                }
+        }
+    }
 }
 
 TEST(AirfoilGeometryTest, NearestPoint)

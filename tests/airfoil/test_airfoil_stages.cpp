@@ -2,7 +2,9 @@
 // the rotation and the chord, labels and rows per work plane, and inputs that are missing.
 #include "AirfoilRunTest.h"
 
+#include "airfoil/AirfoilMeasure.h"
 #include "airfoil/AirfoilRunStages.h"
+#include "airfoil/MeanLine.h"
 
 namespace {
 
@@ -69,6 +71,44 @@ TEST_F(AirfoilStageTest, RotationWorkedCases)
     }
     // The LE-TE line passes through the middle of the ends.
     EXPECT_FALSE(d.HasPseqName("_M_Rotation-AM"));
+}
+
+TEST_F(AirfoilStageTest, BitangentRotationOnlyWhereTheContactLineTouchesTwice)
+{
+    // The section turned rigidly by 1 degree must turn the rotation angle by 1 degree. A NACA
+    // 4412 has a concave side: the contact line bridges it and AM follows the turn. A NACA 2412
+    // and a 0012 have none: the line can touch at one point only, its angle is left to chance,
+    // and the stage says so instead of making a dimension (nor keeps an earlier one).
+    settings.rows[5].AlgorithmIndex = 0;
+    struct Case {
+        int digits;
+        bool determined;
+    } const cases[] = {{4412, true}, {2412, false}, {12, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.digits);
+        double am[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            addTurnedNaca("_M", c.digits, 80, k, 1000);
+            ASSERT_TRUE(airfoil::CalcMeanLine("_M", "XY", 0, "_M", airfoil::MeanLineChoice::All(), "5", "5").ok);
+            stageLine("N_Rotation-AM", 1, 0);   // a dimension of an earlier run
+            KeptView view(*this);
+            airfoil::AirfoilRunContext ctx{settings};
+            ctx.view = &view;
+            airfoil::CreateRotationDim(ctx);
+            EXPECT_EQ(d.HasPseqName("N_Rotation-AM"), c.determined);
+            EXPECT_EQ(view.lines.filter("not determined, the contact line touches the section at one point").size(),
+                      c.determined ? 0 : 1)
+                << view.lines.join('|').toStdString();
+            am[k] = actualOf("N_Rotation-AM");
+            // The nominal parameters measure alike: no rotation by the bitangent where it is open.
+            const airfoil::AirfoilMeasures measured = airfoil::MeasureAirfoil(d, "_M", "_M", "XY", {});
+            EXPECT_EQ(measured.hasA0, c.determined);
+            EXPECT_EQ(measured.a0Undetermined, !c.determined);
+        }
+        if (c.determined) {
+            EXPECT_NEAR(am[1] - am[0], 1, 1e-3);
+        }
+    }
 }
 
 TEST_F(AirfoilStageTest, DirectChordAndItsDimension)

@@ -187,6 +187,32 @@ TEST_F(WorkersTest, BestFitRecoversAKnownMovementAlsoBeyondNinetyDegrees)
     }
 }
 
+TEST_F(WorkersTest, BestFitOfACircleOntoACircleSaysTheRotationIsNotDetermined)
+{
+    // A circle of radius 10 onto the same circle about (1.5, -0.75): any turn about the centre
+    // fits as well, so the shift alone is the answer, in closed form the centre's offset.
+    auto circle = [](double cx, double cy, int n) {
+        return [=](int k, double& x, double& y, double&) {
+            x = cx + 10 * std::cos(2 * M_PI * k / n);
+            y = cy + 10 * std::sin(2 * M_PI * k / n);
+        };
+    };
+    addCurve(kMea, 400, circle(0, 0, 400));
+    addCurve(kNom, 1200, circle(1.5, -0.75, 1200));
+    boxes.clear();
+    ASSERT_TRUE(frmBFIT2D::BestFit(kRes, kNom, kMea, 1, 1, 1, 1, 0));
+    engine::BestFitMove move;
+    ASSERT_TRUE(engine::ReadBestFitElement(d, kRes + QStringLiteral("_BF"), QStringLiteral("XY"), move));
+    EXPECT_NEAR(move.A, 1.5, 1e-4);
+    EXPECT_NEAR(move.B, -0.75, 1e-4);
+    EXPECT_EQ(move.C, 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().endsWith(
+        QStringLiteral("    Rotation = not determined by the data (fitted without rotation)")))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("X offset = 1.5"))) << boxes.lastPrompt().toStdString();
+}
+
 TEST_F(WorkersTest, BestFitRefusesUnequalCountsForPointToPoint)
 {
     addSpiral(kMea, 100);
