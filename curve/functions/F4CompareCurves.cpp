@@ -7,6 +7,9 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace curve {
 
 bool F4CompareCurves::calculate()
@@ -61,10 +64,19 @@ bool F4CompareCurves::calculate()
     // The spline holds the reference from here on.
     PointList().swap(reference_);
     std::vector<int> noResult;
+    const size_t compared = points_.size();
+    size_t far = 0;
     if (direction == 2)
         deviationsToClosest(points_, curve, noResult);
     else
-        deviationsAlongNormals(points_, curve, noResult);
+        far = deviationsAlongNormals(points_, curve, noResult);
+    if (far > 0)
+        logNote("%d of %d points were dropped: no counterpart on the reference curve (%d of them crossed it only far "
+                "beyond their distance from it)",
+                static_cast<int>(noResult.size()), static_cast<int>(compared), static_cast<int>(far));
+    else if (!noResult.empty())
+        logNote("%d of %d points were dropped: no counterpart on the reference curve",
+                static_cast<int>(noResult.size()), static_cast<int>(compared));
     removePoints(noResult);
     dropOutOfTolerance();
     flipNormals(points_);
@@ -74,13 +86,16 @@ bool F4CompareCurves::calculate()
     return true;
 }
 
-void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
+size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
+    const double margin = farMargin(reference);
     // Each point's search is its own: the points are cut into pieces searched side by side,
-    // each piece listing its points without a crossing, joined in order afterwards.
+    // each piece listing its points without a crossing, and those whose crossing lies beyond
+    // the margin (only they can be far), joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
-    std::vector<std::vector<int>> missing(pieceCount(evaluated.size(), kPointsPerPiece));
+    const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
+    std::vector<std::vector<int>> missing(pieces), beyondMargin(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
         for (size_t i = begin; i < end; ++i) {
@@ -96,10 +111,32 @@ void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& refer
             const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
             if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
                 p.a = -p.a;
+            if (best > margin)
+                beyondMargin[chunk].push_back(static_cast<int>(i));
         }
     });
+    // The distance from the reference, on this thread (its nearest-point search is not shared
+    // between threads). Any point of the spline gives an upper bound of that distance, so a
+    // search that stops short of the exact foot only lets a crossing pass, never drops one.
+    std::vector<int> far;
+    for (const std::vector<int>& part : beyondMargin) {
+        for (const int i : part) {
+            const Point2D& p = evaluated[static_cast<size_t>(i)];
+            double nearest = 0;
+            reference.nearestParameter(p.x, p.y, p.u, p.v, nearest);
+            if (isFarCrossing(std::fabs(p.a), std::fabs(nearest), margin))
+                far.push_back(i);
+        }
+    }
+    const size_t before = noResult.size();
     for (const std::vector<int>& part : missing)
         noResult.insert(noResult.end(), part.begin(), part.end());
+    if (!far.empty()) {
+        noResult.insert(noResult.end(), far.begin(), far.end());
+        std::inplace_merge(noResult.begin() + static_cast<std::ptrdiff_t>(before),
+                           noResult.end() - static_cast<std::ptrdiff_t>(far.size()), noResult.end());
+    }
+    return far.size();
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
