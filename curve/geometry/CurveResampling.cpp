@@ -87,9 +87,14 @@ bool equalGapPoints(Spline& curve, size_t gaps, PointList& found)
         const Vec2 last = walk.empty() ? start : Vec2 {walk.back().x, walk.back().y};
         return static_cast<double>(walk.size()) + pointDistance(last, end) / gap;
     };
+    // Each point of a walk lies at its gap to about 1e-13 of it, so the gaps made are known to
+    // about wanted * 1e-13: the walk is taken when its last gap is within a billionth of the
+    // others, or within that reach.
+    const double close = 1e-9 + 1e-12 * wanted;
     double gap = curveLength(curve) / wanted;
     double tooShort = 0, tooLong = std::numeric_limits<double>::infinity();
-    double bestGap = gap, bestMiss = std::numeric_limits<double>::infinity();
+    double bestMiss = std::numeric_limits<double>::infinity();
+    PointList best;
     for (int k = 0; k < 100 && std::isfinite(gap) && gap > 0; ++k) {
         const double made = gapsMade(gap);
         if (!std::isfinite(made))
@@ -97,10 +102,9 @@ bool equalGapPoints(Spline& curve, size_t gaps, PointList& found)
         const double miss = std::fabs(made - wanted);
         if (miss < bestMiss) {
             bestMiss = miss;
-            bestGap = gap;
+            best.swap(walk);
         }
-        // The last gap within a billionth of the others.
-        if (miss <= 1e-9)
+        if (miss <= close)
             break;
         (made > wanted ? tooShort : tooLong) = gap;
         double next = gap * made / wanted;
@@ -110,7 +114,7 @@ bool equalGapPoints(Spline& curve, size_t gaps, PointList& found)
             break;
         gap = next;
     }
-    if (!(bestMiss <= 1e-6) || !std::isfinite(gapsMade(bestGap)) || walk.size() + 1 < gaps) {
+    if (!(bestMiss <= 1000 * close) || best.size() + 1 < gaps) {
         logError("The curve cannot carry %.0f equal gaps", wanted);
         return false;
     }
@@ -123,7 +127,7 @@ bool equalGapPoints(Spline& curve, size_t gaps, PointList& found)
     found.reserve(gaps + 1);
     found.push_back(point(start.x, start.y));
     // The walk's last point is the end itself, or one that lies a gap short of it.
-    found.insert(found.end(), walk.begin(), walk.begin() + static_cast<std::ptrdiff_t>(gaps - 1));
+    found.insert(found.end(), best.begin(), best.begin() + static_cast<std::ptrdiff_t>(gaps - 1));
     if (!curve.isClosed())
         found.push_back(point(end.x, end.y));
     return true;
