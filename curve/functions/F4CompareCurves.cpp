@@ -7,7 +7,6 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace curve {
@@ -91,11 +90,12 @@ size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& ref
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
     // Each point's search is its own: the points are cut into pieces searched side by side,
-    // each piece listing its points without a crossing, and those whose crossing lies beyond
-    // the margin (only they can be far), joined in order afterwards.
+    // each piece listing its points without a crossing and those whose crossing is far, joined
+    // in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
     const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
-    std::vector<std::vector<int>> missing(pieces), beyondMargin(pieces);
+    std::vector<std::vector<int>> missing(pieces), far(pieces);
+    std::vector<size_t> farCount(pieces, 0);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
         for (size_t i = begin; i < end; ++i) {
@@ -106,37 +106,28 @@ size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& ref
                 missing[chunk].push_back(static_cast<int>(i));
                 continue;
             }
+            // Far when a point of the reference lies nearer than (best - margin) / 3: one found
+            // that near is proof, so a point is dropped only for a reference that is there.
+            double distance = 0;
+            if (best > margin && crossings.pointWithin(p.x, p.y, (best - margin) / 3, distance, search)
+                && isFarCrossing(best, distance, margin)) {
+                missing[chunk].push_back(static_cast<int>(i));
+                ++farCount[chunk];
+                continue;
+            }
             p.a = best;
             const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
             const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
             if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
                 p.a = -p.a;
-            if (best > margin)
-                beyondMargin[chunk].push_back(static_cast<int>(i));
         }
     });
-    // The distance from the reference, on this thread (its nearest-point search is not shared
-    // between threads). Any point of the spline gives an upper bound of that distance, so a
-    // search that stops short of the exact foot only lets a crossing pass, never drops one.
-    std::vector<int> far;
-    for (const std::vector<int>& part : beyondMargin) {
-        for (const int i : part) {
-            const Point2D& p = evaluated[static_cast<size_t>(i)];
-            double nearest = 0;
-            reference.nearestParameter(p.x, p.y, p.u, p.v, nearest);
-            if (isFarCrossing(std::fabs(p.a), std::fabs(nearest), margin))
-                far.push_back(i);
-        }
+    size_t farTotal = 0;
+    for (size_t k = 0; k < pieces; ++k) {
+        noResult.insert(noResult.end(), missing[k].begin(), missing[k].end());
+        farTotal += farCount[k];
     }
-    const size_t before = noResult.size();
-    for (const std::vector<int>& part : missing)
-        noResult.insert(noResult.end(), part.begin(), part.end());
-    if (!far.empty()) {
-        noResult.insert(noResult.end(), far.begin(), far.end());
-        std::inplace_merge(noResult.begin() + static_cast<std::ptrdiff_t>(before),
-                           noResult.end() - static_cast<std::ptrdiff_t>(far.size()), noResult.end());
-    }
-    return far.size();
+    return farTotal;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)

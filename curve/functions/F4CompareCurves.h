@@ -26,7 +26,9 @@ public:
     // margin is a thousandth of the diagonal of the box round the reference's points
     // (farMargin). Along a smooth reference the crossing lies 1 / cos of the angle between the
     // point's normal and the reference's normal times `nearest` away: 3 allows that angle up
-    // to 70 degrees.
+    // to 70 degrees. The distance is that of a point of the reference's spline found within
+    // (crossing - margin) / 3 of the point (CurveLineCrossings::pointWithin); where none is
+    // found the crossing is taken.
     static bool isFarCrossing(double crossing, double nearest, double margin) { return crossing > 3 * nearest + margin; }
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
     // Direction 2: the signed distance to the closest point of the reference; points whose
