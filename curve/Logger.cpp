@@ -140,4 +140,12 @@ void logError(const char* format, ...)
     va_end(args);
 }
 
+void logNote(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logFormatted(Logger::kError, "NOTE", format, args);
+    va_end(args);
+}
+
 } // namespace curve

@@ -1,5 +1,5 @@
 #pragma once
-// The engine log: time-stamped ERROR and DEBUG lines appended to "Log.log" in the program
+// The engine log: time-stamped ERROR, NOTE and DEBUG lines appended to "Log.log" in the program
 // folder (or, when that folder is not writable, in the private exchange folder). The batch
 // run shows no window, so this file is the only place that says what went wrong.
 #include <cstdio>
@@ -43,5 +43,8 @@ private:
 // Format-string style lines; the formatted text is written unchanged (a "%" in it stays).
 void logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A line the main program passes on to the user (points a run dropped, say); written whenever
+// ERROR lines are, as "NOTE".
+void logNote(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 } // namespace curve

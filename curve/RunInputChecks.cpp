@@ -1,6 +1,7 @@
 #include "curve/RunInputChecks.h"
 
 #include "curve/Logger.h"
+#include "curve/MemoryRoom.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "common/geometry/InputLimits.h"
 
@@ -9,6 +10,11 @@
 namespace curve {
 
 namespace {
+
+// What a run that generates points holds at its peak per point made: the working list, the
+// rows of the result and the lists being built (function 1 and function 19 alike measured
+// about 175 bytes).
+constexpr double kPeakBytesPerPoint = 200;
 
 // The fewest points each input of a function needs to mean anything; functions not listed
 // check their input themselves.
@@ -121,6 +127,17 @@ bool checkRunInput(const Dat2dPar& run)
         logError("Function %d would make %.0f points of one element, more than the limit of %.0f (maxpoints)",
                  run.functionNumber, wanted, limit);
         return false;
+    }
+    // The result must also fit in the memory there is, checked before anything is allocated.
+    const double bytes = wanted * kPeakBytesPerPoint;
+    if (bytes > (1 << 26)) {
+        const double room = memoryRoomBytes();
+        if (!(bytes <= room)) {
+            logError("Function %d would make %.0f points of one element, which need about %.0f MB of memory, more "
+                     "than the %.0f MB available",
+                     run.functionNumber, wanted, bytes / (1 << 20), room / (1 << 20));
+            return false;
+        }
     }
     return true;
 }

@@ -9,7 +9,8 @@
 namespace curve {
 
 // False (with its log line) when the run must not start. The limit on generated points per
-// element is the parameter "maxpoints" when given (and positive), else 10^8.
+// element is the parameter "maxpoints" when given (and positive), else 10^8; and their peak
+// memory (about 200 bytes a point) must fit in the memory the process can still have.
 bool checkRunInput(const Dat2dPar& run);
 
 // The number of points function 1 makes of `rows` with the run's "minline" and "intermediate"

@@ -2,7 +2,8 @@
 // beside a peer measured in the same run, so the ratio holds on a busy machine:
 //  - function 4 along normals (a measured circle r 100.01 with noise 0.002 against the nominal
 //    r 100) against a k-d tree build over the nominal points plus a nearest-point query of every
-//    measured point, in the same ANN structure the engine uses;
+//    measured point, in the same ANN structure the engine uses; and the same on open curves
+//    whose seams lie apart, where points across a seam have only a far crossing;
 //  - function 1 (normals) against a plain read, from_chars parse and to_chars write of the same
 //    files;
 //  - a run on 10 points (start-up);
@@ -250,6 +251,28 @@ void BM_F4AlongNormalsProcess(benchmark::State& state)
     runBesidePeer(state, input.size(), [&] { return kdTreePeer(nominal, measured); });
 }
 
+// The same along the normals of open curves whose seams lie apart (an imported scan of a closed
+// contour, 0.5 % of a turn open at 0 degrees, against its nominal open at 180): the points
+// across either seam find only the far side; their distance from the reference is searched.
+void BM_F4AlongNormalsOpenSeamProcess(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<Vec2> measured = speedCircle(n, 100.01, 0.002, 0.5, 7);
+    const std::vector<Vec2> nominal = speedCircle(n, 100, 0, 0, 1);
+    const size_t open = static_cast<size_t>(n) / 200;
+    const std::vector<Vec2> measuredOpen(measured.begin() + static_cast<std::ptrdiff_t>(open), measured.end());
+    std::vector<Vec2> nominalOpen(nominal.begin() + n / 2, nominal.end());
+    nominalOpen.insert(nominalOpen.end(), nominal.begin(), nominal.begin() + n / 2 - static_cast<std::ptrdiff_t>(open));
+    std::string input;
+    appendBlock(input, "MEAS", measuredOpen);
+    appendBlock(input, "NOM", nominalOpen);
+    writeFile(exchangeDir() / "2dinp.dat", input);
+    writeFile(exchangeDir() / "2dpar.dat", "function=4\r\nresult=DEV\r\nplane=XY\r\nclosed=N\r\nexternal=Y\r\n"
+                                           "material=L\r\nsort=N\r\nEvaluationPlace=1\r\nEvaluationDirection=1\r\n"
+                                           "nomtol=0\r\n");
+    runBesidePeer(state, input.size(), [&] { return kdTreePeer(nominalOpen, measuredOpen); });
+}
+
 // The peer of function 1: the same input read, every number parsed, nine numbers a row written.
 double readParseWritePeer(const fs::path& in, const fs::path& out)
 {
@@ -372,6 +395,8 @@ void BM_F12Outscribed(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_F4AlongNormalsProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_F4AlongNormalsOpenSeamProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F1NormalsProcess)->Arg(10000)->Arg(100000)->Arg(1000000)->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/CurveResampling.h"
 
+#include <cmath>
+
 namespace curve {
 
 bool F19UniformPoint::calculate()
@@ -26,17 +28,25 @@ bool F19UniformPoint::calculate()
     ParamCurve curve;
     if (!buildCurve(curve, p.closed))
         return false;
+    // The count: with "number" the whole part of the value is the number of points, with
+    // "density" the whole part of length times value the number of gaps. A closed curve has as
+    // many gaps as points (the last one back to the first point), an open one a gap fewer (its
+    // first and last point are kept).
     const double length = curveLength(curve);
-    double spacing = density ? 1 / p.value : length / p.value;
-    // The whole count of spacings along the curve; "number" 5 must aim at 5, not at the 4 that
-    // a quotient a rounding below 5 would give.
-    const double wanted = std::floor(length / spacing * (1 + 1e-12));
+    const double whole = std::floor((density ? length * p.value : p.value) * (1 + 1e-12));
+    const double gaps = density || p.closed ? whole : whole - 1;
+    // The normals need a spline, and a spline 3 points.
+    const double fewestGaps = p.closed ? 3 : 2;
+    if (!(gaps >= fewestGaps)) {
+        if (density)
+            logError("The curve of length %f is shorter than %.0f spacings of %f", length, fewestGaps, 1 / p.value);
+        else
+            logError("Resampling a%s curve needs 3 points at least, the value %f gives %.0f",
+                     p.closed ? " closed" : "n open", p.value, whole);
+        return false;
+    }
     PointList found;
-    if (!trial(curve, spacing, found) || !corrected(spacing, found.size(), wanted))
-        return false;
-    if (density && (!trial(curve, spacing, found) || !corrected(spacing, found.size(), wanted)))
-        return false;
-    if (!trial(curve, spacing, found))
+    if (!equalGapPoints(curve, static_cast<size_t>(gaps), found))
         return false;
 
     points_.swap(found);
@@ -47,27 +57,6 @@ bool F19UniformPoint::calculate()
     outputs().clear();
     addOutputElement(points_, nam, typ);
     logDebug("End of calculate");
-    return true;
-}
-
-bool F19UniformPoint::trial(Spline& curve, double spacing, PointList& found) const
-{
-    if (!calculate_uniform_points(curve, found, spacing))
-        return false;
-    if (found.empty()) {
-        logError("No point along the curve at the spacing %f", spacing);
-        return false;
-    }
-    return true;
-}
-
-bool F19UniformPoint::corrected(double& spacing, size_t obtained, double wanted)
-{
-    if (!(wanted >= 1)) {
-        logError("The curve is shorter than one spacing of %f", spacing);
-        return false;
-    }
-    spacing = spacing * static_cast<double>(obtained) / wanted;
     return true;
 }
 

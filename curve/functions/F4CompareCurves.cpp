@@ -7,6 +7,8 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
+#include <cmath>
+
 namespace curve {
 
 bool F4CompareCurves::calculate()
@@ -61,10 +63,19 @@ bool F4CompareCurves::calculate()
     // The spline holds the reference from here on.
     PointList().swap(reference_);
     std::vector<int> noResult;
+    const size_t compared = points_.size();
+    size_t far = 0;
     if (direction == 2)
         deviationsToClosest(points_, curve, noResult);
     else
-        deviationsAlongNormals(points_, curve, noResult);
+        far = deviationsAlongNormals(points_, curve, noResult);
+    if (far > 0)
+        logNote("%d of %d points were dropped: no counterpart on the reference curve (%d of them crossed it only far "
+                "beyond their distance from it)",
+                static_cast<int>(noResult.size()), static_cast<int>(compared), static_cast<int>(far));
+    else if (!noResult.empty())
+        logNote("%d of %d points were dropped: no counterpart on the reference curve",
+                static_cast<int>(noResult.size()), static_cast<int>(compared));
     removePoints(noResult);
     dropOutOfTolerance();
     flipNormals(points_);
@@ -74,13 +85,17 @@ bool F4CompareCurves::calculate()
     return true;
 }
 
-void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
+size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
+    const double margin = farMargin(reference);
     // Each point's search is its own: the points are cut into pieces searched side by side,
-    // each piece listing its points without a crossing, joined in order afterwards.
+    // each piece listing its points without a crossing and those whose crossing is far, joined
+    // in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
-    std::vector<std::vector<int>> missing(pieceCount(evaluated.size(), kPointsPerPiece));
+    const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
+    std::vector<std::vector<int>> missing(pieces), far(pieces);
+    std::vector<size_t> farCount(pieces, 0);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
         for (size_t i = begin; i < end; ++i) {
@@ -91,6 +106,15 @@ void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& refer
                 missing[chunk].push_back(static_cast<int>(i));
                 continue;
             }
+            // Far when a point of the reference lies nearer than (best - margin) / 3: one found
+            // that near is proof, so a point is dropped only for a reference that is there.
+            double distance = 0;
+            if (best > margin && crossings.pointWithin(p.x, p.y, (best - margin) / 3, distance, search)
+                && isFarCrossing(best, distance, margin)) {
+                missing[chunk].push_back(static_cast<int>(i));
+                ++farCount[chunk];
+                continue;
+            }
             p.a = best;
             const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
             const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
@@ -98,8 +122,12 @@ void F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& refer
                 p.a = -p.a;
         }
     });
-    for (const std::vector<int>& part : missing)
-        noResult.insert(noResult.end(), part.begin(), part.end());
+    size_t farTotal = 0;
+    for (size_t k = 0; k < pieces; ++k) {
+        noResult.insert(noResult.end(), missing[k].begin(), missing[k].end());
+        farTotal += farCount[k];
+    }
+    return farTotal;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)

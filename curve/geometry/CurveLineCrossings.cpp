@@ -311,4 +311,69 @@ bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py,
     return result > 0;
 }
 
+double CurveLineCrossings::distanceToInterval(int item, const Vec2& p, SplineCursor& cursor) const
+{
+    auto distanceAt = [&](double s) {
+        Vec2 q;
+        return curve_.evalPoint(s, q, cursor) ? pointDistance(q, p) : kHuge;
+    };
+    constexpr int kSamples = 8;
+    const double first = item, last = item + 1.0;
+    double best = first, bestDistance = distanceAt(first);
+    for (int j = 1; j <= kSamples; ++j) {
+        const double s = first + static_cast<double>(j) / kSamples;
+        const double d = distanceAt(s);
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = s;
+        }
+    }
+    // The distance along one cubic interval has one minimum between neighbouring samples.
+    constexpr double kGolden = 0.6180339887498949;
+    double lo = std::max(first, best - 1.0 / kSamples), hi = std::min(last, best + 1.0 / kSamples);
+    double a = hi - kGolden * (hi - lo), b = lo + kGolden * (hi - lo);
+    double da = distanceAt(a), db = distanceAt(b);
+    for (int k = 0; k < 40 && hi - lo > 1e-12; ++k) {
+        if (da < db) {
+            hi = b;
+            b = a;
+            db = da;
+            a = hi - kGolden * (hi - lo);
+            da = distanceAt(a);
+        } else {
+            lo = a;
+            a = b;
+            da = db;
+            b = lo + kGolden * (hi - lo);
+            db = distanceAt(b);
+        }
+    }
+    return std::min({bestDistance, da, db});
+}
+
+bool CurveLineCrossings::pointWithin(double px, double py, double radius, double& distance, Search& search) const
+{
+    if (!(radius > 0) || index_.size() == 0)
+        return false;
+    const Vec2 p {px, py};
+    // A square of about one chord first: a curve that passes near the point is met among a few
+    // intervals, before the wider squares that hold many.
+    double reach = typicalChord_ > 0 ? std::min(radius, typicalChord_) : radius;
+    for (;;) {
+        index_.itemsOverlapping(Box2::around(p, reach), search.candidates);
+        for (const int item : search.candidates) {
+            if (boxDistance(index_.box(item), px, py) >= radius)
+                continue;
+            const double d = distanceToInterval(item, p, search.cursor);
+            if (d < radius) {
+                distance = d;
+                return true;
+            }
+        }
+        if (reach >= radius)
+            return false;
+        reach = std::min(radius, 4 * reach);
+    }
+}
+
 } // namespace curve

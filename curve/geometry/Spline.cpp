@@ -383,6 +383,15 @@ void Spline::init_kdtree()
         tree_ = std::make_unique<ANNkd_tree>(kdPoints_, static_cast<int>(samples_.size()), 2, 1, ANN_KD_SUGGEST);
 }
 
+double Spline::pointBoxDiagonal() const
+{
+    if (x_.empty())
+        return 0;
+    const auto [xLow, xHigh] = std::minmax_element(x_.begin(), x_.end());
+    const auto [yLow, yHigh] = std::minmax_element(y_.begin(), y_.end());
+    return std::hypot(*xHigh - *xLow, *yHigh - *yLow);
+}
+
 int Spline::nearestKnot(double x, double y, double& squaredDistance)
 {
     if (!tree_)

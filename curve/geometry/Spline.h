@@ -55,6 +55,8 @@ public:
     bool isClosed() const { return closed_; }
     int wrap() const { return wrap_; }
     const std::vector<double>& knotParameters() const { return t_; }
+    // The diagonal of the box round the curve's points (0 for no points).
+    double pointBoxDiagonal() const;
 
     void init_kdtree();
     // Index of the curve point nearest to (x, y), with its squared distance; -1 for no points.

@@ -1,7 +1,11 @@
 #pragma once
 // Resampling a curve through the engine: points spread evenly along a smooth curve laid through
 // the source's points in the work plane, by a number of points ("number") or points per
-// millimetre ("density"), with normals to the chosen side. The result is stored as the source's
+// millimetre ("density"), with normals to the chosen side. The engine reads the value as it is
+// evaluated: with "number" its whole part is the count of points, with "density" the whole part
+// of the curve's length times the value is the count of equal gaps; a closed curve has as many
+// gaps as points (round to its first point again), an open one keeps its first and last point
+// with a gap fewer than points. The result is stored as the source's
 // name followed by the suffix (an element of that name is replaced, the source too with an
 // empty suffix) with the source's appearance, current and active; the source is not changed.
 //

@@ -243,6 +243,7 @@ EngineResult callEngine(const CurveParameters& parameters, const InputWriter& wr
             return failed(EngineCallCancelledText());
         return failed(modCurveIFC::ReadErrorText(why));
     }
+    r.notes = log.newNotes();
     r.ok = true;
     return r;
 }

@@ -35,6 +35,7 @@ struct EngineResult {
     bool ok = false;
     QString error;
     ResultFile result;
+    QStringList notes; // the engine's notes on the result (points it dropped, say)
 };
 
 // Writes the input file; false with the reason in `error`.

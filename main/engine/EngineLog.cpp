@@ -13,7 +13,7 @@ EngineLog::EngineLog(const QString& programPath, const QString& exchangeFolder)
         log.start = QFileInfo(log.path).size();
 }
 
-QStringList EngineLog::newErrors(int max) const
+QStringList EngineLog::newLines(const QByteArray& marker, int max) const
 {
     QStringList errors;
     for (const Log& log : logs_) {
@@ -22,9 +22,9 @@ QStringList EngineLog::newErrors(int max) const
             continue;
         const QByteArray added = f.read(1 << 20);
         for (const QByteArray& line : added.split('\n')) {
-            const qsizetype at = line.indexOf(" - ERROR: ");
+            const qsizetype at = line.indexOf(marker);
             if (at >= 0)
-                errors << QString::fromUtf8(line.mid(at + 10)).trimmed();
+                errors << QString::fromUtf8(line.mid(at + marker.size())).trimmed();
         }
     }
     while (errors.size() > max)

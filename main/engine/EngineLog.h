@@ -2,7 +2,8 @@
 // The engine writes why a calculation failed into its log ("Log.log" beside the program, or
 // beside the exchange files when the program folder is not writable). A run notes where the
 // logs end before it starts and afterwards takes the error lines that the run added, so the
-// user's message can say what the engine found wrong.
+// user's message can say what the engine found wrong, and its notes on a result it made.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -12,9 +13,13 @@ class EngineLog {
 public:
     EngineLog(const QString& programPath, const QString& exchangeFolder);
     // The messages of the "ERROR" lines written since construction (at most the last `max`).
-    QStringList newErrors(int max = 3) const;
+    QStringList newErrors(int max = 3) const { return newLines(" - ERROR: ", max); }
+    // The messages of the "NOTE" lines: what the engine tells the user about a result it made.
+    QStringList newNotes(int max = 3) const { return newLines(" - NOTE: ", max); }
 
 private:
+    QStringList newLines(const QByteArray& marker, int max) const;
+
     struct Log {
         QString path;
         qint64 start = 0;

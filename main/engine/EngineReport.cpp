@@ -1,14 +1,20 @@
 #include "engine/EngineReport.h"
 
 #include "core/ExpressionEval.h"
+#include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
 
 #include <QtGlobal>
 
 namespace engine {
 namespace {
 QString g_last;
+QString g_lastNote;
 }
 
 void ReportFailure(const QString& text, int style)
@@ -32,6 +38,18 @@ bool EvaluateMacroValue(const QString& text, double& value)
     value = v.toDouble();
     return true;
 }
+
+void ShowStatusNote(const QString& text)
+{
+    g_lastNote = text;
+    core::MainWindowLink* main = core::mainWindow();
+    if (!main)
+        return;
+    if (auto* window = qobject_cast<QMainWindow*>(main->Draw2D1().window()))
+        window->statusBar()->showMessage(text, 30000);
+}
+
+QString LastStatusNote() { return g_lastNote; }
 
 QString LastFailure() { return g_last; }
 void ClearLastFailure() { g_last.clear(); }

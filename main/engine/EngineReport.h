@@ -12,6 +12,11 @@ void ReportFailure(const QString& text, int style = 16 /* vbCritical */);
 // cannot be evaluated.
 bool EvaluateMacroValue(const QString& text, double& value);
 
+// A note on a result that was made (points the engine dropped, say): shown in the main window's
+// status bar for a while, never in a box. The last one is kept for LastStatusNote().
+void ShowStatusNote(const QString& text);
+QString LastStatusNote();
+
 // The last text reported while a macro ran; empty when none.
 QString LastFailure();
 void ClearLastFailure();

@@ -8,6 +8,7 @@
 #include "drawcontrol/PSeq.h"
 #include "engine/CurveOperation.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
 #include "engine/TolBand.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "platform/msgbox/MsgBox.h"
@@ -182,5 +183,11 @@ bool frmACNO::Comp2D(const QString& NomCurve, const QString& MeaCurve, const QSt
             engine::AssignTolBand(nominal, store.GetPSeq()->points(), core::CurrentWorkPlane);
         }
     };
-    return engine::RunCurveOperation(op);
+    // Points the engine dropped for want of a counterpart are said in the status bar.
+    engine::EngineResult run;
+    if (!engine::RunCurveOperation(op, &run))
+        return false;
+    for (const QString& note : run.notes)
+        engine::ShowStatusNote(ResCurve + QStringLiteral(": ") + note);
+    return true;
 }

@@ -3,7 +3,12 @@
 // fault found by feeding the engine generated and mutated exchange files.
 #include "ProcessTest.h"
 
+#include "curve/MemoryRoom.h"
 #include "curve/geometry/Spline.h"
+
+#include <sys/resource.h>
+
+#include <limits>
 
 namespace {
 
@@ -72,6 +77,70 @@ TEST_F(ProcessTest, UnusableInputEndsInErrorWithItsReason)
     }
     // The same curves in range still compute.
     EXPECT_TRUE(runWith("function=6\r\nplane=XY\r\nminimize=Y\r\n", twoCurves));
+}
+
+TEST_F(ProcessTest, ARunWhoseResultWouldNotFitInMemoryIsRefusedBeforeItAllocates)
+{
+    // Function 1 with "intermediate" 20000000 on 3 points would make 4 * 10^7 points, some 7.5 GB
+    // at their peak: under an address space of 3 GB the run ends at once with the reason, not
+    // with an allocation that fails part way (or, without a limit, the machine's memory gone).
+    // A run that fits still computes under the same limit.
+    struct Case {
+        const char* intermediate;
+        bool fits;
+    } cases[] = {{"20000000", false}, {"1000", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.intermediate);
+        QFile::remove(exchangeDir() + "2dout.dat");
+        QFile::remove(exchangeDir() + "2dend.dat");
+        QFile::remove(binDir_ + "/Log.log");
+        writeExchange("2dpar.dat", kBadInputF1 + "intermediate=" + c.intermediate + "\r\n");
+        writeExchange("2dinp.dat", block("CRV1", line({{0, 0}, {1, 1}, {2, 0}})));
+        QProcess p;
+        p.setChildProcessModifier([] {
+            const rlimit limit {rlim_t {3} << 30, rlim_t {3} << 30};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+        p.start(program_, {});
+        ASSERT_TRUE(p.waitForFinished(120000));
+        EXPECT_EQ(p.exitCode() == 0, c.fits);
+        EXPECT_EQ(exchange("2dend.dat").startsWith("OK\r\n"), c.fits);
+        EXPECT_EQ(exists("2dout.dat"), c.fits);
+        if (!c.fits) {
+            EXPECT_TRUE(exchange("2dend.dat").startsWith("ERROR"));
+            EXPECT_NE(programLog().find("ERROR: Function 1 would make 40000003 points of one element, which need about "
+                                        "7629 MB of memory, more than the "),
+                      std::string::npos)
+                << programLog();
+        }
+    }
+}
+
+TEST(MemoryRoom, TheLeastOfWhatTheSystemTheLimitsAndTheControlGroupsLeave)
+{
+    const std::string meminfo = "MemTotal:       24000000 kB\nMemFree:        1000 kB\nMemAvailable:   8000000 kB\n";
+    const std::string status = "Name:\tcurve\nVmPeak:\t  300000 kB\nVmSize:\t  200000 kB\nVmData:\t  100000 kB\n";
+    constexpr double kb = 1024, none = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::string meminfo;
+        std::vector<GroupMemory> groups;
+        double addressLimit, dataLimit, room;
+    } cases[] = {
+        {"the system's available memory", meminfo, {}, none, none, 8000000 * kb},
+        {"nothing known", "", {}, none, none, none},
+        {"an address space limit less the mappings there are", meminfo, {}, 1000000 * kb, none, 800000 * kb},
+        {"a data limit less the data there is", meminfo, {}, none, 500000 * kb, 400000 * kb},
+        {"a control group's limit less its use", meminfo, {{"3000000000\n", "1000000000\n"}}, none, none, 2e9},
+        {"no limit in a control group", meminfo, {{"max\n", "1000\n"}, {"9223372036854771712\n", "5\n"}}, none,
+         none, 8000000 * kb},
+        {"a limit already used up", meminfo, {{"1000\n", "5000\n"}}, none, none, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(memoryRoomFrom(c.meminfo, status, c.groups, c.addressLimit, c.dataLimit), c.room);
+    }
+    EXPECT_GT(memoryRoomBytes(), 0); // this machine has some
 }
 
 TEST_F(CurveTest, NearestKnotFindsNothingWhereSquaredDistancesOverflow)

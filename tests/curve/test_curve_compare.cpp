@@ -193,6 +193,128 @@ TEST_F(CompareTest, UnknownPlaceOrDirectionAndMissingReferenceFail)
     EXPECT_EQ(logCount("ERROR: Missing input element 2"), 1);
 }
 
+// Points at the angles from..to (degrees, `step` apart) on a circle round the origin whose
+// radius at angle a is radius(a): an open scan of a closed contour.
+template <typename Radius>
+PointList arcScan(double from, double to, double step, Radius radius)
+{
+    PointList l;
+    for (double deg = from; deg <= to + 1e-9; deg += step) {
+        const double a = deg * kPi / 180;
+        l.push_back(Point2D {radius(a) * std::cos(a), radius(a) * std::sin(a)});
+    }
+    return l;
+}
+
+// The angle of a point round the origin, in degrees from 0 to 360.
+double angleOf(double x, double y)
+{
+    const double deg = std::atan2(y, x) * 180 / kPi;
+    return deg < 0 ? deg + 360 : deg;
+}
+
+TEST_F(CompareTest, AnOpenFullCircleScanDropsThePointsAcrossItsSeamInsteadOfTakingTheFarSide)
+{
+    // A circle of radius 25 measured 0.097 oversize with a 3 um wobble, and its nominal of 72
+    // points, both open (the default of an imported scan). A normal through the gap of the
+    // other curve's seam used to meet its far side: a deviation of about the diameter. Within
+    // 25 degrees of its ends the open spline through the 72 nominal points runs up to 0.01
+    // inside the circle (it straightens towards its free ends).
+    auto measuredRadius = [](double a) { return 25.097 + 0.003 * std::sin(7 * a); };
+    auto nominalRadius = [](double) { return 25.0; };
+    const PointList nominal = arcScan(0, 355, 5, nominalRadius);
+    struct Case {
+        const char* what;
+        PointList evaluated, reference;
+        double sign; // of the deviation: the evaluated point inside the reference is negative
+        // whether the evaluated point at this angle lies across the reference's seam
+        bool (*acrossSeam)(double deg);
+        double nearEnds; // the tolerance within 25 degrees of the reference's ends
+    } cases[] = {
+        {"nominal evaluated, the measured scan's seam at its point 0", nominal, arcScan(0.25, 359.75, 0.5, measuredRadius),
+         -1, [](double deg) { return deg < 0.25 || deg > 359.75; }, 2e-4},
+        {"measured scan evaluated against the open nominal", arcScan(0.25, 359.75, 0.5, measuredRadius), nominal, 1,
+         [](double deg) { return deg > 355; }, 0.012},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        size_t across = 0;
+        for (const Point2D& p : c.evaluated)
+            across += c.acrossSeam(angleOf(p.x, p.y)) ? 1 : 0;
+        ASSERT_GT(across, 0u);
+        setInputs({c.evaluated, c.reference});
+        ASSERT_TRUE(run(4));
+        ASSERT_EQ(rows().size(), c.evaluated.size() - across);
+        for (const Row& r : rows()) {
+            const double deg = angleOf(r.x, r.y);
+            EXPECT_FALSE(c.acrossSeam(deg)) << deg;
+            // Along the (radial) normal the deviation is the measured radius over 25.
+            const bool nearEnds = deg < 25 || deg > 335;
+            EXPECT_NEAR(r.a, c.sign * (measuredRadius(deg * kPi / 180) - 25), nearEnds ? c.nearEnds : 2e-4) << deg;
+        }
+        EXPECT_EQ(logCount(std::to_string(across) + " of " + std::to_string(c.evaluated.size())
+                           + " points were dropped: no counterpart on the reference curve (" + std::to_string(across)
+                           + " of them crossed it only far beyond their distance from it)"),
+                  1);
+    }
+}
+
+TEST_F(CompareTest, RealDeviationsOfAnySizeAgainstAReferenceThatIsThereAreKept)
+{
+    // A closed circle of radius 25 with a bump 1 mm high (Gaussian of the given width in
+    // degrees), scanned densely, against its nominal: each way round, every point is measured.
+    for (double width : {10.0, 3.0, 1.5}) {
+        SCOPED_TRACE(testing::Message() << "bump width " << width);
+        const double w = width * kPi / 180;
+        auto bumped = [w](double a) { return 25 + std::exp(-std::pow((a - 1) / w, 2)); };
+        const PointList measured = arcScan(0, 359.9, 0.1, bumped);
+        const PointList nominal = arcScan(0, 359.5, 0.5, [](double) { return 25.0; });
+        par.closed = true;
+        // The nominal evaluated along its radial normals: the bump's radius over 25.
+        setInputs({nominal, measured});
+        ASSERT_TRUE(run(4));
+        ASSERT_EQ(rows().size(), nominal.size());
+        double largest = 0;
+        for (const Row& r : rows()) {
+            EXPECT_NEAR(r.a, -(bumped(angleOf(r.x, r.y) * kPi / 180) - 25), 1e-4) << angleOf(r.x, r.y);
+            largest = std::max(largest, std::fabs(r.a));
+        }
+        EXPECT_GT(largest, 0.95); // the bump is measured, not dropped
+        // The bump evaluated along its own normals, tilted on its flanks: each point's crossing
+        // with the nominal circle lies on that circle.
+        setInputs({measured, nominal});
+        ASSERT_TRUE(run(4));
+        ASSERT_EQ(rows().size(), measured.size());
+        for (const Row& r : rows())
+            EXPECT_NEAR(std::hypot(r.x + r.a * r.u, r.y + r.a * r.v), 25, 1e-5) << angleOf(r.x, r.y);
+    }
+
+    // Points 1 to 2 mm off an open line inside its ends, on lines at an angle to it: the
+    // crossing lies 1 / cos(angle) times the distance away, measured up to 3 times the
+    // distance; beyond, the crossing is far and the point dropped.
+    PointList reference;
+    for (int i = 0; i <= 10; ++i)
+        reference.push_back(pt(i, 0));
+    par.closed = false;
+    par.material = 'R'; // normals away from the reference below
+    for (double angle : {0.0, 45.0, 65.0, 75.0}) {
+        SCOPED_TRACE(testing::Message() << "at " << angle << " degrees");
+        const double t = angle * kPi / 180;
+        PointList evaluated;
+        for (int i = 0; i <= 5; ++i)
+            evaluated.push_back(pt(1 + 0.2 * i * std::cos(t), 1 + 0.2 * i * std::sin(t)));
+        setInputs({evaluated, reference});
+        ASSERT_TRUE(run(4));
+        if (1 / std::cos(t) > 3) {
+            EXPECT_TRUE(rows().empty());
+            continue;
+        }
+        ASSERT_EQ(rows().size(), evaluated.size());
+        for (const Row& r : rows())
+            EXPECT_NEAR(r.a, r.y / std::cos(t), 1e-5); // the crossing is refined to about 1e-6
+    }
+}
+
 class BestFitTest : public FunctionsTest {
 protected:
     void SetUp() override

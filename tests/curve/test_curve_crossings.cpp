@@ -190,13 +190,85 @@ TEST_F(FunctionsTest, ResamplingAHalfCircleByCountGivesTheCountAtEqualGaps)
     setInput(half);
     ASSERT_TRUE(run(19));
     const std::vector<Row>& r = rows();
-    EXPECT_NEAR(static_cast<double>(r.size()), 101, 1);
-    // Every gap is the same chord, the first one from the curve's start.
-    const double gap = std::hypot(r[0].x - 10, r[0].y);
+    ASSERT_EQ(r.size(), 101u);
+    // Every gap is the same chord, from the curve's start to its end, both kept.
+    EXPECT_NEAR(r.front().x, 10, 1e-12);
+    EXPECT_NEAR(r.back().x, -10, 1e-12);
+    const double gap = std::hypot(r[1].x - r[0].x, r[1].y - r[0].y);
     for (size_t i = 1; i < r.size(); ++i)
         EXPECT_NEAR(std::hypot(r[i].x - r[i - 1].x, r[i].y - r[i - 1].y), gap, 1e-9 * gap) << i;
     for (const Row& p : r)
         EXPECT_NEAR(std::hypot(p.x, p.y), 10, 5e-3); // on the half circle, within the spline's reach
+}
+
+TEST_F(FunctionsTest, ResamplingSpreadsEqualGapsRoundAClosedCurveAndEndToEndAlongAnOpenOne)
+{
+    // A closed circle gets N points N equal gaps apart round the whole circle (the last gap back
+    // to the first point); an open line N points from its first to its last, N - 1 equal gaps.
+    // "density" asks for the whole part of length times value as the count of gaps.
+    PointList line;
+    for (int i = 0; i <= 10; ++i)
+        line.push_back(pt(i, 0));
+    const PointList circle25 = circle(360, 25);
+    struct Case {
+        const char* what;
+        const PointList* input;
+        bool closed;
+        const char* mode;
+        double value;
+        size_t points;
+    } cases[] = {
+        {"circle to 8", &circle25, true, "number", 8, 8},
+        {"circle to 100", &circle25, true, "number", 100, 100},
+        {"circle to 7.9 (the whole part)", &circle25, true, "number", 7.9, 7},
+        {"circle at 1 per mm (length 157.08)", &circle25, true, "density", 1, 157},
+        {"line to 5", &line, false, "number", 5, 5},
+        {"line to 3", &line, false, "number", 3, 3},
+        {"line at 2 per mm", &line, false, "density", 2, 21},
+        {"line at 0.3 per mm", &line, false, "density", 0.3, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        par.closed = c.closed;
+        par.mode = c.mode;
+        par.value = c.value;
+        setInput(*c.input);
+        ASSERT_TRUE(run(19)) << logText();
+        const std::vector<Row>& r = rows();
+        ASSERT_EQ(r.size(), c.points);
+        if (c.closed) {
+            // 360 / N degrees apart, the first point where the circle starts.
+            EXPECT_NEAR(r[0].x, 25, 1e-12);
+            EXPECT_NEAR(r[0].y, 0, 1e-12);
+            for (size_t i = 0; i < r.size(); ++i) {
+                const Row& next = r[(i + 1) % r.size()];
+                const double turn = std::remainder(std::atan2(next.y, next.x) - std::atan2(r[i].y, r[i].x), 2 * kPi);
+                EXPECT_NEAR(turn * 180 / kPi, 360.0 / c.points, 1e-6) << i;
+                EXPECT_NEAR(std::hypot(r[i].x, r[i].y), 25, 1e-6) << i;
+            }
+        } else {
+            for (size_t i = 0; i < r.size(); ++i) {
+                EXPECT_NEAR(r[i].x, 10.0 * i / (c.points - 1), 1e-9) << i;
+                EXPECT_EQ(r[i].y, 0) << i;
+            }
+        }
+    }
+    // Fewer than the 3 points a spline needs, or no whole spacing along the curve.
+    par.mode = "number";
+    for (bool closed : {false, true}) {
+        par.closed = closed;
+        par.value = 2.9;
+        setInput(closed ? circle25 : line);
+        EXPECT_FALSE(run(19));
+    }
+    EXPECT_EQ(logCount("ERROR: Resampling an open curve needs 3 points at least, the value 2.900000 gives 2"), 1);
+    EXPECT_EQ(logCount("ERROR: Resampling a closed curve needs 3 points at least, the value 2.900000 gives 2"), 1);
+    par.closed = false;
+    par.mode = "density";
+    par.value = 0.15;
+    setInput(line);
+    EXPECT_FALSE(run(19));
+    EXPECT_EQ(logCount("ERROR: The curve of length 10.000000 is shorter than 2 spacings of 6.666667"), 1);
 }
 
 TEST_F(FunctionsTest, ResamplingBySpacingAndByCount)
@@ -211,10 +283,10 @@ TEST_F(FunctionsTest, ResamplingBySpacingAndByCount)
     const Element& e = onlyOutput(outputs);
     EXPECT_EQ(e.nam, "IN1"); // the input's name, not the result's
     EXPECT_EQ(e.fld, "");
-    // 5 points 2 apart: the curve's start is not one of them, its end is.
+    // 5 points 2.5 apart, from the curve's start to its end.
     ASSERT_EQ(e.rows.size(), 5u);
     for (size_t i = 0; i < e.rows.size(); ++i)
-        EXPECT_NEAR(e.rows[i].x, 2.0 * (i + 1), 1e-9);
+        EXPECT_NEAR(e.rows[i].x, 2.5 * i, 1e-9);
     for (const Row& r : e.rows) {
         EXPECT_EQ(r.z, 0);
         EXPECT_EQ(r.r, 0);

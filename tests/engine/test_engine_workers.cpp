@@ -147,6 +147,31 @@ TEST_F(WorkersTest, ComparisonGivesTheMeasuredDeviationWithTheNominalsBand)
     EXPECT_EQ(points(kMea).size(), 120u) << "neither input changes";
 }
 
+TEST_F(WorkersTest, AnOpenFullCircleScanIsComparedWithoutTheFarSideAndTheDroppedPointIsSaid)
+{
+    // The nominal circle of radius 25 in 72 points and a scan 0.097 oversize whose seam lies
+    // across the nominal's first point, both open as imported. That point's normal passes
+    // through the seam's gap: it used to take the far side (-49.9, "Dev. range: 50.015").
+    addCurve(kNom, 72, [](int k, double& x, double& y, double&) {
+        x = 25 * std::cos(k * 5 * M_PI / 180);
+        y = 25 * std::sin(k * 5 * M_PI / 180);
+    });
+    addCurve(kMea, 720, [](int k, double& x, double& y, double&) {
+        const double a = (0.25 + 0.5 * k) * M_PI / 180;
+        x = 25.097 * std::cos(a);
+        y = 25.097 * std::sin(a);
+    });
+    ASSERT_TRUE(frmACNO::Comp2D(kNom, kMea, kRes, 0, 1, 1, 1, 1, 0));
+    const auto result = points(kRes);
+    ASSERT_EQ(result.size(), 71u);
+    for (const auto& p : result)
+        EXPECT_NEAR(p.d, 0.097, 2e-4) << std::atan2(p.y, p.x) * 180 / M_PI;
+    EXPECT_NEAR(result.front().x, 25 * std::cos(5 * M_PI / 180), 1e-5) << "the point at the seam is the one dropped";
+    EXPECT_EQ(engine::LastStatusNote(),
+              QStringLiteral("RES: 1 of 72 points were dropped: no counterpart on the reference curve (1 of them "
+                             "crossed it only far beyond their distance from it)"));
+}
+
 TEST_F(WorkersTest, BestFitRecoversAKnownMovementAlsoBeyondNinetyDegrees)
 {
     const struct {
