@@ -38,7 +38,7 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     labRefSource->setGeometry(DialogTwips(3360, 1320, 495, 255));
     comboRefSource = new QComboBox(Frame1);
     comboRefSource->setGeometry(DialogTwips(3840, 1320, 1815, 315));
-    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal Divison")), Frame1);
+    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal division")), Frame1);
     labNomPitch->setGeometry(DialogTwips(240, 1800, 1335, 255));
     comboNomDivision = new QComboBox(Frame1);
     comboNomDivision->setGeometry(DialogTwips(1680, 1800, 2055, 315));

@@ -42,7 +42,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     setFixedSize(DialogTwips(0, 0, 9150, 8595).size());
 
     BuildSourceFrame(this, QRect(120, 120, 8895, 1455));
-    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal Divison")), Frame1);
+    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal division")), Frame1);
     labNomPitch->setGeometry(DialogTwips(4560, 840, 1455, 255));
     txtNomDivision = new QLineEdit(Frame1);
     txtNomDivision->setAlignment(Qt::AlignRight);

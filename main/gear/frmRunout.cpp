@@ -39,7 +39,7 @@ frmRunout::frmRunout(QWidget* parent) : QDialog(parent)
     labResName->setGeometry(DialogTwips(240, 480, 1335, 255));
     txtRes = new QLineEdit(Frame1);
     txtRes->setGeometry(DialogTwips(1680, 480, 1455, 285));
-    chkHystogram = new QCheckBox(KeyText(QStringLiteral("RUNOUT03"), QStringLiteral("As hystogram")), Frame1);
+    chkHystogram = new QCheckBox(KeyText(QStringLiteral("RUNOUT03"), QStringLiteral("As histogram")), Frame1);
     chkHystogram->setGeometry(DialogTwips(3480, 480, 1935, 255));
     labSource = new QLabel(KeyText(QStringLiteral("RUNOUT04"), QStringLiteral("Source points")), Frame1);
     labSource->setGeometry(DialogTwips(240, 960, 1335, 255));
