@@ -59,6 +59,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     Text1->setReadOnly(true);
     Text1->setGeometry(DialogTwips(5760, 840, 3015, 5175));
     BuildButtonRow(this, 7920, 2880, 4920);
+    gearpitch::WidenForCaptions(*this, {Frame1, Frame2});
     core::AttachExpressionBuilder(txtNomDivision);
     core::AttachExpressionBuilder(txtAmp);
 

@@ -12,7 +12,12 @@
 #include "platform/settings/Settings.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -279,4 +284,52 @@ TEST_F(GearTest, ProfileChartFillsItsAreaWithApartLabelsAtTwoWindowSizes)
                 EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
         }
     }
+}
+
+namespace {
+
+// Every caption a window shows: title, labels, buttons, frames, list entries and toolbar buttons.
+QStringList gearWindowCaptions(QWidget& w)
+{
+    QStringList out{w.windowTitle()};
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        out << l->text();
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        out << b->text();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
+        out << g->title();
+    for (const QComboBox* c : w.findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+    for (const QAction* a : w.findChildren<QAction*>())
+        out << a->text();
+    return out;
+}
+
+} // namespace
+
+TEST_F(GearTest, GearWindowsCaptionEveryControlInTheTablesLanguage)
+{
+    saveSpurGearSettings();
+    const QStringList italian{"Dati", "costrut", "Profilo", "Calcola", "Elaborare", "Rimuovi", "Stampa", "Tastatore",
+                              "Ingranagg", "Elica", "Divisione", "Chiudi", "Scartare", "Inizio", "Esterno", "Diritto",
+                              "Sinistra", "Destra", "Tipo", "Numero", "Angolo", "Larghezza", "Posizione", "Altri",
+                              "Valutazioni", "rapporto", "Modulo"};
+    useProgramLanguage(1);
+    {
+        frmGearManual w;
+        frmGenGear g;
+        for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&g)})
+            for (const QString& caption : gearWindowCaptions(*window))
+                for (const QString& word : italian)
+                    EXPECT_FALSE(caption.contains(word)) << caption.toStdString();
+        EXPECT_EQ(w.cmdQua->text(), QStringLiteral("Calculate"));
+        EXPECT_EQ(w.JornToolBar1->Button(2)->text(), QStringLiteral("Tooth profile"));
+    }
+    useProgramLanguage(2);   // the Italian texts stay for the Italian language
+    frmGearManual w;
+    EXPECT_EQ(w.cmdQua->text(), QStringLiteral("Calcola"));
+    EXPECT_EQ(w.JornToolBar1->Button(1)->text(), QStringLiteral("Dati costrutivi"));
+    EXPECT_EQ(w.FrameProbe->title(), QStringLiteral("Tastatore"));
+    EXPECT_EQ(w.Page->comboHelix->itemText(0), QStringLiteral("Diritto"));
 }
