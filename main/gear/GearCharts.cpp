@@ -2,13 +2,17 @@
 
 #include "core/modOthers_text.h"
 #include "core/modOthers_ui.h"
+#include "drawcontrol/ColorValue.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/DrawDevice.h"
 #include "gear/GearTraceFit.h"
 
+#include <QRectF>
 #include <QString>
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace gear {
 namespace {
@@ -38,6 +42,75 @@ GearChartRange gearProfileRange(const GearChartSetup& s)
 
 GearChartRange gearHelixRange(const GearChartSetup& s) { return {s.z1, s.z2, s.z1, s.z2}; }
 
+// The grid of a chart: light dotted lines at a tenth of the width and a twentieth of the
+// height, on multiples of those steps (the column width is the scale the chart writes).
+void gearDrawGrid(plotwerk::Draw2D& d, const GearChartWindow& w)
+{
+    const double x0 = std::min(w.xmin, w.xmax), x1 = std::max(w.xmin, w.xmax);
+    const double y0 = std::min(w.ymin, w.ymax), y1 = std::max(w.ymin, w.ymax);
+    const double gx = (x1 - x0) / 10, gy = (y1 - y0) / 20;
+    if (!(gx > 0) || !(gy > 0))
+        return;
+    const qint32 grey = plotwerk::rgbValue(200, 200, 200);
+    d.DrawProp(grey, 2, 1);
+    for (long long k = std::llround(std::ceil(x0 / gx - 1e-9)); k * gx <= x1 + 1e-9 * gx; ++k)
+        d.DRAWLINE(k * gx, y0, k * gx, y1, grey);
+    for (long long k = std::llround(std::ceil(y0 / gy - 1e-9)); k * gy <= y1 + 1e-9 * gy; ++k)
+        d.DRAWLINE(x0, k * gy, x1, k * gy, grey);
+    d.DrawProp();
+}
+
+// The texts of one chart, kept apart: a text whose box would cover one written before, or
+// reach out of the chart's frame, moves by its own height (up or down as asked) until it is
+// free; after a few tries it is written where it fits least badly.
+class GearChartTexts {
+public:
+    explicit GearChartTexts(plotwerk::Draw2D& d) : d_(d)
+    {
+        const plotwerk::PDF& f = d.frame();
+        double xoff = 0, yoff = 0, xsize = 0, ysize = 0;
+        d.GETPDFPos(xoff, yoff, xsize, ysize);
+        const double H = d.currentDevice().ScaleHeight();
+        area_ = QRectF(xoff, H - yoff - ysize, xsize, ysize);
+        unitsPerDevice_ = ysize > 0 ? (f.ymax - f.ymin) / ysize : 0;
+    }
+
+    // `away` +1 moves the text up on a clash, -1 down.
+    void write(double x, double y, const QString& text, const QString& h, const QString& v, int away)
+    {
+        plotwerk::PDF& f = d_.frame();
+        plotwerk::DrawDevice& dev = d_.currentDevice();
+        const double height = f.GetStringSize(dev, text, true), width = f.GetStringSize(dev, text, false);
+        double at = y;
+        for (int tries = 0; tries < 12; ++tries) {
+            const QPointF c = f.textCorner(dev, x, at, text, h, v);
+            const QRectF box(c.x(), c.y(), width, height);
+            if (isFree(box) || tries == 11) {
+                taken_.push_back(box);
+                d_.DRAWSTR(x, at, text, h, v, false);
+                return;
+            }
+            at += away * height * unitsPerDevice_;
+        }
+    }
+
+private:
+    bool isFree(const QRectF& box) const
+    {
+        if (!area_.isEmpty() && !area_.adjusted(-1, -1, 1, 1).contains(box))
+            return false;
+        for (const QRectF& t : taken_)
+            if (t.intersects(box))
+                return false;
+        return true;
+    }
+
+    plotwerk::Draw2D& d_;
+    QRectF area_;
+    double unitsPerDevice_ = 0;
+    std::vector<QRectF> taken_;
+};
+
 // The chart of both kinds; `profile` switches the differences of the helix chart.
 void gearDrawChart(plotwerk::Draw2D& d, const GearChartSetup& s, bool grid, bool texts, double width, double height,
                    bool profile)
@@ -62,45 +135,52 @@ void gearDrawChart(plotwerk::Draw2D& d, const GearChartSetup& s, bool grid, bool
     const GearChartWindow w =
         GearChartWindowFor(r.bottom, r.top, y0max, s.amp, (width != 0 || height != 0) ? width : 0);
     d.SETPSC(w.xmin, w.xmax, w.ymin, w.ymax);
-    d.CharProp(QStringLiteral("Arial"), 1);
-    if (grid)
-        d.DRAWAXIS(-1000, -1000, (w.xmax - w.xmin) / 5, (w.ymax - w.ymin) / 10, 0, true, QStringLiteral("XY"), true);
     d.CharProp();
+    if (grid)
+        gearDrawGrid(d, w);
+    d.LoadPseqName(kGearChartDummy);
     d.DrawPSEQ(QStringLiteral("XY"), false);
 
     // The limits: a short line across the chart's middle at each, and the line between them.
-    const auto marker = [&](double at, double diameter, const QString& what) {
+    // Their texts stand beside the lines; the values stack from the top left corner down and
+    // the scale sits in the bottom left corner, none over another.
+    GearChartTexts placed(d);
+    const double ytop = std::max(w.ymin, w.ymax), ybottom = std::min(w.ymin, w.ymax);
+    const double xleft = std::min(w.xmin, w.xmax);
+    const auto marker = [&](double at, double diameter, const QString& what, int away) {
         d.DRAWLINE(0.15 * w.xmin, at, 0.15 * w.xmax, at, 0);
         if (!texts)
             return;
         if (profile) {
-            d.DRAWSTR(0.15 * w.xmax, at, QStringLiteral(" D:") + gearChartNumber(diameter), kGearChartLeft,
-                      kGearChartCenter);
-            d.DRAWSTR(0.15 * w.xmin, at, QStringLiteral(" L:") + gearChartNumber(at), kGearChartRight,
-                      kGearChartCenter);
+            placed.write(0.15 * w.xmax, at, QStringLiteral(" D:") + gearChartNumber(diameter), kGearChartLeft,
+                         kGearChartCenter, away);
+            placed.write(0.15 * w.xmin, at, QStringLiteral(" L:") + gearChartNumber(at), kGearChartRight,
+                         kGearChartCenter, away);
         } else {
-            d.DRAWSTR(0.15 * w.xmax, at, what + gearChartNumber(at), kGearChartLeft, kGearChartCenter);
+            placed.write(0.15 * w.xmax, at, what + gearChartNumber(at), kGearChartLeft, kGearChartCenter, away);
         }
     };
-    marker(r.lower, s.sap, QStringLiteral(" Z:"));
-    marker(r.upper, s.eap, QStringLiteral(" Z:"));
     d.DRAWLINE(0, r.lower, 0, r.upper, 0);
-    if (!texts)
+    if (!texts) {
+        marker(r.lower, s.sap, QString(), 0);
+        marker(r.upper, s.eap, QString(), 0);
         return;
-    d.DRAWSTR(w.xmin, w.ymin, gearChartNumber(0.1 * (w.xmax - w.xmin)), kGearChartLeft, kGearChartUp);
+    }
     d.LoadPseqName(kGearChartDummy);
     const double e = d.GetDoubleProp(QStringLiteral("E"));
     const double slope = profile ? GearProfileSlope(e, left, r.lower, r.upper) : e * (r.upper - r.lower);
     const QString kind = profile ? QStringLiteral("Alpha=") : QStringLiteral("Beta=");
-    d.DRAWSTR(w.xmin, w.ymin + 0.9 * (w.ymax - w.ymin), QStringLiteral("fh ") + kind + gearChartNumber(slope),
-              kGearChartLeft, kGearChartUp);
     double x1min, y1min, z1min, x1max, y1max, z1max;
     d.FindExt(x1min, y1min, z1min, x1max, y1max, z1max);
-    d.DRAWSTR(w.xmin, y1min + 0.8 * (y1max - y1min), QStringLiteral("F ") + kind + gearChartNumber(x1max - x1min),
-              kGearChartLeft, kGearChartUp);
-    d.DRAWSTR(w.xmin, y1min + 0.7 * (y1max - y1min),
-              QStringLiteral("ff ") + kind + gearChartNumber(d.GetDoubleProp(QStringLiteral("F"))), kGearChartLeft,
-              kGearChartUp);
+    const double form = d.GetDoubleProp(QStringLiteral("F"));
+    placed.write(xleft, ytop, QStringLiteral("fh ") + kind + gearChartNumber(slope), kGearChartLeft, kGearChartDown, -1);
+    placed.write(xleft, ytop, QStringLiteral("F ") + kind + gearChartNumber(x1max - x1min), kGearChartLeft,
+                 kGearChartDown, -1);
+    placed.write(xleft, ytop, QStringLiteral("ff ") + kind + gearChartNumber(form), kGearChartLeft, kGearChartDown, -1);
+    placed.write(xleft, ybottom, gearChartNumber(0.1 * (w.xmax - w.xmin)), kGearChartLeft, kGearChartUp, 1);
+    const bool upward = r.upper >= r.lower;
+    marker(r.upper, s.eap, QStringLiteral(" Z:"), upward ? -1 : 1);
+    marker(r.lower, s.sap, QStringLiteral(" Z:"), upward ? 1 : -1);
 }
 
 void gearDrawValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode, bool profile)

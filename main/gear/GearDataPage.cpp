@@ -3,11 +3,13 @@
 #include "core/AppSettings.h"
 #include "core/ExpressionBuilderEntry.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "gear/modGear.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/settings/Settings.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 namespace gear {
@@ -41,6 +44,35 @@ void applyGearListSetting(QComboBox* list, const QString& key)
     list->setCurrentIndex(0);
 }
 
+// Redefines frame "A" of its control at each change of size and redraws (KeepGearDrawingToSize).
+class GearDrawingSizeKeeper : public QObject {
+public:
+    GearDrawingSizeKeeper(plotwerk::Draw2D& d, std::function<void()> redraw)
+        : QObject(&d), d_(d), redraw_(std::move(redraw))
+    {
+        d.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &d_ && event->type() == QEvent::Resize && d_.onScreen()) {
+            d_.USEPDF(QStringLiteral("A"));
+            const plotwerk::PDF& f = d_.frame();
+            const double xmin = f.xmin, xmax = f.xmax, ymin = f.ymin, ymax = f.ymax;
+            d_.DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 0.9, 0.9);
+            d_.USEPDF(QStringLiteral("A"));
+            d_.SETPSC(xmin, xmax, ymin, ymax);
+            if (redraw_)
+                redraw_();
+        }
+        return false;
+    }
+
+private:
+    plotwerk::Draw2D& d_;
+    std::function<void()> redraw_;
+};
+
 QLineEdit* gearNumberField(QWidget* parent)
 {
     auto* f = new QLineEdit(parent);
@@ -53,7 +85,13 @@ QLineEdit* gearNumberField(QWidget* parent)
 
 QString NoGearComputedText()
 {
-    return QStringLiteral("No gear computed yet: correct the data and press \"Calcola\".");
+    return QStringLiteral("No gear computed yet: correct the data and press \"%1\".")
+        .arg(engine::KeyText(QStringLiteral("GEARD10"), QStringLiteral("Calculate")));
+}
+
+void KeepGearDrawingToSize(plotwerk::Draw2D& d, std::function<void()> redraw)
+{
+    new GearDrawingSizeKeeper(d, std::move(redraw));
 }
 
 void PrepareGearDrawing(plotwerk::Draw2D& d)
@@ -67,20 +105,20 @@ void PrepareGearDrawing(plotwerk::Draw2D& d)
 
 GearDataPage::GearDataPage(QWidget* parent) : QWidget(parent)
 {
-    FrameData = new QGroupBox(QStringLiteral("Dati costrutivi"), this);
-    FrameOther = new QGroupBox(QStringLiteral("Altri parametri"), this);
+    FrameData = new QGroupBox(engine::KeyText(QStringLiteral("GEARD01"), QStringLiteral("Design data")), this);
+    FrameOther = new QGroupBox(engine::KeyText(QStringLiteral("GEARD02"), QStringLiteral("Other parameters")), this);
     comboType = new QComboBox(FrameData);
-    labType = new QLabel(QStringLiteral("Tipo"), FrameData);
+    labType = new QLabel(engine::KeyText(QStringLiteral("GEARD03"), QStringLiteral("Type")), FrameData);
     txtZ = gearNumberField(FrameData);
-    labZ = new QLabel(QStringLiteral("Numero denti [Z]"), FrameData);
+    labZ = new QLabel(engine::KeyText(QStringLiteral("GEARD04"), QStringLiteral("Number of teeth [Z]")), FrameData);
     comboMn = new QComboBox(FrameData);
     txtMn = gearNumberField(FrameData);
     txtAlphaN = gearNumberField(FrameData);
-    labAlphaN = new QLabel(QStringLiteral("Angolo pressione [alpha]"), FrameData);
+    labAlphaN = new QLabel(engine::KeyText(QStringLiteral("GEARD05"), QStringLiteral("Pressure angle [alpha]")), FrameData);
     comboHelix = new QComboBox(FrameData);
-    labHelix = new QLabel(QStringLiteral("Senso elica"), FrameData);
+    labHelix = new QLabel(engine::KeyText(QStringLiteral("GEARD06"), QStringLiteral("Helix hand")), FrameData);
     txtBeta = gearNumberField(FrameData);
-    labBeta = new QLabel(QStringLiteral("Angolo elica [Beta]"), FrameData);
+    labBeta = new QLabel(engine::KeyText(QStringLiteral("GEARD07"), QStringLiteral("Helix angle [Beta]")), FrameData);
     comboDa = new QComboBox(FrameData);
     txtDa = gearNumberField(FrameData);
     ComboDf = new QComboBox(FrameData);
@@ -88,10 +126,10 @@ GearDataPage::GearDataPage(QWidget* parent) : QWidget(parent)
     comboSn = new QComboBox(FrameData);
     txtSn = gearNumberField(FrameData);
     txtB = gearNumberField(FrameData);
-    labB = new QLabel(QStringLiteral("Larghezza fascia [b]"), FrameData);
+    labB = new QLabel(engine::KeyText(QStringLiteral("GEARD08"), QStringLiteral("Face width [b]")), FrameData);
     txtPosZ = gearNumberField(FrameData);
-    labPosZ = new QLabel(QStringLiteral("Posizione Z superf. sup."), FrameData);
-    cmdCalcOther = new QPushButton(QStringLiteral("Calcola"), FrameOther);
+    labPosZ = new QLabel(engine::KeyText(QStringLiteral("GEARD09"), QStringLiteral("Z of the upper face")), FrameData);
+    cmdCalcOther = new QPushButton(engine::KeyText(QStringLiteral("GEARD10"), QStringLiteral("Calculate")), FrameOther);
     MSFlexGrid1 = new QTableWidget(FrameOther);
     Draw2D1 = new plotwerk::Draw2D(this);
     Draw2D1->setMinimumSize(320, 320);
@@ -118,16 +156,23 @@ GearDataPage::GearDataPage(QWidget* parent) : QWidget(parent)
     row->addLayout(left);
     row->addWidget(Draw2D1, 1);
 
-    comboType->addItems({QStringLiteral("Esterno"), QStringLiteral("Interno")});
-    comboMn->addItems({QStringLiteral("Modulo mn"), QStringLiteral("DP")});
+    comboType->addItems({engine::KeyText(QStringLiteral("GEARD11"), QStringLiteral("External")),
+                          engine::KeyText(QStringLiteral("GEARD12"), QStringLiteral("Internal"))});
+    comboMn->addItems({engine::KeyText(QStringLiteral("GEARD13"), QStringLiteral("Module mn")), QStringLiteral("DP")});
     comboSn->addItems({QStringLiteral("X"), QStringLiteral("X*mn"), QStringLiteral("Sn")});
-    comboHelix->addItems({QStringLiteral("Diritto"), QStringLiteral("Sinistra"), QStringLiteral("Destra")});
+    comboHelix->addItems({engine::KeyText(QStringLiteral("GEARD14"), QStringLiteral("Spur")),
+                           engine::KeyText(QStringLiteral("GEARD15"), QStringLiteral("Left hand")),
+                           engine::KeyText(QStringLiteral("GEARD16"), QStringLiteral("Right hand"))});
     comboDa->addItems({QStringLiteral("Tip Diam."), QStringLiteral("Ha")});
     ComboDf->addItems({QStringLiteral("Root Diam."), QStringLiteral("Hf")});
     labBeta->hide();
     txtBeta->hide();
     txtBeta->setText(QStringLiteral("0.0"));
     PrepareGearDrawing(*Draw2D1);
+    KeepGearDrawingToSize(*Draw2D1, [this] {
+        if (computedOnce)
+            modGear::GearPreviewView(Gear, *Draw2D1);
+    });
 
     connect(cmdCalcOther, &QPushButton::clicked, this, [this] { Compute(); });
     connect(comboHelix, &QComboBox::activated, this, [this] { comboHelix_Click(); });
@@ -204,10 +249,20 @@ bool GearDataPage::Compute()
         return false;
     }
     modGear::GearFillGrid(Gear, *MSFlexGrid1);
+    MSFlexGrid1->resizeColumnsToContents();
     modGear::GearNominalProfiles(Gear, *Draw2D1);
     modGear::GearPreviewView(Gear, *Draw2D1);
     computedOnce = true;
     return true;
+}
+
+void GearDataPage::ComputeAtOpening()
+{
+    for (const QLineEdit* f : {txtZ, txtMn, txtAlphaN, txtDa, txtDf})
+        if (!f->text().trimmed().isEmpty()) {
+            Compute();
+            return;
+        }
 }
 
 void GearDataPage::comboHelix_Click()

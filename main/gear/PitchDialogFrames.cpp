@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
+
+#include <algorithm>
 
 namespace gearpitch {
 
@@ -16,7 +19,56 @@ namespace {
 
 QRect pitchFramePlace(const QRect& twips) { return DialogTwips(twips.x(), twips.y(), twips.width(), twips.height()); }
 
+int pitchRightmost(const QWidget& frame)
+{
+    int right = 0;
+    for (const QWidget* w : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        right = std::max(right, w->geometry().x() + w->geometry().width());
+    return right;
+}
+
 } // namespace
+
+int WidenForCaptions(QWidget& window, std::initializer_list<QWidget*> frames)
+{
+    int grow = 0;
+    QSet<QWidget*> moved;
+    for (QWidget* frame : frames) {
+        const int slack = frame->width() - pitchRightmost(*frame);
+        QList<QLabel*> labels = frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+        for (QLabel* label : labels) {
+            const int lack = label->sizeHint().width() - label->width();
+            if (lack <= 0)
+                continue;
+            const QRect g = label->geometry();
+            for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != label && w->x() >= g.x() + g.width() - 1 && w->y() < g.y() + g.height() &&
+                    w->y() + w->height() > g.y()) {
+                    w->move(w->x() + lack, w->y());
+                    moved.insert(w);
+                }
+            label->resize(label->sizeHint().width(), label->height());
+        }
+        grow = std::max(grow, pitchRightmost(*frame) + slack - frame->width());
+    }
+    if (grow <= 0)
+        return 0;
+    for (QWidget* frame : frames) {
+        const int width = frame->width();
+        for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (moved.contains(w))
+                continue;
+            if (w->width() > width / 2)
+                w->resize(w->width() + grow, w->height());
+            else if (w->x() + w->width() > width - w->width() / 2 - 16)
+                w->move(w->x() + grow, w->y());
+        }
+        frame->resize(width + grow, frame->height());
+    }
+    window.setFixedSize(window.width() + grow, window.height());
+    return grow;
+}
 
 void PitchDialogFrames::BuildSourceFrame(QWidget* window, const QRect& frameTwips)
 {

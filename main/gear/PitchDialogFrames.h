@@ -5,6 +5,8 @@
 // adds its own controls between the calls, so the order of its controls stays its own.
 #include <QRect>
 
+#include <initializer_list>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -15,6 +17,12 @@ class QWidget;
 namespace gearpitch {
 
 struct DocumentLists;
+
+// Makes room for whole captions: each label of the frames that is narrower than its caption
+// grows to it and the controls right of it on its row move along; the frames and the fixed-size
+// window then widen by the most any row grew (controls at a frame's right edge move with it,
+// controls spanning most of a frame widen with it). Returns the widening in pixels.
+int WidenForCaptions(QWidget& window, std::initializer_list<QWidget*> frames);
 
 class PitchDialogFrames {
 public:

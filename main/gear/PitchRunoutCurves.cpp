@@ -75,6 +75,12 @@ plotwerk::PSeq StepCurve(std::span<const double> start, std::span<const double> 
     return e;
 }
 
+double StepDiagramHalfHeight(double hi, double lo, double amp)
+{
+    const double reach = std::max(std::fabs(hi), std::fabs(lo)) * std::fabs(amp);
+    return std::isfinite(reach) ? std::max(10.0, 1.25 * reach) : 10.0;
+}
+
 double DrawStepDiagram(plotwerk::Draw2D& d, const QString& name, const QString& caption, bool cumulative,
                        const QString& labelFrame)
 {
@@ -82,12 +88,13 @@ double DrawStepDiagram(plotwerk::Draw2D& d, const QString& name, const QString& 
         return std::numeric_limits<double>::quiet_NaN();
     double xmin, ymin, zmin, xmax, ymax, zmax;
     d.FindExt(xmin, ymin, zmin, xmax, ymax, zmax);
-    d.SETPSC(xmin - 1, xmax + 1, ymin - 10, ymin + 10);
-    d.DrawProp(0, 1, 2);
-    d.DrawPSEQ(QStringLiteral("XY"), false, false);
     double hi = 0, lo = 0;
     int hiN = 0, loN = 0;
     d.FindMaxErr(hi, lo, hiN, loN);
+    const double half = StepDiagramHalfHeight(hi, lo, d.GetDoubleProp(QStringLiteral("Amp")));
+    d.SETPSC(xmin - 1, xmax + 1, ymin - half, ymin + half);
+    d.DrawProp(0, 1, 2);
+    d.DrawPSEQ(QStringLiteral("XY"), false, false);
     const double value = cumulative ? std::max(hi, 0.0) - std::min(lo, 0.0) : std::max(std::fabs(hi), std::fabs(lo));
     d.USEPDF(labelFrame);
     d.SETPSC(-100, 100, -100, 100);

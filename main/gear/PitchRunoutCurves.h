@@ -36,8 +36,12 @@ plotwerk::PSeq StepCurve(std::span<const double> start, std::span<const double> 
                          double baseline, const plotwerk::PlaneAxes& axes,
                          const std::vector<plotwerk::Point>* tols = nullptr);
 
+// Half the height of a step diagram's window: 10, or more when the largest deviation drawn at
+// the amplification `amp` reaches past 10 / 1.25 (the trace then stays inside with a margin).
+double StepDiagramHalfHeight(double hi, double lo, double amp);
+
 // Draws the element `name` of the control in its current frame, the window 1 wider than the
-// element on each side in x and 10 above and below its lowest y, black, style 1, width 2, then
+// element on each side in x and StepDiagramHalfHeight above and below its lowest y, black, style 1, width 2, then
 // writes `caption` and the value at the top left corner of the frame `labelFrame` (window
 // -100..100). The value: the largest deviation in size, or (cumulative) the largest less the
 // smallest deviation with 0 counted. The value is returned; NaN when the element is missing.

@@ -59,21 +59,21 @@ const QString kGearManualSection = QStringLiteral("GearManual");
 
 frmGearManual::frmGearManual(QWidget* parent) : QWidget(parent, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Valutazioni ingranaggio"));
+    setWindowTitle(engine::KeyText(QStringLiteral("GEARM01"), QStringLiteral("Gear evaluation")));
     JornToolBar1 = new platform::JornToolBar(this);
-    JornToolBar1->AddButton(QStringLiteral("Dati costrutivi"), QStringLiteral("LEFTHelix"), QStringLiteral("Geometry"));
-    JornToolBar1->AddButton(QStringLiteral("Profilo dente"), QStringLiteral("LEFTHelixProf"), QStringLiteral("Profile"));
-    JornToolBar1->AddButton(QStringLiteral("Elica dente"), QStringLiteral("LEFTHelixLead"), QStringLiteral("Lead"));
-    JornToolBar1->AddButton(QStringLiteral("Divisione e Osc."), QStringLiteral("LEFTHelixPitch"), QStringLiteral("Pitch"));
-    JornToolBar1->AddButton(QStringLiteral("Crea rapporto "), QStringLiteral("SCRCOMP_eva"), QStringLiteral("SCRCOMP_eva"));
+    JornToolBar1->AddButton(engine::KeyText(QStringLiteral("GEARD01"), QStringLiteral("Design data")), QStringLiteral("LEFTHelix"), QStringLiteral("Geometry"));
+    JornToolBar1->AddButton(engine::KeyText(QStringLiteral("GEARM02"), QStringLiteral("Tooth profile")), QStringLiteral("LEFTHelixProf"), QStringLiteral("Profile"));
+    JornToolBar1->AddButton(engine::KeyText(QStringLiteral("GEARM03"), QStringLiteral("Tooth lead")), QStringLiteral("LEFTHelixLead"), QStringLiteral("Lead"));
+    JornToolBar1->AddButton(engine::KeyText(QStringLiteral("GEARM04"), QStringLiteral("Pitch and runout")), QStringLiteral("LEFTHelixPitch"), QStringLiteral("Pitch"));
+    JornToolBar1->AddButton(engine::KeyText(QStringLiteral("GEARM05"), QStringLiteral("Create report")), QStringLiteral("SCRCOMP_eva"), QStringLiteral("SCRCOMP_eva"));
 
     Pages = new QStackedWidget(this);
-    Frame01 = new QGroupBox(QStringLiteral("Parametri Ingranaggo"), Pages);
+    Frame01 = new QGroupBox(engine::KeyText(QStringLiteral("GEARM06"), QStringLiteral("Gear parameters")), Pages);
     Page = new gear::GearDataPage(Frame01);
     (new QVBoxLayout(Frame01))->addWidget(Page);
-    Frame02 = new QGroupBox(QStringLiteral("Profilo"), Pages);
-    Frame03 = new QGroupBox(QStringLiteral("Elica"), Pages);
-    Frame04 = new QGroupBox(QStringLiteral("Divisione e oscillazione"), Pages);
+    Frame02 = new QGroupBox(engine::KeyText(QStringLiteral("GEARM07"), QStringLiteral("Profile")), Pages);
+    Frame03 = new QGroupBox(engine::KeyText(QStringLiteral("GEARM08"), QStringLiteral("Lead")), Pages);
+    Frame04 = new QGroupBox(engine::KeyText(QStringLiteral("GEARM09"), QStringLiteral("Pitch and runout")), Pages);
     buildProfilePage();
     buildHelixPage();
     buildPitchPage();
@@ -81,7 +81,7 @@ frmGearManual::frmGearManual(QWidget* parent) : QWidget(parent, Qt::Window)
                        static_cast<QWidget*>(Frame03), static_cast<QWidget*>(Frame04), new QWidget(Pages)})
         Pages->addWidget(p);
 
-    FrameProbe = new QGroupBox(QStringLiteral("Tastatore"), this);
+    FrameProbe = new QGroupBox(engine::KeyText(QStringLiteral("GEARM10"), QStringLiteral("Probe diameter")), this);
     txtPRBDia = gearManualField(FrameProbe);
     (new QHBoxLayout(FrameProbe))->addWidget(txtPRBDia);
     // Kept out of view: the evaluated measurements and the print pages are drawn here.
@@ -94,8 +94,8 @@ frmGearManual::frmGearManual(QWidget* parent) : QWidget(parent, Qt::Window)
                        static_cast<QWidget*>(Draw2DPrint), static_cast<QWidget*>(Print_Left),
                        static_cast<QWidget*>(Print_Right)})
         w->hide();
-    OKButton = new QPushButton(QStringLiteral("Chiudi"), this);
-    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    OKButton = new QPushButton(engine::KeyText(QStringLiteral("GEARM11"), QStringLiteral("Close")), this);
+    CancelButton = new QPushButton(engine::KeyText(QStringLiteral("GEARM12"), QStringLiteral("Cancel")), this);
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(FrameProbe);
@@ -109,6 +109,16 @@ frmGearManual::frmGearManual(QWidget* parent) : QWidget(parent, Qt::Window)
 
     for (plotwerk::Draw2D* d : {Draw2D2, Draw2D3, Draw2D4, Draw2DProf, Draw2DLead, Draw2DPrint})
         gear::PrepareGearDrawing(*d);
+    // The charts follow the page's size; a chart with a measurement is drawn again.
+    gear::KeepGearDrawingToSize(*Draw2D2, [this] {
+        if (Draw2D2->HasPseqName(QStringLiteral("Dummy")))
+            drawChart(false);
+    });
+    gear::KeepGearDrawingToSize(*Draw2D3, [this] {
+        if (Draw2D3->HasPseqName(QStringLiteral("Dummy")))
+            drawChart(true);
+    });
+    gear::KeepGearDrawingToSize(*Draw2D4, nullptr);
     comboSAP->addItem(QStringLiteral("Diam."));
     comboEAP->addItem(QStringLiteral("Diam."));
     Pages->setCurrentIndex(0);
@@ -122,7 +132,7 @@ frmGearManual::frmGearManual(QWidget* parent) : QWidget(parent, Qt::Window)
     txtPRBDia->setText(platform::GetSetting(kGearManualApp, kGearManualSection, QStringLiteral("ProbeDiameter")));
     if (txtPRBDia->text().isEmpty())
         txtPRBDia->setText(QStringLiteral("0"));
-    Page->Compute();
+    Page->ComputeAtOpening();
 
     buildEvaluationControls();
     connect(JornToolBar1, &platform::JornToolBar::ButtonClick, this,
@@ -161,7 +171,7 @@ void frmGearManual::buildProfilePage()
     gearManualAmplification(txtAmp, Slider1, f);
     comboQua = new QComboBox(f);
     txtGrade = gearManualField(f);
-    cmdQua = new QPushButton(QStringLiteral("Calcola"), f);
+    cmdQua = new QPushButton(engine::KeyText(QStringLiteral("GEARD10"), QStringLiteral("Calculate")), f);
     txtErrProfA = gearManualField(f);
     txtErrTotA = gearManualField(f);
     txtErrFormA = gearManualField(f);
@@ -196,8 +206,8 @@ void frmGearManual::buildHelixPage()
     QWidget* f = Frame03;
     List1B = new QListWidget(f);
     List2B = new QListWidget(f);
-    optLR[0] = new QRadioButton(QStringLiteral("SX"), f);
-    optLR[1] = new QRadioButton(QStringLiteral("DX"), f);
+    optLR[0] = new QRadioButton(engine::KeyText(QStringLiteral("GEARM13"), QStringLiteral("Left flank")), f);
+    optLR[1] = new QRadioButton(engine::KeyText(QStringLiteral("GEARM14"), QStringLiteral("Right flank")), f);
     txtSADiscard = gearManualField(f);
     txtEEDiscard = gearManualField(f);
     txtSA = gearManualField(f);
@@ -205,16 +215,16 @@ void frmGearManual::buildHelixPage()
     gearManualAmplification(txtAmpB, Slider1B, f);
     comboQuaB = new QComboBox(f);
     txtGradeB = gearManualField(f);
-    cmdQuaB = new QPushButton(QStringLiteral("Calcola"), f);
+    cmdQuaB = new QPushButton(engine::KeyText(QStringLiteral("GEARD10"), QStringLiteral("Calculate")), f);
     Draw2D3 = new plotwerk::Draw2D(f);
     auto* g = new QGridLayout(f);
     g->addWidget(List1B, 0, 0, 1, 2);
     g->addWidget(List2B, 1, 0, 1, 2);
     g->addWidget(optLR[0], 2, 0);
     g->addWidget(optLR[1], 2, 1);
-    g->addWidget(new QLabel(QStringLiteral("Scartare da sotto"), f), 3, 0);
+    g->addWidget(new QLabel(engine::KeyText(QStringLiteral("GEARM15"), QStringLiteral("Discard from below")), f), 3, 0);
     g->addWidget(txtSADiscard, 3, 1);
-    g->addWidget(new QLabel(QStringLiteral("Scartare da sopra"), f), 4, 0);
+    g->addWidget(new QLabel(engine::KeyText(QStringLiteral("GEARM16"), QStringLiteral("Discard from above")), f), 4, 0);
     g->addWidget(txtEEDiscard, 4, 1);
     g->addWidget(new QLabel(QStringLiteral("Z 1"), f), 5, 0);
     g->addWidget(txtSA, 5, 1);
@@ -233,9 +243,9 @@ void frmGearManual::buildPitchPage()
 {
     QWidget* f = Frame04;
     List3 = new QListWidget(f);
-    optTG[0] = new QRadioButton(QStringLiteral("Inizio su dente (CCW)"), f);
-    optTG[1] = new QRadioButton(QStringLiteral("Inizio su vano (CCW)"), f);
-    cmdPitch = new QPushButton(QStringLiteral("Elaborare"), f);
+    optTG[0] = new QRadioButton(engine::KeyText(QStringLiteral("GEARM17"), QStringLiteral("Start on a tooth (CCW)")), f);
+    optTG[1] = new QRadioButton(engine::KeyText(QStringLiteral("GEARM18"), QStringLiteral("Start on a gap (CCW)")), f);
+    cmdPitch = new QPushButton(engine::KeyText(QStringLiteral("GEARM19"), QStringLiteral("Evaluate")), f);
     txtAmpP = gearManualField(f);
     Draw2D4 = new plotwerk::Draw2D(f);
     auto* g = new QGridLayout(f);

@@ -53,17 +53,17 @@ public:
     void UpdateHelixZLimits();
     // The readout of a point of the profile chart at roll length y.
     void ProfileChartClick(double y);
-    // "Calcola" of the profile page: the tolerances of the grade under "ISO 1328-1:1995".
+    // "Calculate" of the profile page: the tolerances of the grade under "ISO 1328-1:1995".
     void cmdQua_Click();
 
     // Profile, helix and pitch pages at work (frmGearManual_evaluation.cpp): evaluation of the
     // selected scans, removal, the chart of a clicked measurement, the print sheets, the
     // preparation of pitch points. Failures are told (ReportFailure) and leave the page usable.
-    void Command5_Click();             // profile "Elaborare"
-    void Command3_Click();             // profile "Rimuovi"
+    void Command5_Click();             // profile "Evaluate"
+    void Command3_Click();             // profile "Remove"
     void List2_Click();
-    void Command4_Click();             // helix "Elaborare"
-    void Command6_Click();             // helix "Rimuovi"
+    void Command4_Click();             // helix "Evaluate"
+    void Command6_Click();             // helix "Remove"
     void List2B_Click();
     void cmdPrintProf_Click();
     void cmdPrintLead_Click();
@@ -72,7 +72,7 @@ public:
     // below the base circle is first written back as Db x 1.00001.
     gear::GearChartSetup ChartSetup();
 
-    gear::GearDataPage* Page;          // page 1, "Parametri Ingranaggo"
+    gear::GearDataPage* Page;          // page 1, "Gear parameters"
     platform::JornToolBar* JornToolBar1;
     QStackedWidget* Pages;
     QGroupBox* Frame01;
@@ -115,24 +115,24 @@ public:
     // Page 4: pitch and runout
     QListWidget* List3;
     QRadioButton* optTG[2];
-    QPushButton* cmdPitch;             // "Elaborare"
+    QPushButton* cmdPitch;             // "Evaluate"
     QLineEdit* txtAmpP;
     plotwerk::Draw2D* Draw2D4;
     // Outside the pages
-    QGroupBox* FrameProbe;             // "Tastatore"
+    QGroupBox* FrameProbe;             // "Probe diameter"
     QLineEdit* txtPRBDia;
     plotwerk::Draw2D* Draw2DProf;
     plotwerk::Draw2D* Draw2DLead;
     plotwerk::Draw2D* Draw2DPrint;
     QListWidget* Print_Left;
     QListWidget* Print_Right;
-    QPushButton* Command5;             // profile "Elaborare"
-    QPushButton* Command3;             // profile "Rimuovi"
-    QPushButton* cmdPrintProf;         // profile "Stampa"
-    QPushButton* Command4;             // helix "Elaborare"
-    QPushButton* Command6;             // helix "Rimuovi"
-    QPushButton* cmdPrintLead;         // helix "Stampa"
-    QPushButton* OKButton;             // "Chiudi"
+    QPushButton* Command5;             // profile "Evaluate"
+    QPushButton* Command3;             // profile "Remove"
+    QPushButton* cmdPrintProf;         // profile "Print"
+    QPushButton* Command4;             // helix "Evaluate"
+    QPushButton* Command6;             // helix "Remove"
+    QPushButton* cmdPrintLead;         // helix "Print"
+    QPushButton* OKButton;             // "Close"
     QPushButton* CancelButton;
 
 protected:

@@ -75,12 +75,12 @@ void gearRefillMeasurements(QListWidget* list, plotwerk::Draw2D& store)
 
 void frmGearManual::buildEvaluationControls()
 {
-    Command5 = new QPushButton(QStringLiteral("Elaborare"), Frame02);
-    Command3 = new QPushButton(QStringLiteral("Rimuovi"), Frame02);
-    cmdPrintProf = new QPushButton(QStringLiteral("Stampa"), Frame02);
-    Command4 = new QPushButton(QStringLiteral("Elaborare"), Frame03);
-    Command6 = new QPushButton(QStringLiteral("Rimuovi"), Frame03);
-    cmdPrintLead = new QPushButton(QStringLiteral("Stampa"), Frame03);
+    Command5 = new QPushButton(engine::KeyText(QStringLiteral("GEARM19"), QStringLiteral("Evaluate")), Frame02);
+    Command3 = new QPushButton(engine::KeyText(QStringLiteral("GEARM20"), QStringLiteral("Remove")), Frame02);
+    cmdPrintProf = new QPushButton(engine::KeyText(QStringLiteral("GEARM21"), QStringLiteral("Print")), Frame02);
+    Command4 = new QPushButton(engine::KeyText(QStringLiteral("GEARM19"), QStringLiteral("Evaluate")), Frame03);
+    Command6 = new QPushButton(engine::KeyText(QStringLiteral("GEARM20"), QStringLiteral("Remove")), Frame03);
+    cmdPrintLead = new QPushButton(engine::KeyText(QStringLiteral("GEARM21"), QStringLiteral("Print")), Frame03);
     for (auto [frame, run, remove, print] : {std::tuple{Frame02, Command5, Command3, cmdPrintProf},
                                              std::tuple{Frame03, Command4, Command6, cmdPrintLead}}) {
         auto* g = static_cast<QGridLayout*>(frame->layout());

@@ -63,7 +63,7 @@ frmGenGear::frmGenGear(QWidget* parent) : QDialog(parent)
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::close);
     Page->LoadSettings(false);
-    Page->Compute();
+    Page->ComputeAtOpening();
 }
 
 frmGenGear::~frmGenGear() = default;

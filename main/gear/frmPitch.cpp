@@ -38,7 +38,7 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     labRefSource->setGeometry(DialogTwips(3360, 1320, 495, 255));
     comboRefSource = new QComboBox(Frame1);
     comboRefSource->setGeometry(DialogTwips(3840, 1320, 1815, 315));
-    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal Division")), Frame1);
+    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal division")), Frame1);
     labNomPitch->setGeometry(DialogTwips(240, 1800, 1335, 255));
     comboNomDivision = new QComboBox(Frame1);
     comboNomDivision->setGeometry(DialogTwips(1680, 1800, 2055, 315));
@@ -52,6 +52,7 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 4815));
     BuildButtonRow(this, 8580, 1560, 3240);
+    gearpitch::WidenForCaptions(*this, {Frame1, Frame2});
 
     Draw2D1->SetDev(QStringLiteral("TT"));
     Draw2D1->DFNPDF1(QStringLiteral("A"), 0.5, 0.75, 0.95, 0.45);

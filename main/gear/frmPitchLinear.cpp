@@ -42,7 +42,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     setFixedSize(DialogTwips(0, 0, 9150, 8595).size());
 
     BuildSourceFrame(this, QRect(120, 120, 8895, 1455));
-    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal Division")), Frame1);
+    labNomPitch = new QLabel(KeyText(QStringLiteral("PITCH06"), QStringLiteral("Nominal division")), Frame1);
     labNomPitch->setGeometry(DialogTwips(4560, 840, 1455, 255));
     txtNomDivision = new QLineEdit(Frame1);
     txtNomDivision->setAlignment(Qt::AlignRight);
@@ -59,6 +59,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     Text1->setReadOnly(true);
     Text1->setGeometry(DialogTwips(5760, 840, 3015, 5175));
     BuildButtonRow(this, 7920, 2880, 4920);
+    gearpitch::WidenForCaptions(*this, {Frame1, Frame2});
     core::AttachExpressionBuilder(txtNomDivision);
     core::AttachExpressionBuilder(txtAmp);
 

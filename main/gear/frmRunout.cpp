@@ -5,6 +5,7 @@
 #include "core/modOthers_pick.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
+#include "gear/PitchDialogFrames.h"
 #include "gear/PitchRunoutCurves.h"
 #include "gear/PitchRunoutDialogs.h"
 #include "gear/PitchRunoutWorkers.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,6 +78,7 @@ frmRunout::frmRunout(QWidget* parent) : QDialog(parent)
     txtAmp->setGeometry(DialogTwips(4560, 360, 735, 285));
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 4695));
+    gearpitch::WidenForCaptions(*this, {Frame1, Frame2});
 
     Draw2D1->SetDev(QStringLiteral("TT"));
     Draw2D1->DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 0.95, 0.95);
@@ -104,7 +107,7 @@ frmRunout::frmRunout(QWidget* parent) : QDialog(parent)
         });
     connect(comboRefSource, &QComboBox::activated, this, [this] { comboRefSource_Click(); });
     connect(Check1, &QCheckBox::toggled, this, [this](bool on) {
-        setFixedSize(gearpitch::DialogTwips(0, 0, 6030, on ? kRunoutExpanded : kRunoutCollapsed).size());
+        setFixedSize(width(), gearpitch::DialogTwips(0, 0, 6030, on ? kRunoutExpanded : kRunoutCollapsed).height());
         Preview();
     });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
@@ -154,10 +157,18 @@ bool frmRunout::Preview()
     if (R == 0)
         R = 1;
     d.LoadPseqName(polar ? polarName : steppedName);
-    if (polar)
-        d.SETPSC1(-1.5 * R, 1.5 * R, -1.5 * R, 1.5 * R);
-    else
-        d.SETPSC1(0.0, n + 1, -10.0, 10.0);
+    // Large runouts at a large amplification widen the window so the trace stays inside.
+    double hi = 0, lo = 0;
+    int hiN = 0, loN = 0;
+    d.FindMaxErr(hi, lo, hiN, loN);
+    const double half = gearpitch::StepDiagramHalfHeight(hi, lo, previewAmp_);
+    if (polar) {
+        const double reach = 1.25 * std::max(std::fabs(hi), std::fabs(lo)) * std::fabs(previewAmp_);
+        const double P = std::isfinite(reach) ? std::max(1.5 * R, R + reach) : 1.5 * R;
+        d.SETPSC1(-P, P, -P, P);
+    } else {
+        d.SETPSC1(0.0, n + 1, -half, half);
+    }
     d.DrawProp(0, 1, 2);
     d.DrawPSEQ(core::CurrentWorkPlane, false, false);
     previewFr_ = curves->values.Fr;

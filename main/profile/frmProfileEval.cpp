@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/ExpressionBuilderEntry.h"
+#include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/SectionPreview.h"
 #include "drawcontrol/Draw2D.h"
@@ -27,6 +28,17 @@ namespace {
 
 const QString kProfileNominalCopy = QStringLiteral("Nominal");
 const QString kProfileMeasuredCopy = QStringLiteral("Measured");
+
+// True when the document's current element is an open curve.
+bool profileCurrentCurveOpen()
+{
+    core::MainWindowLink* main = core::mainWindow();
+    if (!main)
+        return false;
+    plotwerk::Draw2D& d = main->Draw2D1();
+    return d.CountPSeq() > 0 && d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("CRV") &&
+           !d.GetBoolProp(QStringLiteral("Closed"));
+}
 
 } // namespace
 
@@ -151,11 +163,10 @@ void frmProfileEval::load()
     lstMea->addItems(curves);
     RefreshPreview();
 
-    // Closed or open is left unchosen until a nominal is picked; both material frames show.
-    options->optExternal_Click(0);
-    options->optMaterial_Click(0);
-    options->Frame5->setVisible(true);
-    options->Frame6->setVisible(true);
+    // A profile type is chosen from the start, so one material frame shows, not both over each
+    // other: that of the document's current curve, else closed. Picking a nominal chooses again
+    // by its own flag.
+    options->selectDefaults(!profileCurrentCurveOpen());
 
     chkPre->setChecked(false);
     chkPre_Click();

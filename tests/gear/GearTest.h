@@ -7,7 +7,10 @@
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "gear/modGear.h"
+#include "platform/lexlang/CsvTable.h"
 #include "platform/msgbox/MsgBox.h"
+
+#include <QFile>
 
 #include <cmath>
 
@@ -23,6 +26,18 @@ protected:
     {
         core::ResetProgramValues();
         ZolvaneTest::TearDown();
+    }
+
+    // The stand-in window answers from the program's language table, column 1 English,
+    // 2 Italian.
+    void useProgramLanguage(int column)
+    {
+        QFile f(programFile(QStringLiteral("c1.csv")));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        main.texts.clear();
+        for (const QStringList& row : platform::parseSemicolonTable(QString::fromUtf8(f.readAll())))
+            if (row.size() > column && !row[column].isEmpty())
+                main.texts.insert(row[0], row[column]);
     }
 
     MainWindowStub main;

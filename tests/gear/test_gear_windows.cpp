@@ -3,6 +3,7 @@
 #include "GearTest.h"
 
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/RecordingDevice.h"
 #include "gear/GearChecks.h"
 #include "gear/GearDataPage.h"
 #include "gear/frmGearManual.h"
@@ -10,7 +11,13 @@
 #include "platform/jorntoolbar/JornToolBar.h"
 #include "platform/settings/Settings.h"
 
+#include <QApplication>
+#include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -83,11 +90,11 @@ TEST_F(GearTest, PlaneOfTheSmallestRangeTiesGoInOrder)
         EXPECT_EQ(gear::PlaneOfRanges(c.x, c.y, c.z), QLatin1String(c.plane)) << c.x << " " << c.y << " " << c.z;
 }
 
-TEST_F(GearTest, GenerationDialogWithoutSavedDataStopsAtZAndRefusesOK)
+TEST_F(GearTest, GenerationDialogWithoutSavedDataOpensQuietlyAndRefusesOK)
 {
     main.texts.insert(QStringLiteral("G35"), QStringLiteral("Not a number"));
     frmGenGear dlg;
-    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Not a number"));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << "fresh settings are no refusal";
     EXPECT_TRUE(dlg.Page->txtZ->text().isEmpty());
     EXPECT_EQ(dlg.Page->txtBeta->text(), QStringLiteral("0"));
     EXPECT_EQ(dlg.Page->txtB->text(), QStringLiteral("1"));
@@ -97,6 +104,23 @@ TEST_F(GearTest, GenerationDialogWithoutSavedDataStopsAtZAndRefusesOK)
     EXPECT_FALSE(dlg.OKButton_Click());
     EXPECT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(d.CountPSeq(), 0);
+    dlg.Page->cmdCalcOther->click();   // asked for, the empty Z is refused
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Not a number"));
+}
+
+TEST_F(GearTest, EvaluationWindowOpensQuietlyWithFreshSettingsButNotWithBadSavedEntries)
+{
+    {
+        frmGearManual w;
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_TRUE(w.Page->txtZ->text().isEmpty());
+        EXPECT_EQ(w.Page->MSFlexGrid1->rowCount(), 0);
+        EXPECT_FALSE(w.Page->computedOnce);
+    }
+    saveSpurGearSettings();
+    saveGearManualSettings({{"Module", "x"}});   // saved but unusable: still said
+    frmGearManual w;
+    EXPECT_EQ(boxes.shown().size(), 1);
 }
 
 TEST_F(GearTest, DataPageReadsAndWritesItsSettings)
@@ -196,4 +220,116 @@ TEST_F(GearTest, FindWorkPlaneOfTheCurrentElement)
     d.LoadLine(0, 0, 0, 0, 0, 0, 0, 0, 0);
     d.LoadLine(1, 5, 10, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(w.FindWorkPlane(), QStringLiteral("YZ"));
+}
+
+namespace {
+
+// Device boxes of the texts a recorder holds (its metrics: 100 twips a character and 200 a line
+// at size 10).
+std::vector<QRectF> gearTextBoxes(const plotwerk::RecordingDevice& rec)
+{
+    std::vector<QRectF> boxes;
+    for (const plotwerk::DeviceRecord& r : rec.records())
+        if (r.kind == plotwerk::DeviceRecord::Kind::Text && !r.text.isEmpty())
+            boxes.emplace_back(r.x1, r.y1, r.text.size() * 100 * r.fontSize / 10, 200 * r.fontSize / 10);
+    return boxes;
+}
+
+} // namespace
+
+TEST_F(GearTest, ProfileChartFillsItsAreaWithApartLabelsAtTwoWindowSizes)
+{
+    saveSpurGearSettings();
+    frmGearManual w;
+    w.JornToolBar1->Click(2);
+    // Roll lengths 10 to 12 on the base circle of 122.16 (L = sqrt(r^2 - rb^2)).
+    w.txtSAP->setText(QStringLiteral("123.79"));
+    w.txtEAP->setText(QStringLiteral("124.5"));
+    plotwerk::Draw2D& kept = *w.Draw2DProf;
+    kept.InitPSeq();
+    for (int i = 0; i <= 20; ++i)
+        kept.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.1 * i, 0, 1, 0, 0, 0, 0, 0);
+    kept.SetStringProp(QStringLiteral("Rif1"), QStringLiteral("Left"));
+    kept.SetDoubleProp(QStringLiteral("E"), 0.0005);
+    kept.SetDoubleProp(QStringLiteral("F"), 0.0031);
+    kept.SavePseq(QStringLiteral("PROF_1"));
+    w.List2->addItem(QStringLiteral("PROF_1"));
+    w.List2->setCurrentRow(0);
+    w.show();
+    for (const QSize size : {w.size(), QSize(1600, 1150)}) {
+        SCOPED_TRACE(size.width());
+        w.resize(size);
+        QApplication::processEvents();
+        plotwerk::Draw2D& chart = *w.Draw2D2;
+        ASSERT_GT(chart.width(), 300);
+        const double tpp = chart.TwipsPerPixelX();
+        plotwerk::RecordingDevice rec(chart.width() * tpp, chart.height() * tpp);
+        rec.setExtent(chart.width() * tpp, chart.height() * tpp, chart.width() * tpp, chart.height() * tpp);
+        chart.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &rec);
+        w.List2_Click();
+        chart.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
+
+        QRectF extent;
+        for (const plotwerk::DeviceRecord& r : rec.records())
+            if (r.kind == plotwerk::DeviceRecord::Kind::Line || r.kind == plotwerk::DeviceRecord::Kind::Polyline)
+                extent |= QRectF(QPointF(r.x1, r.y1), QPointF(r.x2, r.y2)).normalized();
+        EXPECT_GT(extent.width(), 0.85 * rec.ScaleWidth());
+        EXPECT_GT(extent.height(), 0.85 * rec.ScaleHeight());
+        const std::vector<QRectF> boxes = gearTextBoxes(rec);
+        EXPECT_GE(boxes.size(), 8u);   // three values, the scale, two limits with D and L
+        const QRectF field(0, 0, rec.ScaleWidth(), rec.ScaleHeight());
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_TRUE(field.contains(boxes[i])) << i;
+            for (size_t j = i + 1; j < boxes.size(); ++j)
+                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+        }
+    }
+}
+
+namespace {
+
+// Every caption a window shows: title, labels, buttons, frames, list entries and toolbar buttons.
+QStringList gearWindowCaptions(QWidget& w)
+{
+    QStringList out{w.windowTitle()};
+    for (const QLabel* l : w.findChildren<QLabel*>())
+        out << l->text();
+    for (const QAbstractButton* b : w.findChildren<QAbstractButton*>())
+        out << b->text();
+    for (const QGroupBox* g : w.findChildren<QGroupBox*>())
+        out << g->title();
+    for (const QComboBox* c : w.findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+    for (const QAction* a : w.findChildren<QAction*>())
+        out << a->text();
+    return out;
+}
+
+} // namespace
+
+TEST_F(GearTest, GearWindowsCaptionEveryControlInTheTablesLanguage)
+{
+    saveSpurGearSettings();
+    const QStringList italian{"Dati", "costrut", "Profilo", "Calcola", "Elaborare", "Rimuovi", "Stampa", "Tastatore",
+                              "Ingranagg", "Elica", "Divisione", "Chiudi", "Scartare", "Inizio", "Esterno", "Diritto",
+                              "Sinistra", "Destra", "Tipo", "Numero", "Angolo", "Larghezza", "Posizione", "Altri",
+                              "Valutazioni", "rapporto", "Modulo"};
+    useProgramLanguage(1);
+    {
+        frmGearManual w;
+        frmGenGear g;
+        for (QWidget* window : {static_cast<QWidget*>(&w), static_cast<QWidget*>(&g)})
+            for (const QString& caption : gearWindowCaptions(*window))
+                for (const QString& word : italian)
+                    EXPECT_FALSE(caption.contains(word)) << caption.toStdString();
+        EXPECT_EQ(w.cmdQua->text(), QStringLiteral("Calculate"));
+        EXPECT_EQ(w.JornToolBar1->Button(2)->text(), QStringLiteral("Tooth profile"));
+    }
+    useProgramLanguage(2);   // the Italian texts stay for the Italian language
+    frmGearManual w;
+    EXPECT_EQ(w.cmdQua->text(), QStringLiteral("Calcola"));
+    EXPECT_EQ(w.JornToolBar1->Button(1)->text(), QStringLiteral("Dati costrutivi"));
+    EXPECT_EQ(w.FrameProbe->title(), QStringLiteral("Tastatore"));
+    EXPECT_EQ(w.Page->comboHelix->itemText(0), QStringLiteral("Diritto"));
 }

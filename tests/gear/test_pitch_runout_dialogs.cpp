@@ -3,12 +3,16 @@
 // locale and replayed to the same results.
 #include "PitchRunoutTest.h"
 
+#include "gear/PitchRunoutCurves.h"
 #include "gear/PitchRunoutReplay.h"
 #include "gear/frmPitch.h"
 #include "gear/frmPitchLinear.h"
 #include "gear/frmRunout.h"
 
+#include "drawcontrol/RecordingDevice.h"
+
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -191,4 +195,52 @@ TEST_F(PitchRunoutTest, LinearPitchListingAndTheLargeRowQuestion)
     EXPECT_TRUE(dialog.DiagramView()) << "no question while a macro runs";
     EXPECT_EQ(boxes.shown().size(), asked);
     core::MacroRunningFlag = false;
+}
+
+TEST_F(PitchRunoutTest, DialogCaptionsShowWhole)
+{
+    useProgramLanguage(1);
+    addPitchCurve("RING", pitchCirclePoints(0, 0, 20, dialogsDegrees(36)));
+    d.LoadPseqName("RING");
+    frmPitch pitch;
+    frmRunout runout;
+    frmPitchLinear linear;
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&pitch, &runout, &linear}) {
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
+        for (const QCheckBox* c : dialog->findChildren<QCheckBox*>())
+            EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+        for (const QWidget* w : dialog->findChildren<QWidget*>())
+            if (w->parentWidget() && w->parentWidget() != dialog && w->isVisibleTo(dialog))
+                EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->metaObject()->className();
+    }
+    EXPECT_EQ(pitch.labRef->text(), QStringLiteral("Reference point:"));
+}
+
+TEST_F(PitchRunoutTest, LargeCumulativePitchStaysInsideItsChart)
+{
+    // 24 teeth on radius 40 shifted by up to 0.4 degrees: Fp about 0.28 mm, 28 units at x100,
+    // well past the chart's standard half height of 10.
+    std::vector<double> deg = dialogsDegrees(24);
+    for (int k = 0; k < 24; ++k)
+        deg[k] += 0.4 * std::sin(M_PI * k / 12);
+    addPitchCurve("TEETH", pitchCirclePoints(0, 0, 40, deg));
+    d.LoadPseqName("TEETH");
+    frmPitch dialog;
+    plotwerk::RecordingDevice rec(5535, 4815);
+    dialog.Draw2D1->setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &rec);
+    ASSERT_TRUE(dialog.DiagramView());
+    dialog.Draw2D1->setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
+    EXPECT_GT(dialog.PreviewCumulative(), 0.2);
+    const QRectF field(0, 0, rec.ScaleWidth(), rec.ScaleHeight());
+    int lines = 0;
+    for (const plotwerk::DeviceRecord& r : rec.records())
+        if (r.kind == plotwerk::DeviceRecord::Kind::Line || r.kind == plotwerk::DeviceRecord::Kind::Polyline) {
+            ++lines;
+            EXPECT_TRUE(field.contains(QPointF(r.x1, r.y1)) && field.contains(QPointF(r.x2, r.y2)))
+                << r.x1 << "," << r.y1 << " " << r.x2 << "," << r.y2;
+        }
+    EXPECT_GT(lines, 24);
+    EXPECT_DOUBLE_EQ(gearpitch::StepDiagramHalfHeight(0.05, -0.02, 100), 10);   // within 10: as before
+    EXPECT_DOUBLE_EQ(gearpitch::StepDiagramHalfHeight(0.01, -0.2, 100), 25);
 }

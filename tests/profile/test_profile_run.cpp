@@ -225,8 +225,11 @@ TEST_F(ProfileRunEngineTest, WindowDefaultsChecksAndExclusiveLabels)
 {
     addCircles(0.02, 0);
     frmProfileEval dlg;
-    EXPECT_FALSE(dlg.options->optClosed[0]->isChecked());
-    EXPECT_FALSE(dlg.options->optClosed[1]->isChecked());
+    // A type is chosen at once (the current curve "MEA" is closed) and only its material frame
+    // shows: the two frames share one place.
+    EXPECT_TRUE(dlg.options->optClosed[0]->isChecked());
+    EXPECT_TRUE(dlg.options->Frame5->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.options->Frame6->isVisibleTo(&dlg));
     EXPECT_TRUE(dlg.options->optExternal[0]->isChecked());
     EXPECT_TRUE(dlg.options->optMaterial[0]->isChecked());
     EXPECT_EQ(dlg.comboWholeProfileBF->currentIndex(), 1);
@@ -258,6 +261,23 @@ TEST_F(ProfileRunEngineTest, WindowDefaultsChecksAndExclusiveLabels)
     EXPECT_EQ(boxes.lastPrompt(), "Recorded only: the evaluation was not run.");
     EXPECT_EQ(main.recordedLines().size(), 6);
     EXPECT_FALSE(d.HasPseqName("Global_NOM"));
+}
+
+TEST_F(ProfileRunEngineTest, WindowOpensOnTheCurrentCurvesTypeWithOneMaterialFrame)
+{
+    addCircles(0, 0);
+    addCurve("ARC", 50, [](int k, double& x, double& y, double&) {
+        x = 10 * std::cos(k * 0.05);
+        y = 10 * std::sin(k * 0.05);
+    });
+    frmProfileEval dlg;
+    dlg.show();
+    EXPECT_TRUE(dlg.options->optClosed[1]->isChecked()) << "the current curve ARC is open";
+    EXPECT_TRUE(dlg.options->Frame6->isVisible());
+    EXPECT_FALSE(dlg.options->Frame5->isVisible());
+    dlg.options->optClosed[0]->click();
+    EXPECT_TRUE(dlg.options->Frame5->isVisible());
+    EXPECT_FALSE(dlg.options->Frame6->isVisible());
 }
 
 TEST_F(ProfileRunEngineTest, RecordedBlockReplaysIntoAFreshDocument)

@@ -1,6 +1,7 @@
 // The menu and toolbar tables, and the language table that captions them.
 #include "ZolvaneTest.h"
 
+#include "platform/lexlang/CsvTable.h"
 #include "platform/lexlang/LexLang.h"
 #include "window/MenuTable.h"
 
@@ -128,4 +129,37 @@ TEST(LanguageTable, HoldsEveryKeyTheProgramAsksFor)
     }
     EXPECT_GT(seen, 100);
     EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+// The English column of every language table the program ships holds English: none of the
+// Italian captions the windows once showed in English (those stay in the Italian column), and
+// the gear windows find every caption key they ask for in both columns.
+TEST(LanguageTable, EnglishColumnsHoldNoItalianCaptions)
+{
+    const QStringList italian{"Dati costrut", "Profilo", "Calcola", "Elaborare", "Rimuovi", "Stampa", "Tastatore",
+                              "Parametri Ingr", "Ingranagg", "Chiudi", "Annulla", "Scartare", "Inizio su", "Esterno",
+                              "Diritto", "Sinistra", "Destra", "Larghezza", "Posizione", "Valutazion", "Elica",
+                              "Divisione", "rapporto", "Misurato", "Nominale", "Preparazione", "Riordina",
+                              "Mostra", "olleranz", "Altri parametri", "Numero denti", "Angolo"};
+    for (const char* name : {"c1.csv", "c2.csv", "c3.csv", "c4.csv"}) {
+        QFile f(programFile(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        const QList<QStringList> rows = platform::parseSemicolonTable(QString::fromUtf8(f.readAll()));
+        ASSERT_GT(rows.size(), 1) << name;
+        EXPECT_EQ(rows[0].value(1), QStringLiteral("English")) << name;
+        for (const QStringList& row : rows.mid(1))
+            for (const QString& word : italian)
+                EXPECT_FALSE(row.value(1).contains(word)) << name << " " << row.value(0).toStdString() << ": "
+                                                          << row.value(1).toStdString();
+    }
+    platform::LexLang english, italianTable;
+    ASSERT_TRUE(english.LoadTable(programFile("c1.csv"), 1));
+    ASSERT_TRUE(italianTable.LoadTable(programFile("c1.csv"), 2));
+    for (int k = 1; k <= 21; ++k) {
+        const QString key = QStringLiteral("GEARM%1").arg(k, 2, 10, QLatin1Char('0'));
+        EXPECT_TRUE(english.HasText(key)) << key.toStdString();
+        EXPECT_NE(english.GetText(key), italianTable.GetText(key)) << key.toStdString();
+    }
+    EXPECT_EQ(italianTable.GetText("GEARD10"), QStringLiteral("Calcola"));
+    EXPECT_EQ(english.GetText("GEARD10"), QStringLiteral("Calculate"));
 }
