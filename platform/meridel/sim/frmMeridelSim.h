@@ -16,6 +16,9 @@ public:
     explicit frmMeridelSim(SimCore& core, QWidget* parent = nullptr);
     // Shows the core's state anew.
     void Refresh();
+    // Places the window in the middle of the free area of the screen it opens on (the one under
+    // the pointer), made smaller where that area is smaller than the window.
+    void PlaceCentred();
 
 private:
     void showCommands();
