@@ -20,7 +20,9 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace cam {
 
@@ -269,6 +271,20 @@ CamRunResult CamEval(const CamRunSettings& s)
     }
     const bool abortBefore = core::MacroAbortFlag;
     engine::ClearLastFailure();
+    // The run's working copies go however it ends; a stop half-way used to leave them behind.
+    plotwerk::Draw2D& doc = camStore();
+    const QStringList working{s.N + QStringLiteral("_Dummy"), s.M + QStringLiteral("_Pass1"),
+                              s.M + QStringLiteral("_PassN"), s.M + QStringLiteral("_Dummy")};
+    std::vector<std::shared_ptr<const plotwerk::PSeq>> before;
+    for (const QString& name : working)
+        before.push_back(doc.PeekPseqName(name));
+    const auto dropWorkingCopies = [&] {
+        for (size_t i = 0; i < before.size(); ++i) {
+            const auto now = doc.PeekPseqName(working[int(i)]);
+            if (now && now != before[i])
+                doc.DeletePseqName(working[int(i)]);
+        }
+    };
     try {
         core::MainWindowLink& main = *core::mainWindow();
         main.ActiveName() = s.N;
@@ -311,6 +327,7 @@ CamRunResult CamEval(const CamRunSettings& s)
             engine::ReportFailure(r.failure);
         }
     }
+    dropWorkingCopies();
     return r;
 }
 

@@ -11,7 +11,8 @@
 // its law N + "_MLaw"; the lift fit; the angle fit (its offsets kept as M + "_BF"); the
 // comparison M + "_Result" unrolled onto the angle axis, filtered on request, amplified; the
 // view. A law that cannot be formed, or a failed fit or comparison, stops the run with its
-// reason; the user's nominal and measured curves are never replaced.
+// reason; the user's nominal and measured curves are never replaced. The working copies
+// (N + "_Dummy", M + "_Pass1", M + "_PassN", M + "_Dummy") are gone however the run ends.
 //
 //   cam::CamRunSettings s = ...;                  // gathered by the window
 //   const cam::CamRunResult r = cam::CamEval(s);

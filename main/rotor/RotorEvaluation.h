@@ -55,6 +55,7 @@ QString RotorHand(const clsSCRCOMP& rotor);
 
 // The failure text (empty on success) of each evaluation.
 QString EvaluateRotorProfile(const RotorEvalInput& in, const QString& profName, double nomAngOffset);
+// The lead run's working elements "NOM1", "NOM2" and the nominal are gone however it ends.
 QString EvaluateRotorLead(const RotorEvalInput& in, const QString& lead1, const QString& lead2);
 // Copies `pitchName` as "PITCH" into the report; nothing when the document lacks it.
 void EvaluateRotorPitch(const RotorEvalInput& in, const QString& pitchName);

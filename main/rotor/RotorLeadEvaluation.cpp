@@ -16,6 +16,7 @@
 
 #include <array>
 #include <exception>
+#include <memory>
 #include <vector>
 
 namespace rotor {
@@ -229,11 +230,30 @@ QString rotorLeadSteps(const RotorEvalInput& in, const QString& lead1, const QSt
 QString EvaluateRotorLead(const RotorEvalInput& in, const QString& lead1, const QString& lead2)
 {
     const RotorQuietSteps quiet;
+    // The nominal and its two flanks are working elements: a run that stops half-way removes
+    // the ones it made, as a finished run does.
+    plotwerk::Draw2D& doc = RotorDocument();
+    const QStringList working{QStringLiteral("NOM1"), QStringLiteral("NOM2"), kRotorNominalName};
+    std::vector<std::shared_ptr<const plotwerk::PSeq>> before;
+    for (const QString& name : working)
+        before.push_back(doc.PeekPseqName(name));
+    QString failure;
     try {
-        return rotorLeadSteps(in, lead1, lead2);
+        failure = rotorLeadSteps(in, lead1, lead2);
     } catch (const std::exception& e) {
-        return QStringLiteral("The lead evaluation failed: %1").arg(QString::fromUtf8(e.what()));
+        failure = QStringLiteral("The lead evaluation failed: %1").arg(QString::fromUtf8(e.what()));
     }
+    if (failure.isEmpty())
+        return failure;
+    for (size_t i = 0; i < before.size(); ++i) {
+        const auto now = doc.PeekPseqName(working[int(i)]);
+        if (!now || now == before[i])
+            continue;
+        doc.DeletePseqName(working[int(i)]);
+        if (core::mainWindow()->ActiveName() == working[int(i)])
+            core::mainWindow()->ActiveName() = lead1;
+    }
+    return failure;
 }
 
 } // namespace rotor

@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "document/DocumentReader.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "measuring/probe/ProbeConfiguration.h"
 #include "measuring/probe/ProbeFolder.h"
@@ -206,15 +207,22 @@ bool frmSCRCOMPMain::RunEvaluation()
                 if (!evaluated(rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR$M"), 0)))
                     return false;
                 if (everyGap) {
+                    // The overall view is framed on a passing circle under a name of its own, so
+                    // a document element called "Dummy" is neither replaced nor removed.
                     plotwerk::Draw2D& doc = core::mainWindow()->Draw2D1();
+                    const QString frame = engine::FreeElementName(doc, QStringLiteral("Dummy"));
                     doc.InitPSeq();
                     doc.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CIR"));
                     doc.SetDoubleProp(QStringLiteral("A"), Scrcomp.DExt * 1.2);
-                    doc.SavePseq(QStringLiteral("Dummy"));
-                    core::mainWindow()->ZoomToElement(QStringLiteral("Dummy"));
+                    doc.SavePseq(frame);
+                    struct DropFrame {
+                        plotwerk::Draw2D& doc;
+                        const QString& name;
+                        ~DropFrame() { doc.DeletePseqName(name); }
+                    } drop{doc, frame};
+                    core::mainWindow()->ZoomToElement(frame);
                     core::mainWindow()->DeleteView(QStringLiteral("Total"));
                     core::mainWindow()->CreateView(QStringLiteral("Total"));
-                    doc.DeletePseqName(QStringLiteral("Dummy"));
                 }
             }
             if (Scrcomp.MeaLead == 1.0) {

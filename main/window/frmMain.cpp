@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -231,6 +232,16 @@ void frmMain::createPanels(QWidget* surface)
     place(chkShowDev, 120, 1320, 1935, 252);
     place(chkConnectDev, 120, 1560, 1935, 252);
     place(chkHighlightDev, 120, 1800, 1935, 252);
+
+    frameValues = new QGroupBox(QStringLiteral("Values"), surface);
+    frameValues->setObjectName(QStringLiteral("frameValues"));
+    lblValues = new QLabel(frameValues);
+    lblValues->setObjectName(QStringLiteral("lblValues"));
+    lblValues->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblValues->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* values = new QVBoxLayout(frameValues);
+    values->addWidget(lblValues);
+    frameValues->hide();
 }
 
 double frmMain::twipsPerPixel() const
@@ -336,6 +347,8 @@ double frmMain::applyLayout()
     place(chkVisible, l.chkVisible);
     place(frameProperties, l.frameProperties);
     place(frameDevTols, l.frameDevTols);
+    place(frameValues, {l.frameProperties.left, l.frameProperties.top, l.frameProperties.width,
+                        l.frameDevTols.bottom() - l.frameProperties.top});
     // The bars follow the drawing as it was actually placed.
     const QRect d = draw2D1_->geometry();
     const int hsH = HS->sizeHint().height(), vsW = VS->sizeHint().width();

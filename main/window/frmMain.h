@@ -302,6 +302,8 @@ public:
     // Leaves no element current: ActiveName empty, no tree node selected, the store's current
     // element a new unsaved one, the Visible box cleared and the panels hidden.
     void ShowNoElement();
+    // Shows the values of the store's current element when it is a point, line or circle.
+    void ShowElementValues();
 
     // ---- Status bar (frmMain_status.cpp)
     void MainStatusUpdate() override;
@@ -333,6 +335,9 @@ public:
     QCheckBox* chkShowDev = nullptr;
     QCheckBox* chkConnectDev = nullptr;
     QCheckBox* chkHighlightDev = nullptr;
+    // The values of a current point, line or circle, where the two frames above would be.
+    QGroupBox* frameValues = nullptr;
+    QLabel* lblValues = nullptr;
     QScrollBar* HS = nullptr;
     QScrollBar* VS = nullptr;
     QStatusBar* StatusBar1 = nullptr;

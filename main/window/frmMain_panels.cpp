@@ -4,12 +4,16 @@
 // block per change, never one per keystroke holding half-typed text.
 #include "window/frmMain.h"
 
+#include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "core/modOthers_text.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
+#include "window/ElementValues.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTreeWidget>
@@ -97,12 +101,25 @@ void frmMain::ShowNoElement()
     }
     frameProperties->hide();
     frameDevTols->hide();
+    frameValues->hide();
+}
+
+void frmMain::ShowElementValues()
+{
+    const plotwerk::PSeq* e = draw2D1_->CurrentObject();
+    const QStringList lines =
+        e ? mainwindow::ElementValueLines(*e, modOthers::DecimalsFormat(core::AppSettings.Decimals)) : QStringList();
+    lblValues->setText(lines.join(QLatin1Char('\n')));
+    frameValues->setTitle(dl_.GetText(QStringLiteral("ES15"), QStringLiteral("Values")));
+    frameValues->setVisible(!lines.isEmpty());
 }
 
 void frmMain::SetCurveFlags(const QString& PSeqName)
 {
     plotwerk::Draw2D& d = *draw2D1_;
     d.LoadPseqName(PSeqName);
+    // The values belong to the element, not to its look: they show also while it is hidden.
+    ShowElementValues();
     jd_ = true;
     const auto set = [&d](QCheckBox* c, const char* prop) {
         const QSignalBlocker block(c);

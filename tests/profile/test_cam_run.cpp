@@ -216,6 +216,42 @@ TEST_F(CamRunEngineTest, RefusalsLeaveTheDocumentAsItWas)
     }
 }
 
+// A run that stops half-way takes its working copies with it: a profile of one point, whose
+// normals cannot be computed, used to leave NOM_Dummy or MEA_Dummy in the document.
+TEST_F(CamRunEngineTest, RunStoppedHalfWayLeavesNoWorkingCopies)
+{
+    const auto onePoint = [this](const QString& name) {
+        addCurve(name, 1, [](int, double& x, double& y, double& z) { x = 30, y = 0, z = 0; }, false);
+    };
+    const struct {
+        const char* what;
+        bool nominalProfile;
+        bool measuredTooShort;
+    } cases[] = {
+        {"the nominal profile gives no law", true, false},
+        {"the measured profile gives no law", false, true},
+    };
+    for (const auto& c : cases) {
+        for (const QString& name : names())
+            d.DeletePseqName(name);
+        if (c.nominalProfile)
+            onePoint("NOM");
+        else
+            addCamLaw("NOM", [](double a) { return 30 + 2 * std::cos(camRad(a)); }, 0);
+        if (c.measuredTooShort)
+            onePoint("MEA");
+        else
+            addCamDisc("MEA", 30, 2);
+        boxes.clear();
+        const cam::CamRunResult r = cam::CamEval(camRun(0, c.nominalProfile ? 1 : 0, 0, 0));
+        ASSERT_FALSE(r.completed) << c.what;
+        EXPECT_TRUE(r.failure.contains("normals")) << c.what << ": " << r.failure.toStdString();
+        for (const char* gone : {"NOM_Dummy", "MEA_Pass1", "MEA_PassN", "MEA_Dummy"})
+            EXPECT_FALSE(d.HasPseqName(gone)) << c.what << ": " << gone;
+        EXPECT_TRUE(d.HasPseqName("NOM") && d.HasPseqName("MEA")) << c.what;
+    }
+}
+
 TEST_F(CamRunEngineTest, WindowListsChoicesAndShowsFieldsByChoice)
 {
     addCamDisc("NOM", 30, 2, 90);

@@ -223,6 +223,21 @@ TEST_F(RotorEvaluationTest, LeadStopsOnAMissingFlankBeforeChangingTheDocument)
     EXPECT_EQ(points(QStringLiteral("S2$M")).size(), 291u);
 }
 
+// A lead run that stops after the nominal is loaded removes its working elements as a finished
+// run does: they used to stay in the document.
+TEST_F(RotorEvaluationTest, LeadStoppedHalfWayLeavesNoWorkingElements)
+{
+    addHelixScan(QStringLiteral("S1$M"), 35, 200, true);
+    d.InitPSeq();
+    d.LoadLine(40, 0, 0, 1, 0, 0, 0, 0, 0);
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    d.SavePseq(QStringLiteral("S2$M"));
+    const QString failure = rotor::EvaluateRotorLead(evalInput(gapRotor()), QStringLiteral("S1$M"), QStringLiteral("S2$M"));
+    EXPECT_TRUE(failure.contains(QStringLiteral("S2$M"))) << failure.toStdString();
+    for (const char* gone : {"NOM1", "NOM2", "SCR_PRO_TR"}) EXPECT_FALSE(d.HasPseqName(QLatin1String(gone))) << gone;
+    EXPECT_TRUE(d.HasPseqName(main.ActiveName())) << main.ActiveName().toStdString();
+}
+
 TEST_F(RotorEvaluationTest, EngineStepsRunInTheXYPlaneAndFlagsComeBack)
 {
     struct Case {

@@ -217,6 +217,36 @@ TEST_F(RotorRunTest, FitReportTextSizeFitsOrStopsAtOnePoint)
     EXPECT_LT(draw.GetStringSize(QStringLiteral("X"), false) * 40, 20 * x10) << "the font stays at the size chosen";
 }
 
+// The overall view's passing circle used to be saved as "Dummy" and deleted again, taking a
+// document element of that name with it.
+TEST_F(RotorRunTest, OverallViewLeavesADocumentElementNamedDummyAlone)
+{
+    rotor::clsSCRCOMP r = gapRotor();
+    r.ProfilesToMeasure = "2";
+    r.MeaLead = 0;
+    r.MeaPitch = 0;
+    saveRotor(r);
+    addGapScan(QStringLiteral("SCR_PRO_TR$M"), 1.01, 0);
+    for (int i = 1; i <= 3; ++i) addGapScan(QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 1.01, 90.0 * i);
+    QString error;
+    ASSERT_TRUE(document::FileSave(rotorFolder() + QStringLiteral("Results_ROT4.crv"), &error)) << error.toStdString();
+    d.InitPSeq();
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("PNT"));
+    d.SetDoubleProp(QStringLiteral("X"), 7);
+    d.SavePseq(QStringLiteral("Dummy"));
+    frmSCRCOMPMain w;
+    selectRotor(w);
+    ASSERT_TRUE(w.RunEvaluation()) << w.EvaluationFailure.toStdString();
+    EXPECT_EQ(main.views, QStringList{QStringLiteral("Total")});
+    ASSERT_EQ(main.zoomedTo.size(), 1);
+    EXPECT_NE(main.zoomedTo.front(), QStringLiteral("Dummy"));
+    EXPECT_FALSE(d.HasPseqName(main.zoomedTo.front())) << "the passing circle is gone";
+    const auto kept = d.PeekPseqName(QStringLiteral("Dummy"));
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->EleType, QStringLiteral("PNT"));
+    EXPECT_EQ(kept->x, 7);
+}
+
 TEST_F(RotorRunTest, GapProfilesAreEvaluatedAndTheOverallViewRemade)
 {
     rotor::clsSCRCOMP r = gapRotor();

@@ -2,9 +2,14 @@
 // written and recorded once when committed, and the numbers they accept.
 #include "WindowTest.h"
 
+#include "fit/ElementFit.h"
+
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 class PanelsTest : public WindowTest {
 protected:
@@ -73,6 +78,72 @@ TEST_F(PanelsTest, OtherTypesShowTheirFramesAndDimensionsTheirCaptions)
     w->SetCurveFlags("CRV_1");
     EXPECT_FALSE(w->chkVisible->isChecked());
     EXPECT_FALSE(w->frameProperties->isVisible());
+}
+
+// A circle or line fitted to points shows its values when picked in the tree, as one typed in
+// does: it used to show nothing but "CIR_1 (0 points)" in the status bar.
+TEST_F(PanelsTest, FittedAndTheoreticalCirclesAndLinesShowTheirValues)
+{
+    // The engine from a private folder, so its log stays in this test's folder.
+    const QString bin = workDir() + "/bin";
+    QDir().mkpath(bin);
+    ASSERT_TRUE(QFile::copy(programFile("curve"), bin + "/curve"));
+    QFile::setPermissions(bin + "/curve", QFile::permissions(bin + "/curve") | QFile::ExeOwner);
+    const QString keepFolder = core::ProgramFolder;
+    core::ProgramFolder = bin + '/';
+    core::CurrentWorkPlane = QStringLiteral("XY");
+
+    // Three points on the circle about (1, 2) of diameter 10; two on the line 4x = 3y.
+    addElement("P1", "PNT", 6, 2);
+    addElement("P2", "PNT", 1, 7);
+    addElement("P3", "PNT", -4, 2);
+    addElement("Q1", "PNT", 0, 0);
+    addElement("Q2", "PNT", 3, 4);
+    ASSERT_TRUE(fit::CircleThroughElements({"P1", "P2", "P3"}, "CIR_FIT", "XY")) << recorder->lastPrompt().toStdString();
+    ASSERT_TRUE(fit::LineThroughElements({"Q1", "Q2"}, "LIN_FIT", "XY")) << recorder->lastPrompt().toStdString();
+    core::ProgramFolder = keepFolder;
+    // As the theoretical circle and line dialogs store them.
+    addElement("CIR_TEO", "CIR", 1, 2, 0, 10);
+    d().LoadPseqName("CIR_TEO");
+    d().SetDoubleProp("W", 1);
+    addElement("LIN_TEO", "LIN", 1.5, 2);
+    d().LoadPseqName("LIN_TEO");
+    d().SetDoubleProp("U", 0.6);
+    d().SetDoubleProp("V", 0.8);
+    w->List_UpDate();
+
+    const auto pick = [this](const QString& name) {
+        const auto found = w->TreeView1->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        if (found.isEmpty())
+            return QStringList{"no node " + name};
+        w->TreeView1_NodeClick(found.front());
+        EXPECT_EQ(w->frameValues->isVisible(), !w->lblValues->text().isEmpty()) << name.toStdString();
+        return w->lblValues->text().split('\n');
+    };
+    const QStringList circle{"X 1.000", "Y 2.000", "Z 0.000", "D 10.000"};
+    EXPECT_EQ(pick("CIR_TEO"), circle);
+    EXPECT_EQ(pick("CIR_FIT"), circle);
+    EXPECT_TRUE(w->frameValues->isVisible());
+    EXPECT_FALSE(w->frameProperties->isVisible());
+
+    EXPECT_EQ(pick("LIN_TEO"), (QStringList{"X 1.500", "Y 2.000", "Z 0.000", "U 0.600000", "V 0.800000", "W 0.000000"}));
+    // The fitted line: a point on 4x = 3y and the unit direction, in either sense.
+    const QStringList fitted = pick("LIN_FIT");
+    ASSERT_EQ(fitted.size(), 6) << fitted.join(" | ").toStdString();
+    const auto value = [&fitted](int i) { return fitted[i].mid(2).toDouble(); };
+    EXPECT_NEAR(4 * value(0) - 3 * value(1), 0, 2e-3) << fitted.join(" | ").toStdString();
+    EXPECT_NEAR(std::abs(value(3)), 0.6, 1e-6);
+    EXPECT_NEAR(std::abs(value(4)), 0.8, 1e-6);
+    EXPECT_GT(value(3) * value(4), 0);
+
+    EXPECT_EQ(pick("P2"), (QStringList{"X 1.000", "Y 7.000", "Z 0.000"}));
+    // A curve shows its panels instead; no element current shows nothing.
+    pick("CRV_1");
+    EXPECT_FALSE(w->frameValues->isVisible());
+    EXPECT_TRUE(w->frameProperties->isVisible());
+    pick("CIR_FIT");
+    w->ShowNoElement();
+    EXPECT_FALSE(w->frameValues->isVisible());
 }
 
 TEST_F(PanelsTest, TypedNumberIsWrittenAndRecordedOncePerCommit)

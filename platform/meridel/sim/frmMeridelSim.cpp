@@ -5,14 +5,19 @@
 
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace meridel::sim {
 
@@ -42,6 +47,20 @@ frmMeridelSim::frmMeridelSim(SimCore& core, QWidget* parent)
     connect(lstPrograms, &QListWidget::currentRowChanged, this, [this] { showCommands(); });
     resize(900, 500);
     Refresh();
+}
+
+void frmMeridelSim::PlaceCentred()
+{
+    const QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    resize(std::min(width(), area.width()), std::min(height(), area.height()));
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(area.center());
+    move(placed.topLeft());
 }
 
 void frmMeridelSim::Refresh()

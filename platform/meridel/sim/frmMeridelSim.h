@@ -22,6 +22,9 @@ public:
     // path and why it failed. False on failure (nothing opened).
     bool OpenProgramFile(const QString& path, QString* text);
     void cmdOpen_Click();
+    // Places the window in the middle of the free area of the screen it opens on (the one under
+    // the pointer), made smaller where that area is smaller than the window.
+    void PlaceCentred();
 
 private:
     void showCommands();

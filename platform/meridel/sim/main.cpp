@@ -120,6 +120,7 @@ int main(int argc, char** argv)
         pending->setInterval(100);
         QObject::connect(pending, &QTimer::timeout, window.get(), [&window] { window->Refresh(); });
         core.changed = [pending] { if (!pending->isActive()) pending->start(); };
+        window->PlaceCentred();
         window->show();
         QApplication::setQuitOnLastWindowClosed(true);
     }
