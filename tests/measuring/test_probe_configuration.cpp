@@ -166,10 +166,10 @@ TEST_F(ProbeTest, TipsAreListedInOrderAndRenamedOnlyByANonEmptyAnswer)
     EXPECT_EQ(c.Tip(2).ID, "LEFT");
 }
 
-// "inf" and "nan" in a tip, and a diameter of 0 or less, were taken: with one NaN tip of a
+// "inf" and "nan" in a tip, and a negative diameter, were taken: with one NaN tip of a
 // four-tip star the tip separation handed that tip's points to its neighbours. They are refused
 // at their line, the file named; the tips before that line stay, as for any refused number.
-TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrADiameterNotAboveZeroIsRefusedAtItsLine)
+TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrANegativeDiameterIsRefusedAtItsLine)
 {
     const QByteArray first = "$TipStart\r\nID=T1\r\nD=2\r\nX=10\r\n$TipEnd\r\n$TipStart\r\nID=T2\r\n";
     const struct {
@@ -177,8 +177,8 @@ TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrADiameterNotAboveZeroIsRefusedAtItsL
         const char* says;
     } cases[] = {
         {"X=inf", "not a finite number"}, {"Y=nan", "not a finite number"}, {"I=-Infinity", "not a finite number"},
-        {"X=1e999", "not a finite number"}, {"D=NaN", "not a finite number"}, {"D=0", "not a diameter above 0"},
-        {"D=-3", "not a diameter above 0"},
+        {"X=1e999", "not a finite number"}, {"D=NaN", "not a finite number"}, {"D=-0.001", "a negative diameter"},
+        {"D=-3", "a negative diameter"},
     };
     for (const auto& c : cases) {
         const QString path = writeConfiguration("bad.prbcfg", first + c.line + "\r\n$TipEnd\r\n");

@@ -242,10 +242,11 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
             local.replace(QLatin1Char('.'), decimalSeparator_);
             bool ok = false;
             const double v = locale.toDouble(local, &ok);
-            // "nan" and "inf" convert, but no tip lies there; a tip of no size touches nothing.
+            // "nan" and "inf" convert, but no tip lies there; a negative diameter would move every
+            // correction to the wrong side (0 is a point tip, as a simulated part is touched).
             const char* refused = !ok || !std::isfinite(v) ? "is not a finite number"
-                                  : field == &clsPRBTIP::d && !(v > 0) ? "is not a diameter above 0"
-                                                                       : nullptr;
+                                  : field == &clsPRBTIP::d && v < 0 ? "is a negative diameter"
+                                                                    : nullptr;
             if (refused) {
                 keepListed();
                 return fail(QStringLiteral("%1, line %2: the value \"%3\" of %4 %5")

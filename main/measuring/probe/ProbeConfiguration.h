@@ -62,7 +62,7 @@ public:
     bool Save(const QString& fn, QString* why = nullptr) const;
     // Replaces the tips by those of the file; false with the file and line in `why` when it
     // cannot be opened, a number does not convert or is not finite ("nan", "inf"), or a
-    // diameter is not above 0 (the tips read before that line stay).
+    // diameter is negative (the tips read before that line stay).
     bool Load(const QString& fn, QString* why = nullptr);
 
     // The file's text of these tips (CR LF lines, "." as the decimal point).
