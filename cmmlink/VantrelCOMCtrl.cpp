@@ -4,6 +4,7 @@
 #include "platform/numtext/NumText.h"
 #include "platform/settings/Settings.h"
 
+#include <cmath>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -133,8 +134,11 @@ bool VantrelCOMCtrl::ConnectCMM(int timeOutSeconds)
         return false;
     }
     if (ProtocolType == 1) {
-        vantrelTypedNumber(platform::GetSetting(kVantrelApp, QStringLiteral("Defaults"), QStringLiteral("ProbeDiameter")),
-                           &prbDia_);
+        double d = 0;
+        // A stored diameter of 0 or less is not taken: the operator is asked before a run.
+        if (vantrelTypedNumber(platform::GetSetting(kVantrelApp, QStringLiteral("Defaults"), QStringLiteral("ProbeDiameter")), &d)
+            && d > 0 && std::isfinite(d))
+            prbDia_ = d;
         showProbe();
     } else {
         WaitSeconds(1);
@@ -299,6 +303,10 @@ void VantrelCOMCtrl::DFNPRB_Click()
                                              QLocale().toString(prbDia_), &cancelled);
     double d = 0;
     if (cancelled || !vantrelTypedNumber(typed, &d)) return;
+    if (!(d > 0) || !std::isfinite(d)) {
+        platform::MsgBox(QStringLiteral("The probe diameter must be a number above 0: ") + typed, platform::vbExclamation);
+        return;
+    }
     prbDia_ = d;
     showProbe();
     if (ProtocolType == 0) {
@@ -318,7 +326,7 @@ void VantrelCOMCtrl::PreHit_Click()
     const QString typed = platform::InputBox(QStringLiteral("Pre-hit distance?"), QStringLiteral("CMM Interface"),
                                              QLocale().toString(preHit_), &cancelled);
     double d = 0;
-    if (!cancelled && vantrelTypedNumber(typed, &d)) preHit_ = d;
+    if (!cancelled && vantrelTypedNumber(typed, &d) && std::isfinite(d)) preHit_ = d;
 }
 
 void VantrelCOMCtrl::poll()
@@ -380,6 +388,10 @@ void VantrelCOMCtrl::handleLine(const QString& line)
             if (vantrel::ProbeDiameterFromReply(prbpinLines_, &d)) {
                 prbDia_ = d;
                 showProbe();
+            } else {
+                // The diameter stays as it was; the reply is named where the operator looks.
+                addTraffic(QStringLiteral("Probe diameter refused (not a number above 0): ") + prbpinLines_.join(u' '));
+                setStatus(QStringLiteral("Probe diameter refused!"), QStringLiteral("orange"));
             }
         }
     }

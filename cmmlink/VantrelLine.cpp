@@ -96,7 +96,11 @@ bool ProbeDiameterFromReply(const QStringList& lines, double* diameter)
 {
     const QStringList f = lines.join(u',').split(u',');
     if (f.size() < 13) return false;
-    return vantrelStrictNumber(f[12], diameter);
+    // A diameter of 0 or less would move the scan start towards the surface.
+    double d = 0;
+    if (!vantrelStrictNumber(f[12], &d) || !(d > 0)) return false;
+    *diameter = d;
+    return true;
 }
 
 QString SerialDeviceName(const QString& comPort)

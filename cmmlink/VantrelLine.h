@@ -37,7 +37,7 @@ struct ScanRequest {
 VANTRELCOM_EXPORT QStringList BuildScanCommands(ScanRequest& req, double probeDiameter, double preHit);
 
 // The probe diameter from the five "show prbpin" reply lines (joined and split at ",", the
-// 13th field); false when the field is missing or not a number.
+// 13th field); false when the field is missing, not a finite number or not above 0.
 VANTRELCOM_EXPORT bool ProbeDiameterFromReply(const QStringList& lines, double* diameter);
 
 // Serial device of a port name: a name beginning with "/" is a device path; "COMn" is

@@ -37,6 +37,9 @@ int definitionColumns(const QString& definition)
 
 size_t countLines(std::string_view text)
 {
+    // An empty view may carry no pointer, which memchr must not see even for 0 bytes.
+    if (text.empty())
+        return 1;
     size_t n = 1;
     const char* p = text.data();
     const char* const end = p + text.size();

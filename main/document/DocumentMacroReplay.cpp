@@ -16,6 +16,7 @@
 #include "document/frmLoadXYOnly.h"
 #include "engine/DialogSupport.h"
 #include "engine/ReplayValues.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/paths/Paths.h"
 
 #include <QCheckBox>
@@ -68,6 +69,22 @@ ReplayOutcome loadCrv(const clsCommand& start)
         file = cd.FileName;
     }
     return docOutcome(FileOpenCRV(macro::RecordedPath(file), start.Arg3.trimmed() == QLatin1String("1")));
+}
+
+// The reader's notes go to the run: a skipped entity is noted (a message answered for the user),
+// a drawing of which nothing could be imported stops the run at its line with the reasons.
+ReplayOutcome importDxf(const clsCommand& start, const QString& path)
+{
+    const DxfImportResult r = LoadDXF(path);
+    if (!r.ok)
+        return docFileFailure(start, r.error);
+    if (r.elements == 0)
+        return docFileFailure(start, r.notes.isEmpty()
+                                         ? QStringLiteral("the drawing holds no entity that can be imported")
+                                         : DxfNotesText(r.notes));
+    if (!r.notes.isEmpty())
+        platform::MsgBox(DxfNotesText(r.notes), platform::vbInformation);
+    return ReplayOutcome::Done;
 }
 
 ReplayOutcome loadXyOnly(const clsCommand& start)
@@ -182,17 +199,20 @@ ReplayOutcome ReplayDocumentBlock(const std::vector<clsCommand>& block)
         return loadXyOnly(*start);
     if (name == QLatin1String("LoadASCII"))
         return loadAscii(block, *start);
-    if (name == QLatin1String("ImportDXF")) {
-        const DxfImportResult r = LoadDXF(asRecorded);
-        return r.ok ? ReplayOutcome::Done : docFileFailure(*start, r.error);
-    }
+    if (name == QLatin1String("ImportDXF"))
+        return importDxf(*start, asRecorded);
     if (name == QLatin1String("ImportDXFPointsOnly")) {
         const std::optional<double> density = macro::RecordedNumberAt(*start, start->Arg3);
         if (!density)
             return ReplayOutcome::Failed;
         QString error;
-        if (LoadDXFPointsOnly(asRecorded, *density, &error) < 0)
+        const qint64 count = LoadDXFPointsOnly(asRecorded, *density, &error);
+        if (count < 0)
             return docFileFailure(*start, error);
+        // A drawing without a point stops the run, as every import of nothing does.
+        if (count == 0)
+            return docFileFailure(*start, engine::KeyText(QStringLiteral("MERRM18"),
+                                                          QStringLiteral("No points found in the file!")));
         return ReplayOutcome::Done;
     }
     if (name == QLatin1String("ImportTVX")) {

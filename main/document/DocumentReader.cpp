@@ -10,8 +10,12 @@
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace document {
@@ -38,10 +42,22 @@ const QHash<QString, Kind>& generalKeys()
     return keys;
 }
 
-// A setter of one property of an element object from a checked value.
+// The value a general key takes when the file gives it as "nan" or "inf" (a fresh document's).
+double generalDefault(const QString& key)
+{
+    if (key == QLatin1String("ScaleFac") || key == QLatin1String("YAmp"))
+        return 1.0;
+    if (key == QLatin1String("AxisXDiv") || key == QLatin1String("AxisYDiv"))
+        return 10.0;
+    return 0.0;
+}
+
+// A setter of one property of an element object from a checked value; for reals also the
+// getter, which gives a fresh element's value in place of a value that is not finite.
 struct Setter {
     Kind kind;
     std::function<void(plotwerk::PSeq&, const QString&, double, bool)> set;
+    std::function<double(const plotwerk::PSeq&)> get = {};
 };
 
 using SetterTable = QHash<QString, Setter>;
@@ -52,7 +68,8 @@ Setter boolSetter(bool plotwerk::PSeq::*field)
 }
 Setter realSetter(double plotwerk::PSeq::*field)
 {
-    return {Kind::Real, [field](plotwerk::PSeq& e, const QString&, double v, bool) { e.*field = v; }};
+    return {Kind::Real, [field](plotwerk::PSeq& e, const QString&, double v, bool) { e.*field = v; },
+            [field](const plotwerk::PSeq& e) { return e.*field; }};
 }
 Setter textSetter(QString plotwerk::PSeq::*field)
 {
@@ -64,7 +81,8 @@ void addCommon(SetterTable& t)
 {
     for (int k = 0; k < static_cast<int>(kParameterNames.size()); ++k)
         t.insert(QString::fromLatin1(kParameterNames[static_cast<size_t>(k)]),
-                 {Kind::Real, [k](plotwerk::PSeq& e, const QString&, double v, bool) { parameter(e, k) = v; }});
+                 {Kind::Real, [k](plotwerk::PSeq& e, const QString&, double v, bool) { parameter(e, k) = v; },
+                  [k](const plotwerk::PSeq& e) { return parameter(e, k); }});
     t.insert(QStringLiteral("Amp"), realSetter(&plotwerk::PSeq::Amp));
     t.insert(QStringLiteral("UT"), realSetter(&plotwerk::PSeq::UT));
     t.insert(QStringLiteral("LT"), realSetter(&plotwerk::PSeq::LT));
@@ -154,6 +172,11 @@ public:
             bool b = false;
             if (!check(*it, key, value, v, b))
                 return false;
+            if (*it == Kind::Real && !std::isfinite(v)) {
+                noteNotFinite(QString(), key);
+                c.general.insert(key, numtext::NumberText(generalDefault(key)));
+                continue;
+            }
             c.general.insert(key, value);
         }
         while (lines_.next(line)) {
@@ -162,6 +185,7 @@ public:
             if (!readElement(c))
                 return false;
         }
+        c.notFinite = std::move(notFinite_);
         return true;
     }
 
@@ -214,9 +238,17 @@ private:
         return false;
     }
 
-    // A key line of a table: the property set; other keys and lines without "=" ignored.
-    bool applyKeyLine(const SetterTable& table, std::string_view line, plotwerk::PSeq& target, QString* name = nullptr,
-                      bool* named = nullptr)
+    // A real given as "nan" or "inf": where it stood, for the one message after the read.
+    void noteNotFinite(const QString& owner, const QString& key)
+    {
+        const QString where = owner.isEmpty() ? key : QStringLiteral("%1, %2").arg(owner, key);
+        notFinite_.append(QStringLiteral("line %1: %2").arg(lines_.lineNumber()).arg(where));
+    }
+
+    // A key line of a table: the property set; other keys and lines without "=" ignored. A real
+    // that is not finite gives the property a fresh element's value, noted under `owner`.
+    bool applyKeyLine(const SetterTable& table, std::string_view line, plotwerk::PSeq& target, const QString& owner,
+                      QString* name = nullptr, bool* named = nullptr)
     {
         QString key, value;
         if (!splitKeyLine(decodeLine(line), key, value))
@@ -233,8 +265,19 @@ private:
         bool b = false;
         if (!check(it->kind, key, value, v, b))
             return false;
+        if (it->kind == Kind::Real && !std::isfinite(v)) {
+            noteNotFinite(owner.isEmpty() && name ? elementOwner(*name, *named) : owner, key);
+            static const plotwerk::PSeq fresh;
+            v = it->get(fresh);
+        }
         it->set(target, value, v, b);
         return true;
+    }
+
+    // An element block named so far, or its place when its "Name" line is still to come.
+    static QString elementOwner(const QString& name, bool named)
+    {
+        return named ? QStringLiteral("element %1").arg(name) : QStringLiteral("an element block");
     }
 
     bool readView(DocumentContent& c)
@@ -257,7 +300,8 @@ private:
                         return fail(QStringLiteral("the view record of %1 has no \"$ObjectPropsEnd\"").arg(value));
                     if (line == kObjectPropsEnd)
                         break;
-                    if (!applyKeyLine(recordKeys(), line, record))
+                    if (!applyKeyLine(recordKeys(), line, record,
+                                      QStringLiteral("view record %1").arg(value)))
                         return false;
                 }
                 v.ElementProps.push_back(std::move(record));
@@ -292,6 +336,10 @@ private:
         else if (const auto r = reals.constFind(key); r != reals.cend()) {
             if (!check(Kind::Real, key, value, d, b))
                 return false;
+            if (!std::isfinite(d)) {
+                noteNotFinite(v.ID.isEmpty() ? QStringLiteral("a view") : QStringLiteral("view %1").arg(v.ID), key);
+                d = SavedView().**r;
+            }
             v.**r = d;
         } else if (const auto f = flags.constFind(key); f != flags.cend()) {
             if (!check(Kind::Bool, key, value, d, b))
@@ -313,7 +361,7 @@ private:
                 return fail(QStringLiteral("the file ends before \"$START POINTS\""));
             if (line == kStartPoints)
                 break;
-            if (!applyKeyLine(elementKeys(), line, e, &name, &named))
+            if (!applyKeyLine(elementKeys(), line, e, QString(), &name, &named))
                 return false;
         }
         if (!named)
@@ -349,6 +397,7 @@ private:
     TextLines& lines_;
     QString* error_;
     const core::WorkProgress& progress_;
+    QStringList notFinite_;
 };
 
 double realOf(const QString& value)
@@ -439,6 +488,25 @@ void ApplyDocument(DocumentContent&& c, bool KeepPartData, const QString& FName)
     }
     if (host)
         host->ShowDocumentCaption(FName);
+    const QString note = NotFiniteNote(c);
+    if (!note.isEmpty())
+        ShowNote(note, platform::vbExclamation);
+}
+
+QString NotFiniteNote(const DocumentContent& content)
+{
+    if (content.notFinite.isEmpty())
+        return QString();
+    // A file may hold thousands; the message names the first ones and counts the rest.
+    constexpr qsizetype kListed = 20;
+    QString text = engine::KeyText(QStringLiteral("DOCNF01"),
+                                   QStringLiteral("These values of the document are not finite numbers; each "
+                                                  "was set to its default:"));
+    for (qsizetype i = 0; i < std::min(kListed, content.notFinite.size()); ++i)
+        text += QLatin1Char('\n') + content.notFinite.at(i);
+    if (content.notFinite.size() > kListed)
+        text += QStringLiteral("\n(and %1 more)").arg(content.notFinite.size() - kListed);
+    return text;
 }
 
 bool LoadCRV(const QString& FName, bool KeepPartData, QString* error)

@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,7 +21,14 @@ struct DocumentContent {
     QHash<QString, QString> general;
     std::vector<SavedView> views;            // in file order
     std::vector<plotwerk::PSeq> elements;    // in file order, named
+    // Reals of the settings, views and element properties written "nan" or "inf": each was
+    // given its default (a fresh document's, view's or element's value) and is named here as
+    // "line N: [element E, ]key".
+    QStringList notFinite;
 };
+
+// The one message that names the values of `notFinite`; empty when there are none.
+QString NotFiniteNote(const DocumentContent& content);
 
 // Reads the file; false with the reason (line number included) when it cannot be read.
 // `progress` hears the share of the file read now and then; when it answers false the read
@@ -30,7 +38,8 @@ bool ReadDocument(const QString& FName, DocumentContent& content, QString* error
 
 // Merges what was read into the document: general values, part data (unless KeepPartData),
 // date and time; views replace views of the same name; elements replace elements of the same
-// name and go last. Shows the work plane and sets the caption with `FName`; ActiveName becomes
+// name and go last. Values that were not finite are named in one message (a warning in the
+// log under a macro run, which goes on). Shows the work plane and sets the caption with `FName`; ActiveName becomes
 // the last element read (empty when the file holds none). Neither redraws nor rebuilds the tree.
 void ApplyDocument(DocumentContent&& content, bool KeepPartData, const QString& FName);
 

@@ -12,6 +12,9 @@
 
 #include <QSaveFile>
 
+#include <cmath>
+#include <utility>
+
 namespace document {
 namespace {
 
@@ -153,6 +156,57 @@ QString textBreakingLine(DocumentHost& host, plotwerk::ElementStore& store)
     return QString();
 }
 
+// The first real of the document's settings, views or element properties that is not finite,
+// described; empty when none. Such a value is never written: the reader could not take it back.
+QString notFiniteValue(DocumentHost& host, plotwerk::ElementStore& store)
+{
+    const std::pair<const char*, double> general[] = {
+        {"ScaleFac", host.ScaleFac()}, {"DMovX", host.DMovX()},       {"DMovY", host.DMovY()},
+        {"AxisXOri", core::AxisXOri},  {"AxisYOri", core::AxisYOri}, {"AxisXDiv", core::AxisXDiv},
+        {"AxisYDiv", core::AxisYDiv},  {"YAmp", core::YAmp},
+    };
+    for (const auto& [key, value] : general)
+        if (!std::isfinite(value))
+            return QString::fromLatin1(key);
+    auto element = [](const plotwerk::PSeq& e) -> const char* {
+        for (int k = 0; k < static_cast<int>(kParameterNames.size()); ++k)
+            if (!std::isfinite(parameter(e, k)))
+                return kParameterNames[static_cast<size_t>(k)];
+        if (!std::isfinite(e.Amp))
+            return "Amp";
+        if (!std::isfinite(e.UT))
+            return "UT";
+        if (!std::isfinite(e.LT))
+            return "LT";
+        return nullptr;
+    };
+    const ViewStore& views = host.Views();
+    for (int i = 1; i <= views.ViewCount(); ++i) {
+        const SavedView v = views.ViewAt(i);
+        for (double d : {v.OffX, v.OffY, v.ZoomLevel, v.AxisXOri, v.AxisYOri, v.AxisXDiv, v.AxisYDiv, v.YAmp})
+            if (!std::isfinite(d))
+                return QStringLiteral("a setting of the view %1").arg(v.ID.simplified());
+        for (const plotwerk::PSeq& r : v.ElementProps)
+            if (const char* key = element(r))
+                return QStringLiteral("%1 of %2 in the view %3").arg(QLatin1String(key), r.PSeqName.simplified(),
+                                                                      v.ID.simplified());
+    }
+    for (int i = 1; i <= store.CountPSeq(); ++i)
+        if (const auto e = store.PeekPseq(i); e) {
+            if (const char* key = element(*e))
+                return QStringLiteral("%1 of the element %2").arg(QLatin1String(key), e->PSeqName.simplified());
+        }
+    return QString();
+}
+
+bool finiteRow(const plotwerk::Point& p)
+{
+    for (double v : {p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT})
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
 } // namespace
 
 QString ExpandedDocumentPath(const QString& FName)
@@ -179,6 +233,10 @@ bool FileSave(const QString& FName, QString* error, const core::WorkProgress& pr
     if (!where.isEmpty())
         return fail(QStringLiteral("A name or text of %1 holds a line break, which a document line cannot keep.")
                         .arg(where));
+
+    const QString notFinite = notFiniteValue(*host, store);
+    if (!notFinite.isEmpty())
+        return fail(QStringLiteral("The value of %1 is not a finite number, which a document cannot keep.").arg(notFinite));
 
     const QString path = ExpandedDocumentPath(FName);
     QSaveFile file(path);
@@ -207,7 +265,16 @@ bool FileSave(const QString& FName, QString* error, const core::WorkProgress& pr
         store.LoadPseq(i);
         const std::shared_ptr<const plotwerk::PSeq> e = store.GetPSeq();
         appendElementSettings(out, *e);
+        qint64 number = 0;
         for (const plotwerk::Point& p : e->points()) {
+            ++number;
+            if (!finiteRow(p)) {
+                file.cancelWriting();
+                return fail(QStringLiteral("Point %1 of the element %2 holds a value that is not a finite number, "
+                                           "which a document cannot keep.")
+                                .arg(number)
+                                .arg(e->PSeqName.simplified()));
+            }
             modCurveIFC::AppendFixedRow(out, {p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT});
             if (out.size() >= kFlushSize) {
                 if (!flush())

@@ -45,7 +45,14 @@ private:
 
 class Importer {
 public:
-    explicit Importer(DxfImportResult& r) : r_(r), d_(core::mainWindow()->Draw2D1()) {}
+    // `counting`: a first pass that only adds up the points the entities would make (skipped
+    // entities count nothing); the store is not touched.
+    Importer(DxfImportResult& r, bool counting = false)
+        : r_(r), d_(core::mainWindow()->Draw2D1()), counting_(counting)
+    {
+    }
+
+    double points() const { return points_made_; }
 
     void run(const std::vector<DxfEntity>& list)
     {
@@ -65,6 +72,8 @@ public:
                 else if (e.name == "POINT")
                     point(e);
             } catch (const Skip& s) {
+                if (counting_)
+                    continue;
                 d_.InitPSeq();
                 r_.notes << QStringLiteral("line %1, %2: %3")
                                 .arg(e.line)
@@ -130,6 +139,10 @@ private:
         }
         if (i < list.size() && list[i].name == "SEQEND")
             ++i;
+        if (counting_) {
+            points_made_ += static_cast<double>(vertices.size());
+            return i - 1;
+        }
         start();
         for (const Vec3& p : vertices)
             d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
@@ -157,6 +170,10 @@ private:
             else if (grp.code == 20)
                 vertices.push_back(ocs.toWorld({x, v, elevation}));
         }
+        if (counting_) {
+            points_made_ += static_cast<double>(vertices.size());
+            return;
+        }
         start();
         for (const Vec3& p : vertices)
             d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
@@ -180,6 +197,10 @@ private:
         if (!(length > 1.0 / density))
             return;
         checkCount(length * density);
+        if (counting_) {
+            points_made_ += length * density + 2;
+            return;
+        }
         start();
         modMath::GenerateLinePoints(a.a, a.b, b.a, b.b, density, 1, false, plane);
         save(name);
@@ -214,7 +235,12 @@ private:
         double sweep = to - from;
         if (sweep <= 0)
             sweep += 360;
-        checkCount(std::fabs(r * geom::kTwoPi * sweep / 360.0 * density));
+        const double count = std::fabs(r * geom::kTwoPi * sweep / 360.0 * density);
+        checkCount(count);
+        if (counting_) {
+            points_made_ += count + 2;
+            return;
+        }
         start();
         if (circle)
             modMath::GenerateArcPoints(c.a, c.b, r, 0, 360, density, 1, false, plane);
@@ -232,6 +258,10 @@ private:
         const QString name = QStringLiteral("DXF_PNT_") + QString::number(++points_);
         const Groups g(e);
         const double x = g.get(10), y = g.get(20), z = g.get(30);
+        if (counting_) {
+            points_made_ += 1;
+            return;
+        }
         start(QStringLiteral("PNT"));
         d_.SetDoubleProp(QStringLiteral("X"), x);
         d_.SetDoubleProp(QStringLiteral("Y"), y);
@@ -241,8 +271,44 @@ private:
 
     DxfImportResult& r_;
     plotwerk::Draw2D& d_;
+    const bool counting_;
+    double points_made_ = 0;
     qint64 plines_ = 0, lines_ = 0, circles_ = 0, arcs_ = 0, points_ = 0;
 };
+
+// Whether the whole import may make `points`: beyond kDxfAskAbovePoints the user is asked (as
+// the milling import asks), under a macro run it is refused; beyond the limit for one element
+// it is refused in any case. False with the reason in `r.error` (empty when the user said No).
+bool acceptTotal(double points, DxfImportResult& r)
+{
+    const double limit = modMath::MaxPointsPerElement();
+    const QString count = QString::number(points, 'f', 0);
+    if (!(points <= limit)) {
+        r.error = QStringLiteral("the drawing makes %1 points, more than the limit of %2 for one import "
+                                 "(setting MaxPointsPerElement)")
+                      .arg(count)
+                      .arg(limit, 0, 'g', 12);
+        return false;
+    }
+    if (points <= kDxfAskAbovePoints)
+        return true;
+    if (core::MacroRunningFlag) {
+        r.error = QStringLiteral("the drawing makes %1 points, more than the %2 an import makes unasked; "
+                                 "import it from the menu to confirm")
+                      .arg(count)
+                      .arg(kDxfAskAbovePoints, 0, 'f', 0);
+        return false;
+    }
+    const QString question =
+        engine::KeyText(QStringLiteral("MTCIMP02"),
+                        QStringLiteral("The number of computed points is too high: %1. Continue anyway? (The "
+                                       "program might stop responding!)"))
+            .arg(count);
+    if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion) == platform::vbYes)
+        return true;
+    r.declined = true;
+    return false;
+}
 
 } // namespace
 
@@ -251,6 +317,11 @@ DxfImportResult LoadDXF(const QString& FName)
     DxfImportResult r;
     DxfEntities file;
     if (!file.read(FName, &r.error))
+        return r;
+    DxfImportResult counted;
+    Importer counter(counted, true);
+    counter.run(file.entities());
+    if (!acceptTotal(counter.points(), r))
         return r;
     r.ok = true;
     Importer(r).run(file.entities());
@@ -280,6 +351,8 @@ void mnuImportDXF_Click()
     engine::RecordMacro(QStringLiteral("ImportDXF"), QStringLiteral("Start"), cd.FileName);
     engine::RecordMacro(QStringLiteral("ImportDXF"), QStringLiteral("End"));
     const DxfImportResult r = LoadDXF(cd.FileName);
+    if (r.declined)
+        return;
     if (!r.ok) {
         ReportFileFailure(r.error);
         return;

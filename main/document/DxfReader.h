@@ -17,15 +17,22 @@
 
 namespace document {
 
+// The points a whole import makes without asking (a drawing of real parts makes far fewer);
+// beyond it the user is asked first and a macro run is refused. No import makes more than
+// the setting MaxPointsPerElement in all.
+inline constexpr double kDxfAskAbovePoints = 1'000'000;
+
 struct DxfImportResult {
     bool ok = false;          // false: nothing imported, `error` says why
+    bool declined = false;    // the user answered No to the question about the points
     QString error;
     int elements = 0;         // elements stored
     QStringList notes;        // entities skipped and why
 };
 
 // LoadDXF: imports the file into the document's store (elements of the same names are
-// replaced), makes the last element active and rebuilds the tree (List_UpDate).
+// replaced), makes the last element active and rebuilds the tree (List_UpDate). The points of
+// all entities are counted before any is made: an import past the bounds above changes nothing.
 DxfImportResult LoadDXF(const QString& FName);
 
 // File > Import Points > DXF: file dialog, "ImportDXF" block while recording, LoadDXF;

@@ -72,6 +72,9 @@ namespace {
 
 size_t countByte(std::string_view text, char c)
 {
+    // An empty view may carry no pointer at all, which memchr must not see even for 0 bytes.
+    if (text.empty())
+        return 0;
     size_t n = 0;
     const char* p = text.data();
     const char* const end = p + text.size();

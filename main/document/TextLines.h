@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <string_view>
 
 namespace document {
@@ -27,7 +28,7 @@ public:
     qint64 lineNumber() const { return lineNumber_; }
     // The whole text and the part not returned yet (for sizing storage before a read).
     std::string_view text() const { return text_; }
-    std::string_view rest() const { return pos_ < text_.size() ? text_.substr(pos_) : std::string_view(); }
+    std::string_view rest() const { return text_.substr(std::min(pos_, text_.size())); }
     // The system's reason when open failed.
     QString errorString() const { return file_.errorString(); }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <cstring>
 #include <vector>
@@ -60,7 +61,8 @@ bool row(QByteArrayView line, ResultRow& out)
         if (p < end && *p == '+')
             ++p;
         const auto res = std::from_chars(p, end, out[static_cast<size_t>(k)]);
-        if (res.ec != std::errc())
+        // "nan" and "inf" read as numbers, but no result of the engine is one.
+        if (res.ec != std::errc() || !std::isfinite(out[static_cast<size_t>(k)]))
             return false;
         p = res.ptr;
         ++k;
@@ -244,7 +246,7 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
             const qsizetype bad = readRowLines(lines, from, to, block.rows.data() + (from - first));
             if (bad >= 0) {
                 const QByteArrayView l = lines.line(static_cast<size_t>(bad));
-                return fail(QStringLiteral("line %1 is not a row of numbers: \"%2\"")
+                return fail(QStringLiteral("line %1 is not a row of finite numbers: \"%2\"")
                                 .arg(bad + 1)
                                 .arg(QString::fromUtf8(l.first(std::min<qsizetype>(l.size(), 80)))));
             }

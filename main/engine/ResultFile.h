@@ -26,7 +26,7 @@ struct ResultBlock {
 class ResultFile {
 public:
     // False with the reason when the file cannot be read, holds no block, a row holds a text
-    // that is not a number, or a block has no "$END". Nothing is kept then.
+    // that is not a finite number ("nan" and "inf" included), or a block has no "$END". Nothing is kept then.
     // `progress`, when given, hears the share read now and then; false from it stops the
     // reading with kReadCancelled as the reason, keeping nothing.
     bool load(const QString& path, QString* error = nullptr, const std::function<bool(double)>& progress = {});

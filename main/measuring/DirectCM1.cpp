@@ -1,5 +1,6 @@
 #include "DirectCM1.h"
 
+#include "measuring/ControllerSettings.h"
 #include "measuring/DirectMeasureGeometry.h"
 
 #include "VantrelCOMCtrl.h"
@@ -17,6 +18,8 @@
 #include "core/ExpressionEval.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
+
+#include <cmath>
 
 #include <QAction>
 #include <QButtonGroup>
@@ -270,6 +273,7 @@ void DirectCM1::Form_Load()
 
     VantrelCOMCtrl& c = *VantrelCOMCtrl1;
     c.ProtocolType = s.Protocol;
+    const measuring::ControllerSettingsCheck settings = measuring::CheckControllerSettings(s);
     if (plain) {
         c.ComPort = s.ComPort;
         c.ActiveCom = QStringLiteral("COM");
@@ -286,7 +290,12 @@ void DirectCM1::Form_Load()
         c.ComPort = s.ComPort;
         c.ActiveCom = QStringLiteral("COM");
     }
-    if (!c.ConnectCMM()) {
+    if (settings.field != measuring::ControllerField::None) {
+        // Fields that fit no link of the chosen protocol: no connection is tried with them.
+        Command1->setEnabled(false);
+        engine::ReportFailure(QStringLiteral("The controller settings cannot be used: ") + settings.problem,
+                              platform::vbExclamation);
+    } else if (!c.ConnectCMM()) {
         Command1->setEnabled(false);
     } else if (s.ScanHead == 0 && !plain) {
         c.SendStringToCMM(QStringLiteral("SCAPAR 0.1,0.1,2,STE"));
@@ -419,6 +428,16 @@ void DirectCM1::Command1_Click()
     VantrelCOMCtrl1->setVisible(false);
     VantrelCOMCtrl& c = *VantrelCOMCtrl1;
     if (MeasureMode == 1 && !ScanRunning) {
+        // The scan starts half the diameter off the surface: a negative diameter would start it
+        // inside the part, so it is checked before the run, not after. (0 is the diameter not
+        // yet reported by the controller: the start backs off by the pre-hit only, as before.)
+        if (c.PrbDia() < 0 || !std::isfinite(c.PrbDia())) {
+            engine::ReportFailure(QStringLiteral("The probe diameter %1 is not a size: define the probe before "
+                                                 "the scan is started.")
+                                      .arg(c.PrbDia()),
+                                  platform::vbExclamation);
+            return;
+        }
         const int plane = qMax(0, comboScanPlane->currentIndex());
         const auto g = directmeasure::ScanStart(plane, qMax(0, comboStartDir->currentIndex()),
                                                 qMax(0, comboDirScan->currentIndex()), LastPos);

@@ -111,6 +111,8 @@ ReplayOutcome replayPrintWithTemplate(core::MainWindowLink& main, const std::vec
         return ReplayOutcome::Done;
     }
     ReportTemplate t = ReadTemplateFile(start->Arg2);
+    // The hand-over file keeps the values taken, so their note is given here.
+    NoteTemplateRanges(t, start->Arg2);
     size_t k = 0;
     for (const clsCommand& line : block) {
         if (line.Arg1.trimmed() != QLatin1String("Item"))

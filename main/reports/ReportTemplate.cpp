@@ -1,12 +1,17 @@
 #include "reports/ReportTemplate.h"
 
+#include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "export/ResultFileSupport.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "platform/paths/Paths.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace reports {
 
@@ -42,7 +47,27 @@ bool templateBoolean(QStringView text)
     return ok && v != 0;
 }
 
-void readTemplateKindAttributes(const QXmlStreamAttributes& a, TemplateField& f)
+// A value outside its range, noted and taken as the nearest value inside it.
+double keptInRange(double v, double low, double high, const TemplateField& f, const char* item, QStringList& notes)
+{
+    const double kept = std::isfinite(v) ? std::clamp(v, low, high) : low;
+    if (kept != v)
+        notes << QStringLiteral("%1: %2 %3 -> %4")
+                     .arg(f.name, QLatin1String(item), numtext::NumberText(v), numtext::NumberText(kept));
+    return kept;
+}
+
+// A font size: 0 (fitted) or within the points a page can show; negative reads as 0.
+double keptFontSize(double v, const TemplateField& f, QStringList& notes)
+{
+    if (v == 0)
+        return 0;
+    if (!(v > 0))
+        return keptInRange(v, 0, 0, f, "FontSize", notes);
+    return keptInRange(v, kTemplateMinFontSize, kTemplateMaxFontSize, f, "FontSize", notes);
+}
+
+void readTemplateKindAttributes(const QXmlStreamAttributes& a, TemplateField& f, QStringList& notes)
 {
     const FieldKind kind = FieldKindOf(f.name);
     const auto number = [&](const char* attr) {
@@ -53,20 +78,21 @@ void readTemplateKindAttributes(const QXmlStreamAttributes& a, TemplateField& f)
     if (kind == FieldKind::Text) {
         f.alignment = a.value(QLatin1String("Alignment")).toString();
         f.backgroundColor = a.value(QLatin1String("BackgroundColor")).toString();
-        f.fontSize = number("FontSize");
+        f.fontSize = keptFontSize(number("FontSize"), f, notes);
     } else if (kind == FieldKind::Graphic) {
         f.labelStyle = templateWholeNumber(number("LabelStyle"));
         f.autoSize = templateBoolean(a.value(QLatin1String("AutoSize")));
     } else if (kind == FieldKind::DimTable) {
         f.labelStyle = templateWholeNumber(number("LabelStyle"));
-        f.fontSize = number("FontSize");
+        f.fontSize = keptFontSize(number("FontSize"), f, notes);
     }
 }
 
 // The field's children by position: XOffset, YOffset, XSize, YSize. Reads up to the field's end.
-void readTemplatePlaces(QXmlStreamReader& r, TemplateField& f)
+void readTemplatePlaces(QXmlStreamReader& r, TemplateField& f, QStringList& notes)
 {
     double* places[] = {&f.xOffset, &f.yOffset, &f.xSize, &f.ySize};
+    static const char* const items[] = {"XOffset", "YOffset", "XSize", "YSize"};
     int child = 0;
     while (r.readNextStartElement()) {
         const QString text = r.readElementText(QXmlStreamReader::IncludeChildElements);
@@ -74,12 +100,32 @@ void readTemplatePlaces(QXmlStreamReader& r, TemplateField& f)
             bool ok = false;
             const double v = templateNumber(text, &ok);
             *places[child] = ok ? templateWholeNumber(v) : 0;
+            *places[child] = keptInRange(*places[child], -kTemplatePlaceLimit, kTemplatePlaceLimit, f, items[child], notes);
         }
         ++child;
     }
 }
 
 } // namespace
+
+void NoteTemplateRanges(const ReportTemplate& t, const QString& fileName)
+{
+    if (t.outOfRange.isEmpty())
+        return;
+    // A template may hold many fields; the message names the first ones and counts the rest.
+    constexpr qsizetype kListed = 20;
+    QString text = QStringLiteral("These values of the template %1 are outside their range and were taken as "
+                                  "shown:")
+                       .arg(fileName);
+    for (qsizetype i = 0; i < std::min(kListed, t.outOfRange.size()); ++i)
+        text += QLatin1Char('\n') + t.outOfRange.at(i);
+    if (t.outOfRange.size() > kListed)
+        text += QStringLiteral("\n(and %1 more)").arg(t.outOfRange.size() - kListed);
+    if (core::MacroRunningFlag)
+        qWarning("%s", qPrintable(text));
+    else
+        platform::MsgBox(text, platform::vbExclamation);
+}
 
 QString FieldKey(const QString& name) { return modOthers::ElementNameBeforeAmp(name); }
 
@@ -177,8 +223,8 @@ ReportTemplate ReadTemplate(const QByteArray& xml)
             const QXmlStreamAttributes a = r.attributes();
             if (!a.isEmpty())
                 f.name = a.at(0).value().toString();
-            readTemplateKindAttributes(a, f);
-            readTemplatePlaces(r, f);
+            readTemplateKindAttributes(a, f, t.outOfRange);
+            readTemplatePlaces(r, f, t.outOfRange);
             t.fields.push_back(f);
         }
     }

@@ -9,6 +9,7 @@
 //     for (const reports::TemplateField& f : t.fields) ...
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -38,10 +39,24 @@ struct ReportTemplate {
     QString layout;                 // the root's first attribute as it stands ("Portrait", ...)
     bool stdFormat = true;          // the second attribute is exactly "Yes", or missing
     std::vector<TemplateField> fields;
+    // Values the reader found outside their range and took as the nearest value inside it,
+    // each as "field: item value as written -> value taken" (see kTemplate... below).
+    QStringList outOfRange;
 
     bool isPortrait() const { return layout == QLatin1String("Portrait"); }
     bool operator==(const ReportTemplate&) const = default;
 };
+
+// The ranges a read template keeps: a field's offsets and sizes lie within +/-1000 mm (an A4
+// sheet is 297 mm; a negative size is kept as older files hold it); a font size is 0 (fitted to
+// the field) or 0.1 to 400 points. A negative font size reads as 0.
+inline constexpr double kTemplatePlaceLimit = 1000;
+inline constexpr double kTemplateMinFontSize = 0.1;
+inline constexpr double kTemplateMaxFontSize = 400;
+
+// One message naming the values of `outOfRange` (shown unless a macro runs, else a warning in
+// the log: the page is printed with the values taken); nothing when there are none.
+void NoteTemplateRanges(const ReportTemplate& t, const QString& fileName);
 
 // The part of a field name before the first " & " (the whole name without one).
 QString FieldKey(const QString& name);

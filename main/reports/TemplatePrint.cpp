@@ -130,6 +130,7 @@ void DrawP_T(core::MainWindowLink& link, const QString& TFileName)
     link.DrawP(false);
     if (!sent)
         engine::ReportFailure(QStringLiteral("The page could not be printed: ") + d.printerDevice().errorString());
+    NoteTemplateRanges(t, TFileName.isEmpty() ? QStringLiteral("last used") : TFileName);
     if (!failed.isEmpty())
         engine::ReportFailure(QStringLiteral("These fields of the template could not be printed: ")
                                   + failed.join(QStringLiteral(", ")),

@@ -6,6 +6,7 @@
 #include "drawcontrol/ColorValue.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
+#include "measuring/ControllerSettings.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "window/frmMain.h"
@@ -498,9 +499,27 @@ bool frmPreferences::Gather(core::AppSettingsRecord& r, QString& problem, QWidge
         out = v;
         return true;
     };
-    return real(txtDXFLineDens, labDXFLineDens, r.DXFLineDens) && real(txtDXFArcDens, labDXFArcDens, r.DXFArcDens)
-           && real(txtDXFArcRad, Label1, r.DXFArcRad) && whole(comboBaud, labBaud, r.Baud)
-           && whole(comboBit, labBit, r.Bits) && whole(comboStopBit, labStopBit, r.StopBits);
+    if (!(real(txtDXFLineDens, labDXFLineDens, r.DXFLineDens) && real(txtDXFArcDens, labDXFArcDens, r.DXFArcDens)
+          && real(txtDXFArcRad, Label1, r.DXFArcRad) && whole(comboBaud, labBaud, r.Baud)
+          && whole(comboBit, labBit, r.Bits) && whole(comboStopBit, labStopBit, r.StopBits)))
+        return false;
+    // The controller fields of the protocol and connection chosen (a baud rate typed as 41687
+    // would open no serial line).
+    const measuring::ControllerSettingsCheck controller = measuring::CheckControllerSettings(r);
+    if (controller.field == measuring::ControllerField::None)
+        return true;
+    problem = controller.problem;
+    switch (controller.field) {
+    case measuring::ControllerField::IPAddress: field = comboIPAddress; break;
+    case measuring::ControllerField::HostPort: field = txtHostPort; break;
+    case measuring::ControllerField::ComPort: field = comboComPort; break;
+    case measuring::ControllerField::Baud: field = comboBaud; break;
+    case measuring::ControllerField::Bits: field = comboBit; break;
+    case measuring::ControllerField::StopBits: field = comboStopBit; break;
+    case measuring::ControllerField::Parity: field = comboParity; break;
+    default: field = comboFlow; break;
+    }
+    return false;
 }
 
 void frmPreferences::OKButton_Click()

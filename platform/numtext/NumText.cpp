@@ -316,6 +316,8 @@ void AppendFixedFields(QByteArray& out, std::initializer_list<double> values, in
             out.append(text.data(), static_cast<qsizetype>(text.size()));
             return;
         }
+        if (text.empty())
+            return; // an empty view may carry no pointer for memcpy
         std::memcpy(row + used, text.data(), text.size());
         used += static_cast<int>(text.size());
     };

@@ -114,3 +114,18 @@ TEST_F(VantrelLineTest, ProbeReplyPortNamesAndParity)
 }
 
 } // namespace
+
+// A negative diameter from the controller moved the scan start towards the surface: a reply
+// whose diameter is not a finite number above 0 is refused and the diameter stays.
+TEST_F(VantrelLineTest, AProbeDiameterNotAboveZeroIsRefused)
+{
+    for (const char* field : {"-3", "0", "nan", "inf", "-0"}) {
+        double d = 7;
+        EXPECT_FALSE(vantrel::ProbeDiameterFromReply({QStringLiteral("PRBPIN 0,0,-100"), QStringLiteral("0,0,0"),
+                                                      QStringLiteral("0,0,0"), QStringLiteral("0,0,0"),
+                                                      QString::fromLatin1(field) + QStringLiteral(",-1")},
+                                                     &d))
+            << field;
+        EXPECT_EQ(d, 7) << field;
+    }
+}

@@ -4,6 +4,7 @@
 #include "document/DocumentFormat.h"
 #include "document/DocumentReader.h"
 #include "document/DocumentWriter.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include <csignal>
@@ -417,4 +420,80 @@ TEST_F(DocumentTest, LoadingMergesByNameAndAViewOfTheSameNameIsReplaced)
     const QString empty = writeFile("e.crv", "$GENERAL\r\n$END GENERAL\r\n");
     ASSERT_TRUE(LoadCRV(empty, false));
     EXPECT_EQ(main.active, "");
+}
+
+// "nan" and "inf" in the settings, a view and an element's properties: the document opens, each
+// such value takes its default, one message names them by line, and a save writes them finite.
+TEST_F(DocumentTest, ValuesThatAreNotFiniteOpenAsDefaultsNamedInOneMessage)
+{
+    QByteArray text = kSmall;
+    text.replace("YAmp=3\r\n", "YAmp=inf\r\nScaleFac=nan\r\nAxisXDiv=-INF\r\n"
+                               "$VIEW\r\nViewName=v\r\nViewYAmp=nan\r\nObjectName=A.b\r\nUT=inf\r\nAmp=2\r\n"
+                               "$ObjectPropsEnd\r\n$END VIEW\r\n");
+    text.replace("X=1E-16\r\n", "X=nan\r\nAmp=20\r\nAmp=Infinity\r\nUT=0.02\r\n");
+    const QString path = writeFile("notfinite.crv", text);
+    host.scale = 3;
+    core::YAmp = 5;
+    core::AxisXDiv = 3;
+    platform::MsgBoxRecorder boxes;
+    QString error;
+    ASSERT_TRUE(LoadCRV(path, false, &error)) << error.toStdString();
+    EXPECT_EQ(core::YAmp, 1);
+    EXPECT_EQ(host.scale, 1);
+    EXPECT_EQ(core::AxisXDiv, 10);
+    ASSERT_TRUE(store().LoadPseqName("A.b"));
+    EXPECT_EQ(store().GetDoubleProp("X"), 0);
+    EXPECT_EQ(store().GetDoubleProp("Amp"), 0);   // the later line wins, and it is not finite
+    EXPECT_EQ(store().GetDoubleProp("UT"), 0.02);
+    const SavedView view = host.views.ViewAt(1);
+    EXPECT_EQ(view.YAmp, 0);
+    ASSERT_EQ(view.ElementProps.size(), 1u);
+    EXPECT_EQ(view.ElementProps[0].UT, 0);
+    EXPECT_EQ(view.ElementProps[0].Amp, 2);
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString note = boxes.lastPrompt();
+    for (const char* where : {"line 5: YAmp", "line 6: ScaleFac", "line 7: AxisXDiv", "line 10: view v, ViewYAmp",
+                              "line 12: view record A.b, UT", "line 22: element A.b, X",
+                              "line 24: element A.b, Amp"})
+        EXPECT_TRUE(note.contains(where)) << where << "\n" << note.toStdString();
+
+    // Saved back: every value finite, the file reads without a message.
+    const QString saved = workDir() + "/saved.crv";
+    ASSERT_TRUE(FileSave(saved));
+    const QByteArray written = readFile(saved).toLower();
+    EXPECT_FALSE(written.contains("nan"));
+    EXPECT_FALSE(written.contains("inf"));
+    DocumentContent again;
+    ASSERT_TRUE(ReadDocument(saved, again));
+    EXPECT_TRUE(again.notFinite.isEmpty());
+}
+
+TEST_F(DocumentTest, ASaveRefusesAValueThatIsNotFiniteAndKeepsTheOldFile)
+{
+    addCurve("A", 2);
+    const QString path = workDir() + "/doc.crv";
+    ASSERT_TRUE(FileSave(path));
+    const QByteArray old = readFile(path);
+    const struct {
+        const char* what;
+        std::function<void()> spoil, mend;
+    } cases[] = {
+        {"ScaleFac", [&] { host.scale = std::numeric_limits<double>::infinity(); }, [&] { host.scale = 1; }},
+        {"YAmp", [] { core::YAmp = std::nan(""); }, [] { core::YAmp = 1; }},
+        {"X of the element A", [&] { store().LoadPseqName("A"); store().SetDoubleProp("X", std::nan("")); store().SavePseq("A"); },
+         [&] { store().LoadPseqName("A"); store().SetDoubleProp("X", 0); store().SavePseq("A"); }},
+        {"Point 2 of the element A",
+         [&] { addCurve("A", 2); store().LoadPseqName("A"); store().SetLine(2, 1, HUGE_VAL, 0, 0, 0, 1, 0, 0.02, -0.02); store().SavePseq("A"); },
+         [&] { addCurve("A", 2); }},
+    };
+    for (const auto& c : cases) {
+        c.spoil();
+        QString error;
+        EXPECT_FALSE(FileSave(path, &error)) << c.what;
+        EXPECT_TRUE(error.contains(c.what)) << error.toStdString();
+        EXPECT_EQ(readFile(path), old) << c.what;
+        c.mend();
+    }
+    EXPECT_TRUE(FileSave(path));
 }

@@ -291,3 +291,50 @@ TEST_F(DxfTest, PointsOnlyThinsTheCloudAndKeepsAPointWithoutZApart)
     EXPECT_EQ(main.active, "");
     EXPECT_EQ(boxes.shown().size(), 1);
 }
+
+// Three lines of 4.9 km at 2 points per unit made 29.4 million points (a 3.5 GB document) from
+// a file of 129 bytes: the points of the whole import are counted first, the user is asked past
+// the bound, a macro run is refused, and nothing is stored unless the answer is Yes.
+TEST_F(DxfTest, TheWholeImportIsBoundedBeforeAnyPointIsMade)
+{
+    const QByteArray line = "0\nLINE\n10\n0\n20\n0\n11\n4900000\n21\n0\n";
+    const QString big = writeFile("big.dxf", "0\nSECTION\n2\nENTITIES\n" + line + line + line + "0\nENDSEC\n0\nEOF\n");
+    addCurve("Mine", 2);
+    {
+        platform::MsgBoxRecorder boxes(platform::vbNo);
+        const DxfImportResult r = LoadDXF(big);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.declined);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.lastPrompt().contains("29400006")) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(names(), QStringList{"Mine"});
+    }
+    {
+        core::MacroRunningFlag = true;
+        platform::MsgBoxRecorder boxes(platform::vbYes);
+        const DxfImportResult r = LoadDXF(big);
+        core::MacroRunningFlag = false;
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.declined);
+        EXPECT_TRUE(r.error.contains("29400006 points")) << r.error.toStdString();
+        EXPECT_TRUE(boxes.shown().isEmpty()) << "no question under a macro run";
+        EXPECT_EQ(names(), QStringList{"Mine"});
+    }
+    {
+        core::AppSettings.MaxPointsPerElement = 2e7;   // past the limit in all, though each line is below it
+        platform::MsgBoxRecorder boxes(platform::vbYes);
+        const DxfImportResult r = LoadDXF(big);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.error.contains("limit")) << r.error.toStdString();
+        EXPECT_TRUE(boxes.shown().isEmpty());
+        EXPECT_EQ(names(), QStringList{"Mine"});
+    }
+    // A drawing just under the bound imports unasked.
+    core::AppSettings = core::AppSettingsRecord::Defaults();
+    const QByteArray shortLine = "0\nLINE\n10\n0\n20\n0\n11\n100000\n21\n0\n";
+    platform::MsgBoxRecorder boxes(platform::vbNo);
+    const DxfImportResult r = LoadDXF(writeFile("fits.dxf", "0\nSECTION\n2\nENTITIES\n" + shortLine + "0\nENDSEC\n0\nEOF\n"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(count("DXF_LIN_1"), 200002);
+}

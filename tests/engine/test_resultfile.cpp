@@ -234,3 +234,17 @@ TEST_F(ResultFileTest, FailuresSayWhyAndLeaveTheStoreAlone)
 }
 
 } // namespace
+
+// The engine writes no "nan" or "inf"; a result file that holds one is refused at its line, not
+// read into the document as a point at NaN.
+TEST_F(ResultFileTest, ARowThatHoldsAValueThatIsNotFiniteIsRefused)
+{
+    for (const char* row : {"nan,1,2", "1,inf,2", "1,2,-Infinity", "1,2,3,4,5,6,7,8,NaN", "+inf", "1,2,1e400"}) {
+        engine::ResultFile file;
+        QString why;
+        EXPECT_FALSE(file.parse(QByteArray("$ELE (NAM=R, TYP=APT, FLD=(X,Y,Z))\r\n1,2,3\r\n") + row + "\r\n$END\r\n", &why))
+            << row;
+        EXPECT_TRUE(why.startsWith("line 3 ")) << row << ": " << why.toStdString();
+        EXPECT_TRUE(file.blocks.empty()) << row;
+    }
+}

@@ -224,3 +224,51 @@ TEST_F(DocumentReplayTest, ABlockThatCannotPlayStopsTheRunAtItsLineAndChangesNot
     }
     EXPECT_TRUE(recorder->shown().isEmpty()); // no box waits in an unattended run
 }
+
+// "ImportDXF" passed over the reader's notes: a drawing of which every entity was refused ended
+// the run with exit code 0 and an empty document. Now a skipped entity is noted in the run, a
+// drawing with nothing to import or too many points stops the run at its line with the reason.
+TEST_F(DocumentReplayTest, ImportDxfPassesTheReadersNotesToTheRun)
+{
+    const QByteArray head = "0\nSECTION\n2\nENTITIES\n";
+    const QByteArray badCircle = "0\nCIRCLE\n10\n0\n20\n0\n40\nabc\n";
+    const QByteArray point = "0\nPOINT\n10\n1\n20\n2\n";
+    const QByteArray longLine = "0\nLINE\n10\n0\n20\n0\n11\n4900000\n21\n0\n";
+    const QByteArray tail = "0\nENDSEC\n0\nEOF\n";
+    const struct {
+        const char* what;
+        QByteArray dxf;
+        bool fails;
+        const char* reason; // in the stop text or, when the run goes on, in its notes
+        QStringList names;
+    } cases[] = {
+        {"every entity refused", head + badCircle + badCircle + tail, true, "line 6, CIRCLE", {"C1"}},
+        {"no entity at all", head + tail, true, "no entity that can be imported", {"C1"}},
+        {"three long lines", head + longLine + longLine + longLine + tail, true, "29400006 points", {"C1"}},
+        {"one refused, one imported", head + badCircle + point + tail, false, "line 6, CIRCLE", {"C1", "DXF_PNT_1"}},
+    };
+    for (const auto& c : cases) {
+        document::CreateNew(false);
+        addCurve("C1", {{0, 0, 0}, {10, 0, 0}});
+        const QString path = writeFile("d.dxf", c.dxf);
+        const macro::RunReport r = play("ImportDXF,Start," + path.toUtf8() + "\r\nImportDXF,End\r\n"
+                                        "HideAll,Start,ANY\r\nHideAll,End\r\n");
+        EXPECT_EQ(r.failed, c.fails) << c.what << ": " << r.StopText().toStdString();
+        if (c.fails) {
+            EXPECT_EQ(r.line, 1) << c.what;
+            EXPECT_TRUE(r.StopText().contains(c.reason)) << c.what << ": " << r.StopText().toStdString();
+            EXPECT_TRUE(element("C1").Visible) << c.what << ": the run did not go on";
+        } else {
+            EXPECT_TRUE(r.notes.join('\n').contains(c.reason)) << c.what << ": " << r.notes.join('\n').toStdString();
+            EXPECT_FALSE(element("C1").Visible) << c.what << ": the run went on";
+        }
+        EXPECT_EQ(names(), c.names) << c.what;
+    }
+
+    // The points-only import of a drawing without a point stops the run as well.
+    const QString path = writeFile("nopoints.dxf", head + badCircle + tail);
+    const macro::RunReport r = play("ImportDXFPointsOnly,Start," + path.toUtf8() + ",0.02\r\nImportDXFPointsOnly,End\r\n");
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.line, 1);
+    EXPECT_TRUE(recorder->shown().isEmpty()); // no box waits in an unattended run
+}

@@ -165,3 +165,34 @@ TEST_F(ProbeTest, TipsAreListedInOrderAndRenamedOnlyByANonEmptyAnswer)
     c.EditTip(2);
     EXPECT_EQ(c.Tip(2).ID, "LEFT");
 }
+
+// "inf" and "nan" in a tip, and a negative diameter, were taken: with one NaN tip of a
+// four-tip star the tip separation handed that tip's points to its neighbours. They are refused
+// at their line, the file named; the tips before that line stay, as for any refused number.
+TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrANegativeDiameterIsRefusedAtItsLine)
+{
+    const QByteArray first = "$TipStart\r\nID=T1\r\nD=2\r\nX=10\r\n$TipEnd\r\n$TipStart\r\nID=T2\r\n";
+    const struct {
+        const char* line;
+        const char* says;
+    } cases[] = {
+        {"X=inf", "not a finite number"}, {"Y=nan", "not a finite number"}, {"I=-Infinity", "not a finite number"},
+        {"X=1e999", "not a finite number"}, {"D=NaN", "not a finite number"}, {"D=-0.001", "a negative diameter"},
+        {"D=-3", "a negative diameter"},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeConfiguration("bad.prbcfg", first + c.line + "\r\n$TipEnd\r\n");
+        clsPRBCFG cfg;
+        QString why;
+        EXPECT_FALSE(cfg.Load(path, &why)) << c.line;
+        EXPECT_TRUE(why.contains(path + ", line 8")) << why.toStdString();
+        EXPECT_TRUE(why.contains(c.says)) << why.toStdString();
+        ASSERT_EQ(cfg.CountTips(), 1) << c.line;
+        EXPECT_EQ(cfg.Tip(1).ID, "T1");
+    }
+    // Set through the editor's door, a number that is not finite is refused like a text.
+    clsPRBCFG cfg = star(4);
+    EXPECT_THROW(cfg.SetTipPropByN(2, "x", std::nan("")), std::invalid_argument);
+    EXPECT_THROW(cfg.SetTipPropByN(2, "d", HUGE_VAL), std::invalid_argument);
+    EXPECT_EQ(cfg.Tip(2).xc, star(4).Tip(2).xc);
+}

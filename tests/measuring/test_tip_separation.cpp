@@ -243,3 +243,20 @@ TEST_F(TipSeparationTest, TheTipForADirectionLooksOppositeItsCentre)
     EXPECT_EQ(modTipManagment::GetTipForDirection("Missing.prbcfg", 1, 0), 0);
     EXPECT_EQ(d.CountPSeq(), 0);
 }
+
+// A four-tip star with one tip at NaN gave that tip's points to its neighbours; the file is now
+// refused with its line and the curve keeps its points unseparated.
+TEST_F(TipSeparationTest, AStarWithATipAtNaNIsRefusedWithItsLine)
+{
+    QByteArray text = star(4).FileText();
+    const qsizetype at = text.indexOf("X=", text.indexOf("ID=TIP2"));
+    text.replace(at, text.indexOf("\r\n", at) - at, "X=nan");
+    writeConfiguration("Star4.prbcfg", text);
+    curveWithNormals("C", {180, 270, 0, 90});
+    QString why;
+    EXPECT_EQ(separate("C", -1, "0", 0, 1, &why), 0);
+    EXPECT_TRUE(why.contains("line 17")) << why.toStdString();
+    EXPECT_TRUE(why.contains("not a finite number")) << why.toStdString();
+    EXPECT_EQ(main.elementNames(), QStringList{"C"});
+    EXPECT_EQ(tipValues("C"), (std::vector<int>{0, 0, 0, 0}));
+}

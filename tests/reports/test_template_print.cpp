@@ -145,3 +145,45 @@ TEST_F(TemplatePrintTest, TableFamilyOfTheArgument)
 }
 
 } // namespace
+
+// A font size of 1e300 or a field of 2147483647 mm printed a page without the text and said
+// nothing: such values are taken within their range, named in one message, and the text prints.
+TEST_F(TemplatePrintTest, SizesOutsideTheirRangeAreNamedAndTheTextStillPrints)
+{
+    const struct {
+        const char *from, *to, *named;
+    } cases[] = {
+        {"FontSize=\"14\"", "FontSize=\"1e300\"", "Text_1 & Inspection of Shaft: FontSize 1E+300 -> 400"},
+        {"FontSize=\"14\"", "FontSize=\"-3\"", "Text_1 & Inspection of Shaft: FontSize -3 -> 0"},
+        {"<XSize>150</XSize>", "<XSize>2147483647</XSize>", "Text_1 & Inspection of Shaft: XSize 2147483647 -> 1000"},
+        {"<YOffset>150</YOffset>", "<YOffset>-99999</YOffset>", "Text_1 & Inspection of Shaft: YOffset -99999 -> -1000"},
+        {"<YSize>12</YSize>", "<YSize>-2147483648</YSize>", "Text_1 & Inspection of Shaft: YSize -2147483648 -> -1000"},
+        {"FontSize=\"14\"", "FontSize=\"0.001\"", "Text_1 & Inspection of Shaft: FontSize 0.001 -> 0.1"},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeTemplate(QStringLiteral("Landscape"));
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray xml = f.readAll();
+        f.close();
+        const qsizetype at = xml.indexOf(c.from); // the text field's own, the first
+        ASSERT_GE(at, 0) << xml.toStdString();
+        xml.replace(at, qsizetype(qstrlen(c.from)), c.to);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(xml);
+        f.close();
+
+        const ReportTemplate t = reports::ReadTemplateFile(path);
+        ASSERT_EQ(t.outOfRange, QStringList{QString::fromUtf8(c.named)}) << c.to;
+
+        QFile::remove(pdf);
+        platform::MsgBoxRecorder boxes;
+        reports::DrawP_T(main, path);
+        ASSERT_EQ(boxes.shown().size(), 1) << c.to;
+        EXPECT_TRUE(boxes.lastPrompt().contains(QString::fromUtf8(c.named))) << boxes.lastPrompt().toStdString();
+        if (QByteArray(c.to).contains("1e300") || QByteArray(c.to).contains("<XSize>")) {
+            const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+            EXPECT_TRUE(text.contains(QStringLiteral("Insp"))) << c.to << ": " << text.toStdString();
+        }
+    }
+}

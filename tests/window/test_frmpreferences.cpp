@@ -123,3 +123,23 @@ TEST_F(PreferencesTest, ANewLanguageRecaptionsTheMainWindowAtOnce)
     EXPECT_EQ(setting("Language"), "2");
     EXPECT_EQ(w->MenuEntry("mnuEditPreferences")->text(), "Preferenze ...");
 }
+
+// A baud rate of 41687 typed into the serial fields was stored and opened no line: the fields
+// of the chosen protocol are checked, the refusal names the value and shows its tab.
+TEST_F(PreferencesTest, AControllerFieldThatFitsNoLineOfTheChosenProtocolIsRefused)
+{
+    frmPreferences dialog(*w);
+    dialog.comboProtocol->setCurrentIndex(1); // the plain serial stream
+    dialog.comboBaud->setCurrentText("41687");
+    recorder->clear();
+    dialog.OKButton->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_TRUE(recorder->lastPrompt().contains("41687")) << recorder->lastPrompt().toStdString();
+    EXPECT_TRUE(dialog.TabStrip1->currentWidget()->isAncestorOf(dialog.comboBaud));
+    EXPECT_EQ(setting("Baud"), QString());
+    dialog.comboBaud->setCurrentText("19200");
+    dialog.OKButton->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(setting("Baud"), "19200");
+}

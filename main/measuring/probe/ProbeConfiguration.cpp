@@ -74,8 +74,8 @@ void clsPRBCFG::SetTipPropByN(int i, const QString& Prop, const QVariant& Val)
     if (auto field = probeNumberField(key)) {
         bool ok = false;
         const double v = Val.toDouble(&ok);
-        if (!ok)
-            throw std::invalid_argument("probe tip value is not a number");
+        if (!ok || !std::isfinite(v))
+            throw std::invalid_argument("probe tip value is not a finite number");
         t.*field = v;
     } else if (QString* text = probeTextField(t, key)) {
         *text = Val.toString();
@@ -196,15 +196,20 @@ bool clsPRBCFG::Save(const QString& fn, QString* why) const
     return true;
 }
 
-bool clsPRBCFG::Load(const QString& fn)
+bool clsPRBCFG::Load(const QString& fn, QString* why)
 {
     tips_.clear();
+    const auto fail = [&](const QString& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
     QFile file(fn);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return fail(QStringLiteral("%1: %2").arg(fn, file.errorString()));
     const QByteArray all = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return false;
+        return fail(QStringLiteral("%1: %2").arg(fn, file.errorString()));
     const QLocale locale;
     // A tip stays current after its "$TipEnd": later key lines still change it, also in the
     // list, and a further "$TipEnd" lists it once more.
@@ -217,7 +222,9 @@ bool clsPRBCFG::Load(const QString& fn)
     QList<QByteArray> lines = all.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
+    int number = 0;
     for (QByteArray raw : lines) {
+        ++number;
         if (raw.endsWith('\r'))
             raw.chop(1);
         const QString line = QString::fromLatin1(raw);
@@ -235,9 +242,17 @@ bool clsPRBCFG::Load(const QString& fn)
             local.replace(QLatin1Char('.'), decimalSeparator_);
             bool ok = false;
             const double v = locale.toDouble(local, &ok);
-            if (!ok) {
+            // "nan" and "inf" convert, but no tip lies there; a negative diameter would move every
+            // correction to the wrong side (0 is a point tip, as a simulated part is touched).
+            const char* refused = !ok || !std::isfinite(v) ? "is not a finite number"
+                                  : field == &clsPRBTIP::d && v < 0 ? "is a negative diameter"
+                                                                    : nullptr;
+            if (refused) {
                 keepListed();
-                return false;
+                return fail(QStringLiteral("%1, line %2: the value \"%3\" of %4 %5")
+                                .arg(fn)
+                                .arg(number)
+                                .arg(value.left(40), line.left(eq).trimmed(), QLatin1String(refused)));
             }
             (*current).*field = v;
         } else if (QString* text = probeTextField(*current, key)) {

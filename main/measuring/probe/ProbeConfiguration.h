@@ -37,7 +37,8 @@ public:
     // "x" "y" "z" "i" "j" "k" "a" "b" "d" give the number, "snt" and "id" the text, compared
     // without case; another name gives no value.
     QVariant GetTipPropByN(int i, const QString& Prop) const;
-    // The same names; another name changes nothing.
+    // The same names; another name changes nothing. A number that is not finite throws
+    // std::invalid_argument, as a text that is not a number does.
     void SetTipPropByN(int i, const QString& Prop, const QVariant& Val);
     // Turns every centre (x, y) and direction (i, j) counter-clockwise about the origin.
     void RotateAll(double Ang);
@@ -59,9 +60,10 @@ public:
     // Writes the file through a temporary file: a failed save leaves an old file whole and
     // answers false with the reason in `why`.
     bool Save(const QString& fn, QString* why = nullptr) const;
-    // Replaces the tips by those of the file; false when it cannot be opened or a number does
-    // not convert (the tips read before that line stay).
-    bool Load(const QString& fn);
+    // Replaces the tips by those of the file; false with the file and line in `why` when it
+    // cannot be opened, a number does not convert or is not finite ("nan", "inf"), or a
+    // diameter is negative (the tips read before that line stay).
+    bool Load(const QString& fn, QString* why = nullptr);
 
     // The file's text of these tips (CR LF lines, "." as the decimal point).
     QByteArray FileText() const;

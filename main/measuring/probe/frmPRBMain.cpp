@@ -89,7 +89,9 @@ void frmPRBMain::File1_Click()
     const QString name = SelectedName();
     if (name.isEmpty())
         return;
-    cfg_.Load(probe::ConfigurationPath(name));
+    QString reason;
+    if (!cfg_.Load(probe::ConfigurationPath(name), &reason))
+        engine::ReportFailure(reason, platform::vbExclamation);
     cfg_.DrawCFG(*Draw2D1, name);
 }
 

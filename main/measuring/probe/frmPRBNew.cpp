@@ -110,11 +110,13 @@ frmPRBNew::frmPRBNew(QString& editName, QWidget* parent) : QDialog(parent), edit
         return;
     txtName->setEnabled(false);
     txtName->setText(editName_.left(std::max<qsizetype>(0, editName_.size() - 7)));
-    if (!cfg_.Load(probe::ConfigurationPath(editName_))) {
+    QString reason;
+    if (!cfg_.Load(probe::ConfigurationPath(editName_), &reason)) {
         // Saving a partly read configuration back would lose the rest of its file.
         loaded_ = false;
         engine::ReportFailure(
-            QStringLiteral("The configuration \"%1\" cannot be read whole; it is not opened for editing.").arg(editName_),
+            QStringLiteral("The configuration \"%1\" cannot be read whole; it is not opened for editing.\n\n(%2)")
+                .arg(editName_, reason),
             platform::vbExclamation);
         return;
     }

@@ -38,8 +38,9 @@ bool loadTipConfiguration(const QString& CfgFile, clsPRBCFG& cfg, QString* why)
     };
     if (CfgFile.isEmpty())
         return fail(QStringLiteral("No probe configuration is chosen."));
-    if (!cfg.Load(probe::ConfigurationPath(CfgFile)))
-        return fail(QStringLiteral("The probe configuration \"%1\" cannot be read.").arg(CfgFile));
+    QString reason;
+    if (!cfg.Load(probe::ConfigurationPath(CfgFile), &reason))
+        return fail(QStringLiteral("The probe configuration \"%1\" cannot be read (%2).").arg(CfgFile, reason));
     if (cfg.CountTips() == 0)
         return fail(QStringLiteral("The probe configuration \"%1\" has no tips.").arg(CfgFile));
     return true;
