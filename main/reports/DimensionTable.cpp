@@ -132,56 +132,80 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
         DrawDevScale(d, at.gaugeTop, upper, lower, W);
 }
 
-void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
-               const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s)
+namespace {
+
+// The walk of the table: with `paint` it draws and stops where the table ends, leaving that
+// element current; without it it only follows the line positions through the whole store and
+// counts the family's dimensions that do not get all their lines printed (a line is printed
+// when its position lies inside the window, y >= 0).
+int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
+              const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s, bool paint)
 {
     const QString left = QStringLiteral("left"), right = QStringLiteral("right"), down = QStringLiteral("down");
     const double p = 1.5 * 100 / ysize;
     double y = 51;
 
-    d.DFNPDF(kTableFrame, Xoff, Yoff, xsize, ysize);
-    d.USEPDF(kTableFrame);
-    d.DrawProp();
-    if (LabelStyle == 0)
-        d.DRAWBORDER(0);
-    if (LabelStyle == 0 || LabelStyle == 1)
-        d.SETPSC(0, 72, 0, 51);
-
-    d.CharProp(kTableFont, 7, true);
+    if (paint) {
+        d.DFNPDF(kTableFrame, Xoff, Yoff, xsize, ysize);
+        d.USEPDF(kTableFrame);
+        d.DrawProp();
+        if (LabelStyle == 0)
+            d.DRAWBORDER(0);
+        if (LabelStyle == 0 || LabelStyle == 1)
+            d.SETPSC(0, 72, 0, 51);
+        d.CharProp(kTableFont, 7, true);
+    }
     if (!HeadingStr.isEmpty()) {
-        d.DRAWSTR(36, y, HeadingStr, QStringLiteral("center"), down, false);
+        if (paint)
+            d.DRAWSTR(36, y, HeadingStr, QStringLiteral("center"), down, false);
         y -= 1.5 * p;
     }
     y -= p;
 
     if (LabelStyle == 0) {
-        d.CharProp(kTableFont, 7);
-        for (const DimTableHead& h : kDimTableHeads) {
-            QString head = s.text ? s.text(QLatin1String(h.key)) : QString();
-            modOthers::SetFontSize1(d, head, xsize / 8, kTableFont, 7, true, false);
-            d.DRAWSTR(h.x, y, head, h.leftAligned ? left : right, down, false);
+        if (paint) {
+            d.CharProp(kTableFont, 7);
+            for (const DimTableHead& h : kDimTableHeads) {
+                QString head = s.text ? s.text(QLatin1String(h.key)) : QString();
+                modOthers::SetFontSize1(d, head, xsize / 8, kTableFont, 7, true, false);
+                d.DRAWSTR(h.x, y, head, h.leftAligned ? left : right, down, false);
+            }
         }
         y -= 1.5 * p;
     }
 
     if (FontSize == 0)
         FontSize = 6;
-    d.CharProp(kTableFont, FontSize);
+    if (paint)
+        d.CharProp(kTableFont, FontSize);
 
     const double valueX = LabelStyle == 0 ? 50 : LabelStyle == 1 ? 68 : 0;
     const int count = d.CountPSeq();
+    bool ended = false;
+    int notInFull = 0;
     for (int i = 1; i <= count; ++i) {
         d.LoadPseq(i);
         if (d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
             continue;
-        if (1.5 * p > y)
-            return;
-        d.DrawProp();
+        if (!ended && 1.5 * p > y) {
+            if (paint)
+                return notInFull;
+            ended = true;
+        }
+        if (paint)
+            d.DrawProp();
         if (d.GetDoubleProp(QStringLiteral("C")) != Family)
             continue;
-        d.CharProp(kTableFont, 6, true);
-        d.DRAWSTR(1, y, d.GetPSeqName(), left, down, false);
-        d.CharProp(kTableFont, 6);
+        if (ended) {
+            ++notInFull;
+            continue;
+        }
+        if (paint) {
+            d.CharProp(kTableFont, 6, true);
+            d.DRAWSTR(1, y, d.GetPSeqName(), left, down, false);
+            d.CharProp(kTableFont, 6);
+        }
+        bool inFull = y >= 0;
         y -= p;
 
         const double kind = d.GetDoubleProp(QStringLiteral("A"));
@@ -191,14 +215,42 @@ void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, dou
             d.GetLine(j, X, nominal, Z, U, V, W, D, UT, LT);
             if (X != 1)
                 continue;
-            if (LabelStyle == 1)
-                UT = LT = nominal = 0;
-            DrawDimensionRow(d, kind, j, W, nominal, UT, LT, {valueX, y, down, y, true}, s);
+            if (ended) {
+                inFull = false;
+                break;
+            }
+            if (y < 0)
+                inFull = false;
+            if (paint) {
+                if (LabelStyle == 1)
+                    UT = LT = nominal = 0;
+                DrawDimensionRow(d, kind, j, W, nominal, UT, LT, {valueX, y, down, y, true}, s);
+            }
             y -= p;
-            if (y == 0)
-                return;
+            if (y == 0) {
+                if (paint)
+                    return notInFull;
+                ended = true;
+            }
         }
+        if (!inFull)
+            ++notInFull;
     }
+    return notInFull;
+}
+
+} // namespace
+
+void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
+               const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s)
+{
+    walkTable(d, Family, Xoff, Yoff, xsize, ysize, HeadingStr, LabelStyle, FontSize, s, true);
+}
+
+int DimTableNotInFull(plotwerk::Draw2D& d, double Family, double ysize, const QString& HeadingStr, int LabelStyle)
+{
+    double fontSize = 0;
+    return walkTable(d, Family, 0, 0, 0, ysize, HeadingStr, LabelStyle, fontSize, {}, false);
 }
 
 } // namespace reports

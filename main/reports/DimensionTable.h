@@ -75,4 +75,9 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
 void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
                const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s);
 
+// How many dimensions of the family a table of height ysize would not print in full: those it
+// does not reach and the one whose rows run past its foot. Draws nothing; it visits every
+// element, so afterwards the store's last element is current.
+int DimTableNotInFull(plotwerk::Draw2D& d, double Family, double ysize, const QString& HeadingStr, int LabelStyle);
+
 } // namespace reports

@@ -37,6 +37,33 @@ bool TableFieldFamily(const QString& argument, double& family)
 
 namespace {
 
+// A dimension table field. When the field cannot hold all dimensions of the family, the table
+// gives its two lowest rows to a note saying how many are not shown in full, so that a cut table
+// never passes for a whole one. (Its last row may hang below its frame by a text's height; the
+// note stands in the lower of the two rows, clear of it.)
+void DrawTableField(plotwerk::Draw2D& d, double family, double x, double y, double w, double h, int labelStyle,
+                    double& fontSize, const DimTableSettings& s)
+{
+    const double line = 150.0 / 51; // the table's row pitch in millimetres, whatever its height
+    const double strip = 2 * line;
+    if (h <= 3 * strip || DimTableNotInFull(d, family, h, QString(), labelStyle) == 0) {
+        DrawTable(d, family, x, y, w, h, QString(), labelStyle, fontSize, s);
+        return;
+    }
+    const int notInFull = DimTableNotInFull(d, family, h - strip, QString(), labelStyle);
+    DrawTable(d, family, x, y + strip, w, h - strip, QString(), labelStyle, fontSize, s);
+    const QString note = QStringLiteral("ReportPDFNote");
+    d.DFNPDF(note, x, y, w, strip);
+    d.USEPDF(note);
+    d.SETPSC(0, w, 0, strip);
+    d.CharProp(QStringLiteral("Arial"), 6, false, true);
+    d.DRAWSTR(w - 1, line / 2,
+              QStringLiteral("%1 more dimension(s) of family %2 not shown in full: the field is full")
+                  .arg(notInFull)
+                  .arg(QString::number(family, 'g', 15)),
+              QStringLiteral("right"), QStringLiteral("center"), false);
+}
+
 // Paints one field by the kind of its name; false when the kind needs an argument it cannot use.
 bool paintTemplateField(core::MainWindowLink& link, const TemplateField& f, const QString& layout)
 {
@@ -52,7 +79,7 @@ bool paintTemplateField(core::MainWindowLink& link, const TemplateField& f, cons
         if (!TableFieldFamily(argument, family))
             return false;
         double fontSize = f.fontSize;
-        DrawTable(d, family, x, y, w, h, QString(), f.labelStyle, fontSize, DimTableSettingsFromProgram(link));
+        DrawTableField(d, family, x, y, w, h, f.labelStyle, fontSize, DimTableSettingsFromProgram(link));
         break;
     }
     case FieldKind::Image:

@@ -1,6 +1,6 @@
 // The airfoil report's template fill: the ten fields get the run's views and captions, an older
 // fill is replaced, names that only resemble a key stay, and the result still reads as a
-// template; the shipped template carries the ten fields, keeps each field's place when filled,
+// template; the shipped template carries the ten fields and a table of family 9, keeps each field's place,
 // and prints its captions.
 #include "PdfPageTest.h"
 #include "PdfTools.h"
@@ -76,6 +76,7 @@ TEST(AirfoilReportFill, ShippedTemplateHasTheTenFields)
     QStringList keys;
     for (const auto& [key, written] : airfoil::AirfoilReportFields("N", "", "", "", ""))
         keys << key;
+    keys << "Table_1 & Family 9"; // the run's dimensions, family 9 until the clean-up
     EXPECT_EQ(airfoilReportFieldNames(xml), keys);
 }
 
@@ -103,7 +104,8 @@ TEST(AirfoilReportFill, ShippedTemplateFilledTwiceKeepsEveryFieldInPlace)
     const QStringList expected{"GraphGlobal & Global_S1", "GraphGlobalLinear & GlobalLinear_S1",
                                "GraphGlobalCV & GlobalCV_S1", "GraphGlobalCC & GlobalCC_S1", "GraphLE & LE_S1",
                                "GraphTE & TE_S1", "TextGlobal_1 & Section S1 - Global Fit : No Fit / Error Amp : 20x",
-                               "TextGlobal_2 & ", "TextLE_1 & LE Local Fit : Yes / Error Amp : 1x", "TextTE_1 & "};
+                               "TextGlobal_2 & ", "TextLE_1 & LE Local Fit : Yes / Error Amp : 1x", "TextTE_1 & ",
+                               "Table_1 & Family 9"};
     for (size_t i = 0; i < t.fields.size(); ++i) {
         const reports::TemplateField &a = t.fields[i], &b = shipped.fields[i];
         EXPECT_EQ(a.name, expected[static_cast<int>(i)]);
