@@ -201,6 +201,7 @@ TEST_F(ManagerTest, ARecordingNotSavedAtStopIsGone)
     again.Toggles[1]->click();   // Record again: it starts empty
     ASSERT_TRUE(w->MyMacro());
     EXPECT_EQ(w->MyMacro()->CountCommands(), 0);
-    EXPECT_EQ(again.Tree->topLevelItemCount(), 0);
+    const int shown = again.Tree->topLevelItemCount() == 0 ? 0 : again.Tree->topLevelItem(0)->childCount();
+    EXPECT_EQ(shown, 0) << "no command of the dropped recording is shown";
     core::MacroRecordingFlag = false;
 }

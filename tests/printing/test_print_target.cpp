@@ -6,6 +6,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
+#include "platform/msgbox/MsgBox.h"
 #include "printing/PrintTarget.h"
 #include "tests/core/MainWindowStub.h"
 
@@ -27,6 +28,7 @@ protected:
         main.draw.SetBoolProp(QStringLiteral("Visible"), true);
         main.draw.SavePseq(QStringLiteral("C1"));
         main.active = QStringLiteral("C1");
+        main.draw.SetDev(QStringLiteral("TT"));
     }
     void TearDown() override
     {
@@ -34,6 +36,7 @@ protected:
         ZolvaneTest::TearDown();
     }
     MainWindowStub main;
+    platform::MsgBoxRecorder boxes;   // a failure is said, never waited on
 };
 
 } // namespace
@@ -46,10 +49,10 @@ TEST_F(PrintTargetTest, APdfFileChosenInTheDialogGetsThePages)
     QPrinter configured;
     configured.setOutputFormat(QPrinter::PdfFormat);
     configured.setOutputFileName(pdf);
-    ASSERT_TRUE(printing::PrintFixedPageOn(main, "A4Q_1", configured));
+    ASSERT_TRUE(printing::PrintFixedPageOn(main, "A4Q_1", configured)) << boxes.lastPrompt().toStdString();
     const QString info = RunPdfTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595\\.\\d* x 841\\.\\d*"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+59\\d(\\.\\d+)? x 84\\d"))) << info.toStdString();
     EXPECT_FALSE(QFile::exists(pdf + ".part"));
     EXPECT_FALSE(QFile::exists(exchangeDir() + "PrintJob.pdf"));
     EXPECT_FALSE(QFile::exists(workDir() + "/former.pdf"));

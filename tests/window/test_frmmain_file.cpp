@@ -96,7 +96,7 @@ TEST_F(FileMenuTest, PrintGoesWhereTheDialogSaysAndTheStatusBarTellsWhere)
     ASSERT_TRUE(QFile::exists(pdf));
     const QString info = RunPdfTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
-    EXPECT_TRUE(info.contains("landscape") || info.contains("841.89 x 595.2")) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+84\\d(\\.\\d+)? x 59\\d"))) << info.toStdString();
     EXPECT_EQ(w->StatusPanel(1)->text(), "Printed to the PDF file " + pdf + ".");
     w->DrawP(false);
     EXPECT_EQ(w->StatusPanel(1)->text(), "Printed to the PDF file " + pdf + ".") << "a redraw keeps the note";
