@@ -161,7 +161,7 @@ void runFresh(benchmark::State& state, const char* name)
     for (auto _ : state) {
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--benchmark_filter=^%1$").arg(QLatin1String(name)),
+                    {QStringLiteral("--benchmark_filter=^%1(/|$)").arg(QLatin1String(name)),
                      QStringLiteral("--benchmark_format=json")});
         if (!child.waitForFinished(600000) || child.exitCode() != 0) {
             state.SkipWithError("the child process failed");
