@@ -18,8 +18,10 @@ endfunction()
 # Adds a group of test sources to the one test program of this folder (tests_<folder>):
 # linking one program per folder instead of one per class is most of what a cold build costs.
 # Each GoogleTest case still becomes its own ctest entry, run in its own process and in
-# parallel, so a failure names its case. DEPENDS names targets that must be built before the
-# tests run (the engine program `curve`, for instance). NAME is a target of its own that the
+# parallel, so a failure names its case. The program also runs once as a whole
+# (tests_<folder>.whole, label "whole"), as a user of the test program would run it: a test
+# that leaves shared state behind fails there. `ctest -LE whole` leaves those out. DEPENDS
+# names targets that must be built before the tests run (the engine program `curve`, for instance). NAME is a target of its own that the
 # folder's program waits for, so `add_dependencies(NAME ...)` works as well.
 function(zolvane_add_test)
   cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;DEPENDS" ${ARGN})
@@ -34,6 +36,11 @@ function(zolvane_add_test)
       DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOLVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZOLVANE_BIN_DIR=${ZOLVANE_BIN_DIR}"
                  TIMEOUT 300)
+    add_test(NAME ${_program}.whole COMMAND ${_program})
+    # Started first: each is one long process among many short ones.
+    set_tests_properties(${_program}.whole PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZOLVANE_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZOLVANE_BIN_DIR=${ZOLVANE_BIN_DIR}"
+      TIMEOUT 1200 LABELS whole COST 1000)
   endif()
   add_custom_target(${T_NAME})
   add_dependencies(${_program} ${T_NAME})

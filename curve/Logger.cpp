@@ -51,23 +51,26 @@ std::string Logger::path()
 
 void Logger::choosePath()
 {
-    const std::string programLog = platform::executableFolder() + "Log.log";
-    if (std::FILE* f = std::fopen(programLog.c_str(), "ab")) {
-        file_ = f;
-        path_ = programLog;
-        return;
+    // The user's state folder; where that cannot be made, beside the exchange files. Never the
+    // program folder, which is read-only once installed.
+    const std::string state = platform::stateFolderRulePath();
+    if (!state.empty() && platform::makeFolders(state)) {
+        const std::string stateLog = state + "Log.log";
+        if (std::FILE* f = std::fopen(stateLog.c_str(), "ab")) {
+            file_ = f;
+            path_ = stateLog;
+            return;
+        }
     }
-    // A program folder without write access (an installed program) keeps the log beside
-    // the exchange files instead.
     const std::string folder = platform::checkedExistingPrivateFolder(platform::privateFolderRulePath());
-    path_ = folder.empty() ? programLog : folder + "Log.log";
+    path_ = folder.empty() ? std::string() : folder + "Log.log";
 }
 
 void Logger::openFile()
 {
     if (path_.empty())
         choosePath();
-    if (!file_)
+    if (!file_ && !path_.empty())
         file_ = std::fopen(path_.c_str(), "ab");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The engine log: time-stamped ERROR, NOTE and DEBUG lines appended to "Log.log" in the program
-// folder (or, when that folder is not writable, in the private exchange folder). The batch
+// The engine log: time-stamped ERROR, NOTE and DEBUG lines appended to "Log.log" in the user's
+// state folder (or, when that cannot be made, in the private exchange folder); never in the
+// program folder. The batch
 // run shows no window, so this file is the only place that says what went wrong.
 #include <cstdio>
 #include <mutex>

@@ -26,6 +26,13 @@ QStringList PrinterDevice::printerNames()
     return all;
 }
 
+namespace {
+int g_jobCopies = 1;
+}
+
+void PrinterDevice::setJobCopies(int copies) { g_jobCopies = copies < 1 ? 1 : copies; }
+int PrinterDevice::jobCopies() { return g_jobCopies; }
+
 PrinterDevice::PrinterDevice() = default;
 
 void PrinterDevice::chooseDefault() const
@@ -84,6 +91,7 @@ QPrinter& PrinterDevice::printer() const
             VirtualPdfPrinter::configure(*printer_);
         } else {
             printer_ = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(name_), QPrinter::HighResolution);
+            printer_->setCopyCount(g_jobCopies);
         }
         printer_->setPageOrientation(orientation_ == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     }

@@ -29,6 +29,11 @@ public:
     // A job open on the previous printer is ended first.
     bool selectPrinter(const QString& name);
 
+    // Copies of each job on an installed printer (1 at the start), for every printer device of
+    // the program: the print dialog's choice for the jobs it starts.
+    static void setJobCopies(int copies);
+    static int jobCopies();
+
     // Orientation code: 1 portrait, 2 landscape.
     void setOrientation(int code);
     int orientation() const { return orientation_; }

@@ -20,6 +20,12 @@ QString& chosenFile()
     return path;
 }
 
+std::function<QString()>& fileChooser()
+{
+    static std::function<QString()> chooser;
+    return chooser;
+}
+
 // The open collection: one printer and painter for all its pages.
 struct PdfCollection {
     QString target, partFile;
@@ -116,10 +122,20 @@ QString VirtualPdfPrinter::defaultFileName() { return QStringLiteral("PrintJob.p
 
 void VirtualPdfPrinter::setOutputFile(const QString& path) { chosenFile() = path; }
 
+QString VirtualPdfPrinter::outputFileSet() { return chosenFile(); }
+
+void VirtualPdfPrinter::setFileChooser(std::function<QString()> chooser) { fileChooser() = std::move(chooser); }
+
 QString VirtualPdfPrinter::outputFile(QString* error)
 {
     if (!chosenFile().isEmpty())
         return chosenFile();
+    if (fileChooser()) {
+        const QString chosen = fileChooser()();
+        if (chosen.isEmpty() && error)
+            *error = QStringLiteral("No PDF file was chosen.");
+        return chosen;
+    }
     const QString folder = platform::exchangeFolder(error);
     if (folder.isEmpty())
         return QString();

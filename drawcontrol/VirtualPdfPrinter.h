@@ -1,10 +1,13 @@
 #pragma once
 // The PDF printer of our own that every printer list holds: each print job on it becomes a
-// PDF file. The host may name the file; otherwise it lies in the private exchange folder.
+// PDF file. The host names the file, or gives a chooser that asks for it (the main program
+// asks the user); without either it lies in the private exchange folder.
 // On a machine without printers it is the only printer, so printing always works.
 #include "PlotwerkExport.h"
 
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 class QPrinter;
@@ -18,9 +21,14 @@ public:
     // The file that the next print job writes (replaced whole when the job ends);
     // an empty path returns to the default.
     static void setOutputFile(const QString& path);
+    // The file named by setOutputFile; empty when none is.
+    static QString outputFileSet();
     // The chosen file, or defaultFileName() in the private exchange folder; an empty text
     // with the reason in *error when that folder is not usable.
     static QString outputFile(QString* error = nullptr);
+    // Asked for the file of a job when none was named; an empty answer prints nothing (the
+    // job fails with "No PDF file was chosen."). An empty function removes it.
+    static void setFileChooser(std::function<QString()> chooser);
     static QString defaultFileName();
     // Sets up a printer for PDF output: A4 portrait at 600 dots per inch.
     static void configure(QPrinter& printer);

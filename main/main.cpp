@@ -2,6 +2,7 @@
 #include "macro/MacroSetup.h"
 #include "macro/ProgramCommands.h"
 #include "measuring/MeridelWaitBox.h"
+#include "printing/PrintDialog.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmDefineReportTemplate.h"
 #include "window/WindowPlacement.h"
@@ -29,5 +30,9 @@ int main(int argc, char** argv)
     };
     window->Services.PrintWithTemplate = [w = &*window](const QString& name) { reports::DrawP_T(*w, name); };
     window->EnableServiceEntries();
+    // A window that prints on the PDF printer without naming a file asks the user for one.
+    printing::InstallPdfFileChooser(&*window, [w = &*window](const QString& file) {
+        w->ShowStatus(QStringLiteral("Printed to the PDF file %1.").arg(file));
+    });
     return QApplication::exec();
 }

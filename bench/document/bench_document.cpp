@@ -12,7 +12,12 @@
 #include "tests/core/MainWindowStub.h"
 #include "tests/document/DocumentHostStub.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -120,5 +125,61 @@ void BM_ImportDxfOfHundredThousandEntities(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ImportDxfOfHundredThousandEntities)->Unit(benchmark::kMillisecond);
+
+// The first save of a process, and the floor written once, each timed inside a process of its
+// own (this program started again for that one benchmark): a process that has saved before
+// has its allocator warmed, which hides a writer that gives its buffer back and grows it again.
+void BM_FirstSaveHere(benchmark::State& state)
+{
+    Document& d = doc();
+    const QString path = d.dir.filePath(QStringLiteral("first.crv"));
+    d.clear();
+    d.main.draw.InitPSeq();
+    for (int i = 0; i < 1000000; ++i)
+        d.main.draw.LoadLine(i * 0.001, std::sin(i * 0.001), 0, 0, 1, 0, 0.001, 0.02, -0.02);
+    d.main.draw.SavePseq(QStringLiteral("Scan"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(document::FileSave(path));
+}
+BENCHMARK(BM_FirstSaveHere)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFloorHere(benchmark::State& state)
+{
+    std::vector<double> values;
+    values.reserve(9000000);
+    for (int i = 0; i < 1000000; ++i)
+        values.insert(values.end(), {i * 0.001, std::sin(i * 0.001), 0, 0, 1, 0, 0.001, 0.02, -0.02});
+    const QString path = doc().dir.filePath(QStringLiteral("first-floor.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchfloor::WriteNumbers(path, values, 9, 5));
+}
+BENCHMARK(BM_FirstFloorHere)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Runs one benchmark of this program in a fresh process and takes its time.
+void runFresh(benchmark::State& state, const char* name)
+{
+    for (auto _ : state) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--benchmark_filter=^%1(/|$)").arg(QLatin1String(name)),
+                     QStringLiteral("--benchmark_format=json")});
+        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+        const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput()).object().value("benchmarks").toArray();
+        if (runs.isEmpty()) {
+            state.SkipWithError("the child process gave no time");
+            return;
+        }
+        state.SetIterationTime(runs.first().toObject().value("real_time").toDouble() / 1000.0);
+    }
+}
+
+void BM_FirstSaveInFreshProcess(benchmark::State& state) { runFresh(state, "BM_FirstSaveHere"); }
+BENCHMARK(BM_FirstSaveInFreshProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_FirstFloorInFreshProcess(benchmark::State& state) { runFresh(state, "BM_FirstFloorHere"); }
+BENCHMARK(BM_FirstFloorInFreshProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "engine/DialogSupport.h"
 #include "platform/lexlang/LexLang.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/paths/UserFolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,9 +50,20 @@ QString EvaluationWindowFrames::ChosenItemText(const QListWidget* list)
     return item ? item->text() : QString();
 }
 
+QString EvaluationWindowFrames::TemplateFolderOf(const QString& name) const
+{
+    // The listed folder is the user's: a template found only among the shipped ones lies in
+    // the program folder.
+    const platform::UserFolders files(core::ProgramFolder);
+    if (name.isEmpty() || File1Path != files.userPath(QStringLiteral("Reports")).chopped(1))
+        return File1Path;
+    return QFileInfo(files.find(QStringLiteral("Reports"), name)).path();
+}
+
 QString EvaluationWindowFrames::TemplatePathText() const
 {
-    return File1Path + QLatin1Char('\\') + ChosenItemText(File1);
+    const QString name = ChosenItemText(File1);
+    return TemplateFolderOf(name) + QLatin1Char('\\') + name;
 }
 
 void EvaluationWindowFrames::ChooseRecordedItem(QListWidget* list, const QString& name)
@@ -87,7 +100,7 @@ EvaluationWindowFrames::SharedChoices EvaluationWindowFrames::SharedChoicesNow()
     c.radCor = chkRadCor->isChecked();
     c.radCorRadius = txtRadCor->text();
     c.print = chkPrint->isChecked();
-    c.templatePath = File1Path + QLatin1Char('/') + ChosenItemText(File1);
+    c.templatePath = TemplateFolderOf(ChosenItemText(File1)) + QLatin1Char('/') + ChosenItemText(File1);
     return c;
 }
 
@@ -171,8 +184,10 @@ void EvaluationWindowFrames::LayOutWindow(QDialog& window, std::initializer_list
 
 void EvaluationWindowFrames::FillTemplateList(const QString& pattern, const QString& chosen)
 {
-    File1Path = core::ProgramFolder + QStringLiteral("Reports");
-    File1->addItems(QDir(File1Path).entryList({pattern}, QDir::Files, QDir::Name));
+    // The user's templates beside the shipped ones (the user's copy wins by name).
+    const platform::UserFolders files(core::ProgramFolder);
+    File1Path = files.userPath(QStringLiteral("Reports")).chopped(1);
+    File1->addItems(files.names(QStringLiteral("Reports"), {pattern}));
     for (int k = 0; k < File1->count(); ++k) {
         if (File1->item(k)->text().toLower() == chosen.toLower()) {
             File1->setCurrentRow(k);

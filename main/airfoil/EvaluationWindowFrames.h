@@ -53,6 +53,9 @@ public:
     QCheckBox* chkPrint = nullptr;
     QListWidget* File1 = nullptr; // the window's report templates of File1Path
     QString File1Path;
+    // The folder of the listed template `name`: File1Path, or the program folder's "Reports"
+    // for a shipped template while File1Path is the user's folder.
+    QString TemplateFolderOf(const QString& name) const;
     // Progress and control
     QGroupBox* Frame1 = nullptr;
     QListWidget* List1 = nullptr;

@@ -7,6 +7,7 @@
 #include "document/CommonDialog.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentReader.h"
+#include "document/DocumentState.h"
 #include "document/DocumentWriter.h"
 #include "document/ImportSupport.h"
 #include "document/RecentFiles.h"
@@ -106,7 +107,11 @@ bool openDocument(const QString& FName, bool RemoveOld, bool removeViews)
 
 void CreateNew(bool AskConfirm)
 {
-    if (AskConfirm) {
+    // A changed document asks whether to save it instead of whether to empty it.
+    if (AskConfirm && IsDocumentChanged()) {
+        if (!MayDiscardDocument())
+            return;
+    } else if (AskConfirm) {
         const QString text = engine::KeyText(QStringLiteral("MERRM14"),
                                              QStringLiteral("Remove every element and view and start a new document?"));
         if (platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2)
@@ -134,6 +139,7 @@ void CreateNew(bool AskConfirm)
     core::AxisXDiv = core::AxisYDiv = 10.0;
     core::YAmp = 1.0;
     core::mainWindow()->DrawP(false);
+    MarkDocumentClean();
 }
 
 void mnuFileNew_Click()
@@ -149,6 +155,9 @@ void mnuFileOpen_Click()
     const bool hadElements = store().CountPSeq() > 0;
     const bool removeOld = hadElements && askRemoveElements();
     const bool merge = hadElements && !removeOld;
+    // The document is replaced unless the file is merged into it.
+    if (!merge && !MayDiscardDocument())
+        return;
 
     CommonDialog cd;
     cd.Filter = kFilter;
@@ -172,6 +181,8 @@ void mnuFileOpen_Click()
     if (host && !merge)
         host->SavedFName() = FName;
     core::mainWindow()->List_UpDate();
+    if (!merge)
+        MarkDocumentClean();
 }
 
 void mnuMRU_Click(int index)
@@ -182,11 +193,14 @@ void mnuMRU_Click(int index)
     const QString FName = entries.at(index);
     const bool hadElements = store().CountPSeq() > 0;
     const bool removeOld = hadElements && askRemoveElements();
+    if ((removeOld || !hadElements) && !MayDiscardDocument())
+        return;
     recordLoad(FName, removeOld);
     // Answered Yes, the entry starts from no views, like Open.
     if (openDocument(FName, removeOld, removeOld) && (removeOld || !hadElements)) {
         if (DocumentHost* host = documentHost())
             host->SavedFName() = FName;
+        MarkDocumentClean();
     }
 }
 
@@ -223,6 +237,7 @@ bool SaveDocumentDialog(bool saveAs)
         return false;
     }
     host->SavedFName() = ExpandedDocumentPath(path);
+    MarkDocumentClean();
     addToRecentFiles(host->SavedFName());
     host->ShowDocumentCaption(host->SavedFName());
     engine::RecordMacro(QStringLiteral("SaveCRV"), QStringLiteral("Start"), path);

@@ -5,6 +5,7 @@
 // implements it and registers itself at start-up; tests register a stand-in.
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -43,6 +44,13 @@ public:
     virtual void AutoWorkPlane() = 0;
     // Owner of the document dialogs; nullptr for none.
     virtual QWidget* DialogOwner() = 0;
+
+    // The document's fingerprint when it last equalled its file, and whether it is tracked
+    // (DocumentState.h): a host that never marks its document clean is never asked about.
+    quint64 CleanFingerprint = 0;
+    bool Tracking = false;
+    // The document was just marked as equal to its file: the caption drops its change mark.
+    virtual void ShowChangedMark() {}
 };
 
 // The registered host; nullptr before start-up.

@@ -246,7 +246,8 @@ bool FileSave(const QString& FName, QString* error, const core::WorkProgress& pr
     out.reserve(kFlushSize + (64 << 10));
     auto flush = [&]() {
         const bool ok = file.write(out) == out.size();
-        out.clear();
+        // resize keeps the buffer (clear would give it back and the next rows would grow it again).
+        out.resize(0);
         return ok;
     };
     double totalRows = 0, rowsWritten = 0;

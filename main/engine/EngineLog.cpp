@@ -1,5 +1,7 @@
 #include "engine/EngineLog.h"
 
+#include "platform/paths/UserFolders.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -7,7 +9,8 @@ namespace engine {
 
 EngineLog::EngineLog(const QString& programPath, const QString& exchangeFolder)
 {
-    logs_[0].path = QFileInfo(programPath).absolutePath() + QStringLiteral("/Log.log");
+    Q_UNUSED(programPath);
+    logs_[0].path = platform::stateFolderPath() + QStringLiteral("Log.log");
     logs_[1].path = exchangeFolder + QStringLiteral("Log.log");
     for (Log& log : logs_)
         log.start = QFileInfo(log.path).size();

@@ -1,6 +1,6 @@
 #pragma once
-// The engine writes why a calculation failed into its log ("Log.log" beside the program, or
-// beside the exchange files when the program folder is not writable). A run notes where the
+// The engine writes why a calculation failed into its log ("Log.log" in the user's state
+// folder, or beside the exchange files when that cannot be made). A run notes where the
 // logs end before it starts and afterwards takes the error lines that the run added, so the
 // user's message can say what the engine found wrong, and its notes on a result it made.
 #include <QByteArray>

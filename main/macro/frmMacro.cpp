@@ -7,12 +7,14 @@
 #include "engine/DialogSupport.h"
 #include "macro/MacroPlayer.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/paths/UserFolders.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <memory>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -126,13 +128,30 @@ void frmMacro::Form_Load()
         move(screen->availableGeometry().right() - width(), screen->availableGeometry().top());
 }
 
-QString frmMacro::macroFolder() const { return core::ProgramFolder + QStringLiteral("Macro/"); }
+namespace {
+
+const QString kMacroFolder = QStringLiteral("Macro");
+
+platform::UserFolders userFolders() { return platform::UserFolders(core::ProgramFolder); }
+
+} // namespace
+
+QString frmMacro::macroPath(const QString& file) const { return userFolders().find(kMacroFolder, file); }
+
+bool frmMacro::refuseShipped(const QString& file) const
+{
+    if (!userFolders().isShipped(macroPath(file)))
+        return false;
+    platform::MsgBox(QStringLiteral("The macro %1 came with the program and cannot be changed here.").arg(file),
+                     platform::vbExclamation);
+    return true;
+}
 
 void frmMacro::RefreshFiles()
 {
     File1->clear();
-    const QStringList names = QDir(macroFolder()).entryList({QStringLiteral("*.crm")}, QDir::Files, QDir::Name);
-    File1->addItems(names);
+    // The user's macros and those of the program folder, the user's copy first by name.
+    File1->addItems(userFolders().names(kMacroFolder, {QStringLiteral("*.crm")}));
 }
 
 QString frmMacro::selectedFile() const
@@ -181,7 +200,12 @@ void frmMacro::SetMacroMode(int mode)
         core::MacroRecordingFlag = false;
         if (m && *m && (*m)->CountCommands() > 0) {
             UpdateToggles(ManagerMode, mode);
-            SaveMacro(true);
+            // A recording not saved is gone: the next Record starts empty.
+            if (!SaveMacro(true)) {
+                m->reset();
+                Clear();
+                UpdateToggles(0, 0);
+            }
             return;
         }
         break;
@@ -247,8 +271,9 @@ void frmMacro::UpdateToggles(int mode, int toggle)
         Toggles[3]->setEnabled(false);
 }
 
-void frmMacro::SaveMacro(bool CloseMe)
+bool frmMacro::SaveMacro(bool CloseMe)
 {
+    bool saved = false;
     const QString file = selectedFile();
     const QString proposedName = file.isEmpty() ? QString() : file.chopped(4);
     const QString name =
@@ -259,20 +284,25 @@ void frmMacro::SaveMacro(bool CloseMe)
     if (!name.isEmpty() && m && *m) {
         if (!plainMacroName(name)) {
             refuseName(name);
-            return;
+            return false;
         }
-        const QString path = macroFolder() + name + QStringLiteral(".crm");
-        if (QFile::exists(path)
+        // Saved into the user's folder; a macro of that name in the program folder stays and is
+        // hidden by the user's copy.
+        QString error;
+        const QString folder = userFolders().writable(kMacroFolder, &error);
+        const QString path = folder + name + QStringLiteral(".crm");
+        if (QFileInfo::exists(macroPath(name + QStringLiteral(".crm")))
             && platform::MsgBox(engine::KeyText(QStringLiteral("MACREC03"), QStringLiteral("The macro exists. Overwrite?")),
                                 platform::vbYesNo | platform::vbQuestion)
                    == platform::vbNo)
-            return;
-        modMath::MakeNestedDirs(path);
-        if (!(*m)->SaveToFile(path)) {
-            platform::MsgBox(QStringLiteral("The macro could not be saved to %1; nothing was changed.").arg(path),
+            return false;
+        if (folder.isEmpty() || !(*m)->SaveToFile(path)) {
+            platform::MsgBox(QStringLiteral("The macro could not be saved to %1; nothing was changed.")
+                                 .arg(folder.isEmpty() ? error : path),
                              platform::vbCritical);
-            return;
+            return false;
         }
+        saved = true;
         platform::MsgBox(QStringLiteral("Saved ") + path, platform::vbInformation);
         m->reset();
         // No macro to record into any more: recording ends with the save.
@@ -283,6 +313,7 @@ void frmMacro::SaveMacro(bool CloseMe)
     }
     if (CloseMe)
         close();
+    return saved;
 }
 
 void frmMacro::Command3_Click()
@@ -295,7 +326,7 @@ void frmMacro::Command3_Click()
     if (!m)
         return;
     *m = std::make_unique<clsMacro>();
-    if (!(*m)->LoadFromFile(macroFolder() + file)) {
+    if (!(*m)->LoadFromFile(macroPath(file))) {
         platform::MsgBox(QStringLiteral("The macro %1 could not be read.").arg(file), platform::vbExclamation);
         return;
     }
@@ -314,7 +345,7 @@ void frmMacro::Command1_Click()
 {
     const QString file = selectedFile();
     if (!file.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(macroFolder() + file));
+        QDesktopServices::openUrl(QUrl::fromLocalFile(macroPath(file)));
 }
 
 void frmMacro::Command2_Click()
@@ -322,10 +353,12 @@ void frmMacro::Command2_Click()
     const QString file = selectedFile();
     if (file.isEmpty())
         return;
+    if (refuseShipped(file))
+        return;
     if (platform::MsgBox(QStringLiteral("Delete %1 ?").arg(file), platform::vbYesNo | platform::vbQuestion)
         != platform::vbYes)
         return;
-    QFile::remove(macroFolder() + file);
+    QFile::remove(macroPath(file));
     RefreshFiles();
 }
 
@@ -333,6 +366,8 @@ void frmMacro::Command5_Click()
 {
     const QString file = selectedFile();
     if (file.isEmpty())
+        return;
+    if (refuseShipped(file))
         return;
     const QString old = QString(file).remove(QStringLiteral(".crm"));
     const QString answer =
@@ -343,12 +378,13 @@ void frmMacro::Command5_Click()
         refuseName(answer);
         return;
     }
-    const QString target = macroFolder() + answer + QStringLiteral(".crm");
-    if (QFile::exists(target)) {
+    const QString source = macroPath(file);
+    const QString target = QFileInfo(source).path() + QLatin1Char('/') + answer + QStringLiteral(".crm");
+    if (QFileInfo::exists(macroPath(answer + QStringLiteral(".crm")))) {
         platform::MsgBox(QStringLiteral("The macro %1 already exists!").arg(answer), platform::vbExclamation);
         return;
     }
-    if (!QFile::rename(macroFolder() + file, target))
+    if (!QFile::rename(source, target))
         platform::MsgBox(QStringLiteral("The macro %1 could not be renamed.").arg(old), platform::vbExclamation);
     RefreshFiles();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The macro manager: records, pauses and stops a macro and saves it as a ".crm" file in the
-// folder "Macro" of the program folder; loads a saved macro, shows its commands in a tree,
+// user's folder "Macro" (platform/paths/UserFolders.h); lists the user's macros beside those of
+// the program folder, which are never changed; loads a saved macro, shows its commands in a tree,
 // deletes single commands, plays it (optionally one command at a time); edits, deletes and
 // renames the macro files. It is the main window's macro window: recording shows every
 // finished command in its tree.
@@ -31,8 +32,9 @@ public:
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
 
     // Asks for a name and saves the recorded text; closes the manager when CloseMe. After a
-    // save the macro is released and recording stops.
-    void SaveMacro(bool CloseMe);
+    // save the macro is released and recording stops. True when it was saved; Stop Record
+    // drops a recording that was not (the next Record starts empty).
+    bool SaveMacro(bool CloseMe);
     // The toggles' common handler: 0 Pause, 1 Record, 2 Stop Record, 3 Run, 4 Open.
     void SetMacroMode(int mode);
     // 1: the command tree, 2: the file panel.
@@ -75,7 +77,10 @@ private:
     void UpdateToggles(int mode, int toggle);
     void release(int toggle);
     void setExpanded(bool expanded);
-    QString macroFolder() const;
+    // The path to read a macro file by name (the user's copy first, then the program folder's).
+    QString macroPath(const QString& file) const;
+    // True (with a message) when the file is one of the program folder's, which stay as shipped.
+    bool refuseShipped(const QString& file) const;
     // The selected file name; empty when none.
     QString selectedFile() const;
     bool expanded_ = false;

@@ -10,6 +10,13 @@ QString recallLinePiece(const QString& piece)
     return piece.contains(QLatin1Char(' ')) ? QLatin1Char('"') + piece + QLatin1Char('"') : piece;
 }
 
+// "/macro=" and the macro's path: a bare name lies in the program folder's "Macro".
+QString macroArgument(const QString& folder, const QString& macroFile)
+{
+    const QString path = macroFile.startsWith(QLatin1Char('/')) ? macroFile : folder + QStringLiteral("Macro/") + macroFile;
+    return QStringLiteral("/macro=") + path;
+}
+
 } // namespace
 
 QString RecallCommandLine(const QString& folder, const QString& macroFile)
@@ -17,7 +24,7 @@ QString RecallCommandLine(const QString& folder, const QString& macroFile)
     const QString program = recallLinePiece(folder + QStringLiteral("Zolvane"));
     if (macroFile.isEmpty())
         return program;
-    return program + QLatin1Char(' ') + recallLinePiece(QStringLiteral("/macro=") + folder + QStringLiteral("Macro/") + macroFile);
+    return program + QLatin1Char(' ') + recallLinePiece(macroArgument(folder, macroFile));
 }
 
 QString QuotedScriptArgument(const QString& text)
@@ -30,8 +37,7 @@ QString QuotedScriptArgument(const QString& text)
 QStringList RecallScriptArguments(const QString& folder, const QString& macroFile, const QStringList& values)
 {
     QStringList out;
-    out << QuotedScriptArgument(macroFile.isEmpty() ? QString()
-                                                    : QStringLiteral("/macro=") + folder + QStringLiteral("Macro/") + macroFile);
+    out << QuotedScriptArgument(macroFile.isEmpty() ? QString() : macroArgument(folder, macroFile));
     for (int i = 0; i < 7; ++i)
         out << QuotedScriptArgument(values.value(i));
     return out;

@@ -11,8 +11,9 @@
 
 namespace modMRD {
 
-// `folder` is the program folder with a trailing "/"; `macroFile` the macro's file name, empty
-// for none: <folder>Zolvane [/macro=<folder>Macro/<macroFile>].
+// `folder` is the program folder with a trailing "/"; `macroFile` the macro's absolute path, or
+// a file name of the program folder's "Macro", empty for none:
+// <folder>Zolvane [/macro=<path>].
 QString RecallCommandLine(const QString& folder, const QString& macroFile);
 
 // The text in double quotes, inner double quotes doubled.

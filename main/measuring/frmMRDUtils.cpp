@@ -8,6 +8,7 @@
 #include "measuring/modMRD_features.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/paths/UserFolders.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,8 +35,7 @@ frmMRDUtils1::frmMRDUtils1(QWidget* parent) : QDialog(parent)
     Check1 = new QCheckBox(QStringLiteral("Recall macro"));
     File1 = new QListWidget;
     File1->setObjectName(QStringLiteral("File1"));
-    const QDir macros(core::ProgramFolder + QStringLiteral("Macro"));
-    File1->addItems(macros.entryList({QStringLiteral("*.crm")}, QDir::Files, QDir::Name));
+    File1->addItems(platform::UserFolders(core::ProgramFolder).names(QStringLiteral("Macro"), {QStringLiteral("*.crm")}));
     File1->setVisible(false);
     auto* f1 = new QVBoxLayout(Frame1);
     f1->addWidget(Check1);
@@ -101,7 +101,9 @@ void frmMRDUtils1::Option1_Click()
 bool frmMRDUtils1::OKButton_Click()
 {
     const QListWidgetItem* chosen = File1->currentItem();
-    const QString macro = chosen && chosen->isSelected() ? chosen->text() : QString();
+    const QString name = chosen && chosen->isSelected() ? chosen->text() : QString();
+    // The macro where it lies: the user's folder or the program folder.
+    const QString macro = name.isEmpty() ? name : platform::UserFolders(core::ProgramFolder).find(QStringLiteral("Macro"), name);
     try {
         if (Option1[0]->isChecked()) {
             modMRD::AddExternalCommand(modMRD::RecallCommandLine(core::ProgramFolder, Check1->isChecked() ? macro : QString()));

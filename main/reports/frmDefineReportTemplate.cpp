@@ -10,6 +10,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/paths/UserFolders.h"
 #include "reports/DesignerFields.h"
 #include "reports/ReportTemplate.h"
 
@@ -92,7 +93,13 @@ QCursor placementCursor()
     return QCursor(pm, 16, 16);
 }
 
-QString reportsFolder() { return core::ProgramFolder + QStringLiteral("Reports"); }
+// The user's templates; those that came with the program stay in the program folder.
+QString reportsFolder()
+{
+    const platform::UserFolders files(core::ProgramFolder);
+    const QString folder = files.writable(QStringLiteral("Reports"));
+    return (folder.isEmpty() ? files.userPath(QStringLiteral("Reports")) : folder).chopped(1);
+}
 
 } // namespace
 
@@ -457,7 +464,6 @@ void frmDefineReportTemplate::TemplateNew()
 
 void frmDefineReportTemplate::TemplateOpen()
 {
-    modMath::MakeNestedDirs(reportsFolder() + QStringLiteral("/dummy"));
     document::CommonDialog cd;
     cd.Filter = QStringLiteral("Report Template (*.XML)|*.xml|Tutti file (*.*)|*.*");
     cd.InitDir = reportsFolder();
@@ -467,11 +473,18 @@ void frmDefineReportTemplate::TemplateOpen()
 
 void frmDefineReportTemplate::TemplateSave()
 {
-    modMath::MakeNestedDirs(reportsFolder() + QStringLiteral("/dummy"));
     document::CommonDialog cd;
     cd.Filter = QStringLiteral("Report Template (*.XML)|*.xml|Tutti file (*.*)|*.*");
     cd.InitDir = reportsFolder();
-    if (cd.ShowSave(this) && SaveTemplate(cd.FileName)) {
+    if (!cd.ShowSave(this))
+        return useWholeCanvas();
+    if (platform::UserFolders(core::ProgramFolder).isShipped(cd.FileName)) {
+        // The program folder holds what was shipped; the user's copy goes to the user's folder.
+        platform::MsgBox(QStringLiteral("The program folder is not changed: save the template in %1.").arg(reportsFolder()),
+                         platform::vbExclamation);
+        return useWholeCanvas();
+    }
+    if (SaveTemplate(cd.FileName)) {
         TemplatePath() = cd.FileName;
         changed_ = false;
         setCaption();
@@ -665,8 +678,7 @@ void frmDefineReportTemplate::PopupChoose(int index)
     if (kind == QLatin1String("Box"))
         return;
     if (kind == QLatin1String("Ima") && index == 0) {
-        modMath::MakeNestedDirs(reportsFolder() + QStringLiteral("/dummy"));
-        document::CommonDialog cd;
+            document::CommonDialog cd;
         cd.Filter = QStringLiteral("Bitmap (*.BMP)|*.bmp|Bitmap (*.JPG)|*.jpg|Tutti file (*.*)|*.*");
         if (cd.ShowOpen(this))
             answer = reports::DesignerImagePath(cd.FileName, core::ProgramFolder);

@@ -1,16 +1,39 @@
 #include "rotor/RotorFolder.h"
 
 #include "core/ProgramValues.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
+#include "platform/paths/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstdio>
 
 namespace rotor {
 
 QString RotorFolder()
 {
-    const QString folder = core::ProgramFolder + QStringLiteral("SCRCOMP/");
-    QDir().mkpath(folder);
+    // The user's rotor folder. Rotor files made in the program folder's "SCRCOMP" by earlier
+    // versions are copied in when the folder is first made (the originals stay), and the user
+    // is told where they are now.
+    const platform::UserFolders files(core::ProgramFolder);
+    QStringList copied;
+    QString error;
+    const QString folder = files.adopt(QStringLiteral("SCRCOMP"), &copied, &error);
+    if (folder.isEmpty()) {
+        engine::ReportFailure(error, platform::vbExclamation);
+        return files.userPath(QStringLiteral("SCRCOMP"));
+    }
+    if (!copied.isEmpty()) {
+        const QString text = QStringLiteral("The rotor files of %1 (%2) were copied to %3, where rotor files are kept "
+                                            "now. The originals stay where they were.")
+                                 .arg(files.shipped(QStringLiteral("SCRCOMP")), copied.join(QStringLiteral(", ")), folder);
+        if (core::MacroRunningFlag)
+            std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+        else
+            platform::MsgBox(text, platform::vbInformation);
+    }
     return folder;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
-// The rotor folder "SCRCOMP" below the program folder: its rotor files (files without an
+// The rotor folder "SCRCOMP" of the user's data folder: its rotor files (files without an
 // extension), names found without regard to case, and the checks of a name typed for a copy.
 #include <QString>
 #include <QStringList>
 
 namespace rotor {
 
-// The program folder's "SCRCOMP/" (created when missing).
+// The user's "SCRCOMP/" (created when missing; rotor files that earlier versions kept in the
+// program folder are copied in then, and the user is told).
 QString RotorFolder();
 // Names of the files without an extension, sorted without regard to case.
 QStringList ListRotorFiles(const QString& folder);

@@ -6,7 +6,7 @@
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
 #include "core/modMath.h"
-#include "document/DiscardQuestion.h"
+#include "document/DocumentState.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentWriter.h"
 #include "engine/EngineReport.h"

@@ -4,6 +4,7 @@
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
 #include "core/StandardMenuLook.h"
+#include "document/DocumentState.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
@@ -70,6 +71,7 @@ frmMain::frmMain(QWidget* parent)
     pickService_ = std::make_unique<mainwindow::PickService>(*this);
     core::setMainWindow(this);
     setWindowTitle(StartCaption());
+    document::MarkDocumentClean();
 }
 
 frmMain::~frmMain()
@@ -174,6 +176,14 @@ void frmMain::createControls()
     panTimer_->setSingleShot(true);
     panTimer_->setInterval(15);
     connect(panTimer_, &QTimer::timeout, this, &frmMain::flushPan);
+
+    changeTimer_ = new QTimer(this);
+    changeTimer_->setInterval(400);
+    connect(changeTimer_, &QTimer::timeout, this, [this] {
+        if (!core::MacroRunningFlag)
+            RefreshChangedMark();
+    });
+    changeTimer_->start();
 }
 
 void frmMain::createPanels(QWidget* surface)
@@ -307,6 +317,8 @@ void frmMain::Form_Load(bool showSplash)
     }
 
     LoadMRU();
+    captionPath_.clear();
+    document::MarkDocumentClean();
 }
 
 // ---- Layout
@@ -406,7 +418,14 @@ void frmMain::SetDivisor(float& x)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
-    if (!core::MacroRunningFlag) {
+    // A changed document asks whether to save it (Cancel, or a save that did not happen, keeps
+    // the window); an unchanged one asks whether to exit.
+    if (!core::MacroRunningFlag && document::IsDocumentChanged()) {
+        if (!document::MayDiscardDocument()) {
+            event->ignore();
+            return;
+        }
+    } else if (!core::MacroRunningFlag) {
         const int answer = platform::MsgBox(dl_.GetText(QStringLiteral("G42"), QStringLiteral("Do you really want to exit?")),
                                             platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2);
         if (answer == platform::vbNo) {

@@ -154,6 +154,10 @@ public:
     // ---- What the document file and commands reach (document::DocumentHost)
     void ShowWorkPlane(const QString& plane) override { MarkWorkPlane(plane); }
     void ShowDocumentCaption(const QString& path) override;
+    // The caption again with " *" when the document differs from its file (DocumentState.h);
+    // a timer runs it while no macro plays, and every document command through the caption.
+    void RefreshChangedMark();
+    void ShowChangedMark() override { RefreshChangedMark(); }
     void ClearElementPanels() override;
     void ShowStatus(const QString& text) override;
     void ShowRecentFiles(const QStringList& paths) override;
@@ -221,6 +225,10 @@ public:
     void mnuFilePrint_Click(const QString& layout);
     void mnuFilePrintTemplate_Click();
     void mnuFileMacroMessage_Click();
+    // Runs `print` on the printer or PDF file the print dialog chooses (at once while a macro
+    // runs) and tells in the status bar where the pages went when `print` answers true; false
+    // only when the dialog was cancelled.
+    bool AskPrintTarget(std::function<bool()> print);
 
     // ---- Commands of the Screen menu and the toolbars (frmMain_commands.cpp, frmMain_zoom.cpp)
     void mnuScreenZoomExtents_Click();
@@ -465,6 +473,12 @@ private:
     // Panning: the view at the last redraw, and a redraw waiting for the next moves.
     double panBaseX_ = 0, panBaseY_ = 0;
     QTimer* panTimer_ = nullptr;
+    // The document path the caption shows, and the timer that keeps its change mark current.
+    QString captionPath_;
+    // The last ShowStatus text, shown in panel 1 instead of the deviation range until the next
+    // menu command.
+    QString statusNote_;
+    QTimer* changeTimer_ = nullptr;
     // The panel texts as last loaded or written: an edit is committed when it differs.
     QString committedNumbering_, committedAmp_, committedUT_, committedLT_;
 };

@@ -3,6 +3,7 @@
 
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
+#include "document/DocumentState.h"
 #include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "window/CommandLine.h"
@@ -96,6 +97,9 @@ void frmMain::Timer1_Timer()
             guarded(keys.Document, [&] { Services.LoadCRV(keys.Document); });
             DrawP(true);
             List_UpDate();
+            // The document read into the empty window is the file's, though not its path.
+            document::MarkDocumentClean();
+            RefreshChangedMark();
         } else {
             notAvailable(engine::KeyText(QStringLiteral("CMDL06"), QStringLiteral("Opening documents")), keys.Document);
         }

@@ -414,6 +414,8 @@ void frmMain::dispatch(const QString& name, int index)
         return;
     // A copy: the command may set commands itself.
     const std::function<void()> command = run.value();
+    // A note of the last command (saved, printed, a stopped run) gives way to the read-out.
+    statusNote_.clear();
     command();
     if (!def)
         return;

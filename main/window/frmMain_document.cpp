@@ -6,6 +6,7 @@
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
 #include "document/DocumentReader.h"
+#include "document/DocumentState.h"
 #include "document/DxfPointsReader.h"
 #include "document/DxfReader.h"
 #include "document/SpecialImportCommands.h"
@@ -81,7 +82,17 @@ void frmMain::connectDocument()
 
 void frmMain::ShowDocumentCaption(const QString& path)
 {
-    setWindowTitle(path.isEmpty() ? StartCaption() : StartCaption() + QStringLiteral(" - ") + path);
+    captionPath_ = path;
+    RefreshChangedMark();
+}
+
+void frmMain::RefreshChangedMark()
+{
+    QString caption = captionPath_.isEmpty() ? StartCaption() : StartCaption() + QStringLiteral(" - ") + captionPath_;
+    if (document::IsDocumentChanged())
+        caption += QStringLiteral(" *");
+    if (caption != windowTitle())
+        setWindowTitle(caption);
 }
 
 void frmMain::ClearElementPanels()
@@ -90,4 +101,9 @@ void frmMain::ClearElementPanels()
     ShowNoElement();
 }
 
-void frmMain::ShowStatus(const QString& text) { StatusPanel(1)->setText(text); }
+void frmMain::ShowStatus(const QString& text)
+{
+    // Kept through redraws until the next menu command: the read-out would replace it at once.
+    statusNote_ = text;
+    StatusPanel(1)->setText(text);
+}

@@ -1,11 +1,16 @@
 // File > Exit, the print entries and File > Macro > Insert Message. The page painters, the
 // report templates and the macro manager come with their subsystems through Services; an
-// entry whose service is missing stays disabled.
+// entry whose service is missing stays disabled. A print from the menu goes where the system's
+// print dialog says (a printer, or a PDF file the user names) and the status bar tells where;
+// a macro run prints as its commands say, without the dialog.
 #include "window/frmMain.h"
 
 #include "core/ProgramValues.h"
-#include "printing/FixedPages.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
+#include "printing/FixedPages.h"
+#include "printing/PrintDialog.h"
 
 namespace {
 
@@ -44,14 +49,32 @@ void frmMain::mnuFileExit_Click()
     close();
 }
 
+bool frmMain::AskPrintTarget(std::function<bool()> print)
+{
+    if (core::MacroRunningFlag)
+        return print();
+    printing::PrintTarget target;
+    if (!printing::AskPrintTarget(this, printing::SuggestedPdfFile(savedFName_), &target))
+        return false;
+    if (printing::PrintTo(target, print))
+        ShowStatus(engine::KeyText(QStringLiteral("PRNT01"), QStringLiteral("Printed to %1."))
+                       .arg(printing::PrintTargetText(target)));
+    return true;
+}
+
 void frmMain::mnuFilePrint_Click(const QString& layout)
 {
-    if (Services.PrintPage)
+    if (Services.PrintPage) {
         Services.PrintPage(layout);
-    else if (printing::ServesLayout(layout))
-        printing::PrintFixedPage(*this, layout);
-    else
+    } else if (printing::ServesLayout(layout)) {
+        // An empty document is reported by the page itself, before any dialog.
+        if (draw2D1_->CountPSeq() == 0 || core::MacroRunningFlag)
+            printing::PrintFixedPage(*this, layout);
+        else if (!AskPrintTarget([this, layout] { return printing::PrintFixedPage(*this, layout); }))
+            return;   // the dialog was cancelled: nothing printed, nothing to record
+    } else {
         return;
+    }
     unsetCursor();
     // The redraw gives the drawing control back to the screen.
     DrawP(false);
@@ -64,7 +87,10 @@ void frmMain::mnuFilePrintTemplate_Click()
     if (Services.DefineReportTemplate)
         Services.DefineReportTemplate();
     if (templatePrint_ && Services.PrintWithTemplate)
-        Services.PrintWithTemplate(QString());
+        AskPrintTarget([this] {
+            Services.PrintWithTemplate(QString());
+            return true;
+        });
 }
 
 void frmMain::mnuFileMacroMessage_Click()

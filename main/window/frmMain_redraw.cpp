@@ -14,6 +14,7 @@
 #include "platform/numtext/NumText.h"
 #include "window/ViewMath.h"
 
+#include <QLabel>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -151,8 +152,9 @@ void frmMain::DrawP(bool AutoZoom)
 
     d.LoadPseqName(activeName_);
     MainStatusUpdate();
+    // Said again at every redraw while it lasts, so not kept as a note.
     if (!dimProblem.isEmpty())
-        ShowStatus(dimProblem);
+        StatusPanel(1)->setText(dimProblem);
 }
 
 void frmMain::setScrollBars(double hmin, double hmax, double vmin, double vmax)

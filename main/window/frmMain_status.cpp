@@ -44,6 +44,10 @@ void frmMain::MainStatusUpdate()
         int maxN = 0, minN = 0;
         if (!name.isEmpty() && points > 1)
             d.FindMaxErr(maxErr, minErr, maxN, minN);
+        if (!statusNote_.isEmpty()) {
+            StatusPanel(1)->setText(statusNote_);
+            return;
+        }
         if (count == 0) {
             StatusPanel(1)->setText(QString());
             return;

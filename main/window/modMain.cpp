@@ -6,6 +6,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "platform/paths/Paths.h"
+#include "platform/paths/UserFolders.h"
 #include "window/CommandLine.h"
 #include "window/frmMain.h"
 
@@ -19,9 +20,10 @@ bool PrepareStart(const QStringList& arguments)
     platform::setDefaultMsgBoxTitle(QStringLiteral("Zolvane"));
     core::ResetProgramValues();
     core::ProgramFolder = platform::programFolder();
-    const QString log = core::ProgramFolder + QStringLiteral("log.log");
-    if (QFile::exists(log))
-        QFile::remove(log);
+    // The program's log of this run starts empty; it lives in the user's state folder.
+    const QString logs = platform::logFolder();
+    if (!logs.isEmpty() && QFile::exists(logs + QStringLiteral("log.log")))
+        QFile::remove(logs + QStringLiteral("log.log"));
     core::CommandLineText = mainwindow::JoinArguments(arguments);
 
     // The program's own files always carry "."; the question only decides how this run shows

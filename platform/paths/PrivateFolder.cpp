@@ -109,4 +109,30 @@ std::string executableFolder()
     return !dir.empty() && dir.back() == '/' ? dir : dir + '/';
 }
 
+std::string stateFolderRulePath()
+{
+    const std::string state = envText("XDG_STATE_HOME");
+    if (!state.empty() && state.front() == '/')
+        return cleanPathText(state + "/Zolvane") + '/';
+    const std::string home = envText("HOME");
+    if (!home.empty() && home.front() == '/')
+        return cleanPathText(home + "/.local/state/Zolvane") + '/';
+    return {};
+}
+
+bool makeFolders(const std::string& path)
+{
+    if (path.empty())
+        return false;
+    for (size_t at = 1; at <= path.size(); ++at) {
+        if (at < path.size() && path[at] != '/')
+            continue;
+        const std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 } // namespace platform

@@ -22,6 +22,13 @@ std::string checkedPrivateFolderStat(const std::string& path, const struct stat&
 // The folder of the running executable, with a trailing "/".
 std::string executableFolder();
 
+// The folder of the logs: "<XDG_STATE_HOME or $HOME/.local/state>/Zolvane/" (cleaned, with a
+// trailing "/"), nothing created. Empty when neither variable gives an absolute path.
+std::string stateFolderRulePath();
+// Creates the folder and its parents when missing (mode 0700 for new ones); false when it is
+// not a folder afterwards.
+bool makeFolders(const std::string& path);
+
 // "a//b/./c/../d/" as "a/b/d": the path's own text, no look at the file system.
 std::string cleanPathText(const std::string& path);
 

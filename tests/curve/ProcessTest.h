@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         CurveTest::SetUp();
-        // A copy of the program in a folder of this test, so its log lands here.
+        // A copy of the program in a folder of this test (the viewer beside it).
         binDir_ = workDir() + "/bin";
         QDir().mkpath(binDir_);
         program_ = binDir_ + "/curve";
@@ -47,7 +47,9 @@ protected:
     }
     QByteArray exchange(const QString& name) const { return readFile(exchangeDir() + name); }
     bool exists(const QString& name) const { return QFile::exists(exchangeDir() + name); }
-    std::string programLog() const { return readFile(binDir_ + "/Log.log").toStdString(); }
+    // The engine's log in the user's state folder of this test.
+    QString programLogPath() const { return userStateDir() + "Log.log"; }
+    std::string programLog() const { return readFile(programLogPath()).toStdString(); }
 
     // An element block as the main program writes it.
     static QByteArray block(const QString& name, const PointList& pts)

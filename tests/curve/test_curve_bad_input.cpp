@@ -73,7 +73,7 @@ TEST_F(ProcessTest, UnusableInputEndsInErrorWithItsReason)
         EXPECT_TRUE(exchange("2dend.dat").startsWith("ERROR"));
         EXPECT_FALSE(exists("2dout.dat"));
         EXPECT_NE(programLog().find(c.logged), std::string::npos) << programLog();
-        QFile::remove(binDir_ + "/Log.log");
+        QFile::remove(programLogPath());
     }
     // The same curves in range still compute.
     EXPECT_TRUE(runWith("function=6\r\nplane=XY\r\nminimize=Y\r\n", twoCurves));

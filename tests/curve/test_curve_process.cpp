@@ -111,7 +111,7 @@ TEST_F(ProcessTest, RegistrationAndAutomationSwitchesCalculateNothing)
     EXPECT_TRUE(exchange("2dend.dat").startsWith("OK"));
 }
 
-TEST_F(ProcessTest, LogBesideTheProgramOrBesideTheExchangeFiles)
+TEST_F(ProcessTest, LogInTheStateFolderOrBesideTheExchangeFiles)
 {
     writeExchange("2dpar.dat", "function=1\r\nplane=XY\r\n");
     writeExchange("2dinp.dat", block("A", circle(8, 1)));
@@ -121,9 +121,11 @@ TEST_F(ProcessTest, LogBesideTheProgramOrBesideTheExchangeFiles)
     const std::string last = "DEBUG: file " + (exchangeDir() + "2dout.dat").toStdString() + " sucessfully written\r\n";
     EXPECT_EQ(log.substr(log.size() - last.size()), last);
 
-    // A program folder that takes no log: the lines go to the private folder instead.
-    QFile::remove(binDir_ + "/Log.log");
-    QDir().mkpath(binDir_ + "/Log.log");
+    EXPECT_FALSE(QFile::exists(binDir_ + "/Log.log")) << "the program folder is never written";
+
+    // A state folder that takes no log: the lines go to the private folder instead.
+    QFile::remove(programLogPath());
+    QDir().mkpath(programLogPath());
     ASSERT_EQ(runEngine(), 0);
     EXPECT_NE(readFile(exchangeDir() + "Log.log").indexOf("DEBUG: function number: 1"), -1);
 }

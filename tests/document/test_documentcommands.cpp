@@ -244,6 +244,7 @@ TEST_F(DocumentCommandsTest, RecentEntryAnsweredYesStartsFromNoViewsAndAGoneFile
 
     addView("W");
     boxes.queueButton(platform::vbYes);
+    boxes.queueButton(platform::vbNo);   // the view added since the open is not saved
     mnuMRU_Click(1);
     EXPECT_EQ(names(), QStringList{"R"});
     EXPECT_EQ(host.views.ViewCount(), 1);

@@ -36,7 +36,8 @@ TEST_F(CurveRunnerTest, TheEngineRunsInThePrivateFolderAndIsWaitedFor)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(readFile(paths().endFile()).startsWith("OK\r\n"));
     EXPECT_TRUE(readFile(paths().outputFile()).contains("2.000000,0.000000,0.000000"));
-    EXPECT_TRUE(QFile::exists(core::ProgramFolder + QStringLiteral("Log.log"))) << "the copy in this test's folder ran";
+    EXPECT_TRUE(QFile::exists(userStateDir() + QStringLiteral("Log.log"))) << "the engine logs into the state folder";
+    EXPECT_FALSE(QFile::exists(core::ProgramFolder + QStringLiteral("Log.log"))) << "never into the program folder";
 }
 
 TEST_F(CurveRunnerTest, AProgramThatCannotStartIsReported)

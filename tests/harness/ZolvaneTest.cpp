@@ -16,6 +16,10 @@ void ZolvaneTest::SetUp()
     config_ = dir_->path() + QStringLiteral("/config");
     QDir().mkpath(config_);
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_));
+    // The user's data and state folders of this test: macros, rotor files and logs never reach
+    // the user's own.
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/data")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(dir_->path() + QStringLiteral("/state")));
     const QString ex = dir_->path() + QStringLiteral("/exchange");
     qputenv("ZOLVANE_TEMP", QFile::encodeName(ex));
     QString error;

@@ -1,5 +1,6 @@
 #pragma once
-// Base fixture of every test: its own settings folder and its own private exchange folder,
+// Base fixture of every test: its own settings, data and state folders and its own private
+// exchange folder,
 // so tests run in parallel and never touch the user's files.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,10 @@ protected:
     QString exchangeDir() const { return exchange_; }
     // The settings folder of this test.
     QString configDir() const { return config_; }
+    // The user's data folder (XDG_DATA_HOME/Zolvane/) and log folder (XDG_STATE_HOME/Zolvane/)
+    // of this test, with a trailing "/"; nothing is created.
+    QString userDataDir() const { return workDir() + QStringLiteral("/data/Zolvane/"); }
+    QString userStateDir() const { return workDir() + QStringLiteral("/state/Zolvane/"); }
 
     // Runs the rest of the test under the locale `name` (such as "de_DE"); undone at the end.
     void useLocale(const QString& name);

@@ -1,5 +1,5 @@
 // Test main: a QApplication on the offscreen platform, the C locale by default, and private
-// settings and exchange folders for the whole process until a fixture gives its own.
+// settings, data, state and exchange folders for the whole process until a fixture gives its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +12,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir processDir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(processDir.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(processDir.path() + QStringLiteral("/data")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(processDir.path() + QStringLiteral("/state")));
     qputenv("ZOLVANE_TEMP", QFile::encodeName(processDir.path() + QStringLiteral("/exchange")));
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());

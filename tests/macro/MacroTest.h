@@ -4,6 +4,8 @@
 // read back as the player gets them.
 #include "tests/window/WindowTest.h"
 
+#include "core/ExpressionBuilderEntry.h"
+#include "core/MacroRun.h"
 #include "core/clsMacro.h"
 #include "macro/MacroCommands.h"
 #include "macro/MacroPlayer.h"
@@ -19,6 +21,9 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        // The player installs the expression builder and the macro runner for the program; both
+        // are given back as found, so a later test of the same program sees no dialog open.
+        builderBefore_ = core::ExpressionBuilderEntry();
         macro::ClearReplayRegistry();
         macro::InstallMacroPlayer(*w);
         core::ProgramFolder = workDir() + QStringLiteral("/program/");
@@ -28,6 +33,8 @@ protected:
     {
         macro::ClearReplayRegistry();
         macro::SetExitFunction({});
+        core::setMacroRunner({});
+        core::ExpressionBuilderEntry() = builderBefore_;
         WindowTest::TearDown();
     }
 
@@ -65,6 +72,7 @@ protected:
 
 private:
     int files_ = 0;
+    core::ExpressionBuilderFn builderBefore_;
 };
 
 // The same with every replay function registered as the program registers them.

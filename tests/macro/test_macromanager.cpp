@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <sys/stat.h>
+
 class ManagerTest : public MacroTest {
 protected:
     void SetUp() override
@@ -80,8 +82,9 @@ TEST_F(ManagerTest, RecordSaveLoadAndPlayGiveTheSameDocument)
 
     recorder->queueInput("session");
     m.Toggles[2]->click(); // Stop Record: save and close
-    const QString file = core::ProgramFolder + "Macro/session.crm";
-    ASSERT_TRUE(QFile::exists(file));
+    const QString file = userDataDir() + "Macro/session.crm";
+    ASSERT_TRUE(QFile::exists(file)) << "saved in the user's folder";
+    EXPECT_TRUE(QDir(core::ProgramFolder + "Macro").entryList(QDir::Files).isEmpty()) << "the program folder is not written";
     EXPECT_TRUE(readFile(file).endsWith("End\r\n\r\n")) << "the file ends with an empty line";
     EXPECT_FALSE(core::MacroRecordingFlag) << "the macro is released: recording ends";
     EXPECT_FALSE(w->MyMacro());
@@ -151,4 +154,54 @@ TEST_F(ManagerTest, DeletingACommandInTheTree)
     for (int i = 1; i <= d().CountPSeq(); ++i)
         names << d().PeekPseq(i)->PSeqName;
     EXPECT_EQ(names, QStringList({"C1", "CIR1", "B", "C"}));
+}
+
+TEST_F(ManagerTest, MacrosLeftInTheProgramFolderStayReadableAndAreNeverWritten)
+{
+    // A macro an earlier version saved in the program folder, which is read-only now.
+    const QByteArray old = "CopyObj,Start,C1,KEPT\r\nCopyObj,End\r\n\r\n";
+    writeFile("program/Macro/old.crm", old);
+    ::chmod(QFile::encodeName(core::ProgramFolder + "Macro").constData(), 0555);
+    startDocument();
+    frmMacro& m = manager();
+    m.RefreshFiles();
+    selectFile(m, "old.crm");
+    m.Command3_Click();
+    ASSERT_EQ(m.Tree->topLevelItem(0)->childCount(), 1);
+    recorder->clear();
+    m.Command2_Click();   // Delete: a file of the program folder is refused
+    EXPECT_TRUE(recorder->lastPrompt().contains("came with the program")) << recorder->lastPrompt().toStdString();
+    EXPECT_EQ(readFile(core::ProgramFolder + "Macro/old.crm"), old);
+
+    // Saved under its own name it goes to the user's folder and wins from then on.
+    recorder->queueInput("old");
+    recorder->queueButton(platform::vbYes);   // it exists: replace
+    m.SaveMacro(false);
+    EXPECT_TRUE(QFile::exists(userDataDir() + "Macro/old.crm"));
+    EXPECT_EQ(readFile(core::ProgramFolder + "Macro/old.crm"), old);
+    m.RefreshFiles();
+    EXPECT_EQ(m.File1->count(), 1);
+    ::chmod(QFile::encodeName(core::ProgramFolder + "Macro").constData(), 0755);
+}
+
+TEST_F(ManagerTest, ARecordingNotSavedAtStopIsGone)
+{
+    startDocument();
+    frmMacro& m = manager();
+    m.Toggles[1]->click();   // Record
+    d().LoadPseqName("C1");
+    recorder->queueInput("C2");
+    w->RunEntry("mnuEditCopy");
+    recorder->queueInput("", false);
+    m.Toggles[2]->click();   // Stop Record, the name cancelled
+    EXPECT_FALSE(w->MyMacro()) << "the recording is dropped";
+    EXPECT_TRUE(QDir(userDataDir() + "Macro").entryList(QDir::Files).isEmpty());
+
+    frmMacro& again = manager();
+    again.Toggles[1]->click();   // Record again: it starts empty
+    ASSERT_TRUE(w->MyMacro());
+    EXPECT_EQ(w->MyMacro()->CountCommands(), 0);
+    const int shown = again.Tree->topLevelItemCount() == 0 ? 0 : again.Tree->topLevelItem(0)->childCount();
+    EXPECT_EQ(shown, 0) << "no command of the dropped recording is shown";
+    core::MacroRecordingFlag = false;
 }

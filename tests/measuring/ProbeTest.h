@@ -57,9 +57,10 @@ protected:
     {
         ASSERT_TRUE(c.Save(probe::ConfigurationFolder() + name));
     }
+    // Writes a configuration file as text into the user's folder.
     QString writeConfiguration(const QString& name, const QByteArray& text)
     {
-        return writeFile(QStringLiteral("prog/ProbeConfigurations/") + name, text);
+        return writeFile(QStringLiteral("data/Zolvane/ProbeConfigurations/") + name, text);
     }
 
     MainWindowStub main;

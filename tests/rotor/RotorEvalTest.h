@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(probe.Save(core::ProgramFolder + QStringLiteral("ProbeConfigurations/tip2.prbcfg")));
     }
 
-    QString rotorFolder() const { return core::ProgramFolder + QStringLiteral("SCRCOMP/"); }
+    QString rotorFolder() const { return userDataDir() + QStringLiteral("SCRCOMP/"); }
 
     static constexpr double kGapCx = 37, kGapR = 12;
     // Arc parameter of point i (1..n) about (37, 0): from 2 pi - t0 down to t0, r = 40 at both.

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture of the rotor window and editor tests: the program folder is the test's own folder,
-// with an empty rotor folder "SCRCOMP" and the default settings.
+// the user's rotor folder "SCRCOMP" is empty, and the settings are the defaults.
 #include "ZolvaneTest.h"
 
 #include "core/AppSettings.h"
@@ -18,5 +18,6 @@ protected:
         core::AppSettings = core::AppSettingsRecord::Defaults();
         QDir().mkpath(folder());
     }
-    QString folder() const { return workDir() + QStringLiteral("/SCRCOMP/"); }
+    // The user's rotor folder (the data folder of this test).
+    QString folder() const { return userDataDir() + QStringLiteral("SCRCOMP/"); }
 };

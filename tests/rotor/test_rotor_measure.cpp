@@ -4,7 +4,7 @@
 
 #include "../document/DocumentHostStub.h"
 #include "core/PartData.h"
-#include "document/DiscardQuestion.h"
+#include "document/DocumentState.h"
 #include "document/DocumentReader.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
@@ -310,14 +310,14 @@ TEST_F(RotorMeasureTest, TheDocumentIsEmptiedOnlyWhenItMayGo)
     frmSCRCOMPMain w;
     openWindow(w);
     w.Command1->click();
+    document::MarkDocumentClean();
     addCircle(QStringLiteral("KEEP"), 8, 5);
-    int asked = 0;
-    const document::DiscardQuestion former = document::SetDiscardQuestion([&asked] {
-        ++asked;
-        return false;  // the user keeps the unsaved document
-    });
+    boxes.clear();
+    boxes.queueButton(platform::vbCancel); // the user keeps the unsaved document
     w.cmdMea->click();
-    document::SetDiscardQuestion(former);
+    int asked = 0;
+    for (const auto& shown : boxes.shown())
+        asked += shown.prompt.startsWith(QLatin1String("Save changes to")) ? 1 : 0;
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(names().contains(QStringLiteral("KEEP")));
     EXPECT_EQ(reportsShown, 0);

@@ -87,7 +87,7 @@ TEST_F(RotorRunTest, NoResultsOrNoProbeFileSaysSoAndShowsNoReport)
         const QString results = rotorFolder() + QStringLiteral("Results_ROT4.crv");
         QFile::remove(results);
         if (c.results)
-            writeFile(QStringLiteral("bin/SCRCOMP/Results_ROT4.crv"), "x");
+            writeFile(QStringLiteral("data/Zolvane/SCRCOMP/Results_ROT4.crv"), "x");
         frmSCRCOMPMain w;
         selectRotor(w);
         ASSERT_TRUE(w.cmdEva->isEnabled());

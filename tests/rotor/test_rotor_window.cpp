@@ -68,7 +68,7 @@ TEST_F(RotorWindowTest, ListsRotorsOnlyAndShowsTheSelectedOne)
 {
     saveWindowRotor("R1", 4);
     saveWindowRotor("a2", 1);
-    for (const char* other : {"Results_R1.crv", "R1.prg", "R.1"}) writeFile(QStringLiteral("SCRCOMP/") + QLatin1String(other), "x");
+    for (const char* other : {"Results_R1.crv", "R1.prg", "R.1"}) writeFile(QStringLiteral("data/Zolvane/SCRCOMP/") + QLatin1String(other), "x");
     frmSCRCOMPMain w;
     EXPECT_EQ(listed(w), QStringList({"a2", "R1"}));
     selectRow(w, 1);
@@ -98,7 +98,7 @@ TEST_F(RotorWindowTest, CopyAndDelete)
 {
     saveWindowRotor("R1", 3);
     saveWindowRotor("OTHER", 3);
-    writeFile(QStringLiteral("SCRCOMP/Results_R1.crv"), "x");
+    writeFile(QStringLiteral("data/Zolvane/SCRCOMP/Results_R1.crv"), "x");
     platform::MsgBoxRecorder boxes;
     frmSCRCOMPMain w;
     selectRow(w, 1);

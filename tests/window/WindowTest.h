@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "window/frmMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTest>

@@ -7,12 +7,14 @@
 #include "measuring/frmExportMRD.h"
 #include "measuring/frmLoadMRD.h"
 #include "measuring/frmMRDUtils.h"
+#include "printing/PrintDialog.h"
 #include "window/CommandTable.h"
 #include "window/MenuTable.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QPrinter>
 
 using mainwindow::Guard;
 
@@ -216,6 +218,12 @@ TEST_F(GuardTest, PrintEntriesRunThePaintersAndRecord)
     };
     w->Services.PrintWithTemplate = [&templates](const QString& t) { templates << t; };
     w->EnableServiceEntries();
+    // The template print asks where to print: the system's print dialog, answered here.
+    const printing::PrintDialogHook previous = printing::SetPrintDialogHook([this](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(workDir() + QStringLiteral("/template.pdf"));
+        return true;
+    });
     record();
     w->RunEntry("mnuFilePrintA4Q_1");
     w->ToolbarButton(1, 4)->trigger();
@@ -227,6 +235,7 @@ TEST_F(GuardTest, PrintEntriesRunThePaintersAndRecord)
     EXPECT_TRUE(templates.isEmpty());
     w->RunEntry("mnuFilePrintTemplate");
     EXPECT_EQ(templates, QStringList{QString()});
+    printing::SetPrintDialogHook(previous);
 }
 
 TEST_F(GuardTest, DrawingPagesOfAnEmptyDocumentWarnRedrawAndStillRecord)
@@ -253,12 +262,17 @@ TEST_F(GuardTest, DrawingPagesOfAnEmptyDocumentWarnRedrawAndStillRecord)
 TEST_F(GuardTest, CurrentCurvePageRedrawsTheScreenAfterPrinting)
 {
     const QString pdf = workDir() + QStringLiteral("/current.pdf");
-    plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
+    // The print dialog names the PDF file.
+    const printing::PrintDialogHook previous = printing::SetPrintDialogHook([pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
     w->EnableServiceEntries();
     addCurve("C1", {{0, 0, 0}, {4, 2, 0}});
     w->ActiveName() = QStringLiteral("C1");
     w->RunEntry("mnuFilePrintA4Q_S");
     EXPECT_TRUE(QFile::exists(pdf)) << "the page was printed";
     EXPECT_TRUE(w->Draw2D1().onScreen()) << "the redraw gave the control back to the screen";
-    plotwerk::VirtualPdfPrinter::setOutputFile(QString());
+    printing::SetPrintDialogHook(previous);
 }

@@ -56,7 +56,9 @@ TEST_F(StartupTest, PrepareStartAsksAboutTheSeparatorButNeverChangesTheUsersSett
 
 TEST_F(StartupTest, PrepareStartDeletesTheLogAndReadsTheSettings)
 {
-    const QString log = platform::programFolder() + "log.log";
+    // The program's log lives in the user's state folder, never in the program folder.
+    const QString log = userStateDir() + "log.log";
+    QDir().mkpath(userStateDir());
     {
         QFile f(log);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

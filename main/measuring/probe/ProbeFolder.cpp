@@ -3,6 +3,7 @@
 #include "core/ProgramValues.h"
 #include "engine/DialogSupport.h"
 #include "measuring/probe/ProbeConfiguration.h"
+#include "platform/paths/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,19 +12,27 @@
 
 namespace probe {
 
-QString ConfigurationFolder() { return core::ProgramFolder + QStringLiteral("ProbeConfigurations/"); }
+namespace {
 
-QString ConfigurationPath(const QString& fileName)
+const QString kFolder = QStringLiteral("ProbeConfigurations");
+
+platform::UserFolders userFolders() { return platform::UserFolders(core::ProgramFolder); }
+
+} // namespace
+
+QString ConfigurationFolder() { return userFolders().userPath(kFolder); }
+
+QStringList ConfigurationNames()
 {
-    const QString folder = ConfigurationFolder();
-    const QString exact = folder + fileName;
-    if (fileName.isEmpty() || QFileInfo::exists(exact))
-        return exact;
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString& entry : entries)
-        if (entry.compare(fileName, Qt::CaseInsensitive) == 0)
-            return folder + entry;
-    return exact;
+    return userFolders().names(kFolder, {QStringLiteral("*") + kProbeExtension});
+}
+
+QString ConfigurationPath(const QString& fileName) { return userFolders().find(kFolder, fileName); }
+
+QString WritableConfigurationPath(const QString& fileName)
+{
+    const QString found = ConfigurationPath(fileName);
+    return userFolders().isShipped(found) ? ConfigurationFolder() + QFileInfo(found).fileName() : found;
 }
 
 QString CurrentConfiguration() { return engine::DefaultsSetting(QStringLiteral("ProbeConfiguration")); }

@@ -1,7 +1,9 @@
 #pragma once
-// Where the probe configurations live ("ProbeConfigurations" below the program folder) and
-// which one is current (setting "ProbeConfiguration" of section "Defaults").
+// Where the probe configurations live ("ProbeConfigurations" of the user's data folder, beside
+// those of the program folder, which are read but never written) and which one is current
+// (setting "ProbeConfiguration" of section "Defaults").
 #include <QString>
+#include <QStringList>
 
 class clsPRBCFG;
 
@@ -9,11 +11,17 @@ namespace probe {
 
 inline const QString kProbeExtension = QStringLiteral(".prbcfg");
 
-// The folder with a trailing "/".
+// The user's folder with a trailing "/" (not created).
 QString ConfigurationFolder();
-// The path of a configuration file in the folder. A file whose name differs only in case is
-// found too; with none the path names the file as given.
+// The configuration files of the user's folder and the program folder's, by name.
+QStringList ConfigurationNames();
+// The path to read a configuration file: the user's, else the program folder's. A file whose
+// name differs only in case is found too; with none the path names the file as given in the
+// user's folder.
 QString ConfigurationPath(const QString& fileName);
+// The path to write it: ConfigurationPath, but in the user's folder for a file of the program
+// folder.
+QString WritableConfigurationPath(const QString& fileName);
 
 // The current configuration's file name (empty when none was chosen) and its change.
 QString CurrentConfiguration();

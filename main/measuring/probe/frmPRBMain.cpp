@@ -77,9 +77,7 @@ void frmPRBMain::refreshList()
     const QString was = SelectedName();
     const QSignalBlocker quiet(File1);
     File1->clear();
-    QDir folder(probe::ConfigurationFolder());
-    folder.setNameFilters({QStringLiteral("*") + probe::kProbeExtension});
-    File1->addItems(folder.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    File1->addItems(probe::ConfigurationNames());
     if (!was.isEmpty())
         modOthers::SelectFileInListBox(*File1, was);
 }

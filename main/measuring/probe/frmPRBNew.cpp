@@ -211,8 +211,8 @@ void frmPRBNew::OKButton_Click()
         return;
     }
     const QString fileName = name + probe::kProbeExtension;
-    const QString path = probe::ConfigurationPath(fileName);
-    if (txtName->isEnabled() && QFileInfo::exists(path) &&
+    const QString path = probe::WritableConfigurationPath(fileName);
+    if (txtName->isEnabled() && QFileInfo::exists(probe::ConfigurationPath(fileName)) &&
         platform::MsgBox(QStringLiteral("Replace ") + QFileInfo(path).fileName() + QStringLiteral(" ?"),
                          platform::vbYesNo | platform::vbQuestion) != platform::vbYes)
         return;
