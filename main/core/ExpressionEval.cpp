@@ -145,6 +145,7 @@ struct ParsedExpression {
     bool stored = false;
     std::vector<VariableBinding> bindings;
     bool bindsElements = false; // a binding names an element
+    QString freeName;           // the first variable that is neither a macro nor an element variable
     RestoredCurrent restored;
 };
 
@@ -186,6 +187,8 @@ std::unique_ptr<ParsedExpression> parseExpression(const QString& text)
         parsed->bindsElements = parsed->bindsElements || b.suffix < kSuffixes.size();
         if (b.macroVar >= 0 || b.suffix < kSuffixes.size())
             parsed->bindings.push_back(std::move(b));
+        else if (parsed->freeName.isEmpty())
+            parsed->freeName = name;
     }
     return parsed;
 }
@@ -260,8 +263,9 @@ const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision
 }
 
 // Binds every element variable through lookups by name, so the cost does not grow with the
-// document. True when a variable asked for an element.
-bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store, quint64 revision)
+// document. True when a variable asked for an element. `unbound` gets the first variable that
+// names no element of the store, or a polar value outside the three work planes.
+bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& store, quint64 revision, QString& unbound)
 {
     PlaneAxes axes;
     const bool polar = workPlaneAxes(axes);
@@ -269,12 +273,18 @@ bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& stor
     for (const VariableBinding& b : parsed.bindings) {
         if (b.suffix >= kSuffixes.size())
             continue;
-        if (b.suffix >= kPolarRadius && !polar)
-            continue; // no plane, no polar values
+        if (b.suffix >= kPolarRadius && !polar) {
+            if (unbound.isEmpty()) // no plane, no polar values
+                unbound = parsed.parser.VarName(b.position);
+            continue;
+        }
         touched = true;
         const plotwerk::PSeq* const e = elementFor(store, revision, b);
-        if (!e)
+        if (!e) {
+            if (unbound.isEmpty())
+                unbound = parsed.parser.VarName(b.position);
             continue;
+        }
         double value = 0.0;
         if (b.suffix < kPolarRadius) {
             value = (*e).*kSuffixes[b.suffix].parameter;
@@ -284,6 +294,22 @@ bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& stor
         parsed.parser.VarValue(b.position, value);
     }
     return touched;
+}
+
+ExpressionValue unknownName(const QString& name)
+{
+    return ExpressionValue::Error(QStringLiteral("Unknown name: %1").arg(name));
+}
+
+// The value the parser gives, or "Error" with its message when the evaluation failed.
+ExpressionValue evaluated(mathparser::clsMathParser& parser)
+{
+    const double value = parser.Eval();
+    if (parser.ErrorNumber() != 0)
+        return ExpressionValue::Error(parser.ErrorDescription());
+    if (!std::isfinite(value))
+        return ExpressionValue::Error(QStringLiteral("The result is not a finite number"));
+    return value;
 }
 
 } // namespace
@@ -297,10 +323,14 @@ ExpressionValue EvaluateExpression(const QString& text)
 
     ParsedExpression& parsed = *parsedExpressionFor(text);
     if (!parsed.stored)
-        return ExpressionValue::Error();
-    // Every variable starts at 0, as on a new parse; bound variables get their values.
-    for (int pos = 1; pos <= parsed.parser.VarTop(); ++pos)
-        parsed.parser.VarValue(pos, 0.0);
+        return ExpressionValue::Error(parsed.parser.ErrorDescription());
+    // A name that neither a macro variable nor an element gives a value fails the text: taken
+    // as 0 it would build on a number the user never gave.
+    if (!parsed.freeName.isEmpty())
+        return unknownName(parsed.freeName);
+    for (const VariableBinding& b : parsed.bindings)
+        if (!store && (b.macroVar >= 0 || b.suffix < kSuffixes.size()))
+            return unknownName(parsed.parser.VarName(b.position));
     if (main)
         for (const VariableBinding& b : parsed.bindings)
             if (b.macroVar >= 0)
@@ -308,7 +338,7 @@ ExpressionValue EvaluateExpression(const QString& text)
     // The current element as it stands: a restore by its name on an unchanged store, after a
     // restore that left this very element current, would find it again and can be left out.
     if (!store || !parsed.bindsElements)
-        return parsed.parser.Eval();
+        return evaluated(parsed.parser);
     const RestoredCurrent& last = parsed.restored;
     const quint64 revision = store->NamesRevision();
     const bool restoreNeeded = last.store != store || last.element != store->CurrentObject() || last.revision != revision
@@ -316,8 +346,9 @@ ExpressionValue EvaluateExpression(const QString& text)
                                    && last.element->PSeqName != last.name);
     const QString notedNow = restoreNeeded ? store->GetPSeqName() : QString();
     const QString& noted = restoreNeeded ? notedNow : last.name;
-    const bool touched = bindElementVariables(parsed, *store, revision);
-    const double value = parsed.parser.Eval();
+    QString unbound;
+    const bool touched = bindElementVariables(parsed, *store, revision, unbound);
+    const ExpressionValue value = unbound.isEmpty() ? evaluated(parsed.parser) : unknownName(unbound);
     // A look-up by other capitals goes through the current element: then it is restored too.
     if (touched && (restoreNeeded || store->CurrentObject() != last.element)) {
         // `noted` may be the name kept in `parsed.restored`: it is read before that is replaced.
@@ -341,8 +372,13 @@ ExpressionValue EvaluateAngleText(const QString& text)
                     fields.GetField(3, point) + QLatin1Char('"');
         mathparser::clsMathParser parser;
         if (!parser.StoreExpression(angle))
-            return ExpressionValue::Error();
-        const double value = std::abs(parser.Eval());
+            return ExpressionValue::Error(parser.ErrorDescription());
+        if (parser.VarTop() > 0) // an angle binds no variable
+            return unknownName(parser.VarName(1));
+        const ExpressionValue v = evaluated(parser);
+        if (v.isError())
+            return v;
+        const double value = std::abs(v.toDouble());
         return negative ? -value : value;
     } catch (const std::exception&) {
         return ExpressionValue::Error();

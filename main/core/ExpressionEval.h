@@ -14,14 +14,18 @@ namespace modOthers {
 //    of its two plane coordinates. The element is found by its exact name; a variable written
 //    in other capitals (p1.y) takes the element whose name the text also writes exactly (P1),
 //    «p1.x» alone finds none.
-// A variable nothing binds is 0. Blank or rejected text gives "Error"; a stored text whose
-// evaluation fails gives 0. The store's current element is made current again by name.
-// Without a registered main window only the plain expression is evaluated.
+// "Error" (with its reason) for a blank or rejected text, for a variable nothing binds (a name
+// that is no macro variable, an element the store lacks, a polar value outside the three work
+// planes), for an evaluation that fails (division by zero, a domain error, overflow) and for a
+// result that is not finite: such a text is never taken as 0. The store's current element is
+// made current again by name. Without a registered main window only a text without variables
+// evaluates.
 ExpressionValue EvaluateExpression(const QString& text);
 
 // An angle field: «30.15.0» (exactly two points) is read as 30°15'0", anything else as an
 // expression without variables. The result is the absolute value, negative when the text
-// starts with "-": «-30.15.0» gives -30.25, «2-5» gives 3. Rejected text gives "Error".
+// starts with "-": «-30.15.0» gives -30.25, «2-5» gives 3. Rejected text, any variable (an
+// angle binds none) and a failed evaluation give "Error".
 ExpressionValue EvaluateAngleText(const QString& text);
 
 } // namespace modOthers

@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 namespace document {
 namespace {
 
@@ -67,21 +69,41 @@ bool LoadXYOnly(const QString& fn, int Discard)
     return true;
 }
 
-bool LoadVars(const QString& fn)
+bool LoadVars(const QString& fn, QString* why)
 {
+    const auto refuse = [&](const QString& text) {
+        if (why)
+            *why = text;
+        return false;
+    };
     TextLines lines;
     std::string_view first;
-    if (!lines.open(fn) || !lines.next(first))
-        return false;
+    QString error;
+    if (!lines.open(fn, &error))
+        return refuse(QStringLiteral("The variable file %1 cannot be read: %2").arg(fn, error));
+    if (!lines.next(first))
+        return refuse(QStringLiteral("The variable file %1 has no line 1.").arg(fn));
     const QString line = decodeLine(first);
     const QStringList fields = line.split(QLatin1Char(','));
-    core::MainWindowLink* main = core::mainWindow();
+    // Every field is read before a variable changes: a file refused changes none.
+    std::optional<double> values[10];
     for (int n = 1; n <= fields.size() && n <= 10; ++n) {
+        const QString field = fields.at(n - 1);
+        if (field.trimmed().isEmpty())
+            continue; // an empty field leaves its variable as it is
+        const QByteArray bytes = field.toUtf8();
         double v = 0;
-        const QByteArray bytes = fields.at(n - 1).toLatin1();
-        if (parseFiniteNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), v))
-            main->MacroVar(n % 10) = v;
+        if (!parseFiniteNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), v))
+            return refuse(QStringLiteral("The variable file %1, line 1, field %2: \"%3\" is not a number.")
+                              .arg(fn)
+                              .arg(n)
+                              .arg(field));
+        values[n - 1] = v;
     }
+    core::MainWindowLink* main = core::mainWindow();
+    for (int n = 1; n <= 10; ++n)
+        if (values[n - 1])
+            main->MacroVar(n % 10) = *values[n - 1];
     return true;
 }
 

@@ -14,9 +14,9 @@ namespace document {
 bool LoadXYOnly(const QString& fn, int Discard);
 
 // LoadVars: fields 1 to 9 of the file's first line (split at ",") go to MacroVar1 .. MacroVar9,
-// field 10 to MacroVar0; numbers are written with "." whatever the locale. A field that is not
-// a number leaves its variable; a missing file changes nothing. False when the file cannot be
-// read.
-bool LoadVars(const QString& fn);
+// field 10 to MacroVar0; numbers are written with "." whatever the locale; an empty field leaves
+// its variable. False, with the file, line and field in `why`, when the file cannot be read, has
+// no line, or a field is no finite number: then no variable changes. Reports nothing itself.
+bool LoadVars(const QString& fn, QString* why = nullptr);
 
 } // namespace document

@@ -32,7 +32,10 @@ bool EvaluateMacroValue(const QString& text, double& value)
 {
     const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
     if (v == "Error") {
-        ReportFailure(QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(text));
+        QString why = QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(text);
+        if (!v.reason().isEmpty())
+            why += QStringLiteral(" (") + v.reason() + QLatin1Char(')');
+        ReportFailure(why);
         return false;
     }
     value = v.toDouble();

@@ -145,7 +145,8 @@ bool frmBLDCIR_L::FitSegmentCircle(const QString& resultName, bool preview)
     const modOthers::ExpressionValue x = modOthers::EvaluateExpression(txtX->text());
     const modOthers::ExpressionValue y = modOthers::EvaluateExpression(txtY->text());
     const modOthers::ExpressionValue diameter = modOthers::EvaluateExpression(txtD->text());
-    if (chkFixD->isChecked() && diameter.isError())
+    // A fixed diameter of 0 or below gives no circle to fit.
+    if (chkFixD->isChecked() && (diameter.isError() || diameter.toDouble() <= 0))
         return refuse(QStringLiteral("Diameter ?"));
     if (chkFixX->isChecked() && x.isError())
         return refuse(QStringLiteral("X ?"));

@@ -43,7 +43,11 @@ bool ArgumentValues(std::initializer_list<QString> texts, std::initializer_list<
     auto out = values.begin();
     for (const QString& t : texts) {
         if (!FieldValue(t, **out)) {
-            engine::ReportFailure(QStringLiteral("The value \"%1\" cannot be evaluated.").arg(t));
+            QString why = QStringLiteral("The value \"%1\" cannot be evaluated.").arg(t);
+            const QString reason = modOthers::EvaluateExpression(t).reason();
+            if (!reason.isEmpty())
+                why += QStringLiteral(" (") + reason + QLatin1Char(')');
+            engine::ReportFailure(why);
             return false;
         }
         ++out;

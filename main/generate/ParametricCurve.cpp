@@ -6,6 +6,7 @@
 #include "generate/GeneratedCurve.h"
 
 #include <cmath>
+#include <new>
 
 namespace generate {
 namespace {
@@ -69,13 +70,19 @@ bool CheckParametricRange(double start, double end, double step, QString& why)
     return true;
 }
 
-void AppendParametricRows(plotwerk::ElementStore& store, const ParametricFormulas& formulas, double start, double end,
-                          double step, const std::array<double, 5>& macroVars)
+bool EvaluateParametricRows(const ParametricFormulas& formulas, double start, double end, double step,
+                            const std::array<double, 5>& macroVars, std::vector<ParametricRow>& rows, QString& why)
 {
+    rows.clear();
+    static const char* const kCoordinates[6] = {"X", "Y", "Z", "I", "J", "K"};
     mathparser::clsMathParser parsers[6];
     const QString* texts[6] = {&formulas.x, &formulas.y, &formulas.z, &formulas.i, &formulas.j, &formulas.k};
     for (int c = 0; c < 6; ++c) {
-        parsers[c].StoreExpression(*texts[c]);  // a rejected text evaluates to 0
+        if (!parsers[c].StoreExpression(*texts[c])) {
+            why = QStringLiteral("The formula for %1 \"%2\" cannot be read: %3")
+                      .arg(QLatin1String(kCoordinates[c]), *texts[c], parsers[c].ErrorDescription());
+            return false;
+        }
         if (texts[c]->contains(QLatin1String("MacroVar")))
             for (int m = 0; m < 5; ++m)
                 parsers[c].VarSymb(QStringLiteral("MacroVar%1").arg(m + 1), macroVars[m]);
@@ -83,18 +90,58 @@ void AppendParametricRows(plotwerk::ElementStore& store, const ParametricFormula
     int nAt[6];  // position of N in each parser, 0 when the formula lacks it
     for (int c = 0; c < 6; ++c)
         nAt[c] = static_cast<int>(parsers[c].VarSymb(QStringLiteral("N")));
-    double values[6];
+    const double count = ParametricPointCount(start, end, step);
+    if (count > 0 && count <= 1e6)
+        rows.reserve(static_cast<size_t>(count));
     for (double n = start; step >= 0 ? n <= end : n >= end;) {
+        ParametricRow row{};
         for (int c = 0; c < 6; ++c) {
             parsers[c].VarValue(nAt[c], n);
-            values[c] = parsers[c].Eval();
+            row[c] = parsers[c].Eval();
+            if (parsers[c].ErrorNumber() != 0 || !std::isfinite(row[c])) {
+                const QString reason = parsers[c].ErrorNumber() != 0 ? parsers[c].ErrorDescription()
+                                                                     : QStringLiteral("the value is not finite");
+                why = QStringLiteral("The formula for %1 \"%2\" does not evaluate at N = %3: %4")
+                          .arg(QLatin1String(kCoordinates[c]), *texts[c])
+                          .arg(n, 0, 'g', 15)
+                          .arg(reason);
+                rows.clear();
+                return false;
+            }
         }
-        store.LoadLine(values[0], values[1], values[2], values[3], values[4], values[5], 0, 0, 0);
+        try {
+            rows.push_back(row);
+        } catch (const std::bad_alloc&) {
+            rows = {};
+            why = QStringLiteral("Too many points: there is not enough memory for them.");
+            return false;
+        }
         const double next = n + step;
         if (next == n)
             break;  // a sum that stopped moving (far from 0) would loop for ever
         n = next;
     }
+    return true;
+}
+
+void AppendParametricRows(plotwerk::ElementStore& store, const std::vector<ParametricRow>& rows)
+{
+    for (const ParametricRow& r : rows)
+        store.LoadLine(r[0], r[1], r[2], r[3], r[4], r[5], 0, 0, 0);
+}
+
+bool AppendParametricRows(plotwerk::ElementStore& store, const ParametricFormulas& formulas, double start, double end,
+                          double step, const std::array<double, 5>& macroVars, QString* why)
+{
+    std::vector<ParametricRow> rows;
+    QString refused;
+    if (!EvaluateParametricRows(formulas, start, end, step, macroVars, rows, refused)) {
+        if (why)
+            *why = refused;
+        return false;
+    }
+    AppendParametricRows(store, rows);
+    return true;
 }
 
 const FormulaLibraryEntry& FormulaLibrary(int k) { return kParametricLibrary[k]; }

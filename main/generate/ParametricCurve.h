@@ -5,18 +5,22 @@
 //  1. CheckParametricRange refuses a range whose loop would never end (a step of 0, one too
 //     small to move N, values that are not finite) or that asks for more points than one
 //     element may hold; the text says why, the document is untouched.
-//  2. AppendParametricRows evaluates the formulas at N = start, start + step, ... while N has not
-//     passed end (a negative step counts down) and appends one row per N to the store's current
-//     element (deviation and tolerances 0). A formula that does not parse or fails at some N
-//     gives 0 there. N is bound under that name (any letter case), MacroVar1 to MacroVar5 to
-//     `macroVars`; every other variable reads 0.
+//  2. EvaluateParametricRows evaluates the formulas at N = start, start + step, ... while N has
+//     not passed end (a negative step counts down), one row per N. A formula that does not parse
+//     is refused, and so is the first N at which a formula fails (division by zero, a domain
+//     error, a value that is not finite): `why` names the coordinate, N and the reason, and no
+//     row is kept. N is bound under that name (any letter case), MacroVar1 to MacroVar5 to
+//     `macroVars`; every other variable reads 0 (a library letter left unsubstituted).
+//  3. AppendParametricRows appends the rows to the store's current element (deviation and
+//     tolerances 0): all of them or, when the formulas are refused, none.
 //
 //   QString why;
-//   if (generate::CheckParametricRange(0, 359, 1, why))
-//       generate::AppendParametricRows(store, formulas, 0, 359, 1, vars);
+//   if (generate::CheckParametricRange(0, 359, 1, why)
+//       && generate::AppendParametricRows(store, formulas, 0, 359, 1, vars, &why)) ...
 #include <QString>
 
 #include <array>
+#include <vector>
 
 namespace plotwerk {
 class ElementStore;
@@ -33,8 +37,13 @@ double ParametricPointCount(double start, double end, double step);
 // False, with the reason in `why`, for a range whose loop would not end or would make too many
 // points (the setting MaxPointsPerElement).
 bool CheckParametricRange(double start, double end, double step, QString& why);
-void AppendParametricRows(plotwerk::ElementStore& store, const ParametricFormulas& formulas, double start, double end,
-                          double step, const std::array<double, 5>& macroVars);
+// X, Y, Z, I, J, K of one N.
+using ParametricRow = std::array<double, 6>;
+bool EvaluateParametricRows(const ParametricFormulas& formulas, double start, double end, double step,
+                            const std::array<double, 5>& macroVars, std::vector<ParametricRow>& rows, QString& why);
+void AppendParametricRows(plotwerk::ElementStore& store, const std::vector<ParametricRow>& rows);
+bool AppendParametricRows(plotwerk::ElementStore& store, const ParametricFormulas& formulas, double start, double end,
+                          double step, const std::array<double, 5>& macroVars, QString* why = nullptr);
 
 // One entry of the formula library: its list text (the key's text, or the fixed text when it
 // has no key), the X and Y formulas as they are written into the fields, and the letters of

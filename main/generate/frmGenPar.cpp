@@ -198,7 +198,11 @@ bool frmGenPar::OK_Bitton_click_macro()
     std::array<double, 5> vars{};
     for (int m = 0; m < 5; ++m)
         vars[m] = main->MacroVar(m + 1);
-    return generate::AppendGeneratedRows(name, [&] {
-        generate::AppendParametricRows(main->Draw2D1(), formulas, start, end, step, vars);
-    });
+    // Every point is worked out before the curve is touched: a formula that fails stores nothing.
+    std::vector<generate::ParametricRow> rows;
+    if (!generate::EvaluateParametricRows(formulas, start, end, step, vars, rows, why)) {
+        engine::ReportFailure(why, platform::vbExclamation);
+        return false;
+    }
+    return generate::AppendGeneratedRows(name, [&] { generate::AppendParametricRows(main->Draw2D1(), rows); });
 }

@@ -97,6 +97,16 @@ ReplayOutcome executeShell(const clsCommand& c)
     return ReplayOutcome::Done;
 }
 
+// A file that cannot be read or holds a field that is no number stops the run at the line.
+ReplayOutcome readVariables(const clsCommand& c, const QString& path)
+{
+    QString why;
+    if (document::LoadVars(path, &why))
+        return ReplayOutcome::Done;
+    ReportLineFailure(c, why);
+    return ReplayOutcome::Failed;
+}
+
 ReplayOutcome loadVars(const clsCommand& c)
 {
     const QString path = RecordedPath(c.Arg2);
@@ -110,11 +120,10 @@ ReplayOutcome loadVars(const clsCommand& c)
             chosen = dialog.ChooseFile();
         }
         if (chosen)
-            document::LoadVars(dialog.labFileName->text());
+            return readVariables(c, dialog.labFileName->text());
         return ReplayOutcome::Done;
     }
-    document::LoadVars(path);
-    return ReplayOutcome::Done;
+    return readVariables(c, path);
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/ProgramValues.h"
 #include "document/XyOnlyReader.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -60,7 +62,11 @@ void frmLoadVars::OKButton_Click()
     const QString path = labFileName->text();
     if (path.isEmpty())
         return;
-    document::LoadVars(path);
+    QString why;
+    if (!document::LoadVars(path, &why)) {
+        engine::ReportFailure(why, platform::vbExclamation); // nothing read, nothing recorded
+        return;
+    }
     engine::RecordMacro(QStringLiteral("LoadVars"), QStringLiteral("Start"), path,
                         Check1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     engine::RecordMacro(QStringLiteral("LoadVars"), QStringLiteral("End"));

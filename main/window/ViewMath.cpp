@@ -144,4 +144,17 @@ QString ChooseWorkPlane(double dx, double dy, double dz)
     return plane;
 }
 
+bool ScaleFacInRange(double scaleFac) { return scaleFac >= kMinScaleFac && scaleFac <= kMaxScaleFac; }
+
+bool ViewOffsetInRange(double offset) { return std::fabs(offset) <= kMaxViewOffset; }
+
+QString ViewValueRefusal(const QString& value)
+{
+    return QStringLiteral("The view value \"%1\" is out of range: the zoom factor must lie between 1e-12 and 1e150, "
+                          "the offsets between -1e150 and 1e150.")
+        .arg(value);
+}
+
+bool AxisDivisionValid(double step) { return std::isfinite(step) && step > 0; }
+
 } // namespace mainwindow

@@ -57,6 +57,19 @@ double Magnification(double drawWidthTwips, double twipsPerMM, double windowWidt
 double ScaleForMagnification(double scaleFac, double drawWidthTwips, double twipsPerMM, double windowWidth,
                              double millimetres);
 
+// The values a view may take: a zoom factor from 1e-12 (a window of about 1e-10 units, below the
+// 1e-7 to which a zoom widens a box) to 1e150, offsets within ±1e150 (as far as the readers take
+// coordinates), all finite; anything else would leave no drawing or overflow in the redraw.
+inline constexpr double kMinScaleFac = 1e-12;
+inline constexpr double kMaxScaleFac = 1e150;
+inline constexpr double kMaxViewOffset = 1e150;
+bool ScaleFacInRange(double scaleFac);
+bool ViewOffsetInRange(double offset);
+// The refusal of a zoom factor or offset outside these ranges, naming the value as written.
+QString ViewValueRefusal(const QString& value);
+// An axis division step: finite and above 0.
+bool AxisDivisionValid(double step);
+
 // The plane across the smallest of the three ranges: "XY" for dz, "YZ" for dx, "ZX" for dy;
 // ties go to "XY" before "YZ" and to either before "ZX".
 QString ChooseWorkPlane(double dx, double dy, double dz);

@@ -8,6 +8,7 @@
 #include "engine/EngineReport.h"
 #include "engine/ReplayValues.h"
 #include "platform/msgbox/MsgBox.h"
+#include "window/ViewMath.h"
 #include "window/frmMain.h"
 #include "window/WindowReplayParts.h"
 #include "window/frmView.h"
@@ -20,11 +21,14 @@ namespace {
 
 using engine::ReplayOutcome;
 
-// A recorded value that does not read is reported at its line.
-void axisValueFailure(const clsCommand& line, const QString& text)
+// A recorded value that does not read is reported at its line, with the evaluator's reason.
+void axisValueFailure(const clsCommand& line, const QString& text, const QString& reason = QString())
 {
-    macro::ReportLineFailure(line, engine::KeyText(QStringLiteral("MACV01"), QStringLiteral("The macro value \"%1\" cannot be evaluated."))
-                                       .arg(text));
+    QString why = engine::KeyText(QStringLiteral("MACV01"), QStringLiteral("The macro value \"%1\" cannot be evaluated."))
+                      .arg(text);
+    if (!reason.isEmpty())
+        why += QStringLiteral(" (") + reason + QLatin1Char(')');
+    macro::ReportLineFailure(line, why);
 }
 
 ReplayOutcome onElement(frmMain& main, const clsCommand& start, const std::function<void(plotwerk::Draw2D&)>& act)
@@ -63,8 +67,7 @@ ReplayOutcome insertDim(frmMain& main, const clsCommand& start)
     for (int k = 0; k < 3; ++k) {
         const modOthers::ExpressionValue v = modOthers::EvaluateExpression(*texts[k]);
         if (v.isError()) {
-            engine::ReportFailure(engine::KeyText(QStringLiteral("MACV01"), QStringLiteral("The macro value \"%1\" cannot be evaluated."))
-                                      .arg(*texts[k]));
+            axisValueFailure(start, *texts[k], v.reason());
             return ReplayOutcome::Failed;
         }
         xyz[k] = v.toDouble();
@@ -103,16 +106,20 @@ bool axisLine(frmMain& main, const clsCommand& c)
                 axisValueFailure(c, value);
                 return false;
             }
+            if (k >= 2 && !AxisDivisionValid(*v)) { // a step of 0 or below divides nothing
+                macro::ReportLineFailure(c, QStringLiteral("The axis division \"%1\" must be a number above 0.").arg(value));
+                return false;
+            }
             *numbers[k] = *v;
         }
     if (keyword == QLatin1String("YAmp")) {
-        const std::optional<double> v = macro::RecordedExpression(value);
-        if (!v) {
-            axisValueFailure(c, value);
+        const modOthers::ExpressionValue v = modOthers::EvaluateExpression(value);
+        if (v.isError()) {
+            axisValueFailure(c, value, v.reason());
             return false;
         }
-        if (*v > 0)
-            core::YAmp = *v;
+        if (v.toDouble() > 0)
+            core::YAmp = v.toDouble();
     }
     if (keyword == QLatin1String("End"))
         main.DrawP(false);

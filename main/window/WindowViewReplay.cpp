@@ -7,6 +7,7 @@
 #include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/ReplayValues.h"
+#include "window/ViewMath.h"
 #include "window/frmMain.h"
 
 #include <optional>
@@ -23,6 +24,11 @@ ReplayOutcome viewReplaySet(frmMain& main, const clsCommand& start)
     const std::optional<double> zoom = y ? macro::RecordedNumberAt(start, start.Arg4) : std::nullopt;
     if (!zoom)
         return ReplayOutcome::Failed;
+    if (!ViewOffsetInRange(*x) || !ViewOffsetInRange(*y) || !ScaleFacInRange(*zoom)) {
+        const QString& bad = !ViewOffsetInRange(*x) ? start.Arg2 : !ViewOffsetInRange(*y) ? start.Arg3 : start.Arg4;
+        macro::ReportLineFailure(start, ViewValueRefusal(bad));
+        return ReplayOutcome::Failed;
+    }
     main.DMovX() = *x;
     main.DMovY() = *y;
     main.ScaleFac() = *zoom;
@@ -37,6 +43,11 @@ ReplayOutcome viewReplayZoomBy(frmMain& main, const clsCommand& start)
     if (!factor || *factor <= 0) {
         macro::ReportLineFailure(start, engine::KeyText(QStringLiteral("MACV05"), QStringLiteral("The zoom factor \"%1\" must be a number above 0."))
                                             .arg(start.Arg2));
+        return ReplayOutcome::Failed;
+    }
+    // The zoom that results must be one a view can take (1e308 twice would be infinite).
+    if (!ScaleFacInRange(main.ScaleFac() * *factor)) {
+        macro::ReportLineFailure(start, ViewValueRefusal(start.Arg2));
         return ReplayOutcome::Failed;
     }
     main.ScaleFac() *= *factor;

@@ -3,8 +3,11 @@
 #include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "window/ProgramIcons.h"
+#include "window/ViewMath.h"
 #include "window/frmMain.h"
 
 #include <QCheckBox>
@@ -21,6 +24,14 @@ namespace {
 const QString kBlock = QStringLiteral("AxisSetup");
 
 QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+
+// The refusal of a field's text; the field shows the setting's value again.
+QString notValid(const QString& label, const QString& text)
+{
+    QString what = label;
+    what.remove(QLatin1Char(':'));
+    return QStringLiteral("Not valid value for %1: \"%2\"!").arg(what.trimmed(), text);
+}
 
 } // namespace
 
@@ -167,20 +178,25 @@ void frmAxisSetup::chkAutoAxis_Click()
 void frmAxisSetup::OKButton_Click()
 {
     QList<QPair<QString, QString>> applied;
+    QStringList refused; // told once, after the fields that can be taken are taken
     const struct {
+        QLabel* label;
         QLineEdit* box;
         double* setting;
         const char* keyword;
-    } fields[] = {{txtXori, &core::AxisXOri, "AxisXOri"},
-                  {txtYOri, &core::AxisYOri, "AxisYOri"},
-                  {txtXDiv, &core::AxisXDiv, "AxisXDiv"},
-                  {txtYDiv, &core::AxisYDiv, "AxisYDiv"}};
+        bool division;
+    } fields[] = {{labXOri, txtXori, &core::AxisXOri, "AxisXOri", false},
+                  {labYOri, txtYOri, &core::AxisYOri, "AxisYOri", false},
+                  {labXDiv, txtXDiv, &core::AxisXDiv, "AxisXDiv", true},
+                  {labYDiv, txtYDiv, &core::AxisYDiv, "AxisYDiv", true}};
     for (const auto& f : fields) {
         double v = 0;
-        if (engine::IsNumericText(f.box->text(), &v)) {
+        // A division step of 0 or below divides nothing.
+        if (engine::IsNumericText(f.box->text(), &v) && (!f.division || mainwindow::AxisDivisionValid(v))) {
             *f.setting = v;
             applied.append({QString::fromLatin1(f.keyword), engine::WithDecimalPoint(f.box->text().trimmed())});
         } else {
+            refused.append(notValid(f.label->text(), f.box->text()));
             f.box->setText(engine::UserNumberText(*f.setting));
         }
     }
@@ -189,8 +205,11 @@ void frmAxisSetup::OKButton_Click()
         core::YAmp = amp.toDouble();
         applied.append({QStringLiteral("YAmp"), engine::WithDecimalPoint(txtYamp->text().trimmed())});
     } else {
+        refused.append(notValid(labYAmp->text(), txtYamp->text()));
         txtYamp->setText(engine::UserNumberText(core::YAmp));
     }
     record(applied);
     main_.DrawP(core::YAmp != 1);
+    if (!refused.isEmpty())
+        engine::ReportFailure(refused.join(QLatin1Char('\n')), platform::vbExclamation);
 }

@@ -24,6 +24,8 @@ void frmMain::mnuScreenZoomExtents_Click()
 
 void frmMain::mnuScreenZoomP_Click()
 {
+    if (!ScaleFacInRange(scaleFac_ * 0.9))
+        return; // at the closest view there is
     scaleFac_ *= 0.9;
     DrawP(false);
     RecordBlock(QStringLiteral("ZoomInOut"), {QStringLiteral("0.9")});
@@ -31,6 +33,8 @@ void frmMain::mnuScreenZoomP_Click()
 
 void frmMain::mnuScreenZoomM_Click()
 {
+    if (!ScaleFacInRange(scaleFac_ * 1.1))
+        return; // at the widest view there is
     scaleFac_ *= 1.1;
     DrawP(false);
     RecordBlock(QStringLiteral("ZoomInOut"), {QStringLiteral("1.1")});
@@ -61,6 +65,10 @@ void frmMain::mnuScreenSetScale_Click()
     const double s = ScaleForMagnification(scaleFac_, width, twipsPerMM, windowWidth, mm);
     if (s == scaleFac_)
         return; // zero, negative or unusable: nothing changes
+    if (!ScaleFacInRange(s)) {
+        platform::MsgBox(ViewValueRefusal(answer), platform::vbExclamation);
+        return;
+    }
     scaleFac_ = s;
     DrawP(false);
 }

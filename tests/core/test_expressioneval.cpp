@@ -75,7 +75,7 @@ protected:
     }
 };
 
-TEST_F(ExpressionEvalTest, BlankOrRejectedTextIsErrorAndFailedEvaluationIsZero)
+TEST_F(ExpressionEvalTest, BlankRejectedOrFailedTextIsError)
 {
     expectAll({
         {"", std::nullopt},
@@ -84,8 +84,8 @@ TEST_F(ExpressionEvalTest, BlankOrRejectedTextIsErrorAndFailedEvaluationIsZero)
         {"x+X", std::nullopt},         // two spellings of one variable
         {"P1.X+p1.x", std::nullopt},
         {"(2", std::nullopt},
-        {"1/0", 0.0},                  // stored, but the evaluation fails
-        {"sqr(-1)+P1.X", 0.0},
+        {"1/0", std::nullopt},         // stored, but the evaluation fails
+        {"sqr(-1)+P1.X", std::nullopt},
         {" 2*(3+4) ", 14.0},
     });
 }
@@ -97,7 +97,7 @@ TEST_F(ExpressionEvalTest, MacroVariablesAreBoundOnlyWhenTheTextNamesOneInExactC
     main.vars[1] = 2.5;
     expectAll({
         {"MacroVar1*2", 5.0},
-        {"MACROVAR1*2", 0.0},                    // the text holds no "MacroVar"
+        {"MACROVAR1*2", std::nullopt},           // the text holds no "MacroVar": nothing binds it
         {"MacroVar2+macrovar1", 2.5 + 2.5},      // found once, bound in any case
         {"MacroVar0+MacroVar9", 0.5 + 9.5},
         {"MacroVar1 + macrovar7 - MacroVar3", 2.5 + 7.5 - 3.5},
@@ -113,12 +113,12 @@ TEST_F(ExpressionEvalTest, ElementVariablesReadTheParametersOfTheNamedElement)
         {"P1.I+P1.J+P1.K", 0.6},
         {"P1.A", 7.0},
         {"P1.x*P1.y", 12.0},     // suffixes in any case
-        {"p1.x", 0.0},           // no element is written p1
+        {"p1.x", std::nullopt},  // no element is written p1
         {"P1.X+p1.y", 7.0},      // P1 is written, so p1.y reads it
         {"Q.X+q.Y", 100.0 - 2.0}, // both exist: each variable takes its own element
         {"q.X+Q.Y", -1.0 + 200.0},
-        {"CIR3.A+1", 1.0},       // no such element
-        {"P1.B", 0.0},           // not an element variable
+        {"CIR3.A+1", std::nullopt}, // no such element
+        {"P1.B", std::nullopt},  // not an element variable
         {"MacroVar1+P1.X", 3.0},
     });
 }
@@ -132,14 +132,16 @@ TEST_F(ExpressionEvalTest, PolarValuesFollowTheWorkPlane)
     const double yz = std::atan2(-5.0, 4.0) * 180.0 / M_PI + 360.0;
     const double zx = std::atan2(3.0, -5.0) * 180.0 / M_PI;
     for (const PlaneCase& c : {PlaneCase{"XY", 5.0, std::atan2(4.0, 3.0) * 180.0 / M_PI},
-                               PlaneCase{"YZ", std::sqrt(41.0), yz}, PlaneCase{"ZX", std::sqrt(34.0), zx},
-                               PlaneCase{"XZ", 0.0, 0.0}}) {
+                               PlaneCase{"YZ", std::sqrt(41.0), yz}, PlaneCase{"ZX", std::sqrt(34.0), zx}}) {
         core::CurrentWorkPlane = QString::fromLatin1(c.plane);
         expectValue(EvaluateExpression(QStringLiteral("P1.PR")), {"", c.pr}, QString::fromLatin1(c.plane));
         const ExpressionValue pa = EvaluateExpression(QStringLiteral("p1.pa+0*P1.X"));
         ASSERT_FALSE(pa.isError());
         EXPECT_NEAR(pa.toDouble(), c.pa, 1e-8) << c.plane; // degrees go through pi = 3.1415926536
     }
+    // Outside the three planes there are no polar values: the text fails.
+    core::CurrentWorkPlane = QStringLiteral("XZ");
+    expectAll({{"P1.PR", std::nullopt}, {"p1.pa+0*P1.X", std::nullopt}, {"P1.X", 3.0}});
     core::CurrentWorkPlane = QStringLiteral("XY");
     expectAll({{"C10.PA", 0.0}, {"Q.PR", std::sqrt(50000.0)}});
     element("NEG", {{"X", -2}});
@@ -177,7 +179,7 @@ TEST_F(ExpressionEvalTest, ATextEvaluatedAgainReadsTheValuesOfThatMoment)
     element("P1", {{"X", 30}});
     EXPECT_EQ(EvaluateExpression(text).toDouble(), 20.0 + 30.0 + 8.0);
     ASSERT_TRUE(store.DeletePseqName(QStringLiteral("CIR2")));
-    EXPECT_EQ(EvaluateExpression(text).toDouble(), 20.0 + 30.0);
+    EXPECT_TRUE(EvaluateExpression(text).isError()); // a variable that no longer binds fails the text
     element("CIR2", {{"A", -1}});
     EXPECT_EQ(EvaluateExpression(text).toDouble(), 20.0 + 30.0 - 1.0);
 
@@ -237,7 +239,7 @@ TEST_F(ExpressionEvalTest, EveryChangeOfNamesShowsInTheNextEvaluation)
 TEST_F(ExpressionEvalTest, WithoutAMainWindowOnlyThePlainExpressionIsEvaluated)
 {
     core::setMainWindow(nullptr);
-    expectAll({{"2+3", 5.0}, {"MacroVar1+P1.X", 0.0}, {" ", std::nullopt}});
+    expectAll({{"2+3", 5.0}, {"MacroVar1+P1.X", std::nullopt}, {"MacroVar1", std::nullopt}, {" ", std::nullopt}});
     core::setMainWindow(&main);
 }
 
@@ -310,6 +312,48 @@ TEST_F(ExpressionEvalTest, ElementVariablesGiveTheBitsOfTheSameArithmeticWritten
     }
 }
 
+// Texts that once came out as 0 and were built on: each gives "Error", with a reason that says
+// what failed, and the same texts keep failing when evaluated again from the kept parse.
+TEST_F(ExpressionEvalTest, TextsThatDoNotEvaluateAreErrorsWithTheirReason)
+{
+    element("PNT_1", {{"X", 4}});
+    main.vars[1] = 2.0;
+    const struct {
+        const char* text;
+        const char* reason; // a part of the reason
+    } cases[] = {
+        {"abc", "Unknown name: abc"},
+        {"nan", "Unknown name: nan"},
+        {"inf", "Unknown name: inf"},
+        {"2*abc+P1.X", "Unknown name: abc"},
+        {"NOPE.X", "Unknown name: NOPE.X"},
+        {"PNT_l.X", "Unknown name: PNT_l.X"},     // a letter l for the digit 1
+        {"P1.X+PNT_l.X", "Unknown name: PNT_l.X"},
+        {"MacroVar1+MacroVar11", "Unknown name: MacroVar11"},
+        {"sqrt(4)", "Function <sqrt> unknown"},   // a function the parser does not know
+        {"1e400", ""},                            // no finite number
+        {"1e308*10", "Evaluation error"},         // overflow
+        {"1/0", "Evaluation error <1 / 0>"},
+        {"1/(MacroVar1-2)", "Evaluation error <1 / 0>"},
+        {"ln(0)", "Evaluation error <ln(0)>"},
+        {"sqr(-1)", "Evaluation error <sqr(-1)>"},
+        {"asin(2)", "Evaluation error <asin(2)>"},
+        {"171!", "Evaluation error"},
+        {"1+", "missing argument"},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            const ExpressionValue v = EvaluateExpression(QString::fromUtf8(c.text));
+            ASSERT_TRUE(v.isError()) << c.text << " gave " << v.toDouble();
+            EXPECT_TRUE(v == "Error") << c.text;
+            EXPECT_TRUE(v.reason().contains(QLatin1String(c.reason))) << c.text << ": " << v.reason().toStdString();
+        }
+    // What is written right beside them still evaluates.
+    expectAll({{"PNT_1.X", 4.0}, {"1e300", 1e300}, {"MacroVar1*3", 6.0}, {"170!>1", 1.0}});
+    expectValue(EvaluateAngleText(QStringLiteral("1/0")), {"", std::nullopt}, QStringLiteral("angle 1/0"));
+    EXPECT_TRUE(EvaluateAngleText(QStringLiteral("nan")).reason().contains(QLatin1String("Unknown name: nan")));
+}
+
 TEST_F(ExpressionEvalTest, ValueComparesWithErrorText)
 {
     const ExpressionValue error = EvaluateExpression(QStringLiteral("*"));
@@ -334,8 +378,9 @@ TEST_F(ExpressionEvalTest, AngleTextReadsDegreesMinutesSecondsAndTakesTheSignOfA
         {"-12.5", -12.5},
         {"-(2-5)", -3.0},
         {"2-5", 3.0},
-        {"MacroVar1", 0.0}, // no variables are bound
-        {"P1.X", 0.0},
+        {"MacroVar1", std::nullopt}, // no variables are bound
+        {"P1.X", std::nullopt},
+        {"1/0", std::nullopt},
         {"30.75.0", std::nullopt}, // minutes above 60
         {"1.2.3.4", std::nullopt},
         {"", std::nullopt},

@@ -45,15 +45,47 @@ TEST_F(DocumentTest, VariableFileReadsNumbersWithAPointWhateverTheLocale)
     useLocale("de_DE");
     for (int k = 0; k < 10; ++k)
         main.vars[static_cast<size_t>(k)] = -1;
-    ASSERT_TRUE(LoadVars(writeFile("v.txt", "1.5,2,,4,x,6,7,8,9,10.25,11,12\r\nignored\r\n")));
+    ASSERT_TRUE(LoadVars(writeFile("v.txt", "1.5,2,,4, ,6,7,8,9,10.25,11,x\r\nignored\r\n")));
     EXPECT_EQ(main.vars[1], 1.5);
     EXPECT_EQ(main.vars[2], 2);
     EXPECT_EQ(main.vars[3], -1);   // empty field
     EXPECT_EQ(main.vars[4], 4);
-    EXPECT_EQ(main.vars[5], -1);   // no number
+    EXPECT_EQ(main.vars[5], -1);   // blank field
     EXPECT_EQ(main.vars[9], 9);
-    EXPECT_EQ(main.vars[0], 10.25);
+    EXPECT_EQ(main.vars[0], 10.25); // fields after the tenth are not read
     EXPECT_FALSE(LoadVars(workDir() + "/none.txt"));
+}
+
+// A file that cannot be read or a field that is no number once left the variables as they were
+// (or 0) and the run went on: now the file is refused with its name, line and field, and no
+// variable changes, not even those of the fields before.
+TEST_F(DocumentTest, VariableFileWithAFieldThatIsNoNumberChangesNoVariable)
+{
+    for (int k = 0; k < 10; ++k)
+        main.vars[static_cast<size_t>(k)] = -1;
+    const struct {
+        const char* what;
+        const char* content; // nullptr: no file
+        const char* told;
+    } cases[] = {
+        {"a missing file", nullptr, "cannot be read"},
+        {"an empty file", "", "has no line 1"},
+        {"letters", "1.5,2,x,4\r\n", "line 1, field 3: \"x\" is not a number"},
+        {"nan", "nan,2\n", "line 1, field 1: \"nan\""},
+        {"inf", "1,2,-inf\n", "field 3"},
+        {"a number beyond the doubles", "1,1e400\n", "field 2"},
+        {"a decimal comma", "1,5;2\n", "field 2: \"5;2\""},
+        {"a number and more", "1,2 3\n", "field 2"},
+    };
+    for (const auto& c : cases) {
+        const QString file = c.content ? writeFile("bad.txt", c.content) : workDir() + "/absent.txt";
+        QString why;
+        EXPECT_FALSE(LoadVars(file, &why)) << c.what;
+        EXPECT_TRUE(why.contains(file)) << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(QLatin1String(c.told))) << c.what << ": " << why.toStdString();
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(main.vars[static_cast<size_t>(k)], -1) << c.what << " MacroVar" << k;
+    }
 }
 
 TEST_F(DocumentTest, XyDialogAsksForANumberOfLinesAndRecordsTheImport)

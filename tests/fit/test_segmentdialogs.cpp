@@ -321,4 +321,76 @@ TEST_F(SegmentDialogTest, RecordedBlocksReplayToTheSameDocument)
     circles.close();
 }
 
+// Fixed values that do not evaluate were once taken as 0: a centre X of "abc" was held at 0 and
+// the circle reported as made, a diameter of "abc", 0 or -1 ended in "the fit gives no circle".
+// Each is refused with the field's own message, by hand and in a replayed block.
+TEST_F(SegmentDialogTest, FixedValuesThatDoNotEvaluateAreRefusedByHandAndInAReplay)
+{
+    addCircle(QStringLiteral("M"), 36, 5);
+    addPoint(QStringLiteral("PNT_1"));
+    const struct {
+        const char* x; // nullptr: not fixed
+        const char* diameter;
+        const char* told;
+    } cases[] = {
+        {"abc", nullptr, "X ?"},     {"nan", nullptr, "X ?"},       {"NOPE.X", nullptr, "X ?"},
+        {"PNT_l.X", nullptr, "X ?"}, {"sqrt(4)", nullptr, "X ?"},   {"1e400", nullptr, "X ?"},
+        {nullptr, "abc", "Diameter ?"}, {nullptr, "0", "Diameter ?"}, {nullptr, "-1", "Diameter ?"},
+        {nullptr, "1/0", "Diameter ?"}, {nullptr, "PNT_1.X", "Diameter ?"}, // PNT_1 lies at X = 0
+    };
+    // A recorded block that fits and makes CIR_1, whose "Advanced" line each case rewrites.
+    record();
+    d.LoadPseqName(QStringLiteral("M"));
+    {
+        frmBLDCIR_L circles;
+        pickWindow(QStringLiteral("M"), 1, 30);
+        ASSERT_TRUE(circles.butSel_Click());
+        ASSERT_TRUE(circles.OKButton_Click()) << boxes.lastPrompt().toStdString();
+        circles.close();
+    }
+    core::MacroRecordingFlag = false;
+    const std::vector<clsCommand> block = recordedBlocks(*main.macro).front();
+    ASSERT_TRUE(d.DeletePseqName(QStringLiteral("CIR_1")));
+    d.DeletePseqName(QStringLiteral("CIR_1_CRV"));
+    const QStringList before = storeSummary();
+
+    for (const auto& c : cases) {
+        const QString what = QString::fromLatin1(c.x ? c.x : c.diameter);
+        // By hand: the message box of the field, nothing made.
+        d.LoadPseqName(QStringLiteral("M"));
+        {
+            frmBLDCIR_L dlg;
+            dlg.List1->selectPoints(1, 30);
+            dlg.chkFixX->setChecked(c.x != nullptr);
+            dlg.txtX->setText(QLatin1String(c.x ? c.x : "0"));
+            dlg.chkFixD->setChecked(c.diameter != nullptr);
+            dlg.txtD->setText(QLatin1String(c.diameter ? c.diameter : "10"));
+            boxes.clear();
+            EXPECT_FALSE(dlg.OKButton_Click()) << what.toStdString();
+            EXPECT_EQ(boxes.lastPrompt(), QLatin1String(c.told)) << what.toStdString();
+            dlg.close();
+        }
+        EXPECT_EQ(storeSummary(), before) << what.toStdString();
+
+        // Replayed: the run stops, no box, nothing made.
+        std::vector<clsCommand> bad = block;
+        for (clsCommand& line : bad)
+            if (line.Arg1 == QLatin1String("Advanced")) {
+                line.Arg4 = c.x ? QStringLiteral("1") : QStringLiteral("0");
+                line.Arg5 = QLatin1String(c.x ? c.x : "");
+                line.Arg8 = c.diameter ? QStringLiteral("1") : QStringLiteral("0");
+                line.Arg9 = QLatin1String(c.diameter ? c.diameter : "");
+            }
+        core::MacroRunningFlag = true;
+        core::MacroAbortFlag = false;
+        boxes.clear();
+        EXPECT_EQ(fit::ReplayFitBlock(bad), engine::ReplayOutcome::Failed) << what.toStdString();
+        EXPECT_TRUE(core::MacroAbortFlag) << what.toStdString();
+        EXPECT_EQ(engine::LastFailure(), QLatin1String(c.told)) << what.toStdString();
+        EXPECT_TRUE(boxes.shown().isEmpty()) << what.toStdString();
+        core::MacroRunningFlag = false;
+        EXPECT_EQ(storeSummary(), before) << what.toStdString();
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -103,6 +104,46 @@ TEST_F(GeneratedCurveTest, CircleByCountSpansTheArcInEitherSense)
             EXPECT_NEAR(rows[i].U, s * std::cos(c.angles[i] * kDeg), 1e-9);
         }
     }
+}
+
+// A radius of "nan" once made a curve of points at the centre: every field that does not
+// evaluate is refused with the text and its reason, and nothing is stored; unattended no box.
+TEST_F(GeneratedCurveTest, CircleFieldsThatDoNotEvaluateStoreNothing)
+{
+    addRows(QStringLiteral("OLD"), {{7, 7, 7, 0, 0, 1, 0, 0, 0}});
+    const QStringList before = names();
+    const struct {
+        const char* field;
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"R", "nan", "Unknown name: nan"}, {"R", "abc", "Unknown name: abc"}, {"R", "1e400", ""},
+        {"X", "NOPE.X", "Unknown name: NOPE.X"}, {"Y", "sqrt(4)", "Function <sqrt> unknown"},
+        {"SA", "1/0", "Evaluation error <1 / 0>"}, {"PD", "ln(0)", "Evaluation error <ln(0)>"},
+    };
+    frmGenCir dlg;
+    const std::map<QString, QLineEdit*> fields{{"X", dlg.txtX}, {"Y", dlg.txtY}, {"R", dlg.txtR},
+                                                {"SA", dlg.txtSA}, {"PD", dlg.txtPD}};
+    for (const auto& c : cases)
+        for (const char* name : {"NEW", "OLD"})
+            for (const bool running : {false, true}) {
+                core::MacroRunningFlag = running;
+                core::MacroAbortFlag = false;
+                boxes.clear();
+                for (const auto& [field, text] : {std::pair{"X", "0"}, {"Y", "0"}, {"R", "10"}, {"SA", "0"}, {"PD", "1"}})
+                    fields.at(QLatin1String(field))->setText(QLatin1String(text));
+                dlg.Combo2->setEditText(QLatin1String(name));
+                fields.at(QLatin1String(c.field))->setText(QLatin1String(c.text));
+                EXPECT_FALSE(dlg.OKButton_Click_Macro()) << c.text;
+                EXPECT_EQ(names(), before) << c.text;
+                EXPECT_EQ(points(QStringLiteral("OLD")).size(), 1u) << c.text;
+                EXPECT_EQ(core::MacroAbortFlag, running) << c.text;
+                EXPECT_EQ(boxes.shown().size(), running ? 0 : 1) << c.text;
+                const QString told = running ? engine::LastFailure() : boxes.lastPrompt();
+                EXPECT_TRUE(told.contains(QLatin1String(c.text)) && told.contains(QLatin1String(c.reason)))
+                    << c.text << ": " << told.toStdString();
+            }
+    core::MacroRunningFlag = false;
 }
 
 TEST_F(GeneratedCurveTest, TwoArcsWithNoFirstPointStoreTheJointOnceAndYzMapsTheRows)

@@ -246,6 +246,66 @@ TEST_F(ParametricCurveTest, RefusalsLeaveTheDocumentAsItWas)
     EXPECT_EQ(points(QStringLiteral("P1")).size(), 0u);
 }
 
+// A formula that fails at some N once gave 0 there and the curve was stored: now the first N at
+// which a coordinate fails is named, and neither a new curve nor an extended one is stored.
+TEST_F(ParametricCurveTest, AFormulaThatFailsAtSomeNStoresNothing)
+{
+    addRows(QStringLiteral("OLD"), {{7, 7, 7, 0, 0, 1, 0, 0, 0}});
+    const struct {
+        const char* what;
+        const char* start;
+        const char* end;
+        const char* step;
+        generate::ParametricFormulas formulas;
+        const char* told; // part of the message
+    } cases[] = {
+        {"a root below 2, counting down", "5", "0", "-1", {"Sqr(N-2)", "0", "0", "0", "0", "1"}, "for X \"Sqr(N-2)\" does not evaluate at N = 1"},
+        {"a division by zero at N = 1", "0", "3", "0.5", {"N", "1/(N-1)", "0", "0", "0", "1"}, "for Y \"1/(N-1)\" does not evaluate at N = 1"},
+        {"a logarithm of the normal at 0", "0", "3", "1", {"N", "N", "0", "0", "0", "ln(N)"}, "for K \"ln(N)\" does not evaluate at N = 0"},
+        {"a function the parser does not know", "0", "3", "1", {"N", "0", "sqrt(N)", "0", "0", "1"}, "for Z \"sqrt(N)\" cannot be read"},
+        {"a value beyond the doubles", "0", "400", "100", {"N", "10^N", "0", "0", "0", "1"}, "at N = 400"},
+    };
+    frmGenPar dlg;
+    const QStringList before = names();
+    const std::vector<plotwerk::Point> old = points(QStringLiteral("OLD"));
+    for (const auto& c : cases) {
+        for (const char* name : {"NEW", "OLD"}) {
+            for (const bool running : {false, true}) {
+                core::MacroRunningFlag = running;
+                core::MacroAbortFlag = false;
+                boxes.clear();
+                dlg.Combo2->setEditText(QLatin1String(name));
+                dlg.txtStartI->setText(QLatin1String(c.start));
+                dlg.txtEndI->setText(QLatin1String(c.end));
+                dlg.txtStepI->setText(QLatin1String(c.step));
+                QComboBox* fields[] = {dlg.ComboX, dlg.ComboY, dlg.ComboZ, dlg.ComboU, dlg.ComboV, dlg.ComboW};
+                const QString* texts[] = {&c.formulas.x, &c.formulas.y, &c.formulas.z,
+                                          &c.formulas.i, &c.formulas.j, &c.formulas.k};
+                for (int k = 0; k < 6; ++k)
+                    fields[k]->setEditText(*texts[k]);
+                EXPECT_FALSE(dlg.OK_Bitton_click_macro()) << c.what << name;
+                EXPECT_EQ(names(), before) << c.what << name;
+                EXPECT_EQ(parametricRowTexts(points(QStringLiteral("OLD"))), parametricRowTexts(old)) << c.what;
+                EXPECT_EQ(core::MacroAbortFlag, running) << c.what;
+                const QString told = running ? engine::LastFailure() : boxes.lastPrompt();
+                EXPECT_TRUE(told.contains(QLatin1String(c.told))) << c.what << ": " << told.toStdString();
+                EXPECT_EQ(boxes.shown().size(), running ? 0 : 1) << c.what;
+            }
+        }
+    }
+    core::MacroRunningFlag = false;
+
+    // The same formulas on a range that avoids the failure are taken.
+    std::vector<generate::ParametricRow> rows;
+    QString why;
+    ASSERT_TRUE(generate::EvaluateParametricRows({"Sqr(N-2)", "1/(N-1)", "0", "0", "0", "ln(N)"}, 6, 2.5, -0.5, {}, rows,
+                                                 why)) << why.toStdString();
+    ASSERT_EQ(rows.size(), 8u);
+    EXPECT_NEAR(rows[7][0], std::sqrt(0.5), 1e-15);
+    EXPECT_NEAR(rows[7][1], 1 / 1.5, 1e-15);
+    EXPECT_NEAR(rows[7][5], std::log(2.5), 1e-15);
+}
+
 TEST_F(ParametricCurveTest, RecordedBlockReplaysFromTheSavedMacro)
 {
     addRows(QStringLiteral("BASE"), {{0, 0, 0, 0, 0, 1, 0, 0, 0}});
@@ -304,6 +364,18 @@ TEST_F(ParametricCurveTest, RecordedBlockReplaysFromTheSavedMacro)
         clsCommand::Line(QStringLiteral("GenerateParametric"), {"End"})};
     EXPECT_EQ(generate::ReplayGenerateBlock(zeroStep), engine::ReplayOutcome::Failed);
     EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_FALSE(names().contains(QStringLiteral("Z")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // A replayed formula that fails at some N stops the run at its line, and makes nothing.
+    core::MacroAbortFlag = false;
+    const std::vector<clsCommand> failing = {
+        clsCommand::Line(QStringLiteral("GenerateParametric"), {"Start", "Z", "0", "10", "1"}),
+        clsCommand::Line(QStringLiteral("  GenerateParametric"), {"Formula", "N", "1/(N-3)", "0", "0", "0", "1"}),
+        clsCommand::Line(QStringLiteral("GenerateParametric"), {"End"})};
+    EXPECT_EQ(generate::ReplayGenerateBlock(failing), engine::ReplayOutcome::Failed);
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_TRUE(engine::LastFailure().contains(QLatin1String("at N = 3"))) << engine::LastFailure().toStdString();
     EXPECT_FALSE(names().contains(QStringLiteral("Z")));
     EXPECT_TRUE(boxes.shown().isEmpty());
 }

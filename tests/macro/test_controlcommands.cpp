@@ -4,6 +4,7 @@
 #include "document/CommonDialog.h"
 #include "macro/ControlCommands.h"
 #include "macro/frmInputVar.h"
+#include "macro/frmLoadVars.h"
 #include "macro/frmShell.h"
 #include "macro/frmWaitMacro.h"
 
@@ -102,6 +103,37 @@ TEST_F(ControlTest, LoadVarsFromTheProgramFolderOrAChosenFile)
     const macro::RunReport r = play("LoadVars,Start,vars.txt,1\nLoadVars,End\nGenerateLine,Start\nGenerateLine,End\n");
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(lines, 0);
+}
+
+// A missing variable file or a field that is no number stops the run at the LoadVars line, names
+// the file and changes no variable; by hand the dialog tells it, records nothing and stays open.
+TEST_F(ControlTest, AVariableFileThatDoesNotReadStopsTheRun)
+{
+    w->MacroVar1() = 7;
+    const QString bad = writeFile("bad.txt", "1.5,2,three\n");
+    for (const QString& file : {bad, workDir() + "/absent.txt"}) {
+        recorder->clear();
+        const macro::RunReport r =
+            play(("GenerateLine,Start\nGenerateLine,End\nLoadVars,Start," + file + ",0\nLoadVars,End\n"
+                  "GenerateLine,Start\nGenerateLine,End\n").toUtf8());
+        EXPECT_TRUE(r.failed) << file.toStdString();
+        EXPECT_EQ(r.line, 3);
+        EXPECT_TRUE(r.reason.contains(file)) << r.reason.toStdString();
+        EXPECT_EQ(w->MacroVar1(), 7.0);
+        EXPECT_TRUE(recorder->shown().isEmpty()) << "no box waits in a run";
+    }
+    EXPECT_EQ(lines, 2) << "only the lines before";
+
+    core::MacroRunningFlag = false;
+    record();
+    frmLoadVars dialog;
+    dialog.labFileName->setText(bad);
+    dialog.OKButton_Click();
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_TRUE(recorder->shown()[0].prompt.contains(QLatin1String("field 3: \"three\" is not a number")));
+    EXPECT_EQ(w->MacroVar1(), 7.0);
+    EXPECT_TRUE(recorded().isEmpty()) << "nothing recorded";
+    core::MacroRecordingFlag = false;
 }
 
 TEST_F(ControlTest, ShellCommands)

@@ -51,9 +51,25 @@ TEST_F(MacroProcessTest, ShellCommandThenExit)
 
 TEST_F(MacroProcessTest, FailureNamesItsLineOnStandardError)
 {
-    const QString m = writeFile("bad.crm", "LoadVars,Start,vars.txt,0\r\nLoadVars,End\r\n"
-                                           "Rename,Start,NOSUCH,OTHER\r\nRename,End\r\nExit,Start\r\nExit,End\r\n");
+    const QString vars = writeFile("vars.txt", "1.5,2\r\n");
+    const QString m = writeFile("bad.crm", ("LoadVars,Start," + vars + ",0\r\nLoadVars,End\r\n"
+                                            "Rename,Start,NOSUCH,OTHER\r\nRename,End\r\nExit,Start\r\nExit,End\r\n").toUtf8());
     const auto [code, err] = runProgram(m, "Macro stopped at line");
     Q_UNUSED(code);
     EXPECT_TRUE(err.contains("Macro stopped at line 3, command Rename")) << err.toStdString();
+}
+
+// A variable file that is missing or holds a field that is no number once let the run go on
+// with the old values to its Exit and exit code 0: the run stops at the LoadVars line.
+TEST_F(MacroProcessTest, AVariableFileThatDoesNotReadStopsTheRunAtItsLine)
+{
+    const QString bad = writeFile("bad.txt", "1.5,abc\r\n");
+    for (const QString& file : {workDir() + "/absent.txt", bad}) {
+        const QString m = writeFile("vars.crm", ("GenerateLine,Start\r\nGenerateLine,End\r\nLoadVars,Start," + file +
+                                                 ",0\r\nLoadVars,End\r\nExit,Start\r\nExit,End\r\n").toUtf8());
+        const auto [code, err] = runProgram(m, "Macro stopped at line");
+        Q_UNUSED(code);
+        EXPECT_TRUE(err.contains("Macro stopped at line 3, command LoadVars")) << err.toStdString();
+        EXPECT_TRUE(err.contains(file)) << err.toStdString();
+    }
 }

@@ -101,3 +101,33 @@ TEST_F(AxisSetupTest, TheAmplificationLabelFollowsThePlaneAtOpening)
     EXPECT_EQ(core::AxisYDiv, 0.5);
     EXPECT_TRUE(recorded().contains("  AxisSetup,AxisYDiv,0.5"));
 }
+
+// Division steps of 0 or below were taken and left the axes without divisions: each refused
+// field shows the setting again and one message names them; the fields that read are taken.
+TEST_F(AxisSetupTest, DivisionsOfZeroOrBelowAreRefusedWithAMessage)
+{
+    frmAxisSetup* a = open();
+    click(a->chkAutoAxis);
+    recorder->clear();
+    a->txtXori->setText("3");
+    a->txtXDiv->setText("0");
+    a->txtYDiv->setText("-5");
+    a->txtYamp->setText("NOPE.X");
+    a->OKButton_Click();
+    EXPECT_EQ(core::AxisXOri, 3);
+    EXPECT_EQ(core::AxisXDiv, 10);
+    EXPECT_EQ(core::AxisYDiv, 10);
+    EXPECT_EQ(core::YAmp, 1);
+    EXPECT_EQ(QStringList({a->txtXDiv->text(), a->txtYDiv->text(), a->txtYamp->text()}), (QStringList{"10", "10", "1"}));
+    ASSERT_EQ(recorder->shown().size(), 1);
+    const QString told = recorder->shown()[0].prompt;
+    EXPECT_TRUE(told.contains(QLatin1String("Not valid value for Divisions in X: \"0\"!"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("\"-5\""))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QLatin1String("\"NOPE.X\""))) << told.toStdString();
+
+    recorder->clear();
+    a->txtXDiv->setText("0.5");
+    a->OKButton_Click();
+    EXPECT_EQ(core::AxisXDiv, 0.5);
+    EXPECT_TRUE(recorder->shown().isEmpty());
+}

@@ -201,7 +201,20 @@ TEST_F(DisplayViewReplayTest, BadValuesAndMissingElementsFailAndChangeNothing)
         {"a YAmp that does not evaluate", displayViewBlock("AxisSetup", {{"Start"}, {"YAmp", "1/"}})},
         {"a zoom factor of 0", displayViewBlock("ZoomInOut", {{"Start", "0"}})},
         {"a view offset that is no number", displayViewBlock("View", {{"Start", "1,5", "0", "1"}})},
+        // Values that read but leave no drawing, or overflow it and the saved document.
+        {"a view zoom of 1e308", displayViewBlock("View", {{"Start", "0", "0", "1e308"}})},
+        {"a view zoom of 0", displayViewBlock("View", {{"Start", "0", "0", "0"}})},
+        {"a view offset of 1e308", displayViewBlock("View", {{"Start", "1e308", "0", "1"}})},
+        {"a view offset of -1e200", displayViewBlock("View", {{"Start", "0", "-1e200", "1"}})},
+        {"a zoom by 1e308", displayViewBlock("ZoomInOut", {{"Start", "1e308"}})},
+        {"the same zoom again", displayViewBlock("ZoomInOut", {{"Start", "1e308"}})},
+        {"a zoom by 1e-300", displayViewBlock("ZoomInOut", {{"Start", "1e-300"}})},
+        {"an axis division of 0", displayViewBlock("AxisSetup", {{"Start"}, {"AxisXDiv", "0"}})},
+        {"an axis division of -5", displayViewBlock("AxisSetup", {{"Start"}, {"AxisYDiv", "-5"}})},
+        {"a YAmp naming no element", displayViewBlock("AxisSetup", {{"Start"}, {"YAmp", "NOPE.X"}})},
     };
+    const double xDiv = core::AxisXDiv, yDiv = core::AxisYDiv, yAmp = core::YAmp;
+    const double dx = w->DMovX(), dy = w->DMovY();
     for (const auto& [what, block] : cases) {
         core::MacroAbortFlag = false;
         EXPECT_EQ(play(block), engine::ReplayOutcome::Failed) << what;
@@ -210,6 +223,11 @@ TEST_F(DisplayViewReplayTest, BadValuesAndMissingElementsFailAndChangeNothing)
     core::MacroRunningFlag = false;
     EXPECT_EQ(state(), before);
     EXPECT_EQ(w->ScaleFac(), zoom);
+    EXPECT_EQ(w->DMovX(), dx);
+    EXPECT_EQ(w->DMovY(), dy);
+    EXPECT_EQ(core::AxisXDiv, xDiv);
+    EXPECT_EQ(core::AxisYDiv, yDiv);
+    EXPECT_EQ(core::YAmp, yAmp);
     EXPECT_EQ(w->Views().Count(), 1);
     EXPECT_TRUE(recorder->shown().isEmpty()); // no box waits in an unattended run
 }
