@@ -1,5 +1,6 @@
 #include "generate/ParametricCurve.h"
 
+#include "common/geometry/StepCount.h"
 #include "common/mathparser/clsMathParser.h"
 #include "core/modMath.h"
 #include "drawcontrol/ElementStore.h"
@@ -39,7 +40,12 @@ constexpr FormulaLibraryEntry kParametricLibrary[kFormulaLibrarySize] = {
 
 double ParametricPointCount(double start, double end, double step)
 {
-    const double span = step >= 0 ? end - start : start - end;
+    // Counted, not summed: 0 to 0.3 by 0.1 ends at 0.3 (geom::StepCount).
+    if (step > 0)
+        return geom::StepCount(start, end, step);
+    if (step < 0)
+        return geom::StepCount(-start, -end, -step);
+    const double span = end - start;
     if (span < 0)
         return 0;
     return std::floor(span / std::fabs(step)) + 1;
@@ -84,16 +90,16 @@ void AppendParametricRows(plotwerk::ElementStore& store, const ParametricFormula
     for (int c = 0; c < 6; ++c)
         nAt[c] = static_cast<int>(parsers[c].VarSymb(QStringLiteral("N")));
     double values[6];
-    for (double n = start; step >= 0 ? n <= end : n >= end;) {
+    const double count = ParametricPointCount(start, end, step);
+    if (!std::isfinite(count))
+        return;  // a step of 0: CheckParametricRange refuses it
+    for (double k = 0; k < count; ++k) {
+        const double n = geom::StepValue(start, step, k);
         for (int c = 0; c < 6; ++c) {
             parsers[c].VarValue(nAt[c], n);
             values[c] = parsers[c].Eval();
         }
         store.LoadLine(values[0], values[1], values[2], values[3], values[4], values[5], 0, 0, 0);
-        const double next = n + step;
-        if (next == n)
-            break;  // a sum that stopped moving (far from 0) would loop for ever
-        n = next;
     }
 }
 

@@ -5,8 +5,10 @@
 //  1. CheckParametricRange refuses a range whose loop would never end (a step of 0, one too
 //     small to move N, values that are not finite) or that asks for more points than one
 //     element may hold; the text says why, the document is untouched.
-//  2. AppendParametricRows evaluates the formulas at N = start, start + step, ... while N has not
-//     passed end (a negative step counts down) and appends one row per N to the store's current
+//  2. AppendParametricRows evaluates the formulas at N = start + k step, k = 0, 1, ... up to the
+//     end (a negative step counts down; the count comes from (end - start) / step, so an end a
+//     whole number of steps away is reached even when the steps do not add up exactly in
+//     floating point, geom::StepCount) and appends one row per N to the store's current
 //     element (deviation and tolerances 0). A formula that does not parse or fails at some N
 //     gives 0 there. N is bound under that name (any letter case), MacroVar1 to MacroVar5 to
 //     `macroVars`; every other variable reads 0.
