@@ -178,12 +178,14 @@ public:
     // degrees; says "Some Error in Rot2D" when the result is not a number.
     static void Rot2D(double X1, double Y1, double U1, double V1, double& x2, double& y2, double& U2,
                       double& V2, double transx, double transy, double Rot);
-    // Intersection in the plane of two lines given by point and direction; the outputs stay
-    // when the lines are parallel or the plane word is unknown. Returns an empty value.
+    // Intersection in the plane of two lines given by point and direction (the shared
+    // geom::IntersectLinesPointDirection); the outputs stay when the lines are parallel within
+    // its tolerance or the plane word is unknown. Returns an empty value.
     static QVariant intlinlin1(const QString& wplane, double X1, double Y1, double Z1, double U1, double V1,
                                double W1, double x2, double y2, double Z2, double U2, double V2,
                                double W2, double& XI1, double& YI1);
-    // y = A1 + b1 x with y = A2 + b2 x; false (outputs unchanged) when b1 - b2 is exactly 0.
+    // y = A1 + b1 x with y = A2 + b2 x (geom::IntersectLines); false (outputs unchanged) when
+    // the lines are parallel.
     static bool intlinlin(double A1, double b1, double A2, double b2, double& XInt, double& YInt);
     static int NormalizeVec(double& V1, double& V2, double& v3); // unit length; always 0
 

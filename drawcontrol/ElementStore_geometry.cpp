@@ -58,23 +58,8 @@ QVariant ElementStore::intlinlin1(const QString& wplane, double X1, double Y1, d
     if (!lineInPlane(wplane, X1, Y1, Z1, U1, V1, W1, p1, q1, a1, b1)
         || !lineInPlane(wplane, x2, y2, Z2, U2, V2, W2, p2, q2, a2, b2))
         return QVariant();
-    // A line parallel to the plane's second axis has no slope form: it meets the other line
-    // at its own first coordinate.
-    const bool upright1 = a1 == 0.0 && b1 != 0.0;
-    const bool upright2 = a2 == 0.0 && b2 != 0.0;
-    const double m1 = a1 != 0.0 ? b1 / a1 : 0.0, c1 = q1 - m1 * p1;
-    const double m2 = a2 != 0.0 ? b2 / a2 : 0.0, c2 = q2 - m2 * p2;
-    if (upright1 && upright2)
-        return QVariant();
-    if (upright1) {
-        XI1 = p1;
-        YI1 = c2 + m2 * p1;
-    } else if (upright2) {
-        XI1 = p2;
-        YI1 = c1 + m1 * p2;
-    } else {
-        intlinlin(c1, m1, c2, m2, XI1, YI1);
-    }
+    // The shared crossing: lines parallel within its tolerance leave the outputs as they are.
+    geom::IntersectLinesPointDirection(p1, q1, a1, b1, p2, q2, a2, b2, XI1, YI1);
     return QVariant();
 }
 

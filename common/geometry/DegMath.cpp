@@ -112,28 +112,26 @@ double DistancePointToLine(double x, double y, double px, double py, double dx, 
     return std::fabs(A * x + B * y + C) / std::sqrt(A * A + B * B);
 }
 
-bool IntersectLines(double q1, double m1, double q2, double m2, double& x, double& y)
-{
-    const double d = m1 - m2;
-    if (d == 0.0)
-        return false;
-    x = (q2 - q1) / d;
-    y = (m1 * q2 - m2 * q1) / d;
-    return true;
-}
-
 bool IntersectLinesPointDirection(double px1, double py1, double dx1, double dy1, double px2, double py2, double dx2,
                                   double dy2, double& x, double& y)
 {
     const double cross = dx1 * dy2 - dy1 * dx2;
     const double lengths = Hypot2(dx1, dy1) * Hypot2(dx2, dy2);
-    if (!(lengths > 0.0) || std::fabs(cross) <= 1e-12 * lengths)
+    if (!(lengths > 0.0) || !(std::fabs(cross) > kParallelLinesTolerance * lengths))
         return false;
     // P1 + t d1 = P2 + s d2: t from the cross product of (P2 - P1) with d2.
     const double t = ((px2 - px1) * dy2 - (py2 - py1) * dx2) / cross;
-    x = px1 + t * dx1;
-    y = py1 + t * dy1;
+    const double xt = px1 + t * dx1, yt = py1 + t * dy1;
+    if (!std::isfinite(xt) || !std::isfinite(yt))
+        return false;
+    x = xt;
+    y = yt;
     return true;
+}
+
+bool IntersectLines(double q1, double m1, double q2, double m2, double& x, double& y)
+{
+    return IntersectLinesPointDirection(0.0, q1, 1.0, m1, 0.0, q2, 1.0, m2, x, y);
 }
 
 bool IntersectCircles(double x1, double y1, double r1, double x2, double y2, double r2,

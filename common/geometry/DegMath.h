@@ -40,15 +40,20 @@ double DistancePointToLine(double x, double y, double px, double py, double dx, 
 void LineAcrossWindow(double px, double py, double dx, double dy, double xmin, double xmax, double ymin,
                       double ymax, double& x1, double& y1, double& x2, double& y2);
 
-// y = m1 x + q1 with y = m2 x + q2; false (outputs unchanged) when m1 - m2 is exactly 0.
-bool IntersectLines(double q1, double m1, double q2, double m2, double& x, double& y);
-
-// The lines through (px1, py1) along (dx1, dy1) and through (px2, py2) along (dx2, dy2), in
-// vector form, so vertical lines need no stand-in slope. False (outputs unchanged) when they are
-// parallel: the cross product of the directions vanishes against the product of their lengths
-// (a null direction counts as parallel).
+// The one crossing of two lines in the plane; every line-line crossing of the system goes
+// through it. The lines through (px1, py1) along (dx1, dy1) and through (px2, py2) along
+// (dx2, dy2), in vector form, so vertical lines need no stand-in slope. False (outputs
+// unchanged) when they are parallel: the cross product of the unit directions is at most
+// kParallelLinesTolerance (a null direction counts as parallel). Directions stored from an
+// angle carry rounding of about 1e-11 (90 and 270 degrees are not exactly opposite), which
+// would otherwise put the crossing of two parallel lines some 1e11 away.
+constexpr double kParallelLinesTolerance = 1e-9;
 bool IntersectLinesPointDirection(double px1, double py1, double dx1, double dy1, double px2, double py2, double dx2,
                                   double dy2, double& x, double& y);
+
+// y = m1 x + q1 with y = m2 x + q2: the lines through (0, q1) along (1, m1) and through
+// (0, q2) along (1, m2), by the function above (false, outputs unchanged, when parallel).
+bool IntersectLines(double q1, double m1, double q2, double m2, double& x, double& y);
 
 // Two circles: the first point lies left of the direction from centre 1 to centre 2.
 // False (outputs unchanged) when they do not meet.

@@ -225,8 +225,23 @@ bool AutoCenterPattern(const QString& Prefix, double Diam, double StartX, double
         return false;
     }
     const int crossings = cross.result.blocks.empty() ? 0 : static_cast<int>(cross.result.blocks[0].rows.size());
+    // The teeth are counted by the crossings with the fitted circle, two per tooth: a count of
+    // 0 or an odd count means the curve is no whole toothed outline about that circle.
+    const QString fitted = QStringLiteral("its fitted circle (diameter %1)").arg(2 * radius, 0, 'f', 4);
+    if (crossings == 0) {
+        engine::ReportFailure(QStringLiteral("No teeth found: %1 does not cross %2, so it has no teeth and no gaps to "
+                                             "centre circles in. No circle was made.")
+                                  .arg(curve, fitted),
+                              platform::vbExclamation);
+        return false;
+    }
     if (crossings % 2 != 0) {
-        engine::ReportFailure(QStringLiteral("Odd number of teeth found!"), platform::vbOKOnly);
+        engine::ReportFailure(QStringLiteral("Odd number of teeth found!\n\n%1 crosses %2 %3 times; a toothed curve "
+                                             "crosses it twice per tooth, so the teeth cannot be counted. Is %1 a whole "
+                                             "toothed outline, marked closed when it goes round? No circle was made.")
+                                  .arg(curve, fitted)
+                                  .arg(crossings),
+                              platform::vbExclamation);
         return false;
     }
     const int n = crossings / 2;

@@ -30,7 +30,8 @@ bool AutoCenter1(const QString& ResName, const QString& CirName, const QString& 
 // tooth); the start point (StartX, StartY) of the first gap turns about the fitted centre in
 // steps of 360 / n, and each circle moves towards that centre (external toothing) or away from
 // it (Internal). Gaps without a rest position are named in one message; the others are made.
-// "Odd number of teeth found!" makes nothing. `progress` (may be empty) hears (i, n) after
+// A curve that does not cross its fitted circle (no teeth) or crosses it an odd number of
+// times ("Odd number of teeth found!") makes nothing; the message gives the count and why. `progress` (may be empty) hears (i, n) after
 // each gap. The tree is rebuilt once at the end.
 bool AutoCenterPattern(const QString& Prefix, double Diam, double StartX, double StartY, bool Internal,
                        const std::function<void(int, int)>& progress = {});

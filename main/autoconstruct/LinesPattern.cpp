@@ -2,6 +2,7 @@
 
 #include "autoconstruct/ConstructionDisplay.h"
 #include "common/geometry/DegMath.h"
+#include "common/geometry/StepCount.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -25,6 +26,7 @@ namespace {
 
 struct CheckedLinesPattern {
     double start = 0, end = 0, step = 0;
+    qint32 angles = 0;   // polar: lines at start, start + step, ... up to the end angle
     plotwerk::Point centre, origin;
     double angle = 0, stepX = 0, stepY = 0;
     int count = 0;
@@ -56,11 +58,13 @@ bool checkLinesPattern(const LinesPatternFields& f, const plotwerk::PlaneAxes& a
                                   platform::vbExclamation);
             return false;
         }
-        if ((c.end - c.start) / c.step >= std::numeric_limits<qint32>::max()) {
+        const double angles = geom::StepCount(c.start, c.end, c.step);
+        if (angles >= std::numeric_limits<qint32>::max()) {
             engine::ReportFailure(QStringLiteral("Lines pattern: these angles give too many lines."),
                                   platform::vbExclamation);
             return false;
         }
+        c.angles = static_cast<qint32>(angles);
     } else if (f.type == 0) {
         if (!linesPatternNumber(f.x2, "origin coordinate", x) || !linesPatternNumber(f.y2, "origin coordinate", y) ||
             !linesPatternNumber(f.stepX, "step", c.stepX) || !linesPatternNumber(f.stepY, "step", c.stepY) ||
@@ -86,6 +90,10 @@ bool checkLinesPattern(const LinesPatternFields& f, const plotwerk::PlaneAxes& a
             engine::ReportFailure(engine::MissingElementText(f.intersectName), platform::vbExclamation);
             return false;
         }
+        if (!engine::ElementTypesListed(d, {f.intersectName},
+                                        {QStringLiteral("CIR"), QStringLiteral("LIN"), QStringLiteral("CRV")},
+                                        QStringLiteral("the crossings of a lines pattern")))
+            return false;
         if (element->points().empty()) {
             engine::ReportFailure(QStringLiteral("%1 has no points: the lines cannot be intersected with it.")
                                       .arg(f.intersectName),
@@ -198,8 +206,8 @@ bool BuildLinesPattern(const LinesPatternFields& f, const std::function<void(int
             progress(n);
     };
     if (f.type == 1) {
-        for (double a = c.start; a <= c.end; a += c.step)
-            lineWork(c.centre, a);
+        for (qint32 k = 0; k < c.angles; ++k)
+            lineWork(c.centre, geom::StepValue(c.start, c.step, k));
     } else {
         for (int k = 1; k <= c.count; ++k) {
             plotwerk::Point at = c.origin;

@@ -1,13 +1,15 @@
 #pragma once
 // A family of construction lines ("LIN", no points) in the work plane, with their crossings
 // with one chosen element as points:
-//   polar:  lines through one centre at start, start + step, ... up to the end angle (the angle
-//           is the running sum of the steps; the end angle itself is still made);
+//   polar:  lines through one centre at start, start + step, ... up to the end angle; line k
+//           is at start + k step, counted from (end - start) / step so that an end angle a
+//           whole number of steps away is made even when the steps do not add up exactly
+//           (0 to 0.3 by 0.1 gives 0, 0.1, 0.2, 0.3; geom::StepCount);
 //   linear: `num` parallel lines at one angle through the origin moved by (n-1) (stepX, stepY).
 // Line n is prefix_LIN_n, crossing k of it prefix_PNT(n)_k; elements of these names are
 // replaced. The fields are the dialog's texts; every one is checked before anything is made
-// (numbers, a polar step above 0, counts within 32 bits, a chosen element that exists and has
-// points). The chosen element is written to the engine input once; each line is one run of
+// (numbers, a polar step above 0, counts within 32 bits, a chosen element that exists, is a
+// circle, line or curve and has points). The chosen element is written to the engine input once; each line is one run of
 // engine function 7. Lines the engine finds no crossing for are named in one note (none under
 // a macro run). The tree is rebuilt once at the end.
 //

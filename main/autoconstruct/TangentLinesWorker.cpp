@@ -30,6 +30,10 @@ bool readTangentCircle(plotwerk::Draw2D& d, const QString& name, TangentSource& 
         engine::ReportFailure(engine::MissingElementText(name), platform::vbExclamation);
         return false;
     }
+    // Only circles are listed; a point read as a circle of diameter 0 gave lines through it.
+    if (!engine::ElementTypesListed(d, {name}, {QStringLiteral("CIR")},
+                                    QStringLiteral("the tangent lines between two circles")))
+        return false;
     c.centre.x = d.GetDoubleProp(QStringLiteral("X"));
     c.centre.y = d.GetDoubleProp(QStringLiteral("Y"));
     c.centre.z = d.GetDoubleProp(QStringLiteral("Z"));

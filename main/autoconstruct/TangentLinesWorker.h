@@ -1,7 +1,8 @@
 #pragma once
 // The four common tangent lines of two circles of the document, stored as "LIN" elements
 // base + "_1", "_2" (outer pair) and base + "_3", "_4" (inner pair).
-//   1. both circles are read by name (a name the store lacks is reported, nothing is made),
+//   1. both circles are read by name (a name the store lacks, or an element that is not a
+//      circle, is reported, nothing is made),
 //   2. one engine line fit through the two centres (a hidden two-point curve under a name no
 //      element bears, removed again) gives the direction of the centre line,
 //   3. the tangent angles come from the centre distance and the diameters (TangentGeometry.h),

@@ -45,6 +45,11 @@ bool ElementsExist(const QStringList& names)
     return true;
 }
 
+bool ElementsListed(std::initializer_list<QString> names, const QStringList& types, const QString& construction)
+{
+    return engine::ElementTypesListed(core::mainWindow()->Draw2D1(), names, types, construction);
+}
+
 const plotwerk::PlaneAxes* CurrentPlaneAxes()
 {
     const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);

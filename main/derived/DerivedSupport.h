@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 namespace plotwerk {
 class ElementStore;
 struct PlaneAxes;
@@ -20,6 +22,9 @@ namespace derived {
 bool ReadElementValues(const QString& name, plotwerk::Point& values, double* diameter = nullptr);
 // True when every name is in the document; the first missing one is reported.
 bool ElementsExist(const QStringList& names);
+// True when every element named is of one of the types the construction's dialog lists
+// (engine::ElementTypesListed; the first other one is reported naming `construction`).
+bool ElementsListed(std::initializer_list<QString> names, const QStringList& types, const QString& construction);
 
 // The axes of the current work plane; reported and nullptr for an unknown plane word.
 const plotwerk::PlaneAxes* CurrentPlaneAxes();

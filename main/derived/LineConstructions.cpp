@@ -73,7 +73,11 @@ bool MakeParLine(int C1, const QString& ResName, const QString& L1, const QStrin
         return false;
     }
     plotwerk::Point ref, through;
-    if (!ElementsExist(C1 == 1 ? QStringList{L1, L2} : QStringList{L1}) || !ReadElementValues(L1, ref))
+    if (!ElementsExist(C1 == 1 ? QStringList{L1, L2} : QStringList{L1}) ||
+        !ElementsListed({L1}, {QStringLiteral("LIN")}, QStringLiteral("a parallel line")) ||
+        (C1 == 1 &&
+         !ElementsListed({L2}, {QStringLiteral("CIR"), QStringLiteral("PNT")}, QStringLiteral("a parallel line"))) ||
+        !ReadElementValues(L1, ref))
         return false;
     const PlaneLine reference = inPlane(ref, *ax);
     PlanePoint at;
@@ -96,6 +100,9 @@ bool TanPntCir(const QString& List1Text, const QString& List2Text, const QString
     plotwerk::Point p, c;
     double diameter = 0;
     if (!ax || !ResultNameGiven(txtResNameText) || !ElementsExist({List1Text, List2Text}) ||
+        !ElementsListed({List1Text}, {QStringLiteral("CIR"), QStringLiteral("PNT")},
+                        QStringLiteral("a tangent line from a point")) ||
+        !ElementsListed({List2Text}, {QStringLiteral("CIR")}, QStringLiteral("a tangent line from a point")) ||
         !ReadElementValues(List1Text, p) || !ReadElementValues(List2Text, c, &diameter))
         return false;
     TangentDirections t;
@@ -131,8 +138,9 @@ bool CreateMidLine(const QString& ResName, const QString& Ele1, const QString& E
 {
     const plotwerk::PlaneAxes* ax = CurrentPlaneAxes();
     plotwerk::Point l1, l2;
-    if (!ax || !ResultNameGiven(ResName) || !ElementsExist({Ele1, Ele2}) || !ReadElementValues(Ele1, l1) ||
-        !ReadElementValues(Ele2, l2))
+    if (!ax || !ResultNameGiven(ResName) || !ElementsExist({Ele1, Ele2}) ||
+        !ElementsListed({Ele1, Ele2}, {QStringLiteral("LIN")}, QStringLiteral("a median line")) ||
+        !ReadElementValues(Ele1, l1) || !ReadElementValues(Ele2, l2))
         return false;
     PlaneLine median;
     if (!MedianLine(inPlane(l1, *ax), inPlane(l2, *ax), HaveOppDir == 1, median)) {
@@ -148,8 +156,11 @@ bool CreatePerpLine(const QString& ResName, const QString& Ele1, const QString& 
 {
     const plotwerk::PlaneAxes* ax = CurrentPlaneAxes();
     plotwerk::Point ref, through;
-    if (!ax || !ResultNameGiven(ResName) || !ElementsExist({Ele1, Ele2}) || !ReadElementValues(Ele1, ref) ||
-        !ReadElementValues(Ele2, through))
+    if (!ax || !ResultNameGiven(ResName) || !ElementsExist({Ele1, Ele2}) ||
+        !ElementsListed({Ele1}, {QStringLiteral("LIN")}, QStringLiteral("a perpendicular line")) ||
+        !ElementsListed({Ele2}, {QStringLiteral("LIN"), QStringLiteral("PNT"), QStringLiteral("CIR")},
+                        QStringLiteral("a perpendicular line")) ||
+        !ReadElementValues(Ele1, ref) || !ReadElementValues(Ele2, through))
         return false;
     PlaneLine across{through.*ax->p, through.*ax->q, 0, 0};
     if (!PerpendicularDirection(ref.*ax->m, ref.*ax->n, across.a, across.b))

@@ -42,8 +42,10 @@ bool CreatePerPnt(const QString& L1, const QString& L2, const QString& Res)
 {
     const plotwerk::PlaneAxes* ax = CurrentPlaneAxes();
     plotwerk::Point line, point;
-    if (!ax || !ResultNameGiven(Res) || !ElementsExist({L1, L2}) || !ReadElementValues(L2, line) ||
-        !ReadElementValues(L1, point))
+    if (!ax || !ResultNameGiven(Res) || !ElementsExist({L1, L2}) ||
+        !ElementsListed({L1}, {QStringLiteral("CIR"), QStringLiteral("PNT")}, QStringLiteral("a projected point")) ||
+        !ElementsListed({L2}, {QStringLiteral("LIN")}, QStringLiteral("a projected point")) ||
+        !ReadElementValues(L2, line) || !ReadElementValues(L1, point))
         return false;
     const PlanePoint foot = ProjectOnLine(PlanePoint{point.*ax->p, point.*ax->q},
                                           PlaneLine{line.*ax->p, line.*ax->q, line.*ax->m, line.*ax->n});
@@ -58,7 +60,10 @@ bool CreatePerPnt(const QString& L1, const QString& L2, const QString& Res)
 bool CreateMidPnt(const QString& L1, const QString& L2, const QString& Res)
 {
     plotwerk::Point a, b;
-    if (!ResultNameGiven(Res) || !ElementsExist({L1, L2}) || !ReadElementValues(L1, a) || !ReadElementValues(L2, b))
+    if (!ResultNameGiven(Res) || !ElementsExist({L1, L2}) ||
+        !ElementsListed({L1, L2}, {QStringLiteral("LIN"), QStringLiteral("CIR"), QStringLiteral("PNT")},
+                        QStringLiteral("a mid point")) ||
+        !ReadElementValues(L1, a) || !ReadElementValues(L2, b))
         return false;
     plotwerk::Point at;
     at.x = (a.x + b.x) / 2;

@@ -17,8 +17,8 @@ LabelPlace OriginOfWorkPlane();
 
 enum class Inserted {
     Yes,      // written under its name
-    Nothing,  // nothing to state (a curve without points): no element, no message
-    Refused,  // reported (missing reference, empty name) or declined; the store is unchanged
+    Refused,  // reported (missing reference, reference of another type, curve without points,
+              // empty name) or declined; the store is unchanged
 };
 
 // Checks before a worker writes `name` from the references `refs` (empty ones skipped):

@@ -5,6 +5,9 @@
 #include "dimensions/DimensionMacro.h"
 #include "drawcontrol/DimKindTable.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/EngineCall.h"
+#include "engine/EngineReport.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <vector>
 
@@ -28,6 +31,29 @@ template <size_t N>
 std::vector<bool> flags(const std::array<bool, N>& a)
 {
     return std::vector<bool>(a.begin(), a.end());
+}
+
+// The references are of the types the worker's dialog lists (reported when not).
+bool listed(std::initializer_list<QString> refs, const QStringList& types, const QString& dimension)
+{
+    return engine::ElementTypesListed(store(), refs, types, dimension);
+}
+
+// The types the dialogs list as references.
+const QStringList& linesCirclesPoints()
+{
+    static const QStringList types{QStringLiteral("LIN"), QStringLiteral("CIR"), QStringLiteral("PNT")};
+    return types;
+}
+const QStringList& lines()
+{
+    static const QStringList types{QStringLiteral("LIN")};
+    return types;
+}
+const QStringList& curves()
+{
+    static const QStringList types{QStringLiteral("CRV")};
+    return types;
 }
 
 dt::DimensionSpec specAt(int kind, const LabelPlace& at)
@@ -56,7 +82,8 @@ int DistanceOption(int kind) { return kind == 6 ? 0 : kind == 7 ? 1 : kind == 10
 Inserted InsertDimPos(const QString& tName, const LabelPlace& at, const QString& RifName, const PositionFlags& show,
                       bool FinishIt, bool replaceAsked)
 {
-    if (!MayWrite(tName, {RifName}, replaceAsked))
+    if (!listed({RifName}, linesCirclesPoints(), QStringLiteral("a position dimension")) ||
+        !MayWrite(tName, {RifName}, replaceAsked))
         return Inserted::Refused;
     const auto rif = saved(RifName);
     dt::DimensionSpec spec = specAt(1, at);
@@ -68,9 +95,17 @@ Inserted InsertDimPos(const QString& tName, const LabelPlace& at, const QString&
 Inserted InsertBFPos(const QString& tName, const LabelPlace& at, const QString& RifName, const BestFitFlags& show,
                      bool FinishIt, bool replaceAsked)
 {
-    if (!MayWrite(tName, {RifName}, replaceAsked))
+    if (!listed({RifName}, lines(), QStringLiteral("a best-fit position dimension")) ||
+        !MayWrite(tName, {RifName}, replaceAsked))
         return Inserted::Refused;
     const auto line = saved(RifName);
+    if (line->Rif.isEmpty()) {
+        engine::ReportFailure(QStringLiteral("The line %1 was not fitted to an element: a best-fit position dimension "
+                                             "needs a fitted line.")
+                                  .arg(RifName),
+                              platform::vbExclamation);
+        return Inserted::Refused;
+    }
     const auto v = dt::bestFitValues(*line, core::CurrentWorkPlane);
     dt::DimensionSpec spec = specAt(19, at);
     spec.rows = dt::rowsFrom({v.begin(), v.end()}, flags(show));
@@ -82,10 +117,17 @@ Inserted InsertBFPos(const QString& tName, const LabelPlace& at, const QString& 
 Inserted InsertDimForm(const QString& tName, const LabelPlace& at, const QString& RifName, const FormFlags& show,
                        bool FinishIt, bool replaceAsked)
 {
-    // A curve without points has nothing to state: no element and no question.
+    if (!listed({RifName}, curves(), QStringLiteral("a form dimension")))
+        return Inserted::Refused;
+    // A curve without points has nothing to state: no element and no question, but a reason.
     const auto curve = saved(RifName);
-    if (curve && !tName.trimmed().isEmpty() && curve->Count() == 0)
-        return Inserted::Nothing;
+    if (curve && !tName.trimmed().isEmpty() && curve->Count() == 0) {
+        engine::ReportFailure(QStringLiteral("The curve %1 has no points: it has no form to state, so no form dimension "
+                                             "was made.")
+                                  .arg(RifName),
+                              platform::vbExclamation);
+        return Inserted::Refused;
+    }
     if (!MayWrite(tName, {RifName}, replaceAsked))
         return Inserted::Refused;
     dt::DimensionSpec spec = specAt(20, at);
@@ -97,7 +139,9 @@ Inserted InsertDimForm(const QString& tName, const LabelPlace& at, const QString
 Inserted InsertDimDis(const QString& ResName, const LabelPlace& at, const QString& RifName, const QString& RifName1,
                       int kind, int AddRad1, int AddRad2, bool FinishAll, bool replaceAsked)
 {
-    if (DistanceOption(kind) < 0 || !MayWrite(ResName, {RifName, RifName1}, replaceAsked))
+    if (DistanceOption(kind) < 0 ||
+        !listed({RifName, RifName1}, linesCirclesPoints(), QStringLiteral("a distance dimension")) ||
+        !MayWrite(ResName, {RifName, RifName1}, replaceAsked))
         return Inserted::Refused;
     if (FinishAll)
         RecordDimDisBlock(ResName, at, RifName, RifName1, kind, AddRad1, AddRad2);
@@ -120,7 +164,8 @@ Inserted InsertDimDis(const QString& ResName, const LabelPlace& at, const QStrin
 Inserted InsertDimAng(const QString& tName, const LabelPlace& at, const QString& RName, const AngleFlags& show,
                       bool FinishIt, bool replaceAsked)
 {
-    if (!MayWrite(tName, {RName}, replaceAsked))
+    if (!listed({RName}, lines(), QStringLiteral("a line angle dimension")) ||
+        !MayWrite(tName, {RName}, replaceAsked))
         return Inserted::Refused;
     const auto line = saved(RName);
     dt::DimensionSpec spec = specAt(8, at);
@@ -132,7 +177,8 @@ Inserted InsertDimAng(const QString& tName, const LabelPlace& at, const QString&
 Inserted InsertDimAng2(const QString& tName, const LabelPlace& at, const QString& RName, const QString& RName1,
                        bool opt1, bool opt2, bool FinishIt, bool replaceAsked)
 {
-    if (!MayWrite(tName, {RName, RName1}, replaceAsked))
+    if (!listed({RName, RName1}, lines(), QStringLiteral("a two-line angle dimension")) ||
+        !MayWrite(tName, {RName, RName1}, replaceAsked))
         return Inserted::Refused;
     const auto first = saved(RName);
     const auto second = saved(RName1);

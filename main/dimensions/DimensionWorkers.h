@@ -5,8 +5,8 @@
 // them twice around the placing of the label (FinishIt false, then true); the macro replay and
 // the evaluations call them once with FinishIt true.
 //
-// Guarantees: an empty name is refused ("G23"), a reference the store lacks is reported and
-// nothing is written; an existing element of the name is replaced only after the question
+// Guarantees: an empty name is refused ("G23"); a reference the store lacks, or one of a type
+// the worker's dialog would not list, is reported and nothing is written; an existing element of the name is replaced only after the question
 // "REPL01" outside macro runs (unless `replaceAsked`). With FinishIt false nothing else
 // happens; with FinishIt true the element becomes active and the main window's tree is
 // rebuilt and the drawing redrawn. The values are those of the references at this moment.
@@ -24,12 +24,13 @@ Inserted InsertDimPos(const QString& tName, const LabelPlace& at, const QString&
                       bool FinishIt, bool replaceAsked = false);
 
 // Kind 19: the offsets and rotation of a best-fit line; the second reference is the line's own
-// Rif.
+// Rif (a line without one is refused).
 using BestFitFlags = std::array<bool, 3>;
 Inserted InsertBFPos(const QString& tName, const LabelPlace& at, const QString& RifName, const BestFitFlags& show,
                      bool FinishIt, bool replaceAsked = false);
 
-// Kind 20: the seven form values of a curve. A curve without points writes nothing (Nothing).
+// Kind 20: the seven form values of a curve. A curve without points writes nothing and says so
+// (Refused).
 using FormFlags = std::array<bool, 7>;
 Inserted InsertDimForm(const QString& tName, const LabelPlace& at, const QString& RifName, const FormFlags& show,
                        bool FinishIt, bool replaceAsked = false);

@@ -4,10 +4,12 @@
 #include "core/ProgressBox.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineLog.h"
+#include "engine/EngineReport.h"
 #include "engine/ExchangePaths.h"
 #include "engine/PieceFile.h"
 #include "engine/modCurveIFC_elementfile.h"
 #include "engine/modCurveIFC_readers.h"
+#include "platform/msgbox/MsgBox.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -78,6 +80,29 @@ EngineResult callEngine(const CurveParameters& parameters, const InputWriter& wr
 QString MissingElementText(const QString& name)
 {
     return QStringLiteral("There is no element named \"%1\".").arg(name);
+}
+
+QString ElementTypeRefusal(const plotwerk::ElementStore& store, const QString& name, const QStringList& types,
+                           const QString& what)
+{
+    const auto e = store.PeekPseqName(name);
+    if (!e || types.contains(e->EleType))
+        return {};
+    return QStringLiteral("%1 is a %2 element: %3 takes only %4 elements.")
+        .arg(name, e->EleType.isEmpty() ? QStringLiteral("typeless") : e->EleType, what, types.join(QStringLiteral(", ")));
+}
+
+bool ElementTypesListed(const plotwerk::ElementStore& store, std::initializer_list<QString> names,
+                        const QStringList& types, const QString& what)
+{
+    for (const QString& name : names) {
+        const QString why = ElementTypeRefusal(store, name, types, what);
+        if (!why.isEmpty()) {
+            ReportFailure(why, platform::vbExclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 QString EngineCallCancelledText() { return QStringLiteral("The calculation was cancelled."); }

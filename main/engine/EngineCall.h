@@ -24,6 +24,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace plotwerk {
 class ElementStore;
@@ -59,5 +60,16 @@ QString EngineCallCancelledText();
 
 // "There is no element named X." (the check every worker makes before it acts).
 QString MissingElementText(const QString& name);
+// The check after it: a worker reads an element only as the types its dialog lists. A replayed
+// block names its elements unchecked, and a point read as a circle of diameter 0 or a
+// dimension read as a point gives a result from the wrong thing. Empty when the element
+// `name` is of one of `types` or the store lacks it (MissingElementText tells that); else
+// "X is a PNT element: <what> takes only CIR elements." (`what`: "a distance dimension").
+QString ElementTypeRefusal(const plotwerk::ElementStore& store, const QString& name, const QStringList& types,
+                           const QString& what);
+// The same for each of `names`, the first refusal reported (ReportFailure with the warning
+// icon: the abort flag under a macro run); true when all pass.
+bool ElementTypesListed(const plotwerk::ElementStore& store, std::initializer_list<QString> names,
+                        const QStringList& types, const QString& what);
 
 } // namespace engine

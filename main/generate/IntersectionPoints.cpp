@@ -116,17 +116,23 @@ void lineCircleCrossing(const core::WorkPlaneProps& wp, plotwerk::ElementStore& 
 }
 
 // Curve pairs: the engine's rows of block 1 become the points res1, res2, ... A failed run
-// is reported and makes nothing.
-void engineCrossings(const engine::CurveParameters& parameters, const QStringList& inputs, const QString& res,
-                     QStringList& made)
+// is reported and makes nothing; so is a run without a crossing (`first` and `second` name
+// the pair in that message).
+void engineCrossings(const engine::CurveParameters& parameters, const QStringList& inputs, const QString& first,
+                     const QString& second, const QString& res, QStringList& made)
 {
     const engine::EngineResult run = engine::CallEngine(parameters, inputs);
     if (!run.ok) {
         engine::ReportFailure(run.error);
         return;
     }
-    if (run.result.blocks.empty())
+    if (run.result.blocks.empty() || run.result.blocks.front().rows.empty()) {
+        engine::ReportFailure(QStringLiteral("No intersection: %1 and %2 do not cross in the work plane %3; no point "
+                                             "was made.")
+                                  .arg(first, second, core::CurrentWorkPlane),
+                              platform::vbExclamation);
         return;
+    }
     int n = 0;
     for (const engine::ResultRow& row : run.result.blocks.front().rows) {
         const QString name = res + QString::number(++n);
@@ -172,7 +178,8 @@ QStringList CreateIntPoint(const QString& ResName, const QString& Ele1, const QS
         const QString crv = t1 == QLatin1String("CRV") ? Ele1 : Ele2, cir = crv == Ele1 ? Ele2 : Ele1;
         const QString closed = closedFlag(store, crv);
         const IntersectionSource c = readIntersectionSource(store, cir);
-        engineCrossings(modCurveIFC::CurveIntersectCircle(plane, closed, c.x, c.y, c.z, c.a), {crv}, ResName, made);
+        engineCrossings(modCurveIFC::CurveIntersectCircle(plane, closed, c.x, c.y, c.z, c.a), {crv}, Ele1, Ele2,
+                        ResName, made);
     } else if (is("CRV", "LIN") || is("LIN", "CRV")) {
         const QString crv = t1 == QLatin1String("CRV") ? Ele1 : Ele2, lin = crv == Ele1 ? Ele2 : Ele1;
         const QString closed = closedFlag(store, crv);
@@ -180,10 +187,17 @@ QStringList CreateIntPoint(const QString& ResName, const QString& Ele1, const QS
         double p = 0, q = 0, du = 0, dv = 0;
         inPlane(*wp, l, p, q, du, dv);
         const double angle = geom::DegToRad(geom::VectorAngleDeg(du, dv));
-        engineCrossings(modCurveIFC::CurveIntersectLine(plane, closed, l.x, l.y, l.z, angle), {crv}, ResName, made);
+        engineCrossings(modCurveIFC::CurveIntersectLine(plane, closed, l.x, l.y, l.z, angle), {crv}, Ele1, Ele2,
+                        ResName, made);
     } else if (is("CRV", "CRV")) {
         const QString closed1 = closedFlag(store, Ele1), closed2 = closedFlag(store, Ele2);
-        engineCrossings(modCurveIFC::CurveIntersectCurve(plane, closed1, closed2), {Ele1, Ele2}, ResName, made);
+        engineCrossings(modCurveIFC::CurveIntersectCurve(plane, closed1, closed2), {Ele1, Ele2}, Ele1, Ele2, ResName,
+                        made);
+    } else {
+        // Only lines, circles and curves are listed; a replayed block names its elements unchecked.
+        engine::ElementTypesListed(store, {Ele1, Ele2},
+                                   {QStringLiteral("LIN"), QStringLiteral("CIR"), QStringLiteral("CRV")},
+                                   QStringLiteral("an intersection point"));
     }
 
     if (!made.isEmpty())

@@ -4,9 +4,10 @@
 // name followed by "1" and "2"), and a curve with a line, a circle or another curve (one point
 // per crossing, the name followed by 1, 2, ...; computed by the engine).
 //
-// Guarantees: a name that is not in the store, parallel lines, circles that do not meet and a
-// failed engine run are reported through engine::ReportFailure (under a macro run: abort flag,
-// no box) and create nothing; a pair of other types creates nothing and says nothing. Only a
+// Guarantees: a name that is not in the store, a pair of other types (a point, a dimension),
+// parallel lines (within geom::kParallelLinesTolerance), circles that do not meet, a curve
+// that does not cross the other element and a failed engine run are reported through
+// engine::ReportFailure (under a macro run: abort flag, no box) and create nothing. Only a
 // successful run's own result is read.
 //
 //   const int made = generate::CreateIntPoint("INT_1", "LIN_1", "CIR_1", true);   // INT_11, INT_12

@@ -1,5 +1,6 @@
 #include "generate/ParametricCurve.h"
 
+#include "common/geometry/StepCount.h"
 #include "common/mathparser/clsMathParser.h"
 #include "core/modMath.h"
 #include "drawcontrol/ElementStore.h"
@@ -40,7 +41,12 @@ constexpr FormulaLibraryEntry kParametricLibrary[kFormulaLibrarySize] = {
 
 double ParametricPointCount(double start, double end, double step)
 {
-    const double span = step >= 0 ? end - start : start - end;
+    // Counted, not summed: 0 to 0.3 by 0.1 ends at 0.3 (geom::StepCount).
+    if (step > 0)
+        return geom::StepCount(start, end, step);
+    if (step < 0)
+        return geom::StepCount(-start, -end, -step);
+    const double span = end - start;
     if (span < 0)
         return 0;
     return std::floor(span / std::fabs(step)) + 1;
@@ -91,9 +97,15 @@ bool EvaluateParametricRows(const ParametricFormulas& formulas, double start, do
     for (int c = 0; c < 6; ++c)
         nAt[c] = static_cast<int>(parsers[c].VarSymb(QStringLiteral("N")));
     const double count = ParametricPointCount(start, end, step);
+    if (!std::isfinite(count)) {
+        why = QStringLiteral("The step %1 does not move N.").arg(step, 0, 'g', 15);
+        return false;  // a step of 0: CheckParametricRange refuses it first
+    }
     if (count > 0 && count <= 1e6)
         rows.reserve(static_cast<size_t>(count));
-    for (double n = start; step >= 0 ? n <= end : n >= end;) {
+    for (double k = 0; k < count; ++k) {
+        // Counted, not summed: N = start + k step (geom::StepValue).
+        const double n = geom::StepValue(start, step, k);
         ParametricRow row{};
         for (int c = 0; c < 6; ++c) {
             parsers[c].VarValue(nAt[c], n);
@@ -116,10 +128,6 @@ bool EvaluateParametricRows(const ParametricFormulas& formulas, double start, do
             why = QStringLiteral("Too many points: there is not enough memory for them.");
             return false;
         }
-        const double next = n + step;
-        if (next == n)
-            break;  // a sum that stopped moving (far from 0) would loop for ever
-        n = next;
     }
     return true;
 }

@@ -5,9 +5,11 @@
 //  1. CheckParametricRange refuses a range whose loop would never end (a step of 0, one too
 //     small to move N, values that are not finite) or that asks for more points than one
 //     element may hold; the text says why, the document is untouched.
-//  2. EvaluateParametricRows evaluates the formulas at N = start, start + step, ... while N has
-//     not passed end (a negative step counts down), one row per N. A formula that does not parse
-//     is refused, and so is the first N at which a formula fails (division by zero, a domain
+//  2. EvaluateParametricRows evaluates the formulas at N = start + k step, k = 0, 1, ... up to the
+//     end (a negative step counts down; the count comes from (end - start) / step, so an end a
+//     whole number of steps away is reached even when the steps do not add up exactly in
+//     floating point, geom::StepCount), one row per N. A formula that does not parse is
+//     refused, and so is the first N at which a formula fails (division by zero, a domain
 //     error, a value that is not finite): `why` names the coordinate, N and the reason, and no
 //     row is kept. N is bound under that name (any letter case), MacroVar1 to MacroVar5 to
 //     `macroVars`; every other variable reads 0 (a library letter left unsubstituted).

@@ -160,7 +160,10 @@ TEST_F(AutoCentringTest, OddCrossingsMakeNothingAndReplayRunsThePattern)
     addStar("OPEN", 0, 0, 200, 11);
     d.LoadPseqName("OPEN");
     EXPECT_FALSE(autoconstruct::AutoCenterPattern("O_", 3, 0, 25, false));
-    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Odd number of teeth found!"));
+    // The message keeps its first words and says what is wrong: the count and what it means.
+    EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("Odd number of teeth found!"))) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("OPEN crosses its fitted circle"))) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral(" 11 times; a toothed curve crosses it twice per tooth")));
     EXPECT_EQ(names(), QStringList{"OPEN"});
 
     // The blocks replay the single circle and the pattern.

@@ -90,6 +90,39 @@ TEST_F(LinesPatternTest, PolarAndLinearLinesWithoutCrossings)
     }
 }
 
+TEST_F(LinesPatternTest, PolarStepsThatDoNotAddUpExactlyStillReachTheEndAngle)
+{
+    // Added up, 0 + 0.1 + 0.1 + 0.1 passes 0.3 and only three lines were made.
+    struct Row {
+        const char* start;
+        const char* end;
+        const char* step;
+        std::vector<double> angles;   // degrees, as written in decimal
+    };
+    const Row rows[] = {
+        {"0", "0.3", "0.1", {0, 0.1, 0.2, 0.3}},
+        {"100.1", "100.4", "0.1", {100.1, 100.2, 100.3, 100.4}},
+        {"-0.3", "0", "0.1", {-0.3, -0.2, -0.1, 0}},
+        {"0", "0.29999", "0.1", {0, 0.1, 0.2}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.start) + " to " + r.end + " by " + r.step);
+        clearDocument();
+        autoconstruct::LinesPatternFields f;
+        f.startAng = QString::fromLatin1(r.start);
+        f.endAng = QString::fromLatin1(r.end);
+        f.stepAng = QString::fromLatin1(r.step);
+        ASSERT_TRUE(autoconstruct::BuildLinesPattern(f));
+        ASSERT_EQ(names().size(), static_cast<qsizetype>(r.angles.size()));
+        for (size_t k = 0; k < r.angles.size(); ++k) {
+            const StoredLine l = storedLine(QStringLiteral("PAT_LIN_%1").arg(k + 1));
+            const double a = r.angles[k] * M_PI / 180;
+            EXPECT_NEAR(l.u, std::cos(a), kDegreeTrigTolerance) << k;
+            EXPECT_NEAR(l.v, std::sin(a), kDegreeTrigTolerance) << k;
+        }
+    }
+}
+
 TEST_F(LinesPatternTest, CrossingsWithAClosedCircleLieOnItAndOnTheirLines)
 {
     addCircle("RING", 720, 10);   // points at half degrees
@@ -158,6 +191,24 @@ TEST_F(LinesPatternTest, RefusedFieldsMakeNothing)
         EXPECT_EQ(names(), (QStringList{"RING", "NOMINAL"}));
         EXPECT_EQ(boxes.shown().size(), 1);
     }
+}
+
+TEST_F(LinesPatternTest, OnlyCirclesLinesAndCurvesAreIntersected)
+{
+    // A dimension keeps its values as points: the engine would have cut the lines with them.
+    d.InitPSeq();
+    d.LoadLine(0, 0, 0, 0, 0, 5, 0, 0, 0);
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("DIM"));
+    d.SavePseq(QStringLiteral("DIS_1"));
+    core::MacroRunningFlag = true;
+    autoconstruct::LinesPatternFields f;
+    f.intersect = true;
+    f.intersectName = "DIS_1";
+    EXPECT_FALSE(autoconstruct::BuildLinesPattern(f));
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("DIS_1 is a DIM element"))) << engine::LastFailure().toStdString();
+    EXPECT_EQ(names(), QStringList{"DIS_1"});
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST_F(LinesPatternTest, ReplayFillsTheFieldsAndBuildsAtCreated)

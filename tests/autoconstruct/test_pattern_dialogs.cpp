@@ -166,7 +166,8 @@ TEST_F(PatternDialogsTest, AutoCenterPreviewAngleAndGapDialogUsableAfterARefusal
     EXPECT_FALSE(gaps.OKButton_Click());
     gaps.txtDia->setText("1");
     EXPECT_FALSE(gaps.OKButton_Click());
-    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Odd number of teeth found!"));
+    // The message begins as it always did and goes on to say why (test_autocentring).
+    EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("Odd number of teeth found!")));
     EXPECT_TRUE(gaps.isEnabled());
 }
 

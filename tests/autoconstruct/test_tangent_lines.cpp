@@ -214,4 +214,37 @@ TEST_F(TangentLinesTest, ReplayOfTheRecordedBlock)
               autoconstruct::ReplayOutcome::NotEngineBlock);
 }
 
+TEST_F(TangentLinesTest, ReplayRefusesElementsThatAreNoCircles)
+{
+    // A point read as a circle of diameter 0 gave four lines through it; a line, lines through
+    // its stored point. The dialog lists only circles.
+    addCircleElement("C1", 0, 0, 2);
+    d.InitPSeq();
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("PNT"));
+    d.SetDoubleProp(QStringLiteral("X"), 10);
+    d.SavePseq(QStringLiteral("P1"));
+    d.InitPSeq();
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("LIN"));
+    d.SetDoubleProp(QStringLiteral("X"), 10);
+    d.SetDoubleProp(QStringLiteral("U"), 1);
+    d.SetDoubleProp(QStringLiteral("A"), 4);
+    d.SavePseq(QStringLiteral("L1"));
+    core::MacroRunningFlag = true;
+    for (const char* other : {"P1", "L1"}) {
+        SCOPED_TRACE(other);
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+        const std::vector<clsCommand> block = {
+            clsCommand::Line("TangentCircleCircle", {"Start", "C1", other, "T"}),
+            clsCommand::Line("  TangentCircleCircle", {"End"})};
+        EXPECT_EQ(autoconstruct::ReplayAutoConstructBlock(block), autoconstruct::ReplayOutcome::Failed);
+        EXPECT_TRUE(core::MacroAbortFlag);
+        const QString says = QString::fromLatin1(other) + (other[0] == 'P' ? QLatin1String(" is a PNT element")
+                                                                            : QLatin1String(" is a LIN element"));
+        EXPECT_TRUE(engine::LastFailure().contains(says)) << engine::LastFailure().toStdString();
+        EXPECT_EQ(names(), (QStringList{"C1", "P1", "L1"})) << "no line made";
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty()) << "no box under a macro run";
+}
+
 } // namespace

@@ -62,6 +62,45 @@ TEST(DegMath, Intersections)
     EXPECT_DOUBLE_EQ(y, 3);
 }
 
+TEST(DegMath, LinesParallelWithinRoundingHaveNoCrossing)
+{
+    // Directions stored from angles: cos 90 and cos 270 are about -5e-12 and 1.5e-11 (pi is
+    // written 3.1415926536), so the lines through (0, 0) and (5, 0) are not exactly parallel;
+    // solved plainly they met at (-2.5, 4.9e11).
+    double x = 7, y = 7;
+    EXPECT_FALSE(IntersectLinesPointDirection(0, 0, CosDeg(90), SinDeg(90), 5, 0, CosDeg(270), SinDeg(270), x, y));
+    EXPECT_FALSE(IntersectLinesPointDirection(0, 0, CosDeg(30), SinDeg(30), 0, 1, CosDeg(210), SinDeg(210), x, y));
+    EXPECT_FALSE(IntersectLinesPointDirection(0, 0, 1, 1e-10, 0, 1, 1, 0, x, y)) << "cross 1e-10 of unit directions";
+    EXPECT_FALSE(IntersectLinesPointDirection(0, 0, 0, 0, 0, 1, 1, 0, x, y)) << "a null direction";
+    EXPECT_EQ(x, 7);
+    EXPECT_EQ(y, 7);
+
+    // Nearly parallel lines that truly cross, against the closed form: the line through (0, h)
+    // along (c, s) meets y = 0 at x = -h c / s.
+    struct Case {
+        const char* what;
+        double h, c, s;
+    } cases[] = {
+        {"1e-5 degrees apart", 1e-3, CosDeg(1e-5), SinDeg(1e-5)},
+        {"slope 1e-6", 1, 1, 1e-6},
+        {"slope 1e-8, long directions", 2, 1e4, 1e-4},
+        {"just above the tolerance", 1e-6, 1, 3e-9},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(IntersectLinesPointDirection(0, c.h, c.c, c.s, 5, 0, -3, 0, x, y)) << c.what;
+        const double expected = -c.h * c.c / c.s;
+        EXPECT_NEAR(x, expected, 1e-9 * std::fabs(expected)) << c.what;
+        EXPECT_NEAR(y, 0, 1e-9) << c.what;
+    }
+
+    // The slope form is the same crossing: y = 3 + 1e12 x (a vertical line by its stand-in
+    // slope) against y = 3 - 1e12 x is the 90/270 pair again.
+    EXPECT_FALSE(IntersectLines(3, 1e12, 3, -1e12, x, y));
+    ASSERT_TRUE(IntersectLines(0, 1e-6, 1, 0, x, y));
+    EXPECT_NEAR(x, 1e6, 1e-3);
+    EXPECT_NEAR(y, 1, 1e-12);
+}
+
 TEST(DegMath, LinesAndNormalisation)
 {
     EXPECT_NEAR(DistancePointToLine(3, 4, 0, 0, 1, 0), 4, 1e-12);

@@ -172,6 +172,46 @@ TEST_F(DerivedPointsTest, ReplayedBlockNamingAMissingElementBuildsNothing)
               engine::ReplayOutcome::NotEngineBlock);
 }
 
+TEST_F(DerivedPointsTest, ReplayedBlockNamingAnElementOfAnUnlistedTypeBuildsNothing)
+{
+    // The dialogs list only these types; a replayed block names its elements unchecked, and a
+    // curve or a dimension read as a point, line or circle gave a result from its stored X, Y.
+    addPnt("P", {1, 2, 0});
+    addLin("L", {0, 0, 0}, {1, 0, 0});
+    addCir("C", {9, 9, 0}, 2);
+    addCrv("S", {{0, 0, 0}, {1, 1, 0}});
+    addGeometry("D", QStringLiteral("DIM"), {5, 5, 0}, {1, 0, 0}, 3);
+    core::MacroRunningFlag = true;
+    const struct {
+        std::vector<clsCommand> block;
+        const char* says;
+    } rows[] = {
+        {{clsCommand::Line("PerPnt", {"Start", "P", "C", "R"})}, "C is a CIR element: a projected point"},
+        {{clsCommand::Line("PerPnt", {"Start", "L", "L", "R"})}, "L is a LIN element: a projected point"},
+        {{clsCommand::Line("MidPnt", {"Start", "P", "S", "R"})}, "S is a CRV element: a mid point"},
+        {{clsCommand::Line("TangentPointCircle", {"Start", "P", "D", "R"})}, "D is a DIM element"},
+        {{clsCommand::Line("TangentPointCircle", {"Start", "L", "C", "R"})}, "L is a LIN element"},
+        {{clsCommand::Line("ParallelLine", {"Start", "", "1", "R", "C", "0", "P"})}, "C is a CIR element: a parallel line"},
+        {{clsCommand::Line("ParallelLine", {"Start", "", "1", "R", "L", "0", "D"})}, "D is a DIM element: a parallel line"},
+        {{clsCommand::Line("MedianLine", {"Start"}), clsCommand::Line("  MedianLine", {"Created", "R", "L", "C", "0"})},
+         "C is a CIR element: a median line"},
+        {{clsCommand::Line("PerpLine", {"Start"}), clsCommand::Line("  PerpLine", {"Created", "R", "P", "L"})},
+         "P is a PNT element: a perpendicular line"},
+        {{clsCommand::Line("PerpLine", {"Start"}), clsCommand::Line("  PerpLine", {"Created", "R", "L", "S"})},
+         "S is a CRV element: a perpendicular line"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.says);
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+        EXPECT_EQ(derived::ReplayDerivedBlock(r.block), engine::ReplayOutcome::Failed);
+        EXPECT_TRUE(core::MacroAbortFlag);
+        EXPECT_TRUE(engine::LastFailure().contains(QLatin1String(r.says))) << engine::LastFailure().toStdString();
+    }
+    EXPECT_EQ(names(), (QStringList{"P", "L", "C", "S", "D"}));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << "no box blocks a run";
+}
+
 TEST_F(DerivedPointsTest, CountedProposalNeverNamesAnExistingElement)
 {
     struct Case {

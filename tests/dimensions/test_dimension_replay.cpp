@@ -3,6 +3,7 @@
 #include "DimensionsTest.h"
 
 #include "dimensions/DimensionMacro.h"
+#include "engine/EngineReport.h"
 #include "dimensions/frmDimDis.h"
 #include "dimensions/frmDimForm.h"
 #include "dimensions/frmDimPos.h"
@@ -158,4 +159,59 @@ TEST_F(DimensionReplayTest, KeptOptionsExpressionsAndFailures)
     EXPECT_FALSE(d().HasPseqName("T"));
 
     EXPECT_EQ(ReplayDimensionBlock({replayLine("Calc2D", {"Start"})}), ReplayOutcome::NotEngineBlock);
+}
+
+TEST_F(DimensionReplayTest, ReferencesOfATypeTheDialogWouldNotListAreRefused)
+{
+    // DIS_9 measured to the label of the dimension DIS_1 before; a point gave a form of nothing.
+    core::MacroRunningFlag = true;
+    const std::vector<clsCommand> first{
+        replayLine("InsertDimDis", {"Start"}),
+        replayLine("  InsertDimDis", {"Options", "0", "0", "-1"}),
+        replayLine("  InsertDimDis", {"OptionsRad", "0", "0"}),
+        replayLine("  InsertDimDis", {"Created", "DIS_1", "20", "20", "0", "0", "0", "1", "CIR1", "CIR2"}),
+        replayLine("InsertDimDis", {"End"}),
+    };
+    ASSERT_EQ(ReplayDimensionBlock(first), ReplayOutcome::Done);
+    addElement("P1", "PNT", 3, 4, 0, 0);
+    const QString seven[] = {"1", "1", "1", "1", "1", "1", "1"};
+    struct Row {
+        const char* what;
+        std::vector<clsCommand> block;
+        const char* says;
+    };
+    const auto flagsBlock = [&](const QString& command, const QString& ref) {
+        QStringList options{"Options"};
+        for (const QString& s : seven)
+            options << s;
+        return std::vector<clsCommand>{replayLine(command, {"Start"}), replayLine("  " + command, options),
+                                       replayLine("  " + command, {"Created", "NEW", "0", "0", "0", "0", "0", "1", ref}),
+                                       replayLine(command, {"End"})};
+    };
+    const Row rows[] = {
+        {"distance to a dimension",
+         {replayLine("InsertDimDis", {"Start"}), replayLine("  InsertDimDis", {"Options", "0", "0", "-1"}),
+          replayLine("  InsertDimDis", {"OptionsRad", "0", "0"}),
+          replayLine("  InsertDimDis", {"Created", "NEW", "0", "0", "0", "0", "0", "1", "CIR1", "DIS_1"}),
+          replayLine("InsertDimDis", {"End"})},
+         "DIS_1 is a DIM element: a distance dimension takes only LIN, CIR, PNT elements."},
+        {"form of a point", flagsBlock("InsertDimForm", "P1"), "P1 is a PNT element: a form dimension"},
+        {"position of a curve", flagsBlock("InsertDimPos", "C1"), "C1 is a CRV element: a position dimension"},
+        {"best fit of a circle", flagsBlock("InsertBFPos", "CIR1"), "CIR1 is a CIR element"},
+        {"angle of a circle",
+         {replayLine("InsertDimAng", {"Start", "CIR1"}), replayLine("  InsertDimAng", {"Position", "0", "0", "0", "0", "0", "1"}),
+          replayLine("  InsertDimAng", {"Created", "NEW", "CIR1", "-1", "0", "0", "0"}), replayLine("InsertDimAng", {"End"})},
+         "CIR1 is a CIR element"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+        const QStringList before = names();
+        EXPECT_EQ(ReplayDimensionBlock(r.block), ReplayOutcome::Failed);
+        EXPECT_TRUE(core::MacroAbortFlag);
+        EXPECT_TRUE(engine::LastFailure().contains(QString::fromLatin1(r.says))) << engine::LastFailure().toStdString();
+        EXPECT_EQ(names(), before);
+    }
+    EXPECT_TRUE(recorder->shown().isEmpty());
 }

@@ -4,6 +4,7 @@
 
 #include "dimensions/DimensionWorkers.h"
 #include "drawcontrol/DimKindTable.h"
+#include "engine/EngineReport.h"
 
 #include <QTreeWidget>
 
@@ -147,13 +148,23 @@ TEST_F(DimensionWorkersTest, AnExistingElementIsReplacedOnlyWhenTheUserAgrees)
     EXPECT_EQ(element("CIR2").EleType, "DIM");
 }
 
-TEST_F(DimensionWorkersTest, FormOfACurveWithoutPointsWritesNothing)
+TEST_F(DimensionWorkersTest, FormOfACurveWithoutPointsWritesNothingAndSaysWhy)
 {
     addDeviationCurve("EMPTY", {});
     const QStringList before = names();
-    EXPECT_EQ(InsertDimForm("POS_1", {}, "EMPTY", {1, 1, 1, 1, 1, 1, 1}, true), Inserted::Nothing);
+    EXPECT_EQ(InsertDimForm("POS_1", {}, "EMPTY", {1, 1, 1, 1, 1, 1, 1}, true), Inserted::Refused);
     EXPECT_EQ(names(), before);
+    ASSERT_EQ(recorder->shown().size(), 1);
+    EXPECT_TRUE(recorder->lastPrompt().contains("The curve EMPTY has no points")) << recorder->lastPrompt().toStdString();
+
+    // Under a macro run: no box, the abort flag and the reason.
+    core::MacroRunningFlag = true;
+    recorder->clear();
+    EXPECT_EQ(InsertDimForm("POS_1", {}, "EMPTY", {1, 1, 1, 1, 1, 1, 1}, true), Inserted::Refused);
     EXPECT_TRUE(recorder->shown().isEmpty());
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_TRUE(engine::LastFailure().contains("The curve EMPTY has no points"));
+    EXPECT_EQ(names(), before);
 }
 
 TEST_F(DimensionWorkersTest, ARadiusFactorCountsOnlyOnACirclesSide)

@@ -2,6 +2,7 @@
 // the real engine program, and the proposal of the result name.
 #include "../engine/EngineTest.h"
 
+#include "common/geometry/DegMath.h"
 #include "core/ProgramValues.h"
 #include "engine/EngineReport.h"
 #include "generate/IntersectionPoints.h"
@@ -79,6 +80,15 @@ TEST_F(IntersectionPointsTest, LinesAndCirclesCrossWhereTheGeometrySays)
         {"vertical lines of opposite direction are parallel", "XY", {"L1", "LIN", 0, 0, 0, 0, 1, 0, 0},
          {"L2", "LIN", 5, 0, 0, 0, -1, 0, 0}, {}},
         {"parallel slanted lines", "XY", {"L1", "LIN", 0, 0, 0, 1, 1, 0, 0}, {"L2", "LIN", 0, 1, 0, 2, 2, 0, 0}, {}},
+        // Lines at 90 and 270 degrees as angles store them: not exactly opposite (pi written
+        // 3.1415926536), and once crossed at (-2.5, 4.9e11).
+        {"90 and 270 degrees through (0,0) and (5,0) are parallel", "XY",
+         {"L1", "LIN", 0, 0, 0, geom::CosDeg(90), geom::SinDeg(90), 0, 0},
+         {"L2", "LIN", 5, 0, 0, geom::CosDeg(270), geom::SinDeg(270), 0, 0}, {}},
+        // Nearly parallel but crossing: the line through (0, 1e-3) at 1e-5 degrees meets the
+        // X axis at -1e-3 cos a / sin a, about -5729.6.
+        {"1e-5 degrees apart still cross", "XY", {"L1", "LIN", 0, 1e-3, 0, geom::CosDeg(1e-5), geom::SinDeg(1e-5), 0, 0},
+         {"L2", "LIN", 5, 0, 0, -1, 0, 0, 0}, {{"R", -1e-3 * geom::CosDeg(1e-5) / geom::SinDeg(1e-5), 0, 0}}, 1e-8},
         {"lines in YZ: X from the first line", "YZ", {"L1", "LIN", 7, 0, 2, 0, 1, 0, 0},
          {"L2", "LIN", 9, 3, 0, 0, 0, 1, 0}, {{"R", 7, 3, 2}}},
         {"circles (0,0) and (8,0), diameter 10", "XY", {"C1", "CIR", 0, 0, 0, 0, 0, 1, 10},
@@ -119,8 +129,10 @@ TEST_F(IntersectionPointsTest, MissingNamesAndOtherTypesMakeNothing)
     EXPECT_TRUE(core::MacroAbortFlag) << "a missing name stops a run";
     EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("NOPE")));
     core::MacroAbortFlag = false;
+    // The dialog offers no points: a replayed block naming one is refused and says so.
     EXPECT_TRUE(generate::CreateIntPoint(QStringLiteral("R"), QStringLiteral("L1"), QStringLiteral("P1"), false).isEmpty());
-    EXPECT_FALSE(core::MacroAbortFlag) << "a pair of other types is no failure";
+    EXPECT_TRUE(core::MacroAbortFlag) << "a pair of other types stops a run";
+    EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("P1 is a PNT element"))) << engine::LastFailure().toStdString();
     EXPECT_EQ(d.CountPSeq(), 2);
 }
 
@@ -174,7 +186,13 @@ TEST_F(IntersectionPointsTest, CurvesCrossThroughTheEngine)
     const int before = d.CountPSeq();
     boxes.clear();
     EXPECT_TRUE(generate::CreateIntPoint(QStringLiteral("N"), QStringLiteral("ALONG"), QStringLiteral("FAR"), false).isEmpty());
-    EXPECT_TRUE(boxes.shown().isEmpty()) << "no crossing is no failure";
+    ASSERT_EQ(boxes.shown().size(), 1) << "no crossing is told, not passed over";
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("ALONG and FAR do not cross"))) << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(d.CountPSeq(), before);
+    core::MacroRunningFlag = true;
+    EXPECT_TRUE(generate::CreateIntPoint(QStringLiteral("N"), QStringLiteral("FAR"), QStringLiteral("C5"), false).isEmpty());
+    EXPECT_TRUE(core::MacroAbortFlag) << "under a run: the abort flag and the reason";
+    EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("FAR and C5 do not cross")));
     EXPECT_EQ(d.CountPSeq(), before);
 }
 

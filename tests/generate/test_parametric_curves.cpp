@@ -209,6 +209,39 @@ TEST_F(ParametricCurveTest, RangesNamesAndVariables)
     EXPECT_TRUE(boxes.shown().back().prompt.contains(QLatin1String("does not contain any point")));
 }
 
+TEST_F(ParametricCurveTest, FractionalStepsReachTheEndValue)
+{
+    // Added up, 0 + 0.1 + 0.1 + 0.1 passes 0.3 and the point at the end was lost; counting
+    // down from 0.3 by -0.1 the same.
+    struct Row {
+        const char* start;
+        const char* end;
+        const char* step;
+        std::vector<double> n;
+    };
+    const Row rows[] = {
+        {"0", "0.3", "0.1", {0, 0.1, 0.2, 0.3}},
+        {"0.3", "0", "-0.1", {0.3, 0.2, 0.1, 0}},
+        {"0", "0.29999", "0.1", {0, 0.1, 0.2}},
+    };
+    frmGenPar dlg;
+    dlg.ComboX->setEditText(QStringLiteral("N"));
+    int k = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.start) + " to " + r.end + " by " + r.step);
+        const QString name = QStringLiteral("STEP%1").arg(++k);
+        dlg.Combo2->setEditText(name);
+        dlg.txtStartI->setText(QLatin1String(r.start));
+        dlg.txtEndI->setText(QLatin1String(r.end));
+        dlg.txtStepI->setText(QLatin1String(r.step));
+        ASSERT_TRUE(dlg.OK_Bitton_click_macro());
+        const std::vector<plotwerk::Point> got = points(name);
+        ASSERT_EQ(got.size(), r.n.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(got[i].x, r.n[i], 1e-15) << i;
+    }
+}
+
 TEST_F(ParametricCurveTest, RefusalsLeaveTheDocumentAsItWas)
 {
     addElement(QStringLiteral("P1"), QStringLiteral("PNT"), 1, 2, 3);
