@@ -237,7 +237,11 @@ TEST_F(SessionReplayTest, EngineBackedCurveSession)
         }
     });
     EXPECT_EQ(names(), (QStringList{"P", "CIR", "RING", "NOM", "RINGN", "CRV_1", "RINGR", "CRV_2"}));
-    EXPECT_EQ(element("CRV_2").points().size(), 72u) << "the nominal points with their deviations";
+    // The nominal points with their deviations; the two that face the open ring's gap (350 to 360
+    // degrees) have no counterpart on it and are dropped.
+    EXPECT_EQ(element("CRV_2").points().size(), 70u);
+    for (const auto& p : element("CRV_2").points())
+        EXPECT_LT(std::fabs(p.d), 1.0) << "no crossing on the far side of the ring";
     EXPECT_EQ(sessionCommands(lines), "Calc2D Calc2D WorkPlane RadCor2D FFilter Comp2D");
 }
 

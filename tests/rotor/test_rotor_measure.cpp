@@ -288,6 +288,7 @@ TEST_F(RotorMeasureTest, AFailedRunKeepsTheResultsFileAndTheDocumentAndSaysWhy)
             d.DeletePseqName(name);
         addCircle(QStringLiteral("KEEP"), 8, 5);
         core::PartData.PartName = QStringLiteral("Before");
+        document::MarkDocumentClean(); // saved: the run is not held up by the unsaved-changes question
         boxes.clear();
         reportsShown = 0;
         frmSCRCOMPMain w;

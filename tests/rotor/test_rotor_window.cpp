@@ -155,7 +155,11 @@ TEST_F(RotorWindowTest, AHugeLobeCountIsRefusedAndNeverLoopedOver)
     QByteArray bytes = readFile(hugePath);
     ASSERT_TRUE(bytes.contains("LeadsNumber=4\r\n"));
     bytes.replace("LeadsNumber=4\r\n", "LeadsNumber=200000000\r\n");
-    writeFile(QStringLiteral("SCRCOMP/HUGE"), bytes);
+    {
+        QFile huge(hugePath);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        huge.write(bytes);
+    }
 
     platform::MsgBoxRecorder boxes;
     frmSCRCOMPMain w;
