@@ -210,9 +210,11 @@ TEST_F(PitchRunoutTest, DialogCaptionsShowWhole)
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
         for (const QCheckBox* c : dialog->findChildren<QCheckBox*>())
             EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
-        for (const QWidget* w : dialog->findChildren<QWidget*>())
-            if (w->parentWidget() && w->parentWidget() != dialog && w->isVisibleTo(dialog))
+        for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (w->parentWidget() && w->parentWidget() != dialog && w->isVisibleTo(dialog)) {
                 EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->metaObject()->className();
+            }
+        }
     }
     EXPECT_EQ(pitch.labRef->text(), QStringLiteral("Reference point:"));
 }
