@@ -7,9 +7,22 @@
 #include "curve/functions/FunctionTable.h"
 #include "curve/geometry/PlaneGeometry.h"
 
+#include <cmath>
 #include <memory>
 
 using namespace curve;
+
+// R(angle) (p + (dx, dy)) for every point: a reference moved and turned by a known amount.
+inline PointList MovedPoints(const PointList& pts, double dx, double dy, double angle)
+{
+    PointList out = pts;
+    for (Point2D& p : out) {
+        const double x = p.x + dx, y = p.y + dy;
+        p.x = x * std::cos(angle) - y * std::sin(angle);
+        p.y = x * std::sin(angle) + y * std::cos(angle);
+    }
+    return out;
+}
 
 class FunctionsTest : public CurveTest {
 protected:

@@ -22,18 +22,6 @@ PointList ellipseArc(int n, double a, double b, double cx, double cy, double t0 
     return l;
 }
 
-// R(angle) p for every point.
-PointList turned(const PointList& pts, double angle)
-{
-    PointList out = pts;
-    for (Point2D& p : out) {
-        const double x = p.x, y = p.y;
-        p.x = x * std::cos(angle) - y * std::sin(angle);
-        p.y = x * std::sin(angle) + y * std::cos(angle);
-    }
-    return out;
-}
-
 } // namespace
 
 class BestFitRotationTest : public FunctionsTest {
@@ -98,7 +86,7 @@ TEST_F(BestFitRotationTest, ACurveWithoutThatSymmetryKeepsItsRotation)
         SCOPED_TRACE(c.shows);
         const double angle = c.degrees * kPi / 180;
         PointList reference = ellipseArc(1200, c.a, c.b, c.dx, c.dy);
-        reference = turned(reference, angle);
+        reference = MovedPoints(reference, 0, 0, angle);
         setInputs({ellipseArc(400, c.a, c.b, 0, 0), reference});
         ASSERT_TRUE(run(6));
         const Element& fit = outputs.back();

@@ -48,18 +48,6 @@ PointList outline(int n, double t0 = 0, double t1 = 2 * kPi)
     return l;
 }
 
-// R(angle) (p + (dx, dy)) for every point.
-PointList moved(const PointList& pts, double dx, double dy, double angle)
-{
-    PointList out = pts;
-    for (Point2D& p : out) {
-        const double x = p.x + dx, y = p.y + dy;
-        p.x = x * std::cos(angle) - y * std::sin(angle);
-        p.y = x * std::sin(angle) + y * std::cos(angle);
-    }
-    return out;
-}
-
 } // namespace
 
 class CompareTest : public FunctionsTest {
@@ -354,11 +342,11 @@ TEST_F(BestFitTest, RecoversAKnownShiftAndRotation)
         SCOPED_TRACE(testing::Message() << c.method << " " << c.degrees);
         par.method = c.method;
         par.minimize = c.minimize;
-        const PointList reference = moved(base, c.dx, c.dy, c.degrees * kPi / 180);
+        const PointList reference = MovedPoints(base, c.dx, c.dy, c.degrees * kPi / 180);
         // The closed form maps centroids and half-centroid directions, so it is given a pure
         // transform; the curve method gets a denser reference to measure against.
         const bool dense = c.minimize && par.method != "point";
-        setInputs({base, dense ? moved(spiralArc(1200), c.dx, c.dy, c.degrees * kPi / 180) : reference});
+        setInputs({base, dense ? MovedPoints(spiralArc(1200), c.dx, c.dy, c.degrees * kPi / 180) : reference});
         ASSERT_TRUE(run(6));
         EXPECT_NEAR(fit().x, c.dx, c.tolerance);
         EXPECT_NEAR(fit().y, c.dy, c.tolerance);
@@ -390,7 +378,7 @@ TEST_F(BestFitTest, CurveMethodFindsTheBestFitWhateverTheRotation)
         par.closed = c.closed;
         const PointList base = c.closed ? outline(400) : outline(400, 0.3, 3.9);
         const PointList dense = c.closed ? outline(1200) : outline(1200, 0.3, 3.9);
-        setInputs({base, moved(dense, c.dx, c.dy, c.degrees * kPi / 180)});
+        setInputs({base, MovedPoints(dense, c.dx, c.dy, c.degrees * kPi / 180)});
         ASSERT_TRUE(run(6));
         EXPECT_NEAR(fit().x, c.dx, 1e-3);
         EXPECT_NEAR(fit().y, c.dy, 1e-3);
@@ -408,7 +396,7 @@ TEST_F(BestFitTest, PointMethodPairsBothCurvesCleanedAlike)
     const PointList base = spiralArc(201);
     PointList moving = base;
     moving.insert(moving.begin() + 50, moving[50]);
-    PointList reference = moved(base, 1, -2, 0);
+    PointList reference = MovedPoints(base, 1, -2, 0);
     reference.insert(reference.begin() + 150, reference[150]);
     par.method = "point";
     setInputs({moving, reference});
@@ -429,7 +417,7 @@ TEST_F(BestFitTest, SwitchedOffComponentsAndIdenticalCurves)
     const PointList base = spiralArc(100);
     par.xshift = false;
     par.rotation = false;
-    setInputs({base, moved(base, 0.5, 0.25, 0.1)});
+    setInputs({base, MovedPoints(base, 0.5, 0.25, 0.1)});
     ASSERT_TRUE(run(6));
     EXPECT_EQ(fit().x, 0);
     EXPECT_NE(fit().y, 0);

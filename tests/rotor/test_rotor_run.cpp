@@ -25,6 +25,23 @@ namespace {
 
 class RotorRunTest : public RotorEvalTest {
 protected:
+    // The 4-gap rotor measuring every gap's profile (no lead, no pitch), with its four gap scans
+    // saved as the rotor's results.
+    rotor::clsSCRCOMP saveGapProfileRun()
+    {
+        rotor::clsSCRCOMP r = gapRotor();
+        r.ProfilesToMeasure = "2";
+        r.MeaLead = 0;
+        r.MeaPitch = 0;
+        saveRotor(r);
+        addGapScan(QStringLiteral("SCR_PRO_TR$M"), 1.01, 0);
+        for (int i = 1; i <= 3; ++i)
+            addGapScan(QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 1.01, 90.0 * i);
+        QString error;
+        EXPECT_TRUE(document::FileSave(rotorFolder() + QStringLiteral("Results_ROT4.crv"), &error))
+            << error.toStdString();
+        return r;
+    }
     void TearDown() override
     {
         plotwerk::VirtualPdfPrinter::setOutputFile(QString());
@@ -221,15 +238,7 @@ TEST_F(RotorRunTest, FitReportTextSizeFitsOrStopsAtOnePoint)
 // document element of that name with it.
 TEST_F(RotorRunTest, OverallViewLeavesADocumentElementNamedDummyAlone)
 {
-    rotor::clsSCRCOMP r = gapRotor();
-    r.ProfilesToMeasure = "2";
-    r.MeaLead = 0;
-    r.MeaPitch = 0;
-    saveRotor(r);
-    addGapScan(QStringLiteral("SCR_PRO_TR$M"), 1.01, 0);
-    for (int i = 1; i <= 3; ++i) addGapScan(QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 1.01, 90.0 * i);
-    QString error;
-    ASSERT_TRUE(document::FileSave(rotorFolder() + QStringLiteral("Results_ROT4.crv"), &error)) << error.toStdString();
+    rotor::clsSCRCOMP r = saveGapProfileRun();
     d.InitPSeq();
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("PNT"));
     d.SetDoubleProp(QStringLiteral("X"), 7);
@@ -249,15 +258,7 @@ TEST_F(RotorRunTest, OverallViewLeavesADocumentElementNamedDummyAlone)
 
 TEST_F(RotorRunTest, GapProfilesAreEvaluatedAndTheOverallViewRemade)
 {
-    rotor::clsSCRCOMP r = gapRotor();
-    r.ProfilesToMeasure = "2";
-    r.MeaLead = 0;
-    r.MeaPitch = 0;
-    saveRotor(r);
-    addGapScan(QStringLiteral("SCR_PRO_TR$M"), 1.01, 0);
-    for (int i = 1; i <= 3; ++i) addGapScan(QStringLiteral("SCR_PRO_TR_%1$M").arg(i), 1.01, 90.0 * i);
-    QString error;
-    ASSERT_TRUE(document::FileSave(rotorFolder() + QStringLiteral("Results_ROT4.crv"), &error)) << error.toStdString();
+    rotor::clsSCRCOMP r = saveGapProfileRun();
     frmSCRCOMPMain w;
     selectRotor(w);
     ASSERT_TRUE(w.RunEvaluation()) << w.EvaluationFailure.toStdString();
