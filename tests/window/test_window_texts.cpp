@@ -2,6 +2,7 @@
 // own language table, the help pages that Help opens, and File > New leaving no element that
 // Delete or Rename could still name.
 #include "WindowTest.h"
+#include "ItalianCaptions.h"
 
 #include "document/CommonDialog.h"
 #include "document/DocumentCommands.h"
@@ -77,4 +78,11 @@ TEST_F(WindowTextsTest, AfterNewNoElementOfTheOldDocumentIsCurrent)
     w->RunEntry("mnuEditDelete");
     w->RunEntry("mnuEditRename");
     EXPECT_TRUE(recorder->shown().isEmpty()) << recorder->lastPrompt().toStdString();
+}
+
+// The main window in English, with every menu entry and panel, shows no Italian caption.
+TEST_F(WindowTextsTest, TheMainWindowInEnglishShowsNoItalianCaption)
+{
+    const QStringList italian = ItalianCaptionsIn(w.get());
+    EXPECT_TRUE(italian.isEmpty()) << italian.join(QLatin1Char('\n')).toStdString();
 }
