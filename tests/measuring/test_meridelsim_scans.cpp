@@ -180,3 +180,93 @@ TEST_F(MeridelSimTest, ConstructedCircleThroughMeasuredPoints)
     EXPECT_TRUE(p.lastRunFailed);
     EXPECT_TRUE(p.lastRunError.contains(QStringLiteral("NOPE")));
 }
+
+TEST_F(MeridelSimTest, BallOnAHelicalFlankTouchesItWithItsCentreInTheSection)
+{
+    // The flank whose section at z = 0 is the line x = 20 (normal +x), turned along a helix of
+    // the given lead about the part's axis. On the placed part it is
+    //   G(u, s) = Rz(a0 + t s) (20 + delta, u) + (dx, dy, dz + s),  t = 2 pi / lead + k (rad/mm),
+    // so a ball centre C, taken into the axis frame, is |C.x cos f + C.y sin f - 20 - delta|
+    // across and |C.z - s| along the axis away from the flank's line at height s, f = a0 + t s.
+    const struct {
+        const char* what;
+        meridel::sim::SimModel model;
+    } rows[] = {
+        {"right hand", {.delta = 0.05, .tipRadius = 1.5, .lead = 50}},
+        {"left hand, turned, twisted and shifted",
+         {.a0 = 30, .k = 0.2, .delta = 0.05, .dx = 3, .dy = -2, .dz = 4, .tipRadius = 1.5, .lead = -50}},
+    };
+    const double us[] = {-15, -5, 0, 8, 15};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const meridel::sim::SimModel& m = r.model;
+        const double t = 2 * M_PI / m.lead + m.k * M_PI / 180, a0 = m.a0 * M_PI / 180;
+        // Distance from C to the flank: the least over s, by sampling and then golden sections.
+        const auto distance = [&](const SimScanVec& c) {
+            const double x = c[0] - m.dx, y = c[1] - m.dy, z = c[2] - m.dz;
+            const auto at = [&](double s) {
+                const double f = a0 + t * s;
+                return std::hypot(x * std::cos(f) + y * std::sin(f) - 20 - m.delta, z - s);
+            };
+            double best = 0;
+            for (int i = -4000; i <= 4000; ++i)
+                if (at(i * 1e-3) < at(best))
+                    best = i * 1e-3;
+            double lo = best - 1e-3, hi = best + 1e-3;
+            for (int i = 0; i < 100; ++i) {
+                const double a = hi - (hi - lo) * 0.618033988749895, b = lo + (hi - lo) * 0.618033988749895;
+                if (at(a) < at(b))
+                    hi = b;
+                else
+                    lo = a;
+            }
+            return at((lo + hi) / 2);
+        };
+        for (const int compensation : {1, 2}) {
+            meridel::sim::SimProgram& p = simProgramOfTypes({});
+            sim->part().setModel(m);
+            meridel::sim::SimCommand& start =
+                simScanAppend(p, 211, {{2, 0, QStringLiteral("FLANK")}}, {{228, 0, compensation}});
+            meridel::sim::SimCommand& scan = simScanAppend(p, 214, {});
+            for (int k = 1; k <= 5; ++k) {
+                scan.fields[{359, k}] = {meridel::sim::SimField::Text, QStringLiteral("Vector Hit"), 0};
+                simScanPutVec(scan, 7, k, {20, us[k - 1], 0});
+                simScanPutVec(scan, 16, k, {1, 0, 0});
+            }
+            simScanAppend(p, 213, {});
+            sim->run(p, 0, 2);
+            ASSERT_FALSE(p.lastRunFailed) << p.lastRunError.toStdString();
+            ASSERT_EQ(start.hits.size(), 5u);
+            const SimScanVec n{std::cos(a0), std::sin(a0), 0};  // the turned section normal
+            for (int k = 0; k < 5; ++k) {
+                SCOPED_TRACE(us[k]);
+                SimScanVec c = start.hits[size_t(k)].measured;
+                if (compensation == 2)  // compensated along the section normal: move it back
+                    for (int i = 0; i < 3; ++i)
+                        c[size_t(i)] += m.tipRadius * n[size_t(i)];
+                EXPECT_NEAR(c[2], m.dz, 1e-12) << "the centre stays in the section";
+                EXPECT_NEAR(distance(c), m.tipRadius, 1e-9) << "the ball touches the flank";
+                // On the material-free side of the flank.
+                EXPECT_GT((c[0] - m.dx) * n[0] + (c[1] - m.dy) * n[1], 20 + m.delta);
+                EXPECT_NEAR(scan.text(345, k + 1).toDouble(), m.delta, 1e-12);
+            }
+            // Where the flank does not lean (u = 0, on the axis's ray) the ball sits out along the
+            // section normal. (Elsewhere that old rule would sink the ball into the flank.)
+            const SimScanVec& centre = start.hits[2].measured;
+            if (compensation == 1) {
+                EXPECT_NEAR(std::hypot(centre[0] - m.dx, centre[1] - m.dy), 20 + m.delta + m.tipRadius, 1e-12);
+            }
+        }
+        // A vector point is compensated as a scan is.
+        meridel::sim::SimProgram& p = simProgramOfTypes({});
+        meridel::sim::SimCommand& point = simScanAppend(p, 602, {{2, 0, QStringLiteral("V")}});
+        simScanPutVec(point, 7, 0, {20, 8, 0});
+        simScanPutVec(point, 16, 0, {1, 0, 0});
+        sim->run(p, 0, 0);
+        ASSERT_TRUE(point.measured);
+        SimScanVec c = point.own.measured;
+        for (int i = 0; i < 2; ++i)
+            c[size_t(i)] += m.tipRadius * (i == 0 ? std::cos(a0) : std::sin(a0));
+        EXPECT_NEAR(distance(c), m.tipRadius, 1e-9);
+    }
+}

@@ -120,6 +120,56 @@ INSTANTIATE_TEST_SUITE_P(Parts, RotorMeasuredPartTest, ::testing::ValuesIn(kRoto
                              return std::string(info.param.what);
                          });
 
+TEST_F(RotorMeasureTest, HelicalRotorMeasuredWithABallShowsNoFalseProfileError)
+{
+    // The perfect right-hand rotor of lead 200 scanned with balls of diameter 2 (tip 1's "d" of
+    // the probe file, which the evaluation takes off along the flank's normal in space). Told
+    // nothing of the lead, the simulator puts the ball out along the section normal, into the
+    // leaning flank, and the profile shows an error the part does not have.
+    const struct {
+        const char* what;
+        double lead;
+        double profileAtLeast, profileBelow;
+    } rows[] = {
+        {"ball out along the section normal", 0, 0.05, 1},  // about 0.33
+        {"ball touching the helical flank", 200, 0, 1e-4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sim = std::make_shared<meridel::sim::SimCore>();
+        meridel::SetInProcessServer(sim);
+        modMRD::ResetLink();
+        rotor::clsSCRCOMP r = programRotor(101);
+        r.ProfilesToMeasure = "1";
+        r.DensLead = 0.2;
+        ASSERT_EQ(r.ProbeCFG, "star4.prbcfg");  // tips of diameter 2
+        saveRotor(r);
+        meridel::sim::SimModel m;
+        m.tipRadius = 1;
+        m.lead = row.lead;
+        sim->part().setModel(m);
+        reportsShown = 0;
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.Command1->click();
+        document::MarkDocumentClean();  // the run empties the document of the row before
+        boxes.clear();
+        w.cmdMea->click();
+        ASSERT_EQ(reportsShown, 1) << boxes.lastPrompt().toStdString() << w.txtLog->toPlainText().toStdString();
+        const rotor::RotorReportFigures& f = w.Report->Figures;
+        ASSERT_TRUE(f.hasProfile && f.hasLead[0] && f.hasLead[1] && f.hasPitch[0]);
+        const double profile = std::max(std::fabs(f.profileMax), std::fabs(f.profileMin));
+        EXPECT_GE(profile, row.profileAtLeast);
+        EXPECT_LT(profile, row.profileBelow);
+        if (row.lead != 0)
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_NEAR(f.lead[k], 200, 0.002) << "flank " << k + 1;
+                EXPECT_LT(std::fabs(f.fp[k]), 1e-4);
+                EXPECT_LT(std::fabs(f.Fp[k]), 1e-4);
+            }
+    }
+}
+
 TEST_F(RotorMeasureTest, StopsBeforeTouchingTheDocument)
 {
     saveMeasuredRotor();

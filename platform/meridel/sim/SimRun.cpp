@@ -55,7 +55,8 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
         SimHit hit;
         hit.nominal = p;
         hit.nominalDir = SimUnit(n);
-        hit.measured = part_.measure(p, n, &hit.measuredDir);
+        const SimVec surface = part_.measure(p, n, &hit.measuredDir);
+        hit.measured = part_.probeReport(surface, hit.measuredDir, true);
         return hit;
     };
     const auto setText = [&](int field, double v) {

@@ -3,7 +3,8 @@
 // and an end command: its points go to the start command's result, the deviation of point k to
 // field 345 at index k of the scan. A plain scan runs from its start to its end point, and a scan
 // from points through its path points, at the point spacing of the last scan density before it.
-// With probe compensation a scan returns surface points, without it the probe ball's centre.
+// Without probe compensation a scan returns the probe ball's centre, with it the centre moved
+// back along the measured normal, which is the surface point unless the flank is helical.
 #include "platform/meridel/sim/SimCore.h"
 
 #include <cmath>
@@ -164,11 +165,7 @@ void SimCore::executeScan(SimProgram& program, SimCommand& c)
                                              hit.measured[2] - placed[2]},
                                             hit.measuredDir);
         c.fields[{345, int(k) + 1}] = SimField{SimField::Text, simScanNumberText(deviation), 0};
-        if (!compensated) {
-            const double r = part_.model().tipRadius;
-            for (int i = 0; i < 3; ++i)
-                hit.measured[size_t(i)] += r * hit.measuredDir[size_t(i)];
-        }
+        hit.measured = part_.probeReport(hit.measured, hit.measuredDir, compensated);
         owner->hits.push_back(hit);
     }
     if (!owner->hits.empty()) {

@@ -77,9 +77,9 @@ void frmMeridelSim::Refresh()
     const SimModel& m = core_.part().model();
     const SimVec at = core_.position();
     labModel->setText(QStringLiteral("Position %1, %2, %3   Part: turn %4 + %5*z deg, offset %6, shift %7, %8, %9, "
-                                     "noise %10, seed %11, tip radius %12")
+                                     "noise %10, seed %11, tip radius %12, lead %13")
                           .arg(at[0]).arg(at[1]).arg(at[2]).arg(m.a0).arg(m.k).arg(m.delta).arg(m.dx).arg(m.dy)
-                          .arg(m.dz).arg(m.noise).arg(m.seed).arg(m.tipRadius));
+                          .arg(m.dz).arg(m.noise).arg(m.seed).arg(m.tipRadius).arg(m.lead));
 }
 
 bool frmMeridelSim::OpenProgramFile(const QString& path, QString* text)

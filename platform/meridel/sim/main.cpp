@@ -2,7 +2,7 @@
 // "meridel.sock" in the private exchange folder (ZOLVANE_TEMP and the usual rule) until closed.
 //   meridelsim [--no-window] [--program FILE] [--socket PATH] [--a0 DEG] [--k DEG_PER_MM]
 //              [--delta MM] [--dx MM] [--dy MM] [--dz MM] [--noise SIGMA] [--seed N]
-//              [--version N] [--tip-radius MM]
+//              [--version N] [--tip-radius MM] [--lead MM]
 // --program opens the part program FILE, creating it when missing; --no-window needs no display.
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
@@ -54,7 +54,8 @@ int main(int argc, char** argv)
     options.addOption(programFile);
     const QStringList numbers{QStringLiteral("a0"), QStringLiteral("k"), QStringLiteral("delta"), QStringLiteral("dx"),
                               QStringLiteral("dy"), QStringLiteral("dz"), QStringLiteral("noise"), QStringLiteral("seed"),
-                              QStringLiteral("version"), QStringLiteral("tip-radius")};
+                              QStringLiteral("version"), QStringLiteral("tip-radius"),
+                              QStringLiteral("lead")};
     for (const QString& n : numbers)
         options.addOption(QCommandLineOption(n, QStringLiteral("Part model value ") + n, QStringLiteral("number")));
     options.process(application);
@@ -77,8 +78,10 @@ int main(int argc, char** argv)
             model.seed = quint64(v);
         else if (i == 8)
             core.version = int(v);
-        else
+        else if (i == 9)
             model.tipRadius = v;
+        else
+            model.lead = v;
     }
     core.part().setModel(model);
 
