@@ -6,6 +6,7 @@
 #include "measuring/MeridelWaitBox.h"
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
+#include "platform/meridel/MeridelMembers.h"
 
 #include <QElapsedTimer>
 #include <QApplication>
@@ -107,6 +108,132 @@ TEST_F(MeridelSimModelTest, RunsReadPositionsMovesAndCircles)
     modMRD::ExecuteAddedCommands();
     EXPECT_FALSE(p.lastRunFailed);
     EXPECT_EQ(sim->position(), (meridel::sim::SimVec{0, 4, 0}));
+}
+
+TEST_F(MeridelSimModelTest, ResultsAreGivenInTheAlignmentInForce)
+{
+    // The part turned 30 degrees about Z, shifted by (5, -3, 2) and every face 0.02 out. On it
+    // a plane across Z at 0, a circle about the origin and one about (40, 0), a point at
+    // (0, 30, 0); the alignment AL levels to the plane (Z origin on it), turns X onto the line
+    // through the circles and puts the X and Y origin on the first: the part's own system, so
+    // a point measured after it shows its nominal place, 0.02 out along its normal, and the
+    // plane 0.02 high. AL2 goes on from AL: X towards the point (so X is the part's Y) and the
+    // X and Y origin on the second circle.
+    meridel::sim::SimProgram& p = simProgramOfTypes({1, 19});
+    const double a = 30 * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    sim->part().setModel({.a0 = 30, .delta = 0.02, .dx = 5, .dy = -3, .dz = 2});
+    modMRD::AttachActiveProgram();
+    modMRD::AddPlaneFeature(0, 0, 0, 0, 0, 1, 20, 0, 0, 3, QStringLiteral("PL"));
+    modMRD::AddCircleFeature(0, 0, 0, 0, 0, 1, 20, 0, 360, 6, QStringLiteral("CI"));
+    modMRD::AddCircleFeature(40, 0, 0, 0, 0, 1, 10, 0, 360, 6, QStringLiteral("C2"));
+    modMRD::AddVectorPoint(0, 30, 0, 0, 1, 0, QStringLiteral("UP"), false, 0);
+    modMRD::AddConstructedLine(QStringLiteral("LN"), QStringLiteral("CI"), QStringLiteral("C2"));
+    modMRD::AddVectorPoint(10, 5, 0, 0, 1, 0, QStringLiteral("V0"), false, 0);
+    modMRD::AddAlignment(QStringLiteral("AL"), QStringLiteral("PL"), QStringLiteral("LN"), QStringLiteral("CI"),
+                         QStringLiteral("CI"), QStringLiteral("PL"));
+    modMRD::AddVectorPoint(10, 5, 0, 0, 1, 0, QStringLiteral("V1"), false, 0);
+    modMRD::AddAlignment(QStringLiteral("AL2"), {}, QStringLiteral("UP"), QStringLiteral("C2"), QStringLiteral("C2"), {});
+    modMRD::AddVectorPoint(10, 5, 0, 0, 1, 0, QStringLiteral("V2"), false, 0);
+    modMRD::AddCircleFeature(10, 5, 0, 0, 0, 1, 4, 0, 360, 6, QStringLiteral("C3"));
+    modMRD::AddMove(1, 2, 3);
+    modMRD::AddReadPosition(QStringLiteral("POS"));
+    modMRD::AddMoveByExpression(QStringLiteral("POS.Y"), QStringLiteral("POS.X"), QStringLiteral("POS.Z"));
+    sim->run(p, 0, int(p.commands.size()) - 1);
+    ASSERT_FALSE(p.lastRunFailed) << p.lastRunError.toStdString();
+
+    const auto reported = [&](const char* feature, const QString& alignment = {}, bool direction = false) {
+        const meridel::MrdPoint m = modMRD::Link().commandList.item(QLatin1String(feature)).result().point(
+            1, direction, meridel::Measured, alignment);
+        const int first = direction ? 4 : 1;
+        return meridel::sim::SimVec{m.component(first), m.component(first + 1), m.component(first + 2)};
+    };
+    const struct {
+        const char* what;
+        const char* feature;
+        QString alignment;
+        meridel::sim::SimVec expected;
+    } rows[] = {
+        {"before any alignment: machine coordinates", "V0", {}, {5 + 10 * c - 5.02 * s, -3 + 10 * s + 5.02 * c, 2}},
+        {"in AL: the part's own system", "V1", {}, {10, 5.02, -0.02}},
+        {"in AL2: X along the part's Y from the second circle", "V2", {}, {5.02, 30, -0.02}},
+        {"the point of AL2 asked in AL", "V2", QStringLiteral("AL"), {10, 5.02, -0.02}},
+        {"the point of AL asked in AL2", "V1", QStringLiteral("AL2"), {5.02, 30, -0.02}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const meridel::sim::SimVec m = reported(r.feature, r.alignment);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(m[size_t(i)], r.expected[size_t(i)], 1e-12) << i;
+    }
+    // Directions turn with the system: the normal (0, 1, 0) of the part is AL2's X.
+    const meridel::sim::SimVec n = reported("V2", {}, true);
+    EXPECT_NEAR(n[0], 1, 1e-12);
+    EXPECT_NEAR(n[1], 0, 1e-12);
+    // A circle's centre field, the position read and the moves in AL2; the machine stands at
+    // the expression move's place, X and Y swapped, in machine coordinates.
+    const auto& circle = *p.find(QStringLiteral("C3"));
+    EXPECT_NEAR(circle.text(25).toDouble(), 5, 1e-12);
+    EXPECT_NEAR(circle.text(26).toDouble(), 30, 1e-12);
+    EXPECT_NEAR(circle.text(27).toDouble(), -0.02, 1e-12);
+    const auto& read = *p.find(QStringLiteral("POS"));
+    EXPECT_NEAR(read.text(22).toDouble(), 1, 1e-12);
+    EXPECT_NEAR(read.text(23).toDouble(), 2, 1e-12);
+    EXPECT_NEAR(read.text(24).toDouble(), 3, 1e-12);
+    const meridel::sim::SimVec at = sim->position();
+    // AL2 in the machine: origin at the placed second circle, 0.02 above the plane's Z 2; X along
+    // the part's turned Y (-s, c), Y along its turned -X (-c, -s).
+    const meridel::sim::SimVec swapped{5 + 40 * c - 2 * s - 1 * c, -3 + 40 * s + 2 * c - 1 * s, 2.02 + 3};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(at[size_t(i)], swapped[size_t(i)], 1e-12) << i;
+    // Asking in an alignment the program lacks is refused.
+    EXPECT_THROW(reported("V1", QStringLiteral("NONE")), meridel::MeridelError);
+}
+
+TEST_F(MeridelSimModelTest, BestFitAlignmentsLayThePointsOntoTheirNominal)
+{
+    // Two alignment points of a part turned 30 degrees (and shifted): a best fit by a turn
+    // alone (mode 1) takes the turn out about the machine's Z, one by a turn and a shift
+    // (mode 2) the shift as well; a point measured after it then shows its nominal place.
+    const struct {
+        const char* what;
+        meridel::sim::SimModel model;
+        int mode;
+        meridel::sim::SimVec expected;  // of the point at (10, 5, 0), normal (0, 1, 0)
+    } rows[] = {
+        {"turn", {.a0 = 30}, 1, {10, 5, 0}},
+        {"turn, faces out", {.a0 = 30, .delta = 0.1}, 1, {10, 5.1, 0}},
+        {"turn and shift", {.a0 = 30, .dx = 4, .dy = 1}, 2, {10, 5, 0}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        modMRD::ResetLink();
+        meridel::sim::SimProgram& p = simProgramOfTypes({1, 19});
+        sim->part().setModel(r.model);
+        modMRD::AttachActiveProgram();
+        modMRD::AddAlignmentPoint(20, 0, 0, 1, 0, 0, QStringLiteral("O1"));
+        modMRD::AddAlignmentPoint(0, 20, 0, 0, 1, 0, QStringLiteral("O2"));
+        modMRD::AddBestFitAlignment(QStringLiteral("BF"), QStringLiteral("O1"), QStringLiteral("O2"), r.mode);
+        modMRD::AddVectorPoint(10, 5, 0, 0, 1, 0, QStringLiteral("V"), false, 0);
+        sim->run(p, 0, int(p.commands.size()) - 1);
+        ASSERT_FALSE(p.lastRunFailed) << p.lastRunError.toStdString();
+        const meridel::MrdPoint m =
+            modMRD::Link().commandList.item(QStringLiteral("V")).result().point(1, false, meridel::Measured);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(m.component(i + 1), r.expected[size_t(i)], 1e-12) << i;
+    }
+    // An alignment on a feature not measured, and a mode not simulated, stop the run there.
+    for (const int mode : {1, 3}) {
+        meridel::sim::SimProgram& p = simProgramOfTypes({1, 19});
+        modMRD::ResetLink();
+        modMRD::AttachActiveProgram();
+        modMRD::AddAlignmentPoint(20, 0, 0, 1, 0, 0, QStringLiteral("O1"));
+        modMRD::AddBestFitAlignment(QStringLiteral("BF"), QStringLiteral("O1"),
+                                    mode == 1 ? QStringLiteral("MISSING") : QStringLiteral("O1"), mode);
+        sim->run(p, 0, int(p.commands.size()) - 1);
+        EXPECT_TRUE(p.lastRunFailed);
+        EXPECT_TRUE(p.lastRunError.contains(mode == 1 ? QStringLiteral("MISSING") : QStringLiteral("mode 3")))
+            << p.lastRunError.toStdString();
+    }
 }
 
 // The simulator program on its socket in the test's private folder.

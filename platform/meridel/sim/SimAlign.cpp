@@ -6,9 +6,10 @@
 //   best fit (13): the features (field 3, index 1, 2, ...) laid onto their nominal points by a
 //     turn about the levelled axis (toggle 51 = 1) or a turn and a shift across it (2).
 // Axes of toggle 132: 1 the levelled axis Z (the part's own axis, along which planes across it
-// and axis lines level), 2 X, 3 Y; for rotate 1 is X and 2 Y. Directions keep the sense of the
-// axis they replace. The feature's direction is a plane's normal, a line's or a circle's axis,
-// or a point's normal; a rotate to a feature without a line takes the way from the origin to it.
+// and axis lines level), 2 X, 3 Y; for rotate 1 is X and 2 Y. The feature's direction, in its
+// own sense, is a plane's normal, a line's way from its first feature to its second, a
+// circle's axis or a point's normal; a rotate to a feature that is no line takes the way from
+// the origin to it.
 #include "platform/meridel/sim/SimCore.h"
 
 #include <cmath>
@@ -56,6 +57,13 @@ SimVec SimFrame::fromSystem(const SimVec& p) const
     SimVec out = simAlignAdd(origin, x, p[0]);
     out = simAlignAdd(out, y, p[1]);
     return simAlignAdd(out, z, p[2]);
+}
+
+SimVec SimFrame::dirFromSystem(const SimVec& d) const
+{
+    if (machine)
+        return d;
+    return simAlignAdd(simAlignAdd(simAlignAdd({}, x, d[0]), y, d[1]), z, d[2]);
 }
 
 const SimFrame& SimCore::frameBefore(const SimProgram& program, int first) const
@@ -109,13 +117,10 @@ void SimCore::executeAlignment(SimProgram& program, SimCommand& c)
         return;
     case 2: {
         const int which = axisOf(1, 3);
-        SimVec d = SimUnit(feature(0).own.measuredDir);
+        const SimVec d = SimUnit(feature(0).own.measuredDir);
         if (simAlignDot(d, d) == 0)
             throw SimRunFailure("an alignment levels to a feature without a direction");
-        SimVec& axis = simAlignAxis(f, which);
-        if (simAlignDot(d, axis) < 0)
-            d = {-d[0], -d[1], -d[2]};
-        axis = d;
+        simAlignAxis(f, which) = d;
         // The next axis in turn, made square to it; the third completes the system.
         SimVec& next = simAlignAxis(f, which == 1 ? 2 : which == 2 ? 3 : 1);
         SimVec& last = simAlignAxis(f, which == 1 ? 3 : which == 2 ? 1 : 2);
@@ -135,9 +140,6 @@ void SimCore::executeAlignment(SimProgram& program, SimCommand& c)
         if (simAlignDot(v, v) < 1e-24)
             throw SimRunFailure("an alignment rotates to a feature along its levelled axis");
         v = SimUnit(v);
-        SimVec& axis = which == 1 ? f.x : f.y;
-        if (simAlignDot(v, axis) < 0)
-            v = {-v[0], -v[1], -v[2]};
         if (which == 1) {
             f.x = v;
             f.y = SimCross(f.z, f.x);

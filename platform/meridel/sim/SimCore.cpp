@@ -371,9 +371,11 @@ QVariant SimCore::callCommand(Handle& h, int member, const QVariantList& args)
     case command::SetToggle: writeField(c, SimField::Toggle, args, member); return {};
     case command::ReadPosition:
         c.log << QStringLiteral("31");
-        if (c.type == 192)
+        if (c.type == 192) {
+            const SimVec shown = frameBefore(p, at).toSystem(position_);
             for (int i = 0; i < 3; ++i)
-                c.fields[{22 + i, 0}] = SimField{SimField::Text, simNumberText(position_[size_t(i)]), 0};
+                c.fields[{22 + i, 0}] = SimField{SimField::Text, simNumberText(shown[size_t(i)]), 0};
+        }
         return {};
     case command::Refresh: c.log << QStringLiteral("81"); return {};
     case command::Prepare: c.log << QStringLiteral("32"); return {};
@@ -390,10 +392,24 @@ QVariant SimCore::callResult(Handle& h, int member, const QVariantList& args)
                           Measured;
     if (member != result::Count && measured && !c.measured)
         throw simRefused("Result", member, QStringLiteral("the feature has not been measured"));
+    // Measured values are kept in machine coordinates, nominal ones in the system the feature
+    // ran in; both are given out in the alignment asked for, else in the feature's own.
+    const QString alignment = member == result::Point ? args.value(4).toString()
+                              : member == result::GetPoints ? args.value(3).toString()
+                                                            : QString();
+    const SimFrame* frame = &c.frame;
+    try {
+        frame = &reportFrame(*h.program, c, alignment);
+    } catch (const SimRunFailure& e) {
+        throw simRefused("Result", member, QString::fromStdString(e.what()));
+    }
     const auto pick = [&](const SimHit& hit) {
         if (measured)
-            return direction ? hit.measuredDir : hit.measured;
-        return direction ? hit.nominalDir : hit.nominal;
+            return direction ? frame->dirToSystem(hit.measuredDir) : frame->toSystem(hit.measured);
+        if (frame == &c.frame)
+            return direction ? hit.nominalDir : hit.nominal;
+        return direction ? frame->dirToSystem(c.frame.dirFromSystem(hit.nominalDir))
+                         : frame->toSystem(c.frame.fromSystem(hit.nominal));
     };
     const std::vector<SimHit> own{c.own};
     const std::vector<SimHit>& points = c.hits.empty() ? own : c.hits;

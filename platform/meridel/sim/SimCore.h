@@ -1,10 +1,12 @@
 #pragma once
 // The simulated measuring software behind the automation objects: open part programs, their
-// commands with every field written to them, and runs on the simulated part (SimModel.h).
+// commands with every field written to them, and runs on the simulated part (SimModel.h) in
+// the systems of the programs' alignments (SimAlign.cpp).
 // Command objects are cursors: stepping or deleting through one moves that object only.
 // Failures can be injected: nobody answering, no active program, a refused (type, field) and a
 // failed run. Not thread-safe; one caller at a time.
 #include "platform/meridel/MeridelServer.h"
+#include "platform/meridel/sim/SimFrame.h"
 #include "platform/meridel/sim/SimModel.h"
 
 #include <QString>
@@ -43,6 +45,8 @@ struct SimCommand {
     SimHit own;                 // the feature's own point (centre, point, position read)
     std::vector<SimHit> hits;   // the touch points of the feature
     double measuredSize = 0;    // a circle's diameter
+    SimFrame frame;             // the system in force when it ran (an alignment's own, for 1 and 19)
+    bool alignmentMade = false;  // an alignment's start and end once the block has run
     std::map<int, std::map<int, int>> scanSettings;
 
     QString name() const;
@@ -141,6 +145,12 @@ private:
     // Scans (211, 214) and constructed circles (520), SimScan.cpp.
     void executeScan(SimProgram& program, SimCommand& c);
     void executeConstructedCircle(SimProgram& program, SimCommand& c);
+    // Alignment blocks (1, 2, 3, 4, 13, 19), SimAlign.cpp; the system in force before command
+    // `first` (the last alignment run before it, else the machine's); the system a result is
+    // given out in: the named alignment's, or with no name the one the feature ran in.
+    void executeAlignment(SimProgram& program, SimCommand& c);
+    const SimFrame& frameBefore(const SimProgram& program, int first) const;
+    const SimFrame& reportFrame(const SimProgram& program, const SimCommand& c, const QString& alignment) const;
     // Script (12346) and external (175) commands, SimScript.cpp.
     void executeScript(SimProgram& program, SimCommand& c);
     void executeExternal(SimCommand& c);
@@ -154,7 +164,9 @@ private:
     std::shared_ptr<SimProgram> active_;
     std::unordered_map<qint64, Handle> handles_;
     qint64 nextHandle_ = 1, nextCommandId_ = 1;
-    SimVec position_{};
+    SimVec position_{};  // machine coordinates
+    SimFrame frame_, aligning_;  // in force during a run; the alignment being built
+    SimCommand* alignStart_ = nullptr;
     bool visible_ = true, scanRowsDone_ = true, tipPrepared_ = false;
 };
 

@@ -13,6 +13,7 @@ struct SimFrame {
     SimVec toSystem(const SimVec& p) const;      // a machine point in this system
     SimVec dirToSystem(const SimVec& d) const;   // a machine direction in this system
     SimVec fromSystem(const SimVec& p) const;    // a point of this system in machine coordinates
+    SimVec dirFromSystem(const SimVec& d) const;
 };
 
 } // namespace meridel::sim

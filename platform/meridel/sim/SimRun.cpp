@@ -1,5 +1,7 @@
 // Runs of the simulated measuring software: moves, position reads, points, circles, planes and
 // lines on the simulated part. A value that cannot be read fails the run at that command.
+// Nominal points are the part's own coordinates, touched where the part model puts them;
+// positions and results go in and out in the system of the alignment in force.
 #include "platform/meridel/sim/SimCore.h"
 
 #include <QRegularExpression>
@@ -33,7 +35,7 @@ double SimCore::fieldNumber(SimProgram& program, const SimCommand& c, int field,
             const auto source = program.find(m.captured(1));
             if (source && source->measured) {
                 const int axis = m.captured(2).toUpper().at(0).unicode() - 'X';
-                return source->own.measured[size_t(axis)];
+                return source->frame.toSystem(source->own.measured)[size_t(axis)];
             }
         }
     }
@@ -62,16 +64,19 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
     const auto setText = [&](int field, double v) {
         c.fields[{field, 0}] = SimField{SimField::Text, simRunNumberText(v), 0};
     };
+    c.frame = frame_;
     switch (c.type) {
     case 150:
-        position_ = fieldVec(program, c, 7);
+        position_ = frame_.fromSystem(fieldVec(program, c, 7));
         return;
-    case 192:
-        c.own = SimHit{position_, {}, position_, {}};
+    case 192: {
+        const SimVec at = frame_.toSystem(position_);
+        c.own = SimHit{at, {}, position_, {}};
         for (int i = 0; i < 3; ++i)
-            setText(22 + i, position_[size_t(i)]);
+            setText(22 + i, at[size_t(i)]);
         c.measured = true;
         return;
+    }
     case 602:
     case 603:
         c.own = touch(fieldVec(program, c, 7), fieldVec(program, c, 16));
@@ -113,8 +118,9 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
                                                part_.place(axis)[1] - part_.place({})[1],
                                                part_.place(axis)[2] - part_.place({})[2]});
             c.measuredSize = 2 * radiusSum / hits;
+            const SimVec centre = frame_.toSystem(placed);
             for (int i = 0; i < 3; ++i)
-                setText(25 + i, placed[size_t(i)]);
+                setText(25 + i, centre[size_t(i)]);
             setText(29, c.measuredSize);
         } else {
             c.own.measured = part_.measure(centre, axis, &c.own.measuredDir);
@@ -139,6 +145,14 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
     case 520:
         executeConstructedCircle(program, c);
         return;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 13:
+    case 19:
+        executeAlignment(program, c);
+        return;
     case 12346:
         executeScript(program, c);
         return;
@@ -146,7 +160,7 @@ void SimCore::executeCommand(SimProgram& program, SimCommand& c)
         executeExternal(c);
         return;
     default:
-        return;  // settings, alignments, tips, scripts: nothing to measure
+        return;  // settings, tips: nothing to measure
     }
 }
 
@@ -161,6 +175,9 @@ void SimCore::run(SimProgram& program, int first, int last)
         program.lastRunError = QStringLiteral("the run was stopped");
         return;
     }
+    frame_ = frameBefore(program, first);
+    aligning_ = frame_;
+    alignStart_ = nullptr;
     try {
         for (int i = first; i <= last && i < int(program.commands.size()); ++i) {
             const auto c = program.commands[size_t(i)];
@@ -171,6 +188,7 @@ void SimCore::run(SimProgram& program, int first, int last)
         program.lastRunFailed = true;
         program.lastRunError = QString::fromStdString(e.what());
     }
+    alignStart_ = nullptr;
 }
 
 } // namespace meridel::sim

@@ -204,8 +204,9 @@ void SimCore::executeConstructedCircle(SimProgram& program, SimCommand& c)
         nominalCentre = centre;
     c.own = SimHit{nominalCentre, SimUnit(normal), centre, SimUnit(normal)};
     c.measuredSize = 2 * radius;
+    const SimVec reported = frame_.toSystem(centre);
     for (int i = 0; i < 3; ++i)
-        c.fields[{25 + i, 0}] = SimField{SimField::Text, simScanNumberText(centre[size_t(i)]), 0};
+        c.fields[{25 + i, 0}] = SimField{SimField::Text, simScanNumberText(reported[size_t(i)]), 0};
     c.fields[{29, 0}] = SimField{SimField::Text, simScanNumberText(c.measuredSize), 0};
     c.measured = true;
 }
