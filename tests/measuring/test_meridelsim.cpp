@@ -187,6 +187,13 @@ TEST_F(MeridelSimModelTest, ResultsAreGivenInTheAlignmentInForce)
         EXPECT_NEAR(at[size_t(i)], swapped[size_t(i)], 1e-12) << i;
     // Asking in an alignment the program lacks is refused.
     EXPECT_THROW(reported("V1", QStringLiteral("NONE")), meridel::MeridelError);
+    // A point appended and run alone later is measured in the alignment run before it.
+    modMRD::AddVectorPoint(10, 5, 0, 0, 1, 0, QStringLiteral("V3"), false, 0);
+    sim->run(p, int(p.commands.size()) - 1, int(p.commands.size()) - 1);
+    ASSERT_FALSE(p.lastRunFailed) << p.lastRunError.toStdString();
+    const meridel::sim::SimVec later = reported("V3");
+    EXPECT_NEAR(later[0], 5.02, 1e-12);
+    EXPECT_NEAR(later[1], 30, 1e-12);
 }
 
 TEST_F(MeridelSimModelTest, BestFitAlignmentsLayThePointsOntoTheirNominal)

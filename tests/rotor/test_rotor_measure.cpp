@@ -126,13 +126,15 @@ TEST_F(RotorMeasureTest, HelicalRotorMeasuredWithABallShowsNoFalseProfileError)
     // the probe file, which the evaluation takes off along the flank's normal in space). Told
     // nothing of the lead, the simulator puts the ball out along the section normal, into the
     // leaning flank, and the profile shows an error the part does not have.
+    // Turned half a degree, the part is found by the program's rotation alignment.
     const struct {
         const char* what;
-        double lead;
+        double lead, a0;
         double profileAtLeast, profileBelow;
     } rows[] = {
-        {"ball out along the section normal", 0, 0.05, 1},  // about 0.33
-        {"ball touching the helical flank", 200, 0, 1e-4},
+        {"ball out along the section normal", 0, 0, 0.05, 1},  // about 0.33
+        {"ball touching the helical flank", 200, 0, 0, 1e-4},
+        {"the same part turned half a degree", 200, 0.5, 0, 1e-4},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -147,6 +149,7 @@ TEST_F(RotorMeasureTest, HelicalRotorMeasuredWithABallShowsNoFalseProfileError)
         meridel::sim::SimModel m;
         m.tipRadius = 1;
         m.lead = row.lead;
+        m.a0 = row.a0;
         sim->part().setModel(m);
         reportsShown = 0;
         frmSCRCOMPMain w;
