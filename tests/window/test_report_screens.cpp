@@ -115,11 +115,18 @@ TEST_F(ReportScreenTest, AirfoilEvaluationAndItsReport)
     reportScreenPages(pdf, "airfoil_report");
     // The linear graph, made after the whole-profile views, stays out of them: on the page its
     // side captions were printed in the whole-profile field and both side fields too, and the
-    // drawing ended with the developed curve over the section.
+    // drawing ended with the developed curve over the section. In its own field the captions
+    // stand below the developed curve and were cut off while the field was 22 mm high.
     const QString words = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    EXPECT_LE(words.count(QStringLiteral("Concave")), 1) << words.toStdString();
+    for (const QString& caption : {QStringLiteral("Convex"), QStringLiteral("Concave")})
+        EXPECT_EQ(words.count(caption), 1) << caption.toStdString() << "\n" << words.toStdString();
     EXPECT_TRUE(shown("Global_NOM"));
     EXPECT_FALSE(shown("GlobalLinear_NOM"));
+    if (!reportScreenFolder().isEmpty())
+        for (const char* view : {"LE_NOM", "TE_NOM", "GlobalLinear_NOM"}) {
+            w->RecallView(view, false);
+            reportScreenKeep(*w, QStringLiteral("airfoil_view_") + QLatin1String(view));
+        }
 }
 
 TEST_F(ReportScreenTest, ProfileEvaluationAndItsReport)
