@@ -38,6 +38,7 @@ void reportScreenPages(const QString& pdf, const QString& name)
     const QString folder = reportScreenFolder();
     if (folder.isEmpty())
         return;
+    QFile::remove(folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
     QFile::copy(pdf, folder + QLatin1Char('/') + name + QStringLiteral(".pdf"));
     RunPdfTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("110"), QStringLiteral("-png"), pdf,
                                             folder + QLatin1Char('/') + name});
