@@ -1,6 +1,7 @@
 #include "airfoil/AirfoilRun.h"
 
 #include "airfoil/AirfoilRunStages.h"
+#include "airfoil/AirfoilRunViews.h"
 #include "core/AppSettings.h"
 #include "core/MacroRunFlags.h"
 #include "core/MainWindowLink.h"
@@ -141,6 +142,9 @@ QStringList AirfoilCleanupDeletions(const QString& N, const QString& M)
 void CleanUpAirfoilRun(AirfoilRunContext& ctx)
 {
     ctx.log(QStringLiteral(" Clean-up..."));
+    // The drawing ends as the whole-profile view shows it: what the later stages made (the
+    // linear graph, the edge forms) is not laid over it.
+    HideAllElements();
     core::mainWindow()->RecallView(QStringLiteral("Global_") + ctx.s.N, false);
     plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
     for (const QString& name : AirfoilFamilyDimensions(ctx.s.N))

@@ -71,7 +71,8 @@ public:
     virtual double& ScreenFactor() = 0;
     virtual double& DrawFactor() = 0;
     virtual double& PointsFactor() = 0;
-    // Recalls the saved view of that name (ForPrint: no redraw); another name changes nothing.
+    // Recalls the saved view of that name (ForPrint: no redraw, and an element made after the
+    // view was saved is hidden); another name changes nothing.
     virtual void RecallView(const QString& ViewName, bool ForPrint) = 0;
     // The views dialog's two operations: removes the saved view of that name (nothing when there
     // is none); saves the drawing as it stands under the name, false when that name is taken.

@@ -90,7 +90,9 @@ public:
                 d_.DRAWSTR(x, at, text, h, v, false);
                 return;
             }
-            at += away * height * unitsPerDevice_;
+            // A twip more than the text's height: moved by the height alone it could land a
+            // rounding inside the box it left and take one line more.
+            at += away * (height + 1) * unitsPerDevice_;
         }
     }
 
@@ -232,8 +234,10 @@ void gearDrawValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode, bool
 GearChartWindow GearChartWindowFor(double bottom, double top, double y0max, double amp, double widthOverride)
 {
     GearChartWindow w;
+    // A curve that ends on the top limit (a helix trace cut at Z2) still leaves the margin, so
+    // the limit's marker stands inside the chart rather than on its edge.
     w.ymin = bottom - 0.1;
-    w.ymax = y0max < top ? top + 0.1 : y0max;
+    w.ymax = y0max < top + 0.1 ? top + 0.1 : y0max;
     const double h = w.ymax - w.ymin;
     w.xmin = -h * 0.5 / amp;
     w.xmax = h * 0.5 / amp;

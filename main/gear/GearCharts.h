@@ -28,7 +28,7 @@ struct GearChartWindow {
 };
 
 // The user window of a chart: up from `bottom` - 0.1 to `top` + 0.1 (to the curve's top y0max
-// when that reaches `top`), across the height over the amplification; a width override other
+// when that reaches higher), across the height over the amplification; a width override other
 // than 0 gives the width over the amplification instead. Bottom above top swaps the y limits.
 GearChartWindow GearChartWindowFor(double bottom, double top, double y0max, double amp, double widthOverride);
 

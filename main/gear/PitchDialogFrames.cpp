@@ -35,9 +35,16 @@ int WidenForCaptions(QWidget& window, std::initializer_list<QWidget*> frames)
     QSet<QWidget*> moved;
     for (QWidget* frame : frames) {
         const int slack = frame->width() - pitchRightmost(*frame);
-        QList<QLabel*> labels = frame->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-        std::sort(labels.begin(), labels.end(), [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
-        for (QLabel* label : labels) {
+        // Labels and the lists that hold fixed captions (filled before this call); a list of
+        // element names is filled later and keeps its width.
+        QList<QWidget*> labels;
+        for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const auto* list = qobject_cast<QComboBox*>(w);
+            if (qobject_cast<QLabel*>(w) || (list && list->count() > 0))
+                labels << w;
+        }
+        std::sort(labels.begin(), labels.end(), [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        for (QWidget* label : labels) {
             const int lack = label->sizeHint().width() - label->width();
             if (lack <= 0)
                 continue;

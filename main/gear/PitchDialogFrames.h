@@ -18,8 +18,8 @@ namespace gearpitch {
 
 struct DocumentLists;
 
-// Makes room for whole captions: each label of the frames that is narrower than its caption
-// grows to it and the controls right of it on its row move along; the frames and the fixed-size
+// Makes room for whole captions: each label of the frames, and each list already holding its
+// fixed entries, that is narrower than its caption grows to it and the controls right of it on its row move along; the frames and the fixed-size
 // window then widen by the most any row grew (controls at a frame's right edge move with it,
 // controls spanning most of a frame widen with it). Returns the widening in pixels.
 int WidenForCaptions(QWidget& window, std::initializer_list<QWidget*> frames);

@@ -52,15 +52,15 @@ frmPitch::frmPitch(QWidget* parent) : QDialog(parent)
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 4815));
     BuildButtonRow(this, 8580, 1560, 3240);
+    comboNomDivision->addItem(KeyText(QStringLiteral("PITCH07"), QStringLiteral("Full circle / points")));
+    comboNomDivision->addItem(KeyText(QStringLiteral("PITCH08"), QStringLiteral("Typed division")));
+    comboNomDivision->setCurrentIndex(0);
     gearpitch::WidenForCaptions(*this, {Frame1, Frame2});
 
     Draw2D1->SetDev(QStringLiteral("TT"));
     Draw2D1->DFNPDF1(QStringLiteral("A"), 0.5, 0.75, 0.95, 0.45);
     Draw2D1->USEPDF(QStringLiteral("A"));
     Draw2D1->SETPSC(-100, 100, -100, 100);
-    comboNomDivision->addItem(KeyText(QStringLiteral("PITCH07"), QStringLiteral("Full circle / points")));
-    comboNomDivision->addItem(KeyText(QStringLiteral("PITCH08"), QStringLiteral("Typed division")));
-    comboNomDivision->setCurrentIndex(0);
     txtNomDivision->setEnabled(false);
     labRefSource->setVisible(!core::MacroRecordingFlag);
     comboRefSource->setVisible(!core::MacroRecordingFlag);

@@ -78,15 +78,15 @@ frmRunout::frmRunout(QWidget* parent) : QDialog(parent)
     txtAmp->setGeometry(DialogTwips(4560, 360, 735, 285));
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 4695));
+    comboDiaType->addItem(KeyText(QStringLiteral("RUNOUT11"), QStringLiteral("Linear")));
+    comboDiaType->addItem(KeyText(QStringLiteral("RUNOUT12"), QStringLiteral("Polar")));
+    comboDiaType->setCurrentIndex(0);
     gearpitch::WidenForCaptions(*this, {Frame1, Frame2});
 
     Draw2D1->SetDev(QStringLiteral("TT"));
     Draw2D1->DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 0.95, 0.95);
     Draw2D1->USEPDF(QStringLiteral("A"));
     Draw2D1->SETPSC(-100, 100, -100, 100);
-    comboDiaType->addItem(KeyText(QStringLiteral("RUNOUT11"), QStringLiteral("Linear")));
-    comboDiaType->addItem(KeyText(QStringLiteral("RUNOUT12"), QStringLiteral("Polar")));
-    comboDiaType->setCurrentIndex(0);
 
     recordingAtLoad_ = core::MacroRecordingFlag;
     labRefSource->setVisible(!recordingAtLoad_);

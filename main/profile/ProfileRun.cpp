@@ -227,8 +227,11 @@ void profileReport(ProfileRunState& st)
 void profileCleanUp(ProfileRunState& st, bool compared)
 {
     st.log(QStringLiteral(" Clean-up..."));
-    if (compared)
+    if (compared) {
+        // The drawing ends as the whole-profile view shows it, without the linear graph over it.
+        airfoil::HideAllElements();
         core::mainWindow()->RecallView(st.global(), false);
+    }
     plotwerk::Draw2D& store = profileStore();
     if (store.LoadPseqName(st.s.N + QStringLiteral("_Form")))
         store.SetDoubleProp(QStringLiteral("C"), 0);

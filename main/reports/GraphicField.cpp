@@ -5,7 +5,10 @@
 #include "core/ProgramValues.h"
 #include "core/modOthers_ui.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 #include "platform/numtext/NumText.h"
+
+#include <QRectF>
 
 #include <algorithm>
 #include <limits>
@@ -17,6 +20,57 @@ namespace {
 const QString kGraphicFrame = QStringLiteral("DrawPDF");
 
 QString graphicScaleText(double v) { return numtext::FileToUser(numtext::Format(v, u"###0.0##")); }
+
+// The window the screen showed for a recalled view, in the plane's coordinates: the base window
+// (-50..50 widened to the screen's shape) times 1.1 x ScaleFac, centred on the pan.
+QRectF graphicScreenWindow(const GraphicFieldView& v)
+{
+    double w = 100, h = 100;
+    const double k = v.screenFactor * v.yAmp;
+    if (k >= 1)
+        w = 100 * k;
+    else if (k > 0)
+        h = 100 / k;
+    w *= v.scaleFac * 1.1;
+    h *= v.scaleFac * 1.1;
+    return QRectF(v.dMovX - w / 2, v.dMovY - h / 2, w, h);
+}
+
+// Width over height of what the visible curves show inside `window` (the origin counted when
+// inside); `cut` tells whether a curve reaches out of it. 0 when no point is inside.
+double graphicShownFactor(plotwerk::Draw2D& d, const QString& plane, const QRectF& window, bool& cut)
+{
+    const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(plane);
+    cut = false;
+    if (!ax || !window.isValid())
+        return 0;
+    double h0 = 0, h1 = 0, v0 = 0, v1 = 0;
+    bool any = false;
+    const auto take = [&](double h, double v) {
+        h0 = any ? std::min(h0, h) : h;
+        h1 = any ? std::max(h1, h) : h;
+        v0 = any ? std::min(v0, v) : v;
+        v1 = any ? std::max(v1, v) : v;
+        any = true;
+    };
+    if (window.contains(0, 0))
+        take(0, 0);
+    for (int i = 1; i <= d.CountPSeq(); ++i) {
+        const auto e = d.PeekPseq(i);
+        if (!e->Visible || e->EleType != QLatin1String("CRV"))
+            continue;
+        for (const plotwerk::Point& pt : e->points()) {
+            const double h = pt.*(ax->p), v = pt.*(ax->q);
+            if (window.contains(h, v))
+                take(h, v);
+            else
+                cut = true;
+        }
+    }
+    if (!any || !(h1 > h0) || !(v1 > v0))
+        return 0;
+    return (h1 - h0) / (v1 - v0);
+}
 
 } // namespace
 
@@ -202,7 +256,15 @@ GraphicFieldResult DrawGraphicField(plotwerk::Draw2D& d, const GraphicFieldHost&
         d.SCALEPSC(v.screenFactor * v.scaleFac, v.screenFactor * v.scaleFac);
     // S2: enlarge when paper and elements are both wider than the screen.
     if (AutoSize) {
-        const double q = std::max(v.screenFactor / out.drawFactor, v.screenFactor / out.pointsFactor);
+        // A view zoomed on a part of its curves (the edge of a section) counts the part the
+        // screen showed: the whole curves' shape made the field zoom in past the view and cut
+        // the edge off.
+        double elements = out.pointsFactor;
+        bool cut = false;
+        const double shown = graphicShownFactor(d, v.plane, graphicScreenWindow(v), cut);
+        if (cut && shown > 0)
+            elements = shown;
+        const double q = std::max(v.screenFactor / out.drawFactor, v.screenFactor / elements);
         if (q < 1)
             d.SCALEPSC(q, q);
     }

@@ -2,6 +2,8 @@
 
 #include "drawcontrol/ElementStore.h"
 
+#include <QSet>
+
 void clsView::SaveElementProps(const plotwerk::ElementStore& store)
 {
     const int n = store.CountPSeq();
@@ -34,8 +36,18 @@ void clsView::SaveElementProps(const plotwerk::ElementStore& store)
     }
 }
 
-void clsView::RestoreElementProps(plotwerk::ElementStore& store) const
+void clsView::RestoreElementProps(plotwerk::ElementStore& store, bool hideUnrecorded) const
 {
+    if (hideUnrecorded) {
+        QSet<QString> recorded;
+        for (const plotwerk::PSeq& r : ElementProps)
+            recorded.insert(r.PSeqName);
+        for (int i = 1; i <= store.CountPSeq(); ++i)
+            if (!recorded.contains(store.PeekPseq(i)->PSeqName)) {
+                store.LoadPseq(i);
+                store.GetPSeq()->Visible = false;
+            }
+    }
     for (const plotwerk::PSeq& r : ElementProps) {
         if (!store.LoadPseqName(r.PSeqName))
             continue;

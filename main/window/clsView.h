@@ -7,7 +7,7 @@
 //
 // A recall brings back how the elements were shown (flags, amplification, tolerances, colour);
 // an element moved, re-fitted or edited since keeps its parameters and references, and an
-// element the view has no record of is left as it is.
+// element the view has no record of is left as it is (hidden when the view is printed).
 #include "document/ViewStore.h"
 
 namespace plotwerk {
@@ -23,6 +23,8 @@ public:
     void SaveElementProps(const plotwerk::ElementStore& store);
     // Gives each element that has a record its recorded display properties and colour. Records
     // of elements no longer in the store are skipped. Each restored element is made current
-    // in turn; a caller that needs another one current looks it up afterwards.
-    void RestoreElementProps(plotwerk::ElementStore& store) const;
+    // in turn; a caller that needs another one current looks it up afterwards. With
+    // hideUnrecorded (a view printed in a report field) an element made after the view was saved
+    // is hidden, so the field shows what the view showed.
+    void RestoreElementProps(plotwerk::ElementStore& store, bool hideUnrecorded = false) const;
 };

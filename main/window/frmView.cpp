@@ -131,7 +131,7 @@ void frmView::RecallView(frmMain& main, const QString& ViewName, bool ForPrint)
     core::ShowAxis = view->ShowAxis;
     core::AutoAxis = view->AutoAxis;
     core::YAmp = positiveOr(view->YAmp, 1);
-    view->RestoreElementProps(main.Draw2D1());
+    view->RestoreElementProps(main.Draw2D1(), ForPrint);
     main.DocumentChanged();
     main.Draw2D1().LoadPseqName(main.ActiveName());
     if (ForPrint)

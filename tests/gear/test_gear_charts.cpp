@@ -4,7 +4,9 @@
 #include "../harness/PdfPageTest.h"
 #include "../harness/PdfTools.h"
 #include "core/PartData.h"
+#include "drawcontrol/RecordingDevice.h"
 #include "gear/GearCharts.h"
+#include "gear/GearDataPage.h"
 #include "gear/GearPitchPoints.h"
 #include "gear/GearPrintPage.h"
 #include "gear/GearTraceFit.h"
@@ -56,6 +58,10 @@ TEST(GearChartRules, WindowsClampAndSlopeSign)
         {"curve above the top", 10, 12, 13, 100, 0, -0.0155, 0.0155, 9.9, 13},
         {"print width 30", 10, 12, 11.5, 100, 30, -0.15, 0.15, 9.9, 12.1},
         {"bottom above top", 12, 10, 9, 100, 0, 0.009, -0.009, 10.1, 11.9},
+        // A helix trace cut at Z1 -19 and Z2 -1 ends on the top limit: its marker kept the
+        // window's edge and was not seen.
+        {"curve ending on the top", -19, -1, -1, 100, 0, -0.091, 0.091, -19.1, -0.9},
+        {"curve just above the top", 10, 12, 12.05, 100, 0, -0.011, 0.011, 9.9, 12.1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -134,6 +140,44 @@ TEST_F(GearTest, ProfileChartSetsItsWindowOnTheCurrentFrame)
     EXPECT_NEAR(d.frame().ymax, 12.1, 1e-12);
     gear::DrawProfileChart(d, s, true, false, 30, 95);
     EXPECT_NEAR(d.frame().xmin, -0.15, 1e-12);
+}
+
+TEST_F(GearTest, HelixChartKeepsTheMarginAboveATraceCutAtZ2)
+{
+    d.InitPSeq();
+    for (int i = 0; i <= 36; ++i)
+        d.LoadLine(-0.004 * i / 36, -19 + 0.5 * i, 0, 1, 0, 0, 0, 0, 0);
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    d.SetStringProp(QStringLiteral("Rif1"), QStringLiteral("Left"));
+    d.SavePseq(QStringLiteral("Dummy"));
+    gear::GearChartSetup s;
+    s.z1 = -19;
+    s.z2 = -1;
+    // Chart sizes and text heights of a screen, whose twips do not divide into the window's units.
+    const struct {
+        double width, height, lineHeight;
+    } screens[] = {{12000, 8000, 200}, {11745, 8190, 195}, {16335, 12165, 210}, {9810, 7215, 225}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.height);
+        plotwerk::RecordingDevice rec(screen.width, screen.height);
+        rec.setExtent(screen.width, screen.height, screen.width, screen.height);
+        rec.setTextMetrics(screen.lineHeight / 2, screen.lineHeight);
+        d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &rec);
+        gear::PrepareGearDrawing(d);
+        gear::DrawHelixChart(d, s, true, true, 0, 0);
+        d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
+        EXPECT_NEAR(d.frame().ymin, -19.1, 1e-12);
+        EXPECT_NEAR(d.frame().ymax, -0.9, 1e-12);
+        // The three values stack line under line from the top left corner (a rounding in the
+        // window's units once left an empty line above "ff Beta=").
+        std::vector<double> tops;
+        for (const plotwerk::DeviceRecord& r : rec.records())
+            if (r.kind == plotwerk::DeviceRecord::Kind::Text && r.text.contains(QStringLiteral(" Beta=")))
+                tops.push_back(r.y1);
+        ASSERT_EQ(tops.size(), 3u);
+        EXPECT_NEAR(tops[1] - tops[0], screen.lineHeight, 2);
+        EXPECT_NEAR(tops[2] - tops[1], screen.lineHeight, 2);
+    }
 }
 
 namespace {

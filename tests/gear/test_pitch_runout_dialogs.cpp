@@ -210,6 +210,9 @@ TEST_F(PitchRunoutTest, DialogCaptionsShowWhole)
             EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
         for (const QCheckBox* c : dialog->findChildren<QCheckBox*>())
             EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+        // Lists of fixed entries show them whole ("Full circle / number of points" was cut).
+        for (const QComboBox* c : {pitch.comboNomDivision, runout.comboDiaType})
+            EXPECT_GE(c->width(), c->sizeHint().width()) << c->currentText().toStdString();
         for (const QWidget* w : dialog->findChildren<QWidget*>()) {
             if (w->parentWidget() && w->parentWidget() != dialog && w->isVisibleTo(dialog)) {
                 EXPECT_TRUE(w->parentWidget()->rect().contains(w->geometry())) << w->metaObject()->className();

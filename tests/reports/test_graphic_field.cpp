@@ -4,7 +4,10 @@
 
 #include "reports/GraphicField.h"
 
+#include <QRectF>
 #include <QRegularExpression>
+
+#include <cmath>
 
 #include <vector>
 
@@ -161,6 +164,39 @@ TEST_F(GraphicFieldTest, CaptionsByAmplificationScaleAndStyle)
         EXPECT_EQ(recalled, QStringList{r.viewName}) << r.what;
         EXPECT_EQ(d.frame().FontSize, 10) << r.what << ": the default font afterwards";
     }
+}
+
+TEST_F(GraphicFieldTest, ViewZoomedOnTheEndOfALongCurvePrintsThatEndWhole)
+{
+    // A blade-like closed curve 80 long and 10 thick, and the view of its nose as an airfoil run
+    // saves it: a screen 1.5 times as wide as high shows 7 x 4.6 around (2, 0.5). The shape of
+    // the whole curve (8 : 1) made the 82 x 22 field zoom in 2.5 times past the view and cut the
+    // nose off.
+    d.InitPSeq();
+    for (int i = 0; i < 400; ++i) {
+        const double t = 2 * M_PI * i / 400;
+        d.LoadLine(40 - 40 * std::cos(t), 5 * std::sin(t), 0, 0, 1, 0, 0, 0, 0);
+    }
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    d.SetBoolProp(QStringLiteral("Visible"), true);
+    d.SetBoolProp(QStringLiteral("ConnectPoints"), true);
+    d.SavePseq(QStringLiteral("Blade"));
+    view.screenFactor = 1.5;
+    view.scaleFac = 7 / (150 * 1.1);
+    view.dMovX = 2;
+    view.dMovY = 0.5;
+    view.scaleFree = 1;
+    const QRectF screen(2 - 3.5, 0.5 - 7 / 1.5 / 2, 7, 7 / 1.5);
+    reports::DrawGraphicField(d, host, QStringLiteral("Nose"), 17, 125, 82, 22, 0, true);
+    const QRectF field(QPointF(d.GetXmin().toDouble(), d.GetYmin().toDouble()),
+                       QPointF(d.GetXmax().toDouble(), d.GetYmax().toDouble()));
+    int seen = 0;
+    for (const plotwerk::Point& p : d.PeekPseqName(QStringLiteral("Blade"))->points())
+        if (screen.contains(p.x, p.y)) {
+            ++seen;
+            EXPECT_TRUE(field.contains(p.x, p.y)) << p.x << ", " << p.y;
+        }
+    EXPECT_GT(seen, 20);
 }
 
 TEST_F(GraphicFieldTest, AspectFactorsOfPaperAndElements)

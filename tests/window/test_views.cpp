@@ -84,6 +84,24 @@ TEST_F(ViewsTest, ASnapshotAndWhatARecallGivesBack)
     EXPECT_EQ(w->ScaleFac(), 3);
 }
 
+TEST_F(ViewsTest, APrintedViewLeavesOutElementsMadeAfterIt)
+{
+    // A report field recalls its view for printing: an element made after the view (the linear
+    // graph of an evaluation run, made after its whole-profile view) was drawn over the field.
+    ASSERT_TRUE(frmView::CreateView(*w, "Before"));
+    addElement("LATER", "PNT", 5, 5);
+    d().LoadPseqName("C1");
+    d().SetBoolProp("Visible", false);
+    frmView::RecallView(*w, "Before", true);
+    EXPECT_FALSE(element("LATER").Visible);
+    EXPECT_TRUE(element("C1").Visible);
+    // On screen the recall leaves it as it is.
+    d().LoadPseqName("LATER");
+    d().SetBoolProp("Visible", true);
+    frmView::RecallView(*w, "Before", false);
+    EXPECT_TRUE(element("LATER").Visible);
+}
+
 TEST_F(ViewsTest, CreateRefusesTakenAndBrokenNames)
 {
     ASSERT_TRUE(frmView::CreateView(*w, "Total"));
