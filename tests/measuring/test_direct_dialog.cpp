@@ -3,6 +3,7 @@
 // radii are known.
 #include "../engine/EngineTest.h"
 #include "../cmmlink/VantrelSimProcess.h"
+#include "../cmmlink/WaitBoxCancel.h"
 
 #include "VantrelCOMCtrl.h"
 #include "core/AppSettings.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
 
 #include <QElapsedTimer>
 
@@ -276,6 +278,71 @@ TEST_F(DirectDialogTest, PointsOfARunReachTheTreeAsTheyCome)
     QCoreApplication::processEvents();
     EXPECT_EQ(main.listUpdates, afterFirst + 1);
     EXPECT_EQ(points(name).size(), 6u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DirectDialogTest, ACancelledConnectLeavesTheDocumentAndSendsNothing)
+{
+    addCircle(QStringLiteral("CRV_1"), 12, 5);
+    const QStringList before = names();
+    QTcpServer silent;   // accepts the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
+    core::AppSettings.HostPort = QString::number(silent.serverPort());
+    DirectCM1 dlg;
+    dlg.VantrelCOMCtrl1->setPauseScale(0.05);
+    WaitBoxCancel cancel;
+    dlg.Form_Load();
+    EXPECT_LT(cancel.sinceClick(), 1000);
+    EXPECT_FALSE(dlg.Command1->isEnabled());
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connecting to the controller was cancelled."));
+    EXPECT_FALSE(dlg.VantrelCOMCtrl1->TrafficLines().contains(QStringLiteral("SCAPAR 0.1,0.1,2,STE")));
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(points(QStringLiteral("CRV_1")).size(), 12u);
+}
+
+TEST_F(DirectDialogTest, ADroppedConnectionEndsTheScanAndPutsItsElementBack)
+{
+    // The run's name free, and typed over an element that was there.
+    for (const bool overExisting : {false, true}) {
+        d.InitPSeq();
+        for (int n = d.CountPSeq(); n >= 1; --n) d.DeletePseq(n);
+        addCircle(QStringLiteral("CRV_1"), 12, 5);
+        addCircle(QStringLiteral("NOM"), 7, 3);
+        const QStringList before = names();
+        VantrelSimProcess sim({});
+        ASSERT_TRUE(sim.ready());
+        core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
+        core::AppSettings.HostPort = QString::number(sim.port());
+        DirectCM1 dlg;
+        dlg.VantrelCOMCtrl1->setPauseScale(0.05);
+        dlg.Form_Load();
+        ASSERT_TRUE(dlg.Command1->isEnabled());
+        dlg.Option1[0]->setChecked(true);
+        dlg.Option2[0]->setChecked(true);
+        if (overExisting) dlg.txtResCurve->setText(QStringLiteral("NOM"));
+        boxes.clear();
+        dlg.Command1_Click();   // start
+        QElapsedTimer t;
+        t.start();
+        while (dlg.PointsTaken < 5 && t.elapsed() < 5000) dlg.VantrelCOMCtrl1->WaitSeconds(0.4);
+        ASSERT_GE(dlg.PointsTaken, 5);
+        sim.say("quit");
+        while (dlg.Command1->isEnabled() && t.elapsed() < 10000) dlg.VantrelCOMCtrl1->WaitSeconds(0.4);
+        EXPECT_FALSE(dlg.Command1->isEnabled()) << overExisting;
+        EXPECT_FALSE(dlg.ScanRunning);
+        EXPECT_EQ(dlg.PointsTaken, 0);
+        ASSERT_EQ(boxes.shown().size(), 1) << overExisting;
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("The connection to the controller was lost (")))
+            << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(boxes.lastPrompt().endsWith(QStringLiteral("The measuring run is ended and its points are discarded.")));
+        EXPECT_EQ(names(), before) << overExisting;
+        EXPECT_EQ(points(QStringLiteral("NOM")).size(), 7u) << overExisting;
+        EXPECT_EQ(points(QStringLiteral("CRV_1")).size(), 12u) << overExisting;
+    }
 }
 
 } // namespace
