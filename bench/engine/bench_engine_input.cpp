@@ -1,0 +1,100 @@
+// Writing the engine's input file of a curve of 2x10^6 points, as the first write of a fresh
+// process (the way a user meets it: one large calculation after opening a document), against
+// the floor of the same rows written with std::to_chars.
+#include <benchmark/benchmark.h>
+
+#include "bench/FreshProcess.h"
+#include "bench/NumberFloors.h"
+#include "bench/QtBenchMain.h"
+#include "drawcontrol/Draw2D.h"
+#include "engine/EngineCall.h"
+#include "tests/core/MainWindowStub.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 2000000;
+
+QTemporaryDir& folder()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+// The document of one curve of kRows points named "Scan".
+MainWindowStub& document()
+{
+    static std::unique_ptr<MainWindowStub> w;
+    if (!w) {
+        w = std::make_unique<MainWindowStub>();
+        AtQtBenchEnd([] { w.reset(); });
+        w->draw.InitPSeq();
+        for (int i = 0; i < kRows; ++i)
+            w->draw.LoadLine(i * 0.001, std::sin(i * 0.001), 0, 0, 1, 0, 0.001, 0.02, -0.02);
+        w->draw.SavePseq(QStringLiteral("Scan"));
+    }
+    return *w;
+}
+
+// The same rows in the engine's field order (x, y, z, UT, U, V, W, D, LT).
+std::vector<double> floorValues()
+{
+    std::vector<double> values;
+    values.reserve(size_t(kRows) * 9);
+    for (int i = 0; i < kRows; ++i)
+        values.insert(values.end(), {i * 0.001, std::sin(i * 0.001), 0, 0.02, 0, 1, 0, 0.001, -0.02});
+    return values;
+}
+
+void BM_EngineInputHere(benchmark::State& state)
+{
+    MainWindowStub& w = document();
+    const engine::InputWriter write = engine::ElementsInput(w.draw, {QStringLiteral("Scan")});
+    const QString path = folder().filePath(QStringLiteral("input.txt"));
+    QString error;
+    for (auto _ : state)
+        if (!write(path, error))
+            state.SkipWithError(qPrintable(error));
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_EngineInputHere)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_EngineInputFloorHere(benchmark::State& state)
+{
+    const std::vector<double> values = floorValues();
+    const QString path = folder().filePath(QStringLiteral("floor.txt"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(benchfloor::WriteNumbers(path, values, 9, 5));
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_EngineInputFloorHere)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A write after others in the same process, for comparison with the first.
+void BM_EngineInputAgain(benchmark::State& state)
+{
+    MainWindowStub& w = document();
+    const engine::InputWriter write = engine::ElementsInput(w.draw, {QStringLiteral("Scan")});
+    const QString path = folder().filePath(QStringLiteral("again.txt"));
+    QString error;
+    for (auto _ : state)
+        if (!write(path, error))
+            state.SkipWithError(qPrintable(error));
+}
+BENCHMARK(BM_EngineInputAgain)->Unit(benchmark::kMillisecond);
+
+void BM_EngineInputInFreshProcess(benchmark::State& state) { benchfresh::RunFresh(state, "BM_EngineInputHere"); }
+BENCHMARK(BM_EngineInputInFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_EngineInputFloorInFreshProcess(benchmark::State& state)
+{
+    benchfresh::RunFresh(state, "BM_EngineInputFloorHere");
+}
+BENCHMARK(BM_EngineInputFloorInFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+} // namespace
