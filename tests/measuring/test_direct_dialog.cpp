@@ -7,6 +7,8 @@
 
 #include "VantrelCOMCtrl.h"
 #include "core/AppSettings.h"
+#include "core/ProgramValues.h"
+#include "engine/EngineReport.h"
 #include "measuring/DirectCM1.h"
 #include "platform/settings/Settings.h"
 
@@ -343,6 +345,30 @@ TEST_F(DirectDialogTest, ADroppedConnectionEndsTheScanAndPutsItsElementBack)
         EXPECT_EQ(points(QStringLiteral("NOM")).size(), 7u) << overExisting;
         EXPECT_EQ(points(QStringLiteral("CRV_1")).size(), 12u) << overExisting;
     }
+}
+
+TEST_F(DirectDialogTest, UnderAMacroRunAFailedConnectSetsTheAbortFlagInsteadOfABox)
+{
+    QTcpServer hangsUp;   // accepts and closes at once
+    ASSERT_TRUE(hangsUp.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&hangsUp, &QTcpServer::newConnection, [&] { hangsUp.nextPendingConnection()->close(); });
+    core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
+    core::AppSettings.HostPort = QString::number(hangsUp.serverPort());
+    engine::ClearLastFailure();
+    core::MacroRunningFlag = true;
+    core::MacroAbortFlag = false;
+    DirectCM1 dlg;
+    dlg.VantrelCOMCtrl1->setPauseScale(0.05);
+    dlg.Form_Load();
+    const bool aborted = core::MacroAbortFlag;
+    core::MacroRunningFlag = false;
+    core::MacroAbortFlag = false;
+    EXPECT_TRUE(aborted);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(engine::LastFailure(),
+              QStringLiteral("The connection to the controller was lost (The remote host closed the connection)."));
+    engine::ClearLastFailure();
+    EXPECT_FALSE(dlg.Command1->isEnabled());
 }
 
 } // namespace
