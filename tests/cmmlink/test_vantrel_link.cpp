@@ -261,6 +261,18 @@ TEST_F(VantrelLinkTest, DeadPeersAreToldApartAndTheirConnectionIsDropped)
         EXPECT_EQ(boxes.shown().front().style & 0x70, int(platform::vbCritical)) << k.what;
         EXPECT_FALSE(c.IsConnected()) << k.what;
     }
+    // On the serial line the reset handshake waits for "READY" in the same way.
+    {
+        platform::MsgBoxRecorder boxes;
+        VantrelCOMCtrl c;
+        c.setPauseScale(0.05);
+        c.ActiveCom = QStringLiteral("COM");
+        c.ComPort = frozen.pty();
+        EXPECT_FALSE(c.ConnectCMM(1));
+        EXPECT_EQ(c.LastOutcome(), VantrelCOMCtrl::Outcome::NoAnswer);
+        EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connection Timeout!\nThe controller did not answer in time (1 s)."));
+        EXPECT_FALSE(c.IsConnected());
+    }
     // A late answer of the silent peer is not read: the connection is gone.
     int points = 0;
     VantrelCOMCtrl c;
