@@ -1,6 +1,7 @@
 // Writing the engine's input file of a curve of 2x10^6 points, as the first write of a fresh
 // process (the way a user meets it: one large calculation after opening a document), against
-// the floor of the same rows written with std::to_chars.
+// the floor of the same rows written with std::to_chars: the input of named elements that the
+// engine call writes, and the current element written as one block through the element file.
 #include <benchmark/benchmark.h>
 
 #include "bench/FreshProcess.h"
@@ -8,6 +9,7 @@
 #include "bench/QtBenchMain.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineCall.h"
+#include "engine/modCurveIFC_elementfile.h"
 #include "tests/core/MainWindowStub.h"
 
 #include <QFileInfo>
@@ -75,6 +77,21 @@ void BM_EngineInputFloorHere(benchmark::State& state)
 }
 BENCHMARK(BM_EngineInputFloorHere)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The other writer of an engine input block: the current element as one block named "A" (the
+// circle centring writes its curve so).
+void BM_EngineBlockFileHere(benchmark::State& state)
+{
+    MainWindowStub& w = document();
+    w.draw.LoadPseqName(QStringLiteral("Scan"));
+    const QString path = folder().filePath(QStringLiteral("block.txt"));
+    QString error;
+    for (auto _ : state)
+        if (!modCurveIFC::WriteElementFile(w.draw, path, modCurveIFC::LayoutEngineBlock, QStringLiteral("A"), true, &error))
+            state.SkipWithError(qPrintable(error));
+    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+}
+BENCHMARK(BM_EngineBlockFileHere)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // A write after others in the same process, for comparison with the first.
 void BM_EngineInputAgain(benchmark::State& state)
 {
@@ -90,6 +107,9 @@ BENCHMARK(BM_EngineInputAgain)->Unit(benchmark::kMillisecond);
 
 void BM_EngineInputInFreshProcess(benchmark::State& state) { benchfresh::RunFresh(state, "BM_EngineInputHere"); }
 BENCHMARK(BM_EngineInputInFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void BM_EngineBlockFileInFreshProcess(benchmark::State& state) { benchfresh::RunFresh(state, "BM_EngineBlockFileHere"); }
+BENCHMARK(BM_EngineBlockFileInFreshProcess)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_EngineInputFloorInFreshProcess(benchmark::State& state)
 {
