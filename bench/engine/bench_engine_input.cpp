@@ -54,26 +54,30 @@ std::vector<double> floorValues()
     return values;
 }
 
-void BM_EngineInputHere(benchmark::State& state)
+// Times `write` (the file `file` of the benchmark folder) and notes the size of the file.
+void timeWrite(benchmark::State& state, const QString& file, const engine::InputWriter& write)
 {
-    MainWindowStub& w = document();
-    const engine::InputWriter write = engine::ElementsInput(w.draw, {QStringLiteral("Scan")});
-    const QString path = folder().filePath(QStringLiteral("input.txt"));
+    const QString path = folder().filePath(file);
     QString error;
     for (auto _ : state)
         if (!write(path, error))
             state.SkipWithError(qPrintable(error));
     state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
 }
+
+// The input of named elements the engine call writes.
+void BM_EngineInputHere(benchmark::State& state)
+{
+    timeWrite(state, QStringLiteral("input.txt"), engine::ElementsInput(document().draw, {QStringLiteral("Scan")}));
+}
 BENCHMARK(BM_EngineInputHere)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_EngineInputFloorHere(benchmark::State& state)
 {
     const std::vector<double> values = floorValues();
-    const QString path = folder().filePath(QStringLiteral("floor.txt"));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(benchfloor::WriteNumbers(path, values, 9, 5));
-    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    timeWrite(state, QStringLiteral("floor.txt"), [&values](const QString& path, QString&) {
+        return benchfloor::WriteNumbers(path, values, 9, 5);
+    });
 }
 BENCHMARK(BM_EngineInputFloorHere)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -83,25 +87,16 @@ void BM_EngineBlockFileHere(benchmark::State& state)
 {
     MainWindowStub& w = document();
     w.draw.LoadPseqName(QStringLiteral("Scan"));
-    const QString path = folder().filePath(QStringLiteral("block.txt"));
-    QString error;
-    for (auto _ : state)
-        if (!modCurveIFC::WriteElementFile(w.draw, path, modCurveIFC::LayoutEngineBlock, QStringLiteral("A"), true, &error))
-            state.SkipWithError(qPrintable(error));
-    state.counters["MB"] = double(QFileInfo(path).size()) / 1e6;
+    timeWrite(state, QStringLiteral("block.txt"), [&w](const QString& path, QString& error) {
+        return modCurveIFC::WriteElementFile(w.draw, path, modCurveIFC::LayoutEngineBlock, QStringLiteral("A"), true, &error);
+    });
 }
 BENCHMARK(BM_EngineBlockFileHere)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A write after others in the same process, for comparison with the first.
 void BM_EngineInputAgain(benchmark::State& state)
 {
-    MainWindowStub& w = document();
-    const engine::InputWriter write = engine::ElementsInput(w.draw, {QStringLiteral("Scan")});
-    const QString path = folder().filePath(QStringLiteral("again.txt"));
-    QString error;
-    for (auto _ : state)
-        if (!write(path, error))
-            state.SkipWithError(qPrintable(error));
+    timeWrite(state, QStringLiteral("again.txt"), engine::ElementsInput(document().draw, {QStringLiteral("Scan")}));
 }
 BENCHMARK(BM_EngineInputAgain)->Unit(benchmark::kMillisecond);
 

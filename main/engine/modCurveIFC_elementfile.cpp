@@ -11,6 +11,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <thread>
 
 namespace modCurveIFC {
 namespace {
@@ -86,8 +87,9 @@ bool isFixedRowLayout(int layout)
 constexpr int kParallelRowsFrom = 1 << 16;
 constexpr size_t kRowsPerPart = 8192;   // about a megabyte of rows
 
-// The lines of a fixed-form layout written to `file`: a batch of parts formatted side by side,
-// then written in order, and so on (the parts' buffers are kept from batch to batch).
+// The lines of a fixed-form layout written to `file`: the rows are put together a batch of parts
+// at a time, side by side, while the calling thread writes the batch before in order (two sets
+// of buffers, kept from batch to batch).
 bool writeFixedRowsParallel(QFileDevice& file, plotwerk::ElementStore& store, int layout, const QString& name)
 {
     QByteArray edge;
@@ -96,9 +98,11 @@ bool writeFixedRowsParallel(QFileDevice& file, plotwerk::ElementStore& store, in
     if (file.write(edge) != edge.size())
         return false;
     const std::vector<plotwerk::Point>& rows = store.CurrentObject()->points();
-    std::vector<QByteArray> parts(platform::WorkerThreads());
-    for (size_t from = 0; from < rows.size(); from += kRowsPerPart * parts.size()) {
-        platform::RunParts(parts.size(), [&](size_t part, size_t) {
+    const size_t partsPerBatch = platform::WorkerThreads();
+    const size_t rowsPerBatch = kRowsPerPart * partsPerBatch;
+    std::vector<QByteArray> ready(partsPerBatch), next(partsPerBatch);
+    const auto format = [&](std::vector<QByteArray>& parts, size_t from) {
+        platform::RunParts(partsPerBatch, [&](size_t part, size_t) {
             QByteArray& out = parts[part];
             out.resize(0);
             const size_t begin = std::min(rows.size(), from + part * kRowsPerPart);
@@ -107,9 +111,20 @@ bool writeFixedRowsParallel(QFileDevice& file, plotwerk::ElementStore& store, in
             for (size_t i = begin; i < end; ++i)
                 appendFixedRowOf(out, layout, pointAt(rows[i]));
         });
-        for (const QByteArray& out : parts)
-            if (file.write(out) != out.size())
-                return false;
+    };
+    format(ready, 0);
+    bool ok = true;
+    for (size_t from = 0; from < rows.size(); from += rowsPerBatch) {
+        std::thread ahead;
+        if (from + rowsPerBatch < rows.size())
+            ahead = std::thread([&, from] { format(next, from + rowsPerBatch); });
+        for (const QByteArray& out : ready)
+            ok = ok && file.write(out) == out.size();
+        if (ahead.joinable())
+            ahead.join();
+        if (!ok)
+            return false;
+        ready.swap(next);
     }
     edge.resize(0);
     if (layout == LayoutEngineBlock)

@@ -53,6 +53,14 @@ protected:
             dlg.PointArrived(r * std::cos(a), r * std::sin(a), 0);
         }
     }
+    // Loads the dialog on a controller at 127.0.0.1:port, its pauses shortened.
+    static void directLoadOnPort(DirectCM1& dlg, int port)
+    {
+        core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
+        core::AppSettings.HostPort = QString::number(port);
+        dlg.VantrelCOMCtrl1->setPauseScale(0.05);
+        dlg.Form_Load();
+    }
     void directCurveRun(DirectCM1& dlg)
     {
         dlg.MeasureMode = 2;
@@ -292,12 +300,9 @@ TEST_F(DirectDialogTest, ACancelledConnectLeavesTheDocumentAndSendsNothing)
     const QStringList before = names();
     QTcpServer silent;   // accepts the connection and never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
-    core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
-    core::AppSettings.HostPort = QString::number(silent.serverPort());
     DirectCM1 dlg;
-    dlg.VantrelCOMCtrl1->setPauseScale(0.05);
     WaitBoxCancel cancel;
-    dlg.Form_Load();
+    directLoadOnPort(dlg, silent.serverPort());
     EXPECT_LT(cancel.sinceClick(), 1000);
     EXPECT_FALSE(dlg.Command1->isEnabled());
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connecting to the controller was cancelled."));
@@ -317,11 +322,8 @@ TEST_F(DirectDialogTest, ADroppedConnectionEndsTheScanAndPutsItsElementBack)
         const QStringList before = names();
         VantrelSimProcess sim({});
         ASSERT_TRUE(sim.ready());
-        core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
-        core::AppSettings.HostPort = QString::number(sim.port());
         DirectCM1 dlg;
-        dlg.VantrelCOMCtrl1->setPauseScale(0.05);
-        dlg.Form_Load();
+        directLoadOnPort(dlg, sim.port());
         ASSERT_TRUE(dlg.Command1->isEnabled());
         dlg.Option1[0]->setChecked(true);
         dlg.Option2[0]->setChecked(true);
@@ -352,14 +354,11 @@ TEST_F(DirectDialogTest, UnderAMacroRunAFailedConnectSetsTheAbortFlagInsteadOfAB
     QTcpServer hangsUp;   // accepts and closes at once
     ASSERT_TRUE(hangsUp.listen(QHostAddress::LocalHost, 0));
     QObject::connect(&hangsUp, &QTcpServer::newConnection, [&] { hangsUp.nextPendingConnection()->close(); });
-    core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
-    core::AppSettings.HostPort = QString::number(hangsUp.serverPort());
     engine::ClearLastFailure();
     core::MacroRunningFlag = true;
     core::MacroAbortFlag = false;
     DirectCM1 dlg;
-    dlg.VantrelCOMCtrl1->setPauseScale(0.05);
-    dlg.Form_Load();
+    directLoadOnPort(dlg, hangsUp.serverPort());
     const bool aborted = core::MacroAbortFlag;
     core::MacroRunningFlag = false;
     core::MacroAbortFlag = false;
