@@ -9,7 +9,10 @@
 // Cancel shows (the rest of the program then takes no input). Cancel, a time-out or a dropped
 // connection ends the wait and closes the channel, so a late answer is never read as the reply
 // to a later command; the failure is told through the reporter and kept in LastFailure(). An
-// open connection that drops later raises ConnectionLost.
+// open connection that drops later raises ConnectionLost. The 1 s pauses inside a reset or a
+// probe exchange (WaitSeconds) are part of those commands: they keep the event loop running
+// but offer no Cancel, since a reset cut after its first character would leave the
+// controller halted.
 //   VantrelCOMCtrl c; c.ActiveCom = "TCP"; c.IPAddress = "127.0.0.1"; c.Host = "2001";
 //   if (c.ConnectCMM()) c.SendStringToCMM("getpos");
 #include "VantrelLine.h"
