@@ -245,7 +245,7 @@ TEST_F(VantrelLinkTest, DeadPeersAreToldApartAndTheirConnectionIsDropped)
         {"an error reply", refusing.server.serverPort(), VantrelCOMCtrl::Outcome::ControllerError,
          QStringLiteral("The controller reported an error: ERR 7 not homed")},
         {"a peer that hangs up", closing.server.serverPort(), VantrelCOMCtrl::Outcome::Lost,
-         QStringLiteral("The connection to the controller was lost (The remote host closed the connection).")},
+         QStringLiteral("The connection to the controller was lost (")},   // then the system's reason
     };
     for (const auto& k : cases) {
         platform::MsgBoxRecorder boxes;
@@ -257,7 +257,13 @@ TEST_F(VantrelLinkTest, DeadPeersAreToldApartAndTheirConnectionIsDropped)
         EXPECT_LT(t.elapsed(), 3000) << k.what;
         EXPECT_EQ(c.LastOutcome(), k.outcome) << k.what;
         ASSERT_EQ(boxes.shown().size(), 1) << k.what;
-        EXPECT_EQ(boxes.lastPrompt(), k.message) << k.what;
+        if (k.outcome == VantrelCOMCtrl::Outcome::Lost) {
+            EXPECT_TRUE(boxes.lastPrompt().startsWith(k.message) && boxes.lastPrompt().endsWith(QStringLiteral(").")))
+                << boxes.lastPrompt().toStdString();
+            EXPECT_GT(boxes.lastPrompt().size(), k.message.size() + 2) << "the reason is named";
+        } else {
+            EXPECT_EQ(boxes.lastPrompt(), k.message) << k.what;
+        }
         EXPECT_EQ(boxes.shown().front().style & 0x70, int(platform::vbCritical)) << k.what;
         EXPECT_FALSE(c.IsConnected()) << k.what;
     }

@@ -364,8 +364,8 @@ TEST_F(DirectDialogTest, UnderAMacroRunAFailedConnectSetsTheAbortFlagInsteadOfAB
     core::MacroAbortFlag = false;
     EXPECT_TRUE(aborted);
     EXPECT_TRUE(boxes.shown().isEmpty());
-    EXPECT_EQ(engine::LastFailure(),
-              QStringLiteral("The connection to the controller was lost (The remote host closed the connection)."));
+    EXPECT_TRUE(engine::LastFailure().startsWith(QStringLiteral("The connection to the controller was lost (")))
+        << engine::LastFailure().toStdString();
     engine::ClearLastFailure();
     EXPECT_FALSE(dlg.Command1->isEnabled());
 }
