@@ -2,8 +2,10 @@
 
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
+#include "platform/progress/ProgressBox.h"
 #include "platform/settings/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -51,7 +53,17 @@ VantrelCOMCtrl::VantrelCOMCtrl(QWidget* parent) : QWidget(parent)
     connect(pollTimer_, &QTimer::timeout, this, &VantrelCOMCtrl::poll);
 }
 
-VantrelCOMCtrl::~VantrelCOMCtrl() = default;
+VantrelCOMCtrl::~VantrelCOMCtrl()
+{
+    // The channels go first, unheard: a socket closing in its destructor is no drop to announce.
+    linkUp_ = false;
+    slice_ = nullptr;
+    for (QObject* channel : {static_cast<QObject*>(tcp_), static_cast<QObject*>(serial_)})
+        if (channel) {
+            channel->disconnect(this);
+            delete channel;
+        }
+}
 
 void VantrelCOMCtrl::buildPanel()
 {
@@ -118,18 +130,95 @@ void VantrelCOMCtrl::setStatus(const QString& text, const QString& colour)
 
 void VantrelCOMCtrl::showProbe() { probe_->setText(vantrelFixed4(prbDia_)); }
 
+int VantrelCOMCtrl::pauseMs(double seconds) const { return qMax(0, int(seconds * pauseScale_ * 1000)); }
+
+void VantrelCOMCtrl::wake()
+{
+    if (slice_) slice_->quit();
+}
+
+bool VantrelCOMCtrl::IsErrorLine(const QString& line)
+{
+    return line.trimmed().startsWith(QLatin1String("ERR"), Qt::CaseInsensitive);
+}
+
+QString VantrelCOMCtrl::lostText(const QString& reason) const
+{
+    return QStringLiteral("The connection to the controller was lost (") + reason + QStringLiteral(").");
+}
+
+void VantrelCOMCtrl::fail(Outcome outcome, const QString& message)
+{
+    lastOutcome_ = outcome;
+    lastFailure_ = message;
+    const int style = outcome == Outcome::Cancelled ? platform::vbInformation : platform::vbCritical;
+    if (reporter_)
+        reporter_(message, style);
+    else
+        platform::MsgBox(message, style);
+}
+
+void VantrelCOMCtrl::dropLink()
+{
+    linkUp_ = false;   // first: closing the socket below is no drop to announce
+    pollTimer_->stop();
+    if (tcp_) tcp_->abort();
+    if (serial_ && serial_->isOpen()) serial_->close();
+    pending_.clear();
+    prbpinExpected_ = 0;
+    prbpinLines_.clear();
+    busy_ = false;
+}
+
+void VantrelCOMCtrl::linkDropped(const QString& reason)
+{
+    wake();
+    if (!linkUp_) return;   // a wait in progress finds the closed channel itself
+    dropLink();
+    setStatus(QStringLiteral("Not connected!"), QStringLiteral("red"));
+    lastOutcome_ = Outcome::Lost;
+    lastFailure_ = lostText(reason);
+    addTraffic(lastFailure_);
+    emit ConnectionLost(lastFailure_);
+}
+
+VantrelCOMCtrl::Outcome VantrelCOMCtrl::waitFor(platform::ProgressBox& box, const QElapsedTimer& clock, qint64 untilMs,
+                                                const std::function<bool()>& done, bool needLink)
+{
+    for (;;) {
+        if (done()) return Outcome::Done;
+        if (needLink && !IsConnected()) return Outcome::Lost;
+        const qint64 left = untilMs - clock.elapsed();
+        if (left <= 0) return Outcome::NoAnswer;
+        QEventLoop loop;
+        QEventLoop* const outer = slice_;
+        slice_ = &loop;
+        QTimer::singleShot(int(std::min<qint64>(left, kWaitSliceMs)), &loop, &QEventLoop::quit);
+        // Before the box shows, clicks wait for the end of the wait; then only its Cancel is reachable.
+        loop.exec(box.showing() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        slice_ = outer;
+        if (box.pump()) return Outcome::Cancelled;
+    }
+}
+
 bool VantrelCOMCtrl::ConnectCMM(int timeOutSeconds)
 {
     VantrelWaitGuard guard(waitDepth_);
-    QLabel box;
-    box.setWindowTitle(QStringLiteral("Connection to CMM - Vantrel Protocol"));
-    box.setText(viaTcp() ? QStringLiteral("Connecting trough TCP/IP to IP:") + IPAddress + QStringLiteral(" host:") + Host
-                       : QStringLiteral("Connecting trough Serial Line:") + ComPort);
-    box.setMinimumWidth(320);
-    box.show();
-    const bool ok = viaTcp() ? connectTcp(timeOutSeconds) : connectSerial(timeOutSeconds);
-    box.hide();
-    if (!ok) {
+    dropLink();
+    lastOutcome_ = Outcome::Done;
+    lastFailure_.clear();
+    answered_ = false;
+    errorLine_.clear();
+    platform::ProgressBox box(viaTcp() ? QStringLiteral("Connecting trough TCP/IP to IP:") + IPAddress + QStringLiteral(" host:") + Host
+                                       : QStringLiteral("Connecting trough Serial Line:") + ComPort,
+                              QStringLiteral("Connection to CMM - Vantrel Protocol"), kWaitBoxAfterMs);
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 limit = qint64(qMax(0, timeOutSeconds)) * 1000;
+    Outcome outcome = viaTcp() ? connectTcp(box, clock, limit, timeOutSeconds) : connectSerial(box, clock, limit, timeOutSeconds);
+    if (outcome == Outcome::Done && ProtocolType != 1) outcome = awaitFirstAnswer(box, clock, limit, timeOutSeconds);
+    if (outcome != Outcome::Done) {
+        dropLink();
         setStatus(QStringLiteral("Not connected!"), QStringLiteral("red"));
         return false;
     }
@@ -140,63 +229,79 @@ bool VantrelCOMCtrl::ConnectCMM(int timeOutSeconds)
             && d > 0 && std::isfinite(d))
             prbDia_ = d;
         showProbe();
-    } else {
-        WaitSeconds(1);
-        SendStringToCMM(QStringLiteral("show prbpin"));
     }
     setStatus(QStringLiteral("Connected!"), QStringLiteral("lime"));
     busy_ = false;
+    linkUp_ = true;
     pollTimer_->start(qMax(1, int(1000 * pauseScale_)));
     return true;
 }
 
-bool VantrelCOMCtrl::connectTcp(int timeOutSeconds)
+VantrelCOMCtrl::Outcome VantrelCOMCtrl::connectTcp(platform::ProgressBox& box, const QElapsedTimer& clock, qint64 limitMs,
+                                                   int timeOutSeconds)
 {
     if (!tcp_) {
         tcp_ = new QTcpSocket(this);
         connect(tcp_, &QTcpSocket::readyRead, this, &VantrelCOMCtrl::readChannel);
+        connect(tcp_, &QTcpSocket::connected, this, [this] {
+            reached_ = true;
+            wake();
+        });
+        connect(tcp_, &QTcpSocket::errorOccurred, this, [this] {
+            if (tcp_->state() != QAbstractSocket::ConnectedState) linkDropped(tcp_->errorString());
+            else wake();
+        });
+        connect(tcp_, &QTcpSocket::disconnected, this, [this] { linkDropped(tcp_->errorString()); });
     }
-    tcp_->abort();
-    pending_.clear();
     const quint16 port = quint16(Host.trimmed().toUInt());
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < qint64(timeOutSeconds) * 1000) {
+    QString why = QStringLiteral("no connection was made");
+    while (clock.elapsed() < limitMs) {
+        const qint64 tryEnd = std::min(limitMs, clock.elapsed() + 1000);   // one try a second
+        reached_ = false;
         tcp_->connectToHost(IPAddress.trimmed(), port);
-        QEventLoop loop;
-        QTimer tick;
-        tick.setSingleShot(true);
-        connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(tcp_, &QTcpSocket::connected, &loop, &QEventLoop::quit);
-        connect(tcp_, &QTcpSocket::errorOccurred, &loop, &QEventLoop::quit);
-        const qint64 started = clock.elapsed();
-        tick.start(1000);
-        loop.exec();
+        Outcome o = waitFor(box, clock, tryEnd, [this] {
+            return tcp_->state() == QAbstractSocket::ConnectedState || tcp_->state() == QAbstractSocket::UnconnectedState;
+        }, false);
+        if (o == Outcome::Cancelled) break;
         if (tcp_->state() == QAbstractSocket::ConnectedState) {
             writeRaw(QByteArray("\x03\x02", 2));   // TCP does not wait for "READY"
-            return true;
+            return Outcome::Done;
         }
+        if (reached_) {   // accepted, then closed before a word was said
+            fail(Outcome::Lost, lostText(tcp_->errorString()));
+            return Outcome::Lost;
+        }
+        why = tcp_->state() == QAbstractSocket::UnconnectedState ? tcp_->errorString()
+                                                                 : QStringLiteral("no connection within 1 s");
         tcp_->abort();
-        const qint64 rest = 1000 - (clock.elapsed() - started);   // one try a second
-        if (rest > 0) {
-            QEventLoop pause;
-            QTimer::singleShot(int(rest), &pause, &QEventLoop::quit);
-            pause.exec();
-        }
+        o = waitFor(box, clock, tryEnd, [] { return false; }, false);
+        if (o == Outcome::Cancelled) break;
     }
-    platform::MsgBox(QStringLiteral("Connection Timeout (") + QString::number(timeOutSeconds) + QStringLiteral(")!"),
-                     platform::vbCritical);
-    return false;
+    if (box.cancelled()) {
+        fail(Outcome::Cancelled, QStringLiteral("Connecting to the controller was cancelled."));
+        return Outcome::Cancelled;
+    }
+    fail(Outcome::CouldNotConnect, QStringLiteral("Connection Timeout (") + QString::number(timeOutSeconds)
+                                       + QStringLiteral(")!\nCould not connect to the controller at ") + IPAddress.trimmed()
+                                       + u':' + Host.trimmed() + QStringLiteral(" (") + why + QStringLiteral(")."));
+    return Outcome::CouldNotConnect;
 }
 
-bool VantrelCOMCtrl::connectSerial(int timeOutSeconds)
+VantrelCOMCtrl::Outcome VantrelCOMCtrl::connectSerial(platform::ProgressBox& box, const QElapsedTimer& clock, qint64 limitMs,
+                                                      int timeOutSeconds)
 {
     if (!serial_) {
         serial_ = new QSerialPort(this);
         connect(serial_, &QSerialPort::readyRead, this, &VantrelCOMCtrl::readChannel);
+        connect(serial_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError e) {
+            // A line that fails for good (the device went away) is a drop; others are passing.
+            if (e == QSerialPort::ResourceError && serial_->isOpen()) {
+                const QString why = serial_->errorString();
+                serial_->close();
+                linkDropped(why);
+            }
+        });
     }
-    serial_->close();
-    pending_.clear();
     const QString device = vantrel::SerialDeviceName(ComPort);
     const QString portNumber = ComPort.right(1);
     serial_->setPortName(device);
@@ -210,23 +315,74 @@ bool VantrelCOMCtrl::connectSerial(int timeOutSeconds)
     // Protocol 0 uses software handshaking; the plain stream opens without it.
     serial_->setFlowControl(plain ? QSerialPort::NoFlowControl : QSerialPort::SoftwareControl);
     if (device.isEmpty() || !serial_->open(QIODevice::ReadWrite)) {
-        platform::MsgBox(QStringLiteral("Error connecting to COM") + portNumber + QStringLiteral(" !"), platform::vbCritical);
-        return false;
+        const QString why = device.isEmpty() ? QStringLiteral("no serial device is named ") + ComPort
+                                             : device + QStringLiteral(": ") + serial_->errorString();
+        fail(Outcome::CouldNotConnect, QStringLiteral("Error connecting to COM") + portNumber
+                                           + QStringLiteral(" !\nCould not connect to the controller (") + why + QStringLiteral(")."));
+        return Outcome::CouldNotConnect;
     }
-    if (plain) return true;
+    if (plain) return Outcome::Done;
+    // The reset repeats (character 3, a pause, character 2) until "READY" comes back.
     sawReady_ = false;
-    QElapsedTimer clock;
-    clock.start();
+    Outcome o = Outcome::Done;
     while (!sawReady_) {
-        if (clock.elapsed() >= qint64(timeOutSeconds) * 1000) {
-            serial_->close();
-            platform::MsgBox(QStringLiteral("Connection Timeout!"), platform::vbCritical);
-            return false;
+        if (clock.elapsed() >= limitMs) {
+            fail(Outcome::NoAnswer, QStringLiteral("Connection Timeout!\nThe controller did not answer in time (")
+                                        + QString::number(timeOutSeconds) + QStringLiteral(" s)."));
+            return Outcome::NoAnswer;
         }
-        ResetCMM();
-        if (!sawReady_) WaitSeconds(1);
+        writeRaw(QByteArray("\x03", 1));
+        o = waitFor(box, clock, clock.elapsed() + pauseMs(1), [] { return false; }, true);
+        if (o != Outcome::NoAnswer) break;
+        writeRaw(QByteArray("\x02", 1));
+        o = waitFor(box, clock, clock.elapsed() + pauseMs(1), [this] { return sawReady_ || !errorLine_.isEmpty(); }, true);
+        if (o != Outcome::NoAnswer && o != Outcome::Done) break;
+        if (!errorLine_.isEmpty()) {
+            fail(Outcome::ControllerError, QStringLiteral("The controller reported an error: ") + errorLine_);
+            return Outcome::ControllerError;
+        }
     }
-    return true;
+    if (o == Outcome::Cancelled) {
+        fail(Outcome::Cancelled, QStringLiteral("Connecting to the controller was cancelled."));
+        return o;
+    }
+    if (o == Outcome::Lost) {
+        fail(Outcome::Lost, lostText(serial_->errorString()));
+        return o;
+    }
+    return Outcome::Done;
+}
+
+VantrelCOMCtrl::Outcome VantrelCOMCtrl::awaitFirstAnswer(platform::ProgressBox& box, const QElapsedTimer& clock, qint64 limitMs,
+                                                         int timeOutSeconds)
+{
+    const auto answered = [this] { return answered_ || !errorLine_.isEmpty(); };
+    Outcome o = waitFor(box, clock, clock.elapsed() + pauseMs(1), [] { return false; }, true);
+    if (o == Outcome::NoAnswer) {
+        SendStringToCMM(QStringLiteral("show prbpin"));
+        // A controller that took all the time to accept still gets a second for its answer.
+        o = waitFor(box, clock, std::max(limitMs, clock.elapsed() + 1000), answered, true);
+    }
+    if (o == Outcome::Done && !errorLine_.isEmpty()) o = Outcome::ControllerError;
+    switch (o) {
+    case Outcome::Done:
+        return o;
+    case Outcome::ControllerError:
+        fail(o, QStringLiteral("The controller reported an error: ") + errorLine_);
+        return o;
+    case Outcome::NoAnswer:
+        fail(o, (viaTcp() ? QStringLiteral("Connection Timeout (") + QString::number(timeOutSeconds) + QStringLiteral(")!\n")
+                          : QStringLiteral("Connection Timeout!\n"))
+                    + QStringLiteral("The controller did not answer in time (") + QString::number(timeOutSeconds)
+                    + QStringLiteral(" s)."));
+        return o;
+    case Outcome::Cancelled:
+        fail(o, QStringLiteral("Connecting to the controller was cancelled."));
+        return o;
+    default:
+        fail(Outcome::Lost, lostText(viaTcp() ? tcp_->errorString() : serial_->errorString()));
+        return Outcome::Lost;
+    }
 }
 
 void VantrelCOMCtrl::writeRaw(const QByteArray& bytes)
@@ -278,7 +434,7 @@ void VantrelCOMCtrl::ResetCMM()
     busy_ = false;
 }
 
-void VantrelCOMCtrl::ExecScan(double& startX, double& startY, double& startZ, int scaPla, double& startI,
+bool VantrelCOMCtrl::ExecScan(double& startX, double& startY, double& startZ, int scaPla, double& startI,
                               double& startJ, double& startK, double& pDirX, double& pDirY, double& pDirZ,
                               double vel, double dens)
 {
@@ -292,8 +448,18 @@ void VantrelCOMCtrl::ExecScan(double& startX, double& startY, double& startZ, in
     const QStringList lines = vantrel::BuildScanCommands(q, prbDia_, preHit_);
     startX = q.startX; startY = q.startY; startZ = q.startZ;
     for (const QString& l : lines) SendStringToCMM(l);
-    WaitSeconds(2);
+    VantrelWaitGuard guard(waitDepth_);
+    platform::ProgressBox box(QStringLiteral("Starting the scan..."), QStringLiteral("CMM Interface"), kWaitBoxAfterMs);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome o = waitFor(box, clock, pauseMs(2), [] { return false; }, true);
+    if (o == Outcome::Cancelled || o == Outcome::Lost) {
+        busy_ = false;   // "SCAN" is not sent: the controller does not move
+        if (o == Outcome::Cancelled) fail(o, QStringLiteral("The scan was cancelled before it started."));
+        return false;    // a drop has been told through ConnectionLost
+    }
     SendStringToCMM(QStringLiteral("SCAN"));
+    return true;
 }
 
 void VantrelCOMCtrl::DFNPRB_Click()
@@ -354,6 +520,7 @@ void VantrelCOMCtrl::readChannel()
         for (char c : raw) if (c != '\x02' && c != '\x03') text += c;   // reset echoes
         if (!text.trimmed().isEmpty()) handleLine(QString::fromLatin1(text));
     }
+    wake();
     if (pending_.size() > kMaxLineLength) {   // an endless line never grows without bound
         addTraffic(QString::fromLatin1(pending_.left(80)) + QStringLiteral("... (dropped)"));
         pending_.clear();
@@ -363,6 +530,11 @@ void VantrelCOMCtrl::readChannel()
 void VantrelCOMCtrl::handleLine(const QString& line)
 {
     addTraffic(line);
+    if (IsErrorLine(line)) {
+        if (errorLine_.isEmpty()) errorLine_ = line.trimmed();
+    } else {
+        answered_ = true;
+    }
     if (line.contains(QLatin1String("READY"))) sawReady_ = true;
     const vantrel::ControllerLine cl = vantrel::ParseControllerLine(line, ProtocolType);
     switch (cl.kind) {

@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "document/DocumentReader.h"
 #include "document/DocumentWriter.h"
+#include "bench/FreshProcess.h"
 #include "bench/NumberFloors.h"
 #include "document/DxfReader.h"
 #include "drawcontrol/Draw2D.h"
@@ -14,10 +15,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -155,31 +152,10 @@ void BM_FirstFloorHere(benchmark::State& state)
 }
 BENCHMARK(BM_FirstFloorHere)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Runs one benchmark of this program in a fresh process and takes its time.
-void runFresh(benchmark::State& state, const char* name)
-{
-    for (auto _ : state) {
-        QProcess child;
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--benchmark_filter=^%1(/|$)").arg(QLatin1String(name)),
-                     QStringLiteral("--benchmark_format=json")});
-        if (!child.waitForFinished(600000) || child.exitCode() != 0) {
-            state.SkipWithError("the child process failed");
-            return;
-        }
-        const QJsonArray runs = QJsonDocument::fromJson(child.readAllStandardOutput()).object().value("benchmarks").toArray();
-        if (runs.isEmpty()) {
-            state.SkipWithError("the child process gave no time");
-            return;
-        }
-        state.SetIterationTime(runs.first().toObject().value("real_time").toDouble() / 1000.0);
-    }
-}
-
-void BM_FirstSaveInFreshProcess(benchmark::State& state) { runFresh(state, "BM_FirstSaveHere"); }
+void BM_FirstSaveInFreshProcess(benchmark::State& state) { benchfresh::RunFresh(state, "BM_FirstSaveHere"); }
 BENCHMARK(BM_FirstSaveInFreshProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_FirstFloorInFreshProcess(benchmark::State& state) { runFresh(state, "BM_FirstFloorHere"); }
+void BM_FirstFloorInFreshProcess(benchmark::State& state) { benchfresh::RunFresh(state, "BM_FirstFloorHere"); }
 BENCHMARK(BM_FirstFloorInFreshProcess)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 #include "core/ProgramValues.h"
 #include "document/CommonDialog.h"
 #include "document/DocumentHost.h"
@@ -63,16 +63,16 @@ void noteCancelled(const QString& key, const QString& fallback)
         core::MacroAbortFlag = true;
 }
 
-core::ProgressBox documentProgressBox()
+platform::ProgressBox documentProgressBox()
 {
-    return core::ProgressBox(engine::KeyText(QStringLiteral("WAI01"), QStringLiteral("Please wait...")));
+    return platform::ProgressBox(engine::KeyText(QStringLiteral("WAI01"), QStringLiteral("Please wait...")));
 }
 
 // Reads the file with the box of long work; false when it cannot be read (reported) or the
 // user cancelled (noted). The document is not touched either way.
 bool readWithProgress(const QString& FName, DocumentContent& content, const QString& separator)
 {
-    core::ProgressBox box = documentProgressBox();
+    platform::ProgressBox box = documentProgressBox();
     QString error;
     if (ReadDocument(FName, content, &error, box.callback()))
         return true;
@@ -221,7 +221,7 @@ bool SaveDocumentDialog(bool saveAs)
         path = cd.FileName;
     }
     QString error;
-    core::ProgressBox box = documentProgressBox();
+    platform::ProgressBox box = documentProgressBox();
     if (!FileSave(path, &error, box.callback())) {
         if (box.cancelled()) {
             noteCancelled(QStringLiteral("DOCCAN02"), QStringLiteral("Saving cancelled; the file keeps its former content."));

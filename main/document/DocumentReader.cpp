@@ -141,7 +141,7 @@ const SetterTable& recordKeys()
 
 class Reader {
 public:
-    Reader(TextLines& lines, QString* error, const core::WorkProgress& progress)
+    Reader(TextLines& lines, QString* error, const platform::WorkProgress& progress)
         : lines_(lines), error_(error), progress_(progress)
     {
     }
@@ -396,7 +396,7 @@ private:
 
     TextLines& lines_;
     QString* error_;
-    const core::WorkProgress& progress_;
+    const platform::WorkProgress& progress_;
     QStringList notFinite_;
 };
 
@@ -417,7 +417,7 @@ bool boolOf(const QString& value)
 } // namespace
 
 bool ReadDocument(const QString& FName, DocumentContent& content, QString* error,
-                  const core::WorkProgress& progress)
+                  const platform::WorkProgress& progress)
 {
     TextLines lines;
     if (!lines.open(FName, error))

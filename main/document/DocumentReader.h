@@ -3,7 +3,7 @@
 // then merged into the document, so a file that fails to read changes nothing. Lines may end
 // with CR LF, CR or LF; texts are UTF-8 or, in files of older systems, Latin-1; numbers carry
 // "." whatever the locale. Blank lines between element blocks and at the end are skipped.
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 #include "document/ViewStore.h"
 #include "drawcontrol/PSeq.h"
 
@@ -34,7 +34,7 @@ QString NotFiniteNote(const DocumentContent& content);
 // `progress` hears the share of the file read now and then; when it answers false the read
 // stops and gives false ("Opening cancelled.").
 bool ReadDocument(const QString& FName, DocumentContent& content, QString* error = nullptr,
-                  const core::WorkProgress& progress = {});
+                  const platform::WorkProgress& progress = {});
 
 // Merges what was read into the document: general values, part data (unless KeepPartData),
 // date and time; views replace views of the same name; elements replace elements of the same

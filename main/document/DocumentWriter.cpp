@@ -216,7 +216,7 @@ QString ExpandedDocumentPath(const QString& FName)
     return path;
 }
 
-bool FileSave(const QString& FName, QString* error, const core::WorkProgress& progress)
+bool FileSave(const QString& FName, QString* error, const platform::WorkProgress& progress)
 {
     auto fail = [&](const QString& why) {
         if (error)

@@ -8,7 +8,7 @@
 // end the line and could fake a marker), so such a document is refused before anything is
 // written. Part-data placeholders ("$W0$" .. "$W6$") in the path are replaced first; they can
 // only name a file inside the folder they stand in.
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 
 #include <QString>
 
@@ -18,7 +18,7 @@ namespace document {
 // False with the reason when the document cannot be written. `progress` hears the share of
 // the points written now and then; when it answers false the save stops, the file keeps its
 // former content and the result is false ("Saving cancelled.").
-bool FileSave(const QString& FName, QString* error = nullptr, const core::WorkProgress& progress = {});
+bool FileSave(const QString& FName, QString* error = nullptr, const platform::WorkProgress& progress = {});
 
 // The path FileSave writes to: `FName` with the part-data placeholders replaced.
 QString ExpandedDocumentPath(const QString& FName);

@@ -1,7 +1,7 @@
 #include "engine/CurveRunner.h"
 
 #include "core/MainWindowLink.h"
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 #include "engine/ExchangePaths.h"
 
 #include <QDir>
@@ -23,9 +23,9 @@ constexpr int kPollLimit = 300;
 
 // The wait box: shown once a run takes longer than a moment; while it shows the user reaches
 // nothing but its Cancel button.
-class WaitBox : public core::ProgressBox {
+class WaitBox : public platform::ProgressBox {
 public:
-    explicit WaitBox(int delayMs) : core::ProgressBox(waitText(), QStringLiteral("curve"), delayMs) {}
+    explicit WaitBox(int delayMs) : platform::ProgressBox(waitText(), QStringLiteral("curve"), delayMs) {}
 
 private:
     static QString waitText()

@@ -1,7 +1,7 @@
 #include "engine/EngineCall.h"
 
 #include "core/MainWindowLink.h"
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineLog.h"
 #include "engine/EngineReport.h"
@@ -61,7 +61,7 @@ public:
             QString text;
             if (core::MainWindowLink* main = core::mainWindow())
                 text = main->GetText(QStringLiteral("WAI01"));
-            box_ = std::make_unique<core::ProgressBox>(text.isEmpty() ? QStringLiteral("Please wait...") : text,
+            box_ = std::make_unique<platform::ProgressBox>(text.isEmpty() ? QStringLiteral("Please wait...") : text,
                                                        QStringLiteral("curve"));
         }
         return !box_->pump(share);
@@ -69,7 +69,7 @@ public:
     void close() { box_.reset(); }
 
 private:
-    std::unique_ptr<core::ProgressBox> box_;
+    std::unique_ptr<platform::ProgressBox> box_;
 };
 
 EngineResult callEngine(const CurveParameters& parameters, const InputWriter& writeInput,

@@ -4,10 +4,14 @@
 #include "core/MainWindowLink.h"
 #include "core/modOthers_text.h"
 #include "drawcontrol/Draw2D.h"
+#include "platform/memory/ParallelParts.h"
 #include "platform/numtext/NumText.h"
 
 #include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <thread>
 
 namespace modCurveIFC {
 namespace {
@@ -20,12 +24,7 @@ struct Values {
     double x, y, z, u, v, w, d, ut, lt;
 };
 
-Values pointAt(plotwerk::ElementStore& store, int i)
-{
-    Values p;
-    store.GetLine(i, p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt);
-    return p;
-}
+Values pointAt(const plotwerk::Point& q) { return {q.x, q.y, q.z, q.U, q.V, q.w, q.d, q.UT, q.LT}; }
 
 // The decimals form: "####0." and the "Decimals" setting's zeros, with "." or, for the
 // spreadsheet table, the user's separator in its place.
@@ -64,8 +63,80 @@ void AppendFixedRow(QByteArray& out, std::initializer_list<double> values)
     numtext::AppendFixedFields(out, values, 5, 11, ", ", kCrLf);
 }
 
-bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
-                        const std::function<bool(double)>& progress)
+namespace {
+
+// A file written a megabyte at a time keeps one buffer of that size, not one of the whole
+// file: a buffer of the whole file is memory faulted in row by row for nothing.
+constexpr qsizetype kElementDrainBytes = 1 << 20;
+
+// A row of the layouts in the fixed form (0, 1 and 5) in the layout's order of the fields.
+void appendFixedRowOf(QByteArray& out, int layout, const Values& p)
+{
+    if (layout == LayoutDocumentRows)
+        AppendFixedRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt});
+    else
+        AppendFixedRow(out, {p.x, p.y, p.z, p.ut, p.u, p.v, p.w, p.d, p.lt});
+}
+
+bool isFixedRowLayout(int layout)
+{
+    return layout == LayoutDocumentRows || layout == LayoutEngineBlock || layout == LayoutEngineRows;
+}
+
+// Elements from this many rows on are put together on several threads.
+constexpr int kParallelRowsFrom = 1 << 16;
+constexpr size_t kRowsPerPart = 8192;   // about a megabyte of rows
+
+// The lines of a fixed-form layout written to `file`: the rows are put together a batch of parts
+// at a time, side by side, while the calling thread writes the batch before in order (two sets
+// of buffers, kept from batch to batch).
+bool writeFixedRowsParallel(QFileDevice& file, plotwerk::ElementStore& store, int layout, const QString& name)
+{
+    QByteArray edge;
+    if (layout == LayoutEngineBlock)
+        header(edge, name, layout, kEngineHeaderRest);
+    if (file.write(edge) != edge.size())
+        return false;
+    const std::vector<plotwerk::Point>& rows = store.CurrentObject()->points();
+    const size_t partsPerBatch = platform::WorkerThreads();
+    const size_t rowsPerBatch = kRowsPerPart * partsPerBatch;
+    std::vector<QByteArray> ready(partsPerBatch), next(partsPerBatch);
+    const auto format = [&](std::vector<QByteArray>& parts, size_t from) {
+        platform::RunParts(partsPerBatch, [&](size_t part, size_t) {
+            QByteArray& out = parts[part];
+            out.resize(0);
+            const size_t begin = std::min(rows.size(), from + part * kRowsPerPart);
+            const size_t end = std::min(rows.size(), begin + kRowsPerPart);
+            out.reserve(static_cast<qsizetype>(kRowsPerPart) * 128);
+            for (size_t i = begin; i < end; ++i)
+                appendFixedRowOf(out, layout, pointAt(rows[i]));
+        });
+    };
+    format(ready, 0);
+    bool ok = true;
+    for (size_t from = 0; from < rows.size(); from += rowsPerBatch) {
+        std::thread ahead;
+        if (from + rowsPerBatch < rows.size())
+            ahead = std::thread([&, from] { format(next, from + rowsPerBatch); });
+        for (const QByteArray& out : ready)
+            ok = ok && file.write(out) == out.size();
+        if (ahead.joinable())
+            ahead.join();
+        if (!ok)
+            return false;
+        ready.swap(next);
+    }
+    edge.resize(0);
+    if (layout == LayoutEngineBlock)
+        edge += QByteArray("$END") + kCrLf;
+    return file.write(edge) == edge.size();
+}
+
+// The lines of AppendElementLines. With `drain`, `out` is handed to it whenever it holds
+// kElementDrainBytes or more (it empties the buffer and keeps its room); false from it stops
+// the writing like a false progress.
+bool appendElement(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
+                   const std::function<bool(double)>& progress, const std::function<bool(QByteArray&)>& drain)
 {
     if (layout < LayoutDocumentRows || layout > LayoutEngineRows)
         return true;
@@ -93,18 +164,23 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     const bool generalTols = layout == LayoutTable && store.GetBoolProp(QStringLiteral("UseGenTols"));
     const double generalUt = generalTols ? store.GetDoubleProp(QStringLiteral("UT")) : 0.0;
     const double generalLt = generalTols ? store.GetDoubleProp(QStringLiteral("LT")) : 0.0;
-    out.reserve(out.size() + qsizetype(n) * 128 + 256); // 117 bytes a row in the fixed form
+    if (drain)
+        out.reserve(std::max(out.capacity(), kElementDrainBytes + 4096));
+    else
+        out.reserve(out.size() + qsizetype(n) * 128 + 256); // 117 bytes a row in the fixed form
+    // The rows read in place: n > 0 means there is a current element.
+    const std::vector<plotwerk::Point>* rows = n > 0 ? &store.CurrentObject()->points() : nullptr;
     for (int i = 1; i <= n; ++i) {
         if (progress && i % kElementRowsPerProgress == 0 && !progress(static_cast<double>(i) / n))
             return false;
-        const Values p = pointAt(store, i);
+        if (drain && out.size() >= kElementDrainBytes && !drain(out))
+            return false;
+        const Values p = pointAt((*rows)[static_cast<size_t>(i - 1)]);
         switch (layout) {
         case LayoutDocumentRows:
-            AppendFixedRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt});
-            break;
         case LayoutEngineBlock:
         case LayoutEngineRows:
-            AppendFixedRow(out, {p.x, p.y, p.z, p.ut, p.u, p.v, p.w, p.d, p.lt});
+            appendFixedRowOf(out, layout, p);
             break;
         case LayoutTravexApt:
             decimalsRow(out, {p.x, p.y, p.z, p.u, p.v, p.w, p.d}, ", ");
@@ -126,6 +202,14 @@ bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layo
     if (layout >= LayoutEngineBlock && layout <= LayoutTravexNpt)
         out += QByteArray("$END") + kCrLf;
     return true;
+}
+
+} // namespace
+
+bool AppendElementLines(QByteArray& out, plotwerk::ElementStore& store, int layout, const QString& name,
+                        const std::function<bool(double)>& progress)
+{
+    return appendElement(out, store, layout, name, progress, {});
 }
 
 void AppendEngineBlockPiece(QByteArray& out, const QString& name, const std::vector<plotwerk::Point>& points,
@@ -167,9 +251,31 @@ bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, 
 bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int layout, const QString& name,
                       bool overwrite, QString* error)
 {
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = QStringLiteral("The file %1 cannot be written: %2").arg(path, why);
+        return false;
+    };
+    // As WriteTextFile, the lines going to the file a megabyte at a time.
+    if (!overwrite && !QFile::exists(path))
+        return fail(QStringLiteral("there is no file to append to"));
+    QSaveFile whole(path);
+    QFile end(path);
+    QFileDevice& file = overwrite ? static_cast<QFileDevice&>(whole) : static_cast<QFileDevice&>(end);
+    if (!file.open(overwrite ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Append))
+        return fail(file.errorString());
+    const auto drain = [&file](QByteArray& text) {
+        const bool ok = file.write(text) == text.size();
+        text.resize(0); // keeps the room for the next rows
+        return ok;
+    };
     QByteArray text;
-    AppendElementLines(text, store, layout, name);
-    return WriteTextFile(path, text, overwrite, error);
+    const bool written = isFixedRowLayout(layout) && store.CountLines() >= kParallelRowsFrom
+                             ? writeFixedRowsParallel(file, store, layout, name)
+                             : appendElement(text, store, layout, name, {}, drain) && drain(text);
+    if (!written || !(overwrite ? whole.commit() : end.flush()))
+        return fail(file.errorString());
+    return true;
 }
 
 bool WriteElementFile(const QString& path, int layout, const QString& name, bool overwrite, QString* error)

@@ -2,7 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 #include "document/CommonDialog.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -125,7 +125,7 @@ bool frmExportG2::OKButton_Click()
         return false;
 
     const int expected = std::max(1, exports::CamArcEstimate(curve->Count(), choice));
-    core::ProgressBox box(windowTitle());
+    platform::ProgressBox box(windowTitle());
     const QString progressText = KeyText(QStringLiteral("EXPG207"), QStringLiteral("Arcs done: %"));
     const exports::CamPathOutcome outcome = exports::ExportCamPath(
         curve->points(), dialog.FileName, choice, exports::EngineCircleFit(choice.workPlane), [&](int done) {

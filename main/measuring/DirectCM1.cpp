@@ -202,6 +202,9 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
     connect(VantrelCOMCtrl1, &VantrelCOMCtrl::Interrupt, this, [this] {
         if (!VantrelCOMCtrl1->IsWaiting()) Command1_Click();
     });
+    connect(VantrelCOMCtrl1, &VantrelCOMCtrl::ConnectionLost, this, &DirectCM1::ConnectionLost);
+    // Under a macro run no box blocks: the failure sets the abort flag.
+    VantrelCOMCtrl1->setReporter([](const QString& text, int style) { engine::ReportFailure(text, style); });
 }
 
 DirectCM1::~DirectCM1() = default;
@@ -447,7 +450,8 @@ void DirectCM1::Command1_Click()
         double vel = 0, dens = 0;
         directNumber(txtVel->text(), &vel);
         directNumber(txtDens->text(), &dens);
-        c.ExecScan(LastPos[0], LastPos[1], LastPos[2], plane, si, sj, sk, dx, dy, dz, vel, dens);
+        if (!c.ExecScan(LastPos[0], LastPos[1], LastPos[2], plane, si, sj, sk, dx, dy, dz, vel, dens))
+            return;   // cancelled or cut off before "SCAN": no run, the control has said why
         Command1->setText(QStringLiteral("Stop"));
         ScanRunning = true;
     } else if (MeasureMode == 1) {
@@ -474,9 +478,37 @@ void DirectCM1::finishCurveRun(int approach, int scanDirection, bool compareAllo
     if (Option1[1]->isChecked()) CorrectProbeRadius(VantrelCOMCtrl1->PrbDia() * 0.5, approach, scanDirection);
     if (Option2[1]->isChecked() && compareAllowed) CompareWithNominal();
     PointsTaken = 0;
+    runFormer_.reset();
     labPointCount->setText(QStringLiteral("0"));
     ProposeResultName();
     if (core::MainWindowLink* w = core::mainWindow()) w->List_UpDate();
+}
+
+void DirectCM1::ConnectionLost(const QString& message)
+{
+    const bool inRun = PointsTaken > 0 && (MeasureMode == 2 || (MeasureMode == 1 && ScanRunning));
+    QString text = message;
+    if (inRun) {
+        plotwerk::Draw2D& d = directStore();
+        if (runFormer_) {
+            d.AdoptPSeq(plotwerk::PSeq(*runFormer_));
+            d.SavePseq(runName_);
+        } else if (d.DeletePseqName(runName_)) {
+            d.InitPSeq();
+        }
+        text += QStringLiteral(" The measuring run is ended and its points are discarded.");
+    }
+    ScanRunning = false;
+    PointsTaken = 0;
+    runFormer_.reset();
+    labPointCount->setText(QStringLiteral("0"));
+    ShowModeFrames();
+    Command1->setEnabled(false);
+    if (core::MainWindowLink* w = core::mainWindow()) {
+        w->List_UpDate();
+        if (inRun) w->DrawP(true);
+    }
+    engine::ReportFailure(text);
 }
 
 void DirectCM1::PosArrived(double X, double Y, double Z) { LastPos = {X, Y, Z}; }
@@ -495,6 +527,8 @@ void DirectCM1::AddScanPoint(double x, double y, double z)
     plotwerk::Draw2D& d = directStore();
     const QString name = txtResCurve->text();
     if (PointsTaken == 0) {
+        runName_ = name;
+        runFormer_ = d.PeekPseqName(name);   // kept as it is: saving below puts a new object in its place
         d.InitPSeq();
         directCurveLook(d, true, "CRV");
         d.LoadLine(x, y, z, 0, 0, 0, 0, 0, 0);

@@ -3,9 +3,12 @@
 // and single points (mode 3) become elements of the document as the controller reports them.
 // After a curve run the curve can be corrected by the probe radius and compared with the
 // nearest visible nominal curve; the measured curve is replaced only once a result is in hand.
+// A connection that drops during a curve run ends the run and puts the run's element back as
+// it was before the run's first point.
 #include <QDialog>
 
 #include <array>
+#include <memory>
 
 class QButtonGroup;
 class QCheckBox;
@@ -18,6 +21,10 @@ class QRadioButton;
 class QToolBar;
 class QAction;
 class VantrelCOMCtrl;
+
+namespace plotwerk {
+class PSeq;
+}
 
 class DirectCM1 : public QDialog {
     Q_OBJECT
@@ -72,6 +79,9 @@ public:
     void Command1_Click();
     void PointArrived(double X, double Y, double Z);
     void PosArrived(double X, double Y, double Z);
+    // The controller's connection dropped: the run in progress ends, its element goes back to
+    // what it was, the run button is disabled and `message` is told.
+    void ConnectionLost(const QString& message);
 
     void ProposeResultName();
     void ShowModeFrames();
@@ -95,6 +105,9 @@ private:
     void requestRedraw();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The curve run in progress: its element's name and what stood under that name before.
+    QString runName_;
+    std::shared_ptr<const plotwerk::PSeq> runFormer_;
     bool redrawPending_ = false;
     bool loaded_ = false;
 };

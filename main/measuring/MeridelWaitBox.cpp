@@ -1,6 +1,6 @@
 #include "measuring/MeridelWaitBox.h"
 
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 #include "platform/meridel/MeridelConnect.h"
 
 #include <memory>
@@ -9,14 +9,14 @@ namespace measuring {
 
 void InstallMeridelWaitBox()
 {
-    auto box = std::make_shared<std::unique_ptr<core::ProgressBox>>();
+    auto box = std::make_shared<std::unique_ptr<platform::ProgressBox>>();
     meridel::SetWaiter([box](const meridel::MeridelWait& wait) {
         if (wait.done) {
             box->reset();
             return true;
         }
         if (!*box)
-            *box = std::make_unique<core::ProgressBox>(
+            *box = std::make_unique<platform::ProgressBox>(
                 (wait.what.isEmpty() ? QStringLiteral("Waiting for Meridel") : wait.what) + QStringLiteral("..."),
                 QStringLiteral("Meridel"), 300);
         return !(*box)->pump();

@@ -5,6 +5,9 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <csignal>
+#include <sys/types.h>
+
 class VantrelSimProcess {
 public:
     explicit VantrelSimProcess(const QStringList& args)
@@ -23,6 +26,7 @@ public:
     }
     ~VantrelSimProcess()
     {
+        resume();
         proc_.write("quit\n");
         if (!proc_.waitForFinished(2000)) proc_.kill();
         proc_.waitForFinished(2000);
@@ -31,9 +35,21 @@ public:
     int port() const { return port_; }
     QString pty() const { return pty_; }
     void say(const QByteArray& line) { proc_.write(line + "\n"); }
+    // Stops the simulator as a hung controller would (the system still accepts connections for
+    // it), and lets it go on.
+    void freeze()
+    {
+        if (proc_.processId() > 0 && ::kill(pid_t(proc_.processId()), SIGSTOP) == 0) frozen_ = true;
+    }
+    void resume()
+    {
+        if (frozen_) ::kill(pid_t(proc_.processId()), SIGCONT);
+        frozen_ = false;
+    }
 
 private:
     QProcess proc_;
     int port_ = 0;
     QString pty_;
+    bool frozen_ = false;
 };

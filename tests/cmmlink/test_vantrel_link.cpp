@@ -1,6 +1,7 @@
 // The controller link against the simulator, over a loopback socket and a pseudo-terminal.
 #include "VantrelCOMCtrl.h"
 #include "VantrelSimProcess.h"
+#include "WaitBoxCancel.h"
 #include "ZolvaneTest.h"
 
 #include "platform/msgbox/MsgBox.h"
@@ -10,6 +11,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -110,7 +112,9 @@ TEST_F(VantrelLinkTest, UnservedPortTimesOutThroughTheMessageHook)
     vantrelUseTcp(c, port);
     EXPECT_FALSE(c.ConnectCMM(1));
     ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connection Timeout (1)!"));
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connection Timeout (1)!\nCould not connect to the controller at 127.0.0.1:%1 "
+                                                 "(Connection refused).").arg(port));
+    EXPECT_EQ(c.LastOutcome(), VantrelCOMCtrl::Outcome::CouldNotConnect);
     EXPECT_EQ(boxes.shown().front().style & 0x70, int(platform::vbCritical));
 }
 
@@ -194,13 +198,148 @@ TEST_F(VantrelLinkTest, AnEndlessLineIsDroppedAndTheNextLineStillCounts)
     vantrelUseTcp(c, server.serverPort());
     int points = 0;
     QObject::connect(&c, &VantrelCOMCtrl::PointArrived, [&](double, double, double, double) { ++points; });
+    QTcpSocket* peer = nullptr;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        peer = server.nextPendingConnection();
+        peer->write("READY\r\n");   // a controller answers the connect
+    });
     ASSERT_TRUE(c.ConnectCMM(3));
-    ASSERT_TRUE(vantrelSpinUntil(c, [&] { return server.hasPendingConnections(); }));
-    QTcpSocket* peer = server.nextPendingConnection();
+    ASSERT_NE(peer, nullptr);
     peer->write(QByteArray(3 * VantrelCOMCtrl::kMaxLineLength, 'A'));
     peer->write("\r\nPOINT 1,2,3\r\n");
     EXPECT_TRUE(vantrelSpinUntil(c, [&] { return points == 1; }));
     for (const QString& l : c.TrafficLines()) EXPECT_LE(l.size(), VantrelCOMCtrl::kMaxLineLength) << "bounded";
+}
+
+// A peer that accepts the connection and then does what `onConnect` says with it.
+struct VantrelFakePeer {
+    QTcpServer server;
+    QTcpSocket* peer = nullptr;
+    explicit VantrelFakePeer(std::function<void(QTcpSocket*)> onConnect = {})
+    {
+        server.listen(QHostAddress::LocalHost, 0);
+        QObject::connect(&server, &QTcpServer::newConnection, [this, onConnect] {
+            peer = server.nextPendingConnection();
+            if (onConnect) onConnect(peer);
+        });
+    }
+};
+
+TEST_F(VantrelLinkTest, DeadPeersAreToldApartAndTheirConnectionIsDropped)
+{
+    VantrelSimProcess frozen({});
+    ASSERT_TRUE(frozen.ready());
+    frozen.freeze();   // a hung controller: the system still accepts the connection
+    VantrelFakePeer silent;
+    VantrelFakePeer refusing([](QTcpSocket* s) { s->write("ERR 7 not homed\r\n"); });
+    VantrelFakePeer closing([](QTcpSocket* s) { s->close(); });
+    const QString noAnswer = QStringLiteral("Connection Timeout (1)!\nThe controller did not answer in time (1 s).");
+    const struct {
+        const char* what;
+        int port;
+        VantrelCOMCtrl::Outcome outcome;
+        QString message;
+    } cases[] = {
+        {"a peer that never answers", silent.server.serverPort(), VantrelCOMCtrl::Outcome::NoAnswer, noAnswer},
+        {"a stopped simulator", frozen.port(), VantrelCOMCtrl::Outcome::NoAnswer, noAnswer},
+        {"an error reply", refusing.server.serverPort(), VantrelCOMCtrl::Outcome::ControllerError,
+         QStringLiteral("The controller reported an error: ERR 7 not homed")},
+        {"a peer that hangs up", closing.server.serverPort(), VantrelCOMCtrl::Outcome::Lost,
+         QStringLiteral("The connection to the controller was lost (")},   // then the system's reason
+    };
+    for (const auto& k : cases) {
+        platform::MsgBoxRecorder boxes;
+        VantrelCOMCtrl c;
+        vantrelUseTcp(c, k.port);
+        QElapsedTimer t;
+        t.start();
+        EXPECT_FALSE(c.ConnectCMM(1)) << k.what;
+        EXPECT_LT(t.elapsed(), 3000) << k.what;
+        EXPECT_EQ(c.LastOutcome(), k.outcome) << k.what;
+        ASSERT_EQ(boxes.shown().size(), 1) << k.what;
+        if (k.outcome == VantrelCOMCtrl::Outcome::Lost) {
+            EXPECT_TRUE(boxes.lastPrompt().startsWith(k.message) && boxes.lastPrompt().endsWith(QStringLiteral(").")))
+                << boxes.lastPrompt().toStdString();
+            EXPECT_GT(boxes.lastPrompt().size(), k.message.size() + 2) << "the reason is named";
+        } else {
+            EXPECT_EQ(boxes.lastPrompt(), k.message) << k.what;
+        }
+        EXPECT_EQ(boxes.shown().front().style & 0x70, int(platform::vbCritical)) << k.what;
+        EXPECT_FALSE(c.IsConnected()) << k.what;
+    }
+    // On the serial line the reset handshake waits for "READY" in the same way.
+    {
+        platform::MsgBoxRecorder boxes;
+        VantrelCOMCtrl c;
+        c.setPauseScale(0.05);
+        c.ActiveCom = QStringLiteral("COM");
+        c.ComPort = frozen.pty();
+        EXPECT_FALSE(c.ConnectCMM(1));
+        EXPECT_EQ(c.LastOutcome(), VantrelCOMCtrl::Outcome::NoAnswer);
+        EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connection Timeout!\nThe controller did not answer in time (1 s)."));
+        EXPECT_FALSE(c.IsConnected());
+    }
+    // A late answer of the silent peer is not read: the connection is gone.
+    int points = 0;
+    VantrelCOMCtrl c;
+    QObject::connect(&c, &VantrelCOMCtrl::PointArrived, [&](double, double, double, double) { ++points; });
+    vantrelUseTcp(c, silent.server.serverPort());
+    platform::MsgBoxRecorder boxes;
+    EXPECT_FALSE(c.ConnectCMM(1));
+    ASSERT_NE(silent.peer, nullptr);
+    silent.peer->write("POINT 1,2,3\r\n");
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return silent.peer->state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(points, 0);
+}
+
+TEST_F(VantrelLinkTest, ACancelClickEndsTheConnectWithinASecond)
+{
+    VantrelFakePeer silent;
+    platform::MsgBoxRecorder boxes;
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, silent.server.serverPort());
+    WaitBoxCancel cancel;
+    EXPECT_FALSE(c.ConnectCMM(30));
+    ASSERT_GE(cancel.clickedAt(), VantrelCOMCtrl::kWaitBoxAfterMs) << "the box shows after a moment, not at once";
+    EXPECT_LT(cancel.sinceClick(), 1000);
+    EXPECT_EQ(cancel.title(), QStringLiteral("Connection to CMM - Vantrel Protocol"));
+    EXPECT_EQ(cancel.label(), QStringLiteral("Connecting trough TCP/IP to IP:127.0.0.1 host:%1").arg(silent.server.serverPort()));
+    EXPECT_FALSE(WaitBoxCancel::anyBoxShown());
+    EXPECT_EQ(c.LastOutcome(), VantrelCOMCtrl::Outcome::Cancelled);
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connecting to the controller was cancelled."));
+    ASSERT_NE(silent.peer, nullptr);
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return silent.peer->state() == QAbstractSocket::UnconnectedState; }))
+        << "the half-made connection is closed";
+}
+
+TEST_F(VantrelLinkTest, CancelBeforeTheScanStartsSendsNoScanAndADropIsAnnounced)
+{
+    VantrelSimProcess sim({});
+    ASSERT_TRUE(sim.ready());
+    VantrelCOMCtrl c;
+    vantrelUseTcp(c, sim.port());
+    ASSERT_TRUE(c.ConnectCMM(3));
+    c.setPauseScale(1);   // the 2 s pause before "SCAN"
+    platform::MsgBoxRecorder boxes;
+    double sx = 10, sy = 0, sz = 0, i = 1, j = 0, k = 0, dx = 11, dy = 1, dz = 0;
+    {
+        WaitBoxCancel cancel;
+        EXPECT_FALSE(c.ExecScan(sx, sy, sz, 0, i, j, k, dx, dy, dz, 20, 10));
+        EXPECT_LT(cancel.sinceClick(), 1000);
+    }
+    EXPECT_FALSE(c.TrafficLines().contains(QStringLiteral("SCAN")));
+    EXPECT_FALSE(c.IsBusy());
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("The scan was cancelled before it started."));
+
+    QStringList lost;
+    QObject::connect(&c, &VantrelCOMCtrl::ConnectionLost, [&](const QString& m) { lost << m; });
+    sim.say("quit");
+    EXPECT_TRUE(vantrelSpinUntil(c, [&] { return !lost.isEmpty(); }));
+    c.WaitSeconds(0.2);
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_TRUE(lost[0].startsWith(QStringLiteral("The connection to the controller was lost ("))) << lost[0].toStdString();
+    EXPECT_FALSE(c.IsConnected());
+    EXPECT_EQ(c.LastOutcome(), VantrelCOMCtrl::Outcome::Lost);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // clicked by the user stops the work.
 #include "ZolvaneTest.h"
 
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,12 +26,12 @@ QProgressDialog* visibleProgressBoxForTest()
 TEST(ProgressBox, ShowsAfterItsDelayWithABarAndCancelStopsTheWork)
 {
     {
-        core::ProgressBox quick(QStringLiteral("Working"), QString(), 60000);
+        platform::ProgressBox quick(QStringLiteral("Working"), QString(), 60000);
         EXPECT_FALSE(quick.pump(0.5));
         EXPECT_EQ(visibleProgressBoxForTest(), nullptr) << "work shorter than the delay shows no box";
     }
 
-    core::ProgressBox box(QStringLiteral("Working"), QStringLiteral("Title"), 0);
+    platform::ProgressBox box(QStringLiteral("Working"), QStringLiteral("Title"), 0);
     int barValue = -1, barMaximum = -1;
     QTimer click;
     QObject::connect(&click, &QTimer::timeout, [&] {
@@ -45,7 +45,7 @@ TEST(ProgressBox, ShowsAfterItsDelayWithABarAndCancelStopsTheWork)
         }
     });
     click.start(50);
-    const core::WorkProgress progress = box.callback();
+    const platform::WorkProgress progress = box.callback();
     QElapsedTimer clock;
     clock.start();
     bool goOn = true;

@@ -4,6 +4,9 @@
 #include "core/AppSettings.h"
 #include "engine/modCurveIFC_elementfile.h"
 
+#include <cmath>
+#include <vector>
+
 using namespace modCurveIFC;
 
 namespace {
@@ -101,6 +104,37 @@ TEST_F(ElementFileTest, ElementsBeyondSixteenBitsAreWrittenWhole)
     EXPECT_EQ(text.count('\n'), 40000);
     EXPECT_TRUE(text.endsWith("39999.00000,     0.00000,     0.00000,     0.00000,     0.00000,     1.00000,"
                               "     0.00000,     0.00000,     0.00000\r\n"));
+}
+
+TEST_F(ElementFileTest, AFileOfManyMegabytesHoldsTheSameLinesAsOneBuffer)
+{
+    // Files of several megabytes, new and appended: written a piece at a time by one thread, and
+    // (from 2^16 rows of the fixed form on) put together on several threads.
+    const struct {
+        int rows;
+        std::vector<int> layouts;
+    } cases[] = {
+        {60000, {LayoutDocumentRows, LayoutEngineBlock, LayoutTravexApt, LayoutTravexNpt, LayoutTable, LayoutEngineRows}},
+        {100000, {LayoutDocumentRows, LayoutEngineBlock, LayoutEngineRows}},
+    };
+    const QString path = exchangeDir() + QStringLiteral("big.txt");
+    for (const auto& c : cases) {
+        d.InitPSeq();
+        for (int i = 0; i < c.rows; ++i)
+            d.LoadLine(i * 0.001, std::sin(i * 0.001), -i, 0, 1, 0, 0.001 * (i % 7), 0.02, -0.02);
+        d.SavePseq(QStringLiteral("BIG"));
+        for (const int layout : c.layouts) {
+            ASSERT_TRUE(d.LoadPseqName(QStringLiteral("BIG")));
+            QByteArray lines;
+            ASSERT_TRUE(AppendElementLines(lines, d, layout, QStringLiteral("BIG")));
+            ASSERT_GT(lines.size(), 3 << 20) << layout;
+            QString why;
+            ASSERT_TRUE(WriteElementFile(d, path, layout, QStringLiteral("BIG"), true, &why)) << why.toStdString();
+            EXPECT_TRUE(readFile(path) == lines) << c.rows << " rows, layout " << layout;
+            ASSERT_TRUE(WriteElementFile(d, path, layout, QStringLiteral("BIG"), false, &why)) << why.toStdString();
+            EXPECT_TRUE(readFile(path) == lines + lines) << c.rows << " rows, layout " << layout << " appended";
+        }
+    }
 }
 
 } // namespace

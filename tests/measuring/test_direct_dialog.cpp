@@ -3,9 +3,12 @@
 // radii are known.
 #include "../engine/EngineTest.h"
 #include "../cmmlink/VantrelSimProcess.h"
+#include "../cmmlink/WaitBoxCancel.h"
 
 #include "VantrelCOMCtrl.h"
 #include "core/AppSettings.h"
+#include "core/ProgramValues.h"
+#include "engine/EngineReport.h"
 #include "measuring/DirectCM1.h"
 #include "platform/settings/Settings.h"
 
@@ -14,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTcpServer>
 
 #include <QElapsedTimer>
 
@@ -48,6 +52,14 @@ protected:
             const double a = 2 * M_PI * k / 36;
             dlg.PointArrived(r * std::cos(a), r * std::sin(a), 0);
         }
+    }
+    // Loads the dialog on a controller at 127.0.0.1:port, its pauses shortened.
+    static void directLoadOnPort(DirectCM1& dlg, int port)
+    {
+        core::AppSettings.IPAddress = QStringLiteral("127.0.0.1");
+        core::AppSettings.HostPort = QString::number(port);
+        dlg.VantrelCOMCtrl1->setPauseScale(0.05);
+        dlg.Form_Load();
     }
     void directCurveRun(DirectCM1& dlg)
     {
@@ -276,6 +288,86 @@ TEST_F(DirectDialogTest, PointsOfARunReachTheTreeAsTheyCome)
     QCoreApplication::processEvents();
     EXPECT_EQ(main.listUpdates, afterFirst + 1);
     EXPECT_EQ(points(name).size(), 6u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DirectDialogTest, ACancelledConnectLeavesTheDocumentAndSendsNothing)
+{
+    addCircle(QStringLiteral("CRV_1"), 12, 5);
+    const QStringList before = names();
+    QTcpServer silent;   // accepts the connection and never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    DirectCM1 dlg;
+    WaitBoxCancel cancel;
+    directLoadOnPort(dlg, silent.serverPort());
+    EXPECT_LT(cancel.sinceClick(), 1000);
+    EXPECT_FALSE(dlg.Command1->isEnabled());
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Connecting to the controller was cancelled."));
+    EXPECT_FALSE(dlg.VantrelCOMCtrl1->TrafficLines().contains(QStringLiteral("SCAPAR 0.1,0.1,2,STE")));
+    EXPECT_EQ(names(), before);
+    EXPECT_EQ(points(QStringLiteral("CRV_1")).size(), 12u);
+}
+
+TEST_F(DirectDialogTest, ADroppedConnectionEndsTheScanAndPutsItsElementBack)
+{
+    // The run's name free, and typed over an element that was there.
+    for (const bool overExisting : {false, true}) {
+        d.InitPSeq();
+        for (int n = d.CountPSeq(); n >= 1; --n) d.DeletePseq(n);
+        addCircle(QStringLiteral("CRV_1"), 12, 5);
+        addCircle(QStringLiteral("NOM"), 7, 3);
+        const QStringList before = names();
+        VantrelSimProcess sim({});
+        ASSERT_TRUE(sim.ready());
+        DirectCM1 dlg;
+        directLoadOnPort(dlg, sim.port());
+        ASSERT_TRUE(dlg.Command1->isEnabled());
+        dlg.Option1[0]->setChecked(true);
+        dlg.Option2[0]->setChecked(true);
+        if (overExisting) dlg.txtResCurve->setText(QStringLiteral("NOM"));
+        boxes.clear();
+        dlg.Command1_Click();   // start
+        QElapsedTimer t;
+        t.start();
+        while (dlg.PointsTaken < 5 && t.elapsed() < 5000) dlg.VantrelCOMCtrl1->WaitSeconds(0.4);
+        ASSERT_GE(dlg.PointsTaken, 5);
+        sim.say("quit");
+        while (dlg.Command1->isEnabled() && t.elapsed() < 10000) dlg.VantrelCOMCtrl1->WaitSeconds(0.4);
+        EXPECT_FALSE(dlg.Command1->isEnabled()) << overExisting;
+        EXPECT_FALSE(dlg.ScanRunning);
+        EXPECT_EQ(dlg.PointsTaken, 0);
+        ASSERT_EQ(boxes.shown().size(), 1) << overExisting;
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("The connection to the controller was lost (")))
+            << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(boxes.lastPrompt().endsWith(QStringLiteral("The measuring run is ended and its points are discarded.")));
+        EXPECT_EQ(names(), before) << overExisting;
+        EXPECT_EQ(points(QStringLiteral("NOM")).size(), 7u) << overExisting;
+        EXPECT_EQ(points(QStringLiteral("CRV_1")).size(), 12u) << overExisting;
+    }
+}
+
+TEST_F(DirectDialogTest, UnderAMacroRunAFailedConnectSetsTheAbortFlagInsteadOfABox)
+{
+    QTcpServer hangsUp;   // accepts and closes at once
+    ASSERT_TRUE(hangsUp.listen(QHostAddress::LocalHost, 0));
+    QObject::connect(&hangsUp, &QTcpServer::newConnection, [&] { hangsUp.nextPendingConnection()->close(); });
+    engine::ClearLastFailure();
+    core::MacroRunningFlag = true;
+    core::MacroAbortFlag = false;
+    DirectCM1 dlg;
+    directLoadOnPort(dlg, hangsUp.serverPort());
+    const bool aborted = core::MacroAbortFlag;
+    core::MacroRunningFlag = false;
+    core::MacroAbortFlag = false;
+    EXPECT_TRUE(aborted);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(engine::LastFailure().startsWith(QStringLiteral("The connection to the controller was lost (")))
+        << engine::LastFailure().toStdString();
+    engine::ClearLastFailure();
+    EXPECT_FALSE(dlg.Command1->isEnabled());
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #pragma once
-// The box of long work started from a window (opening, saving, an engine run). It shows once
+// The box of long work started from a window (opening, saving, an engine run, a wait on the
+// measuring software or the machine controller). It shows once
 // the work has taken longer than a moment, application-modal, so that the user reaches nothing
 // but its Cancel button while window events go on; with a bar when the share done is known.
 // Workers stay Qt-free: they take a WorkProgress and stop, changing nothing, when it says so.
 //
-//   core::ProgressBox box(main->GetText("WAI01"));
+//   platform::ProgressBox box(main->GetText("WAI01"));
 //   if (!document::FileSave(path, &error, box.callback()) && box.cancelled()) { ... }
 //
 // Without a graphical application (tests of workers, the engine program) no box ever shows and
@@ -17,7 +18,7 @@
 
 class QProgressDialog;
 
-namespace core {
+namespace platform {
 
 // Called now and then by long work with the share done (0 to 1, or below 0 when unknown);
 // false asks the work to stop.
@@ -34,6 +35,8 @@ public:
     // the user has cancelled. Cheap to call often: events run at most every few milliseconds.
     bool pump(double share = -1.0);
     bool cancelled() const { return cancelled_; }
+    // Whether the box stands on the screen (user input then reaches its Cancel).
+    bool showing() const { return box_ != nullptr; }
     // pump as a WorkProgress: false once cancelled.
     WorkProgress callback();
 
@@ -48,4 +51,4 @@ private:
     std::unique_ptr<QProgressDialog> box_;
 };
 
-} // namespace core
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "core/ProgressBox.h"
+#include "platform/progress/ProgressBox.h"
 
 #include <QApplication>
 #include <QProgressDialog>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace core {
+namespace platform {
 namespace {
 constexpr qint64 kProgressPumpMs = 20;
 constexpr int kProgressSteps = 1000;
@@ -56,4 +56,4 @@ void ProgressBox::open()
     box_->show();
 }
 
-} // namespace core
+} // namespace platform
