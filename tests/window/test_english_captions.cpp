@@ -8,7 +8,9 @@
 #include "core/ExpressionBuilderEntry.h"
 #include "core/MacroRun.h"
 #include "curveops/frmPointsOnCurve.h"
+#include "document/frmMTCImport.h"
 #include "gear/GearDataPage.h"
+#include "generate/frmMirror.h"
 #include "gear/frmGearManual.h"
 #include "gear/modGear.h"
 #include "macro/MacroSetup.h"
@@ -173,7 +175,7 @@ TEST_F(EnglishCaptionsTest, EveryWindowInEnglishShowsNoItalianCaption)
     // document at once (through the engine or an input box) or wait for a pick on the drawing to
     // place a dimension: none of them opens a window of ours.
     const QSet<QString> skipped{"mnuFileNew", "mnuFileOpen", "mnuFileSave", "mnuFileSaveAs", "mnuFileExit",
-                                "mnuMRU", "mnuEditDelete", "mnuEditDelAll", "mnuEditRename", "mnuEditCopy",
+                                "mnuMRU", "mnuEditDelete", "mnuEditRename", "mnuEditCopy",
                                 "mnuCurveInvertVectors", "mnuCurveInvertDevs", "mnuCurveInvertSequence",
                                 "mnuCurveAutoSep", "mnuTransformInvertAxis", "mnuInfoA:1", "mnuImportDXF",
                                 "mnuImportTVX", "mnuImportPRF", "mnuImportKestrinMEA", "mnuImportSpecialMTC",
@@ -228,6 +230,8 @@ TEST_F(EnglishCaptionsTest, EveryWindowInEnglishShowsNoItalianCaption)
         {"macro wait", [&] { showBuilt(new frmWaitMacro(w.get())); }},
         {"splash", [&] { showBuilt(new frmSplash(w.get())); }},
         {"wait", [&] { showBuilt(new frmWait(w.get())); }},
+        {"import of a milling path, after its file", [&] { frmMTCImport(w.get()).exec(); }},
+        {"mirror (no entry opens it now)", [&] { frmMirror(w.get()).exec(); }},
         {"hidden entry mnuCurveGenerate", [&] { showBuilt(new curveops::frmPointsOnCurve(w.get())); }},
     };
     for (const auto& o : others) {
@@ -268,7 +272,7 @@ TEST_F(EnglishCaptionsTest, EveryWindowInEnglishShowsNoItalianCaption)
         "frmBladeEval", "frmCamEval", "frmGearManual", "frmMRDUtils1", "frmMRDUtils2", "frmInfo", "frmSCRCOMPNew",
         "frmSCRCOMPPrint", "frmSCRCOMPPartData", "frmSCRCOMPSettings", "frmPRBMain", "frmPRBNew",
         "frmDefineReportTemplate", "frmExpressionBuilder", "frmWaitMacro", "frmSplash", "frmWait",
-        "curveops::frmPointsOnCurve"};
+        "curveops::frmPointsOnCurve", "curveops::frmDeleteAll", "frmMTCImport", "frmMirror"};
     QStringList missed;
     for (const QString& c : windows)
         if (!scanned.contains(c))
