@@ -77,7 +77,7 @@ void directCurveLook(plotwerk::Draw2D& d, bool deviations, const char* type)
 DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setWindowTitle(QStringLiteral("Dialog Caption"));
+    setWindowTitle(directText("DC", "Dialog Caption"));
     auto* top = new QVBoxLayout(this);
     Toolbar1 = new QToolBar(this);
     top->addWidget(Toolbar1);
