@@ -43,7 +43,7 @@ struct GearReadFailure {
 // and checks the diameters. True with `gear` rewritten; false with the reason, `gear` untouched.
 bool GearReadData(GearData& gear, const GearTexts& texts, const GearLists& lists, GearReadFailure* failure = nullptr);
 
-// Rows "Z" to "Spessore Sn" of the page's grid (18 rows, 2 columns, values "##0.0000").
+// Rows "Z" to the tooth thickness "Sn" (key GEARG01) of the page's grid (18 rows, 2 columns, values "##0.0000").
 void GearFillGrid(const GearData& gear, QTableWidget& grid);
 
 // The roll angle (degrees) of the involute at diameter d: the tangent of the pressure angle

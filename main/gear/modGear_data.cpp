@@ -130,7 +130,7 @@ void GearFillGrid(const GearData& gear, QTableWidget& grid)
     grid.setColumnWidth(0, width);
     grid.setColumnWidth(1, width);
     const auto shown = [](double v) { return numtext::FileToUser(numtext::Format(v, u"##0.0000")); };
-    const std::pair<const char*, QString> rows[] = {
+    const std::pair<QString, QString> rows[] = {
         {"Z", QString::number(gear.Z)},
         {"Mn", shown(gear.Mn)},
         {"Mt", shown(gear.Mt)},
@@ -144,11 +144,11 @@ void GearFillGrid(const GearData& gear, QTableWidget& grid)
         {"Alpha Trans.", shown(gear.AlphaT)},
         {"Beta", shown(gear.Beta)},
         {"Beta Base", shown(gear.BetaB)},
-        {"Spessore Sn", shown(gear.St)},
+        {engine::KeyText(QStringLiteral("GEARG01"), QStringLiteral("Spessore Sn")), shown(gear.St)},
     };
     int row = 0;
     for (const auto& [label, value] : rows) {
-        auto* fixed = new QTableWidgetItem(QString::fromLatin1(label));
+        auto* fixed = new QTableWidgetItem(label);
         fixed->setFlags(Qt::ItemIsEnabled);
         fixed->setBackground(grid.palette().button());
         grid.setItem(row, 0, fixed);

@@ -77,16 +77,16 @@ void directCurveLook(plotwerk::Draw2D& d, bool deviations, const char* type)
 DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
 {
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    setWindowTitle(QStringLiteral("Dialog Caption"));
+    setWindowTitle(directText("DC", "Dialog Caption"));
     auto* top = new QVBoxLayout(this);
     Toolbar1 = new QToolBar(this);
     top->addWidget(Toolbar1);
 
     frmName = new QGroupBox(this);
     auto* nameGrid = new QGridLayout(frmName);
-    Label3 = new QLabel(QStringLiteral("Nome curva"), frmName);
+    Label3 = new QLabel(directText("DC04", "Nome curva"), frmName);
     txtResCurve = new QLineEdit(frmName);
-    Label4 = new QLabel(QStringLiteral("Punti presi:"), frmName);
+    Label4 = new QLabel(directText("DC05", "Punti presi:"), frmName);
     labPointCount = new QLabel(QStringLiteral("0"), frmName);
     QFont bold = labPointCount->font();
     bold.setBold(true);
@@ -112,10 +112,10 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
     sc1->addWidget(Option2[1], 1, 0);
     sc1->addWidget(labTolNom, 1, 1);
     sc1->addWidget(txtTolNom, 1, 2);
-    frmSC2 = new QGroupBox(QStringLiteral("Compensazione raggio tastatore"), frmSC);
+    frmSC2 = new QGroupBox(directText("DC06", "Compensazione raggio tastatore"), frmSC);
     auto* sc2 = new QVBoxLayout(frmSC2);
-    Option1[0] = new QRadioButton(QStringLiteral("Nessuna raggio compensazione"), frmSC2);
-    Option1[1] = new QRadioButton(QStringLiteral("Con raggio compensazione"), frmSC2);
+    Option1[0] = new QRadioButton(directText("DC0601", "Nessuna raggio compensazione"), frmSC2);
+    Option1[1] = new QRadioButton(directText("DC0603", "Con raggio compensazione"), frmSC2);
     Option1[1]->setChecked(true);
     sc2->addWidget(Option1[0]);
     sc2->addWidget(Option1[1]);
@@ -136,7 +136,7 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
     txtDens = new QLineEdit(frmSC3);
     QWidget* fields[5] = {comboScanPlane, comboStartDir, comboDirScan, txtVel, txtDens};
     for (int r = 0; r < 5; ++r) {
-        auto* l = new QLabel(QString::fromUtf8(kMovementLabels[r][1]), frmSC3);
+        auto* l = new QLabel(directText(kMovementLabels[r][0], kMovementLabels[r][1]), frmSC3);
         l->setObjectName(QString::fromLatin1(kMovementLabels[r][0]));
         sc3->addWidget(l, r, 0);
         sc3->addWidget(fields[r], r, 1);
@@ -151,7 +151,7 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
 
     frmPNT = new QWidget(this);
     auto* pnt = new QGridLayout(frmPNT);
-    auto* frame1 = new QGroupBox(QStringLiteral("Compensazione raggio tastatore"), frmPNT);
+    auto* frame1 = new QGroupBox(directText("DC06", "Compensazione raggio tastatore"), frmPNT);
     auto* f1 = new QGridLayout(frame1);
     lab1 = new QLabel(QStringLiteral("Type"), frame1);
     ComboPNTR = new QComboBox(frame1);
@@ -166,7 +166,7 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
 
     auto* buttons = new QHBoxLayout;
     Check1 = new QCheckBox(QStringLiteral("Terminal Window"), this);
-    Command1 = new QPushButton(QStringLiteral("Esegui"), this);
+    Command1 = new QPushButton(directText("DC07", "Esegui"), this);
     Command1->setDefault(true);
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     buttons->addWidget(Check1);

@@ -290,7 +290,7 @@ void frmSCRCOMPNew::buildPages()
     h->addWidget(field(Frame41, txtTipChangeAccFactor2, "0"), 5, 2);
     h->addWidget(label(Frame41, "STEP505", "Amp. errore Form"), 6, 0);
     h->addWidget(field(Frame41, txtAmpHelixForm, "100"), 6, 1, 1, 2);
-    auto* labAmpHelixAngle = new QLabel(QStringLiteral("Amp. errore Ang."), Frame41);
+    QLabel* labAmpHelixAngle = label(Frame41, "STEP507", "Amp. errore Ang.");
     h->addWidget(labAmpHelixAngle, 7, 0);
     h->addWidget(field(Frame41, txtAmpHelixAngle, "100"), 7, 1, 1, 2);
     labAmpHelixAngle->hide();
@@ -308,7 +308,7 @@ void frmSCRCOMPNew::buildPages()
     QGridLayout* t = section(framePitch, page(framePitch), chkMeaPitch, Frame51, 5);
     r = rows(t, Frame51, 0,
              {{&txtPitchTolCum, "STEP602", "Fp", "0"}, {&txtPitchTolFp, "STEP603", "fp", "0"}, {&txtPitchTolFu, "STEP604", "fu", "0"}});
-    t->addWidget(new QLabel(QStringLiteral("Amp. errore"), Frame51), r, 0);
+    t->addWidget(label(Frame51, "STEP505", "Amp. errore"), r, 0);
     t->addWidget(field(Frame51, txtAmpPitch, "100"), r++, 1);
     t->addWidget(label(Frame51, "G18", "Quota Z di misura = Quota Z misura profilo!"), r, 0, 1, 2);
 

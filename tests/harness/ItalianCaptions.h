@@ -1,6 +1,6 @@
 #pragma once
 // Finds Italian words among the texts a window shows: its title, labels, buttons, frames, tabs,
-// menu entries, list and grid headers and items. Used with the English language table loaded,
+// menu entries, list items, grid headers and cells. Used with the English language table loaded,
 // where every caption must read English (the Italian texts live in the table's Italian column).
 #include <QAbstractButton>
 #include <QAction>
@@ -39,7 +39,8 @@ inline const QRegularExpression& ItalianWordPattern()
             R"(griglia|campionamento|bordo|uscita|entrata|lato|concavo|convesso|corda|torsione|spostamento|)"
             R"(rotazione|traslazione|allineamento|macchina|programma|sonda|scansione|velocit\S*|passi|sopra|sotto|)"
             R"(primo|secondo|ultimo|scegli|scegliere|elenco|disegno|grafico|grafici|attendere|prego|impostazioni|)"
-            R"(tipo|sono|alla|alle|sul|sulla|nella|nel|dal|dalla)\b|[àèìòù])"),
+            R"(tipo|sono|alla|alle|sul|sulla|nella|nel|dal|dalla|nome|curva|compensazione|attacare|attaccare|)"
+            R"(direz|richiama|ordine|scarto|esistenti)\b|[àèìòù])"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
     return re;
 }
@@ -89,6 +90,11 @@ inline QStringList ItalianCaptionsIn(const QWidget* root)
             for (int i = 0; i < tw->rowCount(); ++i)
                 if (tw->verticalHeaderItem(i))
                     check(where + QStringLiteral(" row header"), tw->verticalHeaderItem(i)->text());
+            // Fixed row captions live in the cells (a grid of names and values).
+            for (int i = 0; i < tw->rowCount(); ++i)
+                for (int j = 0; j < tw->columnCount(); ++j)
+                    if (tw->item(i, j))
+                        check(where + QStringLiteral(" cell"), tw->item(i, j)->text());
         } else if (auto tr = qobject_cast<const QTreeWidget*>(w)) {
             if (const QTreeWidgetItem* h = tr->headerItem())
                 for (int i = 0; i < h->columnCount(); ++i)
