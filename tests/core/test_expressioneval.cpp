@@ -380,7 +380,7 @@ TEST_F(ExpressionEvalTest, LongTextsGiveWhatTheirNamesSay)
     std::mt19937 random(7);
     for (int i = 0; i < 3 * m; ++i)
         capitals += random() % 2 ? QLatin1Char('A') : QLatin1Char('a');
-    const QString reported = QString(m, QLatin1Char('a')) + QStringLiteral(".X+") + capitals;
+    const QString squareShape = QString(m, QLatin1Char('a')) + QStringLiteral(".X+") + capitals;
     // With ".Y" after it the text names two elements: the capitals, and the name of m letters
     // in one of the spellings the capitals write.
     element(capitals.toLatin1().constData(), {{"Y", 0.5}});
@@ -392,8 +392,8 @@ TEST_F(ExpressionEvalTest, LongTextsGiveWhatTheirNamesSay)
         std::optional<double> value; // empty: "Error" with the reason below
         QString reason;
     } cases[] = {
-        {"the reported shape", reported, std::nullopt, QStringLiteral("Unknown name: ") + capitals},
-        {"the reported shape naming elements", reported + QStringLiteral(".Y"), 5.0 + 0.5, {}},
+        {"a name, .X+ and mixed capitals", squareShape, std::nullopt, QStringLiteral("Unknown name: ") + capitals},
+        {"the same naming two elements", squareShape + QStringLiteral(".Y"), 5.0 + 0.5, {}},
         {"spellings listed", QStringLiteral("aaaa.X+aAaA.Y*0+AAAA.Z*0"), 2.0, {}},
         {"spellings listed, the last one written", QStringLiteral("aaaa.X+AaaA.Y*0"), 3.0, {}},
         {"spellings too many to list", QStringLiteral("aaaa.X+") + mixed + QStringLiteral(".Y"), 2.0 + 0.5, {}},
