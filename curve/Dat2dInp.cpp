@@ -21,7 +21,7 @@ void Dat2dInp::load(const std::string& path)
         return;
     if (!parseText(file.text(), [&file](const char* from, const char* to) { file.release(from, to); }))
         logError("parseFile() returned an error"); // no element taken: the run fails
-    logDebug("file %s sucessfully loaded", path.c_str());
+    logDebug("file %s successfully loaded", path.c_str());
 }
 
 // The header's fields by the tokens of "$ELE (NAM=name, TYP=type, FLD=(fields))"; a missing

@@ -142,7 +142,7 @@ bool Dat2dOut::writeEnd(bool ok)
         logError("End file 2dend.dat %s was not written", outPath_.c_str());
         return false;
     }
-    logDebug("file %s sucessfully written", outPath_.c_str());
+    logDebug("file %s successfully written", outPath_.c_str());
     return true;
 }
 

@@ -114,7 +114,7 @@ double parseDouble(std::string_view text, size_t* used)
     return negative ? -value : value;
 }
 
-int parseInt(std::string_view text)
+int parseInt(std::string_view text, bool* whole)
 {
     size_t i = skipBlanks(text);
     bool negative = false;
@@ -122,14 +122,21 @@ int parseInt(std::string_view text)
         negative = text[i] == '-';
         ++i;
     }
+    const size_t firstDigit = i;
     long long value = 0;
+    bool held = false; // the digits went beyond the range and were held at its end
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
         value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
+        if (value > static_cast<long long>(INT_MAX) + 1) {
             value = static_cast<long long>(INT_MAX) + 1;
+            held = true;
+        }
     }
+    const bool digits = i > firstDigit;
     if (negative)
         value = -value;
+    if (whole)
+        *whole = digits && !held && value >= INT_MIN && value <= INT_MAX && i + skipBlanks(text.substr(i)) == text.size();
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)

@@ -13,8 +13,10 @@ namespace curve::num {
 double parseDouble(std::string_view text, size_t* used = nullptr);
 
 // The same for a whole number (leading blanks, optional sign, digits); values beyond the
-// 32-bit range are held at its ends.
-int parseInt(std::string_view text);
+// 32-bit range are held at its ends. *whole (when given) tells whether the text is exactly one
+// whole number within that range, with at most blanks before and after it: not "1e300",
+// "2.5", "nan", "7x" or "".
+int parseInt(std::string_view text, bool* whole = nullptr);
 
 // The most writeFixed6 writes: the largest double has 309 digits before the point.
 constexpr size_t kFixed6Room = 400;

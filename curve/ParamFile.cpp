@@ -17,7 +17,7 @@ bool ParamFile::load(const std::string& path)
         logError("parseFile() returned an error");
         return false;
     }
-    logDebug("file %s sucessfully loaded", path.c_str());
+    logDebug("file %s successfully loaded", path.c_str());
     return true;
 }
 
@@ -120,10 +120,12 @@ bool ParamFile::getInt(std::string_view key, int& out, bool* malformed) const
     const std::string* value = find(key);
     if (!value)
         return false;
-    out = num::parseInt(*value);
-    // "1,5" or "1,2" is no whole number, and none to cut to its first part.
+    // Only a whole number in range is one: "1e300", "nan", "2.5" or "1,5" read by their
+    // beginning would hand the function a count nobody wrote.
+    bool whole = false;
+    out = num::parseInt(*value, &whole);
     if (malformed)
-        *malformed = value->find(',') != std::string::npos;
+        *malformed = !whole;
     return true;
 }
 

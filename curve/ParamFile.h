@@ -15,8 +15,11 @@ public:
     bool parseText(std::string_view text);
 
     // Each getter is false and leaves `out` alone when the key is absent. The number getters set
-    // *malformed (when given) for a value with a "," they cannot read: getDouble reads a single
-    // "," as the decimal sign of a number with no "."; any other "," is malformed.
+    // *malformed (when given) for a value that is no number of theirs: getDouble for a "," it
+    // cannot read (it reads a single "," as the decimal sign of a number with no "."; any other
+    // "," is malformed); getInt for anything but one whole number within 32 bits, blanks around
+    // it allowed ("1e300", "2.5", "nan", "1,5" and "" are malformed; `out` then holds what its
+    // beginning reads as).
     bool getDouble(std::string_view key, double& out, bool* malformed = nullptr) const;
     bool getString(std::string_view key, std::string& out) const;
     bool getChar(std::string_view key, char& out) const;     // first character, '\0' when empty

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/NumberFloors.h"
+#include "bench/ProcessMemory.h"
 #include "document/frmLoadAscii.h"
 #include "bench/document/EmptyDocument.h"
 
@@ -14,8 +15,6 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace {
@@ -92,31 +91,6 @@ void BM_AsciiAccept(benchmark::State& state)
 }
 BENCHMARK(BM_AsciiAccept)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A line of /proc/self/status ("VmRSS", "VmHWM") in bytes; -1 when it cannot be read.
-double asciiBenchStatusBytes(const char* key)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    double bytes = -1;
-    const size_t keyLength = std::strlen(key);
-    while (std::fgets(line, sizeof line, status))
-        if (std::strncmp(line, key, keyLength) == 0 && line[keyLength] == ':')
-            bytes = std::atof(line + keyLength + 1) * 1024.0;
-    std::fclose(status);
-    return bytes;
-}
-
-// Starts a new peak of the resident size (VmHWM) at the size now.
-void asciiBenchResetPeak()
-{
-    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
-        std::fputs("5", refs);
-        std::fclose(refs);
-    }
-}
-
 // Interpret's memory: the peak resident size the run adds over the size before it (the file
 // listed, nothing interpreted), beside the file's size; what the dialog still holds with the
 // points in its grid, and what is left once it is closed and gone (the window is a local of its
@@ -132,14 +106,14 @@ void BM_AsciiInterpretMemory(benchmark::State& state)
         auto* dlg = new document::frmLoadAscii;
         setInterpretation(*dlg);
         dlg->Text1->setText(path);
-        const double before = asciiBenchStatusBytes("VmRSS");
-        asciiBenchResetPeak();
+        const double before = benchmemory::StatusBytes("VmRSS");
+        benchmemory::ResetPeak();
         dlg->Command1_Click_Macro();
-        peak = asciiBenchStatusBytes("VmHWM") - before;
-        held = asciiBenchStatusBytes("VmRSS") - before;
+        peak = benchmemory::StatusBytes("VmHWM") - before;
+        held = benchmemory::StatusBytes("VmRSS") - before;
         dlg->accept(); // Close, without storing the settings
         delete dlg;
-        left = asciiBenchStatusBytes("VmRSS") - before;
+        left = benchmemory::StatusBytes("VmRSS") - before;
         if (leftFirst < 0)
             leftFirst = left;
     }

@@ -34,6 +34,13 @@ qint16 TakeSign(QString& text)
 
 bool CountBarsOdd(const QString& text) { return text.count(QLatin1Char('|')) % 2 != 0; }
 
+// A character a numeral may hold: digits, signs, the point and the exponent's letter.
+bool NumeralCharacter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= '0' && u <= '9') || u == '+' || u == '-' || u == '.' || u == 'e' || u == 'E';
+}
+
 } // namespace
 
 // Parse-time state of one StoreExpression.
@@ -47,6 +54,23 @@ struct clsMathParser::Scan {
     };
     std::array<Pending, kMaxPendingFunctions + 1> funStack; // two-argument functions awaiting ";"
     int funDepth = 0;
+    // Where `pending` was last seen to hold a character no numeral holds; -1 for nowhere.
+    qsizetype nonNumeral = -1;
+
+    // True when the operand read so far is a number ("2" of "2x"). An operand that held a
+    // character no numeral holds is answered from where it was seen, so a long operand followed
+    // by many x, y or z is not read again for each of them.
+    bool pendingIsNumber()
+    {
+        if (nonNumeral >= 0 && nonNumeral < pending.size() && !NumeralCharacter(pending[nonNumeral]))
+            return false;
+        for (qsizetype i = 0; i < pending.size(); ++i)
+            if (!NumeralCharacter(pending[i])) {
+                nonNumeral = i;
+                return false;
+            }
+        return IsNumber(pending);
+    }
 };
 
 clsMathParser::clsMathParser()
@@ -315,7 +339,7 @@ bool clsMathParser::ParseExpression()
             }
             break;
         case 'x': case 'y': case 'z': case 'X': case 'Y': case 'Z':
-            if (IsNumber(s.pending)) {
+            if (s.pendingIsNumber()) {
                 // "2x" is "2*x"
                 if (!MakeRow(QStringLiteral("*"), 10 * s.depth + 3, 2, i) || !StoreOperand(s, 1))
                     return false;

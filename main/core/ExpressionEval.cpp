@@ -1,6 +1,7 @@
 #include "core/ExpressionEval.h"
 
 #include "core/MainWindowLink.h"
+#include "core/NameSpellings.h"
 #include "core/ProgramValues.h"
 
 #include "common/geometry/DegMath.h"
@@ -9,6 +10,8 @@
 #include "drawcontrol/Draw2D.h"
 
 #include <QCache>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -116,6 +119,9 @@ struct VariableBinding {
     QString element;            // the element part as the variable writes it
     bool elementWritten = false; // the text writes that element part exactly
     QStringList otherCasings;   // spellings of the element part in other capitals the text writes
+    // False when those spellings were too many to list (a long text that repeats the name in
+    // ever other capitals): the store's names in other capitals are looked for in the text.
+    bool otherCasingsListed = true;
     // The element the exact name found last, kept while the store's names stay as they were:
     // every removal from the store changes them, so the element is still held by the store.
     mutable const plotwerk::ElementStore* foundIn = nullptr;
@@ -141,37 +147,43 @@ struct RestoredCurrent {
 
 // A parsed text with its bindings, kept for the next evaluation of the same text.
 struct ParsedExpression {
+    QString text;
     mathparser::clsMathParser parser;
     bool stored = false;
     std::vector<VariableBinding> bindings;
     bool bindsElements = false; // a binding names an element
     QString freeName;           // the first variable that is neither a macro nor an element variable
     RestoredCurrent restored;
+    qsizetype bytes = 0;        // about what it holds, for the bound of the kept parses
 };
 
-// The distinct spellings of `element` in other capitals that `text` writes, in text order.
-QStringList otherCasingsIn(const QString& text, const QString& element)
+// Characters of spellings in other capitals listed for one text: beyond them the spellings are
+// not listed (see VariableBinding::otherCasingsListed), so neither the parse nor an evaluation
+// reads more than a few times the text.
+qsizetype spellingBudget(const QString& text)
 {
-    QStringList found;
-    const qsizetype n = element.size();
-    for (qsizetype i = 0; i + n <= text.size(); ++i) {
-        const QStringView written = QStringView(text).mid(i, n);
-        if (written == element || written.compare(element, Qt::CaseInsensitive) != 0)
-            continue;
-        const QString name = written.toString();
-        if (!found.contains(name))
-            found.append(name);
-    }
-    return found;
+    return text.size() + 1024;
 }
+
+// What a kept parse holds besides its text, and per character of its text (the key, the
+// parser's copy, variable names and their upper-case index, element parts), in bytes.
+constexpr qsizetype kParsedBaseBytes = 2048;
+constexpr qsizetype kParsedBytesPerCharacter = 6 * sizeof(QChar);
 
 std::unique_ptr<ParsedExpression> parseExpression(const QString& text)
 {
     auto parsed = std::make_unique<ParsedExpression>();
+    parsed->text = text;
+    parsed->bytes = kParsedBaseBytes + kParsedBytesPerCharacter * text.size();
     parsed->stored = parsed->parser.StoreExpression(text);
     if (!parsed->stored)
         return parsed;
     const bool namesMacroVar = text.contains(QLatin1String("MacroVar"));
+    // The text is folded for the search without case only when a variable names an element,
+    // and each element part is looked for once.
+    std::unique_ptr<SpellingFinder> finder;
+    QHash<QString, NameSpellings> spellingsOf;
+    qsizetype budget = spellingBudget(text);
     for (int pos = 1; pos <= parsed->parser.VarTop(); ++pos) {
         VariableBinding b;
         b.position = pos;
@@ -181,8 +193,17 @@ std::unique_ptr<ParsedExpression> parseExpression(const QString& text)
                 if (name.compare(macroName, Qt::CaseInsensitive) == 0)
                     b.macroVar = k;
         if (splitVariable(name, b.element, b.suffix)) {
-            b.elementWritten = text.contains(b.element);
-            b.otherCasings = otherCasingsIn(text, b.element);
+            auto it = spellingsOf.constFind(b.element);
+            if (it == spellingsOf.cend()) {
+                if (!finder)
+                    finder = std::make_unique<SpellingFinder>(text);
+                const qsizetype before = budget;
+                it = spellingsOf.insert(b.element, finder->find(b.element, budget));
+                parsed->bytes += (before - budget) * static_cast<qsizetype>(sizeof(QChar));
+            }
+            b.elementWritten = it->exact;
+            b.otherCasings = it->others;
+            b.otherCasingsListed = it->listed;
         }
         parsed->bindsElements = parsed->bindsElements || b.suffix < kSuffixes.size();
         if (b.macroVar >= 0 || b.suffix < kSuffixes.size())
@@ -193,13 +214,16 @@ std::unique_ptr<ParsedExpression> parseExpression(const QString& text)
     return parsed;
 }
 
-// Parsed texts by text, the most recently used kept; bounded so that a macro that evaluates
-// ever new texts does not grow it. One per thread, as the parsers are evaluated in place.
-constexpr int kParsedExpressionsKept = 256;
+// Parsed texts by text, the most recently used kept, bounded in bytes: a macro that evaluates
+// ever new texts, or a few very long ones, does not grow it, while a thousand short fields fit.
+// One per thread, as the parsers are evaluated in place.
+constexpr qsizetype kParsedBytesKept = qsizetype(2) << 20;
 
 ParsedExpression* parsedExpressionFor(const QString& text)
 {
-    thread_local QCache<QString, ParsedExpression> cache(kParsedExpressionsKept);
+    thread_local QCache<QString, ParsedExpression> cache(kParsedBytesKept);
+    // A parse larger than the whole bound is kept only as the last one, here.
+    thread_local std::unique_ptr<ParsedExpression> tooLarge;
     // A field evaluated again and again is the text of the last call: compared, not hashed. The
     // cache removes entries only on an insert, which replaces this one too, so it stays valid.
     thread_local QString lastText;
@@ -208,9 +232,16 @@ ParsedExpression* parsedExpressionFor(const QString& text)
         return lastParsed;
     ParsedExpression* parsed = lastParsed && text == lastText ? lastParsed : cache.object(text);
     if (!parsed) {
-        parsed = parseExpression(text).release();
-        cache.insert(text, parsed); // the cache owns it from here
+        std::unique_ptr<ParsedExpression> fresh = parseExpression(text);
+        parsed = fresh.get();
+        if (fresh->bytes <= kParsedBytesKept) {
+            cache.insert(text, fresh.release(), parsed->bytes); // the cache owns it from here
+        } else {
+            tooLarge = std::move(fresh);
+        }
     }
+    if (tooLarge && parsed != tooLarge.get())
+        tooLarge.reset();
     lastText = text;
     lastParsed = parsed;
     return parsed;
@@ -240,7 +271,8 @@ bool blankText(const QString& text)
 // («P1.X+p1.y» binds p1.y to P1), the last of those in the document; nullptr when none is.
 // The caller makes its element current again afterwards. `revision` is the store's names
 // revision now; the element returned is one the store holds.
-const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision, const VariableBinding& b)
+const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision, const QString& text,
+                                 const VariableBinding& b)
 {
     if (b.elementWritten) {
         // A name still sharing the text it had when found is unchanged: no comparison needed.
@@ -256,9 +288,24 @@ const plotwerk::PSeq* elementFor(plotwerk::ElementStore& store, quint64 revision
         }
     }
     int best = 0;
-    for (const QString& name : b.otherCasings)
-        if (store.LoadPseqName(name))
-            best = std::max(best, store.GetPSeqNumber());
+    if (b.otherCasingsListed) {
+        for (const QString& name : b.otherCasings)
+            if (store.LoadPseqName(name))
+                best = std::max(best, store.GetPSeqNumber());
+    } else {
+        // The same answer from the other side: each name of the store in other capitals, at its
+        // first place, when the text writes it.
+        QSet<QString> seen;
+        for (int i = 1; i <= store.CountPSeq(); ++i) {
+            const QString name = store.PeekPseq(i)->PSeqName;
+            if (name.size() != b.element.size() || name == b.element
+                || name.compare(b.element, Qt::CaseInsensitive) != 0 || seen.contains(name))
+                continue;
+            seen.insert(name);
+            if (TextWrites(text, name))
+                best = i;
+        }
+    }
     return best == 0 ? nullptr : store.PeekPseq(best).get();
 }
 
@@ -279,7 +326,7 @@ bool bindElementVariables(ParsedExpression& parsed, plotwerk::ElementStore& stor
             continue;
         }
         touched = true;
-        const plotwerk::PSeq* const e = elementFor(store, revision, b);
+        const plotwerk::PSeq* const e = elementFor(store, revision, parsed.text, b);
         if (!e) {
             if (unbound.isEmpty())
                 unbound = parsed.parser.VarName(b.position);

@@ -37,6 +37,10 @@ TEST(MathParser, EdgeCaseTable)
         S("2(x)", "Function <2> unknown at pos 2"),
         S("(2)(3)", "Function <2> unknown at pos 4"),
         V("2xy", 8, {{"xy", 4}}),
+        V("2.x", 6, {{"x", 3}}),
+        V("1e1x", 30, {{"x", 3}}),
+        S("2ex", "variable name must start with a letter: 2ex"),
+        V("a1xx", 5, {{"a1xx", 5}}),
         V("sin x", 7, {{"sinx", 7}}),
         V("s in(x)", s1, {{"x", 1}}),
         // signs before functions and brackets

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 
 using modOthers::EvaluateAngleText;
 using modOthers::EvaluateExpression;
@@ -352,6 +353,73 @@ TEST_F(ExpressionEvalTest, TextsThatDoNotEvaluateAreErrorsWithTheirReason)
     expectAll({{"PNT_1.X", 4.0}, {"1e300", 1e300}, {"MacroVar1*3", 6.0}, {"170!>1", 1.0}});
     expectValue(EvaluateAngleText(QStringLiteral("1/0")), {"", std::nullopt}, QStringLiteral("angle 1/0"));
     EXPECT_TRUE(EvaluateAngleText(QStringLiteral("nan")).reason().contains(QLatin1String("Unknown name: nan")));
+}
+
+// Texts far longer than a field give what their names say, as short ones do: where a text writes
+// a name in other capitals at too many places to list them, the store's names in other capitals
+// are looked for in the text instead, with the same answer.
+TEST_F(ExpressionEvalTest, LongTextsGiveWhatTheirNamesSay)
+{
+    // Spellings of "aaaa" in the store, the last one in store order not written below.
+    element("AAAA", {{"X", 1}});
+    element("aAaA", {{"X", 2}});
+    element("AaaA", {{"X", 3}, {"Z", 0.25}});
+    QString mixed;
+    while (mixed.size() < 3000)
+        mixed += QStringLiteral("AAAAaAaA");
+    ASSERT_FALSE(mixed.contains(QLatin1String("AaaA")));
+    ASSERT_FALSE(mixed.contains(QLatin1String("aaaa")));
+    element(mixed.toLatin1().constData(), {{"Y", 0.5}});
+    const QString longName(200000, QLatin1Char('R'));
+    element(longName.toLatin1().constData(), {{"X", 21}});
+
+    // An element name of m letters, ".X+" and 3m letters in mixed capitals: once seconds and
+    // hundreds of megabytes for a field of 16 KiB.
+    const int m = 4096;
+    QString capitals;
+    std::mt19937 random(7);
+    for (int i = 0; i < 3 * m; ++i)
+        capitals += random() % 2 ? QLatin1Char('A') : QLatin1Char('a');
+    const QString squareShape = QString(m, QLatin1Char('a')) + QStringLiteral(".X+") + capitals;
+    // With ".Y" after it the text names two elements: the capitals, and the name of m letters
+    // in one of the spellings the capitals write.
+    element(capitals.toLatin1().constData(), {{"Y", 0.5}});
+    element(capitals.mid(17, m).toLatin1().constData(), {{"X", 5}});
+
+    const struct {
+        const char* what;
+        QString text;
+        std::optional<double> value; // empty: "Error" with the reason below
+        QString reason;
+    } cases[] = {
+        {"a name, .X+ and mixed capitals", squareShape, std::nullopt, QStringLiteral("Unknown name: ") + capitals},
+        {"the same naming two elements", squareShape + QStringLiteral(".Y"), 5.0 + 0.5, {}},
+        {"spellings listed", QStringLiteral("aaaa.X+aAaA.Y*0+AAAA.Z*0"), 2.0, {}},
+        {"spellings listed, the last one written", QStringLiteral("aaaa.X+AaaA.Y*0"), 3.0, {}},
+        {"spellings too many to list", QStringLiteral("aaaa.X+") + mixed + QStringLiteral(".Y"), 2.0 + 0.5, {}},
+        {"too many to list, the last one written",
+         QStringLiteral("aaaa.X+") + mixed + QStringLiteral(".Y+AaaA.Z"), 3.0 + 0.5 + 0.25, {}},
+        {"too many to list, none in the store",
+         QStringLiteral("bbbb.X+") + QString(mixed).replace('a', 'b').replace('A', 'B') + QStringLiteral(".Y"),
+         std::nullopt, QStringLiteral("Unknown name: bbbb.X")},
+        {"a name of 200000 letters", longName + QStringLiteral(".X*2"), 42.0, {}},
+        {"300000 blanks", QStringLiteral("P1.X") + QString(300000, QLatin1Char(' ')) + QStringLiteral("+1"), 4.0, {}},
+        {"300000 brackets", QString(300000, QLatin1Char('(')) + QStringLiteral("P1.X"), std::nullopt,
+         QStringLiteral("Not enough closing brackets")},
+    };
+    // Twice, and the second time after other texts: parses too large to keep are made again.
+    for (int round = 0; round < 2; ++round)
+        for (const auto& c : cases) {
+            const ExpressionValue v = EvaluateExpression(c.text);
+            if (c.value) {
+                ASSERT_FALSE(v.isError()) << c.what << ": " << v.reason().left(200).toStdString();
+                EXPECT_EQ(v.toDouble(), *c.value) << c.what;
+            } else {
+                ASSERT_TRUE(v.isError()) << c.what;
+                EXPECT_EQ(v.reason(), c.reason) << c.what;
+            }
+            EXPECT_EQ(EvaluateExpression(QStringLiteral("P1.X+p1.y")).toDouble(), 7.0) << c.what;
+        }
 }
 
 TEST_F(ExpressionEvalTest, ValueComparesWithErrorText)

@@ -116,6 +116,41 @@ TEST_F(ProcessTest, ARunWhoseResultWouldNotFitInMemoryIsRefusedBeforeItAllocates
     }
 }
 
+// A whole-number key that holds no whole number ends the run: "ERROR", a non-zero exit and the
+// key with its value in the log, never "OK" over the number its beginning reads as. The same
+// file with a whole number runs, with either line end and under a locale that writes ",".
+TEST_F(ProcessTest, AWholeNumberKeyThatHoldsNoneEndsTheRun)
+{
+    const QByteArray threePoints = block("CRV1", line({{0, 0}, {1, 1}, {2, 0}}));
+    const auto runOn = [&](const QByteArray& parameters, const QProcessEnvironment& env) {
+        QFile::remove(exchangeDir() + "2dout.dat");
+        QFile::remove(exchangeDir() + "2dend.dat");
+        writeExchange("2dpar.dat", parameters);
+        writeExchange("2dinp.dat", threePoints);
+        return runEngine({}, env);
+    };
+    const QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+    for (const char* value : {"1e300", "nan", "2.5"}) {
+        SCOPED_TRACE(value);
+        EXPECT_NE(runOn(kBadInputF1 + "intermediate=" + value + "\r\n", plain), 0);
+        EXPECT_TRUE(exchange("2dend.dat").startsWith("ERROR\r\n"));
+        EXPECT_FALSE(exists("2dout.dat"));
+        EXPECT_NE(programLog().find(std::string("ERROR: Invalid number for parameter intermediate: ") + value + "\r\n"),
+                  std::string::npos)
+            << programLog();
+    }
+    QProcessEnvironment german = plain;
+    german.insert("LC_ALL", "de_DE.UTF-8");
+    for (const char* lineEnd : {"\r\n", "\n"}) {
+        SCOPED_TRACE(lineEnd[0] == '\r' ? "CRLF" : "LF");
+        QByteArray parameters = kBadInputF1 + "intermediate=2\r\n";
+        parameters.replace("\r\n", lineEnd);
+        ASSERT_EQ(runOn(parameters, german), 0) << programLog();
+        ASSERT_TRUE(exchange("2dend.dat").startsWith("OK\r\n"));
+        EXPECT_EQ(result().front().rows.size(), 7u); // two points in each of the two gaps
+    }
+}
+
 TEST(MemoryRoom, TheLeastOfWhatTheSystemTheLimitsAndTheControlGroupsLeave)
 {
     const std::string meminfo = "MemTotal:       24000000 kB\nMemFree:        1000 kB\nMemAvailable:   8000000 kB\n";

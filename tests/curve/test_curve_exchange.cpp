@@ -318,7 +318,7 @@ TEST_F(ExchangeTest, WriteLeavesResultThenFlag)
     EXPECT_EQ(flag[6], ':');
     EXPECT_EQ(flag[16], '/');
     EXPECT_NE(flag.back(), '\n');
-    EXPECT_EQ(logCount("file " + outPath + " sucessfully written"), 1);
+    EXPECT_EQ(logCount("file " + outPath + " successfully written"), 1);
     EXPECT_EQ(QDir(exchangeDir()).entryList(QDir::Files).size(), 2); // no temporary file left
 
     // A folder that cannot take the file: the old result stays whole and no flag is written.

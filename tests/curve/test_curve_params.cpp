@@ -58,18 +58,18 @@ TEST_F(ParamsTest, TypedValues)
         double number;
         bool badWhole, badNumber;
     } cases[] = {
-        {"yes", true, 0, 0, false, false},
-        {"Y", true, 0, 0, false, false},
+        {"yes", true, 0, 0, true, false},
+        {"Y", true, 0, 0, true, false},
         {"1", false, 1, 1, false, false},
-        {"", false, 0, 0, false, false},
-        {" -12abc", false, -12, -12, false, false},
-        {"2.5e2", false, 2, 250, false, false},
+        {"", false, 0, 0, true, false},
+        {" -12abc", false, -12, -12, true, false},
+        {"2.5e2", false, 2, 250, true, false},
         {"0,02", false, 0, 0.02, true, false},
         {"-1,5", false, -1, -1.5, true, false},
         {"1,2,3", false, 1, 1, true, true},
         {"1.234,5", false, 1, 1.234, true, true},
         {"1,", false, 1, 1, true, true},
-        {"99999999999", false, 2147483647, 99999999999.0, false, false},
+        {"99999999999", false, 2147483647, 99999999999.0, true, false},
     };
     for (const Case& c : cases) {
         const ParamFile f = file(std::string("k=") + c.value + "\r\n");
@@ -110,6 +110,56 @@ TEST_F(ParamsTest, AValueWithACommaThatIsNoNumberFailsTheRunWithItsKey)
     Dat2dPar par;
     ASSERT_TRUE(load("function=16\nplane=XY\nMaxFormError=0,5\nMaxCircleRadius=1000\n", par));
     EXPECT_EQ(par.maxFormError, 0.5); // the single decimal comma of an older writer
+}
+
+// A whole-number key read by the beginning of its value once ran on a number nobody wrote
+// ("intermediate=1e300" as 1, "nan" as 0). Only one whole number within 32 bits is taken,
+// blanks around it allowed; anything else fails the run with the key and the value.
+TEST_F(ParamsTest, AWholeNumberKeyTakesOnlyAWholeNumberInRange)
+{
+    struct Refused {
+        const char* parameters;
+        const char* logLine;
+    } refused[] = {
+        {"function=1\nplane=XY\nintermediate=1e300\n", "ERROR: Invalid number for parameter intermediate: 1e300"},
+        {"function=1\nplane=XY\nintermediate=nan\n", "ERROR: Invalid number for parameter intermediate: nan"},
+        {"function=1\nplane=XY\nintermediate=2.5\n", "parameter intermediate: 2.5"},
+        {"function=1\nplane=XY\nintermediate=2.0\n", "parameter intermediate: 2.0"},
+        {"function=1\nplane=XY\nintermediate=\n", "parameter intermediate: \r\n"},
+        {"function=1\nplane=XY\nintermediate=3 points\n", "parameter intermediate: 3 points"},
+        {"function=1\nplane=XY\nintermediate=2147483648\n", "parameter intermediate: 2147483648"},
+        {"function=1\nplane=XY\nintermediate=-99999999999\n", "parameter intermediate: -99999999999"},
+        {"function=1\nplane=XY\nintermediate=0x10\n", "parameter intermediate: 0x10"},
+        {"function=1\nplane=XY\nintermediate=+-1\n", "parameter intermediate: +-1"},
+        {"function=4\nplane=XY\nEvaluationPlace=1e0\n", "parameter EvaluationPlace: 1e0"},
+        {"function=4\nplane=XY\nEvaluationDirection=inf\n", "parameter EvaluationDirection: inf"},
+        {"function=10\nplane=XY\ncentertype=1.5\n", "parameter centertype: 1.5"},
+        {"function=16\nplane=XY\nAlgorithm=-\n", "parameter Algorithm: -"},
+        {"function=18\nplane=XY\nle_dir=1x\n", "parameter le_dir: 1x"},
+        {"function=1e300\nplane=XY\n", "ERROR: Invalid number for parameter function: 1e300"},
+        {"function=19.9\nplane=XY\n", "parameter function: 19.9"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.parameters);
+        Dat2dPar par;
+        EXPECT_FALSE(load(c.parameters, par));
+        EXPECT_EQ(logCount(c.logLine), 1);
+    }
+
+    struct Taken {
+        const char* value;
+        int whole;
+    } taken[] = {{"0", 0}, {"7", 7}, {"+7", 7}, {"-0", 0}, {" 7", 7}, {"7 ", 7}, {"\t7\t", 7}, {"0007", 7},
+                 {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1}};
+    for (const Taken& c : taken)
+        for (const char* lineEnd : {"\n", "\r\n"}) {
+            SCOPED_TRACE(std::string(c.value) + (lineEnd[0] == '\r' ? " CRLF" : " LF"));
+            Dat2dPar par;
+            ASSERT_TRUE(load(std::string("function=4") + lineEnd + "plane=XY" + lineEnd + "EvaluationPlace=" + c.value
+                                 + lineEnd,
+                             par));
+            EXPECT_EQ(par.evaluationPlace, c.whole);
+        }
 }
 
 TEST_F(ParamsTest, ValuesOfAnyLength)

@@ -118,7 +118,7 @@ TEST_F(ProcessTest, LogInTheStateFolderOrBesideTheExchangeFiles)
     ASSERT_EQ(runEngine(), 0);
     const std::string log = programLog();
     EXPECT_EQ(log.find(" - DEBUG: Numeric library Curve version 2.75.0 build on 08-JUN-2009\r\n"), 23u);
-    const std::string last = "DEBUG: file " + (exchangeDir() + "2dout.dat").toStdString() + " sucessfully written\r\n";
+    const std::string last = "DEBUG: file " + (exchangeDir() + "2dout.dat").toStdString() + " successfully written\r\n";
     EXPECT_EQ(log.substr(log.size() - last.size()), last);
 
     EXPECT_FALSE(QFile::exists(binDir_ + "/Log.log")) << "the program folder is never written";
