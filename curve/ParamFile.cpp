@@ -67,8 +67,13 @@ bool ParamFile::getDouble(std::string_view key, double& out, bool* malformed) co
     out = num::parseDouble(*value, &used);
     if (malformed)
         *malformed = false;
-    if (value->find(',') == std::string::npos)
+    if (value->find(',') == std::string::npos) {
+        // Only a number is one: "abc", "" or "1.5abc" read by their beginning would hand the
+        // function 0 or 1.5 where nobody wrote a number.
+        if (malformed)
+            *malformed = used == 0 || !onlyBlanks(std::string_view(*value).substr(used));
         return true;
+    }
     // An older writer put the locale's "," into some numbers ("0,02"); read it as the decimal
     // sign rather than keeping only the whole part. Any other "," ("1,2,3", "1.234,5") is no
     // number of ours: cutting it would hand the function a value nobody wrote.

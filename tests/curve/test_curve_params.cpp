@@ -58,11 +58,11 @@ TEST_F(ParamsTest, TypedValues)
         double number;
         bool badWhole, badNumber;
     } cases[] = {
-        {"yes", true, 0, 0, true, false},
-        {"Y", true, 0, 0, true, false},
+        {"yes", true, 0, 0, true, true},
+        {"Y", true, 0, 0, true, true},
         {"1", false, 1, 1, false, false},
-        {"", false, 0, 0, true, false},
-        {" -12abc", false, -12, -12, true, false},
+        {"", false, 0, 0, true, true},
+        {" -12abc", false, -12, -12, true, true},
         {"2.5e2", false, 2, 250, true, false},
         {"0,02", false, 0, 0.02, true, false},
         {"-1,5", false, -1, -1.5, true, false},
@@ -100,6 +100,10 @@ TEST_F(ParamsTest, AValueWithACommaThatIsNoNumberFailsTheRunWithItsKey)
         {"function=7\nplane=XY\nxline=1,2,3\nyline=0\nzline=0\nangle=0\n", "parameter xline: 1,2,3"},
         {"function=12\nplane=XY\nradius=5,0,1\n", "parameter radius: 5,0,1"},
         {"function=1,2\nplane=XY\n", "parameter function: 1,2"},
+        // A decimal key is no more read by its beginning than a whole one.
+        {"function=4\nplane=XY\nnomtol=abc\n", "ERROR: Invalid number for parameter nomtol: abc"},
+        {"function=12\nplane=XY\nradius=1.5abc\n", "parameter radius: 1.5abc"},
+        {"function=4\nplane=XY\nnomtol=\n", "parameter nomtol: \r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parameters);
