@@ -10,6 +10,7 @@
 #include "gear/frmGenGear.h"
 #include "platform/jorntoolbar/JornToolBar.h"
 #include "platform/settings/Settings.h"
+#include "printing/PrintDialog.h"
 
 #include <QApplication>
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -332,4 +334,40 @@ TEST_F(GearTest, GearWindowsCaptionEveryControlInTheTablesLanguage)
     EXPECT_EQ(w.JornToolBar1->Button(1)->text(), QStringLiteral("Dati costrutivi"));
     EXPECT_EQ(w.FrameProbe->title(), QStringLiteral("Tastatore"));
     EXPECT_EQ(w.Page->comboHelix->itemText(0), QStringLiteral("Diritto"));
+}
+
+// The profile page's Print printed at once on the current printer: it goes through the print
+// dialog, and Cancel prints nothing.
+TEST_F(GearTest, PrintButtonGoesThroughThePrintDialog)
+{
+    saveSpurGearSettings();
+    frmGearManual w;
+    w.JornToolBar1->Click(2);
+    plotwerk::Draw2D& kept = *w.Draw2DProf;
+    kept.InitPSeq();
+    for (int i = 0; i <= 20; ++i)
+        kept.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.1 * i, 0, 1, 0, 0, 0, 0, 0);
+    kept.SetStringProp(QStringLiteral("Rif1"), QStringLiteral("Left"));
+    kept.SavePseq(QStringLiteral("PROF_1"));
+    w.List2->addItem(QStringLiteral("PROF_1"));
+    w.List2->item(0)->setSelected(true);
+    const QString pdf = workDir() + QStringLiteral("/gear.pdf");
+    int asked = 0;
+    bool accept = true;
+    const printing::PrintDialogHook previous = printing::SetPrintDialogHook([&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return accept;
+    });
+    w.cmdPrintProf->click();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(w.Print_Left->count() + w.Print_Right->count(), 1);
+    QFile::remove(pdf);
+    accept = false;
+    w.cmdPrintProf->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(QFile::exists(pdf));
+    printing::SetPrintDialogHook(previous);
 }

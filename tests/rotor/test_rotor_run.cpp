@@ -11,6 +11,7 @@
 #include "rotor/RotorReportDrawing.h"
 #include "rotor/frmSCRCOMPMain.h"
 #include "rotor/frmSCRCOMPPartData.h"
+#include "printing/PrintDialog.h"
 #include "rotor/frmSCRCOMPPrint.h"
 
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -153,6 +155,19 @@ TEST_F(RotorRunTest, RunEvaluatesPrintsSavesAndRecalls)
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("ROT4"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("200.050"))) << text.toStdString();
+    // The window's File > Print printed at once: it asks the print dialog where to.
+    const QString chosen = workDir() + QStringLiteral("/rotor-chosen.pdf");
+    int asked = 0;
+    const printing::PrintDialogHook previous = printing::SetPrintDialogHook([&](QPrinter& printer) {
+        ++asked;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(chosen);
+        return true;
+    });
+    report.mnuFilePrint->trigger();
+    printing::SetPrintDialogHook(previous);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(QFile::exists(chosen));
 
     const QString saved = rotorFolder() + QStringLiteral("ROT4_first.crv");
     ASSERT_TRUE(report.SaveMeasurement(saved));
