@@ -14,6 +14,7 @@
 #include "reports/ReportTemplate.h"
 #include "reports/frmDefineReportTemplate.h"
 #include "reports/frmOpenTemplate.h"
+#include "tests/document/DocumentHostStub.h"
 
 #include <QAction>
 #include <QApplication>
@@ -480,4 +481,18 @@ TEST_F(DesignerTest, ThePagePreviewShowsTheWholePage)
         EXPECT_TRUE(room.contains(d.Draw2D1->geometry())) << portrait;
         EXPECT_TRUE(room.contains(d.MSFlexGrid1->geometry())) << portrait;
     }
+}
+
+// A template page that a macro prints says in the status bar where it went.
+TEST_F(DesignerTest, AReplayedTemplatePageTellsWhereItWent)
+{
+    DocumentHostStub host;
+    platform::MsgBoxRecorder boxes;
+    const QString path = writeDesignerTemplate({"Text_1 & First"});
+    const QString name = QStringLiteral("PrintWithTemplate");
+    const std::vector<clsCommand> block = {ReportMacroLine(name, {"Start", path}), ReportMacroLine(name, {"End"})};
+    core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+    EXPECT_EQ(reports::ReplayReportBlock(main, block, nullptr), engine::ReplayOutcome::Done);
+    core::CurrentPrinterName.clear();
+    EXPECT_EQ(host.statuses, QStringList{"Printed to the PDF file " + pdf + "."});
 }
