@@ -1,6 +1,7 @@
 // The gear windows offscreen: the data page with its settings, the evaluation window's pages,
 // plane test, Z limits, readout and quality grades, and the generation dialog's guards.
 #include "GearTest.h"
+#include "PrintDialogAnswer.h"
 
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/RecordingDevice.h"
@@ -10,7 +11,6 @@
 #include "gear/frmGenGear.h"
 #include "platform/jorntoolbar/JornToolBar.h"
 #include "platform/settings/Settings.h"
-#include "printing/PrintDialog.h"
 
 #include <QApplication>
 #include <QAction>
@@ -21,7 +21,6 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -351,23 +350,14 @@ TEST_F(GearTest, PrintButtonGoesThroughThePrintDialog)
     kept.SavePseq(QStringLiteral("PROF_1"));
     w.List2->addItem(QStringLiteral("PROF_1"));
     w.List2->item(0)->setSelected(true);
-    const QString pdf = workDir() + QStringLiteral("/gear.pdf");
-    int asked = 0;
-    bool accept = true;
-    const printing::PrintDialogHook previous = printing::SetPrintDialogHook([&](QPrinter& printer) {
-        ++asked;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return accept;
-    });
+    PrintDialogAnswer dialog(workDir() + QStringLiteral("/gear.pdf"));
     w.cmdPrintProf->click();
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_TRUE(QFile::exists(dialog.file));
     EXPECT_EQ(w.Print_Left->count() + w.Print_Right->count(), 1);
-    QFile::remove(pdf);
-    accept = false;
+    QFile::remove(dialog.file);
+    dialog.accept = false;
     w.cmdPrintProf->click();
-    EXPECT_EQ(asked, 2);
-    EXPECT_FALSE(QFile::exists(pdf));
-    printing::SetPrintDialogHook(previous);
+    EXPECT_EQ(dialog.asked, 2);
+    EXPECT_FALSE(QFile::exists(dialog.file));
 }

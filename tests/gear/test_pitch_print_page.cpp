@@ -2,20 +2,20 @@
 // values of the two diagrams, their frames' places on the sheet, and a page with nothing to print.
 #include "PdfPageTest.h"
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
 #include "gear/frmPitchLinear.h"
 #include "platform/msgbox/MsgBox.h"
-#include "printing/PrintDialog.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QRegularExpression>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -27,21 +27,15 @@ protected:
         core::PartData = core::PartDataTexts{};
         core::PartData.PartName = QStringLiteral("PARTNAME");
         // The print buttons ask where to print: the dialog answers with the test's PDF file.
-        previousDialog_ = printing::SetPrintDialogHook([this](QPrinter& printer) {
-            ++dialogsAsked;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        printDialog = std::make_unique<PrintDialogAnswer>(pdf);
     }
     void TearDown() override
     {
-        printing::SetPrintDialogHook(previousDialog_);
+        printDialog.reset();
         core::PartData = core::PartDataTexts{};
         PdfPageTest::TearDown();
     }
-    int dialogsAsked = 0;
-    printing::PrintDialogHook previousDialog_;
+    std::unique_ptr<PrintDialogAnswer> printDialog;
     platform::MsgBoxRecorder printBoxes; // the logo warnings of a test folder without logos
     // Pitches along X from their single deviations against a nominal 10.
     void addPrintRow(const QString& name, const std::vector<double>& fp)
@@ -84,7 +78,7 @@ TEST_F(PitchPrintPageTest, PitchPageShowsBothValuesInItsFrames)
     frmPitchLinear dialog;
     dialog.txtNomDivision->setText(QStringLiteral("10"));
     ASSERT_TRUE(dialog.Command4_Click());
-    EXPECT_EQ(dialogsAsked, 1) << "the print button goes through the print dialog";
+    EXPECT_EQ(printDialog->asked, 1) << "the print button goes through the print dialog";
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("fp 0.007"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fp 0.022"))) << text.toStdString();
@@ -110,7 +104,7 @@ TEST_F(PitchPrintPageTest, ListingReportAndNothingToPrint)
     frmPitchLinear dialog;
     dialog.txtNomDivision->setText(QStringLiteral("5*2"));
     ASSERT_TRUE(dialog.Command3_Click());
-    EXPECT_EQ(dialogsAsked, 1) << "the print button goes through the print dialog";
+    EXPECT_EQ(printDialog->asked, 1) << "the print button goes through the print dialog";
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* line : {"Axial Pitch Data", "===============================", "Nominal pitch: 5*2",
                              "3-4: 10.004 fp:0.004", "1-4 Fpi: 0.007"})
@@ -122,7 +116,7 @@ TEST_F(PitchPrintPageTest, ListingReportAndNothingToPrint)
     empty.comboSource->setCurrentIndex(-1);
     QFile::remove(pdf);
     EXPECT_FALSE(empty.Command4_Click()) << "no preview yet";
-    EXPECT_EQ(dialogsAsked, 1) << "nothing to print is said before any dialog";
+    EXPECT_EQ(printDialog->asked, 1) << "nothing to print is said before any dialog";
     EXPECT_FALSE(printBoxes.shown().isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
 }

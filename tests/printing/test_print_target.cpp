@@ -1,6 +1,7 @@
 // The worker behind the print dialog: the printer the dialog configured, read and printed to,
 // and the way a window's print takes: the dialog, or the macro's printer, then told.
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "ZolvaneTest.h"
 
 #include "core/ProgramValues.h"
@@ -9,7 +10,6 @@
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
-#include "printing/PrintDialog.h"
 #include "printing/PrintRoute.h"
 #include "printing/PrintTarget.h"
 #include "tests/document/DocumentHostStub.h"
@@ -103,26 +103,17 @@ TEST_F(PrintTargetTest, AChooserNamesTheFileOfAWindowThatNamesNone)
 TEST_F(PrintTargetTest, AWindowsPrintGoesWhereTheDialogOrTheMacroSaysAndIsTold)
 {
     DocumentHostStub host;
-    int asked = 0;
     const QString chosen = workDir() + "/chosen.pdf";
-    const printing::PrintDialogHook previous = printing::SetPrintDialogHook([&](QPrinter& p) {
-        ++asked;
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(chosen);
-        return true;
-    });
+    PrintDialogAnswer dialog(chosen);
     const auto page = [this] { return printing::PrintFixedPage(main, "A4Q_1"); };
     EXPECT_EQ(printing::PrintAsAsked(nullptr, true, page), printing::PrintOutcome::Printed);
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(dialog.asked, 1);
     EXPECT_TRUE(QFile::exists(chosen));
     ASSERT_EQ(host.statuses.size(), 1);
     EXPECT_EQ(host.statuses.back(), "Printed to the PDF file " + chosen + ".");
 
     // Cancel prints and tells nothing.
-    printing::SetPrintDialogHook([&](QPrinter&) {
-        ++asked;
-        return false;
-    });
+    dialog.accept = false;
     QFile::remove(chosen);
     EXPECT_EQ(printing::PrintAsAsked(nullptr, true, page), printing::PrintOutcome::Cancelled);
     EXPECT_FALSE(QFile::exists(chosen));
@@ -132,7 +123,7 @@ TEST_F(PrintTargetTest, AWindowsPrintGoesWhereTheDialogOrTheMacroSaysAndIsTold)
     core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
     plotwerk::VirtualPdfPrinter::setOutputFile(workDir() + "/macro.pdf");
     EXPECT_EQ(printing::PrintAsAsked(nullptr, false, page), printing::PrintOutcome::Printed);
-    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(dialog.asked, 2);
     EXPECT_TRUE(QFile::exists(workDir() + "/macro.pdf"));
     EXPECT_EQ(host.statuses.back(), "Printed to the PDF file " + workDir() + "/macro.pdf.");
     // Pages collected for one PDF file name that file.
@@ -146,5 +137,4 @@ TEST_F(PrintTargetTest, AWindowsPrintGoesWhereTheDialogOrTheMacroSaysAndIsTold)
     EXPECT_EQ(host.statuses.size(), 3);
 
     plotwerk::VirtualPdfPrinter::setOutputFile(QString());
-    printing::SetPrintDialogHook(previous);
 }

@@ -4,6 +4,7 @@
 #include "RotorEvalTest.h"
 
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "../document/DocumentHostStub.h"
 #include "core/PartData.h"
 #include "document/DocumentWriter.h"
@@ -11,7 +12,6 @@
 #include "rotor/RotorReportDrawing.h"
 #include "rotor/frmSCRCOMPMain.h"
 #include "rotor/frmSCRCOMPPartData.h"
-#include "printing/PrintDialog.h"
 #include "rotor/frmSCRCOMPPrint.h"
 
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -156,18 +155,12 @@ TEST_F(RotorRunTest, RunEvaluatesPrintsSavesAndRecalls)
     EXPECT_TRUE(text.contains(QStringLiteral("ROT4"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("200.050"))) << text.toStdString();
     // The window's File > Print printed at once: it asks the print dialog where to.
-    const QString chosen = workDir() + QStringLiteral("/rotor-chosen.pdf");
-    int asked = 0;
-    const printing::PrintDialogHook previous = printing::SetPrintDialogHook([&](QPrinter& printer) {
-        ++asked;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(chosen);
-        return true;
-    });
-    report.mnuFilePrint->trigger();
-    printing::SetPrintDialogHook(previous);
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(QFile::exists(chosen));
+    {
+        PrintDialogAnswer dialog(workDir() + QStringLiteral("/rotor-chosen.pdf"));
+        report.mnuFilePrint->trigger();
+        EXPECT_EQ(dialog.asked, 1);
+        EXPECT_TRUE(QFile::exists(dialog.file));
+    }
 
     const QString saved = rotorFolder() + QStringLiteral("ROT4_first.crv");
     ASSERT_TRUE(report.SaveMeasurement(saved));

@@ -6,20 +6,20 @@
 #include "WindowTest.h"
 
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "airfoil/AirfoilParameterTable.h"
 #include "airfoil/frmBladeEval.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
-#include "printing/PrintDialog.h"
 #include "profile/frmProfileEval.h"
 
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPixmap>
-#include <QPrinter>
 #include <QStatusBar>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -58,16 +58,11 @@ protected:
         plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
         core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
         // The window's report goes through the print dialog, answered with the PDF file.
-        previousDialog_ = printing::SetPrintDialogHook([this](QPrinter& printer) {
-            ++dialogsAsked;
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            return true;
-        });
+        dialog = std::make_unique<PrintDialogAnswer>(pdf);
     }
     void TearDown() override
     {
-        printing::SetPrintDialogHook(previousDialog_);
+        dialog.reset();
         plotwerk::VirtualPdfPrinter::setOutputFile(QString());
         core::CurrentPrinterName.clear();
         WindowTest::TearDown();
@@ -106,8 +101,7 @@ protected:
     }
 
     QString pdf;
-    int dialogsAsked = 0;
-    printing::PrintDialogHook previousDialog_;
+    std::unique_ptr<PrintDialogAnswer> dialog;
 };
 
 TEST_F(ReportScreenTest, AirfoilEvaluationAndItsReport)
@@ -133,7 +127,7 @@ TEST_F(ReportScreenTest, AirfoilEvaluationAndItsReport)
     reportScreenKeep(dlg, "airfoil_eval_after");
     reportScreenKeep(*w, "airfoil_main");
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(dialogsAsked, 1) << "the report went without a print dialog";
+    EXPECT_EQ(dialog->asked, 1) << "the report went without a print dialog";
     expectToldWhere(pdf);
     reportScreenPages(pdf, "airfoil_report");
     // The linear graph, made after the whole-profile views, stays out of them: on the page its
@@ -153,7 +147,7 @@ TEST_F(ReportScreenTest, AirfoilEvaluationAndItsReport)
     const bool replayed = dlg.OKButton_Click();
     core::MacroRunningFlag = false;
     ASSERT_TRUE(replayed);
-    EXPECT_EQ(dialogsAsked, 1);
+    EXPECT_EQ(dialog->asked, 1);
     EXPECT_TRUE(QFile::exists(macroPdf));
     expectToldWhere(macroPdf);
     if (!reportScreenFolder().isEmpty())
@@ -183,7 +177,7 @@ TEST_F(ReportScreenTest, ProfileEvaluationAndItsReport)
     reportScreenKeep(dlg, "profile_eval_after");
     reportScreenKeep(*w, "profile_main");
     ASSERT_TRUE(QFile::exists(pdf));
-    EXPECT_EQ(dialogsAsked, 1) << "the report went without a print dialog";
+    EXPECT_EQ(dialog->asked, 1) << "the report went without a print dialog";
     expectToldWhere(pdf);
     reportScreenPages(pdf, "profile_report");
     EXPECT_TRUE(shown("Global_NOM"));
