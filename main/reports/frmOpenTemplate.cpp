@@ -12,18 +12,19 @@
 
 frmOpenTemplate::frmOpenTemplate(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(engine::KeyText(QStringLiteral("RTM103"), QStringLiteral("Open")));
+    setWindowTitle(engine::KeyText(QStringLiteral("RTO01"), QStringLiteral("Open template")));
+    const QString shippedMark = engine::KeyText(QStringLiteral("RTO04"), QStringLiteral("shipped"));
     List1 = new QListWidget(this);
     const platform::UserFolders files(core::ProgramFolder);
     for (const platform::UserFile& f : files.list(QStringLiteral("Reports"), {QStringLiteral("*.xml")})) {
-        auto* item = new QListWidgetItem(f.shipped ? f.name + QStringLiteral("  (shipped)") : f.name, List1);
+        auto* item = new QListWidgetItem(f.shipped ? QStringLiteral("%1  (%2)").arg(f.name, shippedMark) : f.name, List1);
         item->setData(Qt::UserRole, f.path);
         item->setToolTip(f.path);
     }
     if (List1->count() > 0)
         List1->setCurrentRow(0);
-    cmdOpen = new QPushButton(engine::KeyText(QStringLiteral("RTM103"), QStringLiteral("Open")), this);
-    cmdOther = new QPushButton(QStringLiteral("Other file..."), this);
+    cmdOpen = new QPushButton(engine::KeyText(QStringLiteral("RTO02"), QStringLiteral("Open")), this);
+    cmdOther = new QPushButton(engine::KeyText(QStringLiteral("RTO03"), QStringLiteral("Other file...")), this);
     CancelButton = new QPushButton(engine::KeyText(QStringLiteral("G05"), QStringLiteral("Cancel")), this);
     cmdOpen->setDefault(true);
     cmdOpen->setEnabled(List1->count() > 0);
