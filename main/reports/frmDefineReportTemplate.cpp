@@ -532,9 +532,9 @@ void frmDefineReportTemplate::TemplateSave()
     document::CommonDialog cd;
     cd.Filter = QStringLiteral("Report Template (*.XML)|*.xml|Tutti file (*.*)|*.*");
     cd.InitDir = reportsFolder();
-    // A template opened from anywhere is proposed under its name in the user's folder.
+    // The template's own file is proposed; a shipped one under its name in the user's folder.
     if (!TemplatePath().isEmpty())
-        cd.FileName = QFileInfo(TemplatePath()).fileName();
+        cd.FileName = files.isShipped(TemplatePath()) ? QFileInfo(TemplatePath()).fileName() : TemplatePath();
     if (!cd.ShowSave(this))
         return useWholeCanvas();
     QString target = cd.FileName;
