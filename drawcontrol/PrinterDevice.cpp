@@ -209,6 +209,7 @@ bool PrinterDevice::EndDoc()
     if (shared_) {
         shared_->restore();
         shared_ = nullptr;
+        VirtualPdfPrinter::noteJobFile(VirtualPdfPrinter::collectionTarget());
         return true;
     }
     if (!painter_) {
@@ -228,6 +229,7 @@ bool PrinterDevice::EndDoc()
             QFile::remove(partFile_);
             return false;
         }
+        VirtualPdfPrinter::noteJobFile(jobFile_);
     }
     return true;
 }

@@ -20,6 +20,12 @@ QString& chosenFile()
     return path;
 }
 
+QString& lastFile()
+{
+    static QString path;
+    return path;
+}
+
 std::function<QString()>& fileChooser()
 {
     static std::function<QString()> chooser;
@@ -119,6 +125,10 @@ void VirtualPdfPrinter::dropCollection()
 QString VirtualPdfPrinter::deviceName() { return QStringLiteral("PDFCreator"); }
 
 QString VirtualPdfPrinter::defaultFileName() { return QStringLiteral("PrintJob.pdf"); }
+
+QString VirtualPdfPrinter::lastJobFile() { return lastFile(); }
+
+void VirtualPdfPrinter::noteJobFile(const QString& path) { lastFile() = path; }
 
 void VirtualPdfPrinter::setOutputFile(const QString& path) { chosenFile() = path; }
 

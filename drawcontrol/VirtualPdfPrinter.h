@@ -30,6 +30,10 @@ public:
     // job fails with "No PDF file was chosen."). An empty function removes it.
     static void setFileChooser(std::function<QString()> chooser);
     static QString defaultFileName();
+    // The file the last job on this printer was written to, or whose collection took its pages;
+    // empty before the first. Printer devices note it when a job ends well.
+    static QString lastJobFile();
+    static void noteJobFile(const QString& path);
     // Sets up a printer for PDF output: A4 portrait at 600 dots per inch.
     static void configure(QPrinter& printer);
 

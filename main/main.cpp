@@ -30,9 +30,7 @@ int main(int argc, char** argv)
     };
     window->Services.PrintWithTemplate = [w = &*window](const QString& name) { reports::DrawP_T(*w, name); };
     window->EnableServiceEntries();
-    // A window that prints on the PDF printer without naming a file asks the user for one.
-    printing::InstallPdfFileChooser(&*window, [w = &*window](const QString& file) {
-        w->ShowStatus(QStringLiteral("Printed to the PDF file %1.").arg(file));
-    });
+    // A print on the PDF printer that names no file asks the user for one.
+    printing::InstallPdfFileChooser(&*window);
     return QApplication::exec();
 }

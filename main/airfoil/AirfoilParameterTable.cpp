@@ -17,16 +17,31 @@ QString AirfoilParameterTable::CaptionKey(int index)
     return QStringLiteral("APL%1").arg(index + 1, 2, 10, QLatin1Char('0'));
 }
 
-QStringList AirfoilParameterTable::AlgorithmChoices(int index)
+QStringList AirfoilParameterTable::AlgorithmChoices(int index, const CaptionLookup& caption)
 {
+    struct Choice {
+        const char* key;
+        const char* builtIn;
+    };
+    static const Choice rotation[] = {{"APALG01", "Bitangent"}, {"APALG02", "LE-TE"}};
+    static const Choice chord[] = {{"APALG03", "Ref. bitangent"}, {"APALG04", "Direct LE-TE"}, {"APALG05", "Ref. LE-TE"}};
+    static const Choice cut[] = {{"APALG06", "Cut"}};
+    const auto texts = [&caption](const auto& choices) {
+        QStringList out;
+        for (const Choice& c : choices) {
+            const QString text = caption ? caption(QString::fromLatin1(c.key)) : QString();
+            out << (text.isEmpty() ? QString::fromLatin1(c.builtIn) : text);
+        }
+        return out;
+    };
     switch (index) {
     case 5:
-        return {QStringLiteral("Bitangente"), QStringLiteral("LE-TE")};
+        return texts(rotation);
     case 6:
-        return {QStringLiteral("Rif. Bitangente"), QStringLiteral("Diretto LE-TE"), QStringLiteral("Rif. LE-TE")};
+        return texts(chord);
     case 7:
     case 8:
-        return {QStringLiteral("Cut")};
+        return texts(cut);
     default:
         return {};
     }

@@ -43,8 +43,10 @@ public:
 
     // The key of a row's caption ("APL01" for row 0).
     static QString CaptionKey(int index);
-    // The algorithm choices of a row, in index order; empty for a row without choice.
-    static QStringList AlgorithmChoices(int index);
+    // The algorithm choices of a row, in index order, from the keys "APALG01" .. "APALG06" (a
+    // lookup giving an empty text keeps the built-in English caption); empty for a row without
+    // choice.
+    static QStringList AlgorithmChoices(int index, const CaptionLookup& caption = {});
 
 private:
     std::array<AirfoilParameterRow, kRows> rows_;

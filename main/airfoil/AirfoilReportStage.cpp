@@ -2,8 +2,11 @@
 // then the filled copy printed.
 #include "airfoil/AirfoilRunStages.h"
 #include "core/MainWindowLink.h"
+#include "printing/PrintRoute.h"
 #include "reports/TemplateFill.h"
 #include "reports/TemplatePrint.h"
+
+#include <QApplication>
 
 namespace airfoil {
 
@@ -13,7 +16,7 @@ QPair<QString, QString> RunReportField(const QString& key, const QString& value)
 }
 
 void PrintRunReport(const QString& templatePath, const reports::TemplateFieldNames& fields, QString& failure,
-                    AirfoilRunView* view)
+                    AirfoilRunView* view, bool attended)
 {
     QString error;
     if (!reports::FillTemplateFields(templatePath, fields, &error)) {
@@ -22,7 +25,12 @@ void PrintRunReport(const QString& templatePath, const reports::TemplateFieldNam
             view->AddProgressLine(QLatin1Char(' ') + error);
         return;
     }
-    reports::DrawP_T(*core::mainWindow(), QString());
+    core::MainWindowLink& main = *core::mainWindow();
+    const printing::PrintOutcome printed = printing::PrintAsAsked(QApplication::activeWindow(), attended, [&main] {
+        return reports::DrawP_T(main, QString());
+    });
+    if (printed == printing::PrintOutcome::Cancelled && view)
+        view->AddProgressLine(QStringLiteral(" Not printed: the print dialog was cancelled"));
 }
 
 reports::TemplateFieldNames AirfoilReportFields(const QString& N, const QString& title, const QString& leCaption,
@@ -48,7 +56,7 @@ void PrintAirfoilReport(AirfoilRunContext& ctx)
         return;
     PrintRunReport(ctx.s.templatePath,
                    AirfoilReportFields(ctx.s.N, ctx.wholeProfileTitle, ctx.leCaption, ctx.teCaption, ctx.bestFitValues),
-                   ctx.printFailure, ctx.view);
+                   ctx.printFailure, ctx.view, ctx.s.printAttended);
 }
 
 } // namespace airfoil

@@ -40,6 +40,7 @@ struct AirfoilRunSettings {
     int leBF = 0, leA = 2, teBF = 0, teA = 2;
     QString ampLE = QStringLiteral("1"), ampTE = QStringLiteral("1");
     bool print = false;
+    bool printAttended = false;         // the user started the run: the report goes through the print dialog
     QString templatePath;
     std::array<AirfoilParameterRow, AirfoilParameterTable::kRows> rows;
 };

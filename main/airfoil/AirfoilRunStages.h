@@ -60,10 +60,11 @@ void InsertFormDimension(const QString& wpl, const QString& name, const QString&
 
 // A report field: its key and the name written into the template, "<key> & <value>".
 QPair<QString, QString> RunReportField(const QString& key, const QString& value);
-// The template filled with `fields` and the filled copy printed. When it cannot be filled
+// The template filled with `fields` and the filled copy printed: attended through the print
+// dialog, else on the current printer (printing::PrintAsAsked). When it cannot be filled
 // nothing is printed: the reason goes to the view at once and to `failure`, told after the run.
 void PrintRunReport(const QString& templatePath, const reports::TemplateFieldNames& fields, QString& failure,
-                    AirfoilRunView* view);
+                    AirfoilRunView* view, bool attended = false);
 
 // The report's ten fields: key and the name written into the template.
 reports::TemplateFieldNames AirfoilReportFields(const QString& N, const QString& title, const QString& leCaption,

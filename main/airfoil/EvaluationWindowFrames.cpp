@@ -100,6 +100,8 @@ EvaluationWindowFrames::SharedChoices EvaluationWindowFrames::SharedChoicesNow()
     c.radCor = chkRadCor->isChecked();
     c.radCorRadius = txtRadCor->text();
     c.print = chkPrint->isChecked();
+    // A replay plays the window under a macro run: its report goes where the macro says.
+    c.printAttended = !core::MacroRunningFlag;
     c.templatePath = TemplateFolderOf(ChosenItemText(File1)) + QLatin1Char('/') + ChosenItemText(File1);
     return c;
 }

@@ -84,6 +84,7 @@ public:
         bool pre = false, reOrder = false, removeEqual = false, radCor = false;
         QString removeEqualLimit, radCorRadius;
         bool print = false;
+        bool printAttended = false; // the user started the run: the report goes through the print dialog
         QString templatePath; // the folder, "/" and the file name, as the run opens it
     };
     SharedChoices SharedChoicesNow() const;
@@ -101,6 +102,7 @@ public:
         s.radCor = c.radCor;
         s.radCorRadius = c.radCorRadius;
         s.print = c.print;
+        s.printAttended = c.printAttended;
         s.templatePath = c.templatePath;
     }
     // The chosen template as recorded: the folder, "\" and the file name.

@@ -317,7 +317,8 @@ void frmBladeEval::ShowParameterRow(int row)
 
 void frmBladeEval::FillAlgorithmCombo(int row)
 {
-    const QStringList choices = airfoil::AirfoilParameterTable::AlgorithmChoices(row);
+    const QStringList choices = airfoil::AirfoilParameterTable::AlgorithmChoices(
+        row, [this](const QString& key) { return DLA->HasText(key) ? DLA->GetText(key) : QString(); });
     if (choices.isEmpty())
         return;
     // Filling is no choice of the user's: the row keeps its algorithm.

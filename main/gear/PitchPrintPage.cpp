@@ -6,6 +6,7 @@
 #include "engine/EngineReport.h"
 #include "gear/PitchRunoutCurves.h"
 #include "platform/msgbox/MsgBox.h"
+#include "printing/PrintRoute.h"
 #include "reports/StandardPageFrame.h"
 
 #include <QGuiApplication>
@@ -33,11 +34,24 @@ bool pitchPrintEnd(plotwerk::Draw2D& d)
     return sent;
 }
 
+bool pitchPageReady(const plotwerk::Draw2D& d)
+{
+    return d.HasPseqName(kSinglePitchCurve) && d.HasPseqName(kCumulativePitchCurve);
+}
+
 } // namespace
+
+bool PrintPitchPageAsAsked(QWidget* owner, plotwerk::Draw2D& d, core::MainWindowLink& link)
+{
+    if (!pitchPageReady(d))
+        return PrintPitchPage(d, link);
+    return printing::PrintAsAsked(owner, !core::MacroRunningFlag, [&] { return PrintPitchPage(d, link); })
+           == printing::PrintOutcome::Printed;
+}
 
 bool PrintPitchPage(plotwerk::Draw2D& d, core::MainWindowLink& link)
 {
-    if (!d.HasPseqName(kSinglePitchCurve) || !d.HasPseqName(kCumulativePitchCurve)) {
+    if (!pitchPageReady(d)) {
         engine::ReportFailure(QStringLiteral("Nothing to print yet: choose the source points first."),
                               platform::vbExclamation);
         return false;

@@ -1,5 +1,6 @@
 #pragma once
-// The printed sheets of the pitch dialogs, on the current printer without a dialog:
+// The printed sheets of the pitch dialogs, on the current printer (the dialogs' buttons go
+// through printing::PrintAsAsked first):
 // - the pitch page: the standard page frame (portrait, logo cells 28 x 19 and 28 x 20, one rule
 //   at 36) and the dialog's preview curves "fp" in frame "A1" (80 to 130 mm up the main frame)
 //   and "Fp" in frame "B1" (150 to 200 mm), each with its value;
@@ -7,6 +8,8 @@
 // Both draw through the dialog's own control switched to the printer. A page that cannot be
 // printed (no preview yet, or a printer failure) is reported and false returned.
 #include <QString>
+
+class QWidget;
 
 namespace plotwerk {
 class Draw2D;
@@ -18,6 +21,9 @@ class MainWindowLink;
 namespace gearpitch {
 
 bool PrintPitchPage(plotwerk::Draw2D& d, core::MainWindowLink& link);
+// The pitch page from a dialog's print button: a page with nothing to print yet is said at once;
+// otherwise it goes where the print dialog says (at once in a macro run). True when printed.
+bool PrintPitchPageAsAsked(QWidget* owner, plotwerk::Draw2D& d, core::MainWindowLink& link);
 bool PrintAxialPitchReport(plotwerk::Draw2D& d, const QString& nominalText, const QString& listing);
 
 } // namespace gearpitch

@@ -4,6 +4,7 @@
 #include "gear/frmGearManual.h"
 
 #include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -13,6 +14,7 @@
 #include "gear/GearEvaluation.h"
 #include "gear/GearPitchPoints.h"
 #include "gear/GearPrintPage.h"
+#include "printing/PrintRoute.h"
 #include "platform/jorntoolbar/JornToolBar.h"
 
 #include <QGridLayout>
@@ -274,7 +276,9 @@ void frmGearManual::printPage(bool helix)
         if (list->item(i)->isSelected())
             in.selected << list->item(i)->text();
     gear::GearPrintGroups groups;
-    gear::PrintGearPage(*Draw2DPrint, helix ? *Draw2DLead : *Draw2DProf, in, &groups);
+    printing::PrintAsAsked(this, !core::MacroRunningFlag, [&] {
+        return gear::PrintGearPage(*Draw2DPrint, helix ? *Draw2DLead : *Draw2DProf, in, &groups);
+    });
     Print_Left->clear();
     Print_Left->addItems(groups.left);
     Print_Right->clear();

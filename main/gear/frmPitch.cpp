@@ -172,4 +172,4 @@ bool frmPitch::Command2_Click()
     return true;
 }
 
-bool frmPitch::Command3_Click() { return gearpitch::PrintPitchPage(*Draw2D1, *core::mainWindow()); }
+bool frmPitch::Command3_Click() { return gearpitch::PrintPitchPageAsAsked(this, *Draw2D1, *core::mainWindow()); }

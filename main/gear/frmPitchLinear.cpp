@@ -8,6 +8,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "gear/PitchPrintPage.h"
+#include "printing/PrintRoute.h"
 #include "gear/PitchRunoutDialogs.h"
 #include "gear/PitchRunoutWorkers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -154,7 +155,12 @@ bool frmPitchLinear::Command2_Click()
 
 bool frmPitchLinear::Command3_Click()
 {
-    return gearpitch::PrintAxialPitchReport(*Draw2D1, txtNomDivision->text(), Text1->toPlainText());
+    return printing::PrintAsAsked(this, !core::MacroRunningFlag, [this] {
+               return gearpitch::PrintAxialPitchReport(*Draw2D1, txtNomDivision->text(), Text1->toPlainText());
+           }) == printing::PrintOutcome::Printed;
 }
 
-bool frmPitchLinear::Command4_Click() { return gearpitch::PrintPitchPage(*Draw2D1, *core::mainWindow()); }
+bool frmPitchLinear::Command4_Click()
+{
+    return gearpitch::PrintPitchPageAsAsked(this, *Draw2D1, *core::mainWindow());
+}

@@ -14,6 +14,7 @@
 #include "printing/CurveTablePage.h"
 #include "printing/InspectionTable.h"
 #include "reports/DimensionTable.h"
+#include "reports/PrintPlace.h"
 #include "reports/StandardPageFrame.h"
 
 #include <QCoreApplication>
@@ -249,7 +250,9 @@ engine::ReplayOutcome ReplayPrintBlock(core::MainWindowLink& link, const std::ve
                 continue;
             if (countPage)
                 countPage();
-            if (!PrintFixedPage(link, code))
+            if (PrintFixedPage(link, code))
+                reports::TellPrinted(reports::CurrentPrintPlace());
+            else
                 ok = false;
         } else if (line.Arg1 == QLatin1String("End")) {
             QElapsedTimer second;

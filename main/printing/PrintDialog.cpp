@@ -72,9 +72,9 @@ bool AskPrintTarget(QWidget* owner, const QString& suggestedPdf, PrintTarget* ta
     return true;
 }
 
-void InstallPdfFileChooser(QWidget* owner, std::function<void(const QString& file)> told)
+void InstallPdfFileChooser(QWidget* owner)
 {
-    plotwerk::VirtualPdfPrinter::setFileChooser([owner, told = std::move(told)]() -> QString {
+    plotwerk::VirtualPdfPrinter::setFileChooser([owner]() -> QString {
         QString file;
         if (core::MacroRunningFlag) {
             const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -89,8 +89,6 @@ void InstallPdfFileChooser(QWidget* owner, std::function<void(const QString& fil
                 return QString();
             file = cd.FileName;
         }
-        if (told)
-            told(file);
         return file;
     });
 }

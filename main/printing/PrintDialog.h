@@ -26,9 +26,9 @@ PrintDialogHook SetPrintDialogHook(PrintDialogHook hook);
 // ("Zolvane.pdf" for a new document).
 QString SuggestedPdfFile(const QString& documentPath);
 
-// Lets the program's PDF printer ask for its file when a window prints on it without naming
-// one: a save dialog outside macro runs (Cancel prints nothing), a new time-stamped file in the
-// documents folder during one. `told` hears the file written to.
-void InstallPdfFileChooser(QWidget* owner, std::function<void(const QString& file)> told);
+// Lets the program's PDF printer ask for its file when a print on it names none: a save dialog
+// outside macro runs (Cancel prints nothing), a new time-stamped file in the documents folder
+// during one. The print itself says where it went (reports/PrintPlace.h).
+void InstallPdfFileChooser(QWidget* owner);
 
 } // namespace printing

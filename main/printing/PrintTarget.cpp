@@ -4,6 +4,7 @@
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "printing/FixedPages.h"
+#include "reports/PrintPlace.h"
 
 #include <QPrinter>
 
@@ -21,11 +22,7 @@ PrintTarget PrintTargetOf(const QPrinter& configured)
     return t;
 }
 
-QString PrintTargetText(const PrintTarget& target)
-{
-    return target.printerName.isEmpty() ? QStringLiteral("the PDF file %1").arg(target.pdfFile)
-                                        : QStringLiteral("the printer %1").arg(target.printerName);
-}
+QString PrintTargetText(const PrintTarget& target) { return reports::PrintPlaceText(target.printerName, target.pdfFile); }
 
 bool PrintTo(const PrintTarget& target, const std::function<bool()>& print)
 {

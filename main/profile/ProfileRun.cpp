@@ -221,7 +221,7 @@ void profileReport(ProfileRunState& st)
     if (!st.s.print)
         return;
     airfoil::PrintRunReport(st.s.templatePath, ProfileReportFields(st.s.N, st.result.reportText1, st.result.reportText2),
-                            st.printFailure, st.view);
+                            st.printFailure, st.view, st.s.printAttended);
 }
 
 void profileCleanUp(ProfileRunState& st, bool compared)

@@ -44,6 +44,7 @@ struct ProfileRunSettings {
     QString showDevsStep = QStringLiteral("5");
     bool showFit = false;
     bool print = true;
+    bool printAttended = false;         // the user started the run: the report goes through the print dialog
     QString templatePath;
     std::array<airfoil::AirfoilParameterRow, 3> fitRows;   // the airfoil table's rows 11 to 13
 };

@@ -7,6 +7,7 @@
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
+#include "reports/PrintPlace.h"
 #include "reports/ReportTemplate.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmPartData.h"
@@ -132,7 +133,8 @@ ReplayOutcome replayPrintWithTemplate(core::MainWindowLink& main, const std::vec
         engine::ReportFailure(error);
         return ReplayOutcome::Failed;
     }
-    DrawP_T(main, QString());
+    if (DrawP_T(main, QString()))
+        TellPrinted(CurrentPrintPlace());
     if (playing)
         ++playing->PrintJobCount;
     modMath::WaitSeconds(1);

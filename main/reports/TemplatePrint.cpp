@@ -14,6 +14,7 @@
 #include "reports/GraphicField.h"
 #include "reports/ReportTemplate.h"
 #include "reports/StandardPageFrame.h"
+#include "reports/TemplateFieldCheck.h"
 #include "reports/TemplateFields.h"
 
 #include <QFileInfo>
@@ -106,7 +107,7 @@ bool paintTemplateField(core::MainWindowLink& link, const TemplateField& f, cons
 
 } // namespace
 
-void DrawP_T(core::MainWindowLink& link, const QString& TFileName)
+bool DrawP_T(core::MainWindowLink& link, const QString& TFileName)
 {
     plotwerk::Draw2D& d = link.Draw2D1();
     d.CharProp();
@@ -123,7 +124,7 @@ void DrawP_T(core::MainWindowLink& link, const QString& TFileName)
             QGuiApplication::restoreOverrideCursor();
             d.SetDev(QStringLiteral("TT"));
             engine::ReportFailure(QStringLiteral("Template file ") + TFileName + QStringLiteral(" not found!"));
-            return;
+            return false;
         }
         t = ReadTemplateFile(TFileName);
     } else {
@@ -137,6 +138,8 @@ void DrawP_T(core::MainWindowLink& link, const QString& TFileName)
         d.PrinterScaleMode(6);
     }
 
+    // Read before the painters change the current element and recall views.
+    const QStringList unfilled = UnfilledTemplateFields(t, FieldSourcesOfProgram(link));
     QStringList failed;
     for (const TemplateField& f : t.fields) {
         bool painted = false;
@@ -162,6 +165,13 @@ void DrawP_T(core::MainWindowLink& link, const QString& TFileName)
         engine::ReportFailure(QStringLiteral("These fields of the template could not be printed: ")
                                   + failed.join(QStringLiteral(", ")),
                               platform::vbExclamation);
+    if (!unfilled.isEmpty()) {
+        // The page is out; under a macro run the note goes to the run's report, the run goes on.
+        const QString text = QStringLiteral("The page was printed, but these fields could not be filled:\n")
+                             + unfilled.join(QLatin1Char('\n'));
+        platform::MsgBox(text, core::MacroRunningFlag ? platform::vbInformation : platform::vbExclamation);
+    }
+    return sent;
 }
 
 } // namespace reports

@@ -8,7 +8,8 @@
 //     reports::DrawP_T(link, "/reports/a.xml");   // a named file; refused when missing
 //
 // A field whose painter fails is skipped and the page still printed; the failure is reported
-// afterwards with the fields' names. A printer that cannot start or send the job is reported.
+// afterwards with the fields' names, and so are the fields that cannot be filled and why
+// (TemplateFieldCheck.h). A printer that cannot start or send the job is reported.
 // Under a macro run the reports set the abort flag instead of showing a box.
 #include <QString>
 
@@ -18,7 +19,8 @@ class MainWindowLink;
 
 namespace reports {
 
-void DrawP_T(core::MainWindowLink& link, const QString& TFileName);
+// False when the named template is missing or the page could not be sent (both reported).
+bool DrawP_T(core::MainWindowLink& link, const QString& TFileName);
 
 // The family of a dimension-table field's argument: "Error" and the empty text are family 0,
 // the word "Family" is left out; false when the rest is no number.

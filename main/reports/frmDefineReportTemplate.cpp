@@ -13,10 +13,12 @@
 #include "platform/paths/UserFolders.h"
 #include "reports/DesignerFields.h"
 #include "reports/ReportTemplate.h"
+#include "reports/frmOpenTemplate.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -101,6 +103,20 @@ QString reportsFolder()
     return (folder.isEmpty() ? files.userPath(QStringLiteral("Reports")) : folder).chopped(1);
 }
 
+// The layout the window held when Print closed it with changes not saved, and the file it
+// named then: the next opening shows it again rather than the file without those changes.
+struct DesignerPrinted {
+    bool held = false;
+    QString path;
+    reports::ReportTemplate layout;
+};
+
+DesignerPrinted& printedLayout()
+{
+    static DesignerPrinted kept;
+    return kept;
+}
+
 } // namespace
 
 QString& frmDefineReportTemplate::TemplatePath()
@@ -154,8 +170,9 @@ frmDefineReportTemplate::frmDefineReportTemplate(QWidget* parent)
     }
 
     // The body keeps the places of the controls; the canvas is placed by the layout commands.
+    // It reaches below the portrait page (170 + 7095) and the grid (4300 + 2895) by a margin.
     auto* body = new QWidget(this);
-    body->setFixedSize(px(11205), px(7100));
+    body->setFixedSize(px(11205), px(7385));
     chkStdFormat = new QCheckBox(designerText("RT02", "Draw Standard Format"), body);
     chkStdFormat->setGeometry(px(120), px(100), px(2655), px(375));
     List1 = new QListWidget(body);
@@ -204,10 +221,50 @@ frmDefineReportTemplate::frmDefineReportTemplate(QWidget* parent)
     changed_ = false;
     setCaption();
     RedrawFields();
+    showNamedTemplate();
     engine::CentreOnScreen(*this);
 }
 
 frmDefineReportTemplate::~frmDefineReportTemplate() { Draw2D1->unsetCursor(); }
+
+void frmDefineReportTemplate::showNamedTemplate()
+{
+    DesignerPrinted& printed = printedLayout();
+    const bool mine = printed.held && printed.path == TemplatePath();
+    if (mine) {
+        // Printed with changes that were never saved: those changes come back.
+        showTemplate(printed.layout);
+        changed_ = true;
+    } else if (!TemplatePath().isEmpty()) {
+        const reports::ReportTemplate t = reports::ReadTemplateFile(TemplatePath());
+        if (t.readable) {
+            showTemplate(t);
+            changed_ = false;
+        } else {
+            // The file is gone: the caption names no file the window does not hold.
+            TemplatePath().clear();
+        }
+    }
+    printed.held = false;
+    setCaption();
+}
+
+void frmDefineReportTemplate::reject()
+{
+    if (changed_ && (List1->count() > 0 || !TemplatePath().isEmpty())) {
+        const QString name = TemplatePath().isEmpty() ? QStringLiteral("the new template") : TemplatePath();
+        const int answer = platform::MsgBox(QStringLiteral("Save the changes to %1?").arg(name),
+                                            platform::vbYesNoCancel | platform::vbQuestion);
+        if (answer == platform::vbCancel)
+            return;
+        if (answer == platform::vbYes) {
+            TemplateSave();
+            if (changed_)
+                return;   // not saved: the window stays open with the changes
+        }
+    }
+    QDialog::reject();
+}
 
 void frmDefineReportTemplate::setCaption()
 {
@@ -464,30 +521,43 @@ void frmDefineReportTemplate::TemplateNew()
 
 void frmDefineReportTemplate::TemplateOpen()
 {
-    document::CommonDialog cd;
-    cd.Filter = QStringLiteral("Report Template (*.XML)|*.xml|Tutti file (*.*)|*.*");
-    cd.InitDir = reportsFolder();
-    if (cd.ShowOpen(this))
-        LoadTemplate(cd.FileName);
+    frmOpenTemplate chooser(this);
+    if (chooser.exec() == QDialog::Accepted && !chooser.ChosenPath().isEmpty())
+        LoadTemplate(chooser.ChosenPath());
 }
 
 void frmDefineReportTemplate::TemplateSave()
 {
+    const platform::UserFolders files(core::ProgramFolder);
     document::CommonDialog cd;
     cd.Filter = QStringLiteral("Report Template (*.XML)|*.xml|Tutti file (*.*)|*.*");
     cd.InitDir = reportsFolder();
+    // The template's own file is proposed; a shipped one under its name in the user's folder.
+    if (!TemplatePath().isEmpty())
+        cd.FileName = files.isShipped(TemplatePath()) ? QFileInfo(TemplatePath()).fileName() : TemplatePath();
     if (!cd.ShowSave(this))
         return useWholeCanvas();
-    if (platform::UserFolders(core::ProgramFolder).isShipped(cd.FileName)) {
-        // The program folder holds what was shipped; the user's copy goes to the user's folder.
-        platform::MsgBox(QStringLiteral("The program folder is not changed: save the template in %1.").arg(reportsFolder()),
-                         platform::vbExclamation);
-        return useWholeCanvas();
+    QString target = cd.FileName;
+    if (files.isShipped(target)) {
+        // The program folder keeps what was shipped: the user's copy of that name wins beside it.
+        target = reportsFolder() + QLatin1Char('/') + QFileInfo(target).fileName();
+        if (QFileInfo::exists(target)
+            && platform::MsgBox(QStringLiteral("The program folder keeps the shipped templates: the template goes to "
+                                               "%1, which exists. Replace it?")
+                                    .arg(target),
+                                platform::vbYesNo | platform::vbQuestion)
+                   != platform::vbYes)
+            return useWholeCanvas();
     }
-    if (SaveTemplate(cd.FileName)) {
-        TemplatePath() = cd.FileName;
+    if (SaveTemplate(target)) {
+        TemplatePath() = target;
         changed_ = false;
         setCaption();
+        if (target != cd.FileName)
+            platform::MsgBox(QStringLiteral("The program folder keeps the shipped templates: the template was saved as "
+                                            "%1.")
+                                 .arg(target),
+                             platform::vbInformation);
     }
     useWholeCanvas();
 }
@@ -499,6 +569,15 @@ bool frmDefineReportTemplate::LoadTemplate(const QString& path)
         platform::MsgBox(QStringLiteral("The file %1 is not a report template.").arg(path), platform::vbExclamation);
         return false;
     }
+    showTemplate(t);
+    TemplatePath() = path;
+    changed_ = false;
+    setCaption();
+    return true;
+}
+
+void frmDefineReportTemplate::showTemplate(const reports::ReportTemplate& t)
+{
     clearAllFields();
     applyLayout(t.isPortrait());
     chkStdFormat->setChecked(t.stdFormat);
@@ -518,13 +597,9 @@ bool frmDefineReportTemplate::LoadTemplate(const QString& path)
         FieldCounter = std::max(FieldCounter, reports::DesignerFieldNumber(key));
     }
     RedrawFields();
-    TemplatePath() = path;
-    changed_ = false;
-    setCaption();
-    return true;
 }
 
-bool frmDefineReportTemplate::SaveTemplate(const QString& path)
+reports::ReportTemplate frmDefineReportTemplate::CurrentTemplate()
 {
     reports::ReportTemplate t;
     t.layout = IsPortrait ? QStringLiteral("Portrait") : QStringLiteral("Landscape");
@@ -560,6 +635,25 @@ bool frmDefineReportTemplate::SaveTemplate(const QString& path)
         t.fields.push_back(f);
     }
     useWholeCanvas();
+    return t;
+}
+
+bool frmDefineReportTemplate::SaveTemplate(const QString& path)
+{
+    const reports::ReportTemplate t = CurrentTemplate();
+    // A template file that holds more fields than this layout is not cut down unasked.
+    if (path != reports::LastUsedTemplatePath()) {
+        const reports::ReportTemplate there = reports::ReadTemplateFile(path);
+        if (there.readable && there.fields.size() > t.fields.size()
+            && platform::MsgBox(QStringLiteral("The template %1 holds %2 fields, this layout %3: the others would be "
+                                               "lost. Replace it?")
+                                    .arg(path)
+                                    .arg(there.fields.size())
+                                    .arg(t.fields.size()),
+                                platform::vbYesNo | platform::vbExclamation | platform::vbDefaultButton2)
+                   != platform::vbYes)
+            return false;
+    }
     QString error;
     if (!reports::WriteTemplateFile(path, t, &error)) {
         platform::MsgBox(error, platform::vbExclamation);
@@ -597,6 +691,12 @@ void frmDefineReportTemplate::PrintNow()
         return;
     }
     printRequested_ = true;
+    if (changed_) {
+        DesignerPrinted& printed = printedLayout();
+        printed.held = true;
+        printed.path = TemplatePath();
+        printed.layout = CurrentTemplate();
+    }
     if (core::MacroRecordingFlag) {
         const QString name = QStringLiteral("PrintWithTemplate");
         engine::RecordMacro(name, QStringLiteral("Start"), recorded);

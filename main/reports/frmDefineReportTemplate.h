@@ -3,7 +3,9 @@
 // given their arguments in the list, edited in the property grid, saved and opened as template
 // files and printed (the layout written to the hand-over file, the print left to the caller:
 // PrintRequested()). Fields live in the list (name and argument) and as named frames of the
-// designer's own canvas (rectangle and attributes), kept in step.
+// designer's own canvas (rectangle and attributes), kept in step. Opening again shows the
+// template that TemplatePath names; Open offers the user's and the shipped templates; a save
+// never cuts a template file down to fewer fields unasked.
 #include <QDialog>
 
 class QAction;
@@ -21,6 +23,7 @@ class Draw2D;
 
 namespace reports {
 struct DesignerKind;
+struct ReportTemplate;
 }
 
 class frmDefineReportTemplate : public QDialog {
@@ -29,7 +32,7 @@ public:
     explicit frmDefineReportTemplate(QWidget* parent = nullptr);
     ~frmDefineReportTemplate() override;
 
-    // The file last opened or saved; it outlives the window.
+    // The file last opened or saved; it outlives the window, and the next opening shows it.
     static QString& TemplatePath();
     // Print was chosen and the hand-over file written: the caller prints it.
     bool PrintRequested() const { return printRequested_; }
@@ -60,9 +63,15 @@ public:
     void CanvasMouseMove(double x, double y);
     void CanvasMouseUp(double x, double y);
 
-    // Files; false (said) when unreadable or not written.
+    // Files; false (said) when unreadable or not written. A save over a template file that holds
+    // more fields than the layout asks first (No writes nothing).
     bool LoadTemplate(const QString& path);
     bool SaveTemplate(const QString& path);
+    // The layout as a template (millimetres and attributes of every listed field).
+    reports::ReportTemplate CurrentTemplate();
+
+    // Closing without Print asks to save changes (Cancel, or a cancelled save, keeps it open).
+    void reject() override;
 
     void RedrawFields();
     // The popup of the selected entry: filled, then shown (ShowFieldPopup) or chosen from.
@@ -88,6 +97,10 @@ private:
     void applyLayout(bool portrait);
     void useWholeCanvas();
     void clearAllFields();
+    // The fields, layout and standard-format tick of a template.
+    void showTemplate(const reports::ReportTemplate& t);
+    // At opening: the template that TemplatePath names, whole (or its printed, unsaved changes).
+    void showNamedTemplate();
     void defineFieldFromMouse();
     void fillPropertyGrid(const QString& entry, double x, double y, double w, double h, const QString& s1,
                           const QString& s2, double d1, double d2, bool b1);

@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "printing/PrintRoute.h"
 #include "document/CommonDialog.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
@@ -172,9 +173,12 @@ void frmSCRCOMPPrint::DrawProfilePicture(int LobeCount)
 
 void frmSCRCOMPPrint::mnuFilePrint_Click()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    PrintReport();
-    QApplication::restoreOverrideCursor();
+    printing::PrintAsAsked(this, !core::MacroRunningFlag, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool sent = PrintReport();
+        QApplication::restoreOverrideCursor();
+        return sent;
+    });
 }
 
 void frmSCRCOMPPrint::mnuFilePartData_Click()

@@ -43,6 +43,7 @@ public:
     // copies of the nominal (the stored profile is never turned), and the centring points' labels.
     void DrawProfilePicture(int LobeCount);
 
+    // PrintReport where the print dialog says (at once in a macro run).
     void mnuFilePrint_Click();
     // The part-data dialog, then the report drawn again.
     void mnuFilePartData_Click();

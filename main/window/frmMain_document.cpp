@@ -20,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 namespace {
@@ -106,4 +107,6 @@ void frmMain::ShowStatus(const QString& text)
     // Kept through redraws until the next menu command: the read-out would replace it at once.
     statusNote_ = text;
     StatusPanel(1)->setText(text);
+    // An older passing note (an engine's) would hide the panels, and with them this newer one.
+    StatusBar1->clearMessage();
 }

@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintRoute.h"
 
 namespace {
 
@@ -51,15 +52,8 @@ void frmMain::mnuFileExit_Click()
 
 bool frmMain::AskPrintTarget(std::function<bool()> print)
 {
-    if (core::MacroRunningFlag)
-        return print();
-    printing::PrintTarget target;
-    if (!printing::AskPrintTarget(this, printing::SuggestedPdfFile(savedFName_), &target))
-        return false;
-    if (printing::PrintTo(target, print))
-        ShowStatus(engine::KeyText(QStringLiteral("PRNT01"), QStringLiteral("Printed to %1."))
-                       .arg(printing::PrintTargetText(target)));
-    return true;
+    return printing::PrintAsAsked(this, !core::MacroRunningFlag, print, printing::SuggestedPdfFile(savedFName_))
+           != printing::PrintOutcome::Cancelled;
 }
 
 void frmMain::mnuFilePrint_Click(const QString& layout)

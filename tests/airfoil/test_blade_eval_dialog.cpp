@@ -168,6 +168,32 @@ TEST_F(BladeEvalDialogTest, PreviewHoldsOneNominalAndOneMeasuredCopy)
     EXPECT_EQ(names(), QStringList({"NOM", "MEA", "P1"})) << "the document is untouched";
 }
 
+// The Algorithm list read the Italian "Bitangente" with the English table: its items come from
+// the table in the user's language.
+TEST_F(BladeEvalDialogTest, AlgorithmChoicesInTheTablesLanguage)
+{
+    QFile::remove(core::ProgramFolder + "c3.csv");
+    ASSERT_TRUE(QFile::copy(programFile("c3.csv"), core::ProgramFolder + "c3.csv"));
+    const struct {
+        int language;
+        QStringList rotation, chord, cut;
+    } cases[] = {
+        {1, {"Bitangent", "LE-TE"}, {"Ref. bitangent", "Direct LE-TE", "Ref. LE-TE"}, {"Cut"}},
+        {2, {"Bitangente", "LE-TE"}, {"Rif. Bitangente", "Diretto LE-TE", "Rif. LE-TE"}, {"Cut"}},
+    };
+    for (const auto& c : cases) {
+        core::AppSettings.Language = c.language;
+        frmBladeEval dlg;
+        for (const auto& [row, expected] : {std::pair{5, c.rotation}, std::pair{6, c.chord}, std::pair{7, c.cut}}) {
+            chooseRow(dlg, row, true);
+            QStringList items;
+            for (int i = 0; i < dlg.comboParAlgorithm->count(); ++i)
+                items << dlg.comboParAlgorithm->itemText(i);
+            EXPECT_EQ(items, expected) << "language " << c.language << ", row " << row;
+        }
+    }
+}
+
 // Every key the window asks its own table for is in "c3.csv".
 TEST(BladeEvalLanguageTable, HoldsEveryKeyTheWindowAsksFor)
 {

@@ -1,6 +1,7 @@
 // The gear windows offscreen: the data page with its settings, the evaluation window's pages,
 // plane test, Z limits, readout and quality grades, and the generation dialog's guards.
 #include "GearTest.h"
+#include "PrintDialogAnswer.h"
 
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/RecordingDevice.h"
@@ -332,4 +333,31 @@ TEST_F(GearTest, GearWindowsCaptionEveryControlInTheTablesLanguage)
     EXPECT_EQ(w.JornToolBar1->Button(1)->text(), QStringLiteral("Dati costrutivi"));
     EXPECT_EQ(w.FrameProbe->title(), QStringLiteral("Tastatore"));
     EXPECT_EQ(w.Page->comboHelix->itemText(0), QStringLiteral("Diritto"));
+}
+
+// The profile page's Print printed at once on the current printer: it goes through the print
+// dialog, and Cancel prints nothing.
+TEST_F(GearTest, PrintButtonGoesThroughThePrintDialog)
+{
+    saveSpurGearSettings();
+    frmGearManual w;
+    w.JornToolBar1->Click(2);
+    plotwerk::Draw2D& kept = *w.Draw2DProf;
+    kept.InitPSeq();
+    for (int i = 0; i <= 20; ++i)
+        kept.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.1 * i, 0, 1, 0, 0, 0, 0, 0);
+    kept.SetStringProp(QStringLiteral("Rif1"), QStringLiteral("Left"));
+    kept.SavePseq(QStringLiteral("PROF_1"));
+    w.List2->addItem(QStringLiteral("PROF_1"));
+    w.List2->item(0)->setSelected(true);
+    PrintDialogAnswer dialog(workDir() + QStringLiteral("/gear.pdf"));
+    w.cmdPrintProf->click();
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_TRUE(QFile::exists(dialog.file));
+    EXPECT_EQ(w.Print_Left->count() + w.Print_Right->count(), 1);
+    QFile::remove(dialog.file);
+    dialog.accept = false;
+    w.cmdPrintProf->click();
+    EXPECT_EQ(dialog.asked, 2);
+    EXPECT_FALSE(QFile::exists(dialog.file));
 }

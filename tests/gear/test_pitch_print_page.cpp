@@ -2,6 +2,7 @@
 // values of the two diagrams, their frames' places on the sheet, and a page with nothing to print.
 #include "PdfPageTest.h"
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
@@ -14,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -24,12 +26,16 @@ protected:
         PdfPageTest::SetUp();
         core::PartData = core::PartDataTexts{};
         core::PartData.PartName = QStringLiteral("PARTNAME");
+        // The print buttons ask where to print: the dialog answers with the test's PDF file.
+        printDialog = std::make_unique<PrintDialogAnswer>(pdf);
     }
     void TearDown() override
     {
+        printDialog.reset();
         core::PartData = core::PartDataTexts{};
         PdfPageTest::TearDown();
     }
+    std::unique_ptr<PrintDialogAnswer> printDialog;
     platform::MsgBoxRecorder printBoxes; // the logo warnings of a test folder without logos
     // Pitches along X from their single deviations against a nominal 10.
     void addPrintRow(const QString& name, const std::vector<double>& fp)
@@ -72,6 +78,7 @@ TEST_F(PitchPrintPageTest, PitchPageShowsBothValuesInItsFrames)
     frmPitchLinear dialog;
     dialog.txtNomDivision->setText(QStringLiteral("10"));
     ASSERT_TRUE(dialog.Command4_Click());
+    EXPECT_EQ(printDialog->asked, 1) << "the print button goes through the print dialog";
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("fp 0.007"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fp 0.022"))) << text.toStdString();
@@ -97,6 +104,7 @@ TEST_F(PitchPrintPageTest, ListingReportAndNothingToPrint)
     frmPitchLinear dialog;
     dialog.txtNomDivision->setText(QStringLiteral("5*2"));
     ASSERT_TRUE(dialog.Command3_Click());
+    EXPECT_EQ(printDialog->asked, 1) << "the print button goes through the print dialog";
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* line : {"Axial Pitch Data", "===============================", "Nominal pitch: 5*2",
                              "3-4: 10.004 fp:0.004", "1-4 Fpi: 0.007"})
@@ -108,6 +116,7 @@ TEST_F(PitchPrintPageTest, ListingReportAndNothingToPrint)
     empty.comboSource->setCurrentIndex(-1);
     QFile::remove(pdf);
     EXPECT_FALSE(empty.Command4_Click()) << "no preview yet";
+    EXPECT_EQ(printDialog->asked, 1) << "nothing to print is said before any dialog";
     EXPECT_FALSE(printBoxes.shown().isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
 }

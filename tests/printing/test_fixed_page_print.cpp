@@ -11,6 +11,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
 #include "tests/core/MainWindowStub.h"
+#include "tests/document/DocumentHostStub.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -129,3 +130,16 @@ TEST_F(FixedPagePrintTest, ReplayPrintsKnownCodesAndCountsThem)
 }
 
 } // namespace
+
+// A page that a macro prints says in the status bar where it went.
+TEST_F(FixedPagePrintTest, AReplayedPageTellsWhereItWent)
+{
+    DocumentHostStub host;
+    platform::MsgBoxRecorder quietBoxes; // missing logos
+    core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+    EXPECT_EQ(printing::ReplayPrintBlock(main, {clsCommand::Line(QStringLiteral("Print"), {QStringLiteral("Start"), QStringLiteral("A4Q_1")})},
+                                         {}),
+              engine::ReplayOutcome::Done);
+    core::CurrentPrinterName.clear();
+    EXPECT_EQ(host.statuses, QStringList{"Printed to the PDF file " + pdf + "."});
+}

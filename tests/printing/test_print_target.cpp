@@ -1,5 +1,7 @@
-// The worker behind the print dialog: the printer the dialog configured, read and printed to.
+// The worker behind the print dialog: the printer the dialog configured, read and printed to,
+// and the way a window's print takes: the dialog, or the macro's printer, then told.
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "ZolvaneTest.h"
 
 #include "core/ProgramValues.h"
@@ -7,7 +9,10 @@
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "platform/msgbox/MsgBox.h"
+#include "printing/FixedPages.h"
+#include "printing/PrintRoute.h"
 #include "printing/PrintTarget.h"
+#include "tests/document/DocumentHostStub.h"
 #include "tests/core/MainWindowStub.h"
 
 #include <QFile>
@@ -91,4 +96,45 @@ TEST_F(PrintTargetTest, AChooserNamesTheFileOfAWindowThatNamesNone)
     plotwerk::VirtualPdfPrinter::setFileChooser([this] { return workDir() + "/asked.pdf"; });
     EXPECT_EQ(plotwerk::VirtualPdfPrinter::outputFile(), workDir() + "/asked.pdf");
     plotwerk::VirtualPdfPrinter::setFileChooser({});
+}
+
+// A window's print goes through the print dialog when the user asked for it, to the current
+// printer at once in a macro run; the status bar says where the page went either way.
+TEST_F(PrintTargetTest, AWindowsPrintGoesWhereTheDialogOrTheMacroSaysAndIsTold)
+{
+    DocumentHostStub host;
+    const QString chosen = workDir() + "/chosen.pdf";
+    PrintDialogAnswer dialog(chosen);
+    const auto page = [this] { return printing::PrintFixedPage(main, "A4Q_1"); };
+    EXPECT_EQ(printing::PrintAsAsked(nullptr, true, page), printing::PrintOutcome::Printed);
+    EXPECT_EQ(dialog.asked, 1);
+    EXPECT_TRUE(QFile::exists(chosen));
+    ASSERT_EQ(host.statuses.size(), 1);
+    EXPECT_EQ(host.statuses.back(), "Printed to the PDF file " + chosen + ".");
+
+    // Cancel prints and tells nothing.
+    dialog.accept = false;
+    QFile::remove(chosen);
+    EXPECT_EQ(printing::PrintAsAsked(nullptr, true, page), printing::PrintOutcome::Cancelled);
+    EXPECT_FALSE(QFile::exists(chosen));
+    EXPECT_EQ(host.statuses.size(), 1);
+
+    // A macro run asks nothing: the printer the macro made current, and the file it wrote, told.
+    core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+    plotwerk::VirtualPdfPrinter::setOutputFile(workDir() + "/macro.pdf");
+    EXPECT_EQ(printing::PrintAsAsked(nullptr, false, page), printing::PrintOutcome::Printed);
+    EXPECT_EQ(dialog.asked, 2);
+    EXPECT_TRUE(QFile::exists(workDir() + "/macro.pdf"));
+    EXPECT_EQ(host.statuses.back(), "Printed to the PDF file " + workDir() + "/macro.pdf.");
+    // Pages collected for one PDF file name that file.
+    plotwerk::VirtualPdfPrinter::beginCollection(workDir() + "/run.pdf");
+    EXPECT_EQ(printing::PrintAsAsked(nullptr, false, page), printing::PrintOutcome::Printed);
+    EXPECT_EQ(host.statuses.back(), "Printed to the PDF file " + workDir() + "/run.pdf.");
+    plotwerk::VirtualPdfPrinter::dropCollection();
+    // A page that fails is not told as printed.
+    main.draw.DeletePseq(1);
+    EXPECT_EQ(printing::PrintAsAsked(nullptr, false, page), printing::PrintOutcome::Failed);
+    EXPECT_EQ(host.statuses.size(), 3);
+
+    plotwerk::VirtualPdfPrinter::setOutputFile(QString());
 }

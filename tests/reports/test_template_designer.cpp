@@ -13,8 +13,15 @@
 #include "reports/ReportMacroReplay.h"
 #include "reports/ReportTemplate.h"
 #include "reports/frmDefineReportTemplate.h"
+#include "reports/frmOpenTemplate.h"
+#include "tests/document/DocumentHostStub.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
 #include <QCheckBox>
 #include <QListWidget>
 #include <QMenu>
@@ -62,7 +69,7 @@ protected:
         d.MSFlexGrid1->setCurrentCell(top, 1);
         d.MSFlexGrid1->setRangeSelected(QTableWidgetSelectionRange(top, 1, bottom, 1), true);
     }
-    QString writeDesignerTemplate(const QStringList& names)
+    QString writeDesignerTemplate(const QStringList& names, const QString& at = QString())
     {
         reports::ReportTemplate t;
         t.layout = QStringLiteral("Portrait");
@@ -78,7 +85,8 @@ protected:
             y += 30;
             t.fields.push_back(f);
         }
-        const QString path = workDir() + "/t.xml";
+        const QString path = at.isEmpty() ? workDir() + "/t.xml" : at;
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QString error;
         EXPECT_TRUE(reports::WriteTemplateFile(path, t, &error)) << error.toStdString();
         return path;
@@ -345,4 +353,146 @@ TEST_F(DesignerTest, ReplayRenamesTheFieldsByPositionAndPrints)
     EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Done);
     EXPECT_EQ(boxes.lastPrompt(), "Report " + workDir() + "/missing.xml not found!");
     EXPECT_EQ(m.PrintJobCount, 1);
+}
+
+// Closed and opened again, the designer showed the template's file in its title but held no
+// field, and Save then wrote a template without fields over it.
+TEST_F(DesignerTest, ReopeningShowsTheNamedTemplateAndNoSaveDropsFieldsUnasked)
+{
+    platform::MsgBoxRecorder boxes;
+    const QString path = writeDesignerTemplate({"Graph_1 & Top", "Text_2 & Title", "Table_3 & Family 1"});
+    const QByteArray whole = readFile(path);
+    {
+        frmDefineReportTemplate first;
+        ASSERT_TRUE(first.LoadTemplate(path));
+    }
+    frmDefineReportTemplate again;
+    EXPECT_TRUE(again.windowTitle().endsWith(path));
+    EXPECT_EQ(designerEntries(again), (QStringList{"Graph_1 & Top", "Text_2 & Title", "Table_3 & Family 1"}));
+    ASSERT_TRUE(again.SaveTemplate(workDir() + "/copy.xml"));
+    EXPECT_EQ(readFile(workDir() + "/copy.xml"), whole) << "shown whole: layout, places and attributes";
+
+    // A layout with fewer fields asks before it replaces the file; No leaves the file whole.
+    again.List1->setCurrentRow(1);
+    again.FieldDelete();
+    for (const int answer : {platform::vbNo, platform::vbYes}) {
+        document::FileDialogRecorder files;
+        files.queuePath(path);
+        boxes.clear();
+        boxes.queueButton(answer);
+        again.TemplateSave();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.lastPrompt().contains("holds 3 fields, this layout 2")) << boxes.lastPrompt().toStdString();
+        if (answer == platform::vbNo)
+            EXPECT_EQ(readFile(path), whole);
+    }
+    EXPECT_EQ(reports::ReadTemplateFile(path).fields.size(), 2u);
+
+    // A file that is gone is not named by an empty designer.
+    QFile::remove(path);
+    frmDefineReportTemplate gone;
+    EXPECT_EQ(gone.List1->count(), 0);
+    EXPECT_EQ(gone.windowTitle(), "Report Template Editor ");
+}
+
+// Print closes the designer with changes that were never saved: the next opening shows them
+// again; closing otherwise asks about them.
+TEST_F(DesignerTest, PrintedChangesComeBackAndClosingAsksAboutUnsavedOnes)
+{
+    platform::MsgBoxRecorder boxes;
+    const QString path = writeDesignerTemplate({"Text_1 & A", "Box_2"});
+    {
+        frmDefineReportTemplate d;
+        ASSERT_TRUE(d.LoadTemplate(path));
+        drawDesignerField(d, 13, 50, 50, 90, 80);
+        d.PrintNow();
+        ASSERT_TRUE(d.PrintRequested());
+    }
+    EXPECT_EQ(reports::ReadTemplateFile(path).fields.size(), 2u) << "the file stays as saved";
+    frmDefineReportTemplate again;
+    EXPECT_EQ(designerEntries(again), (QStringList{"Text_1 & A", "Box_2", "Box_3"}));
+    again.show();
+    boxes.clear();
+    boxes.queueButton(platform::vbCancel);
+    again.close();
+    EXPECT_TRUE(again.isVisible());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.lastPrompt(), "Save the changes to " + path + "?");
+    boxes.queueButton(platform::vbNo);
+    again.close();
+    EXPECT_FALSE(again.isVisible());
+    frmDefineReportTemplate third;
+    EXPECT_EQ(designerEntries(third), (QStringList{"Text_1 & A", "Box_2"})) << "the changes were dropped when asked";
+}
+
+// Open listed only the user's folder; the shipped templates are offered beside the user's,
+// the user's copy winning by name, and a shipped one is saved into the user's folder.
+TEST_F(DesignerTest, OpenOffersTheShippedTemplatesAndTheirSaveGoesToTheUsersFolder)
+{
+    platform::MsgBoxRecorder boxes;
+    const QString shipped = core::ProgramFolder + "Reports/", mine = userDataDir() + "Reports/";
+    writeDesignerTemplate({"Text_1 & shipped A"}, shipped + "A.xml");
+    writeDesignerTemplate({"Text_1 & shipped B"}, shipped + "B.xml");
+    writeDesignerTemplate({"Text_1 & own B", "Box_2"}, mine + "B.xml");
+    writeDesignerTemplate({"Text_1 & own C"}, mine + "C.xml");
+    {
+        frmOpenTemplate chooser;
+        QStringList listed, paths;
+        for (int i = 0; i < chooser.List1->count(); ++i) {
+            listed << chooser.List1->item(i)->text();
+            paths << chooser.List1->item(i)->data(Qt::UserRole).toString();
+        }
+        EXPECT_EQ(listed, (QStringList{"A.xml  (shipped)", "B.xml", "C.xml"}));
+        EXPECT_EQ(paths, (QStringList{shipped + "A.xml", mine + "B.xml", mine + "C.xml"}));
+    }
+
+    frmDefineReportTemplate d;
+    QTimer picker;
+    QObject::connect(&picker, &QTimer::timeout, [&picker] {
+        if (auto* c = qobject_cast<frmOpenTemplate*>(QApplication::activeModalWidget())) {
+            picker.stop();
+            c->List1->setCurrentRow(0);
+            c->cmdOpen->click();
+        }
+    });
+    picker.start(5);
+    d.TemplateOpen();
+    EXPECT_EQ(designerEntries(d), QStringList{"Text_1 & shipped A"});
+
+    const QByteArray shippedBytes = readFile(shipped + "A.xml");
+    document::FileDialogRecorder files;
+    files.queuePath(shipped + "A.xml");   // the folder the template came from
+    d.TemplateSave();
+    ASSERT_EQ(files.asked().size(), 1);
+    EXPECT_EQ(files.asked().front().fileName, "A.xml");
+    EXPECT_EQ(files.asked().front().initDir + "/", mine);
+    EXPECT_EQ(readFile(shipped + "A.xml"), shippedBytes) << "the program folder is never written";
+    EXPECT_EQ(frmDefineReportTemplate::TemplatePath(), mine + "A.xml");
+    EXPECT_EQ(reports::ReadTemplateFile(mine + "A.xml").fields.front().name, "Text_1 & shipped A");
+}
+
+// The page preview was cut at its bottom: the whole page shows, in both layouts.
+TEST_F(DesignerTest, ThePagePreviewShowsTheWholePage)
+{
+    frmDefineReportTemplate d;
+    for (const bool portrait : {true, false}) {
+        portrait ? d.LayoutPortrait() : d.LayoutLandscape();
+        const QRect room = d.Draw2D1->parentWidget()->rect();
+        EXPECT_TRUE(room.contains(d.Draw2D1->geometry())) << portrait;
+        EXPECT_TRUE(room.contains(d.MSFlexGrid1->geometry())) << portrait;
+    }
+}
+
+// A template page that a macro prints says in the status bar where it went.
+TEST_F(DesignerTest, AReplayedTemplatePageTellsWhereItWent)
+{
+    DocumentHostStub host;
+    platform::MsgBoxRecorder boxes;
+    const QString path = writeDesignerTemplate({"Text_1 & First"});
+    const QString name = QStringLiteral("PrintWithTemplate");
+    const std::vector<clsCommand> block = {ReportMacroLine(name, {"Start", path}), ReportMacroLine(name, {"End"})};
+    core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+    EXPECT_EQ(reports::ReplayReportBlock(main, block, nullptr), engine::ReplayOutcome::Done);
+    core::CurrentPrinterName.clear();
+    EXPECT_EQ(host.statuses, QStringList{"Printed to the PDF file " + pdf + "."});
 }

@@ -7,6 +7,7 @@
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/ReportTemplate.h"
+#include "reports/TemplateFieldCheck.h"
 #include "reports/TemplatePrint.h"
 #include "tests/core/MainWindowStub.h"
 
@@ -186,4 +187,68 @@ TEST_F(TemplatePrintTest, SizesOutsideTheirRangeAreNamedAndTheTextStillPrints)
             EXPECT_TRUE(text.contains(QStringLiteral("Insp"))) << c.to << ": " << text.toStdString();
         }
     }
+}
+
+// A template whose fields could not be filled printed "Error", the drawing as it stood in every
+// graphic field and an empty dimension table, and said nothing: the fields are named with why.
+TEST_F(TemplatePrintTest, FieldsThatCannotBeFilledAreNamedWithTheirReason)
+{
+    reports::FieldSources src;
+    src.hasView = [](const QString& v) { return v == QLatin1String("Global_S1"); };
+    src.hasCurve = [](const QString& c) { return c == QLatin1String("C1"); };
+    src.dimensionsOf = [](double family) { return family == 2 ? 3 : 0; };
+    const struct {
+        const char* name;
+        const char* why;   // empty: the field can be filled
+    } rows[] = {
+        {"GraphGlobal", "its name names no saved view"},
+        {"Graph_1 & LE_S1", "the document has no saved view \"LE_S1\""},
+        {"Graph_2 & Global_S1", ""},
+        {"TextGlobal_1", "its name holds no text (no \" & \" and a text), so it prints \"Error\""},
+        {"TextLE_1 & ", ""},
+        {"Table_1 & Family 9", "the document has no dimension of family 9"},
+        {"Table_2 & Family 2", ""},
+        {"Table_3", "the document has no dimension of family 0"},
+        {"XYTable_1 & C9", "the document has no curve \"C9\""},
+        {"XYTable_2 & C1", ""},
+        {"Box_1", ""},
+    };
+    for (const auto& r : rows) {
+        ReportTemplate t;
+        TemplateField f;
+        f.name = QString::fromUtf8(r.name);
+        t.fields = {f};
+        const QStringList unfilled = reports::UnfilledTemplateFields(t, src);
+        if (*r.why == 0) {
+            EXPECT_TRUE(unfilled.isEmpty()) << r.name << ": " << unfilled.join('|').toStdString();
+        } else {
+            ASSERT_EQ(unfilled.size(), 1) << r.name;
+            EXPECT_TRUE(unfilled.front().startsWith(f.name + ": ")) << unfilled.front().toStdString();
+            EXPECT_TRUE(unfilled.front().contains(QString::fromUtf8(r.why))) << unfilled.front().toStdString();
+        }
+    }
+
+    // Printed: the page goes out, then one message names the fields.
+    ReportTemplate t;
+    t.layout = QStringLiteral("Landscape");
+    t.stdFormat = false;
+    for (const char* name : {"GraphGlobal", "TextGlobal_1", "Table_1 & Family 9", "Text_2 & fine"}) {
+        TemplateField f;
+        f.name = QString::fromUtf8(name);
+        f.xOffset = f.yOffset = 20;
+        f.xSize = f.ySize = 30;
+        t.fields.push_back(f);
+    }
+    const QString path = workDir() + QStringLiteral("/unfilled.xml");
+    QString error;
+    ASSERT_TRUE(reports::WriteTemplateFile(path, t, &error)) << error.toStdString();
+    platform::MsgBoxRecorder boxes;
+    EXPECT_TRUE(reports::DrawP_T(main, path));
+    EXPECT_TRUE(QFile::exists(pdf));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    const QString said = boxes.lastPrompt();
+    for (const char* name : {"GraphGlobal: ", "TextGlobal_1: ", "Table_1 & Family 9: "})
+        EXPECT_TRUE(said.contains(QString::fromUtf8(name))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("Text_2"))) << said.toStdString();
+    EXPECT_EQ(boxes.shown().front().style & 0x70, platform::vbExclamation);
 }

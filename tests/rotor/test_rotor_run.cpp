@@ -4,6 +4,7 @@
 #include "RotorEvalTest.h"
 
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "../document/DocumentHostStub.h"
 #include "core/PartData.h"
 #include "document/DocumentWriter.h"
@@ -153,6 +154,13 @@ TEST_F(RotorRunTest, RunEvaluatesPrintsSavesAndRecalls)
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("ROT4"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("200.050"))) << text.toStdString();
+    // The window's File > Print printed at once: it asks the print dialog where to.
+    {
+        PrintDialogAnswer dialog(workDir() + QStringLiteral("/rotor-chosen.pdf"));
+        report.mnuFilePrint->trigger();
+        EXPECT_EQ(dialog.asked, 1);
+        EXPECT_TRUE(QFile::exists(dialog.file));
+    }
 
     const QString saved = rotorFolder() + QStringLiteral("ROT4_first.crv");
     ASSERT_TRUE(report.SaveMeasurement(saved));

@@ -6,6 +6,7 @@
 #include "WindowTest.h"
 
 #include "PdfTools.h"
+#include "PrintDialogAnswer.h"
 #include "airfoil/AirfoilParameterTable.h"
 #include "airfoil/frmBladeEval.h"
 #include "core/ProgramValues.h"
@@ -15,8 +16,10 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <QPixmap>
+#include <QStatusBar>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -54,9 +57,12 @@ protected:
         pdf = workDir() + QStringLiteral("/report.pdf");
         plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
         core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+        // The window's report goes through the print dialog, answered with the PDF file.
+        dialog = std::make_unique<PrintDialogAnswer>(pdf);
     }
     void TearDown() override
     {
+        dialog.reset();
         plotwerk::VirtualPdfPrinter::setOutputFile(QString());
         core::CurrentPrinterName.clear();
         WindowTest::TearDown();
@@ -87,7 +93,15 @@ protected:
         list->setCurrentItem(list->findItems(name, Qt::MatchExactly).value(0));
     }
 
+    // The status bar tells where the report went, not hidden under an older passing note.
+    void expectToldWhere(const QString& file)
+    {
+        EXPECT_EQ(w->StatusPanel(1)->text(), "Printed to the PDF file " + file + ".");
+        EXPECT_TRUE(w->statusBar()->currentMessage().isEmpty()) << w->statusBar()->currentMessage().toStdString();
+    }
+
     QString pdf;
+    std::unique_ptr<PrintDialogAnswer> dialog;
 };
 
 TEST_F(ReportScreenTest, AirfoilEvaluationAndItsReport)
@@ -113,6 +127,8 @@ TEST_F(ReportScreenTest, AirfoilEvaluationAndItsReport)
     reportScreenKeep(dlg, "airfoil_eval_after");
     reportScreenKeep(*w, "airfoil_main");
     ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(dialog->asked, 1) << "the report went without a print dialog";
+    expectToldWhere(pdf);
     reportScreenPages(pdf, "airfoil_report");
     // The linear graph, made after the whole-profile views, stays out of them: on the page its
     // side captions were printed in the whole-profile field and both side fields too, and the
@@ -123,6 +139,17 @@ TEST_F(ReportScreenTest, AirfoilEvaluationAndItsReport)
         EXPECT_EQ(words.count(caption), 1) << caption.toStdString() << "\n" << words.toStdString();
     EXPECT_TRUE(shown("Global_NOM"));
     EXPECT_FALSE(shown("GlobalLinear_NOM"));
+
+    // Played by a macro, the window's run prints where the macro's printer settings say, unasked.
+    const QString macroPdf = workDir() + QStringLiteral("/macro-report.pdf");
+    plotwerk::VirtualPdfPrinter::setOutputFile(macroPdf);
+    core::MacroRunningFlag = true;
+    const bool replayed = dlg.OKButton_Click();
+    core::MacroRunningFlag = false;
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(dialog->asked, 1);
+    EXPECT_TRUE(QFile::exists(macroPdf));
+    expectToldWhere(macroPdf);
     if (!reportScreenFolder().isEmpty())
         for (const char* view : {"LE_NOM", "TE_NOM", "GlobalLinear_NOM"}) {
             w->RecallView(view, false);
@@ -150,6 +177,8 @@ TEST_F(ReportScreenTest, ProfileEvaluationAndItsReport)
     reportScreenKeep(dlg, "profile_eval_after");
     reportScreenKeep(*w, "profile_main");
     ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(dialog->asked, 1) << "the report went without a print dialog";
+    expectToldWhere(pdf);
     reportScreenPages(pdf, "profile_report");
     EXPECT_TRUE(shown("Global_NOM"));
     EXPECT_FALSE(shown("GlobalLinear_NOM"));
