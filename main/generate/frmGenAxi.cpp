@@ -78,8 +78,9 @@ void frmGenAxi::LoadStep(bool fill)
     if (fill) {
         Combo1->addItems({KeyText(QStringLiteral("GAX0201"), QStringLiteral("First and last point")),
                           KeyText(QStringLiteral("GAX0202"), QStringLiteral("First point, angle and length"))});
-        Combo3->addItems({KeyText(QStringLiteral("G18"), QStringLiteral("Right")),
-                          KeyText(QStringLiteral("G19"), QStringLiteral("Left"))});
+        // Entry 0 turns the normals to the right of the segment, away from material on its left.
+        Combo3->addItems({KeyText(QStringLiteral("ACNO10"), QStringLiteral("Material on left")),
+                          KeyText(QStringLiteral("ACNO11"), QStringLiteral("Material on right"))});
         Combo6->addItems({KeyText(QStringLiteral("GAX0404"), QStringLiteral("Density (points/mm)")),
                           KeyText(QStringLiteral("GAX0404A"), QStringLiteral("Number of points"))});
     }

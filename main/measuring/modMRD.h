@@ -49,6 +49,9 @@ void ResetLink();
 
 // Part-program control.
 int CountPartPrograms();
+// The same, telling a failure: -1 with the reason in *why when the measuring software did not
+// answer within the quick wait or refused (CountPartPrograms reads that as 0).
+int CountPartPrograms(QString* why);
 void ConnectMeridel(bool withProgram);
 void CreatePartProgram(const QString& programPath, const QString& probeFile);
 void AttachActiveProgram();

@@ -43,13 +43,20 @@ void ResetLink() { meridelLinkState() = MeridelLink{}; }
 
 int CountPartPrograms()
 {
+    return std::max(0, CountPartPrograms(nullptr));
+}
+
+int CountPartPrograms(QString* why)
+{
     // A quick question, asked before menus open: it never holds the window longer.
     const meridel::AnswerWithin quick(meridel::kPresenceWaitMs - 200);
     try {
         meridelObtainApplication();
         return Link().partPrograms.count();
-    } catch (const meridel::MeridelError&) {
-        return 0;
+    } catch (const meridel::MeridelError& e) {
+        if (why)
+            *why = meridel::FailureMessage(e);
+        return -1;
     }
 }
 

@@ -1,58 +1,130 @@
 #include "rotor/RotorDocumentKeeper.h"
 
 #include "core/MainWindowLink.h"
+#include "core/PartData.h"
+#include "core/ProgramValues.h"
 #include "document/DocumentCommands.h"
 #include "document/DocumentHost.h"
-#include "document/DocumentReader.h"
-#include "document/DocumentWriter.h"
-#include "platform/paths/Paths.h"
+#include "document/ViewStore.h"
+#include "drawcontrol/Draw2D.h"
 
-#include <QCoreApplication>
-#include <QFile>
+#include <array>
+#include <vector>
 
 namespace rotor {
 
-RotorDocumentKeeper::~RotorDocumentKeeper()
+struct RotorDocumentKeeper::Kept {
+    // The store's own element objects: emptying the document lets go of them, and nothing
+    // reaches them afterwards, so holding them costs no copy of the points.
+    std::vector<std::shared_ptr<const plotwerk::PSeq>> elements;
+    std::vector<document::SavedView> views;
+    core::PartDataTexts partData;
+    std::array<QString, 3> texts;
+    std::array<bool, 3> flags{};
+    std::array<double, 5> numbers{};
+    double scale = 1, movX = 0, movY = 0;
+    QString savedPath, activeName;
+    quint64 cleanFingerprint = 0;
+    bool tracking = false;
+};
+
+namespace {
+
+// The document's general values, taken and put back alike.
+std::array<QString*, 3> generalTexts() { return {&core::DocumentDate, &core::DocumentTime, &core::CurrentWorkPlane}; }
+std::array<bool*, 3> generalFlags() { return {&core::ShowAxis, &core::AutoAxis, &core::ShowGrid}; }
+std::array<double*, 5> generalNumbers()
 {
-    if (!file_.isEmpty())
-        QFile::remove(file_);
+    return {&core::AxisXOri, &core::AxisYOri, &core::AxisXDiv, &core::AxisYDiv, &core::YAmp};
 }
+
+template <typename T, size_t N>
+void take(std::array<T, N>& kept, const std::array<T*, N>& from)
+{
+    for (size_t i = 0; i < N; ++i)
+        kept[i] = *from[i];
+}
+
+template <typename T, size_t N>
+void putBack(const std::array<T, N>& kept, const std::array<T*, N>& to)
+{
+    for (size_t i = 0; i < N; ++i)
+        *to[i] = kept[i];
+}
+
+} // namespace
+
+RotorDocumentKeeper::RotorDocumentKeeper() = default;
+RotorDocumentKeeper::~RotorDocumentKeeper() = default;
 
 bool RotorDocumentKeeper::keep(QString* why)
 {
-    QString folderError;
-    const QString folder = platform::exchangeFolder(&folderError);
-    if (folder.isEmpty()) {
+    core::MainWindowLink* main = core::mainWindow();
+    document::DocumentHost* host = document::documentHost();
+    if (!main || !host) {
         if (why)
-            *why = folderError;
+            *why = QStringLiteral("There is no document to keep before the run.");
         return false;
     }
-    const QString file = folder + QStringLiteral("rotor-run-document-%1.crv").arg(QCoreApplication::applicationPid());
-    QString error;
-    if (!document::FileSave(file, &error)) {
-        if (why)
-            *why = QStringLiteral("The document could not be kept before the run: ") + error;
-        return false;
-    }
-    file_ = file;
-    if (document::DocumentHost* host = document::documentHost())
-        savedPath_ = host->SavedFName();
+    auto k = std::make_unique<Kept>();
+    const plotwerk::Draw2D& store = main->Draw2D1();
+    k->elements.reserve(static_cast<size_t>(store.CountPSeq()));
+    for (int i = 1; i <= store.CountPSeq(); ++i)
+        k->elements.push_back(store.PeekPseq(i));
+    const document::ViewStore& views = host->Views();
+    for (int i = 1; i <= views.ViewCount(); ++i)
+        k->views.push_back(views.ViewAt(i));
+    k->partData = core::PartData;
+    take(k->texts, generalTexts());
+    take(k->flags, generalFlags());
+    take(k->numbers, generalNumbers());
+    k->scale = host->ScaleFac();
+    k->movX = host->DMovX();
+    k->movY = host->DMovY();
+    k->savedPath = host->SavedFName();
+    k->activeName = main->ActiveName();
+    k->cleanFingerprint = host->CleanFingerprint;
+    k->tracking = host->Tracking;
+    kept_ = std::move(k);
     return true;
 }
 
 bool RotorDocumentKeeper::restore(QString* why)
 {
-    if (file_.isEmpty())
+    core::MainWindowLink* main = core::mainWindow();
+    document::DocumentHost* host = document::documentHost();
+    if (!kept_ || !main || !host) {
+        if (why)
+            *why = QStringLiteral("Nothing was kept of the document.");
         return false;
-    document::DocumentContent content;
-    if (!document::ReadDocument(file_, content, why))
-        return false;
+    }
+    const Kept& k = *kept_;
     document::CreateNew(false);
-    document::ApplyDocument(std::move(content), false, savedPath_);
-    if (document::DocumentHost* host = document::documentHost())
-        host->SavedFName() = savedPath_;
-    if (core::MainWindowLink* main = core::mainWindow())
-        main->List_UpDate();
+    core::PartData = k.partData;
+    putBack(k.texts, generalTexts());
+    putBack(k.flags, generalFlags());
+    putBack(k.numbers, generalNumbers());
+    host->ScaleFac() = k.scale;
+    host->DMovX() = k.movX;
+    host->DMovY() = k.movY;
+    for (const document::SavedView& v : k.views)
+        host->Views().ReplaceView(v);
+    const QString& plane = core::CurrentWorkPlane;
+    if (plane == QLatin1String("XY") || plane == QLatin1String("YZ") || plane == QLatin1String("ZX"))
+        host->ShowWorkPlane(plane);
+    plotwerk::Draw2D& store = main->Draw2D1();
+    for (const std::shared_ptr<const plotwerk::PSeq>& e : k.elements) {
+        store.AdoptPSeq(plotwerk::PSeq(*e));
+        store.SavePseq(e->PSeqName);
+    }
+    host->SavedFName() = k.savedPath;
+    main->ActiveName() = k.activeName;
+    // Equal to its file or changed as before: the state is measured against the file it had.
+    host->CleanFingerprint = k.cleanFingerprint;
+    host->Tracking = k.tracking;
+    host->ShowDocumentCaption(k.savedPath);
+    host->ShowChangedMark();
+    main->List_UpDate();
     return true;
 }
 

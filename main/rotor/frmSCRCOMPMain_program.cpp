@@ -119,7 +119,15 @@ void frmSCRCOMPMain::cmdMea_Click()
         return;
     const core::PartDataTexts entered = core::PartData;
     core::PartData = before;
-    const bool useOpen = modMRD::CountPartPrograms() >= 1;
+    // A count that gets no answer stops the run here: read as none open, the run would go on
+    // to empty the document for a program the measuring software cannot run.
+    QString failure;
+    const int open = modMRD::CountPartPrograms(&failure);
+    if (open < 0) {
+        engine::ReportFailure(QStringLiteral("The measuring run stopped: ") + failure, platform::vbCritical);
+        return;
+    }
+    const bool useOpen = open >= 1;
     if (useOpen
         && platform::MsgBox(QStringLiteral("Program is already opened! Do you want to get data from it?\r\n"
                                            "if NO, the procedure will be interrupted!"),
@@ -128,7 +136,7 @@ void frmSCRCOMPMain::cmdMea_Click()
         return;
     const QString program = folder_ + name + QStringLiteral(".prg");
     if (!useOpen && !QFile::exists(program)) {
-        engine::ReportFailure(QStringLiteral("Program ") + program + QStringLiteral(" does not exists!"),
+        engine::ReportFailure(QStringLiteral("Program ") + program + QStringLiteral(" does not exist!"),
                               platform::vbCritical);
         return;
     }
@@ -136,7 +144,6 @@ void frmSCRCOMPMain::cmdMea_Click()
         return;
     // The document is emptied only now, kept to be put back when the run fails.
     rotor::RotorDocumentKeeper kept;
-    QString failure;
     if (!kept.keep(&failure)) {
         engine::ReportFailure(failure, platform::vbCritical);
         return;

@@ -68,6 +68,24 @@ std::optional<double> editorFieldValue(const QLineEdit* field)
     return v.toDouble();
 }
 
+// The caption of the label that heads a field's row: the name a message gives the field.
+QString editorFieldCaption(const QLineEdit* field)
+{
+    const QWidget* owner = field->parentWidget();
+    const auto* grid = owner ? qobject_cast<const QGridLayout*>(owner->layout()) : nullptr;
+    const int at = grid ? grid->indexOf(field) : -1;
+    if (at < 0)
+        return QString();
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    const QLayoutItem* item = grid->itemAtPosition(row, 0);
+    const auto* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+    QString caption = label ? label->text().trimmed() : QString();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption;
+}
+
 QString editorFixed5(double v)
 {
     return modMath::FormatFixed5(v, 11);
@@ -675,8 +693,10 @@ bool frmSCRCOMPNew::checkNumericField(QLineEdit* field)
 {
     if (!modOthers::EvaluateExpression(field->text()).isError())
         return true;
-    platform::MsgBox(engine::KeyText(QStringLiteral("G35"), QStringLiteral("The value is not a valid number!")),
-                     platform::vbOKOnly);
+    QString text = engine::KeyText(QStringLiteral("G35"), QStringLiteral("The value is not a valid number!"));
+    if (const QString caption = editorFieldCaption(field); !caption.isEmpty())
+        text += QStringLiteral(" (") + caption + QLatin1Char(')');
+    platform::MsgBox(text, platform::vbOKOnly);
     field->setFocus();
     field->setSelection(0, static_cast<int>(field->text().size()));
     return false;

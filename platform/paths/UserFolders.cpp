@@ -115,8 +115,9 @@ QString UserFolders::adopt(const QString& sub, QStringList* copied, QString* err
     const QString theirs = shipped(sub);
     if (QDir(theirs).absolutePath() == QDir(mine).absolutePath())
         return folder;
+    // Hidden files (a placeholder that keeps the shipped folder) are nobody's work.
     for (const QString& name : filesIn(theirs, {}))
-        if (QFile::copy(theirs + name, folder + name) && copied)
+        if (!name.startsWith(QLatin1Char('.')) && QFile::copy(theirs + name, folder + name) && copied)
             *copied << name;
     return folder;
 }

@@ -57,9 +57,9 @@ public:
     QString find(const QString& sub, const QString& name) const;
     // For a working folder whose files belong together (rotor files with their results): the
     // user's sub-folder, created when missing. When it did not exist yet, the files of the
-    // program folder's sub-folder are copied into it first (the originals stay) and their
-    // names are put in *copied, so the caller can tell the user. Empty with the reason in *error
-    // when the folder cannot be made.
+    // program folder's sub-folder are copied into it first (the originals stay; hidden files
+    // such as a placeholder are not copied) and their names are put in *copied, so the caller
+    // can tell the user. Empty with the reason in *error when the folder cannot be made.
     QString adopt(const QString& sub, QStringList* copied = nullptr, QString* error = nullptr) const;
     // True when `path` lies in a shipped folder (below the program folder): it must not be
     // written, a save goes to the user's folder.

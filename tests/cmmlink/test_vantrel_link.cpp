@@ -1,5 +1,6 @@
 // The controller link against the simulator, over a loopback socket and a pseudo-terminal.
 #include "VantrelCOMCtrl.h"
+#include "ToolRun.h"
 #include "VantrelSimProcess.h"
 #include "WaitBoxCancel.h"
 #include "ZolvaneTest.h"
@@ -70,6 +71,30 @@ TEST_F(VantrelLinkTest, TcpConnectReadsProbeAndPollStopsWhileScanning)
     c.ResetCMM();
     EXPECT_FALSE(c.IsBusy());
     EXPECT_TRUE(vantrelSpinUntil(c, [&] { return vantrelCount(c.TrafficLines(), QStringLiteral("getpos")) > polled + 1; }));
+}
+
+TEST_F(VantrelLinkTest, TheSimulatorTakesOnlyACheckedCommandLine)
+{
+    const QString missing = workDir() + QStringLiteral("/no-such-hits.txt");
+    ExpectToolAnswers(QStringLiteral("vantrelsim"), {
+        {"help", {QStringLiteral("--help")}, 0, QStringLiteral("--port <n>")},
+        {"port past the range", {QStringLiteral("--port"), QStringLiteral("99999")}, 2,
+         QStringLiteral("vantrelsim: --port needs a whole number from 0 to 65535, not \"99999\"")},
+        {"port not a number", {QStringLiteral("--port"), QStringLiteral("abc")}, 2,
+         QStringLiteral("vantrelsim: --port needs a whole number from 0 to 65535, not \"abc\"")},
+        {"negative port", {QStringLiteral("--port"), QStringLiteral("-1")}, 2,
+         QStringLiteral("vantrelsim: --port needs a whole number")},
+        {"protocol 7", {QStringLiteral("--protocol"), QStringLiteral("7")}, 2,
+         QStringLiteral("vantrelsim: --protocol needs 0 or 1, not \"7\"")},
+        {"probe 0", {QStringLiteral("--probe"), QStringLiteral("0")}, 2,
+         QStringLiteral("vantrelsim: --probe needs a diameter above 0, not \"0\"")},
+        {"probe not finite", {QStringLiteral("--probe"), QStringLiteral("nan")}, 2,
+         QStringLiteral("vantrelsim: --probe needs a diameter above 0")},
+        {"unreadable hits", {QStringLiteral("--hits"), missing}, 2,
+         QStringLiteral("vantrelsim: --hits: cannot read \"%1\"").arg(missing)},
+        {"unknown option", {QStringLiteral("--bogus"), QStringLiteral("1")}, 2,
+         QStringLiteral("vantrelsim: Unknown option 'bogus'")},
+    });
 }
 
 TEST_F(VantrelLinkTest, ScanStreamsPointsAlongItsDirectionUntilReset)

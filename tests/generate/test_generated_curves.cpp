@@ -202,6 +202,35 @@ TEST_F(GeneratedCurveTest, LineDefaultsGive16PointsWithRightHandNormals)
     }
 }
 
+TEST_F(GeneratedCurveTest, LineSideListNamesTheMaterialSideItsNormalsLeave)
+{
+    // Normals point away from the material: with the material on the left of the segment they
+    // turn to its right (direction x normal < 0), and the other way round.
+    const struct {
+        int entry;
+        const char* caption;
+        double turn;  // sign of direction x normal
+    } rows[] = {{0, "Material on left", -1}, {1, "Material on right", 1}};
+    frmGenAxi dlg;
+    ASSERT_EQ(dlg.Combo3->count(), 2);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.caption);
+        EXPECT_EQ(dlg.Combo3->itemText(row.entry), QLatin1String(row.caption));
+        const QString name = QStringLiteral("SIDE_%1").arg(row.entry);
+        dlg.Combo2->setEditText(name);
+        dlg.txtX1->setText(QStringLiteral("1"));
+        dlg.txtY1->setText(QStringLiteral("2"));
+        dlg.txtX2->setText(QStringLiteral("-3"));
+        dlg.txtY2->setText(QStringLiteral("5"));
+        dlg.Combo3->setCurrentIndex(row.entry);
+        ASSERT_TRUE(dlg.OKButton_Click_Macro());
+        const std::vector<Point> generated = points(name);
+        ASSERT_FALSE(generated.empty());
+        for (const Point& p : generated)
+            EXPECT_NEAR(-4 * p.V - 3 * p.U, row.turn * 5, 1e-9);
+    }
+}
+
 TEST_F(GeneratedCurveTest, LineInZxPlaneMapsRowsOnZAndX)
 {
     core::CurrentWorkPlane = QStringLiteral("ZX");

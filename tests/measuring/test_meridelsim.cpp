@@ -1,6 +1,7 @@
 // The simulated measuring software: where the simulated part puts a measured point, what runs
 // read back, and the simulator program on its socket.
 #include "MeridelSimFixture.h"
+#include "ToolRun.h"
 
 #include "core/modMath.h"
 #include "measuring/MeridelWaitBox.h"
@@ -401,11 +402,7 @@ TEST_F(MeridelSimProcessTest, ProgramOptionOpensOrCreatesAndNamesWhatFails)
         SCOPED_TRACE(c.what);
         QProcess sim;
         // No display at all: --no-window must not need one.
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        sim.setProcessEnvironment(env);
+        StartWithoutDisplay(sim);
         sim.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window"), QStringLiteral("--program"), c.file});
         ASSERT_TRUE(sim.waitForStarted(5000));
         if (c.serves) {
@@ -438,6 +435,69 @@ TEST_F(MeridelSimProcessTest, ListenFailureNamesPathAndReason)
     const QString text = QString::fromUtf8(simProcess.readAllStandardError());
     EXPECT_TRUE(text.startsWith(QStringLiteral("meridelsim: cannot listen on \"") + socket + QStringLiteral("\": ")));
     EXPECT_GT(text.trimmed().size(), QStringLiteral("meridelsim: cannot listen on \"\": ").size() + socket.size());
+}
+
+TEST_F(MeridelSimProcessTest, ASocketPathIsTakenOnlyFromASimulatorThatEnded)
+{
+    // An ordinary file at the path is left as it is.
+    const QByteArray text("thirty-two bytes of plain text.\n");
+    const QString file = writeFile(QStringLiteral("notes.txt"), text);
+    const ToolRun onFile = RunToolWithoutDisplay(QStringLiteral("meridelsim"),
+                                                 {QStringLiteral("--no-window"), QStringLiteral("--socket"), file});
+    EXPECT_TRUE(onFile.finished);
+    EXPECT_NE(onFile.exitCode, 0);
+    EXPECT_EQ(onFile.err, QStringLiteral("meridelsim: cannot listen on %1: a file that is not a socket is there\n").arg(file));
+    EXPECT_EQ(readFile(file), text);
+
+    // A second simulator on the socket of a running one is refused; the first answers on.
+    const QString socket = exchangeDir() + QStringLiteral("meridel.sock");
+    simProcess.start(programFile(QStringLiteral("meridelsim")),
+                     {QStringLiteral("--no-window"), QStringLiteral("--delta"), QStringLiteral("0.1")});
+    ASSERT_TRUE(simProcess.waitForStarted(5000));
+    ASSERT_TRUE(meridelSimAnswers());
+    const ToolRun second = RunToolWithoutDisplay(
+        QStringLiteral("meridelsim"),
+        {QStringLiteral("--no-window"), QStringLiteral("--socket"), socket, QStringLiteral("--delta"), QStringLiteral("0.2")});
+    EXPECT_TRUE(second.finished);
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_EQ(second.err,
+              QStringLiteral("meridelsim: cannot listen on %1: it is already served by another simulator\n").arg(socket));
+    EXPECT_EQ(simProcess.state(), QProcess::Running);
+    modMRD::CreatePartProgram(workDir() + QStringLiteral("/p.prg"), QString());
+    modMRD::AttachActiveProgram();
+    modMRD::AddVectorPoint(10, 0, 0, 1, 0, 0, QStringLiteral("P"), true, 0);
+    modMRD::ExecuteAddedCommands();
+    modMRD::FetchPointResults();
+    EXPECT_NEAR(modMRD::Link().measuredPoints[1].component(1), 10.1, 1e-12) << "the first part model measures";
+
+    // Killed, a simulator leaves its socket behind: nobody answers there, the next one takes it.
+    simProcess.kill();
+    ASSERT_TRUE(simProcess.waitForFinished(5000));
+    ASSERT_TRUE(QFileInfo(socket).exists());
+    modMRD::ResetLink();
+    simProcess.start(programFile(QStringLiteral("meridelsim")), {QStringLiteral("--no-window")});
+    EXPECT_TRUE(meridelSimAnswers()) << simProcess.readAllStandardError().toStdString();
+}
+
+TEST_F(MeridelSimProcessTest, TheCommandLineIsReadWithoutADisplay)
+{
+    ExpectToolAnswers(QStringLiteral("meridelsim"), {
+        {"help", {QStringLiteral("--help")}, 0, QStringLiteral("--socket <path>")},
+        {"unknown option", {QStringLiteral("--bogus")}, 2, QStringLiteral("meridelsim: Unknown option 'bogus'")},
+        {"stray argument", {QStringLiteral("extra")}, 2, QStringLiteral("meridelsim: unexpected argument \"extra\"")},
+        {"no value", {QStringLiteral("--socket")}, 2, QStringLiteral("meridelsim: Missing value after '--socket'")},
+        {"empty socket path", {QStringLiteral("--socket"), QString()}, 2, QStringLiteral("meridelsim: --socket needs a path")},
+        {"no number", {QStringLiteral("--delta"), QStringLiteral("abc")}, 2,
+         QStringLiteral("meridelsim: --delta needs a number, not \"abc\"")},
+        {"not finite", {QStringLiteral("--lead"), QStringLiteral("inf")}, 2,
+         QStringLiteral("meridelsim: --lead needs a number, not \"inf\"")},
+        {"decimal comma", {QStringLiteral("--dx"), QStringLiteral("0,5")}, 2,
+         QStringLiteral("meridelsim: --dx needs a number, not \"0,5\"")},
+        {"seed with a fraction", {QStringLiteral("--seed"), QStringLiteral("1.5")}, 2,
+         QStringLiteral("meridelsim: --seed needs a whole number")},
+        {"negative ball", {QStringLiteral("--tip-radius"), QStringLiteral("-1")}, 2,
+         QStringLiteral("meridelsim: --tip-radius must not be negative")},
+    });
 }
 
 TEST_F(MeridelSimProcessTest, TheWaitBoxShowsWhileTheProgramRunsAndItsCancelEndsTheCall)

@@ -201,6 +201,25 @@ TEST_F(ProbeDialogTest, TheEditorRotatesSetsDiametersAndRewritesItsOwnFile)
     EXPECT_EQ(m.File1->count(), 1);
 }
 
+TEST_F(ProbeDialogTest, TheBoxForAllTipsSaysSoAndSetsEveryTip)
+{
+    saveConfiguration(star(4), "A.prbcfg");
+    frmPRBMain m;
+    m.File1->setCurrentRow(0);
+    withEditor([&] { m.cmdEdit->click(); },
+               [](frmPRBNew& e) {
+                   EXPECT_EQ(e.chkSetForAll->text(), "Set diameter for all tips");
+                   EXPECT_TRUE(e.chkSetForAll->isChecked());
+                   e.txtD->setText("4");
+                   e.cmdSetDiam->click();
+                   e.OKButton->click();
+               });
+    clsPRBCFG c;
+    ASSERT_TRUE(c.Load(probe::ConfigurationFolder() + "A.prbcfg"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(c.Tip(k).d, 4) << "tip " << k;
+}
+
 TEST_F(ProbeDialogTest, AConfigurationThatDoesNotReadWholeIsNotOpenedForEditing)
 {
     writeConfiguration("Bad.prbcfg", "$TipStart\r\nX=1\r\n$TipEnd\r\n$TipStart\r\nX=oops\r\n$TipEnd\r\n");

@@ -107,6 +107,7 @@ protected:
 
 TEST_F(RotorEditorTest, OkChecksRunInOrderAndStopAtTheFirstFault)
 {
+    // A field that is no number is named by its label (here without a language table).
     const QString g35 = QStringLiteral("The value is not a valid number!");
     const struct {
         const char* what;
@@ -127,20 +128,20 @@ TEST_F(RotorEditorTest, OkChecksRunInOrderAndStopAtTheFirstFault)
              fillValidRotor(e, QStringLiteral("TEN"));
              e.txtProfilesHeight->clear();
          },
-         g35, 3},
+         g35 + QStringLiteral(" (Z)"), 3},
         {"bad pre-hit with alignment on shows the alignment page",
          [](frmSCRCOMPNew& e) {
              fillValidRotor(e);
              e.txtPrehit->setText(QStringLiteral("?"));
          },
-         g35, 2},
+         g35 + QStringLiteral(" (Pre-hit)"), 2},
         {"bad length before a bad clearance",
          [](frmSCRCOMPNew& e) {
              fillValidRotor(e);
              e.txtLength->setText(QStringLiteral("?"));
              e.txtClear->setText(QStringLiteral("?"));
          },
-         g35, 0},
+         g35 + QStringLiteral(" (Lungh. totale)"), 0},
         {"0.4 lobes",
          [](frmSCRCOMPNew& e) {
              fillValidRotor(e);

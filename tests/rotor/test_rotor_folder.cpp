@@ -25,3 +25,32 @@ TEST_F(RotorFolderTest, RotorsLeftInTheProgramFolderAreKeptAndTold)
     EXPECT_EQ(rotor::RotorFolder(), folder());
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
+
+TEST_F(RotorFolderTest, TheShippedPlaceholderIsNoRotorFile)
+{
+    const struct {
+        const char* what;
+        QStringList shipped;
+        QString told;  // empty: nothing is said
+    } rows[] = {
+        {"the placeholder alone", {".keep"}, QString()},
+        {"the placeholder beside a rotor", {".keep", "R1"}, "(R1)"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QDir(folder()).removeRecursively();
+        QDir(workDir() + "/SCRCOMP").removeRecursively();
+        for (const QString& name : row.shipped)
+            writeFile("SCRCOMP/" + name, name == ".keep" ? QByteArray() : QByteArray("rotor"));
+        platform::MsgBoxRecorder boxes;
+        EXPECT_EQ(rotor::RotorFolder(), folder());
+        EXPECT_FALSE(QFile::exists(folder() + ".keep"));
+        if (row.told.isEmpty()) {
+            EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
+        } else {
+            ASSERT_EQ(boxes.shown().size(), 1);
+            EXPECT_TRUE(boxes.lastPrompt().contains(row.told)) << boxes.lastPrompt().toStdString();
+            EXPECT_FALSE(boxes.lastPrompt().contains(".keep")) << boxes.lastPrompt().toStdString();
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "document/DocumentReader.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
+#include "platform/meridel/MeridelServer.h"
 #include "platform/msgbox/MsgBox.h"
 #include "rotor/frmSCRCOMPMain.h"
 #include "rotor/frmSCRCOMPPartData.h"
@@ -183,7 +184,7 @@ TEST_F(RotorMeasureTest, StopsBeforeTouchingTheDocument)
     };
     const Case cases[] = {
         {"part data cancelled", false, ""},
-        {"no part program", true, "does not exists!"},
+        {"no part program", true, "does not exist!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -356,6 +357,130 @@ TEST_F(RotorMeasureTest, AFailedRunKeepsTheResultsFileAndTheDocumentAndSaysWhy)
         EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.says))) << boxes.lastPrompt().toStdString();
         EXPECT_TRUE(w.fr1->isVisibleTo(&w));
     }
+}
+
+TEST_F(RotorMeasureTest, AFailedRunGivesTheDocumentBackWithItsNameAndSavedState)
+{
+    saveMeasuredRotor();
+    const QString file = workDir() + QStringLiteral("/part.crv");
+    struct Case {
+        const char* what;
+        bool changed;  // changed since it was saved: the run asks first ("No" lets it go)
+    };
+    const Case cases[] = {{"saved", false}, {"changed since its save", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim = std::make_shared<meridel::sim::SimCore>();
+        meridel::SetInProcessServer(sim);
+        modMRD::ResetLink();
+        {
+            frmSCRCOMPMain generator;
+            openWindow(generator);
+            generator.Command1->click();
+        }
+        sim->failures().failNextRun = true;
+        for (const QString& name : names())
+            d.DeletePseqName(name);
+        // Values a document file keeps to five decimals only.
+        addCurve(QStringLiteral("KEEP"), 4, [](int k, double& x, double& y, double& z) {
+            x = k / 3.0;
+            y = std::sqrt(2.0) * k;
+            z = -k / 7.0;
+        });
+        document::SavedView view;
+        view.ID = QStringLiteral("V1");
+        view.ZoomLevel = 1 / 3.0;
+        host.views.views = {view};
+        core::PartData.PartName = QStringLiteral("Before");
+        host.savedFName = file;
+        document::MarkDocumentClean();
+        const quint64 clean = host.CleanFingerprint;
+        if (c.changed) {
+            addCircle(QStringLiteral("UNSAVED"), 8, 5);
+            boxes.queueButton(platform::vbNo);
+        }
+        const std::vector<plotwerk::Point> points = d.PeekPseqName(QStringLiteral("KEEP"))->points();
+        const quint64 fingerprint = document::DocumentFingerprint();
+        boxes.clear();
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.cmdMea->click();
+        ASSERT_TRUE(boxes.lastPrompt().startsWith(QLatin1String("The measuring run stopped: ")))
+            << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(host.savedFName, file) << "Save writes where it did";
+        ASSERT_FALSE(host.captions.isEmpty());
+        EXPECT_EQ(host.captions.constLast(), file);
+        EXPECT_EQ(document::DocumentDisplayName(), QStringLiteral("part.crv"));
+        EXPECT_EQ(document::IsDocumentChanged(), c.changed);
+        EXPECT_EQ(host.CleanFingerprint, clean);
+        EXPECT_EQ(document::DocumentFingerprint(), fingerprint) << "elements, views and values as they were";
+        const auto back = d.PeekPseqName(QStringLiteral("KEEP"));
+        ASSERT_TRUE(back);
+        ASSERT_EQ(back->points().size(), points.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(back->points()[i].x, points[i].x) << i;
+            EXPECT_EQ(back->points()[i].y, points[i].y) << i;
+            EXPECT_EQ(back->points()[i].z, points[i].z) << i;
+        }
+        ASSERT_EQ(host.views.views.size(), 1u);
+        EXPECT_EQ(host.views.views[0].ZoomLevel, 1 / 3.0);
+    }
+}
+
+// Forwards to the simulator, but the collection of open programs never answers its count.
+class SilentCountServer : public meridel::MeridelServer {
+public:
+    explicit SilentCountServer(std::shared_ptr<meridel::sim::SimCore> sim) : sim_(std::move(sim)) {}
+    QVariant invoke(qint64 object, int member, const QVariantList& args) override
+    {
+        if (object == programs_ && member == meridel::programs::Count)
+            throw meridel::MeridelError(QStringLiteral("PartPrograms"), member, QStringLiteral("no answer in time"),
+                                        meridel::MeridelFailure::NoAnswer);
+        const QVariant answer = sim_->invoke(object, member, args);
+        if (object == meridel::kCreator)
+            application_ = meridel::RefHandle(answer);
+        else if (object == application_ && member == meridel::app::Programs)
+            programs_ = meridel::RefHandle(answer);
+        return answer;
+    }
+
+private:
+    std::shared_ptr<meridel::sim::SimCore> sim_;
+    qint64 application_ = -1, programs_ = -1;
+};
+
+TEST_F(RotorMeasureTest, ACountWithoutAnswerStopsTheRunBeforeTheDocumentIsEmptied)
+{
+    saveMeasuredRotor();
+    {
+        frmSCRCOMPMain generator;
+        openWindow(generator);
+        generator.Command1->click();
+    }
+    ASSERT_TRUE(QFile::exists(rotorFolder() + QStringLiteral("ROT4.prg")));
+    for (const QString& name : names())
+        d.DeletePseqName(name);
+    addCircle(QStringLiteral("KEEP"), 8, 5);
+    core::PartData.PartName = QStringLiteral("Before");
+    host.savedFName = workDir() + QStringLiteral("/part.crv");
+    document::MarkDocumentClean();
+    const size_t programsBefore = sim->programs().size();
+    const int cleared = host.panelsCleared;
+    meridel::SetInProcessServer(std::make_shared<SilentCountServer>(sim));
+    boxes.clear();
+    frmSCRCOMPMain w;
+    openWindow(w);
+    w.cmdMea->click();
+    ASSERT_EQ(boxes.shown().size(), 1) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String("The measuring run stopped: Meridel did not answer in time")))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(host.panelsCleared, cleared) << "nothing was emptied";
+    EXPECT_EQ(names(), QStringList{QStringLiteral("KEEP")});
+    EXPECT_EQ(core::PartData.PartName, QStringLiteral("Before"));
+    EXPECT_FALSE(document::IsDocumentChanged());
+    EXPECT_EQ(sim->programs().size(), programsBefore) << "no part program was opened";
+    EXPECT_EQ(reportsShown, 0);
+    EXPECT_TRUE(w.fr1->isVisibleTo(&w));
 }
 
 TEST_F(RotorMeasureTest, TheDocumentIsEmptiedOnlyWhenItMayGo)

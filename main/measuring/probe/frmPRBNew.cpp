@@ -61,7 +61,7 @@ frmPRBNew::frmPRBNew(QString& editName, QWidget* parent) : QDialog(parent), edit
     txtD = new QLineEdit(QStringLiteral("3"), this);
     txtD->setAlignment(Qt::AlignRight);
     cmdSetDiam = new QPushButton(QStringLiteral("Set Diam."), this);
-    chkSetForAll = new QCheckBox(QStringLiteral("Set diameter  for al tips"), this);
+    chkSetForAll = new QCheckBox(QStringLiteral("Set diameter for all tips"), this);
     chkSetForAll->setChecked(true);
     auto* tipsLabel = new QLabel(QStringLiteral("Tips List:"), this);
     List1 = new QListWidget(this);

@@ -8,7 +8,15 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
+#include <sys/stat.h>
+
 namespace meridel::sim {
+namespace {
+
+// How long a socket at the path has to answer before it counts as left behind.
+constexpr int kStaleProbeMs = 1000;
+
+} // namespace
 
 SimSocketServer::SimSocketServer(SimCore& core, QObject* parent)
     : QObject(parent), core_(core), server_(new QLocalServer(this))
@@ -19,14 +27,31 @@ SimSocketServer::SimSocketServer(SimCore& core, QObject* parent)
 
 bool SimSocketServer::listen(const QString& path, QString* error)
 {
-    QLocalServer::removeServer(path);
+    const auto fail = [&](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
+        if (!S_ISSOCK(st.st_mode))
+            return fail(QStringLiteral("cannot listen on %1: a file that is not a socket is there").arg(path));
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (probe.waitForConnected(kStaleProbeMs)) {
+            probe.abort();
+            return fail(QStringLiteral("cannot listen on %1: it is already served by another simulator").arg(path));
+        }
+        // Only a refused connection shows a socket nobody serves any more.
+        if (probe.error() != QLocalSocket::ConnectionRefusedError && probe.error() != QLocalSocket::ServerNotFoundError)
+            return fail(QStringLiteral("cannot listen on \"%1\": %2").arg(path, probe.errorString()));
+        QFile::remove(path);
+    }
     if (server_->listen(path)) {
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return true;
     }
-    if (error)
-        *error = server_->errorString();
-    return false;
+    return fail(QStringLiteral("cannot listen on \"%1\": %2").arg(path, server_->errorString()));
 }
 
 void SimSocketServer::accept()

@@ -15,7 +15,10 @@ class SimSocketServer : public QObject {
     Q_OBJECT
 public:
     explicit SimSocketServer(SimCore& core, QObject* parent = nullptr);
-    // Listens on path, removing a stale socket file first. False with the reason in *error.
+    // Listens on path. A socket that nobody answers on (left by a simulator that ended) is
+    // removed first; anything else at the path is left alone: a file that is not a socket, and
+    // a socket another simulator serves, are refused. False with the message in *error
+    // ("cannot listen on PATH: ...").
     bool listen(const QString& path, QString* error);
 
 private:

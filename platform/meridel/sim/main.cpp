@@ -4,6 +4,7 @@
 //              [--delta MM] [--dx MM] [--dy MM] [--dz MM] [--noise SIGMA] [--seed N]
 //              [--version N] [--tip-radius MM] [--lead MM]
 // --program opens the part program FILE, creating it when missing; --no-window needs no display.
+#include "common/cmdline/ToolCommandLine.h"
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/sim/SimCore.h"
@@ -15,35 +16,16 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 
 #include <cstdio>
-#include <cstring>
-
-namespace {
-
-// Without a window the simulator needs no display: a core application serves the socket.
-bool meridelSimWithoutWindow(int argc, char** argv)
-{
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--no-window") == 0 || std::strcmp(argv[i], "-no-window") == 0)
-            return true;
-    return false;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
-    std::unique_ptr<QCoreApplication> app;
-    if (meridelSimWithoutWindow(argc, argv))
-        app = std::make_unique<QCoreApplication>(argc, argv);
-    else
-        app = std::make_unique<QApplication>(argc, argv);
-    QCoreApplication& application = *app;
+    // The whole command line is read first: help and a wrong option need no display.
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Simulated measuring software"));
-    options.addHelpOption();
     const QCommandLineOption noWindow(QStringLiteral("no-window"), QStringLiteral("Run without a window."));
     const QCommandLineOption socket(QStringLiteral("socket"), QStringLiteral("Socket path."), QStringLiteral("path"));
     const QCommandLineOption programFile(QStringLiteral("program"),
@@ -58,7 +40,8 @@ int main(int argc, char** argv)
                               QStringLiteral("lead")};
     for (const QString& n : numbers)
         options.addOption(QCommandLineOption(n, QStringLiteral("Part model value ") + n, QStringLiteral("number")));
-    options.process(application);
+    if (const int end = cmdline::ParseToolLine(options, argc, argv); end >= 0)
+        return end;
 
     meridel::sim::SimCore core;
     meridel::sim::SimModel model;
@@ -66,24 +49,44 @@ int main(int argc, char** argv)
     for (int i = 0; i < numbers.size(); ++i) {
         if (!options.isSet(numbers[i]))
             continue;
-        bool ok = false;
-        const double v = options.value(numbers[i]).toDouble(&ok);
-        if (!ok) {
-            std::fprintf(stderr, "meridelsim: --%s needs a number\n", qPrintable(numbers[i]));
-            return 2;
+        const QString text = options.value(numbers[i]);
+        double v = 0;
+        qint64 whole = 0;
+        if (i == 7 || i == 8) {
+            // The seed and the version are counts.
+            const qint64 highest = i == 7 ? std::numeric_limits<qint64>::max() : std::numeric_limits<int>::max();
+            if (!cmdline::WholeValue(text, 0, highest, &whole))
+                return cmdline::RefuseToolLine(options, QStringLiteral("--%1 needs a whole number from 0 to %2, not \"%3\"")
+                                                            .arg(numbers[i]).arg(highest).arg(text));
+        } else if (!cmdline::FiniteValue(text, &v)) {
+            return cmdline::RefuseToolLine(options,
+                                           QStringLiteral("--%1 needs a number, not \"%2\"").arg(numbers[i], text));
+        } else if ((i == 6 || i == 9) && v < 0) {
+            // A spread and a ball radius are not negative.
+            return cmdline::RefuseToolLine(options, QStringLiteral("--%1 must not be negative").arg(numbers[i]));
         }
         if (i < 7)
             *modelValues[i] = v;
         else if (i == 7)
-            model.seed = quint64(v);
+            model.seed = quint64(whole);
         else if (i == 8)
-            core.version = int(v);
+            core.version = int(whole);
         else if (i == 9)
             model.tipRadius = v;
         else
             model.lead = v;
     }
+    if (options.isSet(socket) && options.value(socket).isEmpty())
+        return cmdline::RefuseToolLine(options, QStringLiteral("--socket needs a path"));
     core.part().setModel(model);
+
+    // Without a window the simulator needs no display: a core application serves the socket.
+    std::unique_ptr<QCoreApplication> app;
+    if (options.isSet(noWindow))
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    else
+        app = std::make_unique<QApplication>(argc, argv);
+    QCoreApplication& application = *app;
 
     if (options.isSet(programFile)) {
         const QString file = options.value(programFile);
@@ -109,9 +112,8 @@ int main(int argc, char** argv)
         }
     }
     meridel::sim::SimSocketServer server(core);
-    if (path.isEmpty() || !server.listen(path, &error)) {
-        std::fprintf(stderr, "meridelsim: cannot listen on \"%s\": %s\n", qPrintable(path),
-                     qPrintable(path.isEmpty() ? QStringLiteral("--socket needs a path") : error));
+    if (!server.listen(path, &error)) {
+        std::fprintf(stderr, "meridelsim: %s\n", qPrintable(error));
         return 1;
     }
     std::unique_ptr<meridel::sim::frmMeridelSim> window;
