@@ -540,17 +540,25 @@ RotorProgramOutcome WriteRotorProgram(const RotorProgramRun& run)
         return out;
     }
     QString step = QStringLiteral("alignment");
-    const auto blockMayRun = [&out]() {
+    // A count that gets no answer is no count of 0: the run stops with the reason, instead of
+    // being told that no program is open.
+    const auto openPrograms = [&out]() {
         out.connected = true;
-        if (modMRD::CountPartPrograms() > 0)
+        QString why;
+        const int open = modMRD::CountPartPrograms(&why);
+        if (open < 0)
+            throw std::runtime_error(why.toStdString());
+        return open;
+    };
+    const auto blockMayRun = [&out, &openPrograms]() {
+        if (openPrograms() > 0)
             return true;
         out.end = RotorProgramEnd::NoProgram;
         return false;
     };
     try {
         if (r.MeaAlign == 1) {
-            out.connected = true;
-            if (modMRD::CountPartPrograms() > 0) {
+            if (openPrograms() > 0) {
                 out.end = RotorProgramEnd::ProgramOpen;
                 return out;
             }

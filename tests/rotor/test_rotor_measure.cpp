@@ -483,6 +483,21 @@ TEST_F(RotorMeasureTest, ACountWithoutAnswerStopsTheRunBeforeTheDocumentIsEmptie
     EXPECT_TRUE(w.fr1->isVisibleTo(&w));
 }
 
+TEST_F(RotorMeasureTest, AGeneratorCountWithoutAnswerNamesTheSilenceNotAMissingProgram)
+{
+    saveMeasuredRotor();
+    meridel::SetInProcessServer(std::make_shared<SilentCountServer>(sim));
+    boxes.clear();
+    frmSCRCOMPMain w;
+    openWindow(w);
+    w.Command1->click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().startsWith(QLatin1String("Part program generation stopped at the")))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String("did not answer in time"))) << boxes.lastPrompt().toStdString();
+    EXPECT_FALSE(QFile::exists(rotorFolder() + QStringLiteral("ROT4.prg")));
+}
+
 TEST_F(RotorMeasureTest, TheDocumentIsEmptiedOnlyWhenItMayGo)
 {
     saveMeasuredRotor();
