@@ -48,9 +48,9 @@ bool RotorDocumentKeeper::restore(QString* why)
     if (!document::ReadDocument(file_, content, why))
         return false;
     document::CreateNew(false);
-    document::ApplyDocument(std::move(content), false, savedPath_);
     if (document::DocumentHost* host = document::documentHost())
         host->SavedFName() = savedPath_;
+    document::ApplyDocument(std::move(content), false);
     if (core::MainWindowLink* main = core::mainWindow())
         main->List_UpDate();
     return true;
