@@ -12,7 +12,7 @@ void ResetProgramValues()
     AxisXOri = AxisYOri = 0.0;
     AxisXDiv = AxisYDiv = 10.0;
     YAmp = 1.0;
-    MacroRecordingFlag = MacroRunningFlag = MacroAbortFlag = MacroSingleStepFlag = MacroNextStepFlag = false;
+    MacroRecordingFlag = MacroRunningFlag = MacroUnattendedFlag = MacroAbortFlag = MacroSingleStepFlag = MacroNextStepFlag = false;
     ExpressionText.clear();
     PlacingLabelFlag = PickingPointFlag = PickDialogOpenFlag = PickFirstMoveFlag = false;
     PickX = PickY = PickZ = 0.0;

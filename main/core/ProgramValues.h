@@ -35,6 +35,8 @@ inline double YAmp = 1.0;
 // Macro recording and playing.
 inline bool MacroRecordingFlag = false;
 inline bool MacroRunningFlag = false;
+// The macro being played was started with /MACRO: nobody is there to answer a question.
+inline bool MacroUnattendedFlag = false;
 inline bool MacroAbortFlag = false;
 inline bool MacroSingleStepFlag = false;   // a replay runs one command at a time
 inline bool MacroNextStepFlag = false;     // Next Step (or Stop while stepping) was pressed

@@ -4,7 +4,7 @@
 // Modeless. Apply evaluates the three texts once and moves every element (AlignAllElements).
 // Its macro block ("Alignment") is gathered while the dialog is open and handed to the
 // recorder whole at Apply, so commands recorded meanwhile stay outside it.
-#include "curveops/PendingBlock.h"
+#include "engine/PendingBlock.h"
 
 #include <QDialog>
 
@@ -54,7 +54,7 @@ protected:
 private:
     void RotationClick();
     void OriginClick(int which);
-    PendingBlock block_;
+    engine::PendingBlock block_;
 };
 
 } // namespace curveops

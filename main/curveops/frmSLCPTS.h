@@ -10,7 +10,7 @@
 // While recording, the dialog gathers its "SelectPoints" block (start, picks, invert, deselect,
 // created, end) and gives it to the recorder whole after a successful OK; a cancelled dialog
 // records nothing. A worker that fails (it has said why) keeps the dialog open with its fields.
-#include "curveops/PendingBlock.h"
+#include "engine/PendingBlock.h"
 
 #include <QDialog>
 #include <QString>
@@ -100,7 +100,7 @@ private:
     void finish();
 
     QString curve_;
-    PendingBlock block_;
+    engine::PendingBlock block_;
     bool wasPickLocked_ = false;
     bool finished_ = false;
 };

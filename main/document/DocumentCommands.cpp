@@ -98,7 +98,7 @@ bool openDocument(const QString& FName, bool RemoveOld, bool removeViews)
         deleteAllElements();
         core::mainWindow()->DrawP(false);
     }
-    ApplyDocument(std::move(content), !RemoveOld, FName);
+    ApplyDocument(std::move(content), !RemoveOld);
     core::mainWindow()->List_UpDate();
     return true;
 }
@@ -128,7 +128,7 @@ void CreateNew(bool AskConfirm)
     }
     core::PartData = core::PartDataTexts();
     if (host)
-        host->ShowDocumentCaption(QString());
+        host->ShowDocumentCaption();
     core::CurrentWorkPlane = QStringLiteral("XY");
     if (host)
         host->ShowWorkPlane(core::CurrentWorkPlane);
@@ -176,10 +176,11 @@ void mnuFileOpen_Click()
             host->Views().RemoveAllViews();
         core::mainWindow()->DrawP(false);
     }
-    ApplyDocument(std::move(content), merge, FName);
-    // A merged file is not the document: Save must not write the merged document over it.
-    if (host && !merge)
+    // The opened file becomes the document's path, merged or not: the title names it and Save
+    // writes it. A merged document differs from the file until it is saved.
+    if (host)
         host->SavedFName() = FName;
+    ApplyDocument(std::move(content), merge);
     core::mainWindow()->List_UpDate();
     if (!merge)
         MarkDocumentClean();
@@ -196,12 +197,16 @@ void mnuMRU_Click(int index)
     if ((removeOld || !hadElements) && !MayDiscardDocument())
         return;
     recordLoad(FName, removeOld);
-    // Answered Yes, the entry starts from no views, like Open.
-    if (openDocument(FName, removeOld, removeOld) && (removeOld || !hadElements)) {
-        if (DocumentHost* host = documentHost())
-            host->SavedFName() = FName;
-        MarkDocumentClean();
+    // Answered Yes, the entry starts from no views, like Open. Read, the entry's file becomes
+    // the document's path, merged or not; a file that cannot be read leaves the path.
+    if (!openDocument(FName, removeOld, removeOld))
+        return;
+    if (DocumentHost* host = documentHost()) {
+        host->SavedFName() = FName;
+        host->ShowDocumentCaption();
     }
+    if (removeOld || !hadElements)
+        MarkDocumentClean();
 }
 
 bool FileOpenCRV(const QString& FName, bool RemoveOld) { return openDocument(FName, RemoveOld, false); }
@@ -239,7 +244,7 @@ bool SaveDocumentDialog(bool saveAs)
     host->SavedFName() = ExpandedDocumentPath(path);
     MarkDocumentClean();
     addToRecentFiles(host->SavedFName());
-    host->ShowDocumentCaption(host->SavedFName());
+    host->ShowDocumentCaption();
     engine::RecordMacro(QStringLiteral("SaveCRV"), QStringLiteral("Start"), path);
     engine::RecordMacro(QStringLiteral("SaveCRV"), QStringLiteral("End"));
     host->ShowStatus(QStringLiteral("Saved!"));

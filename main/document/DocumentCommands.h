@@ -6,8 +6,11 @@
 //
 // Unlike the first design of these commands, a document is only emptied once the file to open
 // has been chosen and read whole: Cancel or an unreadable file leaves the document as it was.
-// A file merged into a document (Open answered No) does not become the document's path, so a
-// later Save cannot overwrite it. A failed save says so; the old file stays whole.
+// The file Open or a recent-files entry reads becomes the document's path, also when it is
+// merged into the document (answered No): the title names that file and Save writes it, the
+// document marked as changed until then. FileOpenCRV (macro loads) and the command line read a
+// file without making it the path; the title keeps naming the path. A failed save says so;
+// the old file stays whole.
 #include <QString>
 
 namespace document {

@@ -29,8 +29,9 @@ public:
     // Ticks the work-plane menu entry and presses the toolbar button of the plane ("XY", "YZ",
     // "ZX"), releasing the other two.
     virtual void ShowWorkPlane(const QString& plane) = 0;
-    // The start-up caption, followed by " - " and the path when the path is not empty.
-    virtual void ShowDocumentCaption(const QString& path) = 0;
+    // The caption again: the start-up caption, followed by " - " and SavedFName when it is not
+    // empty. The title names the file Save writes, never merely the file last read.
+    virtual void ShowDocumentCaption() = 0;
     // Empties the element tree and leaves no element current (ActiveName empty, the panels
     // cleared): a later Delete or Rename names no element of the former document.
     virtual void ClearElementPanels() = 0;

@@ -425,7 +425,7 @@ bool ReadDocument(const QString& FName, DocumentContent& content, QString* error
     return Reader(lines, error, progress).read(content);
 }
 
-void ApplyDocument(DocumentContent&& c, bool KeepPartData, const QString& FName)
+void ApplyDocument(DocumentContent&& c, bool KeepPartData)
 {
     core::MainWindowLink* main = core::mainWindow();
     DocumentHost* host = documentHost();
@@ -487,7 +487,7 @@ void ApplyDocument(DocumentContent&& c, bool KeepPartData, const QString& FName)
         main->ActiveName() = last;
     }
     if (host)
-        host->ShowDocumentCaption(FName);
+        host->ShowDocumentCaption();
     const QString note = NotFiniteNote(c);
     if (!note.isEmpty())
         ShowNote(note, platform::vbExclamation);
@@ -514,7 +514,7 @@ bool LoadCRV(const QString& FName, bool KeepPartData, QString* error)
     DocumentContent content;
     if (!ReadDocument(FName, content, error))
         return false;
-    ApplyDocument(std::move(content), KeepPartData, FName);
+    ApplyDocument(std::move(content), KeepPartData);
     return true;
 }
 

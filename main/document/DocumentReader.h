@@ -39,9 +39,11 @@ bool ReadDocument(const QString& FName, DocumentContent& content, QString* error
 // Merges what was read into the document: general values, part data (unless KeepPartData),
 // date and time; views replace views of the same name; elements replace elements of the same
 // name and go last. Values that were not finite are named in one message (a warning in the
-// log under a macro run, which goes on). Shows the work plane and sets the caption with `FName`; ActiveName becomes
-// the last element read (empty when the file holds none). Neither redraws nor rebuilds the tree.
-void ApplyDocument(DocumentContent&& content, bool KeepPartData, const QString& FName);
+// log under a macro run, which goes on). Shows the work plane and refreshes the caption, which
+// keeps naming the document's path: reading a file does not make it the path Save writes (the
+// document commands set that). ActiveName becomes the last element read (empty when the file
+// holds none). Neither redraws nor rebuilds the tree.
+void ApplyDocument(DocumentContent&& content, bool KeepPartData);
 
 // LoadCRV: ReadDocument, then ApplyDocument. False with the reason, the document unchanged.
 bool LoadCRV(const QString& FName, bool KeepPartData, QString* error = nullptr);

@@ -152,7 +152,7 @@ QString DocumentDisplayName()
 
 bool MayDiscardDocument()
 {
-    if (core::MacroRunningFlag || !IsDocumentChanged())
+    if (core::MacroUnattendedFlag || !IsDocumentChanged())
         return true;
     const QString text = engine::KeyText(QStringLiteral("DOCQ01"), QStringLiteral("Save changes to %1?"))
                              .arg(DocumentDisplayName());

@@ -28,10 +28,11 @@ bool IsDocumentChanged();
 // The name the question uses: the document file's name, or "Untitled".
 QString DocumentDisplayName();
 
-// When the document has changed and no macro runs: asks "Save changes to <name>?" with Yes,
-// No and Cancel. Yes saves (Save as for a new document); true when the document may be
-// discarded: unchanged, a macro run, No, or Yes with the document saved. False on Cancel and
-// when the save was cancelled or failed; nothing has changed then.
+// When the document has changed: asks "Save changes to <name>?" with Yes, No and Cancel. Yes
+// saves (Save as for a new document); true when the document may be discarded: unchanged, an
+// unattended run (started with /MACRO, nobody to answer), No, or Yes with the document saved.
+// False on Cancel and when the save was cancelled or failed; nothing has changed then. A run
+// the operator started asks too: the macro manager asks once, before the run's first line.
 bool MayDiscardDocument();
 
 } // namespace document

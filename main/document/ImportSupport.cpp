@@ -130,7 +130,8 @@ void ReportFileFailure(const QString& description, const QString& separator)
 {
     const QString text = engine::KeyText(QStringLiteral("MERRM06"), QStringLiteral("Error reading the file!"))
         + separator + QLatin1Char('(') + description + QLatin1Char(')');
-    ShowNote(text, platform::vbCritical);
+    // Under a macro run the text is the run's reason for stopping.
+    engine::ReportFailure(text, platform::vbCritical);
     core::MacroAbortFlag = true;
 }
 

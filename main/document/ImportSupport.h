@@ -69,7 +69,8 @@ void ReportImportFailure(const QString& reason);
 void ReportNoPoints();
 
 // The text of key "MERRM06", `separator` and the description in parentheses, with the critical
-// icon; the macro error flag is set. While a macro runs no box is shown.
+// icon; the macro error flag is set. While a macro runs no box is shown: the text is the run's
+// reason (engine::ReportFailure).
 void ReportFileFailure(const QString& description, const QString& separator = QStringLiteral("\n\n"));
 
 // A message of the imports that a macro run must not wait for: shown unless a macro runs.

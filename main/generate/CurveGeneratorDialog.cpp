@@ -27,7 +27,7 @@
 namespace generate {
 
 CurveGeneratorDialog::CurveGeneratorDialog(const QString& command, QWidget* parent)
-    : QDialog(parent), command_(command)
+    : QDialog(parent), command_(command), block_(command)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     nameFrame = new QGroupBox(this);
@@ -175,16 +175,7 @@ bool CurveGeneratorDialog::selectRecorded(std::initializer_list<std::pair<QCombo
     return true;
 }
 
-void CurveGeneratorDialog::record(const QString& arg1, const QStringList& args) const
-{
-    QStringList a = args;
-    while (a.size() < 9)
-        a << QString();
-    const QString name = arg1 == QLatin1String("Start") || arg1 == QLatin1String("End")
-                             ? command_
-                             : QStringLiteral("  ") + command_;
-    engine::RecordMacro(name, arg1, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
-}
+void CurveGeneratorDialog::record(const QString& arg1, const QStringList& args) { block_.line(arg1, args); }
 
 void CurveGeneratorDialog::done(int r)
 {

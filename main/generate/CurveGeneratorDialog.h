@@ -4,6 +4,8 @@
 // Close, the element lists, the recording of a field when the focus leaves it, and the end of
 // the open macro block when the dialog closes. The macro replay fills the controls by the
 // recorded lines and calls the dialog's generation entry (replayLine).
+#include "engine/PendingBlock.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -64,8 +66,10 @@ protected:
     // keeps the control; out of range: nothing); false (reported) for a value that is no number.
     static bool selectRecorded(std::initializer_list<std::pair<QComboBox*, QString>> lists, QCheckBox* check,
                                const QString& checked);
-    // Records a line of the block while recording.
-    void record(const QString& arg1, const QStringList& args = {}) const;
+    // A line of the window's block while recording. The lines stay in the window and reach the
+    // recorder as one block at each construction ("Created"), so that commands recorded while the
+    // window is open keep their own blocks; a window closed without one records nothing.
+    void record(const QString& arg1, const QStringList& args = {});
     // Records the end of the open block.
     void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +83,7 @@ private:
         std::function<QString()> text;
     };
     std::vector<FocusRecord> focusRecords_;
+    engine::ConstructionBlock block_;
     bool ended_ = false;
 };
 

@@ -25,7 +25,7 @@ using engine::KeyText;
 namespace generate {
 
 NominalElementDialog::NominalElementDialog(const QString& command, const QString& base, QWidget* parent)
-    : QDialog(parent), command_(command), base_(base)
+    : QDialog(parent), command_(command), base_(base), block_(command)
 {
     setWindowFlags(Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     Frame1 = new QGroupBox(this);
@@ -168,8 +168,7 @@ bool NominalElementDialog::OKButton_ClickMacro()
         recordBeforeCreated();
         record(QStringLiteral("Created"), name);
         record(QStringLiteral("End"));
-        record(QStringLiteral("Start"));
-        loadStep();
+        loadStep(); // opens the next block
     }
     ProposeName();
     return true;
@@ -204,26 +203,7 @@ bool NominalElementDialog::replayOwnLine(const QString&, const QString&) { retur
 
 void NominalElementDialog::record(const QString& arg1, const QString& arg2)
 {
-    if (holdBlock_) {
-        if (!core::MacroRecordingFlag || arg1 == QLatin1String("Start"))
-            return;
-        if (arg1 != QLatin1String("End")) {
-            held_.append({arg1, arg2});
-            heldCreate_ = heldCreate_ || arg1 == QLatin1String("Created");
-            return;
-        }
-        if (heldCreate_) {
-            engine::RecordMacro(command_, QStringLiteral("Start"));
-            for (const auto& [a1, a2] : held_)
-                engine::RecordMacro(QStringLiteral("  ") + command_, a1, a2);
-            engine::RecordMacro(command_, QStringLiteral("End"));
-        }
-        held_.clear();
-        heldCreate_ = false;
-        return;
-    }
-    const bool outer = arg1 == QLatin1String("Start") || arg1 == QLatin1String("End");
-    engine::RecordMacro(outer ? command_ : QStringLiteral("  ") + command_, arg1, arg2);
+    block_.line(arg1, arg2.isNull() ? QStringList() : QStringList{arg2});
 }
 
 void NominalElementDialog::done(int r)

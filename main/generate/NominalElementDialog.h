@@ -5,11 +5,10 @@
 // field when the focus leaves it and of the block's end when the window closes. The window
 // opens at the main window's top left corner and keeps clicks on the main drawing from
 // selecting elements while it is open.
+#include "engine/PendingBlock.h"
 #include "generate/GenerateSupport.h"
 
 #include <QDialog>
-#include <QList>
-#include <QPair>
 
 class QComboBox;
 class QGroupBox;
@@ -69,11 +68,10 @@ protected:
     virtual void recordBeforeCreated() {}
     virtual bool replayOwnLine(const QString& arg1, const QString& arg2);
 
+    // A line of the window's block. The lines stay in the window and reach the recorder as one
+    // block at each Create, so that commands recorded while the window is open keep their own
+    // blocks; a window closed without a Create records nothing.
     void record(const QString& arg1, const QString& arg2 = QString());
-    // Keeps the recorded lines in the window and hands them to the recorder as one block at
-    // each Create, so that commands recorded while the window is open keep their own blocks.
-    // The block's text is the same; a window closed without a Create records nothing.
-    void holdBlockUntilCreate() { holdBlock_ = true; }
     void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -83,9 +81,7 @@ protected:
 private:
     CanvasBusy busy_;
     bool ended_ = false;
-    bool holdBlock_ = false;
-    bool heldCreate_ = false;
-    QList<QPair<QString, QString>> held_;
+    engine::ConstructionBlock block_;
 };
 
 } // namespace generate

@@ -157,8 +157,7 @@ bool frmGenCir::OKButton_Click_Macro()
                 txtEA->text(), txtPD->text(), QString::number(Combo3->currentIndex()),
                 chkNoFirstPoint->isChecked() ? QStringLiteral("1") : QStringLiteral("0")});
         record(QStringLiteral("End"));
-        record(QStringLiteral("Start"));
-        LoadStep(false);
+        LoadStep(false); // opens the next block
     }
     return true;
 }

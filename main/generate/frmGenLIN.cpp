@@ -41,7 +41,6 @@ void TheoreticalLineDirection(const QString& plane, double angle, double& u, dou
 frmGenLIN::frmGenLIN(QWidget* parent)
     : NominalElementDialog(QStringLiteral("CreateTheoLine"), core::NameBaseLIN, parent)
 {
-    holdBlockUntilCreate();
     butClick = pickButton;
     disconnect(pickButton, &QPushButton::clicked, this, &NominalElementDialog::pickPosition);
     connect(butClick, &QPushButton::clicked, this, &frmGenLIN::butClick_Click);

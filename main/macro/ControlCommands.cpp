@@ -34,11 +34,10 @@ void showMessage(const clsCommand& c)
         core::MacroAbortFlag = true;
 }
 
+// The player finishes the run's PDF before the program ends.
 void exitProgram()
 {
     core::MacroRunningFlag = false;
-    if (clsMacro* m = PlayingMacro())
-        FinishPdf(m->PDFFileName, m->PrintJobCount);
     RequestExit();
 }
 

@@ -37,9 +37,9 @@ QHash<QString, ReplayFunction>& registry()
     return r;
 }
 
-std::function<void(const QString&, int)>& pdfFinisher()
+PdfFinisher& pdfFinisher()
 {
-    static std::function<void(const QString&, int)> f;
+    static PdfFinisher f;
     return f;
 }
 
@@ -73,15 +73,13 @@ const ReplayFunction* FindReplay(const QString& name)
 
 void ClearReplayRegistry() { registry().clear(); }
 
-void SetPdfFinisher(std::function<void(const QString& pdfFile, int printJobs)> finish)
-{
-    pdfFinisher() = std::move(finish);
-}
+void SetPdfFinisher(PdfFinisher finish) { pdfFinisher() = std::move(finish); }
 
-void FinishPdf(const QString& pdfFile, int printJobs)
+QString FinishPdf(const QString& pdfFile, int printJobs)
 {
     if (!pdfFile.isEmpty() && printJobs > 0 && pdfFinisher())
-        pdfFinisher()(pdfFile, printJobs);
+        return pdfFinisher()(pdfFile, printJobs);
+    return QString();
 }
 
 } // namespace macro

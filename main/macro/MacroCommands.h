@@ -39,7 +39,10 @@ void ClearReplayRegistry();
 
 // Finishing the PDF file that a run's printed pages went to, given the number of print jobs.
 // Filled by the PDF output; without it a run that collected a PDF ends without finishing one.
-void SetPdfFinisher(std::function<void(const QString& pdfFile, int printJobs)> finish);
-void FinishPdf(const QString& pdfFile, int printJobs);
+// The finisher answers why the file could not be written, empty when it was (or when there
+// was nothing to write).
+using PdfFinisher = std::function<QString(const QString& pdfFile, int printJobs)>;
+void SetPdfFinisher(PdfFinisher finish);
+QString FinishPdf(const QString& pdfFile, int printJobs);
 
 } // namespace macro

@@ -117,24 +117,53 @@ QWidget* mainWidget()
 
 void processEventsOnce() { QCoreApplication::processEvents(); }
 
+// The run's PDF file is finished; one that cannot be written is a failure of the run: the
+// operator is told, an unattended run sets the abort flag (its report goes to standard error
+// and the status bar).
+void finishPdf(clsMacro& macro, const RunOptions& options, RunReport& report)
+{
+    QString why;
+    try {
+        why = FinishPdf(macro.PDFFileName, macro.PrintJobCount);
+    } catch (const std::exception& e) {
+        why = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        why = QStringLiteral("an unknown error");
+    }
+    if (why.isEmpty())
+        return;
+    const QString text = QStringLiteral("The PDF file of the macro run was not written: ")
+                         + QString(why).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    core::MacroAbortFlag = true;
+    report.failed = true;
+    report.reason = report.reason.isEmpty() ? text : report.reason + QLatin1Char('\n') + text;
+    if (options.unattended)
+        return;
+    OperatorPrompt prompt;
+    platform::MsgBox(text, platform::vbCritical);
+}
+
 // Runs the end steps when it goes out of scope, whatever ended the run.
 class EndSteps {
 public:
-    EndSteps(clsMacro& macro, const RunOptions& options, bool hideMain)
-        : macro_(macro), options_(options), hideMain_(hideMain)
+    EndSteps(clsMacro& macro, const RunOptions& options, RunReport& report, bool hideMain)
+        : macro_(macro), options_(options), report_(report), hideMain_(hideMain)
     {
     }
     ~EndSteps()
     {
         g_playing = nullptr;
+        if (!g_exitRequested) {
+            try {
+                modMath::WaitSeconds(options_.endWaitSeconds);
+            } catch (...) {
+            }
+        }
+        finishPdf(macro_, options_, report_);
+        core::MacroUnattendedFlag = false;
         if (g_exitRequested) {
             delete g_box.data();
             return;
-        }
-        try {
-            modMath::WaitSeconds(options_.endWaitSeconds);
-            FinishPdf(macro_.PDFFileName, macro_.PrintJobCount);
-        } catch (...) {
         }
         if (hideMain_)
             if (QWidget* w = mainWidget())
@@ -152,6 +181,7 @@ public:
 private:
     clsMacro& macro_;
     const RunOptions& options_;
+    RunReport& report_;
     bool hideMain_;
 };
 
@@ -298,12 +328,37 @@ void tellUnattended(const RunReport& r)
 {
     for (const QString& note : r.notes)
         std::cerr << "Zolvane macro: " << note.toLocal8Bit().constData() << '\n';
-    if (!r.stopped)
+    if (!r.stopped && !r.failed)
         return;
-    const QString text = QStringLiteral("Macro stopped at %1").arg(r.StopText());
+    // A run that played to its end can still fail: its PDF file was not written.
+    const QString text = r.stopped ? QStringLiteral("Macro stopped at %1").arg(r.StopText()) : r.reason;
     std::cerr << "Zolvane macro: " << text.toLocal8Bit().constData() << std::endl;
     if (document::DocumentHost* host = document::documentHost())
         host->ShowStatus(text);
+}
+
+// The walk with its end steps, which run when it leaves, whatever ended it.
+void play(clsMacro& macro, const RunOptions& options, RunReport& report, BoxPolicy& boxes)
+{
+    const bool hideMain = core::AppSettings.MacroRunIsVisible == 0;
+    delete g_box.data();
+    g_box = new frmWaitMacro(mainWidget());
+    g_playing = &macro;
+    core::MacroUnattendedFlag = options.unattended;
+    EndSteps end(macro, options, report, hideMain);
+
+    if (hideMain)
+        if (QWidget* w = mainWidget())
+            w->hide();
+    g_box->show();
+    g_box->ProgressBar1->setVisible(true);
+    g_box->Label1->setText(QStringLiteral("Zolvane is running macro"));
+    g_box->Command2->setVisible(core::MacroSingleStepFlag);
+    g_box->repaint();
+    core::MacroAbortFlag = false;
+    engine::ClearLastFailure();
+
+    Walk(macro, options, report, boxes).run();
 }
 
 } // namespace
@@ -329,30 +384,29 @@ void SetExitFunction(std::function<void(int code)> exitProgram)
     exitFunction() = exitProgram ? std::move(exitProgram) : [](int code) { QCoreApplication::exit(code); };
 }
 
+bool ReplacesDocument(const clsMacro& macro)
+{
+    for (int i = 1; i <= macro.CountCommands(); ++i) {
+        const clsCommand& c = macro.Command(i);
+        if (c.CommandName.size() < 2)
+            return false;
+        if (c.Arg1 != kBlockStart)
+            continue;
+        if (c.CommandName == QLatin1String("New") || c.CommandName == QLatin1String("Exit")
+            || (c.CommandName == QLatin1String("LoadCRV") && c.Arg3.trimmed() == QLatin1String("1")))
+            return true;
+    }
+    return false;
+}
+
 RunReport Run(clsMacro& macro, const RunOptions& options)
 {
     RunReport report;
     g_exitRequested = false;
-    const bool hideMain = core::AppSettings.MacroRunIsVisible == 0;
     {
         BoxPolicy boxes;
-        delete g_box.data();
-        g_box = new frmWaitMacro(mainWidget());
-        g_playing = &macro;
-        EndSteps end(macro, options, hideMain);
-
-        if (hideMain)
-            if (QWidget* w = mainWidget())
-                w->hide();
-        g_box->show();
-        g_box->ProgressBar1->setVisible(true);
-        g_box->Label1->setText(QStringLiteral("Zolvane is running macro"));
-        g_box->Command2->setVisible(core::MacroSingleStepFlag);
-        g_box->repaint();
-        core::MacroAbortFlag = false;
-        engine::ClearLastFailure();
-
-        Walk(macro, options, report, boxes).run();
+        play(macro, options, report, boxes);
+        // After the end steps: the boxes of the PDF's finish are noted too.
         report.notes << boxes.notes;
         report.exited = g_exitRequested;
     }

@@ -11,7 +11,11 @@
 //    noted; a question that no command means to ask counts as a failure. Only the prompts the
 //    commands mean (OperatorPrompt) reach the user.
 //  - The end steps (PDF finish, main window shown again, MacroRunningFlag cleared, element tree
-//    rebuilt, run box closed) follow every end, also a Stop, a failure or an exception.
+//    rebuilt, run box closed) follow every end, also a Stop, a failure or an exception; the PDF
+//    is finished also when "Exit" ends the run. A PDF file that cannot be written is a failure
+//    of the run, reported as the others are.
+//  - An unattended run sets MacroUnattendedFlag for its length: the questions that would keep
+//    unsaved work (document::MayDiscardDocument) are passed over only then.
 //
 //     macro::RunReport r = macro::Run(*main.MyMacro());
 //     if (r.stopped) qWarning() << r.StopText();
@@ -36,11 +40,12 @@ struct RunOptions {
 
 struct RunReport {
     bool stopped = false;      // ended before its last line by Stop or a failure
-    bool failed = false;       // stopped by a failure (not by Stop or Cancel)
+    bool failed = false;       // stopped by a failure (not by Stop or Cancel), or its PDF file
+                               // could not be written
     bool exited = false;       // the "Exit" command ended the program
     int line = 0;              // the line at which it stopped
     QString command;           // the command of that line
-    QString reason;            // why it failed; empty for a Stop
+    QString reason;            // why it failed (a line each: the stop, the PDF); empty for a Stop
     QStringList notes;         // passed-over lines and the boxes answered for the user
     int played = 0;            // blocks played
     // "line N, command X: reason" (the reason left out when there is none).
@@ -48,6 +53,11 @@ struct RunReport {
 };
 
 RunReport Run(clsMacro& macro, const RunOptions& options = {});
+
+// Whether the macro, played to its end, replaces or drops the document: a "New" block, a
+// "LoadCRV" block that removes the elements first (flag "1"), or "Exit". Blocks after the
+// blank line that ends the macro are not played and do not count.
+bool ReplacesDocument(const clsMacro& macro);
 
 // While one lives, boxes reach the operator: the prompts a command means to ask.
 class OperatorPrompt {

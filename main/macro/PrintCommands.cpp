@@ -6,12 +6,43 @@
 
 #include "core/clsMacro.h"
 #include "macro/MacroPlayer.h"
+#include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
 #include "reports/ReportMacroReplay.h"
 #include "reports/modPDFCreator.h"
 #include "window/frmMain.h"
 
 namespace macro {
+namespace {
+
+// Finishes the run's PDF file. The PDF output tells why it could not make the file in a box
+// without the information icon: that box becomes the answer, for the run to report; its other
+// boxes (fewer pages than counted) reach whoever would have seen them.
+QString finishRunPdf(int printJobs)
+{
+    QString failure;
+    platform::MsgBoxHook outer;
+    outer = platform::setMsgBoxHook([&failure, &outer](const platform::MsgBoxRequest& r) {
+        platform::MsgBoxAnswer a;
+        if (!r.isInput && (r.style & 0x70) != platform::vbInformation) {
+            if (failure.isEmpty())
+                failure = r.prompt;
+            return a;
+        }
+        const platform::MsgBoxHook mine = platform::setMsgBoxHook(outer);
+        a.button = platform::MsgBox(r.prompt, r.style, r.title);
+        platform::setMsgBoxHook(mine);
+        return a;
+    });
+    struct GiveBack {
+        platform::MsgBoxHook& hook;
+        ~GiveBack() { platform::setMsgBoxHook(hook); }
+    } giveBack{outer};
+    modPDFCreator::PDFCreatorFinish(printJobs);
+    return failure;
+}
+
+} // namespace
 
 void RegisterPrintCommands(frmMain& main)
 {
@@ -24,7 +55,7 @@ void RegisterPrintCommands(frmMain& main)
     Serve({"PartData", "PrinterSettings", "PrintWithTemplate"}, [&main](const std::vector<clsCommand>& block) {
         return reports::ReplayReportBlock(main, block, PlayingMacro());
     });
-    SetPdfFinisher([](const QString&, int printJobs) { modPDFCreator::PDFCreatorFinish(printJobs); });
+    SetPdfFinisher([](const QString&, int printJobs) { return finishRunPdf(printJobs); });
 }
 
 } // namespace macro

@@ -4,6 +4,7 @@
 #include "core/ProgramValues.h"
 #include "core/clsMacro.h"
 #include "core/modMath.h"
+#include "document/DocumentState.h"
 #include "engine/DialogSupport.h"
 #include "macro/MacroPlayer.h"
 #include "platform/msgbox/MsgBox.h"
@@ -27,6 +28,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -98,6 +101,10 @@ frmMacro::frmMacro(QWidget* parent) : QDialog(parent, Qt::Tool)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(toggles);
     layout->addWidget(frame);
+    // As wide collapsed as expanded: docked at the screen's right edge, the file panel with its
+    // buttons opens whole below the toggles.
+    ensurePolished();
+    setMinimumWidth(sizeHint().width());
 
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
@@ -124,8 +131,44 @@ void frmMacro::Form_Load()
         (*m)->FillTree(*this);
     }
     UpdateToggles(0, 0);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().right() - width(), screen->availableGeometry().top());
+    // Placed now, and again once shown, when the frame the window system adds is known.
+    dockTopRight();
+    dockOnShow_ = true;
+}
+
+void frmMacro::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (dockOnShow_) {
+        dockOnShow_ = false;
+        dockTopRight();
+    }
+}
+
+QRect frmMacro::screenRoom() const
+{
+    const QWidget* owner = parentWidget();
+    const QScreen* screen = owner ? owner->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void frmMacro::dockTopRight()
+{
+    const QRect room = screenRoom();
+    if (!room.isEmpty())
+        move(room.right() + 1 - frameGeometry().width(), room.top()); // a window moves by its frame
+}
+
+void frmMacro::keepOnScreen()
+{
+    const QRect room = screenRoom();
+    if (room.isEmpty())
+        return;
+    const QRect frame = frameGeometry();
+    move(std::max(room.left(), std::min(frame.left(), room.right() + 1 - frame.width())),
+         std::max(room.top(), std::min(frame.top(), room.bottom() + 1 - frame.height())));
 }
 
 namespace {
@@ -168,6 +211,7 @@ void frmMacro::setExpanded(bool expanded)
     frame->setVisible(expanded);
     Command4->setText(expanded ? QStringLiteral("^") : QStringLiteral("v"));
     adjustSize();
+    keepOnScreen();
 }
 
 void frmMacro::Command4_Click() { setExpanded(!expanded_); }
@@ -200,16 +244,20 @@ void frmMacro::SetMacroMode(int mode)
         core::MacroRecordingFlag = false;
         if (m && *m && (*m)->CountCommands() > 0) {
             UpdateToggles(ManagerMode, mode);
-            // A recording not saved is gone: the next Record starts empty.
-            if (!SaveMacro(true)) {
-                m->reset();
-                Clear();
-                UpdateToggles(0, 0);
-            }
+            // A recording not saved (the name was cancelled) is gone: the next Record starts empty.
+            if (!SaveMacro(true))
+                dropRecording();
             return;
         }
         break;
     case 3: {
+        // A run that would replace or drop a changed document asks first, once, before its first
+        // line; Cancel (or a save that did not happen) plays nothing and changes nothing.
+        if (m && *m && macro::ReplacesDocument(**m) && !document::MayDiscardDocument()) {
+            release(3);
+            UpdateToggles(0, 0);
+            return;
+        }
         ManagerMode = 3;
         for (QToolButton* t : Toggles)
             t->setEnabled(false);
@@ -273,18 +321,33 @@ void frmMacro::UpdateToggles(int mode, int toggle)
 
 bool frmMacro::SaveMacro(bool CloseMe)
 {
-    bool saved = false;
+    const bool saved = askNameAndSave();
+    if (CloseMe)
+        close();
+    return saved;
+}
+
+bool frmMacro::askNameAndSave()
+{
     const QString file = selectedFile();
     const QString proposedName = file.isEmpty() ? QString() : file.chopped(4);
-    const QString name =
-        platform::InputBox(engine::KeyText(QStringLiteral("MACREC04"), QStringLiteral("Name of the macro?")),
-                           engine::KeyText(QStringLiteral("MACREC05"), QStringLiteral("Save macro")), proposedName)
-            .trimmed();
     std::unique_ptr<clsMacro>* m = myMacro();
-    if (!name.isEmpty() && m && *m) {
+    if (!m || !*m)
+        return false;
+    // Asked until the macro is saved or the name is cancelled (or left empty): a name that is
+    // refused, an existing macro not to be replaced or a file that cannot be written asks again.
+    for (;;) {
+        bool cancelled = false;
+        const QString name =
+            platform::InputBox(engine::KeyText(QStringLiteral("MACREC04"), QStringLiteral("Name of the macro?")),
+                               engine::KeyText(QStringLiteral("MACREC05"), QStringLiteral("Save macro")),
+                               proposedName, &cancelled)
+                .trimmed();
+        if (cancelled || name.isEmpty())
+            return false;
         if (!plainMacroName(name)) {
             refuseName(name);
-            return false;
+            continue;
         }
         // Saved into the user's folder; a macro of that name in the program folder stays and is
         // hidden by the user's copy.
@@ -295,25 +358,29 @@ bool frmMacro::SaveMacro(bool CloseMe)
             && platform::MsgBox(engine::KeyText(QStringLiteral("MACREC03"), QStringLiteral("The macro exists. Overwrite?")),
                                 platform::vbYesNo | platform::vbQuestion)
                    == platform::vbNo)
-            return false;
+            continue;
         if (folder.isEmpty() || !(*m)->SaveToFile(path)) {
             platform::MsgBox(QStringLiteral("The macro could not be saved to %1; nothing was changed.")
                                  .arg(folder.isEmpty() ? error : path),
                              platform::vbCritical);
-            return false;
+            continue;
         }
-        saved = true;
         platform::MsgBox(QStringLiteral("Saved ") + path, platform::vbInformation);
-        m->reset();
         // No macro to record into any more: recording ends with the save.
-        core::MacroRecordingFlag = false;
+        dropRecording();
         RefreshFiles();
-        Clear();
-        UpdateToggles(0, 0);
+        return true;
     }
-    if (CloseMe)
-        close();
-    return saved;
+}
+
+void frmMacro::dropRecording()
+{
+    if (std::unique_ptr<clsMacro>* m = myMacro())
+        m->reset();
+    core::MacroRecordingFlag = false;
+    Clear();
+    setWindowTitle(engine::KeyText(QStringLiteral("MACREC"), QStringLiteral("Macro")));
+    UpdateToggles(0, 0);
 }
 
 void frmMacro::Command3_Click()

@@ -12,6 +12,7 @@
 #include <array>
 
 class QCheckBox;
+class QRect;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
@@ -31,9 +32,11 @@ public:
     core::MacroTree& TreeView1() override { return *this; }
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
 
-    // Asks for a name and saves the recorded text; closes the manager when CloseMe. After a
-    // save the macro is released and recording stops. True when it was saved; Stop Record
-    // drops a recording that was not (the next Record starts empty).
+    // Asks for a name and saves the recorded text; closes the manager when CloseMe. A name that
+    // is refused, an existing macro not to be replaced or a failed write asks again; only Cancel
+    // (or an empty name) ends without saving. After a save the macro is released and recording
+    // stops. True when it was saved; Stop Record drops a recording that was not (the next
+    // Record starts empty).
     bool SaveMacro(bool CloseMe);
     // The toggles' common handler: 0 Pause, 1 Record, 2 Stop Record, 3 Run, 4 Open.
     void SetMacroMode(int mode);
@@ -66,6 +69,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // core::MacroTree over the tree widget
@@ -75,6 +79,15 @@ private:
     void AddChild(const QString& parentKey, const QString& text) override;
 
     void UpdateToggles(int mode, int toggle);
+    // The available room of the main window's screen (the primary screen without a main window).
+    QRect screenRoom() const;
+    // At the top right corner of the room; moved back into it when it would stick out.
+    void dockTopRight();
+    void keepOnScreen();
+    // The name asked until saved or cancelled; true when saved.
+    bool askNameAndSave();
+    // The recording ends, saved or not: no macro, an empty tree, the plain caption.
+    void dropRecording();
     void release(int toggle);
     void setExpanded(bool expanded);
     // The path to read a macro file by name (the user's copy first, then the program folder's).
@@ -84,4 +97,5 @@ private:
     // The selected file name; empty when none.
     QString selectedFile() const;
     bool expanded_ = false;
+    bool dockOnShow_ = false;
 };

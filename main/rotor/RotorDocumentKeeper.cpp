@@ -122,7 +122,7 @@ bool RotorDocumentKeeper::restore(QString* why)
     // Equal to its file or changed as before: the state is measured against the file it had.
     host->CleanFingerprint = k.cleanFingerprint;
     host->Tracking = k.tracking;
-    host->ShowDocumentCaption(k.savedPath);
+    host->ShowDocumentCaption();
     host->ShowChangedMark();
     main->List_UpDate();
     return true;

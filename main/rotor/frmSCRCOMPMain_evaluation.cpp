@@ -130,7 +130,7 @@ bool frmSCRCOMPMain::LoadRotorResults(const QString& path, QString* why)
     // An element the run reads comes from this document or is missing: never an evaluated
     // copy of an earlier run.
     for (const QString& name : stale) doc.DeletePseqName(name);
-    document::ApplyDocument(std::move(content), false, path);
+    document::ApplyDocument(std::move(content), false);
     if (doc.LoadPseqName(QStringLiteral("PITCH")))
         doc.SetBoolProp(QStringLiteral("Visible"), false);
     return true;

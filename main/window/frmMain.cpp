@@ -317,7 +317,7 @@ void frmMain::Form_Load(bool showSplash)
     }
 
     LoadMRU();
-    captionPath_.clear();
+    savedFName_.clear();
     document::MarkDocumentClean();
 }
 

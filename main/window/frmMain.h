@@ -153,9 +153,10 @@ public:
 
     // ---- What the document file and commands reach (document::DocumentHost)
     void ShowWorkPlane(const QString& plane) override { MarkWorkPlane(plane); }
-    void ShowDocumentCaption(const QString& path) override;
-    // The caption again with " *" when the document differs from its file (DocumentState.h);
-    // a timer runs it while no macro plays, and every document command through the caption.
+    void ShowDocumentCaption() override;
+    // The caption again: the document's path (the file Save writes) and " *" when the document
+    // differs from its file (DocumentState.h); a timer runs it while no macro plays, and every
+    // document command through the caption.
     void RefreshChangedMark();
     void ShowChangedMark() override { RefreshChangedMark(); }
     void ClearElementPanels() override;
@@ -317,6 +318,8 @@ public:
     void MainStatusUpdate() override;
     // Panel i (1 to 5) of StatusBar1.
     QLabel* StatusPanel(int i) const { return statusPanels_.at(static_cast<size_t>(i - 1)); }
+    // Its first line in panel i; a text of several lines is whole in the panel's tooltip.
+    void ShowPanelText(int panel, const QString& text);
     void StatusBar1_PanelClick(int panel);
 
     // ---- Controls
@@ -473,11 +476,10 @@ private:
     // Panning: the view at the last redraw, and a redraw waiting for the next moves.
     double panBaseX_ = 0, panBaseY_ = 0;
     QTimer* panTimer_ = nullptr;
-    // The document path the caption shows, and the timer that keeps its change mark current.
-    QString captionPath_;
     // The last ShowStatus text, shown in panel 1 instead of the deviation range until the next
     // menu command.
     QString statusNote_;
+    // Keeps the caption's change mark current.
     QTimer* changeTimer_ = nullptr;
     // The panel texts as last loaded or written: an edit is committed when it differs.
     QString committedNumbering_, committedAmp_, committedUT_, committedLT_;

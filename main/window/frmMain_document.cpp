@@ -81,15 +81,12 @@ void frmMain::connectDocument()
     SetCommand(QStringLiteral("mnuFileExportG2"), [this] { exports::mnuFileExportG2_Click(this); });
 }
 
-void frmMain::ShowDocumentCaption(const QString& path)
-{
-    captionPath_ = path;
-    RefreshChangedMark();
-}
+void frmMain::ShowDocumentCaption() { RefreshChangedMark(); }
 
 void frmMain::RefreshChangedMark()
 {
-    QString caption = captionPath_.isEmpty() ? StartCaption() : StartCaption() + QStringLiteral(" - ") + captionPath_;
+    // The title names the file Save writes, whatever was last read into the document.
+    QString caption = savedFName_.isEmpty() ? StartCaption() : StartCaption() + QStringLiteral(" - ") + savedFName_;
     if (document::IsDocumentChanged())
         caption += QStringLiteral(" *");
     if (caption != windowTitle())
@@ -106,7 +103,7 @@ void frmMain::ShowStatus(const QString& text)
 {
     // Kept through redraws until the next menu command: the read-out would replace it at once.
     statusNote_ = text;
-    StatusPanel(1)->setText(text);
+    ShowPanelText(1, text);
     // An older passing note (an engine's) would hide the panels, and with them this newer one.
     StatusBar1->clearMessage();
 }

@@ -11,6 +11,7 @@
 #include "window/ViewMath.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <exception>
 
@@ -45,20 +46,29 @@ void frmMain::MainStatusUpdate()
         if (!name.isEmpty() && points > 1)
             d.FindMaxErr(maxErr, minErr, maxN, minN);
         if (!statusNote_.isEmpty()) {
-            StatusPanel(1)->setText(statusNote_);
+            ShowPanelText(1, statusNote_);
             return;
         }
         if (count == 0) {
-            StatusPanel(1)->setText(QString());
+            ShowPanelText(1, QString());
             return;
         }
         const QString p = modOthers::DecimalsFormat(core::AppSettings.Decimals);
-        StatusPanel(1)->setText(dl_.GetText(QStringLiteral("G11"), QStringLiteral("Dev. range")) + QStringLiteral(" : ")
-                                + fmt(maxErr - minErr, p) + QStringLiteral(" (Max: ") + fmt(maxErr, p)
-                                + QStringLiteral(", Min:") + fmt(minErr, p) + QLatin1Char(')'));
+        ShowPanelText(1, dl_.GetText(QStringLiteral("G11"), QStringLiteral("Dev. range")) + QStringLiteral(" : ")
+                             + fmt(maxErr - minErr, p) + QStringLiteral(" (Max: ") + fmt(maxErr, p)
+                             + QStringLiteral(", Min:") + fmt(minErr, p) + QLatin1Char(')'));
     } catch (const std::exception&) {
         // The status bar is a read-out: a failure leaves the remaining panels as they were.
     }
+}
+
+void frmMain::ShowPanelText(int panel, const QString& text)
+{
+    // A panel holds one line: a longer text shows its first line, and whole in the tooltip.
+    static const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    const qsizetype cut = text.indexOf(lineEnd);
+    StatusPanel(panel)->setText(cut < 0 ? text : text.left(cut).trimmed());
+    StatusPanel(panel)->setToolTip(cut < 0 ? QString() : text);
 }
 
 void frmMain::StatusBar1_PanelClick(int panel)

@@ -16,7 +16,7 @@ public:
     document::ViewStore& Views() override { return views; }
     QString& SavedFName() override { return savedFName; }
     void ShowWorkPlane(const QString& plane) override { planesShown << plane; }
-    void ShowDocumentCaption(const QString& path) override { captions << path; }
+    void ShowDocumentCaption() override { captions << savedFName; }
     void ClearElementPanels() override { ++panelsCleared; }
     void ShowStatus(const QString& text) override { statuses << text; }
     void ShowRecentFiles(const QStringList& paths) override { recentShown = paths; }

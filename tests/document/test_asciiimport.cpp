@@ -17,8 +17,6 @@
 #include <QListWidget>
 #include <QTableWidget>
 
-#include <unistd.h>
-
 using namespace document;
 
 namespace {
@@ -302,17 +300,13 @@ TEST_F(DocumentTest, InterpretSaysWhichLinesItSkipped)
 // A file that is there but cannot be read is named with the reason; the dialog stays empty.
 TEST_F(DocumentTest, AnUnreadableFileSaysWhy)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
-    const QString file = writeFile("locked.txt", "1 2\n");
-    QFile::setPermissions(file, QFileDevice::WriteOwner);
+    const QString file = unreadableFile();
     platform::MsgBoxRecorder boxes;
     frmLoadAscii dlg;
     dlg.Text1->setText(file);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().front().prompt.contains(file)) << boxes.shown().front().prompt.toStdString();
     EXPECT_EQ(dlg.List1->count(), 0);
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // The grid's columns are as wide as the values they show: nothing is cut to "0...".

@@ -74,7 +74,7 @@ TEST_F(DocumentCommandsTest, OpenOfAnUnreadableFileSaysSoAndLeavesTheDocument)
     EXPECT_TRUE(host.savedFName.isEmpty());
 }
 
-TEST_F(DocumentCommandsTest, OpenWithYesReplacesAndAMergeDoesNotBecomeTheDocumentPath)
+TEST_F(DocumentCommandsTest, OpenWithYesReplacesAndAMergedFileBecomesTheDocumentPath)
 {
     const QString first = documentWith("first.crv", "A");
     const QString second = documentWith("second.crv", "B");
@@ -97,16 +97,17 @@ TEST_F(DocumentCommandsTest, OpenWithYesReplacesAndAMergeDoesNotBecomeTheDocumen
     mnuFileOpen_Click();
     EXPECT_EQ(names(), (QStringList{"A", "B"}));
     EXPECT_EQ(core::PartData.PartName, "first.crv");   // a merge keeps the part data
-    EXPECT_EQ(host.savedFName, first);                  // ... and the document's path
+    EXPECT_EQ(host.savedFName, second);                 // the opened file names the document
+    EXPECT_EQ(host.captions.last(), second);
 
-    mnuFileSave_Click();                                // writes the merged document to first
-    EXPECT_TRUE(readFile(first).contains("Name=B"));
-    EXPECT_FALSE(readFile(second).contains("Name=A"));
+    mnuFileSave_Click();                                // writes the merged document to second
+    EXPECT_TRUE(readFile(second).contains("Name=A"));
+    EXPECT_FALSE(readFile(first).contains("Name=B"));
     EXPECT_EQ(recorded(), (QStringList{"LoadCRV|Start|" + first + "|1", "LoadCRV|End||",
                                        "LoadCRV|Start|" + second + "|0", "LoadCRV|End||",
-                                       "SaveCRV|Start|" + first + "|", "SaveCRV|End||"}));
+                                       "SaveCRV|Start|" + second + "|", "SaveCRV|End||"}));
     EXPECT_EQ(host.statuses.last(), "Saved!");
-    EXPECT_EQ(recentFiles().Entries(), (QStringList{first, second}));
+    EXPECT_EQ(recentFiles().Entries(), (QStringList{second, first}));
     EXPECT_EQ(host.recentShown, recentFiles().Entries());
 }
 

@@ -161,6 +161,7 @@ TEST_P(DocumentFileRoundTrip, EveryElementTypeViewAndGeneralValueComeBack)
     core::ResetProgramValues();
     core::PartData = core::PartDataTexts();
     host.scale = 1;
+    host.savedFName = workDir() + "/mine.crv";
     ASSERT_TRUE(LoadCRV(path, false, &error)) << error.toStdString();
 
     ASSERT_EQ(store().CountPSeq(), static_cast<int>(written.size()));
@@ -190,7 +191,9 @@ TEST_P(DocumentFileRoundTrip, EveryElementTypeViewAndGeneralValueComeBack)
     EXPECT_EQ(core::PartData.Header, "Header");
     EXPECT_EQ(core::DocumentTime, "10:15:00");
     EXPECT_EQ(host.planesShown.last(), "ZX");
-    EXPECT_EQ(host.captions.last(), path);
+    // Reading a file does not make it the document's path: the title keeps naming the path.
+    EXPECT_EQ(host.savedFName, workDir() + "/mine.crv");
+    EXPECT_EQ(host.captions.last(), host.savedFName);
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, DocumentFileRoundTrip, ::testing::Values("C", "de_DE"));

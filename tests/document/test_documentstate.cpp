@@ -168,12 +168,18 @@ TEST_F(DocumentStateTest, OpenAsksOnlyWhenTheDocumentIsReplaced)
     EXPECT_EQ(DocumentDisplayName(), "other.crv");
 }
 
-TEST_F(DocumentStateTest, AMacroRunNeverAsks)
+// Only a run started with /MACRO passes over the question; a run the operator started asks.
+TEST_F(DocumentStateTest, AnUnattendedRunNeverAsksARunOfTheOperatorDoes)
 {
     addCurve("C2", 3);
     MsgBoxRecorder boxes;
     core::MacroRunningFlag = true;
+    core::MacroUnattendedFlag = true;
     EXPECT_TRUE(MayDiscardDocument());
     EXPECT_TRUE(boxes.shown().isEmpty());
+    core::MacroUnattendedFlag = false;
+    boxes.queueButton(platform::vbCancel);
+    EXPECT_FALSE(MayDiscardDocument());
+    EXPECT_EQ(questions(boxes), 1);
     core::MacroRunningFlag = false;
 }

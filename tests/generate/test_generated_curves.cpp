@@ -394,8 +394,7 @@ TEST_F(GeneratedCurveTest, RecordedGenerationClosesItsBlockAndRefillsTheListsOnc
     // Lines kept in memory hold the user's decimal sign; the macro file gets ".".
     EXPECT_TRUE(main.macro->CmdBufr.contains(QStringLiteral("GenerateCircle,R,1.25")));
     EXPECT_EQ(recorded(), (QStringList{"GenerateCircle|Start", "  GenerateCircle|R|1,25",
-                                       "  GenerateCircle|Created|CRV_1|0|1|0|360|8|0|0", "GenerateCircle|End",
-                                       "GenerateCircle|Start", "GenerateCircle|Start", "GenerateCircle|End"}));
+                                       "  GenerateCircle|Created|CRV_1|0|1|0|360|8|0|0", "GenerateCircle|End"}));
 }
 
 } // namespace

@@ -134,8 +134,10 @@ TEST_F(NominalTest, SourceAndPickFillShownValues)
     EXPECT_EQ(dlg.txtX->text(), QStringLiteral("5.125"));
     EXPECT_EQ(dlg.txtY->text(), QStringLiteral("0.000"));
     EXPECT_EQ(dlg.txtZ->text(), QStringLiteral("4.000"));
-    EXPECT_EQ(recorded(),
-              (QStringList{"  CreateTheoCir|X|5.125", "  CreateTheoCir|Y|0.000", "  CreateTheoCir|Z|4.000"}));
+    EXPECT_TRUE(recorded().isEmpty()) << "the window holds its lines until a Create";
+    ASSERT_TRUE(dlg.OKButton_ClickMacro());
+    EXPECT_EQ(recorded().mid(0, 4), (QStringList{"CreateTheoCir|Start", "  CreateTheoCir|X|5.125",
+                                                 "  CreateTheoCir|Y|0.000", "  CreateTheoCir|Z|4.000"}));
 }
 
 TEST_F(NominalTest, RecordedCreationClosesItsBlockAndOpensTheNext)
@@ -154,8 +156,7 @@ TEST_F(NominalTest, RecordedCreationClosesItsBlockAndOpensTheNext)
     dlg.reject();
     EXPECT_EQ(recorded(),
               (QStringList{"CreateTheoCir|Start", "  CreateTheoCir|Source|P", "  CreateTheoCir|D|P.X*3",
-                           "  CreateTheoCir|Created|CIR_1", "CreateTheoCir|End", "CreateTheoCir|Start",
-                           "CreateTheoCir|Start", "CreateTheoCir|End"}));
+                           "  CreateTheoCir|Created|CIR_1", "CreateTheoCir|End"}));
     EXPECT_EQ(prop(QStringLiteral("CIR_1"), "A"), 3);
 }
 

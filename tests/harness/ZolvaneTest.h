@@ -31,6 +31,9 @@ protected:
     // Writes a text file below workDir() and returns its path.
     QString writeFile(const QString& relativePath, const QByteArray& content) const;
     static QByteArray readFile(const QString& path);
+    // A regular file that opens but cannot be read, for every user, root included: the memory
+    // of this very process, whose first page is never mapped (reading it fails with EIO).
+    static QString unreadableFile() { return QStringLiteral("/proc/self/mem"); }
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

@@ -164,7 +164,10 @@ TEST_F(ControlTest, ExitFinishesThePdfAndEndsTheProgram)
     int exitCode = -1;
     macro::SetExitFunction([&exitCode](int code) { exitCode = code; });
     QStringList finished;
-    macro::SetPdfFinisher([&finished](const QString& file, int jobs) { finished << QStringLiteral("%1 %2").arg(file).arg(jobs); });
+    macro::SetPdfFinisher([&finished](const QString& file, int jobs) {
+        finished << QStringLiteral("%1 %2").arg(file).arg(jobs);
+        return QString();
+    });
     auto m = macroOf("GenerateLine,Start\nGenerateLine,End\nExit,Start\nExit,End\nGenerateLine,Start\nGenerateLine,End\n");
     m->PDFFileName = "/tmp/report.pdf";
     m->PrintJobCount = 2;

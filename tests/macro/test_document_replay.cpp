@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 
 namespace {
 
@@ -271,4 +272,22 @@ TEST_F(DocumentReplayTest, ImportDxfPassesTheReadersNotesToTheRun)
     EXPECT_TRUE(r.failed);
     EXPECT_EQ(r.line, 1);
     EXPECT_TRUE(recorder->shown().isEmpty()); // no box waits in an unattended run
+}
+
+// The reason of a stopped run filled the one-line status panel with three lines, the first cut
+// in half: the panel shows the first line, its tooltip the whole text, also after a redraw.
+TEST_F(DocumentReplayTest, AStopOfSeveralLinesShowsItsFirstLineInTheStatusBarAndAllOfItInTheTooltip)
+{
+    const QString gone = workDir() + "/gone.crv";
+    const macro::RunReport r = play("LoadCRV,Start," + gone.toUtf8() + ",1\r\nLoadCRV,End\r\n");
+    ASSERT_TRUE(r.failed);
+    const QString whole = "Macro stopped at " + r.StopText();
+    ASSERT_TRUE(whole.contains('\n')) << whole.toStdString();
+    const QString first = whole.section('\n', 0, 0).trimmed();
+    for (const char* when : {"after the run", "after a redraw"}) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(w->StatusPanel(1)->text(), first);
+        EXPECT_EQ(w->StatusPanel(1)->toolTip(), whole);
+        w->DrawP(false);
+    }
 }

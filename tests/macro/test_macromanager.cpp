@@ -2,26 +2,21 @@
 // played gives the same document; the names and lines it keeps and refuses.
 #include "MacroTest.h"
 
+#include "document/CommonDialog.h"
+#include "document/DocumentState.h"
 #include "macro/frmMacro.h"
-#include "window/WindowMacroReplay.h"
 
 #include <QCheckBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
 #include <QTreeWidget>
 
 #include <sys/stat.h>
 
-class ManagerTest : public MacroTest {
+class ManagerTest : public ProgramCommandsTest {
 protected:
-    void SetUp() override
-    {
-        MacroTest::SetUp();
-        macro::RegisterReplay({"CopyObj", "Rename", "InsertDim", "Delete"}, [this](const std::vector<clsCommand>& b) {
-            return mainwindow::ReplayWindowBlock(*w, b);
-        });
-    }
-
     void startDocument()
     {
         while (d().CountPSeq() > 0)
@@ -60,6 +55,60 @@ protected:
         const auto items = m.File1->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << name.toStdString();
         m.File1->setCurrentItem(items.front());
+    }
+
+    // The manager with the macro file `name` (written into the program's macro folder) loaded.
+    frmMacro& loaded(const QString& name, const QByteArray& text)
+    {
+        writeFile("program/Macro/" + name, text);
+        frmMacro& m = manager();
+        m.Toggles[4]->click(); // Open
+        m.RefreshFiles();
+        selectFile(m, name);
+        m.Command3_Click();    // Load
+        return m;
+    }
+
+    // The document saved as doc.crv, then changed by a curve added since: the title ends " *".
+    QString openChangedDocument()
+    {
+        startDocument();
+        const QString doc = workDir() + "/doc.crv";
+        document::FileDialogRecorder files;
+        files.queuePath(doc);
+        w->RunEntry("mnuFileSaveAs");
+        addCurve("IMP", {{0, 0, 0}, {5, 5, 0}});
+        w->RefreshChangedMark();
+        EXPECT_TRUE(w->windowTitle().endsWith(" - " + doc + " *")) << w->windowTitle().toStdString();
+        return doc;
+    }
+
+    // A second document, other.crv, holding the curve OTHER.
+    QString otherDocument()
+    {
+        const QString path = workDir() + "/other.crv";
+        writeFile("other.crv", "$GENERAL\r\n$END GENERAL\r\n$POINT SETTINGS\r\nName=OTHER\r\nEleType=CRV\r\n"
+                               "$START POINTS\r\n1, 2, 3\r\n$END POINTS\r\n");
+        return path;
+    }
+
+    // The manager recording a copy of C1 named `copy`: one recorded command.
+    frmMacro& recordingACopy(const QString& copy)
+    {
+        frmMacro& m = manager();
+        m.Toggles[1]->click(); // Record
+        d().LoadPseqName("C1");
+        recorder->queueInput(copy);
+        w->RunEntry("mnuEditCopy");
+        return m;
+    }
+
+    int saveQuestions() const
+    {
+        int n = 0;
+        for (const platform::MsgBoxRequest& r : recorder->shown())
+            n += r.prompt.startsWith("Save changes to ") ? 1 : 0;
+        return n;
     }
 };
 
@@ -125,8 +174,9 @@ TEST_F(ManagerTest, UnsavedLinesStayAndBadNamesAreRefused)
         SCOPED_TRACE(bad);
         recorder->clear();
         recorder->queueInput(bad);
-        reopened.SaveMacro(false);
-        EXPECT_TRUE(recorder->lastPrompt().contains("cannot be a macro name"));
+        reopened.SaveMacro(false); // refused, then asked again: no answer
+        ASSERT_GE(recorder->shown().size(), 2);
+        EXPECT_TRUE(recorder->shown()[1].prompt.contains("cannot be a macro name"));
         EXPECT_TRUE(w->MyMacro()) << "nothing saved, the macro stays";
     }
     EXPECT_TRUE(QDir(core::ProgramFolder + "Macro").entryList(QDir::Files).isEmpty());
@@ -204,4 +254,137 @@ TEST_F(ManagerTest, ARecordingNotSavedAtStopIsGone)
     const int shown = again.Tree->topLevelItemCount() == 0 ? 0 : again.Tree->topLevelItem(0)->childCount();
     EXPECT_EQ(shown, 0) << "no command of the dropped recording is shown";
     core::MacroRecordingFlag = false;
+}
+
+// A macro played by hand emptied a changed document without a question: the manager set the
+// running flag first, and the document question said yes to every run.
+TEST_F(ManagerTest, AnOperatorsRunThatWouldReplaceAChangedDocumentAsksOnceAndCancelPlaysNothing)
+{
+    const QByteArray other = otherDocument().toUtf8();
+    int exits = 0;
+    macro::SetExitFunction([&exits](int) { ++exits; });
+    struct Row {
+        const char* what;
+        QByteArray text;
+        bool asks;
+    };
+    const Row rows[] = {
+        {"New", "New,Start\r\nNew,End\r\n", true},
+        {"a document opened in place of this one", "LoadCRV,Start," + other + ",1\r\nLoadCRV,End\r\n", true},
+        {"Exit after a copy", "CopyObj,Start,C1,C9\r\nCopyObj,End\r\nExit,Start\r\nExit,End\r\n", true},
+        {"a document merged into this one", "LoadCRV,Start," + other + ",0\r\nLoadCRV,End\r\n", false},
+        {"a copy", "CopyObj,Start,C1,C9\r\nCopyObj,End\r\n", false},
+        {"New after the end of the macro", "CopyObj,Start,C1,C9\r\nCopyObj,End\r\n\r\nNew,Start\r\nNew,End\r\n", false},
+    };
+    int k = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        openChangedDocument();
+        const QStringList before = documentText();
+        const QString title = w->windowTitle();
+        frmMacro& m = loaded(QStringLiteral("m%1.crm").arg(++k), row.text);
+        ASSERT_TRUE(m.Toggles[3]->isEnabled());
+        recorder->clear();
+        recorder->queueButton(platform::vbCancel);
+        m.Toggles[3]->click(); // Run
+        EXPECT_FALSE(core::MacroRunningFlag);
+        if (!row.asks) {
+            EXPECT_EQ(saveQuestions(), 0);
+            EXPECT_NE(documentText(), before) << "played";
+            continue;
+        }
+        ASSERT_EQ(saveQuestions(), 1);
+        EXPECT_EQ(recorder->shown().size(), 1);
+        EXPECT_EQ(recorder->lastPrompt(), "Save changes to doc.crv?");
+        EXPECT_EQ(documentText(), before) << "Cancel plays nothing";
+        EXPECT_EQ(w->windowTitle(), title);
+        EXPECT_EQ(exits, 0);
+        EXPECT_TRUE(m.isVisible()) << "nothing ran: the manager stays";
+        EXPECT_TRUE(m.Toggles[3]->isEnabled()) << "and the macro can be run again";
+        m.close();
+    }
+}
+
+TEST_F(ManagerTest, NoPlaysOverTheChangesYesSavesThemFirstAndTheCommandLineNeverAsks)
+{
+    // Two lines that replace the document: one question for the run.
+    const QByteArray text = "New,Start\r\nNew,End\r\nLoadCRV,Start," + otherDocument().toUtf8() + ",1\r\nLoadCRV,End\r\n";
+    QString doc = openChangedDocument();
+    frmMacro& m = loaded("replace.crm", text);
+    recorder->clear();
+    recorder->queueButton(platform::vbNo);
+    m.Toggles[3]->click();
+    EXPECT_EQ(saveQuestions(), 1);
+    EXPECT_EQ(names(), QStringList{"OTHER"});
+    EXPECT_FALSE(readFile(doc).contains("Name=IMP")) << "No: the file keeps its content";
+
+    doc = openChangedDocument();
+    frmMacro& again = loaded("replace.crm", text);
+    recorder->clear();
+    recorder->queueButton(platform::vbYes);
+    again.Toggles[3]->click();
+    EXPECT_EQ(saveQuestions(), 1);
+    EXPECT_TRUE(readFile(doc).contains("Name=IMP")) << "Yes: saved before the run";
+    EXPECT_EQ(names(), QStringList{"OTHER"});
+
+    // Started with /MACRO nobody is there to answer: the run replaces the document.
+    openChangedDocument();
+    recorder->clear();
+    core::CommandLineText = "/MACRO=" + core::ProgramFolder + "Macro/replace.crm";
+    w->Timer1_Timer();
+    EXPECT_EQ(saveQuestions(), 0);
+    EXPECT_EQ(names(), QStringList{"OTHER"});
+}
+
+// A refused name at Stop Record dropped the recording while the title still counted it.
+TEST_F(ManagerTest, StopRecordAsksAgainAfterARefusedNameAndOnlyCancelDropsTheRecording)
+{
+    startDocument();
+    frmMacro& m = recordingACopy("C2");
+    ASSERT_EQ(m.windowTitle(), "Macro (1)");
+    recorder->clear();
+    recorder->queueInput("../esc");
+    recorder->queueButton(platform::vbOK); // the warning
+    recorder->queueInput("kept");
+    m.Toggles[2]->click(); // Stop Record
+    int asked = 0;
+    for (const platform::MsgBoxRequest& r : recorder->shown())
+        asked += r.isInput ? 1 : 0;
+    EXPECT_EQ(asked, 2) << "the name is asked again";
+    EXPECT_TRUE(recorder->shown()[1].prompt.contains("cannot be a macro name"));
+    EXPECT_TRUE(readFile(userDataDir() + "Macro/kept.crm").startsWith("CopyObj,Start,C1,C2\r\n"));
+    EXPECT_FALSE(QFile::exists(userDataDir() + "esc.crm"));
+
+    // Refused, then cancelled: the recording is gone and nothing counts it any more.
+    frmMacro& again = recordingACopy("C3");
+    recorder->queueInput("../esc");
+    recorder->queueButton(platform::vbOK);
+    recorder->queueInput("", false);
+    again.Toggles[2]->click();
+    EXPECT_FALSE(w->MyMacro());
+    EXPECT_EQ(again.windowTitle(), "Macro");
+    EXPECT_EQ(again.Tree->topLevelItemCount(), 0);
+    EXPECT_EQ(QDir(userDataDir() + "Macro").entryList(QDir::Files), QStringList{"kept.crm"});
+}
+
+// The manager docked with its collapsed width at the screen's right edge, so expanded it
+// reached past the edge and "Rename" was cut off.
+TEST_F(ManagerTest, TheManagerOpensWholeAtTheTopRightOfTheMainWindowsScreen)
+{
+    frmMacro& m = manager();
+    const QRect room = w->screen()->availableGeometry();
+    for (const char* state : {"collapsed", "expanded"}) {
+        SCOPED_TRACE(state);
+        if (QLatin1String(state) == QLatin1String("expanded"))
+            m.Toggles[4]->click(); // Open shows the file panel
+        QCoreApplication::processEvents();
+        const QRect placed = m.frameGeometry();
+        EXPECT_TRUE(room.contains(placed)) << placed.x() << "," << placed.y() << " " << placed.width() << "x"
+                                           << placed.height() << " on " << room.width() << "x" << room.height();
+        EXPECT_EQ(placed.top(), room.top());
+        EXPECT_EQ(placed.right(), room.right());
+    }
+    const QRect rename(m.Command5->mapToGlobal(QPoint(0, 0)), m.Command5->size());
+    EXPECT_TRUE(m.Command5->isVisible());
+    EXPECT_TRUE(room.contains(rename));
 }

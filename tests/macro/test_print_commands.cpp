@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -152,4 +153,42 @@ TEST_F(PrintCommandsTest, PartDataStopsForTheOperatorOrSetsTheTextsAtOnce)
     EXPECT_EQ(core::PartData.PartName, "Shaft");
     EXPECT_EQ(core::PartData.Header, "Header");
     EXPECT_EQ(printedPageSizes(out + "Part_Shaft.pdf"), QStringList{"595x842"});
+}
+
+// The end of a run swallowed every failure of its PDF file: a file that could not be written
+// left no trace. It is reported as the run's failure: to the operator, or under an unattended
+// run with the abort flag, on standard error and in the status bar.
+TEST_F(PrintCommandsTest, APdfThatCannotBeWrittenAtTheEndOfTheRunIsReported)
+{
+    QDir().mkpath(out + "Run.pdf"); // a folder where the file belongs
+    macro::SetExitFunction([](int) {});
+    const QByteArray printing = pdfSettingsLines(out + "Run.pdf") + "Print,Start,A4Q_1\nPrint,End\n";
+    struct Row {
+        const char* what;
+        QByteArray tail;
+        bool unattended;
+    };
+    const Row rows[] = {
+        {"an unattended run", "", true},
+        {"an unattended run ended by Exit", "Exit,Start\nExit,End\n", true},
+        {"a run started by the operator", "", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        recorder->clear();
+        w->StatusPanel(1)->clear();
+        const macro::RunReport r = play(printing + row.tail, row.unattended);
+        EXPECT_TRUE(r.failed);
+        EXPECT_TRUE(r.reason.contains(out + "Run.pdf")) << r.reason.toStdString();
+        EXPECT_FALSE(core::MacroRunningFlag);
+        if (row.unattended) {
+            EXPECT_TRUE(core::MacroAbortFlag);
+            EXPECT_TRUE(recorder->shown().isEmpty()) << "no box waits";
+            EXPECT_TRUE(w->StatusPanel(1)->toolTip().contains(r.reason)) << w->StatusPanel(1)->toolTip().toStdString();
+        } else {
+            ASSERT_EQ(recorder->shown().size(), 1);
+            EXPECT_EQ(recorder->shown()[0].style & 0x70, platform::vbCritical);
+            EXPECT_TRUE(recorder->lastPrompt().contains(out + "Run.pdf")) << recorder->lastPrompt().toStdString();
+        }
+    }
 }

@@ -30,9 +30,11 @@
 #include "generate/frmRotate.h"
 #include "generate/frmShift.h"
 #include "generate/frmShiftAndRotate.h"
+#include "macro/frmMacro.h"
 #include "window/frmMain.h"
 
 #include <QCheckBox>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <QPushButton>
@@ -87,6 +89,79 @@ TEST_F(SessionReplayTest, GenerationSession)
     EXPECT_EQ(element("Q").z, -2.5);
     EXPECT_EQ(element("RING").points().size(), 36u);
     EXPECT_TRUE(lines.contains("  CreateTheoPoint,X,P.X + CIR.A")) << lines.join('\n').toStdString();
+}
+
+// The tool windows that stay open for several constructions wrote a second "Start" line after
+// each one, so every construction left an empty block behind and the manager listed it twice.
+TEST_F(SessionReplayTest, EachConstructionOfAToolWindowIsOneBlockAndOneNodeOfTheManager)
+{
+    const frmMacro& manager = macro::MacroManager(*w);
+    const QStringList lines = expectSameStoreAfterReplay([this] {
+        {
+            frmGenPNT point;
+            for (const char* x : {"1", "2"}) {
+                point.txtName->setText(QStringLiteral("P") + x);
+                point.txtX->setText(QString::fromLatin1(x));
+                leaveField(point.txtX);
+                point.OKButton->click();
+            }
+            point.reject();
+        }
+        {
+            frmGenTeoCir circle;
+            for (const char* d : {"4", "6"}) {
+                circle.txtName->setText(QStringLiteral("C") + d);
+                circle.txtD->setText(QString::fromLatin1(d));
+                circle.OKButton->click();
+            }
+            circle.reject();
+        }
+        {
+            frmGenCir arc;
+            for (const char* r : {"3", "5"}) {
+                arc.Combo2->setEditText(QStringLiteral("ARC") + r);
+                arc.txtR->setText(QString::fromLatin1(r));
+                leaveField(arc.txtR);
+                arc.OKButton->click();
+            }
+            arc.reject();
+        }
+        {
+            frmGenAxi axis;
+            for (const char* y : {"1", "2"}) {
+                axis.Combo2->setEditText(QStringLiteral("AX") + y);
+                const std::pair<QLineEdit*, QString> fields[] = {{axis.txtX1, QStringLiteral("-5")},
+                                                                 {axis.txtY1, QString::fromLatin1(y)},
+                                                                 {axis.txtX2, QStringLiteral("5")},
+                                                                 {axis.txtY2, QString::fromLatin1(y)}};
+                for (const auto& [field, text] : fields) {
+                    field->setText(text);
+                    leaveField(field);
+                }
+                axis.OKButton->click();
+            }
+            axis.reject();
+        }
+        // Opened and closed without a construction: nothing to play, nothing recorded.
+        frmGenCir().reject();
+    });
+    EXPECT_EQ(names(), (QStringList{"P1", "P2", "C4", "C6", "ARC3", "ARC5", "AX1", "AX2"}));
+    QStringList blocks;
+    QString block;
+    for (const QString& line : lines) {
+        block += line.section(QLatin1Char(','), 1, 1).trimmed() + QLatin1Char(' ');
+        if (line.section(QLatin1Char(','), 1, 1) == QLatin1String("End")) {
+            blocks << line.section(QLatin1Char(','), 0, 0) + QLatin1String(": ") + block.trimmed();
+            block.clear();
+        }
+    }
+    ASSERT_EQ(blocks.size(), 8) << blocks.join('\n').toStdString();
+    for (const QString& b : blocks) {
+        EXPECT_EQ(b.count(QLatin1String("Start")), 1) << b.toStdString();
+        EXPECT_TRUE(b.contains(QLatin1String("Created"))) << b.toStdString();
+    }
+    ASSERT_EQ(manager.Tree->topLevelItemCount(), 1);
+    EXPECT_EQ(manager.Tree->topLevelItem(0)->childCount(), 8);
 }
 
 TEST_F(SessionReplayTest, FittedConstructionSession)

@@ -4,7 +4,9 @@
 #include "WindowTest.h"
 
 #include "document/CommonDialog.h"
+#include "document/DocumentCommands.h"
 #include "document/DocumentState.h"
+#include "document/DocumentWriter.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "printing/PrintDialog.h"
 
@@ -77,6 +79,52 @@ TEST_F(FileMenuTest, AnUnchangedDocumentAsksOnlyWhetherToExit)
     core::MacroRunningFlag = true;
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(recorder->shown().isEmpty());
+}
+
+// After a merge the title named the merged file while Save wrote the document opened before.
+// The title names the document's path, the one Save writes, whatever was read into it.
+TEST_F(FileMenuTest, TheTitleNamesTheFileThatSaveWrites)
+{
+    auto saved = [this](const QString& file, const QString& element) {
+        d().DeletePseqName(element);
+        addCurve(element, {{0, 0, 0}, {1, 1, 0}});
+        const QString path = workDir() + "/" + file;
+        QString error;
+        EXPECT_TRUE(document::FileSave(path, &error)) << error.toStdString();
+        d().DeletePseqName(element);
+        return path;
+    };
+    const QString doc1 = saved("doc1.crv", "D1");
+    const QString doc2 = saved("doc2.crv", "D2");
+    const QByteArray doc2Before = readFile(doc2);
+    auto title = [](const QString& path, bool changed) {
+        return frmMain::StartCaption() + (path.isEmpty() ? QString() : " - " + path) + (changed ? " *" : "");
+    };
+
+    document::FileDialogRecorder files;
+    files.queuePath(doc2);
+    w->RunEntry("mnuFileOpen");
+    EXPECT_EQ(w->windowTitle(), title(doc2, false));
+    addCurve("NEW", {{0, 0, 0}, {2, 2, 0}});
+    recorder->clear();
+    recorder->queueButton(platform::vbNo); // merge
+    files.queuePath(doc1);
+    w->RunEntry("mnuFileOpen");
+    EXPECT_EQ(names(), (QStringList{"D2", "NEW", "D1"}));
+    EXPECT_EQ(w->windowTitle(), title(doc1, true));
+    w->RunEntry("mnuFileSave");
+    EXPECT_EQ(w->windowTitle(), title(doc1, false));
+    for (const char* element : {"Name=D1", "Name=D2", "Name=NEW"})
+        EXPECT_TRUE(readFile(doc1).contains(element)) << element;
+    EXPECT_EQ(readFile(doc2), doc2Before) << "the document opened first is not written";
+
+    // A macro's load and the command line's leave the document's path: the title keeps it.
+    ASSERT_TRUE(document::FileOpenCRV(doc2, true));
+    EXPECT_EQ(w->SavedFName(), doc1);
+    EXPECT_EQ(w->windowTitle(), title(doc1, true));
+    document::CreateNew(false);
+    w->Services.LoadCRV(doc2);
+    EXPECT_FALSE(w->windowTitle().contains(" - ")) << "no path: Save asks for one";
 }
 
 TEST_F(FileMenuTest, PrintGoesWhereTheDialogSaysAndTheStatusBarTellsWhere)

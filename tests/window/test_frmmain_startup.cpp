@@ -152,11 +152,7 @@ TEST_F(StartupTest, MissingFilesAreSkippedSilently)
 TEST_F(StartupTest, AMacroThatCannotBeReadIsReportedAndNothingPlays)
 {
     services();
-    const QString macro = writeFile("Macro/Locked.crm", "Exit,Start\r\nExit,End\r\n");
-    QFile::setPermissions(macro, QFileDevice::Permissions());
-    QFile probe(macro);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "the file stays readable for this user";
+    const QString macro = unreadableFile();
     core::CommandLineText = "/MACRO=" + macro;
     w->Timer1_Timer();
     EXPECT_TRUE(calls.isEmpty());
