@@ -7,7 +7,9 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace curve {
 
@@ -64,20 +66,29 @@ bool F4CompareCurves::calculate()
     PointList().swap(reference_);
     std::vector<int> noResult;
     const size_t compared = points_.size();
-    size_t far = 0;
-    if (direction == 2)
+    if (direction == 2) {
         deviationsToClosest(points_, curve, noResult);
-    else
-        far = deviationsAlongNormals(points_, curve, noResult);
-    if (far > 0)
-        logNote("%d of %d points were dropped: no counterpart on the reference curve (%d of them crossed it only far "
-                "beyond their distance from it)",
-                static_cast<int>(noResult.size()), static_cast<int>(compared), static_cast<int>(far));
-    else if (!noResult.empty())
-        logNote("%d of %d points were dropped: no counterpart on the reference curve",
-                static_cast<int>(noResult.size()), static_cast<int>(compared));
+        if (!noResult.empty())
+            logNote("%d of %d points were dropped: no counterpart on the reference curve (%d of them lie beyond an "
+                    "end of it)",
+                    static_cast<int>(noResult.size()), static_cast<int>(compared), static_cast<int>(noResult.size()));
+    } else {
+        const NoCounterpart none = deviationsAlongNormals(points_, curve, noResult);
+        if (none.total() > 0) {
+            std::string why;
+            if (none.missed > 0)
+                why = std::to_string(none.missed) + " of them missed it along their normals";
+            if (none.beyondEnd > 0)
+                why += (why.empty() ? "" : "; ") + std::to_string(none.beyondEnd)
+                    + " of them crossed it only far beyond their distance from it";
+            logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
+                    static_cast<int>(none.total()), static_cast<int>(compared), why.c_str());
+        }
+    }
     removePoints(noResult);
-    dropOutOfTolerance();
+    if (const size_t out = dropOutOfTolerance())
+        logNote("%d of %d points were dropped: their deviation reaches the tolerance %g", static_cast<int>(out),
+                static_cast<int>(compared), std::fabs(p.nomtol));
     flipNormals(points_);
     if (firstEvaluated)
         negateValues();
@@ -85,34 +96,49 @@ bool F4CompareCurves::calculate()
     return true;
 }
 
-size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
+F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference,
+                                                                      std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
+    // The ends of an open reference, beyond which a point may have no counterpart.
+    const bool open = !reference.isClosed();
+    Vec2 ends[2];
+    if (open) {
+        SplineCursor cursor;
+        reference.evalPoint(0, ends[0], cursor);
+        reference.evalPoint(reference.pointCount() - 1, ends[1], cursor);
+    }
     // Each point's search is its own: the points are cut into pieces searched side by side,
-    // each piece listing its points without a crossing and those whose crossing is far, joined
-    // in order afterwards.
+    // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
     const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
-    std::vector<std::vector<int>> missing(pieces), far(pieces);
-    std::vector<size_t> farCount(pieces, 0);
+    std::vector<std::vector<int>> missing(pieces);
+    std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
+        // The point lies beyond an end of the open reference and its crossing `best` is far:
+        // the end is far nearer than the crossing, and no point of the reference lies nearer to
+        // it than that end (one found is proof that the point lies alongside the reference).
+        auto beyondAnEnd = [&](const Point2D& p, double best) {
+            const Vec2 at {p.x, p.y};
+            const double toEnd = std::min(pointDistance(at, ends[0]), pointDistance(at, ends[1]));
+            double nearer = 0;
+            return isFarCrossing(best, toEnd, margin)
+                && !crossings.pointWithin(p.x, p.y, toEnd * (1 - 1e-9), nearer, search);
+        };
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];
             Point2D nearest;
             double best = 0;
             if (!crossings.findNearest(p.u, p.v, p.x, p.y, nearest, best, search)) {
                 missing[chunk].push_back(static_cast<int>(i));
+                ++counts[chunk].missed;
                 continue;
             }
-            // Far when a point of the reference lies nearer than (best - margin) / 3: one found
-            // that near is proof, so a point is dropped only for a reference that is there.
-            double distance = 0;
-            if (best > margin && crossings.pointWithin(p.x, p.y, (best - margin) / 3, distance, search)
-                && isFarCrossing(best, distance, margin)) {
+            if (open && beyondAnEnd(p, best)) {
                 missing[chunk].push_back(static_cast<int>(i));
-                ++farCount[chunk];
+                ++counts[chunk].beyondEnd;
                 continue;
             }
             p.a = best;
@@ -122,12 +148,13 @@ size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& ref
                 p.a = -p.a;
         }
     });
-    size_t farTotal = 0;
+    NoCounterpart total;
     for (size_t k = 0; k < pieces; ++k) {
         noResult.insert(noResult.end(), missing[k].begin(), missing[k].end());
-        farTotal += farCount[k];
+        total.missed += counts[k].missed;
+        total.beyondEnd += counts[k].beyondEnd;
     }
-    return farTotal;
+    return total;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
@@ -136,16 +163,17 @@ void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& referenc
     logDebug("Deleted points= %d", static_cast<int>(noResult.size()));
 }
 
-void F4CompareCurves::dropOutOfTolerance()
+size_t F4CompareCurves::dropOutOfTolerance()
 {
     const double limit = std::fabs(par().nomtol);
     if (limit == 0)
-        return;
+        return 0;
     std::vector<int> out;
     for (size_t i = 0; i < points_.size(); ++i)
         if (std::fabs(points_[i].a) >= limit)
             out.push_back(static_cast<int>(i));
     removePoints(out);
+    return out.size();
 }
 
 } // namespace curve
