@@ -7,7 +7,6 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -101,14 +100,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
 {
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
-    // The ends of an open reference, beyond which a point may have no counterpart.
-    const bool open = !reference.isClosed();
-    Vec2 ends[2];
-    if (open) {
-        SplineCursor cursor;
-        reference.evalPoint(0, ends[0], cursor);
-        reference.evalPoint(reference.pointCount() - 1, ends[1], cursor);
-    }
+    const std::vector<ReferenceEnd> ends = referenceEnds(reference);
     // Each point's search is its own: the points are cut into pieces searched side by side,
     // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
@@ -117,16 +109,6 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
     std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
-        // The point lies beyond an end of the open reference and its crossing `best` is far:
-        // the end is far nearer than the crossing, and no point of the reference lies nearer to
-        // it than that end (one found is proof that the point lies alongside the reference).
-        auto beyondAnEnd = [&](const Point2D& p, double best) {
-            const Vec2 at {p.x, p.y};
-            const double toEnd = std::min(pointDistance(at, ends[0]), pointDistance(at, ends[1]));
-            double nearer = 0;
-            return isFarCrossing(best, toEnd, margin)
-                && !crossings.pointWithin(p.x, p.y, toEnd * (1 - 1e-9), nearer, search);
-        };
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];
             Point2D nearest;
@@ -136,7 +118,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                 ++counts[chunk].missed;
                 continue;
             }
-            if (open && beyondAnEnd(p, best)) {
+            if (passesAnEnd(ends, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, best, margin)) {
                 missing[chunk].push_back(static_cast<int>(i));
                 ++counts[chunk].beyondEnd;
                 continue;
@@ -155,6 +137,56 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         total.beyondEnd += counts[k].beyondEnd;
     }
     return total;
+}
+
+std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const Spline& reference)
+{
+    std::vector<ReferenceEnd> ends;
+    const int last = reference.pointCount() - 1;
+    if (reference.isClosed() || last < 1)
+        return ends;
+    SplineCursor cursor;
+    for (const int at : {0, last}) {
+        ReferenceEnd end;
+        Vec2 inner, tangent;
+        reference.evalPoint(at, end.point, cursor);
+        reference.evalPoint(at == 0 ? 1 : last - 1, inner, cursor);
+        // The spline's own tangent, turned to point away from the curve; the chord to the
+        // neighbouring point where there is none.
+        if (!reference.evalTangent(at, tangent, cursor) || !(std::hypot(tangent.x, tangent.y) > 0))
+            tangent = {end.point.x - inner.x, end.point.y - inner.y};
+        else if (at == 0)
+            tangent = {-tangent.x, -tangent.y};
+        const double length = std::hypot(tangent.x, tangent.y);
+        if (!(length > 0))
+            continue;
+        end.outward = {tangent.x / length, tangent.y / length};
+        ends.push_back(end);
+    }
+    return ends;
+}
+
+bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, const Vec2& n, double crossing,
+                                  double margin)
+{
+    for (const ReferenceEnd& e : ends) {
+        const Vec2 fromEnd {p.x - e.point.x, p.y - e.point.y};
+        if (!isFarCrossing(crossing, std::hypot(fromEnd.x, fromEnd.y), margin))
+            continue;
+        // Where the line meets the end's tangent, E + s T: s = cross(p - E, n) / cross(T, n).
+        const double across = e.outward.x * n.y - e.outward.y * n.x;
+        if (std::fabs(across) < 1e-12) {
+            // Along the tangent: the line runs past the end when the point lies beyond it.
+            if (fromEnd.x * e.outward.x + fromEnd.y * e.outward.y > 0)
+                return true;
+            continue;
+        }
+        const double s = (fromEnd.x * n.y - fromEnd.y * n.x) / across;
+        const Vec2 meets {e.point.x + s * e.outward.x, e.point.y + s * e.outward.y};
+        if (s > 0 && pointDistance(meets, p) < crossing)
+            return true;
+    }
+    return false;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)

@@ -5,6 +5,7 @@
 // points whose deviation is too large, are dropped.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/Vec2.h"
 
 #include <vector>
 
@@ -17,25 +18,40 @@ public:
     // What the search along the normals found no deviation for.
     struct NoCounterpart {
         size_t missed = 0;    // the line along the normal meets the reference nowhere
-        size_t beyondEnd = 0; // beyond an end of an open reference, meeting it only far away
+        size_t beyondEnd = 0; // the line passes an end of an open reference and meets it only far away
         size_t total() const { return missed + beyondEnd; }
     };
 
     // Direction 1: the nearest crossing of the reference with the line along each point's
     // normal (both sides). A point has no counterpart, and is listed, when the line misses the
-    // reference, or when the reference is open, the point lies beyond one of its ends (that end
-    // is the reference's point nearest to it: the seam of an open scan of a closed contour, say)
-    // and the nearest crossing is far (isFarCrossing, against the distance to that end): such a
-    // line went through the gap past the end and met the far side. A point whose nearest point
-    // of the reference lies inside the reference keeps its nearest crossing however far it is
-    // (a narrow bump, a steep flank, a normal at a steep angle to the reference).
+    // reference, or when the line passes an end of an open reference (passesAnEnd): it goes
+    // through the gap past the end (the seam of an open scan of a closed contour, say) and
+    // meets the reference only far away. Any other point keeps its nearest crossing however far
+    // it is (a narrow bump, a steep flank, a normal at a steep angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
 
+    // An end of an open reference: its point and the unit tangent pointing away from the curve.
+    struct ReferenceEnd {
+        Vec2 point, outward;
+    };
+    // Both ends of an open reference, none of a closed one.
+    static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
+    // The line through p along n, whose nearest crossing with the reference lies `crossing`
+    // away, passes an end E (outward tangent T) and has no counterpart when
+    //   - the crossing is far (isFarCrossing) against the distance from p to E, and
+    //   - the line meets the reference's continuation past E before the crossing: it meets the
+    //     tangent line E + s T at s > 0, nearer to p than the crossing; or it runs along that
+    //     tangent and p lies beyond E.
+    // Where the line meets that tangent inside the reference (s <= 0), the reference turns
+    // away from the line there (a real feature) and the crossing is its counterpart.
+    static bool passesAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, const Vec2& n, double crossing,
+                            double margin);
+
     // A crossing at `crossing` from the point is far when it lies more than 3 times the
-    // point's distance from the end of the reference it lies beyond (`nearest`) plus `margin`
-    // away from it; the margin is a thousandth of the diagonal of the box round the
-    // reference's points (farMargin). A crossing within 3 times that distance is one a line
-    // tilted by up to 70 degrees from the direction to the end meets near the end.
+    // point's distance from the end (`nearest`) plus `margin` away from it; the margin is a
+    // thousandth of the diagonal of the box round the reference's points (farMargin). A
+    // crossing within 3 times that distance is one a line tilted by up to 70 degrees from the
+    // direction to the end meets near the end.
     static bool isFarCrossing(double crossing, double nearest, double margin) { return crossing > 3 * nearest + margin; }
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
     // Direction 2: the signed distance to the closest point of the reference; points whose

@@ -252,6 +252,85 @@ TEST_F(CompareTest, AnOpenFullCircleScanDropsThePointsAcrossItsSeamInsteadOfTaki
     }
 }
 
+TEST_F(CompareTest, ANormalPassingTheEndOfAnOpenScanHasNoCounterpartWhereverItsPointLies)
+{
+    // A lobed nominal (r = 25 + 0.5 sin 5a, open, every 0.05 degrees) against its scan 0.5 mm
+    // out, open between -0.5 and 0.5 degrees. The lobes tilt the normals by up to 5.7 degrees
+    // from the radius, so near the seam some lines of points inside the scanned range pass the
+    // scan's end and meet only its far side, and some of points in the gap meet its end. Each
+    // point is judged by the exact curves: where its line meets the full measured curve nearest
+    // (an independent root search), inside the scanned range it is measured there, outside it
+    // has no counterpart. Points whose meeting lies within 0.01 degrees of the scan's ends are
+    // left out of the judgement.
+    auto nominalRadius = [](double a) { return 25 + 0.5 * std::sin(5 * a); };
+    auto measuredRadius = [](double a) { return 25.5 + 0.5 * std::sin(5 * a); };
+    auto measuredAt = [&](double a) { return Vec2 {measuredRadius(a) * std::cos(a), measuredRadius(a) * std::sin(a)}; };
+    const PointList nominal = arcScan(0, 359.95, 0.05, nominalRadius);
+    const PointList measured = arcScan(0.5, 359.5, 0.05, measuredRadius);
+    // The nearest meeting of the line through p along n with the full measured curve: its
+    // distance along n and its angle in degrees (from -180 to 180).
+    auto meeting = [&](const Vec2& p, const Vec2& n, double& t, double& deg) {
+        auto side = [&](double a) {
+            const Vec2 c = measuredAt(a);
+            return n.x * (c.y - p.y) - n.y * (c.x - p.x);
+        };
+        // Within 2 degrees of the point: the line meets the curve 0.5 mm away, at most 6
+        // degrees off the radius.
+        t = std::numeric_limits<double>::infinity();
+        const double from = std::atan2(p.y, p.x) - 2 * kPi / 180, step = 4 * kPi / 180 / 800;
+        double before = side(from);
+        for (int k = 1; k <= 800; ++k) {
+            const double a = from + k * step;
+            const double now = side(a);
+            if ((before <= 0) != (now <= 0)) {
+                double lo = a - step, hi = a;
+                for (int j = 0; j < 60; ++j) {
+                    const double mid = (lo + hi) / 2;
+                    ((side(mid) <= 0) == (before <= 0) ? lo : hi) = mid;
+                }
+                const Vec2 c = measuredAt(lo);
+                const double along = n.x * (c.x - p.x) + n.y * (c.y - p.y);
+                if (std::fabs(along) < std::fabs(t)) {
+                    t = along;
+                    deg = std::remainder(lo * 180 / kPi, 360);
+                }
+            }
+            before = now;
+        }
+    };
+    setInputs({nominal, measured});
+    ASSERT_TRUE(run(4));
+    size_t kept = 0, judged = 0, passing = 0;
+    for (size_t i = 0; i < nominal.size(); ++i) {
+        // The nominal's own normal, from the derivative of its polar form.
+        const double a = angleOf(nominal[i].x, nominal[i].y) * kPi / 180;
+        const double r = nominalRadius(a), dr = 2.5 * std::cos(5 * a);
+        const Vec2 tangent {dr * std::cos(a) - r * std::sin(a), dr * std::sin(a) + r * std::cos(a)};
+        const double length = std::hypot(tangent.x, tangent.y);
+        double t = 0, deg = 0;
+        meeting({nominal[i].x, nominal[i].y}, {tangent.y / length, -tangent.x / length}, t, deg);
+        const bool found = kept < rows().size() && rows()[kept].x == nominal[i].x && rows()[kept].y == nominal[i].y;
+        if (std::fabs(std::fabs(deg) - 0.5) < 0.01) {
+            kept += found ? 1 : 0;
+            continue;
+        }
+        ++judged;
+        if (std::fabs(deg) < 0.5) {
+            ++passing;
+            EXPECT_FALSE(found) << "at " << i * 0.05 << " degrees, its line meets the scan only past its end";
+        } else {
+            EXPECT_TRUE(found) << "at " << i * 0.05 << " degrees";
+            if (found) {
+                EXPECT_NEAR(std::fabs(rows()[kept].a), std::fabs(t), 1e-4) << "at " << i * 0.05 << " degrees";
+            }
+        }
+        kept += found ? 1 : 0;
+    }
+    EXPECT_EQ(kept, rows().size());
+    EXPECT_GT(judged, 7100u);
+    EXPECT_GT(passing, 15u);
+}
+
 TEST_F(CompareTest, RealDeviationsOfAnySizeAgainstAReferenceThatIsThereAreKept)
 {
     // A closed circle of radius 25 with a bump 1 mm high (Gaussian of the given width in
