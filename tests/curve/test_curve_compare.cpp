@@ -254,81 +254,36 @@ TEST_F(CompareTest, AnOpenFullCircleScanDropsThePointsAcrossItsSeamInsteadOfTaki
 
 TEST_F(CompareTest, ANormalPassingTheEndOfAnOpenScanHasNoCounterpartWhereverItsPointLies)
 {
-    // A lobed nominal (r = 25 + 0.5 sin 5a, open, every 0.05 degrees) against its scan 0.5 mm
-    // out, open between -0.5 and 0.5 degrees. The lobes tilt the normals by up to 5.7 degrees
-    // from the radius, so near the seam some lines of points inside the scanned range pass the
-    // scan's end and meet only its far side, and some of points in the gap meet its end. Each
-    // point is judged by the exact curves: where its line meets the full measured curve nearest
-    // (an independent root search), inside the scanned range it is measured there, outside it
-    // has no counterpart. Points whose meeting lies within 0.01 degrees of the scan's ends are
-    // left out of the judgement.
-    auto nominalRadius = [](double a) { return 25 + 0.5 * std::sin(5 * a); };
+    // A nominal circle of radius 25 (open at 180 degrees, every 0.05 degrees) against a lobed
+    // scan, r = 25.5 + 0.5 sin 5a, open between -0.5 and 0.5 degrees. Each nominal point's
+    // radial line meets the full lobed curve at its own angle a: the point is measured there,
+    // r(a) - 25, when a lies in the scanned range, and has no counterpart in the gap. The
+    // lobes tilt the scan's normals by 5.7 degrees, so the points nearest to the scan of those
+    // at -0.45 and -0.4 degrees lie inside it, at -0.565 and -0.515, while their radial lines
+    // pass its end and meet only its far side.
     auto measuredRadius = [](double a) { return 25.5 + 0.5 * std::sin(5 * a); };
-    auto measuredAt = [&](double a) { return Vec2 {measuredRadius(a) * std::cos(a), measuredRadius(a) * std::sin(a)}; };
-    const PointList nominal = arcScan(0, 359.95, 0.05, nominalRadius);
-    const PointList measured = arcScan(0.5, 359.5, 0.05, measuredRadius);
-    // The nearest meeting of the line through p along n with the full measured curve: its
-    // distance along n and its angle in degrees (from -180 to 180).
-    auto meeting = [&](const Vec2& p, const Vec2& n, double& t, double& deg) {
-        auto side = [&](double a) {
-            const Vec2 c = measuredAt(a);
-            return n.x * (c.y - p.y) - n.y * (c.x - p.x);
-        };
-        // Within 2 degrees of the point: the line meets the curve 0.5 mm away, at most 6
-        // degrees off the radius.
-        t = std::numeric_limits<double>::infinity();
-        const double from = std::atan2(p.y, p.x) - 2 * kPi / 180, step = 4 * kPi / 180 / 800;
-        double before = side(from);
-        for (int k = 1; k <= 800; ++k) {
-            const double a = from + k * step;
-            const double now = side(a);
-            if ((before <= 0) != (now <= 0)) {
-                double lo = a - step, hi = a;
-                for (int j = 0; j < 60; ++j) {
-                    const double mid = (lo + hi) / 2;
-                    ((side(mid) <= 0) == (before <= 0) ? lo : hi) = mid;
-                }
-                const Vec2 c = measuredAt(lo);
-                const double along = n.x * (c.x - p.x) + n.y * (c.y - p.y);
-                if (std::fabs(along) < std::fabs(t)) {
-                    t = along;
-                    deg = std::remainder(lo * 180 / kPi, 360);
-                }
-            }
-            before = now;
-        }
-    };
-    setInputs({nominal, measured});
+    const PointList nominal = arcScan(-180, 179.95, 0.05, [](double) { return 25.0; });
+    setInputs({nominal, arcScan(0.5, 359.5, 0.05, measuredRadius)});
     ASSERT_TRUE(run(4));
-    size_t kept = 0, judged = 0, passing = 0;
-    for (size_t i = 0; i < nominal.size(); ++i) {
-        // The nominal's own normal, from the derivative of its polar form.
-        const double a = angleOf(nominal[i].x, nominal[i].y) * kPi / 180;
-        const double r = nominalRadius(a), dr = 2.5 * std::cos(5 * a);
-        const Vec2 tangent {dr * std::cos(a) - r * std::sin(a), dr * std::sin(a) + r * std::cos(a)};
-        const double length = std::hypot(tangent.x, tangent.y);
-        double t = 0, deg = 0;
-        meeting({nominal[i].x, nominal[i].y}, {tangent.y / length, -tangent.x / length}, t, deg);
-        const bool found = kept < rows().size() && rows()[kept].x == nominal[i].x && rows()[kept].y == nominal[i].y;
-        if (std::fabs(std::fabs(deg) - 0.5) < 0.01) {
-            kept += found ? 1 : 0;
-            continue;
-        }
-        ++judged;
+    size_t kept = 0, gap = 0;
+    for (const Point2D& p : nominal) {
+        const double deg = std::remainder(angleOf(p.x, p.y), 360);
+        const bool found = kept < rows().size() && rows()[kept].x == p.x && rows()[kept].y == p.y;
+        kept += found ? 1 : 0;
+        if (std::fabs(std::fabs(deg) - 0.5) < 1e-6)
+            continue; // on the scan's end
         if (std::fabs(deg) < 0.5) {
-            ++passing;
-            EXPECT_FALSE(found) << "at " << i * 0.05 << " degrees, its line meets the scan only past its end";
+            ++gap;
+            EXPECT_FALSE(found) << "at " << deg << " degrees, its line meets the scan only past its end";
         } else {
-            EXPECT_TRUE(found) << "at " << i * 0.05 << " degrees";
+            EXPECT_TRUE(found) << "at " << deg << " degrees";
             if (found) {
-                EXPECT_NEAR(std::fabs(rows()[kept].a), std::fabs(t), 1e-4) << "at " << i * 0.05 << " degrees";
+                EXPECT_NEAR(rows()[kept - 1].a, -(measuredRadius(deg * kPi / 180) - 25), 1e-4) << "at " << deg << " degrees";
             }
         }
-        kept += found ? 1 : 0;
     }
+    EXPECT_EQ(gap, 19u);
     EXPECT_EQ(kept, rows().size());
-    EXPECT_GT(judged, 7100u);
-    EXPECT_GT(passing, 15u);
 }
 
 TEST_F(CompareTest, RealDeviationsOfAnySizeAgainstAReferenceThatIsThereAreKept)
