@@ -258,9 +258,9 @@ TEST_F(CompareTest, ANormalPassingTheEndOfAnOpenScanHasNoCounterpartWhereverItsP
     // scan, r = 25.5 + 0.5 sin 5a, open between -0.5 and 0.5 degrees. Each nominal point's
     // radial line meets the full lobed curve at its own angle a: the point is measured there,
     // r(a) - 25, when a lies in the scanned range, and has no counterpart in the gap. The
-    // lobes tilt the scan's normals by 5.7 degrees, so the points nearest to the scan of those
-    // at -0.45 and -0.4 degrees lie inside it, at -0.565 and -0.515, while their radial lines
-    // pass its end and meet only its far side.
+    // lobes tilt the scan's normals by about 5.6 degrees, so the points of the scan nearest to
+    // the nominal's points at -0.45 and -0.4 degrees lie inside it, at -0.565 and -0.515,
+    // while their radial lines pass its end and meet only its far side.
     auto measuredRadius = [](double a) { return 25.5 + 0.5 * std::sin(5 * a); };
     const PointList nominal = arcScan(-180, 179.95, 0.05, [](double) { return 25.0; });
     setInputs({nominal, arcScan(0.5, 359.5, 0.05, measuredRadius)});
