@@ -121,6 +121,74 @@ void BM_CompareSteps(benchmark::State& state)
 }
 BENCHMARK(BM_CompareSteps)->Arg(kPoints)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Function 4 at 10^6 points in the engine alone, on three pairs of curves: the closed lobed
+// ones above (0); the same as open scans whose seams lie apart (1: the measured one 0.5 % of a
+// turn open at 0 degrees, the nominal open at 180), where the points across either seam are
+// checked for lying beyond an end; and a closed scan with 100 narrow bumps 0.2 mm high
+// against its circle (2), where every point under a bump meets it far beyond its distance.
+QStringList millionCase(int shape)
+{
+    if (shape == 0)
+        return millionCurves();
+    static const bool added = [] {
+        MainWindowStub& w = document();
+        constexpr int n = 1000000;
+        auto lobed = [](double radius, int k) {
+            const double a = 2 * M_PI * k / n;
+            const double r = radius + 0.05 * std::sin(5 * a);
+            return std::pair {r * std::cos(a), r * std::sin(a)};
+        };
+        auto save = [&w](const QString& name, int from, int to, const auto& at) {
+            w.draw.InitPSeq();
+            for (int k = from; k < to; ++k) {
+                const auto [x, y] = at(k);
+                w.draw.LoadLine(x, y, 0, 0, 0, 0, 0, 0.02, -0.02);
+            }
+            w.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+            w.draw.SavePseq(name);
+        };
+        save(QStringLiteral("MEA6S"), n / 200, n, [&](int k) { return lobed(10.01, k); });
+        save(QStringLiteral("NOM6S"), n / 2, n + n / 2 - n / 200, [&](int k) { return lobed(10, k % n); });
+        save(QStringLiteral("NOM6B"), 0, n, [](int k) {
+            const double a = 2 * M_PI * k / n;
+            return std::pair {10 * std::cos(a), 10 * std::sin(a)};
+        });
+        save(QStringLiteral("MEA6B"), 0, n, [](int k) {
+            // Bumps 0.2 mm high and 0.2 degrees wide every 3.6 degrees.
+            const double deg = 360.0 * k / n, off = std::fabs(std::remainder(deg, 3.6));
+            const double c = off < 0.1 ? std::cos(M_PI * off / 0.2) : 0;
+            const double r = 10 + 0.2 * c * c, a = deg * M_PI / 180;
+            return std::pair {r * std::cos(a), r * std::sin(a)};
+        });
+        return true;
+    }();
+    (void)added;
+    return shape == 1 ? QStringList {QStringLiteral("NOM6S"), QStringLiteral("MEA6S")}
+                      : QStringList {QStringLiteral("NOM6B"), QStringLiteral("MEA6B")};
+}
+
+void BM_CompareMillionEngine(benchmark::State& state)
+{
+    MainWindowStub& w = document();
+    const int shape = static_cast<int>(state.range(0));
+    const QStringList curves = millionCase(shape);
+    engine::ExchangePaths paths;
+    engine::exchangePaths(paths);
+    modCurveIFC::CurveCompare("XY", shape == 1 ? "N" : "Y", "Y", "L", 1, 1, 0).write(paths.parameterFile());
+    QString why;
+    engine::ElementsInput(w.draw, curves)(paths.inputFile(), why);
+    double run = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        if (!engine::RunCurveAndWait().ended())
+            state.SkipWithError("the engine failed");
+        run += t.nsecsElapsed() / 1e6;
+    }
+    state.counters["engine_ms"] = run / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CompareMillionEngine)->ArgName("shape")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // Processor time of this process so far (the engine runs in a child of its own), in ms.
 double compareBenchOwnCpuMs()
 {

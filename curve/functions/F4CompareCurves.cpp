@@ -8,6 +8,7 @@
 #include "curve/geometry/PlaneMapping.h"
 
 #include <cmath>
+#include <string>
 
 namespace curve {
 
@@ -64,20 +65,29 @@ bool F4CompareCurves::calculate()
     PointList().swap(reference_);
     std::vector<int> noResult;
     const size_t compared = points_.size();
-    size_t far = 0;
-    if (direction == 2)
+    if (direction == 2) {
         deviationsToClosest(points_, curve, noResult);
-    else
-        far = deviationsAlongNormals(points_, curve, noResult);
-    if (far > 0)
-        logNote("%d of %d points were dropped: no counterpart on the reference curve (%d of them crossed it only far "
-                "beyond their distance from it)",
-                static_cast<int>(noResult.size()), static_cast<int>(compared), static_cast<int>(far));
-    else if (!noResult.empty())
-        logNote("%d of %d points were dropped: no counterpart on the reference curve",
-                static_cast<int>(noResult.size()), static_cast<int>(compared));
+        if (!noResult.empty())
+            logNote("%d of %d points were dropped: no counterpart on the reference curve (%d of them lie beyond an "
+                    "end of it)",
+                    static_cast<int>(noResult.size()), static_cast<int>(compared), static_cast<int>(noResult.size()));
+    } else {
+        const NoCounterpart none = deviationsAlongNormals(points_, curve, noResult);
+        if (none.total() > 0) {
+            std::string why;
+            if (none.missed > 0)
+                why = std::to_string(none.missed) + " of them missed it along their normals";
+            if (none.beyondEnd > 0)
+                why += (why.empty() ? "" : "; ") + std::to_string(none.beyondEnd)
+                    + " of them crossed it only far beyond their distance from it";
+            logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
+                    static_cast<int>(none.total()), static_cast<int>(compared), why.c_str());
+        }
+    }
     removePoints(noResult);
-    dropOutOfTolerance();
+    if (const size_t out = dropOutOfTolerance())
+        logNote("%d of %d points were dropped: their deviation reaches the tolerance %g", static_cast<int>(out),
+                static_cast<int>(compared), std::fabs(p.nomtol));
     flipNormals(points_);
     if (firstEvaluated)
         negateValues();
@@ -85,17 +95,18 @@ bool F4CompareCurves::calculate()
     return true;
 }
 
-size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
+F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference,
+                                                                      std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
+    const std::vector<ReferenceEnd> ends = referenceEnds(reference);
     // Each point's search is its own: the points are cut into pieces searched side by side,
-    // each piece listing its points without a crossing and those whose crossing is far, joined
-    // in order afterwards.
+    // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
     const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
-    std::vector<std::vector<int>> missing(pieces), far(pieces);
-    std::vector<size_t> farCount(pieces, 0);
+    std::vector<std::vector<int>> missing(pieces);
+    std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
         for (size_t i = begin; i < end; ++i) {
@@ -104,15 +115,12 @@ size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& ref
             double best = 0;
             if (!crossings.findNearest(p.u, p.v, p.x, p.y, nearest, best, search)) {
                 missing[chunk].push_back(static_cast<int>(i));
+                ++counts[chunk].missed;
                 continue;
             }
-            // Far when a point of the reference lies nearer than (best - margin) / 3: one found
-            // that near is proof, so a point is dropped only for a reference that is there.
-            double distance = 0;
-            if (best > margin && crossings.pointWithin(p.x, p.y, (best - margin) / 3, distance, search)
-                && isFarCrossing(best, distance, margin)) {
+            if (passesAnEnd(ends, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, best, margin)) {
                 missing[chunk].push_back(static_cast<int>(i));
-                ++farCount[chunk];
+                ++counts[chunk].beyondEnd;
                 continue;
             }
             p.a = best;
@@ -122,12 +130,63 @@ size_t F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& ref
                 p.a = -p.a;
         }
     });
-    size_t farTotal = 0;
+    NoCounterpart total;
     for (size_t k = 0; k < pieces; ++k) {
         noResult.insert(noResult.end(), missing[k].begin(), missing[k].end());
-        farTotal += farCount[k];
+        total.missed += counts[k].missed;
+        total.beyondEnd += counts[k].beyondEnd;
     }
-    return farTotal;
+    return total;
+}
+
+std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const Spline& reference)
+{
+    std::vector<ReferenceEnd> ends;
+    const int last = reference.pointCount() - 1;
+    if (reference.isClosed() || last < 1)
+        return ends;
+    SplineCursor cursor;
+    for (const int at : {0, last}) {
+        ReferenceEnd end;
+        Vec2 inner, tangent;
+        reference.evalPoint(at, end.point, cursor);
+        reference.evalPoint(at == 0 ? 1 : last - 1, inner, cursor);
+        // The spline's own tangent, turned to point away from the curve; the chord to the
+        // neighbouring point where there is none.
+        if (!reference.evalTangent(at, tangent, cursor) || !(std::hypot(tangent.x, tangent.y) > 0))
+            tangent = {end.point.x - inner.x, end.point.y - inner.y};
+        else if (at == 0)
+            tangent = {-tangent.x, -tangent.y};
+        const double length = std::hypot(tangent.x, tangent.y);
+        if (!(length > 0))
+            continue;
+        end.outward = {tangent.x / length, tangent.y / length};
+        ends.push_back(end);
+    }
+    return ends;
+}
+
+bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, const Vec2& n, double crossing,
+                                  double margin)
+{
+    for (const ReferenceEnd& e : ends) {
+        const Vec2 fromEnd {p.x - e.point.x, p.y - e.point.y};
+        if (!isFarCrossing(crossing, std::hypot(fromEnd.x, fromEnd.y), margin))
+            continue;
+        // Where the line meets the end's tangent, E + s T: s = cross(p - E, n) / cross(T, n).
+        const double across = e.outward.x * n.y - e.outward.y * n.x;
+        if (std::fabs(across) < 1e-12) {
+            // Along the tangent: the line runs past the end when the point lies beyond it.
+            if (fromEnd.x * e.outward.x + fromEnd.y * e.outward.y > 0)
+                return true;
+            continue;
+        }
+        const double s = (fromEnd.x * n.y - fromEnd.y * n.x) / across;
+        const Vec2 meets {e.point.x + s * e.outward.x, e.point.y + s * e.outward.y};
+        if (s > 0 && pointDistance(meets, p) < crossing)
+            return true;
+    }
+    return false;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
@@ -136,16 +195,17 @@ void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& referenc
     logDebug("Deleted points= %d", static_cast<int>(noResult.size()));
 }
 
-void F4CompareCurves::dropOutOfTolerance()
+size_t F4CompareCurves::dropOutOfTolerance()
 {
     const double limit = std::fabs(par().nomtol);
     if (limit == 0)
-        return;
+        return 0;
     std::vector<int> out;
     for (size_t i = 0; i < points_.size(); ++i)
         if (std::fabs(points_[i].a) >= limit)
             out.push_back(static_cast<int>(i));
     removePoints(out);
+    return out.size();
 }
 
 } // namespace curve

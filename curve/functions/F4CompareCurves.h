@@ -5,6 +5,7 @@
 // points whose deviation is too large, are dropped.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/Vec2.h"
 
 #include <vector>
 
@@ -14,21 +15,43 @@ class F4CompareCurves : public Function {
 public:
     bool calculate() override;
 
+    // What the search along the normals found no deviation for.
+    struct NoCounterpart {
+        size_t missed = 0;    // the line along the normal meets the reference nowhere
+        size_t beyondEnd = 0; // the line passes an end of an open reference and meets it only far away
+        size_t total() const { return missed + beyondEnd; }
+    };
+
     // Direction 1: the nearest crossing of the reference with the line along each point's
-    // normal (both sides); points whose line misses the reference are listed, and so are
-    // points whose nearest crossing is far (see isFarCrossing): such a line went through a gap
-    // of the reference (the seam of an open scan of a closed contour, say), missed the near
-    // side and met the far one. Returns how many of the listed points are of the second kind.
-    static size_t deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
+    // normal (both sides). A point has no counterpart, and is listed, when the line misses the
+    // reference, or when the line passes an end of an open reference (passesAnEnd): it goes
+    // through the gap past the end (the seam of an open scan of a closed contour, say) and
+    // meets the reference only far away. Any other point keeps its nearest crossing however far
+    // it is (a narrow bump, a steep flank, a normal at a steep angle to the reference).
+    static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
+
+    // An end of an open reference: its point and the unit tangent pointing away from the curve.
+    struct ReferenceEnd {
+        Vec2 point, outward;
+    };
+    // Both ends of an open reference, none of a closed one.
+    static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
+    // The line through p along n, whose nearest crossing with the reference lies `crossing`
+    // away, passes an end E (outward tangent T) and has no counterpart when
+    //   - the crossing is far (isFarCrossing) against the distance from p to E, and
+    //   - the line meets the reference's continuation past E before the crossing: it meets the
+    //     tangent line E + s T at s > 0, nearer to p than the crossing; or it runs along that
+    //     tangent and p lies beyond E.
+    // Where the line meets that tangent inside the reference (s <= 0), the reference turns
+    // away from the line there (a real feature) and the crossing is its counterpart.
+    static bool passesAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, const Vec2& n, double crossing,
+                            double margin);
 
     // A crossing at `crossing` from the point is far when it lies more than 3 times the
-    // point's distance from the reference curve (`nearest`) plus `margin` away from it; the
-    // margin is a thousandth of the diagonal of the box round the reference's points
-    // (farMargin). Along a smooth reference the crossing lies 1 / cos of the angle between the
-    // point's normal and the reference's normal times `nearest` away: 3 allows that angle up
-    // to 70 degrees. The distance is that of a point of the reference's spline found within
-    // (crossing - margin) / 3 of the point (CurveLineCrossings::pointWithin); where none is
-    // found the crossing is taken.
+    // point's distance from the end (`nearest`) plus `margin` away from it; the margin is a
+    // thousandth of the diagonal of the box round the reference's points (farMargin). A
+    // crossing within 3 times that distance is one a line tilted by up to 70 degrees from the
+    // direction to the end meets near the end.
     static bool isFarCrossing(double crossing, double nearest, double margin) { return crossing > 3 * nearest + margin; }
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
     // Direction 2: the signed distance to the closest point of the reference; points whose
@@ -36,8 +59,9 @@ public:
     static void deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
 
 private:
-    // Drops every point whose deviation reaches |nomtol| (nothing when nomtol is 0).
-    void dropOutOfTolerance();
+    // Drops every point whose deviation reaches |nomtol| (nothing when nomtol is 0); returns how
+    // many were dropped.
+    size_t dropOutOfTolerance();
 
     PointList reference_;
 };

@@ -51,17 +51,7 @@ public:
     bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                      Search& search) const;
 
-    // A point of the curve nearer to (px, py) than `radius`: true with its distance. The
-    // intervals whose boxes reach into a square round the point are searched, the square
-    // growing from about one chord to the radius, each interval sampled and refined to its
-    // point nearest to (px, py). Only a point found is an answer: false means none was found
-    // within the radius, so a caller that acts on true acts on a point that is there.
-    bool pointWithin(double px, double py, double radius, double& distance, Search& search) const;
-
 private:
-    // The distance from p to the nearest point of interval item + 1 (index parameters item to
-    // item + 1) that samples and a golden-section refinement find.
-    double distanceToInterval(int item, const Vec2& p, SplineCursor& cursor) const;
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
     // moved a third of the interval along their tangents.
     struct Controls {

@@ -38,7 +38,7 @@ bool RunCurveOperation(const CurveOperation& operation, EngineResult* run)
     EngineResult answer = CallEngine(operation.parameters, inputs);
     QString why = answer.ok ? QString() : answer.error;
     if (why.isEmpty() && operation.check)
-        why = operation.check(answer.result);
+        why = operation.check(answer);
     if (!why.isEmpty()) {
         store.LoadPseqName(operation.source);
         ReportFailure(why);

@@ -22,8 +22,9 @@ struct CurveOperation {
     QString appearanceOf;       // the snapshot's element; empty: the source
     QString result;             // the name the result is stored under
     CurveParameters parameters;
-    // Refuses a result: returns the reason, or an empty text to accept it.
-    std::function<QString(const ResultFile&)> check;
+    // Refuses a result: returns the reason, or an empty text to accept it. It sees the
+    // engine's notes on the run too (what it dropped, say), to tell what it found.
+    std::function<QString(const EngineResult&)> check;
     // Changes to the new element (current, not yet stored) after the snapshot is assigned.
     std::function<void(plotwerk::ElementStore&)> finish;
 };

@@ -21,8 +21,8 @@ bool InvertPointOrder(const QString& name)
     op.source = name;
     op.result = name;
     op.parameters = modCurveIFC::CurveInvert(core::CurrentWorkPlane, false, true);
-    op.check = [n](const ResultFile& r) {
-        const auto rows = static_cast<int>(r.blocks.front().rows.size());
+    op.check = [n](const EngineResult& r) {
+        const auto rows = static_cast<int>(r.result.blocks.front().rows.size());
         return rows == n ? QString()
                          : QStringLiteral("The engine returned %1 points for a curve of %2 points.").arg(rows).arg(n);
     };

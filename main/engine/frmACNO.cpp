@@ -162,11 +162,14 @@ bool frmACNO::Comp2D(const QString& NomCurve, const QString& MeaCurve, const QSt
     op.parameters = modCurveIFC::CurveCompare(core::CurrentWorkPlane, yesNo(iClosed, "Y", "N"),
                                               yesNo(iExternal, "Y", "N"), yesNo(iMaterial, "L", "R"), iEvaPlace,
                                               iEvaDir, dNomTol);
-    op.check = [](const engine::ResultFile& r) {
-        return r.blocks.front().rows.empty()
-            ? QStringLiteral("No point of the curves could be compared: no point found a counterpart within the "
-                             "tolerance.")
-            : QString();
+    // When no point is left the engine's notes say why: how many points had no counterpart on
+    // the other curve (and why), how many reached the tolerance.
+    op.check = [](const engine::EngineResult& r) {
+        if (!r.result.blocks.front().rows.empty())
+            return QString();
+        if (r.notes.isEmpty())
+            return QStringLiteral("No point of the curves was kept.");
+        return QStringLiteral("No point of the curves was kept: %1.").arg(r.notes.join(QStringLiteral("; ")));
     };
     // The nominal's tolerance band, for results placed at the measured points.
     std::vector<plotwerk::Point> nominal;
@@ -183,7 +186,7 @@ bool frmACNO::Comp2D(const QString& NomCurve, const QString& MeaCurve, const QSt
             engine::AssignTolBand(nominal, store.GetPSeq()->points(), core::CurrentWorkPlane);
         }
     };
-    // Points the engine dropped for want of a counterpart are said in the status bar.
+    // Points the engine dropped (no counterpart, beyond the tolerance) are said in the status bar.
     engine::EngineResult run;
     if (!engine::RunCurveOperation(op, &run))
         return false;

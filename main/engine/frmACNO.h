@@ -24,9 +24,10 @@ public:
     // redrawn. Options: closed, external, material left (any value but 0 is yes), evaluation
     // place and direction (1 nominal, 2 measured), nominal tolerance (0: keep every point).
     // False (user told, document unchanged) when a curve is missing, the engine fails or no
-    // point is left to compare. How many points had no counterpart (their normal missed the
-    // other curve, or met it only far beyond their distance from it, through the gap of an
-    // open curve's seam) goes to the status bar.
+    // point is left to compare; the message then says what became of the points. How many
+    // points had no counterpart (their normal missed the other curve, or, beyond an end of an
+    // open curve, met it only far beyond their distance from it, through the gap of its seam)
+    // and how many reached the tolerance goes to the status bar.
     static bool Comp2D(const QString& NomCurve, const QString& MeaCurve, const QString& ResCurve, int iClosed,
                        int iExternal, int iMaterial, int iEvaPlace, int iEvaDir, double dNomTol);
 

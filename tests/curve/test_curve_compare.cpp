@@ -1,6 +1,11 @@
 // Functions 4 (comparison of two curves) and 6 (best fit) called directly.
 #include "FunctionsTest.h"
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 // n points counter-clockwise on a circle, starting at the angle `phase`.
@@ -247,6 +252,40 @@ TEST_F(CompareTest, AnOpenFullCircleScanDropsThePointsAcrossItsSeamInsteadOfTaki
     }
 }
 
+TEST_F(CompareTest, ANormalPassingTheEndOfAnOpenScanHasNoCounterpartWhereverItsPointLies)
+{
+    // A nominal circle of radius 25 (open at 180 degrees, every 0.05 degrees) against a lobed
+    // scan, r = 25.5 + 0.5 sin 5a, open between -0.5 and 0.5 degrees. Each nominal point's
+    // radial line meets the full lobed curve at its own angle a: the point is measured there,
+    // r(a) - 25, when a lies in the scanned range, and has no counterpart in the gap. The
+    // lobes tilt the scan's normals by about 5.6 degrees, so the points of the scan nearest to
+    // the nominal's points at -0.45 and -0.4 degrees lie inside it, at -0.565 and -0.515,
+    // while their radial lines pass its end and meet only its far side.
+    auto measuredRadius = [](double a) { return 25.5 + 0.5 * std::sin(5 * a); };
+    const PointList nominal = arcScan(-180, 179.95, 0.05, [](double) { return 25.0; });
+    setInputs({nominal, arcScan(0.5, 359.5, 0.05, measuredRadius)});
+    ASSERT_TRUE(run(4));
+    size_t kept = 0, gap = 0;
+    for (const Point2D& p : nominal) {
+        const double deg = std::remainder(angleOf(p.x, p.y), 360);
+        const bool found = kept < rows().size() && rows()[kept].x == p.x && rows()[kept].y == p.y;
+        kept += found ? 1 : 0;
+        if (std::fabs(std::fabs(deg) - 0.5) < 1e-6)
+            continue; // on the scan's end
+        if (std::fabs(deg) < 0.5) {
+            ++gap;
+            EXPECT_FALSE(found) << "at " << deg << " degrees, its line meets the scan only past its end";
+        } else {
+            EXPECT_TRUE(found) << "at " << deg << " degrees";
+            if (found) {
+                EXPECT_NEAR(rows()[kept - 1].a, -(measuredRadius(deg * kPi / 180) - 25), 1e-4) << "at " << deg << " degrees";
+            }
+        }
+    }
+    EXPECT_EQ(gap, 19u);
+    EXPECT_EQ(kept, rows().size());
+}
+
 TEST_F(CompareTest, RealDeviationsOfAnySizeAgainstAReferenceThatIsThereAreKept)
 {
     // A closed circle of radius 25 with a bump 1 mm high (Gaussian of the given width in
@@ -278,14 +317,14 @@ TEST_F(CompareTest, RealDeviationsOfAnySizeAgainstAReferenceThatIsThereAreKept)
     }
 
     // Points 1 to 2 mm off an open line inside its ends, on lines at an angle to it: the
-    // crossing lies 1 / cos(angle) times the distance away, measured up to 3 times the
-    // distance; beyond, the crossing is far and the point dropped.
+    // crossing lies 1 / cos(angle) times the distance away, inside the line's ends, and is
+    // measured at every angle (at 75 degrees up to 3.9 times the distance, 7.6 mm away).
     PointList reference;
     for (int i = 0; i <= 10; ++i)
         reference.push_back(pt(i, 0));
     par.closed = false;
     par.material = 'R'; // normals away from the reference below
-    for (double angle : {0.0, 45.0, 65.0, 75.0}) {
+    for (double angle : {0.0, 30.0, 45.0, 60.0, 65.0, 75.0}) {
         SCOPED_TRACE(testing::Message() << "at " << angle << " degrees");
         const double t = angle * kPi / 180;
         PointList evaluated;
@@ -293,13 +332,142 @@ TEST_F(CompareTest, RealDeviationsOfAnySizeAgainstAReferenceThatIsThereAreKept)
             evaluated.push_back(pt(1 + 0.2 * i * std::cos(t), 1 + 0.2 * i * std::sin(t)));
         setInputs({evaluated, reference});
         ASSERT_TRUE(run(4));
-        if (1 / std::cos(t) > 3) {
-            EXPECT_TRUE(rows().empty());
-            continue;
-        }
         ASSERT_EQ(rows().size(), evaluated.size());
         for (const Row& r : rows())
             EXPECT_NEAR(r.a, r.y / std::cos(t), 1e-5); // the crossing is refined to about 1e-6
+    }
+}
+
+namespace {
+
+// A circle of radius 25 round the origin with a feature centred at 90 degrees, `height` mm
+// out (a bump) or in (a dent), `width` degrees wide: r = 25 + height cos^2(pi (theta - 90) /
+// width) within width / 2 of 90 degrees; with a flat top `flat` degrees wide, the height
+// within flat / 2 and cos^2 shoulders from there to width / 2. Placed by R(turn)(p + shift).
+struct CircleFeature {
+    double height, width, flat;
+    double turn = 0, dx = 0, dy = 0;
+
+    double radius(double deg) const
+    {
+        const double off = std::fabs(deg - 90);
+        if (off >= width / 2)
+            return 25;
+        if (off <= flat / 2)
+            return 25 + height;
+        const double c = std::cos(kPi / 2 * (off - flat / 2) / ((width - flat) / 2));
+        return 25 + height * c * c;
+    }
+    Vec2 place(double x, double y) const
+    {
+        x += dx;
+        y += dy;
+        return {x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
+    }
+    Vec2 at(double deg) const
+    {
+        const double a = deg * kPi / 180, r = radius(deg);
+        return place(r * std::cos(a), r * std::sin(a));
+    }
+    PointList points(int n, double baseRadius = -1) const
+    {
+        PointList l;
+        for (int k = 0; k < n; ++k) {
+            const double deg = 360.0 * k / n, a = deg * kPi / 180;
+            const double r = baseRadius < 0 ? radius(deg) : baseRadius;
+            const Vec2 q = place(r * std::cos(a), r * std::sin(a));
+            l.push_back(Point2D {q.x, q.y});
+        }
+        return l;
+    }
+    // A fine walk once round the exact curve (finer across the feature): angles and points.
+    // Its steps are set off from the whole and half degrees, so that no crossing with a line
+    // through a nominal point falls on a step.
+    struct Walk {
+        std::vector<double> degs;
+        std::vector<Vec2> points;
+    };
+    Walk walk() const
+    {
+        constexpr double kOff = 0.01 / 7;
+        Walk w;
+        for (int k = 0; k < 36000; ++k)
+            w.degs.push_back(kOff + k / 100.0);
+        for (int k = 0; k <= 4000; ++k)
+            w.degs.push_back(kOff + 90 - width / 2 + width * k / 4000);
+        std::sort(w.degs.begin(), w.degs.end());
+        w.degs.push_back(kOff + 360);
+        for (double deg : w.degs)
+            w.points.push_back(at(deg));
+        return w;
+    }
+    // The signed distance t of the crossing nearest to p of the line p + t n with the exact
+    // curve: every change of side along the walk, halved down to rounding. NaN when the line
+    // misses the curve.
+    double nearestCrossing(const Walk& w, const Vec2& p, const Vec2& n) const
+    {
+        auto side = [&](const Vec2& c) { return n.x * (c.y - p.y) - n.y * (c.x - p.x); };
+        double best = std::numeric_limits<double>::quiet_NaN();
+        double before = side(w.points[0]);
+        for (size_t k = 1; k < w.points.size(); ++k) {
+            const double now = side(w.points[k]);
+            if ((before <= 0) != (now <= 0)) {
+                double lo = w.degs[k - 1], hi = w.degs[k];
+                for (int j = 0; j < 60; ++j) {
+                    const double mid = (lo + hi) / 2;
+                    ((side(at(mid)) <= 0) == (before <= 0) ? lo : hi) = mid;
+                }
+                const Vec2 c = at((lo + hi) / 2);
+                const double t = n.x * (c.x - p.x) + n.y * (c.y - p.y);
+                if (!(std::fabs(t) >= std::fabs(best)))
+                    best = t;
+            }
+            before = now;
+        }
+        return best;
+    }
+};
+
+} // namespace
+
+TEST_F(CompareTest, BumpsAndDentsOfAnyWidthAreMeasuredAtEveryNominalPointAlongItsNormal)
+{
+    // A closed nominal circle of radius 25 in 720 points evaluated against a closed scan of 7200
+    // points of the circle with a real feature. Each nominal point's deviation is where its
+    // normal meets the exact measured curve; the point at 90 degrees reads the feature's height
+    // (its radial normal meets the curve at r = 25 + height). Narrow features once lost that
+    // point (or their shoulders) as "crossing only far away".
+    const CircleFeature features[] = {
+        {1, 10, 0}, {1, 3, 0}, {1, 1.5, 0}, {1, 1, 0}, {1, 0.6, 0}, {1, 3, 1.8}, // shoulders 0.933 at 89, 91
+        {-0.5, 10, 0}, {-0.5, 3, 0}, {-0.5, 1.5, 0}, {-0.5, 1, 0}, {-0.5, 0.6, 0},
+    };
+    par.closed = true;
+    for (const CircleFeature& feature : features) {
+        for (const auto& [turn, dx, dy] : {std::tuple {0.0, 0.0, 0.0}, std::tuple {0.61, 7.0, -4.0}}) {
+            CircleFeature f = feature;
+            f.turn = turn;
+            f.dx = dx;
+            f.dy = dy;
+            SCOPED_TRACE(testing::Message() << "height " << f.height << " width " << f.width << " flat " << f.flat
+                                            << " turned " << turn);
+            setInputs({f.points(720, 25), f.points(7200)});
+            ASSERT_TRUE(run(4));
+            ASSERT_EQ(rows().size(), 720u) << "no point is dropped";
+            const Vec2 centre = f.place(0, 0);
+            const CircleFeature::Walk exact = f.walk();
+            double peak = 0;
+            for (size_t i = 0; i < rows().size(); ++i) {
+                const Row& r = rows()[i];
+                const Vec2 p {r.x, r.y}, n {r.u, r.v};
+                // The nominal's normal is radial (within 1e-4 radians).
+                const double cx = r.x - centre.x, cy = r.y - centre.y;
+                ASSERT_NEAR(n.x * cy - n.y * cx, 0, 1e-4 * 25) << i;
+                EXPECT_NEAR(r.a, f.nearestCrossing(exact, p, n), 1e-3) << "at " << i / 2.0 << " degrees";
+                if (i == 180)
+                    peak = r.a * (n.x * cx + n.y * cy) / 25;
+            }
+            EXPECT_NEAR(peak, f.height, 1e-3) << "the point at 90 degrees";
+        }
     }
 }
 

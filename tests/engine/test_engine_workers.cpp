@@ -301,3 +301,48 @@ TEST_F(WorkersTest, AnEmptyComparisonIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorkersTest, AComparisonThatKeepsNoPointSaysWhatBecameOfThePoints)
+{
+    // Open arcs of circles round the origin, one point a degree (from, to in degrees): the
+    // nominal's points lie in the gap of the measured arc, beyond its ends, where their radial
+    // normals meet only its far side or miss it; or every deviation reaches the tolerance. The
+    // message says which, and names the tolerance only when it dropped points.
+    const struct {
+        const char* what;
+        double nominalFrom, nominalTo, measuredFrom, measuredTo, tolerance;
+        const char* says;
+    } cases[] = {
+        {"in the seam's gap", -5, 5, 10, 350, 0,
+         "11 of 11 points were dropped: no counterpart on the reference curve (11 of them crossed it only far beyond "
+         "their distance from it)"},
+        {"normals missing it", 0, 40, 100, 160, 0,
+         "41 of 41 points were dropped: no counterpart on the reference curve (41 of them missed it along their "
+         "normals)"},
+        {"both", -5.5, 4.5, 10, 178, 0,
+         "11 of 11 points were dropped: no counterpart on the reference curve (7 of them missed it along their normals; "
+         "4 of them crossed it only far beyond their distance from it)"},
+        {"all beyond the tolerance", 0, 40, -10, 50, 0.05,
+         "41 of 41 points were dropped: their deviation reaches the tolerance 0.05"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto arc = [](double from, double radius) {
+            return [from, radius](int k, double& x, double& y, double&) {
+                x = radius * std::cos((from + k) * M_PI / 180);
+                y = radius * std::sin((from + k) * M_PI / 180);
+            };
+        };
+        addCurve(kNom, static_cast<int>(c.nominalTo - c.nominalFrom) + 1, arc(c.nominalFrom, 25));
+        addCurve(kMea, static_cast<int>(c.measuredTo - c.measuredFrom) + 1, arc(c.measuredFrom, 25.1));
+        const auto before = document();
+        boxes.clear();
+        EXPECT_FALSE(frmACNO::Comp2D(kNom, kMea, kRes, 0, 1, 1, 1, 1, c.tolerance));
+        expectSame(before, document());
+        EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No point of the curves was kept: %1.").arg(QLatin1String(c.says)));
+    }
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 #include "core/PartData.h"
 #include "document/DocumentState.h"
 #include "document/DocumentReader.h"
+#include "engine/EngineReport.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
 #include "platform/meridel/MeridelServer.h"
@@ -106,6 +107,13 @@ TEST_P(RotorMeasuredPartTest, GenerateRunAndEvaluate)
     const rotor::RotorReportFigures& f = w.Report->Figures;
     ASSERT_TRUE(f.hasProfile && f.hasLead[0] && f.hasLead[1] && f.hasPitch[0]);
     EXPECT_NEAR(std::max(std::fabs(f.profileMax), std::fabs(f.profileMin)), c.profile, 0.001);
+    // Of the nominal's 101 profile points only the three beyond the ends of the scan (two at
+    // its start, where the evaluation takes two scan points off, one at its end) have no
+    // counterpart: their normals run across the gap and meet the scan only at the other flank,
+    // 24 mm away.
+    EXPECT_EQ(engine::LastStatusNote(),
+              QStringLiteral("SCR_PRO_TR$M: 3 of 101 points were dropped: no counterpart on the reference curve (3 of "
+                             "them crossed it only far beyond their distance from it)"));
     for (int k = 0; k < 2; ++k) {
         EXPECT_NEAR(f.lead[k], c.lead, 0.002) << "flank " << k + 1;
         if (c.pitchExact) {
