@@ -4,6 +4,7 @@
 #include "CurveStatsCache.h"
 #include "DrawField.h"
 #include "PrinterDevice.h"
+#include "platform/numtext/NumText.h"
 
 #include <QResizeEvent>
 
@@ -51,12 +52,7 @@ void Draw2D::SetYAmp(double myYAmp) { yAmp_ = myYAmp; }
 void Draw2D::SetColorSchema(int ColorCode) { colorSchema_ = ColorCode; }
 void Draw2D::SetDegreeFormat(int DDMMSS) { degreeFormat_ = DDMMSS; }
 
-void Draw2D::SetDecimalsFormat(int Decimals)
-{
-    numberFormat_ = QStringLiteral("#####0.");
-    for (int i = 0; i < Decimals; ++i)
-        numberFormat_ += QLatin1Char('0');
-}
+void Draw2D::SetDecimalsFormat(int Decimals) { numberFormat_ = numtext::DecimalsPattern(u"#####0.", Decimals); }
 
 // ---- Output device
 

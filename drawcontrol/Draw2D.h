@@ -36,7 +36,7 @@ public:
     // ---- Display settings (stored here, read by the rendering)
     void SetYAmp(double myYAmp);
     void SetColorSchema(int ColorCode);
-    void SetDecimalsFormat(int Decimals);   // number format "#####0." and Decimals zeros
+    void SetDecimalsFormat(int Decimals);   // number format "#####0." and Decimals zeros (0 to 300)
     void SetDegreeFormat(int DDMMSS);       // non-zero: angles as degrees, minutes, seconds
     double yAmp() const { return yAmp_; }
     int colorSchema() const { return colorSchema_; }

@@ -10,6 +10,8 @@
 
 #include <QStringList>
 
+#include <limits>
+
 namespace core {
 
 AppSettingsRecord AppSettingsRecord::Defaults()
@@ -43,6 +45,10 @@ struct KeyDef {
     double AppSettingsRecord::*d = nullptr;
     QString AppSettingsRecord::*s = nullptr;
     Rule rule = Rule::Plain;
+    // The values the preferences dialog offers (whole-number keys); another value read takes
+    // the default with the message of unreadable values.
+    int low = std::numeric_limits<int>::min();
+    int high = std::numeric_limits<int>::max();
 };
 
 constexpr const char* S = "Settings";
@@ -63,7 +69,7 @@ const KeyDef kKeys[] = {
     {S, "HighLAllways", &AppSettingsRecord::HighLAllways},
     {S, "ShowMinMaxDev", &AppSettingsRecord::ShowMinMaxDev},
     {S, "BackgroundC", &AppSettingsRecord::BackgroundC, nullptr, nullptr, Rule::ZeroIsEmpty},
-    {S, "Decimals", &AppSettingsRecord::Decimals},
+    {S, "Decimals", &AppSettingsRecord::Decimals, nullptr, nullptr, Rule::Plain, core::kMinDecimals, core::kMaxDecimals},
     {S, "DegMinSec", &AppSettingsRecord::DegMinSec},
     {S, "DefColorCIR", &AppSettingsRecord::DefColorCIR, nullptr, nullptr, Rule::ZeroIsEmpty},
     {S, "DefColorLIN", &AppSettingsRecord::DefColorLIN, nullptr, nullptr, Rule::ZeroIsEmpty},
@@ -162,12 +168,24 @@ void LoadSettings()
             continue;
         }
         bool ok = true;
-        if (k.i)
-            ok = toInt(text, r.*k.i);
-        else if (k.d)
+        if (k.i) {
+            int v = 0;
+            ok = toInt(text, v);
+            if (ok && (v < k.low || v > k.high)) {
+                unreadable << QStringLiteral("%1 = \"%2\" (outside %3 to %4, default %5 used)")
+                                  .arg(key, text)
+                                  .arg(k.low)
+                                  .arg(k.high)
+                                  .arg(defaultText(k, def));
+                continue;
+            }
+            if (ok)
+                r.*k.i = v;
+        } else if (k.d) {
             ok = toDouble(text, r.*k.d);
-        else
+        } else {
             r.*k.s = text;
+        }
         if (!ok)
             unreadable << QStringLiteral("%1 = \"%2\" (default %3 used)").arg(key, text, defaultText(k, def));
     }

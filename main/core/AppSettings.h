@@ -21,7 +21,7 @@ struct AppSettingsRecord {
     int HighLAllways = 0;
     int ShowMinMaxDev = 0;
     qint32 BackgroundC = 16777215;   // white
-    int Decimals = 3;
+    int Decimals = 3;                // kMinDecimals to kMaxDecimals
     int DegMinSec = 1;
     qint32 DefColorCIR = 0;
     qint32 DefColorLIN = 0;
@@ -64,6 +64,10 @@ struct AppSettingsRecord {
     bool operator==(const AppSettingsRecord&) const = default;
 };
 
+// The numbers of decimals the preferences offer; a stored value outside them reads as 3.
+inline constexpr int kMinDecimals = 1;
+inline constexpr int kMaxDecimals = 5;
+
 inline AppSettingsRecord AppSettings;
 
 // The help file of the program, chosen by the language.
@@ -74,8 +78,9 @@ inline QString HelpFile;
 namespace modMain {
 
 // Fills every field of core::AppSettings from the store, a default in place of a missing value,
-// and sets core::HelpFile. A stored value that cannot be read as its type gives the default and
-// one message naming the keys; it never stops the program.
+// and sets core::HelpFile. A stored value that cannot be read as its type, or a number outside
+// the values its dialog offers ("Decimals" 1 to 5), gives the default and one message naming the
+// keys; it never stops the program.
 void LoadSettings();
 
 // Writes every field of the record to the store, numbers in the user's number format, as the

@@ -17,7 +17,7 @@ QString fileNameSafe(QString part)
 
 } // namespace
 
-QString DecimalsFormat(int n) { return QStringLiteral("####0.") + QString(qMax(n, 0), QLatin1Char('0')); }
+QString DecimalsFormat(int n) { return numtext::DecimalsPattern(u"####0.", n); }
 
 QString ElementNameBeforeAmp(const QString& text)
 {

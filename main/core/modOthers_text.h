@@ -5,7 +5,8 @@
 
 namespace modOthers {
 
-// "####0." followed by n zeros ("####0." for n of 0 or less).
+// "####0." followed by n zeros ("####0." for n of 0 or less, at most
+// numtext::kMaxPatternDecimals zeros).
 QString DecimalsFormat(int n);
 // A value as dialogs show it: the pattern of the "Decimals" setting, the user's decimal sign.
 QString ShownNumber(double value);

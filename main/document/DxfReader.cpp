@@ -23,6 +23,13 @@ struct Skip {
     QString why;
 };
 
+// Why a group's value is no coordinate: "nan" is not a number, 1e+308 is one out of range.
+QString refusal(const DxfGroup& g)
+{
+    return whyNotFinite(g.value) == NumberRefusal::OutOfRange ? QStringLiteral("out of range")
+                                                              : QStringLiteral("not a number");
+}
+
 // The groups of one entity as numbers: missing groups are 0 (the extrusion defaults to +Z).
 class Groups {
 public:
@@ -32,9 +39,10 @@ public:
         double v = fallback;
         for (const DxfGroup& g : e_.groups)
             if (g.code == code && !dxfNumber(g, v))
-                throw Skip{QStringLiteral("the value \"%1\" of group %2 is not a number")
+                throw Skip{QStringLiteral("the value \"%1\" of group %2 is %3")
                                .arg(QString::fromLatin1(g.value.data(), static_cast<qsizetype>(g.value.size())))
-                               .arg(code)};
+                               .arg(code)
+                               .arg(refusal(g))};
         return v;
     }
     Vec3 extrusion() const { return {get(210), get(220), get(230, 1.0)}; }
@@ -164,7 +172,7 @@ private:
         for (const DxfGroup& grp : e.groups) {
             double v = 0;
             if ((grp.code == 10 || grp.code == 20) && !dxfNumber(grp, v))
-                throw Skip{QStringLiteral("a vertex is not a number")};
+                throw Skip{QStringLiteral("a vertex is ") + refusal(grp)};
             if (grp.code == 10)
                 x = v;
             else if (grp.code == 20)
@@ -276,38 +284,15 @@ private:
     qint64 plines_ = 0, lines_ = 0, circles_ = 0, arcs_ = 0, points_ = 0;
 };
 
-// Whether the whole import may make `points`: beyond kDxfAskAbovePoints the user is asked (as
-// the milling import asks), under a macro run it is refused; beyond the limit for one element
-// it is refused in any case. False with the reason in `r.error` (empty when the user said No).
+// Whether the whole import may make `points` (CheckImportPointCount). False with the reason in
+// `r.error` (empty when the user said No).
 bool acceptTotal(double points, DxfImportResult& r)
 {
-    const double limit = modMath::MaxPointsPerElement();
-    const QString count = QString::number(points, 'f', 0);
-    if (!(points <= limit)) {
-        r.error = QStringLiteral("the drawing makes %1 points, more than the limit of %2 for one import "
-                                 "(setting MaxPointsPerElement)")
-                      .arg(count)
-                      .arg(limit, 0, 'g', 12);
-        return false;
-    }
-    if (points <= kDxfAskAbovePoints)
-        return true;
-    if (core::MacroRunningFlag) {
-        r.error = QStringLiteral("the drawing makes %1 points, more than the %2 an import makes unasked; "
-                                 "import it from the menu to confirm")
-                      .arg(count)
-                      .arg(kDxfAskAbovePoints, 0, 'f', 0);
-        return false;
-    }
-    const QString question =
-        engine::KeyText(QStringLiteral("MTCIMP02"),
-                        QStringLiteral("The number of computed points is too high: %1. Continue anyway? (The "
-                                       "program might stop responding!)"))
-            .arg(count);
-    if (platform::MsgBox(question, platform::vbYesNo | platform::vbQuestion) == platform::vbYes)
-        return true;
-    r.declined = true;
-    return false;
+    const PointCountCheck c = CheckImportPointCount(points, kImportAskAbovePoints);
+    r.declined = c.declined;
+    if (!c.refusal.isEmpty())
+        r.error = QStringLiteral("the drawing makes ") + c.refusal;
+    return c.accepted;
 }
 
 } // namespace

@@ -10,17 +10,12 @@
 // its extrusion direction (groups 210, 220, 230) defines; they are turned into world
 // coordinates first. A circle or arc seen from below (extrusion Z negative) runs the other
 // way round. A group missing from an entity is 0, as the format says. An entity that cannot
-// be imported (a value that is not a number, a radius of 0 under the variable density, too
-// many points) is skipped with a note; the others are imported.
+// be imported (a value that is not a number or out of range, a radius of 0 under the variable
+// density, too many points) is skipped with a note; the others are imported.
 #include <QString>
 #include <QStringList>
 
 namespace document {
-
-// The points a whole import makes without asking (a drawing of real parts makes far fewer);
-// beyond it the user is asked first and a macro run is refused. No import makes more than
-// the setting MaxPointsPerElement in all.
-inline constexpr double kDxfAskAbovePoints = 1'000'000;
 
 struct DxfImportResult {
     bool ok = false;          // false: nothing imported, `error` says why
@@ -32,7 +27,9 @@ struct DxfImportResult {
 
 // LoadDXF: imports the file into the document's store (elements of the same names are
 // replaced), makes the last element active and rebuilds the tree (List_UpDate). The points of
-// all entities are counted before any is made: an import past the bounds above changes nothing.
+// all entities are counted before any is made: beyond kImportAskAbovePoints the user is asked
+// and a macro run is refused, beyond the setting MaxPointsPerElement the import is refused
+// (CheckImportPointCount); such an import changes nothing.
 DxfImportResult LoadDXF(const QString& FName);
 
 // File > Import Points > DXF: file dialog, "ImportDXF" block while recording, LoadDXF;

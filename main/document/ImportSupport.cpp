@@ -3,6 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/modOthers_elements.h"
 #include "core/ProgramValues.h"
+#include "core/modMath.h"
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
@@ -72,6 +73,38 @@ bool ReadFileNumber(QStringView text, double& value)
         return false;
     value = v;
     return true;
+}
+
+PointCountCheck CheckImportPointCount(double points, double askAbove)
+{
+    PointCountCheck c;
+    const double limit = modMath::MaxPointsPerElement();
+    const QString count = QString::number(points, 'f', 0);
+    if (!(points <= limit)) {
+        c.refusal = QStringLiteral("%1 points, more than the limit of %2 for one element (setting MaxPointsPerElement)")
+                        .arg(count)
+                        .arg(limit, 0, 'g', 12);
+        return c;
+    }
+    if (points <= askAbove) {
+        c.accepted = true;
+        return c;
+    }
+    if (core::MacroRunningFlag) {
+        c.refusal = QStringLiteral("%1 points, more than the %2 an import makes unasked; import it from the menu to "
+                                   "confirm")
+                        .arg(count)
+                        .arg(askAbove, 0, 'f', 0);
+        return c;
+    }
+    const QString question =
+        engine::KeyText(QStringLiteral("MTCIMP02"),
+                        QStringLiteral("The number of computed points is too high: %1. Continue anyway? (The "
+                                       "program might stop responding!)"))
+            .arg(count);
+    c.accepted = platform::MsgBox(question, platform::vbYesNo) == platform::vbYes;
+    c.declined = !c.accepted;
+    return c;
 }
 
 bool OpenImportFile(const QString& path, TextLines& lines)

@@ -47,6 +47,22 @@ QString SaveImportedCurve(const std::vector<ImportedPoint>& points, const QStrin
 // or scans read) must not replace the element of an earlier import.
 QString FreeImportName(const plotwerk::ElementStore& store, const QString& name);
 
+// The points an import makes without asking (a drawing or a milling path of real parts makes
+// far fewer).
+inline constexpr double kImportAskAbovePoints = 1'000'000;
+
+// Whether an import may make `points` in all, counted before any point is made: up to
+// `askAbove` it may; beyond it the user is asked (key "MTCIMP02", Yes/No) and a macro run is
+// refused, as nobody is there to answer; beyond the limit for one element (setting
+// MaxPointsPerElement) it is refused whatever the answer. `refusal` then says why, beginning
+// with the count ("123456789 points, more than ..."); the caller names the file.
+struct PointCountCheck {
+    bool accepted = false;
+    bool declined = false;   // the user answered No
+    QString refusal;         // refused without a question
+};
+PointCountCheck CheckImportPointCount(double points, double askAbove);
+
 // A number written with "." (blanks around it allowed), whatever the user's locale; false for
 // "nan", "inf", numbers out of range and values beyond 1e150.
 bool ReadFileNumber(QStringView text, double& value);

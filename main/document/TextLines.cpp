@@ -146,6 +146,19 @@ bool parseFiniteNumber(std::string_view text, double& value)
     return true;
 }
 
+NumberRefusal whyNotFinite(std::string_view text)
+{
+    text = trimmed(text);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double v = 0;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    const bool whole = !text.empty() && text.front() != '+' && res.ptr == text.data() + text.size();
+    if (whole && (res.ec == std::errc::result_out_of_range || (res.ec == std::errc() && std::isfinite(v))))
+        return NumberRefusal::OutOfRange;
+    return NumberRefusal::NotANumber;
+}
+
 QStringList SplitTextLines(const QString& text)
 {
     QStringList lines;

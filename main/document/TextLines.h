@@ -59,6 +59,10 @@ bool parseNumber(std::string_view text, double& value);
 // The same for coordinates and other values a reader takes from a file: "nan", "inf", numbers
 // out of range and values beyond 1e150 (whose squares overflow) are refused.
 bool parseFiniteNumber(std::string_view text, double& value);
+// Why parseFiniteNumber refused a text: a number written too large (1e+308, 1e999) or too
+// small for a double is out of range; anything else ("nan", "inf", "abc") is not a number.
+enum class NumberRefusal { NotANumber, OutOfRange };
+NumberRefusal whyNotFinite(std::string_view text);
 
 // Whole-file reading for readers that want every line at once: the lines without their line
 // ends, the bytes taken as Latin-1 (the 8-bit text measuring and machining programs write); a

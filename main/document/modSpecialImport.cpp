@@ -22,6 +22,8 @@ using document::MillingFormat;
 
 const QString kTwoBreaks = QStringLiteral("\r\n\r\n");
 const QString kConversionFailed = QStringLiteral("The conversion failed!");
+// The radius format asks from a smaller count on, as it always has.
+constexpr double kRadiusAskAbovePoints = 10000;
 
 // The first block and the accepted later blocks of the file; false after the message.
 bool readBlocks(const QString& path, MillingFormat format, document::MillingBlock& first,
@@ -67,35 +69,23 @@ bool readBlocks(const QString& path, MillingFormat format, document::MillingBloc
     return true;
 }
 
-// Samples the arcs into a new current element; with `askAbove` > 0 a larger count is saved
-// only when the user agrees, asked before any point is made. More points than the limit per
-// element are refused. True when saved.
+// Samples the arcs into a new current element once their points, counted first, are accepted
+// (CheckImportPointCount: asked beyond `askAbove`, refused under a macro run or beyond the
+// limit per element). True when saved.
 bool saveContour(const QString& path, const QString& name, double density,
-                 const std::vector<document::ContourArc>& arcs, int askAbove)
+                 const std::vector<document::ContourArc>& arcs, double askAbove)
 {
     double count = 0;
     for (const document::ContourArc& a : arcs)
         count += modMath::ArcPointCountWithSense(a.r, a.start, a.end, std::fabs(density), a.sense) - 1;
-    const double limit = modMath::MaxPointsPerElement();
-    if (!(count <= limit)) {
+    const document::PointCountCheck check = document::CheckImportPointCount(count, askAbove);
+    if (!check.refusal.isEmpty())
         engine::ReportFailure(engine::KeyText(QStringLiteral("MTCIMP03"),
                                               QStringLiteral("The point density is too high for this contour!"))
-                                  + QStringLiteral("\n%1: %2 points, the limit for one element is %3.")
-                                        .arg(QDir::toNativeSeparators(path))
-                                        .arg(count, 0, 'g', 12)
-                                        .arg(limit, 0, 'g', 12),
+                                  + QStringLiteral("\n%1: %2").arg(QDir::toNativeSeparators(path), check.refusal),
                               platform::vbCritical);
+    if (!check.accepted)
         return false;
-    }
-    if (askAbove > 0 && count > askAbove) {
-        const QString question =
-            engine::KeyText(QStringLiteral("MTCIMP02"),
-                            QStringLiteral("The number of computed points is too high: %1. Continue anyway? (The "
-                                           "program might stop responding!)"))
-                .arg(static_cast<qint64>(count));
-        if (platform::MsgBox(question, platform::vbYesNo) != platform::vbYes)
-            return false;
-    }
     core::MainWindowLink& main = *core::mainWindow();
     plotwerk::Draw2D& d = main.Draw2D1();
     d.InitPSeq();
@@ -137,7 +127,7 @@ bool LoadMTC_R(const QString& path, const QString& name, double density)
                               platform::vbCritical);
         return false;
     }
-    return saveContour(path, name, density, arcs, 10000);
+    return saveContour(path, name, density, arcs, kRadiusAskAbovePoints);
 }
 
 bool LoadMTC_IJ(const QString& path, const QString& name, double density)
@@ -146,7 +136,7 @@ bool LoadMTC_IJ(const QString& path, const QString& name, double density)
     std::vector<document::NumberedBlock> blocks;
     if (!readBlocks(path, MillingFormat::Centre, first, blocks))
         return false;
-    return saveContour(path, name, density, document::PlanCentreContour(first, blocks), 0);
+    return saveContour(path, name, density, document::PlanCentreContour(first, blocks), document::kImportAskAbovePoints);
 }
 
 } // namespace modSpecialImport

@@ -2,6 +2,9 @@
 // Import of a milling path with circular interpolation into one closed curve, sampled at a
 // density in points per mm of arc length, in the current work plane with radial normals and
 // the import appearance. The element is saved under the name given, replacing one of that name.
+// The points are counted before any is made (document::CheckImportPointCount): past the count
+// each format asks at, the user is asked and a macro run is refused; past the setting
+// MaxPointsPerElement the import is refused.
 //
 // Every failure is told in a message box and leaves the document unchanged: a file that cannot
 // be read, a first line not in the format or with a field that is not a number, a later block
@@ -15,7 +18,8 @@ namespace modSpecialImport {
 // two possible centres of an arc) and, past 10000 points, whether to go on. True when saved.
 bool LoadMTC_R(const QString& path, const QString& name, double density);
 
-// Centre format "G02X..Y..R..I..J.." (I, J the arc's centre). True when saved.
+// Centre format "G02X..Y..R..I..J.." (I, J the arc's centre); asks past
+// document::kImportAskAbovePoints (10^6) points. True when saved.
 bool LoadMTC_IJ(const QString& path, const QString& name, double density);
 
 } // namespace modSpecialImport

@@ -10,8 +10,12 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 namespace reports {
 
@@ -47,44 +51,107 @@ bool templateBoolean(QStringView text)
     return ok && v != 0;
 }
 
-// A value outside its range, noted and taken as the nearest value inside it.
-double keptInRange(double v, double low, double high, const TemplateField& f, const char* item, QStringList& notes)
+// One numeric item of a field as written. A missing or empty item is no value (its default
+// holds without a word); any other text is a value to take in, and one that is not a finite
+// number is named like a value outside its range.
+struct TemplateItem {
+    const TemplateField& field;
+    const char* item;          // its name in the file
+    QStringView text;
+    QStringList& notes;
+
+    bool missing() const { return text.trimmed().isEmpty(); }
+
+    // The number written; a number too large for a double (1e999) or "inf" is taken as
+    // infinite, to be kept at the end of its range; nullopt for "nan" and what is no number.
+    std::optional<double> value() const
+    {
+        bool ok = false;
+        const double v = templateNumber(text, &ok);
+        if (ok)
+            return v;
+        QString t = text.trimmed().toString();
+        t.replace(u',', u'.');
+        const double raw = QLocale::c().toDouble(t, &ok);
+        if (std::isinf(raw))
+            return raw;
+        return std::nullopt;
+    }
+
+    // The value taken to the nearest whole number (halves to even) when it is finite: a place
+    // or style written with decimals (older files) is no value out of range.
+    std::optional<double> whole() const
+    {
+        std::optional<double> v = value();
+        if (v && std::isfinite(*v))
+            v = numtext::RoundHalfEven(*v);
+        return v;
+    }
+
+    // `v` (the number read, or the text when it is not finite) noted as taken as `kept`.
+    double keep(double kept, std::optional<double> v) const
+    {
+        if (!v || *v != kept) {
+            const QString written =
+                v && std::isfinite(*v) ? numtext::NumberText(*v) : text.trimmed().left(40).toString();
+            notes << QStringLiteral("%1: %2 %3 -> %4")
+                         .arg(field.name, QLatin1String(item), written, numtext::NumberText(kept));
+        }
+        return kept;
+    }
+
+    // Within [low, high]: the nearest end for a number outside, `fallback` for no number.
+    double inRange(std::optional<double> v, double low, double high, double fallback) const
+    {
+        if (!v || std::isnan(*v))
+            return keep(fallback, v);
+        return keep(std::clamp(*v, low, high), v);
+    }
+};
+
+// A place in whole millimetres within +/-kTemplatePlaceLimit; no value reads as 0.
+double templatePlace(const TemplateItem& it)
 {
-    const double kept = std::isfinite(v) ? std::clamp(v, low, high) : low;
-    if (kept != v)
-        notes << QStringLiteral("%1: %2 %3 -> %4")
-                     .arg(f.name, QLatin1String(item), numtext::NumberText(v), numtext::NumberText(kept));
-    return kept;
+    return it.missing() ? 0 : it.inRange(it.whole(), -kTemplatePlaceLimit, kTemplatePlaceLimit, 0);
 }
 
-// A font size: 0 (fitted) or within the points a page can show; negative reads as 0.
-double keptFontSize(double v, const TemplateField& f, QStringList& notes)
+// A font size: 0 (fitted) or within the points a page can show; a negative one, and no number,
+// read as 0.
+double templateFontSize(const TemplateItem& it)
 {
-    if (v == 0)
+    if (it.missing())
         return 0;
-    if (!(v > 0))
-        return keptInRange(v, 0, 0, f, "FontSize", notes);
-    return keptInRange(v, kTemplateMinFontSize, kTemplateMaxFontSize, f, "FontSize", notes);
+    const std::optional<double> v = it.value();
+    if (v && *v == 0)
+        return 0;
+    if (!v || !(*v > 0))
+        return it.keep(0, v);
+    return it.inRange(v, kTemplateMinFontSize, kTemplateMaxFontSize, 0);
+}
+
+// A label style: any whole number has a meaning (those without a style of their own draw no
+// caption), so one beyond 32 bits keeps its end of that range; no number reads as 0.
+int templateLabelStyle(const TemplateItem& it)
+{
+    return it.missing() ? 0
+                        : static_cast<int>(it.inRange(it.whole(), std::numeric_limits<qint32>::min(),
+                                                      std::numeric_limits<qint32>::max(), 0));
 }
 
 void readTemplateKindAttributes(const QXmlStreamAttributes& a, TemplateField& f, QStringList& notes)
 {
     const FieldKind kind = FieldKindOf(f.name);
-    const auto number = [&](const char* attr) {
-        bool ok = false;
-        const double v = templateNumber(a.value(QLatin1String(attr)), &ok);
-        return ok ? v : 0.0;
-    };
+    const auto item = [&](const char* attr) { return TemplateItem{f, attr, a.value(QLatin1String(attr)), notes}; };
     if (kind == FieldKind::Text) {
         f.alignment = a.value(QLatin1String("Alignment")).toString();
         f.backgroundColor = a.value(QLatin1String("BackgroundColor")).toString();
-        f.fontSize = keptFontSize(number("FontSize"), f, notes);
+        f.fontSize = templateFontSize(item("FontSize"));
     } else if (kind == FieldKind::Graphic) {
-        f.labelStyle = templateWholeNumber(number("LabelStyle"));
+        f.labelStyle = templateLabelStyle(item("LabelStyle"));
         f.autoSize = templateBoolean(a.value(QLatin1String("AutoSize")));
     } else if (kind == FieldKind::DimTable) {
-        f.labelStyle = templateWholeNumber(number("LabelStyle"));
-        f.fontSize = keptFontSize(number("FontSize"), f, notes);
+        f.labelStyle = templateLabelStyle(item("LabelStyle"));
+        f.fontSize = templateFontSize(item("FontSize"));
     }
 }
 
@@ -96,12 +163,8 @@ void readTemplatePlaces(QXmlStreamReader& r, TemplateField& f, QStringList& note
     int child = 0;
     while (r.readNextStartElement()) {
         const QString text = r.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (child < 4) {
-            bool ok = false;
-            const double v = templateNumber(text, &ok);
-            *places[child] = ok ? templateWholeNumber(v) : 0;
-            *places[child] = keptInRange(*places[child], -kTemplatePlaceLimit, kTemplatePlaceLimit, f, items[child], notes);
-        }
+        if (child < 4)
+            *places[child] = templatePlace(TemplateItem{f, items[child], text, notes});
         ++child;
     }
 }

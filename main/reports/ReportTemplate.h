@@ -39,8 +39,9 @@ struct ReportTemplate {
     QString layout;                 // the root's first attribute as it stands ("Portrait", ...)
     bool stdFormat = true;          // the second attribute is exactly "Yes", or missing
     std::vector<TemplateField> fields;
-    // Values the reader found outside their range and took as the nearest value inside it,
-    // each as "field: item value as written -> value taken" (see kTemplate... below).
+    // Values the reader found outside their range and took as the nearest value inside it, or
+    // as the item's default when they are no number ("nan", "abc"), each as "field: item value
+    // as written -> value taken" (see kTemplate... below). Missing or empty items are not named.
     QStringList outOfRange;
 
     bool isPortrait() const { return layout == QLatin1String("Portrait"); }
@@ -48,8 +49,9 @@ struct ReportTemplate {
 };
 
 // The ranges a read template keeps: a field's offsets and sizes lie within +/-1000 mm (an A4
-// sheet is 297 mm; a negative size is kept as older files hold it); a font size is 0 (fitted to
-// the field) or 0.1 to 400 points. A negative font size reads as 0.
+// sheet is 297 mm; a negative size is kept as older files hold it), whatever number is written
+// (2147483648 and 1e999 read as 1000); a font size is 0 (fitted to the field) or 0.1 to 400
+// points. A negative font size reads as 0; a label style is a 32-bit whole number.
 inline constexpr double kTemplatePlaceLimit = 1000;
 inline constexpr double kTemplateMinFontSize = 0.1;
 inline constexpr double kTemplateMaxFontSize = 400;

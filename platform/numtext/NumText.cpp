@@ -85,7 +85,7 @@ struct Digits {
 
 void decimalDigits(double v, int decimals, Digits& out)
 {
-    decimals = std::clamp(decimals, 0, 300);
+    decimals = std::clamp(decimals, 0, kMaxPatternDecimals);
     // to_chars, not printf: the program runs under the user's C locale, whose decimal sign
     // printf would use. sci: d.dddddddddddddde[+-]xx
     char sci[40];
@@ -188,6 +188,11 @@ QString Format(double value, QStringView pattern)
     if (sections.size() >= 2 && value < 0 && !sections[1].isEmpty())
         return formatSection(-value, parseSection(sections[1]), false);
     return formatSection(value, parseSection(sections[0]), true);
+}
+
+QString DecimalsPattern(QStringView head, int decimals)
+{
+    return head.toString() + QString(std::clamp(decimals, 0, kMaxPatternDecimals), QLatin1Char('0'));
 }
 
 QString PadLeft(const QString& text, int width)

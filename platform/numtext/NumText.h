@@ -20,6 +20,12 @@ namespace numtext {
 // The decimal sign is always "."; a value that rounds to zero has no minus sign.
 QString Format(double value, QStringView pattern);
 
+// The most decimals Format shows; a pattern asking for more shows this many.
+inline constexpr int kMaxPatternDecimals = 300;
+// The pattern of a number of decimals: `head` (such as "####0.") followed by `decimals` zeros,
+// none for 0 or less and at most kMaxPatternDecimals.
+QString DecimalsPattern(QStringView head, int decimals);
+
 // Right-aligns the text in `width` characters (longer text is kept whole).
 QString PadLeft(const QString& text, int width);
 

@@ -150,4 +150,37 @@ TEST_F(AppSettingsTest, UnreadableValueFallsBackWithOneMessage)
         << "the store is left for the user to correct";
 }
 
+// "Decimals=2147483647" made every shown number allocate 4 GB and 100000000 took 92 s: a value
+// outside the list of the preferences (1 to 5) takes the default, named in the one message.
+TEST_F(AppSettingsTest, DecimalsOutsideTheDialogsListTakeTheDefaultWithTheMessage)
+{
+    const struct {
+        const char* text;
+        int decimals;
+        const char* named;   // in the message; empty: no message
+    } cases[] = {
+        {"2147483647", 3, "Decimals = \"2147483647\" (outside 1 to 5, default 3 used)"},
+        {"100000000", 3, "Decimals = \"100000000\" (outside 1 to 5, default 3 used)"},
+        {"0", 3, "Decimals = \"0\" (outside 1 to 5, default 3 used)"},
+        {"-2", 3, "Decimals = \"-2\" (outside 1 to 5, default 3 used)"},
+        {"6", 3, "Decimals = \"6\" (outside 1 to 5, default 3 used)"},
+        {"99999999999", 3, "Decimals = \"99999999999\" (default 3 used)"},
+        {"1", 1, ""},
+        {"5", 5, ""},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        store("Settings", "Decimals", QLatin1String(c.text));
+        modMain::LoadSettings();
+        EXPECT_EQ(AppSettings.Decimals, c.decimals) << c.text;
+        if (*c.named == 0) {
+            EXPECT_TRUE(boxes.shown().isEmpty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(boxes.shown().size(), 1) << c.text;
+        EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.named))) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(stored("Decimals"), QLatin1String(c.text)) << "the store is left for the user to correct";
+    }
+}
+
 } // namespace

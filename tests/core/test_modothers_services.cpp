@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "core/modOthers_text.h"
 #include "core/modOthers_ui.h"
+#include "platform/numtext/NumText.h"
 #include "tests/drawcontrol/DrawTestFixture.h"
 
 #include <QFileInfo>
@@ -29,6 +30,8 @@ TEST_F(ModOthersServicesTest, FormatPatternsAndFieldNames)
     EXPECT_EQ(modOthers::DecimalsFormat(-2), QStringLiteral("####0."));
     EXPECT_EQ(modOthers::DecimalsFormat(3), QStringLiteral("####0.000"));
     EXPECT_EQ(modOthers::DecimalsFormat(4), QStringLiteral("####0.0000"));
+    EXPECT_EQ(modOthers::DecimalsFormat(2147483647), QStringLiteral("####0.") + QString(numtext::kMaxPatternDecimals, u'0'))
+        << "bounded: the count of a damaged setting allocated 4 GB";
     EXPECT_EQ(modOthers::ElementNameBeforeAmp(QStringLiteral("Logo & c:/pic.bmp & x")), QStringLiteral("Logo"));
     EXPECT_EQ(modOthers::ElementNameBeforeAmp(QStringLiteral("R&D")), QStringLiteral("R&D"));
 }

@@ -17,6 +17,7 @@
 #include "document/XmlDimExport.h"
 #include "document/XyOnlyReader.h"
 #include "document/modSpecialImport.h"
+#include "engine/EngineReport.h"
 
 #include <QElapsedTimer>
 
@@ -110,6 +111,29 @@ TEST_F(ImportLimitsTest, ADxfEntityBeyondTheLimitOrOutOfRangeIsLeftOutWithItsLin
     EXPECT_TRUE(r.notes[3].contains("not a number")) << r.notes[3].toStdString();
 }
 
+// The note called 1e+308 "not a number": a number too large for a coordinate is out of range.
+TEST_F(ImportLimitsTest, ADxfNoteSaysOutOfRangeForANumberTooLargeAndNotANumberForTheRest)
+{
+    const struct {
+        const char* value;
+        const char* says;
+    } cases[] = {
+        {"1e+308", "out of range"}, {"-2e150", "out of range"}, {"1e999", "out of range"},
+        {"nan", "not a number"},    {"-inf", "not a number"},   {"12abc", "not a number"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const QByteArray v = c.value;
+        const document::DxfImportResult r = document::LoadDXF(writeFile(
+            "range.dxf", "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n" + v + "\n20\n0\n11\n1\n21\n1\n0\nLWPOLYLINE\n10\n0\n20\n"
+                             + v + "\n0\nENDSEC\n0\nEOF\n"));
+        ASSERT_EQ(r.notes.size(), 2);
+        EXPECT_TRUE(r.notes[0].endsWith(QStringLiteral("the value \"%1\" of group 10 is %2").arg(c.value, c.says)))
+            << r.notes[0].toStdString();
+        EXPECT_TRUE(r.notes[1].endsWith(QStringLiteral("a vertex is %1").arg(c.says))) << r.notes[1].toStdString();
+    }
+}
+
 TEST_F(ImportLimitsTest, AMillingArcOfHugeRadiusIsRefusedBeforeAnyPointOrQuestion)
 {
     addCurve(QStringLiteral("KEEP"), 2);
@@ -132,6 +156,50 @@ TEST_F(ImportLimitsTest, AMillingArcOfHugeRadiusIsRefusedBeforeAnyPointOrQuestio
             EXPECT_FALSE(shown.prompt.contains(QLatin1String("Continue anyway")));
         EXPECT_EQ(snapshot(), before);
     }
+}
+
+// A centre-format path of two lines made 15,707,965 points (95 s, 1.43 GB) without a question,
+// also under a macro run. Its points are counted first, as the drawing import counts them: past
+// 10^6 the user is asked, a macro run is refused without a box, and No keeps the document.
+TEST_F(ImportLimitsTest, AMillingPathOfMillionsOfPointsIsAskedForOrRefusedUnderAMacroRun)
+{
+    addCurve(QStringLiteral("KEEP"), 2);
+    const QString before = snapshot();
+    const QByteArray file = "G02X0Y10000000R10000000I0J0\nG02X10000000Y0R10000000I0J0\n";
+    const QString path = writeFile("wide.nc", file);
+    const struct {
+        bool macroRun;
+        const char* says;    // in the question or the message
+    } cases[] = {
+        {false, "The number of computed points is too high: 15707965. Continue anyway?"},
+        {true, "wide.nc: 15707965 points, more than the 1000000 an import makes unasked"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.macroRun ? "macro run" : "asked");
+        boxes.clear();
+        boxes.queueButton(platform::vbNo);
+        core::MacroRunningFlag = c.macroRun;
+        core::MacroAbortFlag = false;
+        EXPECT_FALSE(modSpecialImport::LoadMTC_IJ(path, QStringLiteral("M"), 0.25));
+        const QString told = c.macroRun ? engine::LastFailure() : boxes.lastPrompt();
+        EXPECT_TRUE(told.contains(QLatin1String(c.says))) << told.toStdString();
+        EXPECT_EQ(boxes.shown().size(), c.macroRun ? 0 : 1);
+        EXPECT_EQ(core::MacroAbortFlag, c.macroRun) << "a refused run stops the macro";
+        EXPECT_EQ(snapshot(), before);
+    }
+    core::MacroRunningFlag = false;
+    core::MacroAbortFlag = false;
+    // The radius format keeps asking from 10^4 points on; under a macro run it is refused too.
+    boxes.clear();
+    boxes.queueButton(platform::vbNo);   // cutter outside
+    core::MacroRunningFlag = true;
+    EXPECT_FALSE(modSpecialImport::LoadMTC_R(
+        writeLines(QStringLiteral("r.nc"), {QStringLiteral("G02X0Y50R50"), QStringLiteral("G02X50Y0R50"),
+                                            QStringLiteral("G02X0Y-50R50"), QStringLiteral("G02X-50Y0R50")}),
+        QStringLiteral("M"), 40));
+    core::MacroRunningFlag = false;
+    EXPECT_TRUE(engine::LastFailure().contains(QLatin1String("12572 points, more than the 10000"))) << engine::LastFailure().toStdString();
+    EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(ImportLimitsTest, GeneratorsRefuseCountsBeyondTheLimitBeforeAppending)

@@ -3,6 +3,7 @@
 #include "DrawTestFixture.h"
 
 #include "drawcontrol/PrinterDevice.h"
+#include "platform/numtext/NumText.h"
 
 #include "common/geometry/DegMath.h"
 #include "platform/msgbox/MsgBox.h"
@@ -36,6 +37,12 @@ TEST(Draw2DStart, DecimalsFormatTable)
     for (const auto& [decimals, format] : cases) {
         c.SetDecimalsFormat(decimals);
         EXPECT_EQ(c.numberFormat(), QString::fromLatin1(format));
+    }
+    // A count from a damaged setting made a pattern of gigabytes: no number shows more than
+    // numtext::kMaxPatternDecimals decimals.
+    for (const int huge : {301, 100000000, 2147483647}) {
+        c.SetDecimalsFormat(huge);
+        EXPECT_EQ(c.numberFormat(), QStringLiteral("#####0.") + QString(numtext::kMaxPatternDecimals, u'0')) << huge;
     }
 }
 

@@ -196,3 +196,35 @@ TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrANegativeDiameterIsRefusedAtItsLine)
     EXPECT_THROW(cfg.SetTipPropByN(2, "d", HUGE_VAL), std::invalid_argument);
     EXPECT_EQ(cfg.Tip(2).xc, star(4).Tip(2).xc);
 }
+
+// A diameter of 1e300 was taken from a file (and three of them as a pen width is past any int):
+// a tip value beyond the largest coordinate is refused at its line like one that is not finite,
+// and the editor refuses the typed diameter with the same words.
+TEST_F(ProbeTest, ATipValueBeyondTheLargestCoordinateIsRefusedAtItsLine)
+{
+    const QByteArray first = "$TipStart\r\nID=T1\r\nD=2\r\nX=10\r\n$TipEnd\r\n$TipStart\r\nID=T2\r\n";
+    const struct {
+        const char* line;
+        bool taken;
+    } cases[] = {
+        {"D=1e300", false}, {"D=1.0000001e150", false}, {"X=-2e150", false}, {"A=1e151", false},
+        {"D=1e150", true},  {"Y=-1e150", true},         {"D=0", true},
+    };
+    for (const auto& c : cases) {
+        const QString path = writeConfiguration("far.prbcfg", first + c.line + "\r\n$TipEnd\r\n");
+        clsPRBCFG cfg;
+        QString why;
+        EXPECT_EQ(cfg.Load(path, &why), c.taken) << c.line;
+        EXPECT_EQ(cfg.CountTips(), c.taken ? 2 : 1) << c.line;
+        if (!c.taken) {
+            EXPECT_TRUE(why.contains(path + ", line 8")) << why.toStdString();
+            EXPECT_TRUE(why.contains("is out of range")) << why.toStdString();
+        }
+    }
+    clsPRBCFG cfg = star(2);
+    EXPECT_THROW(cfg.SetTipPropByN(1, "D", 1e300), std::invalid_argument);
+    EXPECT_EQ(cfg.Tip(1).d, star(2).Tip(1).d);
+    EXPECT_EQ(clsPRBCFG::TipValueProblem("d", 1e300), "is out of range");
+    EXPECT_EQ(clsPRBCFG::TipValueProblem("d", -1), "is a negative diameter");
+    EXPECT_EQ(clsPRBCFG::TipValueProblem("x", -1), QString());
+}

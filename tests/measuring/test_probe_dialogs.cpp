@@ -220,6 +220,26 @@ TEST_F(ProbeDialogTest, TheBoxForAllTipsSaysSoAndSetsEveryTip)
         EXPECT_EQ(c.Tip(k).d, 4) << "tip " << k;
 }
 
+TEST_F(ProbeDialogTest, TheEditorRefusesADiameterNoTipCanTake)
+{
+    QString editName;
+    frmPRBNew e(editName);
+    e.txtD->setText("3");
+    e.cmdCreate[3]->click();
+    ASSERT_EQ(e.Configuration().CountTips(), 4);
+    for (const char* typed : {"1e300", "-2", "abc"}) {
+        boxes.clear();
+        e.txtD->setText(typed);
+        e.cmdSetDiam->click();
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("The diameter \"%1\" is ").arg(typed)))
+            << boxes.lastPrompt().toStdString();
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(e.Configuration().Tip(k).d, 3) << typed;
+    }
+    e.cmdCreate[4]->click();
+    EXPECT_EQ(e.Configuration().CountTips(), 4) << "no new star with the refused diameter";
+}
+
 TEST_F(ProbeDialogTest, AConfigurationThatDoesNotReadWholeIsNotOpenedForEditing)
 {
     writeConfiguration("Bad.prbcfg", "$TipStart\r\nX=1\r\n$TipEnd\r\n$TipStart\r\nX=oops\r\n$TipEnd\r\n");

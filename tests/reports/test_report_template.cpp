@@ -156,6 +156,63 @@ TEST_F(ReportTemplateFileTest, FieldItemsReadOneByOne)
     EXPECT_EQ(t.fields[5].fontSize, 0);
 }
 
+// A whole number beyond 32 bits, a number beyond a double, "nan" and "abc" became 0 without a
+// word (a font size of 0 is "fitted"): each is taken within its range, or as its default when it
+// is no number, and named like the values clamped already. Missing and empty items stay silent.
+TEST_F(ReportTemplateFileTest, ValuesThatAreNoNumberOrBeyondTheirRangeAreNamed)
+{
+    const struct {
+        const char* field;   // the Field element's start, whose first child is replaced
+        const char* item;    // as written: an attribute, or "<XSize>...</XSize>" and the like
+        double TemplateField::*place;
+        double kept;
+        const char* named;   // empty: no note
+    } rows[] = {
+        {"Box_1", "<XSize>2147483648</XSize>", &TemplateField::xSize, 1000, "Box_1: XSize 2147483648 -> 1000"},
+        {"Box_1", "<XSize>2147483647</XSize>", &TemplateField::xSize, 1000, "Box_1: XSize 2147483647 -> 1000"},
+        {"Box_1", "<XOffset>-1e308</XOffset>", &TemplateField::xOffset, -1000, "Box_1: XOffset -1E+308 -> -1000"},
+        {"Box_1", "<XSize>1e999</XSize>", &TemplateField::xSize, 1000, "Box_1: XSize 1e999 -> 1000"},
+        {"Box_1", "<YOffset>-1e999</YOffset>", &TemplateField::yOffset, -1000, "Box_1: YOffset -1e999 -> -1000"},
+        {"Box_1", "<YSize>nan</YSize>", &TemplateField::ySize, 0, "Box_1: YSize nan -> 0"},
+        {"Box_1", "<YSize>abc</YSize>", &TemplateField::ySize, 0, "Box_1: YSize abc -> 0"},
+        {"Box_1", "<YSize>12.5</YSize>", &TemplateField::ySize, 12, ""},
+        {"Box_1", "<YSize></YSize>", &TemplateField::ySize, 0, ""},
+        {"Text_1", "FontSize=\"nan\"", &TemplateField::fontSize, 0, "Text_1: FontSize nan -> 0"},
+        {"Text_1", "FontSize=\"-inf\"", &TemplateField::fontSize, 0, "Text_1: FontSize -inf -> 0"},
+        {"Text_1", "FontSize=\"abc\"", &TemplateField::fontSize, 0, "Text_1: FontSize abc -> 0"},
+        {"Text_1", "FontSize=\"1e999\"", &TemplateField::fontSize, 400, "Text_1: FontSize 1e999 -> 400"},
+        {"Text_1", "FontSize=\"inf\"", &TemplateField::fontSize, 400, "Text_1: FontSize inf -> 400"},
+        {"Text_1", "FontSize=\"0\"", &TemplateField::fontSize, 0, ""},
+        {"Text_1", "FontSize=\"\"", &TemplateField::fontSize, 0, ""},
+        {"Table_1", "FontSize=\"nan\"", &TemplateField::fontSize, 0, "Table_1: FontSize nan -> 0"},
+    };
+    for (const auto& r : rows) {
+        const QByteArray item = r.item;
+        const bool child = item.startsWith('<');
+        QByteArray xml = "<ReportTemplate Layout=\"Portrait\" StdFormat=\"Yes\"><Field Name=\"" + QByteArray(r.field)
+                         + "\"" + (child ? QByteArray() : " " + item) + ">";
+        const QByteArray children[] = {"<XOffset>5</XOffset>", "<YOffset>6</YOffset>", "<XSize>7</XSize>",
+                                       "<YSize>8</YSize>"};
+        for (const QByteArray& c : children)
+            xml += child && c.left(c.indexOf('>')) == item.left(item.indexOf('>')) ? item : c;
+        xml += "</Field></ReportTemplate>";
+        const ReportTemplate t = reports::ReadTemplate(xml);
+        ASSERT_EQ(t.fields.size(), 1u) << r.item;
+        EXPECT_EQ(t.fields[0].*r.place, r.kept) << r.item;
+        EXPECT_EQ(t.outOfRange, *r.named ? QStringList{QLatin1String(r.named)} : QStringList()) << r.item;
+    }
+    // A label style keeps its end of the 32-bit range (any style without its own drawing draws no
+    // caption); one that is no number reads as 0, named.
+    const ReportTemplate t = reports::ReadTemplate(
+        "<ReportTemplate Layout=\"Portrait\"><Field Name=\"Graph_1\" LabelStyle=\"1e10\"/>"
+        "<Field Name=\"Table_1\" LabelStyle=\"x\"/></ReportTemplate>");
+    ASSERT_EQ(t.fields.size(), 2u);
+    EXPECT_EQ(t.fields[0].labelStyle, 2147483647);
+    EXPECT_EQ(t.fields[1].labelStyle, 0);
+    EXPECT_EQ(t.outOfRange, (QStringList{QStringLiteral("Graph_1: LabelStyle 10000000000 -> 2147483647"),
+                                         QStringLiteral("Table_1: LabelStyle x -> 0")}));
+}
+
 TEST_F(ReportTemplateFileTest, FieldNamesGiveKeyKindAndArgument)
 {
     struct Row {

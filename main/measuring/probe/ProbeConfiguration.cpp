@@ -1,5 +1,6 @@
 #include "measuring/probe/ProbeConfiguration.h"
 
+#include "common/geometry/InputLimits.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
@@ -67,6 +68,20 @@ QVariant clsPRBCFG::GetTipPropByN(int i, const QString& Prop) const
     return {};
 }
 
+QString clsPRBCFG::TipValueProblem(const QString& Prop, double v)
+{
+    // "nan" and "inf" convert, but no tip lies there; beyond the largest coordinate a distance
+    // overflows; a negative diameter would move every correction to the wrong side (0 is a point
+    // tip, as a simulated part is touched).
+    if (!std::isfinite(v))
+        return QStringLiteral("is not a finite number");
+    if (!geom::IsUsableCoordinate(v))
+        return QStringLiteral("is out of range");
+    if (v < 0 && probeNumberField(Prop.toLower()) == &clsPRBTIP::d)
+        return QStringLiteral("is a negative diameter");
+    return {};
+}
+
 void clsPRBCFG::SetTipPropByN(int i, const QString& Prop, const QVariant& Val)
 {
     clsPRBTIP& t = tipAt(i);
@@ -74,8 +89,8 @@ void clsPRBCFG::SetTipPropByN(int i, const QString& Prop, const QVariant& Val)
     if (auto field = probeNumberField(key)) {
         bool ok = false;
         const double v = Val.toDouble(&ok);
-        if (!ok || !std::isfinite(v))
-            throw std::invalid_argument("probe tip value is not a finite number");
+        if (!ok || !TipValueProblem(key, v).isEmpty())
+            throw std::invalid_argument("probe tip value is not a number the tip can take");
         t.*field = v;
     } else if (QString* text = probeTextField(t, key)) {
         *text = Val.toString();
@@ -129,7 +144,8 @@ void clsPRBCFG::DrawCFG(plotwerk::Draw2D& d, const QString& CfgName) const
     for (const clsPRBTIP& t : tips_) {
         d.DrawProp();
         d.DRAWLINE(0, 0, t.xc, t.yc, 0);
-        const int width = std::max(1, static_cast<int>(std::lround(3 * t.d)));
+        // Three diameters in pixels, and no wider than a screen: a large diameter stays a dot.
+        const int width = static_cast<int>(std::lround(std::clamp(3 * t.d, 1.0, 10000.0)));
         d.DrawProp(255, 0, width);
         d.DRAWLINE(t.xc, t.yc, t.xc, t.yc, 255);
     }
@@ -242,17 +258,13 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
             local.replace(QLatin1Char('.'), decimalSeparator_);
             bool ok = false;
             const double v = locale.toDouble(local, &ok);
-            // "nan" and "inf" convert, but no tip lies there; a negative diameter would move every
-            // correction to the wrong side (0 is a point tip, as a simulated part is touched).
-            const char* refused = !ok || !std::isfinite(v) ? "is not a finite number"
-                                  : field == &clsPRBTIP::d && v < 0 ? "is a negative diameter"
-                                                                    : nullptr;
-            if (refused) {
+            const QString refused = ok ? TipValueProblem(key, v) : QStringLiteral("is not a finite number");
+            if (!refused.isEmpty()) {
                 keepListed();
                 return fail(QStringLiteral("%1, line %2: the value \"%3\" of %4 %5")
                                 .arg(fn)
                                 .arg(number)
-                                .arg(value.left(40), line.left(eq).trimmed(), QLatin1String(refused)));
+                                .arg(value.left(40), line.left(eq).trimmed(), refused));
             }
             (*current).*field = v;
         } else if (QString* text = probeTextField(*current, key)) {

@@ -37,9 +37,13 @@ public:
     // "x" "y" "z" "i" "j" "k" "a" "b" "d" give the number, "snt" and "id" the text, compared
     // without case; another name gives no value.
     QVariant GetTipPropByN(int i, const QString& Prop) const;
-    // The same names; another name changes nothing. A number that is not finite throws
+    // The same names; another name changes nothing. A number TipValueProblem refuses throws
     // std::invalid_argument, as a text that is not a number does.
     void SetTipPropByN(int i, const QString& Prop, const QVariant& Val);
+    // Why a number cannot be the tip value that `Prop` names (as above): "is not a finite
+    // number", "is out of range" beyond the largest coordinate (1e150, as every reader bounds
+    // coordinates) or "is a negative diameter"; empty when it can.
+    static QString TipValueProblem(const QString& Prop, double v);
     // Turns every centre (x, y) and direction (i, j) counter-clockwise about the origin.
     void RotateAll(double Ang);
     void SetDiamAll(double Diam);
@@ -61,8 +65,8 @@ public:
     // answers false with the reason in `why`.
     bool Save(const QString& fn, QString* why = nullptr) const;
     // Replaces the tips by those of the file; false with the file and line in `why` when it
-    // cannot be opened, a number does not convert or is not finite ("nan", "inf"), or a
-    // diameter is negative (the tips read before that line stay).
+    // cannot be opened, a number does not convert or TipValueProblem refuses it ("nan", "inf",
+    // 1e300, a negative diameter); the tips read before that line stay.
     bool Load(const QString& fn, QString* why = nullptr);
 
     // The file's text of these tips (CR LF lines, "." as the decimal point).

@@ -25,12 +25,15 @@
 
 namespace {
 
-// The diameter field's value; false (said to the user) when it is not a number.
+// The diameter field's value; false (said to the user) when it is not a number or not one a
+// tip can take, as the configuration file is read.
 bool probeDiameter(const QLineEdit& field, double& d)
 {
     const auto v = modOthers::EvaluateExpression(field.text());
-    if (v.isError()) {
-        engine::ReportFailure(QStringLiteral("The diameter \"%1\" is not a number.").arg(field.text()),
+    const QString problem = v.isError() ? QStringLiteral("is not a number")
+                                        : clsPRBCFG::TipValueProblem(QStringLiteral("d"), v.toDouble());
+    if (!problem.isEmpty()) {
+        engine::ReportFailure(QStringLiteral("The diameter \"%1\" %2.").arg(field.text(), problem),
                               platform::vbExclamation);
         return false;
     }
