@@ -15,32 +15,9 @@
 namespace macro {
 namespace {
 
-// Finishes the run's PDF file. The PDF output tells why it could not make the file in a box
-// without the information icon: that box becomes the answer, for the run to report; its other
-// boxes (fewer pages than counted) reach whoever would have seen them.
-QString finishRunPdf(int printJobs)
-{
-    QString failure;
-    platform::MsgBoxHook outer;
-    outer = platform::setMsgBoxHook([&failure, &outer](const platform::MsgBoxRequest& r) {
-        platform::MsgBoxAnswer a;
-        if (!r.isInput && (r.style & 0x70) != platform::vbInformation) {
-            if (failure.isEmpty())
-                failure = r.prompt;
-            return a;
-        }
-        const platform::MsgBoxHook mine = platform::setMsgBoxHook(outer);
-        a.button = platform::MsgBox(r.prompt, r.style, r.title);
-        platform::setMsgBoxHook(mine);
-        return a;
-    });
-    struct GiveBack {
-        platform::MsgBoxHook& hook;
-        ~GiveBack() { platform::setMsgBoxHook(hook); }
-    } giveBack{outer};
-    modPDFCreator::PDFCreatorFinish(printJobs);
-    return failure;
-}
+// Finishes the run's PDF file; a file that could not be made comes back as the reason, for
+// the run to report.
+QString finishRunPdf(int printJobs) { return modPDFCreator::PDFCreatorFinishOrWhy(printJobs); }
 
 } // namespace
 

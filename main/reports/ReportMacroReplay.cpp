@@ -51,11 +51,19 @@ ReplayOutcome replayPartData(core::MainWindowLink& main, const std::vector<clsCo
     return ReplayOutcome::Done;
 }
 
-void finishCollected(clsMacro& m)
+// Finishes the file being collected; one that could not be made stops the run with the reason,
+// as the end of the run does.
+bool finishCollected(clsMacro& m)
 {
-    modPDFCreator::PDFCreatorFinish(m.PrintJobCount);
+    const QString file = m.PDFFileName;
+    const QString why = modPDFCreator::PDFCreatorFinishOrWhy(m.PrintJobCount);
     m.PrintJobCount = 0;
     m.PDFFileName.clear();
+    if (why.isEmpty())
+        return true;
+    engine::ReportFailure(QStringLiteral("The PDF file %1 was not written: %2")
+                              .arg(file, QString(why).replace(QLatin1String("\r\n"), QLatin1String("\n"))));
+    return false;
 }
 
 ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMacro* playing)
@@ -65,8 +73,8 @@ ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMac
             continue;
         if (line.Arg2 == QLatin1String("Printer")) {
             // A file being collected is finished: its pages were printed for it.
-            if (playing && !playing->PDFFileName.isEmpty())
-                finishCollected(*playing);
+            if (playing && !playing->PDFFileName.isEmpty() && !finishCollected(*playing))
+                return ReplayOutcome::Failed;
             if (!modOthers::SelectPrinterByName(line.Arg3)) {
                 platform::MsgBox(QStringLiteral("Unable to set printing to ") + line.Arg3, platform::vbExclamation);
                 return ReplayOutcome::Failed;
@@ -87,8 +95,8 @@ ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMac
         }
         if (!playing)
             continue;
-        if (!playing->PDFFileName.isEmpty() && line.Arg3 != playing->PDFFileName)
-            finishCollected(*playing);
+        if (!playing->PDFFileName.isEmpty() && line.Arg3 != playing->PDFFileName && !finishCollected(*playing))
+            return ReplayOutcome::Failed;
         if (!playing->PDFFileName.isEmpty() && !modPDFCreator::CollectedFile().isEmpty())
             continue;   // the same file: the following pages go on into it
         if (!playing->PDFFileName.isEmpty())

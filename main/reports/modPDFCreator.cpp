@@ -88,22 +88,19 @@ void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, i
     plotwerk::VirtualPdfPrinter::beginCollection(folder + n.baseName + QStringLiteral(".pdf"));
 }
 
-void PDFCreatorFinish(int PrintJobs)
+QString PDFCreatorFinishOrWhy(int PrintJobs)
 {
     if (PrintJobs == 0)
-        return;
+        return QString();
     const int pages = plotwerk::VirtualPdfPrinter::collectedPages();
     if (pages == 0) {
         // Nothing reached the PDF printer: no file; the collection stays open as it was.
-        platform::MsgBox(QStringLiteral("Error creating PDF 1!\r\nprint jobs:%1 Printer counter %2").arg(pages).arg(PrintJobs));
-        return;
+        return QStringLiteral("Error creating PDF 1!\r\nprint jobs:%1 Printer counter %2").arg(pages).arg(PrintJobs);
     }
     const QString target = plotwerk::VirtualPdfPrinter::collectionTarget();
     QString error;
-    if (!plotwerk::VirtualPdfPrinter::finishCollection(&error)) {
-        platform::MsgBox(QStringLiteral("Error creating PDF 2!\r\n") + error);
-        return;
-    }
+    if (!plotwerk::VirtualPdfPrinter::finishCollection(&error))
+        return QStringLiteral("Error creating PDF 2!\r\n") + error;
     if (pages < PrintJobs)
         platform::MsgBox(QStringLiteral("The PDF file %1 holds %2 pages of the %3 counted: the others were not printed.")
                              .arg(target)
@@ -116,6 +113,14 @@ void PDFCreatorFinish(int PrintJobs)
         else
             QDesktopServices::openUrl(QUrl::fromLocalFile(target));
     }
+    return QString();
+}
+
+void PDFCreatorFinish(int PrintJobs)
+{
+    const QString why = PDFCreatorFinishOrWhy(PrintJobs);
+    if (!why.isEmpty())
+        platform::MsgBox(why);
 }
 
 QString CollectedFile() { return plotwerk::VirtualPdfPrinter::collectionTarget(); }

@@ -38,6 +38,9 @@ void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, i
 // (0: nothing is done). The new file is opened with the desktop's program when the start
 // asked for it.
 void PDFCreatorFinish(int PrintJobs);
+// The same, but a file that could not be made is not shown in a box: the reason comes back
+// (empty when the file was written or nothing was counted), for the caller to report.
+QString PDFCreatorFinishOrWhy(int PrintJobs);
 // The file the open collection will write; empty when none is open.
 QString CollectedFile();
 

@@ -158,6 +158,21 @@ TEST_F(PrintCommandsTest, PartDataStopsForTheOperatorOrSetsTheTextsAtOnce)
 // The end of a run swallowed every failure of its PDF file: a file that could not be written
 // left no trace. It is reported as the run's failure: to the operator, or under an unattended
 // run with the abort flag, on standard error and in the status bar.
+TEST_F(PrintCommandsTest, APdfThatCannotBeWrittenWhenTheRunSwitchesFilesStopsTheRunThere)
+{
+    QDir().mkpath(out + "First.pdf"); // a folder where the file belongs
+    const QByteArray page = "Print,Start,A4Q_1\nPrint,End\n";
+    const QByteArray lines = pdfSettingsLines(out + "First.pdf") + page + pdfSettingsLines(out + "Second.pdf") + page;
+    const macro::RunReport r = play(lines, true);
+    EXPECT_TRUE(r.failed);
+    EXPECT_TRUE(r.stopped);
+    EXPECT_EQ(r.command, QStringLiteral("PrinterSettings"));
+    EXPECT_TRUE(r.reason.contains(out + "First.pdf")) << r.reason.toStdString();
+    EXPECT_TRUE(core::MacroAbortFlag);
+    EXPECT_TRUE(recorder->shown().isEmpty()) << "no box waits";
+    EXPECT_FALSE(QFileInfo::exists(out + "Second.pdf")) << "nothing after the failure was printed";
+}
+
 TEST_F(PrintCommandsTest, APdfThatCannotBeWrittenAtTheEndOfTheRunIsReported)
 {
     QDir().mkpath(out + "Run.pdf"); // a folder where the file belongs
