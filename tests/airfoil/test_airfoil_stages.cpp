@@ -35,6 +35,15 @@ protected:
         d.SetDoubleProp("V", v);
         d.SavePseq(name);
     }
+    // A stage on a context of the settings; the progress lines it adds.
+    QStringList runStage(void (*stage)(airfoil::AirfoilRunContext&))
+    {
+        KeptView view(*this);
+        airfoil::AirfoilRunContext ctx{settings};
+        ctx.view = &view;
+        stage(ctx);
+        return view.lines;
+    }
     airfoil::AirfoilRunSettings settings;
 };
 
@@ -122,14 +131,11 @@ TEST_F(AirfoilStageTest, BitangentChordOnlyWhereTheContactLineTouchesTwice)
         addTurnedNaca("_M", digits, 80, 0, 1000);
         ASSERT_TRUE(airfoil::CalcMeanLine("_M", "XY", 0, "_M", airfoil::MeanLineChoice::All(), "5", "5").ok);
         stageLine("N_Chord", 1, 0);   // a dimension of an earlier run
-        KeptView view(*this);
-        airfoil::AirfoilRunContext ctx{settings};
-        ctx.view = &view;
-        airfoil::CreateChordDim(ctx);
+        const QStringList lines = runStage(airfoil::CreateChordDim);
         EXPECT_EQ(d.HasPseqName("N_Chord"), determined);
-        EXPECT_EQ(view.lines.filter("not determined, the contact line touches the section at one point").size(),
+        EXPECT_EQ(lines.filter("not determined, the contact line touches the section at one point").size(),
                   determined ? 0 : 1)
-            << view.lines.join('|').toStdString();
+            << lines.join('|').toStdString();
         const airfoil::AirfoilMeasures measured = airfoil::MeasureAirfoil(d, "_M", "_M", "XY", {});
         EXPECT_EQ(measured.hasC0, determined);
         if (determined) {
