@@ -1,7 +1,8 @@
 // The whole airfoil evaluation run on a 10^5-point nominal and measured section (every
 // parameter row, best fit, comparisons, edge forms, linear graph; no print), as the main program
 // runs it, and the share of that time the engine program takes. The engine is started through a
-// small script in front of the built `curve` that adds each run's wall time to a log.
+// small script in front of the built `curve` that adds each run's wall time to a log. The same
+// run on a 2,000-point section whose trailing edge closes to a point, measured turned and moved.
 #include <benchmark/benchmark.h>
 
 #include "bench/EngineBenchDocument.h"
@@ -20,11 +21,12 @@ namespace {
 
 constexpr int kRunBenchSidePoints = 50000;
 
-void runBenchSection(plotwerk::Draw2D& d, const QString& name, double turn, double dx, double dy)
+void runBenchSection(plotwerk::Draw2D& d, const QString& name, const curve::PointList& points, double turn, double dx,
+                     double dy)
 {
     const double c = std::cos(turn * M_PI / 180), s = std::sin(turn * M_PI / 180);
     d.InitPSeq();
-    for (const curve::Point2D& p : NacaSection::fromDigits(6409, 80).points(kRunBenchSidePoints))
+    for (const curve::Point2D& p : points)
         d.LoadLine(c * p.x - s * p.y + dx, s * p.x + c * p.y + dy, 0, 0, 0, 0, 0, 0.02, -0.02);
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
     d.SetBoolProp(QStringLiteral("Closed"), true);
@@ -63,12 +65,13 @@ double runBenchEngineSeconds(const QString& log)
     return ns * 1e-9;
 }
 
-void BM_AirfoilRunWhole(benchmark::State& state)
+// The whole run of the section as nominal "NOM" and, turned and moved, as measured "MEA" (both
+// written anew into the bench document).
+void runBenchWhole(benchmark::State& state, const curve::PointList& section, double turn, double dx, double dy)
 {
-    EngineBenchDocument([](plotwerk::Draw2D& d) {
-        runBenchSection(d, QStringLiteral("NOM"), 0, 0, 0);
-        runBenchSection(d, QStringLiteral("MEA"), 5, 0.3, -0.2);
-    });
+    plotwerk::Draw2D& d = EngineBenchDocument([](plotwerk::Draw2D&) {}).draw;
+    runBenchSection(d, QStringLiteral("NOM"), section, 0, 0, 0);
+    runBenchSection(d, QStringLiteral("MEA"), section, turn, dx, dy);
     const QString log = runBenchTimedEngine();
     airfoil::AirfoilRunSettings s;
     s.N = QStringLiteral("NOM");
@@ -95,8 +98,21 @@ void BM_AirfoilRunWhole(benchmark::State& state)
     }
     state.counters["engine_s"] = benchmark::Counter(engine, benchmark::Counter::kAvgIterations);
     state.counters["engine_share"] = total > 0 ? engine / total : 0;
-    state.SetItemsProcessed(state.iterations() * 4 * kRunBenchSidePoints);
+    state.SetItemsProcessed(state.iterations() * 2 * static_cast<int64_t>(section.size()));
+}
+
+void BM_AirfoilRunWhole(benchmark::State& state)
+{
+    runBenchWhole(state, NacaSection::fromDigits(6409, 80).points(kRunBenchSidePoints), 5, 0.3, -0.2);
 }
 BENCHMARK(BM_AirfoilRunWhole)->Unit(benchmark::kSecond)->Iterations(2)->UseRealTime();
+
+// A NACA 4412 of chord 80 with its trailing edge closed, 2,000 points, measured turned 7 degrees
+// and moved.
+void BM_AirfoilRunClosedEdge(benchmark::State& state)
+{
+    runBenchWhole(state, NacaSection::fromDigits(4412, 80).closedPoints(1000), 7, 1, -0.5);
+}
+BENCHMARK(BM_AirfoilRunClosedEdge)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 } // namespace

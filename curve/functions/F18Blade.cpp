@@ -6,12 +6,13 @@
 #include "curve/geometry/CurveResampling.h"
 #include "curve/geometry/DuplicateRemoval.h"
 #include "curve/geometry/Polygon2D.h"
-#include "curve/geometry/Ray2D.h"
 
 #include <gsl/gsl_multimin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace curve {
 
@@ -22,8 +23,19 @@ struct F18Blade::Section {
     double perimeter = 0;
     ParamCurve profile; // closed, over the profile samples
     Vec2 centroid, e1, e2;
-    Vec2 fanCentre;
-    std::vector<Line2D> fan;
+    double e1At = 0, e2At = 0; // the end points' parameters on the profile curve
+    // The fan of cutting lines through the centre O of the circle through C, E1 and E2, held
+    // without O itself: O = fanMiddle - fanToward / fanBend, where fanMiddle is the middle of
+    // E1 E2, fanToward the unit direction from O to it and fanBend the inverse of that distance.
+    // A section whose centroid lies on the line through its ends has fanBend 0: O lies at
+    // infinity and the fan lines are parallel.
+    Vec2 fanMiddle, fanToward;
+    double fanBend = 0;
+    struct FanLine {
+        Vec2 at;        // where the line crosses the straight line through E1 and E2
+        double ux, uy;  // unit direction
+    };
+    std::vector<FanLine> fan;
     ParamCurve s1, s2; // the two sides between the end points
     ParamCurve f1, f2; // the sides resampled finely, for the crossings with the fan lines
     PointList meanLine; // x, y and the inscribed radius in r
@@ -51,11 +63,12 @@ Point2D onlyXY(const Vec2& v)
     return p;
 }
 
-double squaredDistanceTo(Spline& curve, double x, double y)
+// Distances to a side or to the profile are taken to the polyline of its points: a distance to
+// the nearest point alone jumps as the query passes from one point's reach to the next, and the
+// equally-far point between two sides, and so the mean line, would jump with it.
+double squaredDistanceTo(Spline& curve, double x, double y, Vec2* foot = nullptr)
 {
-    double d2 = 0;
-    curve.nearestKnot(x, y, d2);
-    return d2;
+    return curve.squaredChordDistance(x, y, foot);
 }
 
 // The point on a line through `start` with direction (ux, uy) at parameter t.
@@ -76,14 +89,78 @@ double equalDistanceCost(const gsl_vector* v, void* params)
     return diff * diff;
 }
 
-// Angle of p seen from o, in [0, 2 pi).
-double angleFrom(const Vec2& o, const Vec2& p)
+// The top of a peak of values sampled at unit steps k (kMin <= k <= kMax; sample 0 the greatest):
+// the vertex of the least-squares parabola through the samples, either side of 0 in one run,
+// whose values lie within `band` of the greatest. A broad peak whose values all but tie over many
+// samples is placed by all of them, so one noisy sample, or where the samples happen to fall
+// (and with it the section's placing), hardly moves it. False for a peak too narrow or too
+// lopsided for a parabola (fewer than two samples on a side, or one side under a third of the
+// other): the caller then takes the peak where it lies.
+bool parabolaTop(const std::function<double(long)>& value, long kMin, long kMax, double band, double& top)
 {
-    double ux = 0, uy = 0;
-    if (!unitDirection(o, p, ux, uy))
-        return 0;
-    const double alpha = std::acos(std::clamp(ux, -1.0, 1.0));
-    return uy < 0 ? kTwoPi - alpha : alpha;
+    const double greatest = value(0);
+    long lo = 0, hi = 0;
+    while (hi < kMax && value(hi + 1) >= greatest - band)
+        ++hi;
+    while (lo > kMin && value(lo - 1) >= greatest - band)
+        --lo;
+    if (std::min(-lo, hi) < 2 || 3 * std::min(-lo, hi) < std::max(-lo, hi))
+        return false;
+    double m[3][4] = {}; // normal equations of v - greatest = c0 + c1 k + c2 k^2
+    for (long k = lo; k <= hi; ++k) {
+        const double x = static_cast<double>(k), v = value(k) - greatest;
+        const double row[3] = {1, x, x * x};
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 3; ++j)
+                m[i][j] += row[i] * row[j];
+            m[i][3] += row[i] * v;
+        }
+    }
+    for (int i = 0; i < 3; ++i) // Gauss-Jordan; the matrix is positive definite
+        for (int r = 0; r < 3; ++r)
+            if (r != i) {
+                const double f = m[r][i] / m[i][i];
+                for (int j = i; j < 4; ++j)
+                    m[r][j] -= f * m[i][j];
+            }
+    const double c1 = m[1][3] / m[1][1], c2 = m[2][3] / m[2][2];
+    if (!(c2 < 0))
+        return false;
+    top = -c1 / (2 * c2);
+    return top >= static_cast<double>(lo) && top <= static_cast<double>(hi);
+}
+
+// The parameter of the closed curve near sample `around` (the sample farthest from p) where the
+// curve lies farthest from p: the top of the distances of the samples (parabolaTop, within
+// `band`) at a blunt end; at a pointed one, where the curve itself peaks between the samples
+// beside `around` (a golden-section search).
+double farthestNear(Spline& curve, const Vec2& p, size_t around, double band)
+{
+    const auto far = [&](double t) {
+        Vec2 q;
+        curve.evalPoint(t, q);
+        return pointDistance(p, q);
+    };
+    const long n = curve.pointCount();
+    const double at = static_cast<double>(around);
+    double top = 0;
+    if (parabolaTop([&](long k) { return far(static_cast<double>((static_cast<long>(around) + n + k) % n)); },
+                    -(n / 2) + 1, n / 2 - 1, band, top))
+        return std::fmod(at + top + static_cast<double>(n), static_cast<double>(n));
+    constexpr double kGolden = 0.6180339887498949;
+    double a0 = at - 1, b0 = at + 1;
+    double a = b0 - kGolden * (b0 - a0), b = a0 + kGolden * (b0 - a0), fa = far(a), fb = far(b);
+    for (int k = 0; k < 100 && b0 - a0 > 1e-12; ++k) {
+        if (fa > fb) {
+            b0 = b, b = a, fb = fa;
+            a = b0 - kGolden * (b0 - a0), fa = far(a);
+        } else {
+            a0 = a, a = b, fa = fb;
+            b = a0 + kGolden * (b0 - a0), fb = far(b);
+        }
+    }
+    const double found = (a0 + b0) / 2;
+    return far(found) >= far(at) ? std::fmod(found + static_cast<double>(n), static_cast<double>(n)) : at;
 }
 
 } // namespace
@@ -104,7 +181,10 @@ bool F18Blade::calculate()
         logError("Can't make lines");
         return false;
     }
-    if (!splitAtEndPoints(s) || !findMeanLinePoints(s) || !findMaxCircle(s) || !findPiercePoints(s))
+    // The largest circle is sought over the whole mean line, pierce points included: the
+    // centre of a round end, where the thickest place of a section can lie, is the end of the
+    // circles the fan finds, and only the continuation runs over it.
+    if (!splitAtEndPoints(s) || !findMeanLinePoints(s) || !findPiercePoints(s) || !findMaxCircle(s))
         return false;
     logDebug("pct x=%f, y=%f", s.centroid.x, s.centroid.y);
     logDebug("p1 x=%f, y=%f", s.e1.x, s.e1.y);
@@ -151,8 +231,18 @@ bool F18Blade::resample(Section& s)
         logError("The section has no length.");
         return false;
     }
-    if (!calculate_uniform_points(measuredCurve, points_, s.perimeter * kSampleFraction))
+    const double spacing = s.perimeter * kSampleFraction;
+    if (!calculate_uniform_points(measuredCurve, points_, spacing))
         return false;
+    // The walk round a closed curve ends where it began, and whether its last sample lands on
+    // the start or stops short of it is a matter of rounding. The start is always the first
+    // sample and a last one within half a spacing of it goes, so the samples are the same
+    // wherever the section lies.
+    Vec2 start;
+    measuredCurve.evalPoint(0, start);
+    if (!points_.empty() && pointDistance(points_.back(), start) < 0.5 * spacing)
+        points_.pop_back();
+    points_.insert(points_.begin(), onlyXY(start));
     removeDuplicates(points_, nullptr, 0.0, true, DuplicateLog::LocalPoint);
     if (points_.size() < 4 || !s.profile.init(points_, true)) {
         logError("The resampled section cannot carry a closed curve.");
@@ -181,7 +271,8 @@ bool F18Blade::findEndPoints(Section& s)
             a = i;
         }
     }
-    const Vec2 pa = at(points_[a]);
+    Vec2 pa;
+    s.profile.evalPoint(farthestNear(s.profile, c, a, kTipBand * s.perimeter), pa);
     const double ca = pointDistance(c, pa);
     size_t b = 0;
     best = 0;
@@ -194,10 +285,12 @@ bool F18Blade::findEndPoints(Section& s)
             b = i;
         }
     }
-    return refineEndPoint(s, pa, s.e1) && refineEndPoint(s, at(points_[b]), s.e2);
+    Vec2 pb;
+    s.profile.evalPoint(farthestNear(s.profile, c, b, kTipBand * s.perimeter), pb);
+    return refineEndPoint(s, pa, s.e1, s.e1At) && refineEndPoint(s, pb, s.e2, s.e2At);
 }
 
-bool F18Blade::refineEndPoint(Section& s, const Vec2& start, Vec2& end) const
+bool F18Blade::refineEndPoint(Section& s, const Vec2& start, Vec2& end, double& endAt) const
 {
     const double r = 0.25 * pointDistance(s.centroid, start);
     PointList found;
@@ -210,64 +303,96 @@ bool F18Blade::refineEndPoint(Section& s, const Vec2& start, Vec2& end) const
     // the centroid through M.
     const Vec2 m {(found[0].x + found[1].x) / 2, (found[0].y + found[1].y) / 2};
     const double cm = pointDistance(s.centroid, m), sm = pointDistance(start, m);
-    end = at(points_[0]);
+    size_t tip = 0;
     double best = 0;
-    for (const Point2D& p : points_) {
+    for (size_t i = 0; i < points_.size(); ++i) {
+        const Point2D& p = points_[i];
         const double mp = pointDistance(m, p);
         if (mp <= pointDistance(s.centroid, p) && pointDistance(s.centroid, p) >= cm && pointDistance(start, p) <= sm
             && mp > best) {
             best = mp;
-            end = at(p);
+            tip = i;
         }
     }
+    // The tip itself lies on the curve between the samples beside the best one.
+    endAt = farthestNear(s.profile, m, tip, kTipBand * s.perimeter);
+    s.profile.evalPoint(endAt, end);
     return true;
 }
 
 bool F18Blade::makeFanLines(Section& s) const
 {
-    double ox, oy, radius;
-    if (!circleFrom3Points(s.centroid, s.e1, s.e2, ox, oy, radius))
+    // Worked in the frame of the chord E1 -> E2 (unit u, left normal n), so that neither the
+    // section's turn nor its distance from the origin changes a line. With C at (cx, cy) from
+    // the chord's middle, the circle through C, E1 and E2 has its centre at h n from the middle,
+    // h = den / (2 cy), and the chord subtends the angle 2 phi at it, tan(phi) = L |cy| / |den|.
+    const double L = pointDistance(s.e1, s.e2);
+    if (!(L > 0)) {
+        logError("The two ends of the section are one point.");
         return false;
-    s.fanCentre = {ox, oy};
-    const double a1 = angleFrom(s.fanCentre, s.e1), a2 = angleFrom(s.fanCentre, s.e2);
-    double start = a1, end = a2;
-    if (a2 < a1) {
-        if (a1 - a2 < kHalfPi) {
-            start = a2;
-            end = a1;
-        } else {
-            end = a2 + kTwoPi;
-        }
     }
-    double delta = end - start;
-    if (delta > kPi)
-        delta -= kTwoPi;
-    const double step = delta / 99;
+    const Vec2 u {(s.e2.x - s.e1.x) / L, (s.e2.y - s.e1.y) / L};
+    const Vec2 n {-u.y, u.x};
+    s.fanMiddle = {(s.e1.x + s.e2.x) / 2, (s.e1.y + s.e2.y) / 2};
+    double width = 0;
+    for (const Point2D& p : points_)
+        width = std::max(width, std::fabs((p.x - s.fanMiddle.x) * n.x + (p.y - s.fanMiddle.y) * n.y));
+    if (!(width > kFlatSection * L)) {
+        logError("The section has no thickness: its points lie on the line through its two ends.");
+        return false;
+    }
+    const double cx = (s.centroid.x - s.fanMiddle.x) * u.x + (s.centroid.y - s.fanMiddle.y) * u.y;
+    const double cy = (s.centroid.x - s.fanMiddle.x) * n.x + (s.centroid.y - s.fanMiddle.y) * n.y;
+    const double den = cx * cx + cy * cy - L * L / 4;
+    // A centroid on the line through the ends (a symmetric section; the band takes up rounding)
+    // puts O at infinity on the right of E1 -> E2: the fan lines are parallel.
+    const bool straight = std::fabs(cy) <= kSymmetricSection * L;
+    const double phi = straight ? 0.0 : std::atan2(L * std::fabs(cy), std::fabs(den));
+    const double towards = straight || (den < 0) != (cy < 0) ? 1.0 : -1.0;   // -sign(h)
+    s.fanToward = {towards * n.x, towards * n.y};
+    s.fanBend = std::tan(phi) * 2 / L;
+    // The fan runs from E2 when E1 lies counter-clockwise of E2, seen from O, by less than a
+    // right angle (O on the right of E1 -> E2 and the chord seen under less than 90 degrees),
+    // otherwise from E1; the turn of the two ends about O decides, not the angle of the drawing.
+    const bool fromE2 = !straight && towards > 0 && phi < kPi / 4;
+    const double tanPhi = std::tan(phi);
     s.fan.clear();
-    for (int k = 0; k < kFanLines; ++k)
-        s.fan.push_back(Line2D::fromPointAngle(s.fanCentre, start + k * step));
+    for (int k = 0; k < kFanLines; ++k) {
+        const double tau = (fromE2 ? 1.0 : -1.0) * (1 - 2.0 * k / 99); // -1 at E1, +1 at E2
+        const double a = phi * tau;
+        const double along = L / 2 * (phi > 0 ? std::tan(a) / tanPhi : tau);
+        Section::FanLine line;
+        line.at = {s.fanMiddle.x + along * u.x, s.fanMiddle.y + along * u.y};
+        line.ux = std::sin(a) * u.x + std::cos(a) * s.fanToward.x;
+        line.uy = std::sin(a) * u.y + std::cos(a) * s.fanToward.y;
+        s.fan.push_back(line);
+    }
     return true;
 }
 
 bool F18Blade::splitAtEndPoints(Section& s) const
 {
+    // Each side runs from one end point to the other and holds both: a side that stopped a
+    // sample short of the far end would leave the tip nearer to the other side, and pull the
+    // inscribed circles of a round end off its axis.
     const size_t n = points_.size();
-    size_t i1 = n, i2 = n;
-    for (size_t i = 0; i < n && (i1 == n || i2 == n); ++i) {
-        if (i1 == n && at(points_[i]).equals(s.e1))
-            i1 = i;
-        else if (i2 == n && at(points_[i]).equals(s.e2))
-            i2 = i;
-    }
-    if (i1 == n || i2 == n) {
-        logError("The end points are not among the profile samples.");
-        return false;
-    }
+    const double close = 1e-3 * s.perimeter * kSampleFraction;
+    const auto side = [&](const Vec2& from, double fromAt, const Vec2& to, double toAt, PointList& out) {
+        const double span = std::fmod(toAt - fromAt + 2.0 * n, static_cast<double>(n));
+        out.push_back(onlyXY(from));
+        const double first = std::floor(fromAt);
+        for (size_t k = 1; k <= n; ++k) {
+            if (first + static_cast<double>(k) - fromAt >= span)
+                break;
+            const Point2D& p = points_[(static_cast<size_t>(first) + k) % n];
+            if (pointDistance(p, from) > close && pointDistance(p, to) > close)
+                out.push_back(p);
+        }
+        out.push_back(onlyXY(to));
+    };
     PointList side1, side2;
-    for (size_t i = i1; i != i2; i = (i + 1) % n)
-        side1.push_back(points_[i]);
-    for (size_t i = i2; i != i1; i = (i + 1) % n)
-        side2.push_back(points_[i]);
+    side(s.e1, s.e1At, s.e2, s.e2At, side1);
+    side(s.e2, s.e2At, s.e1, s.e1At, side2);
     const double spacing = s.perimeter * kSideFraction;
     PointList fine1, fine2;
     if (side1.size() < 3 || side2.size() < 3 || !s.s1.init(side1, false) || !s.s2.init(side2, false)
@@ -284,25 +409,36 @@ bool F18Blade::findMeanLinePoints(Section& s) const
 {
     s.meanLine.clear();
     for (int k = 1; k <= 99; ++k) {
-        const Line2D& line = s.fan[static_cast<size_t>(k)];
+        const Section::FanLine& line = s.fan[static_cast<size_t>(k)];
         PointList hits1, hits2;
-        mu::lineIntersections(s.f1, line, hits1);
+        mu::lineIntersections(s.f1, line.ux, line.uy, line.at.x, line.at.y, hits1);
         if (hits1.empty()) {
             logError("no lineIntersections, should not happen");
             continue;
         }
-        mu::lineIntersections(s.f2, line, hits2);
+        mu::lineIntersections(s.f2, line.ux, line.uy, line.at.x, line.at.y, hits2);
         if (hits2.empty()) {
             logError("no lineIntersections 2, should not happen");
             continue;
         }
         const Vec2 m {(hits1[0].x + hits2[0].x) / 2, (hits1[0].y + hits2[0].y) / 2};
-        const Ray2D ray = line.toRay();
         Vec2 centre;
         double radius = 0;
         // One attempt per line: the same work repeated would fail the same way.
-        if (!equalDistancePoint(s, m, ray.ux, ray.uy, centre, radius)) {
+        if (!equalDistancePoint(s, m, line.ux, line.uy, centre, radius)) {
             logError("No point equally far from both sides on fan line %d.", k);
+            continue;
+        }
+        // An inscribed circle touches the two sides on opposite hands. Past the centre of a
+        // round end (and on the line through a pointed tip) the nearest points of both sides
+        // run together at the tip: such a point is no centre of an inscribed circle, only an
+        // accident of where the samples fall round the tip, and the mean line is continued
+        // over it to the profile instead (the pierce points).
+        Vec2 foot1, foot2;
+        squaredDistanceTo(s.s1, centre.x, centre.y, &foot1);
+        squaredDistanceTo(s.s2, centre.x, centre.y, &foot2);
+        if (!((foot1.x - centre.x) * (foot2.x - centre.x) + (foot1.y - centre.y) * (foot2.y - centre.y) < 0)) {
+            logDebug("Fan line %d meets the section past the end of its mean line; left out", k);
             continue;
         }
         Point2D p = onlyXY(centre);
@@ -377,21 +513,30 @@ bool F18Blade::findMaxCircle(Section& s) const
         logError("The mean-line points cannot carry a curve.");
         return false;
     }
-    const int n = static_cast<int>(s.meanLine.size());
-    Vec2 winner;
-    mean.evalPoint(0, winner);
+    const long last = 100 * (static_cast<long>(s.meanLine.size()) - 1);
+    std::vector<double> radius(static_cast<size_t>(last) + 1);
+    long winner = 0;
     double best = 0;
-    for (int j = 0; j <= 100 * (n - 1); ++j) {
+    for (long j = 0; j <= last; ++j) {
         Vec2 p;
         mean.evalPoint(j * 0.01, p);
-        const double d2 = squaredDistanceTo(s.profile, p.x, p.y);
-        if (d2 > best) {
-            best = d2;
-            winner = p;
+        radius[static_cast<size_t>(j)] = std::sqrt(squaredDistanceTo(s.profile, p.x, p.y));
+        if (radius[static_cast<size_t>(j)] > best) {
+            best = radius[static_cast<size_t>(j)];
+            winner = j;
         }
     }
-    s.maxCircle = onlyXY(winner);
-    s.maxCircle.r = std::sqrt(best);
+    // The thickest place of a section is a broad peak: it is placed by the parabola through the
+    // radii near the greatest, not by the one sample that noise lets win.
+    double at = static_cast<double>(winner), top = 0;
+    if (parabolaTop([&](long k) { return radius[static_cast<size_t>(winner + k)]; }, -winner, last - winner,
+                    kTipBand * s.perimeter, top))
+        at += top;
+    Vec2 centre;
+    mean.evalPoint(at * 0.01, centre);
+    const double r = std::sqrt(squaredDistanceTo(s.profile, centre.x, centre.y));
+    s.maxCircle = onlyXY(centre);
+    s.maxCircle.r = r;
     return true;
 }
 
@@ -416,7 +561,9 @@ bool F18Blade::piercePoint(Section& s, size_t a, size_t b, size_t c, Vec2& found
     } else {
         // A mean line that ends straight runs on along that straight line.
         logDebug("The mean line ends straight at point %d; it is continued by a line", static_cast<int>(a));
-        mu::lineIntersections(s.profile, Line2D::fromPoints(pc, pa), hits);
+        double ux = 0, uy = 0;
+        if (unitDirection(pc, pa, ux, uy))
+            mu::lineIntersections(s.profile, ux, uy, pa.x, pa.y, hits);
     }
     if (hits.empty()) {
         logError("The mean line continued from point %d does not meet the profile.", static_cast<int>(a));
@@ -486,7 +633,11 @@ void F18Blade::findContactLine(Section& s) const
     Vec2 u = s.q1, v = s.q2;
     for (int pass = 0; pass < 4; ++pass) {
         const Line2D line = Line2D::fromPoints(u, v);
-        const bool negativeSide = line.signedDistance(s.fanCentre.x, s.fanCentre.y) < 0;
+        // The side of O: the sign of line(O) times the fan's bend, which stays finite when O
+        // lies at infinity.
+        const double side = s.fanBend * line.signedDistance(s.fanMiddle.x, s.fanMiddle.y)
+            - (line.a * s.fanToward.x + line.b * s.fanToward.y);
+        const bool negativeSide = side < 0;
         bool haveU = false, haveV = false;
         double bestU = 0, bestV = 0;
         Vec2 nextU = u, nextV = v;
@@ -535,8 +686,12 @@ void F18Blade::splitParts(Section& s) const
     }
     const double dTe = par().tePerc * 0.01 * length;
     const double dLe = par().lePerc * 0.01 * length;
+    // The polygon closes over O; an O at (or near) infinity is taken a thousand chords away,
+    // where the two closing edges run as good as parallel across the section.
+    const double reach = 1000 * pointDistance(s.e1, s.e2);
+    const double away = s.fanBend > 1 / reach ? 1 / s.fanBend : reach;
     PointList polygon = s.meanLine;
-    polygon.push_back(onlyXY(s.fanCentre));
+    polygon.push_back(onlyXY({s.fanMiddle.x - away * s.fanToward.x, s.fanMiddle.y - away * s.fanToward.y}));
 
     const PointList& measured = s.measured;
     std::vector<int> kind(measured.size());

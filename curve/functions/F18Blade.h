@@ -9,6 +9,10 @@
 // first five by position and the rest by name:
 //   1 "MCL"  2 "TE_LE"  3 "CIRCLE$MAX"  4 "LINE$FIT"  5 "CONTACT$TE_LE"  6 "PART$CURVE_TE"
 //   7 "PART$CURVE_LE"  8 "PART$CURVE_LO"  9 "PART$CURVE_HI"  10 "CONTACT$ENDPOINTS"
+//
+// Every step works from the section's own geometry (its ends, its chord, distances along it),
+// never from the axes of the drawing or from where its samples happen to fall, so a section
+// turned and moved gives the same results turned and moved with it.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/Vec2.h"
 
@@ -23,6 +27,16 @@ public:
     static constexpr double kSampleFraction = 0.00005;
     static constexpr double kSideFraction = 0.0005;
     static constexpr int kFanLines = 101;
+    // A section no wider than this share of its end-to-end length, across that line, is flat.
+    static constexpr double kFlatSection = 1e-9;
+    // A centroid this close to the line through the ends, in shares of their distance, lies on
+    // it: the section is symmetric as far as its measured points tell (they come rounded to the
+    // exchange file's digits) and the fan lines are parallel.
+    static constexpr double kSymmetricSection = 1e-5;
+    // The top of a broad peak (the farthest point of a blunt end, the thickest place) is the
+    // vertex of the parabola through the samples within this share of the perimeter of the
+    // greatest value.
+    static constexpr double kTipBand = 1e-4;
 
 private:
     struct Section;
@@ -30,7 +44,7 @@ private:
     // The mean line (first half of the run).
     bool resample(Section& s);
     bool findEndPoints(Section& s);
-    bool refineEndPoint(Section& s, const Vec2& start, Vec2& end) const;
+    bool refineEndPoint(Section& s, const Vec2& start, Vec2& end, double& endAt) const;
     bool makeFanLines(Section& s) const;
     bool splitAtEndPoints(Section& s) const;
     bool findMeanLinePoints(Section& s) const;

@@ -413,6 +413,39 @@ int Spline::nearestKnot(double x, double y, double& squaredDistance)
     return samples_[static_cast<size_t>(index)].index;
 }
 
+double Spline::squaredChordDistance(double x, double y, Vec2* foot)
+{
+    double best = 0;
+    const int k = nearestKnot(x, y, best);
+    if (k < 0)
+        return best;
+    if (foot)
+        *foot = {x_[static_cast<size_t>(k + wrap_)], y_[static_cast<size_t>(k + wrap_)]};
+    const int n = pointCount();
+    // Point i is knot i + wrap_; a closed curve's wrapped knots continue it round its ends.
+    const auto chord = [&](int from) {
+        if (!closed_ && (from < 0 || from + 1 >= n))
+            return;
+        const size_t i = static_cast<size_t>(from + wrap_);
+        const double ax = x_[i], ay = y_[i], dx = x_[i + 1] - ax, dy = y_[i + 1] - ay;
+        const double len2 = dx * dx + dy * dy;
+        if (!(len2 > 0))
+            return;
+        const double t = ((x - ax) * dx + (y - ay) * dy) / len2;
+        if (t <= 0 || t >= 1)
+            return;
+        const double ex = ax + t * dx - x, ey = ay + t * dy - y;
+        if (ex * ex + ey * ey < best) {
+            best = ex * ex + ey * ey;
+            if (foot)
+                *foot = {ax + t * dx, ay + t * dy};
+        }
+    };
+    chord(k - 1);
+    chord(k);
+    return best;
+}
+
 double Spline::distanceAt(double s, const Vec2& q)
 {
     Vec2 p;

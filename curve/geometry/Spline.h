@@ -61,6 +61,12 @@ public:
     void init_kdtree();
     // Index of the curve point nearest to (x, y), with its squared distance; -1 for no points.
     int nearestKnot(double x, double y, double& squaredDistance);
+    // Squared distance from (x, y) to the polyline through the curve's points: to the nearest
+    // point and the chords on either side of it (the closing chord of a closed curve included).
+    // Unlike the nearest point alone it changes smoothly as (x, y) moves, however the points
+    // happen to fall; infinity when the curve has no points. `foot`, when given, receives the
+    // nearest point of the polyline.
+    double squaredChordDistance(double x, double y, Vec2* foot = nullptr);
     // Plane distance from q to the curve point at s.
     double distanceAt(double s, const Vec2& q);
     bool bracketsMinimum(double m, double a, double b, const Vec2& q);

@@ -334,6 +334,15 @@ void CreateChordDim(AirfoilRunContext& ctx)
     plotwerk::Draw2D& store = dimStore();
     core::MainWindowLink* main = core::mainWindow();
     const QString chord1 = m + QStringLiteral("Chord1"), chord2 = m + QStringLiteral("Chord2");
+    if (algorithm == 0 && !dimContactDetermined(store, ctx)) {
+        // The chord along a contact line left to chance is no measurement either.
+        store.DeletePseqName(ctx.s.N + QStringLiteral("_Chord"));
+        if (ctx.view)
+            ctx.view->AddProgressLine(QStringLiteral(" %1: not determined, the contact line touches the section at one "
+                                                     "point")
+                                          .arg(dimRow(ctx, 6).Caption));
+        return;
+    }
     if (algorithm == 0) {
         derived::CreatePerPnt(m + kSuffixL1, m + kSuffixContactLine, chord1);
         derived::CreatePerPnt(m + kSuffixL2, m + kSuffixContactLine, chord2);
@@ -412,7 +421,11 @@ void CreateEdgeRadiusDim(AirfoilRunContext& ctx, bool leadingEdge)
     const EdgeRadius found =
         SearchEdgeRadius(ElementPlanePoints(*store.PeekPseqName(m), ctx.s.wpl), r, dimRow(ctx, row).PositionValue);
     if (!found.measured) {
-        dimNotMeasured(ctx, row);
+        if (found.sharp && ctx.view)
+            ctx.view->AddProgressLine(
+                QStringLiteral(" %1: the edge is sharp, no circle fits it").arg(dimRow(ctx, row).Caption));
+        else
+            dimNotMeasured(ctx, row);
         return;
     }
     const QString circle = ctx.s.N + (leadingEdge ? QStringLiteral("_LERad") : QStringLiteral("_TERad"));

@@ -120,11 +120,57 @@ EdgeCut CutThickness(const PlanePoints& section, const PlanePoints& meanLine, bo
     return cut;
 }
 
+bool SharpEdge(const PlanePoints& section, PlanePoint edge)
+{
+    const size_t n = section.size();
+    if (n < 3)
+        return false;
+    const size_t k = static_cast<size_t>(NearestPointIndex(section, edge));
+    // Along each side from the point nearest the edge: the first point a search step away.
+    const auto side = [&](bool back) {
+        PlanePoint p = section[k];
+        for (size_t m = 1; m <= n / 2; ++m) {
+            p = section[back ? (k + n - m) % n : (k + m) % n];
+            if (airfoilDistance(p, edge) >= kAirfoilRadiusStep)
+                break;
+        }
+        return PlanePoint{p.a - edge.a, p.b - edge.b};
+    };
+    const PlanePoint u = side(true), v = side(false);
+    return u.a * v.a + u.b * v.b > 0;
+}
+
+double SweptAngle(const PlanePoints& section, const std::vector<size_t>& indexes, PlanePoint centre)
+{
+    const size_t m = indexes.size(), n = section.size();
+    if (m < 2 || n == 0)
+        return 0;
+    size_t start = 0, widest = 0;
+    for (size_t j = 0; j < m; ++j) {
+        const size_t gap = (indexes[(j + 1) % m] + n - indexes[j]) % n;
+        if (gap > widest)
+            widest = gap, start = (j + 1) % m;
+    }
+    double swept = 0, previous = 0;
+    for (size_t j = 0; j < m; ++j) {
+        const PlanePoint& p = section[indexes[(start + j) % m]];
+        const double a = std::atan2(p.b - centre.b, p.a - centre.a);
+        if (j > 0)
+            swept += std::remainder(a - previous, 2 * M_PI);
+        previous = a;
+    }
+    return std::abs(swept) * 180 / M_PI;
+}
+
 EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double arcAngle)
 {
     EdgeRadius out;
     if (section.size() < 3)
         return out;
+    if (SharpEdge(section, edge)) {
+        out.sharp = true;
+        return out;
+    }
     std::vector<std::pair<double, double>> plane;
     std::vector<double> sorted;
     plane.reserve(section.size());
@@ -141,7 +187,10 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
     auto step = [&](double r) {
         const size_t count = static_cast<size_t>(std::upper_bound(sorted.begin(), sorted.end(), r) - sorted.begin());
         if (count != lastCount) {
-            last = mainwindow::BladeRadiusStep(plane, edge.a, edge.b, r);
+            std::vector<size_t> picked;
+            last = mainwindow::BladeRadiusStep(plane, edge.a, edge.b, r, &picked);
+            if (last.fit == mainwindow::BladeFit::Fitted) // the span swept, not first to last
+                last.ArcAng = SweptAngle(section, picked, {last.xc, last.yc});
             lastCount = count;
         }
         out.searchRadius = r;

@@ -55,18 +55,33 @@ struct EdgeCut {
 };
 EdgeCut CutThickness(const PlanePoints& section, const PlanePoints& meanLine, bool atLastEnd, double At);
 
-// The radius of the edge at `edge`: the circle fitted to the section points within a search
-// radius of it (the blade-radius step), the search radius starting at 0.05 and growing by 0.05
-// until a circle is fitted, then, one more step further, until the points span `arcAngle`
-// degrees around it. Bounded: once the search radius holds every point and still finds no circle
-// or no arc that large, the radius is not measured.
+// The radius of the edge at `edge` of the closed section: the circle fitted to the section
+// points within a search radius of it (the blade-radius step), the search radius starting at
+// 0.05 and growing by 0.05 until a circle is fitted, then, one more step further, until the
+// points span `arcAngle` degrees around it. The span is the angle the points sweep about the
+// centre as they run along the section, so neither where the point list starts nor which way
+// it runs changes it. Bounded: once the search radius holds every point and still finds no
+// circle or no arc that large, the radius is not measured. A sharp edge (SharpEdge) has no
+// radius: it is not measured and `sharp` says why.
 struct EdgeRadius {
     bool measured = false;
+    bool sharp = false;
     double xc = 0, yc = 0, radius = 0;
     double arcAngle = 0;        // the angle the last fitted points span
     double searchRadius = 0;    // the search radius of the last fit
 };
 EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double arcAngle);
+
+// Whether the closed section comes to a point at `edge`: its two sides leave the edge less than
+// a right angle apart, seen from the edge over the first search radius (or to the next point
+// when that lies farther). No circle fits such an edge: one fitted to its points only follows
+// the size of the neighbourhood taken.
+bool SharpEdge(const PlanePoints& section, PlanePoint edge);
+
+// The angle in degrees that the points of the closed section at `indexes` (in ascending order)
+// sweep about `centre` as they run along the section, the run starting after the widest gap
+// between them.
+double SweptAngle(const PlanePoints& section, const std::vector<size_t>& indexes, PlanePoint centre);
 
 // The position of the point of `points` nearest to p (the first of equals); -1 when empty.
 std::ptrdiff_t NearestPointIndex(const PlanePoints& points, PlanePoint p);

@@ -81,7 +81,8 @@ AirfoilMeasures MeasureAirfoil(const plotwerk::ElementStore& store, const QStrin
             m.hasA0 = false;
             m.a0Undetermined = true;
         }
-        if (l1 && l2) {
+        // The chord along a contact line left to chance is left open with it.
+        if (l1 && l2 && !m.a0Undetermined) {
             m.C0 = ChordBitangent(ElementPlanePosition(*l1, wpl), ElementPlanePosition(*l2, wpl),
                                   ElementPlanePosition(*contact, wpl), d);
             m.hasC0 = true;

@@ -206,6 +206,72 @@ TEST(AirfoilGeometryTest, EdgeRadiusIsTheSameHoweverTheSectionIsPlaced)
     }
 }
 
+// The arc a neighbourhood spans is swept along the section, so where the point list starts
+// and which way it runs do not change the radius: the nose of a NACA 4412 with the list as
+// drawn, started at the nose itself, and both run the other way.
+TEST(AirfoilGeometryTest, EdgeRadiusIsTheSameWhereverTheListStartsAndWhicheverWayItRuns)
+{
+    const PlanePoints drawn = geometryNaca(4412, 80, 0, 400);
+    const PlanePoint nose = drawn[400];
+    PlanePoints atNose(drawn.begin() + 400, drawn.end() - 1);   // the trailing-edge points once
+    atNose.insert(atNose.end(), drawn.begin(), drawn.begin() + 400);
+    const PlanePoints lists[] = {drawn, atNose, PlanePoints(drawn.rbegin(), drawn.rend()),
+                                 PlanePoints(atNose.rbegin(), atNose.rend())};
+    const airfoil::EdgeRadius first = airfoil::SearchEdgeRadius(drawn, nose, 120);
+    ASSERT_TRUE(first.measured);
+    // A circle over 120 degrees of the nose: no smaller than the nose's own radius 1.1019 t^2 c.
+    const double noseRadius = 1.1019 * 0.12 * 0.12 * 80;
+    EXPECT_GT(first.radius, noseRadius);
+    EXPECT_LT(first.radius, 1.3 * noseRadius);
+    for (size_t k = 1; k < std::size(lists); ++k) {
+        const airfoil::EdgeRadius found = airfoil::SearchEdgeRadius(lists[k], nose, 120);
+        ASSERT_TRUE(found.measured) << k;
+        EXPECT_NEAR(found.radius, first.radius, 1e-9) << k;
+        EXPECT_NEAR(found.arcAngle, first.arcAngle, 1e-9) << k;
+        EXPECT_NEAR(found.searchRadius, first.searchRadius, 1e-12) << k;
+    }
+}
+
+// An edge where the two sides meet at a point has no radius, in every placing; a round or a cut
+// (open) edge is no such point.
+TEST(AirfoilGeometryTest, SharpEdgesAreToldApartFromRoundAndCutOnes)
+{
+    const auto closed = [](int digits, int perSide) {
+        PlanePoints out;
+        for (const curve::Point2D& p : NacaSection::fromDigits(digits, 80).closedPoints(perSide))
+            out.push_back({p.x, p.y});
+        return out;
+    };
+    const PlanePoints open = geometryNaca(4412, 80, 0, 400), twoEdges = geometryTwoEdges(4, 1, 20);
+    struct {
+        const char* what;
+        PlanePoints section;
+        PlanePoint edge;
+        bool sharp;
+    } const cases[] = {
+        {"NACA 4412 closed, 1,598 points, at its tip", closed(4412, 799), {80, 0}, true},
+        {"NACA 4412 closed, 300 points, at its tip", closed(4412, 150), {80, 0}, true},
+        {"NACA 6409 closed, at its tip", closed(6409, 999), {80, 0}, true},
+        {"NACA 0012 closed, 398 points, a little off its tip", closed(12, 199), {79.99, 0.0005}, true},
+        {"NACA 4412 closed, at its nose", closed(4412, 799), {0, 0}, false},
+        {"NACA 4412 open, at its upper trailing-edge point", open, open.front(), false},
+        {"circular edge of radius 1", twoEdges, {21, 0}, false},
+        {"circular edge of radius 4", twoEdges, {-4, 0}, false},
+    };
+    for (const auto& c : cases) {
+        for (const GeometryPlacing& at : kGeometryPlacings) {
+            const PlanePoints placed = geometryPlaced(c.section, at.degrees, at.da, at.db);
+            const PlanePoint edge = geometryPlaced({c.edge}, at.degrees, at.da, at.db).front();
+            EXPECT_EQ(airfoil::SharpEdge(placed, edge), c.sharp) << c.what << " at " << at.degrees;
+            if (c.sharp) {
+                const airfoil::EdgeRadius found = airfoil::SearchEdgeRadius(placed, edge, 120);
+                EXPECT_FALSE(found.measured) << c.what << " at " << at.degrees;
+                EXPECT_TRUE(found.sharp) << c.what << " at " << at.degrees;
+            }
+        }
+    }
+}
+
 TEST(AirfoilGeometryTest, NearestPoint)
 {
     EXPECT_EQ(airfoil::NearestPointIndex({{0, 0}, {5, 5}, {1, 1}}, {1.2, 0.9}), 2);

@@ -35,6 +35,15 @@ protected:
         d.SetDoubleProp("V", v);
         d.SavePseq(name);
     }
+    // A stage on a context of the settings; the progress lines it adds.
+    QStringList runStage(void (*stage)(airfoil::AirfoilRunContext&))
+    {
+        KeptView view(*this);
+        airfoil::AirfoilRunContext ctx{settings};
+        ctx.view = &view;
+        stage(ctx);
+        return view.lines;
+    }
     airfoil::AirfoilRunSettings settings;
 };
 
@@ -107,6 +116,30 @@ TEST_F(AirfoilStageTest, BitangentRotationOnlyWhereTheContactLineTouchesTwice)
         }
         if (c.determined) {
             EXPECT_NEAR(am[1] - am[0], 1, 1e-3);
+        }
+    }
+}
+
+// The chord by the bitangent reference runs along the contact line: where that line is left to
+// chance (a section without a concave side) the chord is too, and the stage says so instead of
+// making a dimension (nor keeps an earlier one); the nominal parameters leave it open alike.
+TEST_F(AirfoilStageTest, BitangentChordOnlyWhereTheContactLineTouchesTwice)
+{
+    settings.rows[6].AlgorithmIndex = 0;
+    for (const auto& [digits, determined] : {std::pair{4412, true}, {12, false}}) {
+        SCOPED_TRACE(digits);
+        addTurnedNaca("_M", digits, 80, 0, 1000);
+        ASSERT_TRUE(airfoil::CalcMeanLine("_M", "XY", 0, "_M", airfoil::MeanLineChoice::All(), "5", "5").ok);
+        stageLine("N_Chord", 1, 0);   // a dimension of an earlier run
+        const QStringList lines = runStage(airfoil::CreateChordDim);
+        EXPECT_EQ(d.HasPseqName("N_Chord"), determined);
+        EXPECT_EQ(lines.filter("not determined, the contact line touches the section at one point").size(),
+                  determined ? 0 : 1)
+            << lines.join('|').toStdString();
+        const airfoil::AirfoilMeasures measured = airfoil::MeasureAirfoil(d, "_M", "_M", "XY", {});
+        EXPECT_EQ(measured.hasC0, determined);
+        if (determined) {
+            EXPECT_NEAR(actualOf("N_Chord"), measured.C0, 1e-6);
         }
     }
 }

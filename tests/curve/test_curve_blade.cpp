@@ -1,6 +1,7 @@
 // Function 18 on NACA four-digit sections built here, whose camber line and thickness are known.
 #include "FunctionsTest.h"
 #include "NacaSection.h"
+#include "TwoCircleSection.h"
 
 #include "curve/functions/F18Blade.h"
 #include "curve/geometry/Line2D.h"
@@ -252,4 +253,73 @@ TEST_F(BladeTest, RepeatedPointsAreDroppedBeforeTheCurveIsBuilt)
     for (size_t k = 5; k <= 8; ++k)
         total += out(k).rows.size();
     EXPECT_EQ(total, pts.size()); // the parts keep every measured point
+}
+
+// Sections whose trailing edge closes to a point and a section of exact arcs, each turned and
+// moved as a measured section lies: the ends, the thickest place and the mean line are the same
+// in every placing, and where the closed form knows them they are its own. The coordinates are
+// rounded to the five decimals the exchange file carries, as the main program sends them.
+TEST_F(BladeTest, EndsAndThickestPlaceDoNotDependOnThePlacing)
+{
+    struct Case {
+        const char* name;
+        PointList points;
+        double tc;        // largest thickness (diameter of the largest inscribed circle)
+        bool symmetric;   // ends and mean line on the first axis
+        Vec2 thickest;    // where the thickest place lies, when the closed form says so exactly
+    } const cases[] = {
+        {"NACA 4412, closed edge, 1,598 points", NacaSection::fromDigits(4412, 80).closedPoints(799), 9.6, false, {}},
+        {"NACA 4412, closed edge, 300 points", NacaSection::fromDigits(4412, 80).closedPoints(150), 9.6, false, {}},
+        {"NACA 6409, closed edge, 1,998 points", NacaSection::fromDigits(6409, 80).closedPoints(999), 7.2, false, {}},
+        {"NACA 0012, closed edge, 398 points", NacaSection::fromDigits(12, 80).closedPoints(199), 9.6, true, {}},
+        {"NACA 0012, closed edge, 1,398 points", NacaSection::fromDigits(12, 80).closedPoints(699), 9.6, true, {}},
+        {"exact arcs, edge radii 4 and 1, 1,500 points", TwoCircleSection().points(1500), 8, true, {4, 0}},
+    };
+    const Placement placings[] = {{0, 0, 0}, {degToRad(7), 1, -0.5}, {degToRad(90), -12.3, 40.7},
+                                  {degToRad(213), 250, -130}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Vec2 te0, le0, centre0, gravity0;
+        double radius0 = 0;
+        for (const Placement& at : placings) {
+            SCOPED_TRACE(radToDeg(at.angle));
+            PointList pts = c.points;
+            for (Point2D& p : pts) {
+                const Vec2 q = at.place(p.x, p.y);
+                p.x = std::round(q.x * 1e5) / 1e5;
+                p.y = std::round(q.y * 1e5) / 1e5;
+            }
+            setInput(pts);
+            ASSERT_TRUE(run()) << logText();
+            const Vec2 te = at.back(rowAt(1, 0).x, rowAt(1, 0).y), le = at.back(rowAt(1, 1).x, rowAt(1, 1).y);
+            const Row& circle = out(2).rows.at(0);
+            const Vec2 centre = at.back(circle.x, circle.y);
+            Vec2 gravity;
+            for (const Row& r : out(0).rows) {
+                const Vec2 p = at.back(r.x, r.y);
+                gravity = {gravity.x + p.x / out(0).rows.size(), gravity.y + p.y / out(0).rows.size()};
+                if (c.symmetric) {
+                    EXPECT_NEAR(p.y, 0, 1e-4) << "the mean line of a symmetric section is its axis";
+                }
+            }
+            // The trailing edge is the tip at the far end of the chord; the leading edge the nose.
+            EXPECT_NEAR(te.x, 80, 1e-4);
+            EXPECT_NEAR(te.y, 0, 1e-4);
+            EXPECT_LT(std::hypot(le.x, le.y), c.symmetric ? 1e-4 : 0.01);
+            EXPECT_NEAR(2 * circle.a, c.tc, 0.002 * c.tc);
+            if (c.thickest.x > 0) {
+                EXPECT_NEAR(circle.a, c.tc / 2, 1e-4);
+                EXPECT_LT(pointDistance(centre, c.thickest), 1e-4);
+            }
+            if (at.angle == 0) {
+                te0 = te, le0 = le, centre0 = centre, gravity0 = gravity, radius0 = circle.a;
+                continue;
+            }
+            EXPECT_LT(pointDistance(te, te0), 1e-4);
+            EXPECT_LT(pointDistance(le, le0), 1e-4);
+            EXPECT_NEAR(circle.a, radius0, 1e-4);
+            EXPECT_LT(pointDistance(centre, centre0), 1e-3) << "the thickest place of a broad peak";
+            EXPECT_LT(pointDistance(gravity, gravity0), 1e-4);
+        }
+    }
 }

@@ -11,6 +11,9 @@ struct NacaSection {
     double p = 0;      // its place, fraction of the chord
     double t = 0;      // largest thickness, fraction of the chord
     double chord = 1;
+    // The last coefficient of the thickness law: -0.1015 leaves the trailing edge open (blunt),
+    // -0.1036 closes it to a sharp wedge.
+    double edgeCoefficient = -0.1015;
 
     // "6409" and a chord of 50: camber 6 % at 40 %, thickness 9 %.
     static NacaSection fromDigits(int digits, double chord)
@@ -23,12 +26,20 @@ struct NacaSection {
         return s;
     }
 
+    // The same section with its trailing edge closed to a sharp wedge.
+    NacaSection closedEdge() const
+    {
+        NacaSection s = *this;
+        s.edgeCoefficient = -0.1036;
+        return s;
+    }
+
     // Half thickness at the chord position x (0 to chord).
     double halfThickness(double x) const
     {
         const double u = x / chord;
         return 5 * t * chord
-            * (0.2969 * std::sqrt(u) - 0.1260 * u - 0.3516 * u * u + 0.2843 * u * u * u - 0.1015 * u * u * u * u);
+            * (0.2969 * std::sqrt(u) - 0.1260 * u - 0.3516 * u * u + 0.2843 * u * u * u + edgeCoefficient * u * u * u * u);
     }
     double camber(double x) const
     {
@@ -63,5 +74,13 @@ struct NacaSection {
             list.push_back(q);
         }
         return list; // the two trailing-edge points stay apart by the open edge of the law
+    }
+    // The closed section with its one trailing-edge point once: 2 perSide points, starting at
+    // the trailing edge (the last point of `points` would repeat it).
+    curve::PointList closedPoints(int perSide) const
+    {
+        curve::PointList list = closedEdge().points(perSide);
+        list.pop_back();
+        return list;
     }
 };

@@ -1,0 +1,245 @@
+// The airfoil evaluation of a section however it lies: NACA sections whose trailing edge closes
+// to a point and a section made of exact arcs, measured as the nominal turned and moved, give
+// the nominal's own parameters in every placing, and the closed form's where it knows them. A
+// pointed edge has no radius, in every placing.
+#include "AirfoilRunTest.h"
+#include "TwoCircleSection.h"
+
+#include "airfoil/AirfoilMeasure.h"
+#include "airfoil/AirfoilParameterTable.h"
+#include "airfoil/AirfoilRun.h"
+#include "airfoil/MeanLine.h"
+#include "engine/EngineReport.h"
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Turned by `degrees` about the origin, then moved by (dx, dy).
+struct Placing {
+    double degrees, dx, dy;
+};
+constexpr Placing kPlacings[] = {{0, 0, 0}, {7, 1, -0.5}, {90, -12.3, 40.7}, {213, 250, -130}};
+
+// The difference of two line inclinations (degrees), taken round the half turn.
+double inclinationGap(double a, double b) { return std::abs(std::remainder(a - b, 180.0)); }
+
+struct PlacingSection {
+    const char* name;
+    curve::PointList points;
+    double thickness;   // largest thickness t c
+    double noseRadius;  // 1.1019 t^2 c for a NACA section; the leading-edge arc's radius otherwise
+    bool arcs;          // the section of exact arcs: edge radii 4 and 1, chord 80
+};
+
+PlacingSection placingNaca(const char* name, int digits, int perSide)
+{
+    const NacaSection s = NacaSection::fromDigits(digits, 80);
+    return {name, s.closedPoints(perSide), s.t * 80, 1.1019 * s.t * s.t * 80, false};
+}
+
+PlacingSection placingArcs() { return {"exact arcs, 1,500 points", TwoCircleSection().points(1500), 8, 4, true}; }
+
+class AirfoilPlacingTest : public AirfoilRunTest {
+protected:
+    void addPlaced(const QString& name, const curve::PointList& pts, const Placing& at)
+    {
+        const double c = std::cos(at.degrees * M_PI / 180), s = std::sin(at.degrees * M_PI / 180);
+        addCurve(name, static_cast<int>(pts.size()), [&](int k, double& x, double& y, double& z) {
+            x = c * pts[k].x - s * pts[k].y + at.dx;
+            y = s * pts[k].x + c * pts[k].y + at.dy;
+            z = 0;
+        }, true);
+    }
+    // A point of the placed section carried back to where the nominal lies.
+    static airfoil::PlanePoint back(const airfoil::PlanePoint& p, const Placing& at)
+    {
+        const double c = std::cos(at.degrees * M_PI / 180), s = std::sin(at.degrees * M_PI / 180);
+        const double x = p.a - at.dx, y = p.b - at.dy;
+        return {c * x + s * y, -s * x + c * y};
+    }
+    static double gap(const airfoil::PlanePoint& p, const airfoil::PlanePoint& q) { return std::hypot(p.a - q.a, p.b - q.b); }
+
+    // The mean line construction of the section in each placing and every parameter measured on
+    // it, compared with the section as it lies and with the closed form.
+    void measureInEveryPlacing(const PlacingSection& section)
+    {
+        SCOPED_TRACE(section.name);
+        airfoil::AirfoilMeasureInputs inputs;
+        inputs.leAt = inputs.teAt = 5;
+        airfoil::AirfoilMeasures first;
+        for (const Placing& at : kPlacings) {
+            SCOPED_TRACE(at.degrees);
+            addPlaced("S", section.points, at);
+            ASSERT_TRUE(airfoil::CalcMeanLine("S", "XY", 0, "S", airfoil::MeanLineChoice::All(), "5", "5").ok)
+                << engine::LastFailure().toStdString();
+            const airfoil::AirfoilMeasures m = airfoil::MeasureAirfoil(d, "S", "S", "XY", inputs);
+            ASSERT_TRUE(m.missing.isEmpty());
+            ASSERT_TRUE(m.hasMaxDia && m.hasA1 && m.hasC1 && m.hasC2 && m.leCut.measured && m.teCut.measured);
+            ASSERT_TRUE(m.leRadius.measured);
+            // Against the closed form.
+            EXPECT_NEAR(m.D, section.thickness, section.arcs ? 1e-4 : 0.002 * section.thickness);
+            if (section.arcs) {
+                EXPECT_NEAR(m.leRadius.radius, 4, 1e-4);
+                ASSERT_TRUE(m.teRadius.measured);
+                EXPECT_NEAR(m.teRadius.radius, 1, 1e-4);
+                EXPECT_NEAR(m.C1, 80, 1e-4);
+                EXPECT_NEAR(m.C2, 80, 1e-4);
+                EXPECT_LT(inclinationGap(m.A1, at.degrees), 1e-3);
+            } else {
+                // A circle over 120 degrees of the nose is no smaller than the nose's own radius,
+                // and the closed trailing edge comes to a point: no radius there.
+                EXPECT_GT(m.leRadius.radius, section.noseRadius);
+                EXPECT_LT(m.leRadius.radius, 1.3 * section.noseRadius);
+                EXPECT_FALSE(m.teRadius.measured);
+                EXPECT_TRUE(m.teRadius.sharp);
+            }
+            if (at.degrees == 0) {
+                first = m;
+                continue;
+            }
+            // Against the section as it lies: lengths within 1e-4, angles within 1e-3 degrees.
+            EXPECT_NEAR(m.D, first.D, 1e-4);
+            EXPECT_NEAR(m.C1, first.C1, 1e-4);
+            EXPECT_NEAR(m.C2, first.C2, 1e-4);
+            EXPECT_NEAR(m.leCut.thickness, first.leCut.thickness, 1e-4);
+            EXPECT_NEAR(m.teCut.thickness, first.teCut.thickness, 1e-4);
+            EXPECT_NEAR(m.leRadius.radius, first.leRadius.radius, 1e-4);
+            EXPECT_NEAR(m.teRadius.radius, first.teRadius.radius, 1e-4);
+            EXPECT_LT(inclinationGap(m.A1, first.A1 + at.degrees), 1e-3);
+            // A contact line fixes the section in every placing or in none (a section without a
+            // concave side): the rotation and the chord along it with it.
+            EXPECT_EQ(m.hasA0, first.hasA0);
+            EXPECT_EQ(m.hasC0, first.hasC0);
+            if (m.hasA0) {
+                EXPECT_LT(inclinationGap(m.A0, first.A0 + at.degrees), 1e-3);
+                EXPECT_NEAR(m.C0, first.C0, 1e-4);
+            }
+            EXPECT_LT(gap(back(m.te, at), first.te), 1e-4);
+            EXPECT_LT(gap(back(m.le, at), first.le), 1e-4);
+            EXPECT_LT(gap(back(m.gravity, at), first.gravity), 1e-4);
+            EXPECT_LT(gap(back(m.centre, at), first.centre), 1e-3) << "the thickest place of a broad peak";
+        }
+    }
+
+    struct RunValues {
+        bool completed = false;
+        double D = 0, chord = 0, leThick = 0, teThick = 0, leRadius = 0, teRadius = 0, rotation = 0;
+        std::array<double, 3> fit{};   // shift along the two axes, rotation
+        std::array<double, 4> forms{}; // convex, concave, leading edge, trailing edge (form range)
+        QStringList lines;
+    };
+    // The whole evaluation of the placed copy "MEA" against the nominal "NOM" as it lies: every
+    // parameter row, the fit of the whole profile, the edge forms; nothing printed.
+    RunValues runPlaced(const curve::PointList& pts, const Placing& at, int rotationAlgorithm, int chordAlgorithm)
+    {
+        for (const QString& name : names())
+            d.DeletePseqName(name);
+        addPlaced("NOM", pts, {0, 0, 0});
+        addPlaced("MEA", pts, at);
+        airfoil::AirfoilRunSettings s;
+        s.N = "NOM";
+        s.M = "MEA";
+        s.wholeBF = 1;
+        s.wholeBFText = "Whole profile";
+        s.bfTypeText = "Shift and rotation";
+        airfoil::airfoilParameterTable().Reset();   // every row enabled, arc angles 120
+        for (int row = 0; row < airfoil::AirfoilParameterTable::kRows; ++row)
+            s.rows[static_cast<size_t>(row)] = airfoil::airfoilParameterTable().Row(row);
+        s.rows[7].PositionValue = s.rows[8].PositionValue = 5;
+        s.rows[5].AlgorithmIndex = rotationAlgorithm;
+        s.rows[6].AlgorithmIndex = chordAlgorithm;
+        KeptView view(*this);
+        RunValues v;
+        v.completed = airfoil::RunAirfoilStages(s, true, &view).completed;
+        v.lines = view.lines;
+        v.D = actualOf("NOM Maximum Diameter");
+        v.chord = actualOf("NOM_Chord");
+        v.leThick = actualOf("NOM_LE_Thck");
+        v.teThick = actualOf("NOM_TE_Thck");
+        v.leRadius = actualOf("NOM_LERad-R");
+        v.teRadius = actualOf("NOM_TERad-R");
+        v.rotation = actualOf("NOM_Rotation-AM");
+        for (int k = 0; k < 3; ++k)
+            v.fit[static_cast<size_t>(k)] = actualOf("NOM_Best-fit_Data", k + 1);
+        const char* forms[] = {"NOM_Convex_Form", "NOM_Concav_Form", "NOM_LE_Form", "NOM_TE_Form"};
+        for (size_t k = 0; k < 4; ++k)
+            v.forms[k] = actualOf(forms[k]);
+        return v;
+    }
+
+    // The measured copy in each placing gives the values of the unmoved one, and the fit gives
+    // back the placing: the shift negated and the turn negated (within 1e-4 and 1e-3 degrees).
+    void runInEveryPlacing(const PlacingSection& section, int rotationAlgorithm, int chordAlgorithm)
+    {
+        SCOPED_TRACE(section.name);
+        RunValues first;
+        for (const Placing& at : kPlacings) {
+            SCOPED_TRACE(at.degrees);
+            const RunValues v = runPlaced(section.points, at, rotationAlgorithm, chordAlgorithm);
+            ASSERT_TRUE(v.completed) << v.lines.join("\n").toStdString();
+            EXPECT_NEAR(v.fit[0], -at.dx, 1e-4);
+            EXPECT_NEAR(v.fit[1], -at.dy, 1e-4);
+            EXPECT_NEAR(std::remainder(v.fit[2] + at.degrees, 360.0), 0, 1e-3);
+            const QString sharp = QStringLiteral(" %1: the edge is sharp, no circle fits it")
+                                      .arg(airfoil::airfoilParameterTable().Row(10).Caption);
+            if (section.arcs) {
+                EXPECT_NEAR(v.leRadius, 4, 1e-4);
+                EXPECT_NEAR(v.teRadius, 1, 1e-4);
+                EXPECT_NEAR(v.D, 8, 1e-4);
+            } else {
+                EXPECT_TRUE(std::isnan(v.teRadius)) << "no radius dimension for a pointed edge";
+                EXPECT_TRUE(v.lines.contains(sharp)) << v.lines.join("\n").toStdString();
+            }
+            if (at.degrees == 0) {
+                first = v;
+                continue;
+            }
+            for (const auto& [value, unmoved] : {std::pair{v.D, first.D}, {v.chord, first.chord},
+                                                  {v.leThick, first.leThick}, {v.teThick, first.teThick},
+                                                  {v.leRadius, first.leRadius}}) {
+                EXPECT_NEAR(value, unmoved, 1e-4);
+            }
+            for (size_t k = 0; k < 4; ++k)
+                EXPECT_NEAR(v.forms[k], first.forms[k], 1e-4) << "form " << k;
+            EXPECT_LT(inclinationGap(v.rotation, first.rotation + at.degrees), 1e-3);
+        }
+    }
+};
+
+TEST_F(AirfoilPlacingTest, Naca4412ClosedEdgeMeasuresAlikeInEveryPlacing)
+{
+    measureInEveryPlacing(placingNaca("NACA 4412, closed edge, 1,598 points", 4412, 799));
+    measureInEveryPlacing(placingNaca("NACA 4412, closed edge, 300 points", 4412, 150));
+}
+
+TEST_F(AirfoilPlacingTest, Naca6409And0012ClosedEdgeMeasureAlikeInEveryPlacing)
+{
+    measureInEveryPlacing(placingNaca("NACA 6409, closed edge, 1,998 points", 6409, 999));
+    measureInEveryPlacing(placingNaca("NACA 0012, closed edge, 398 points", 12, 199));
+    measureInEveryPlacing(placingNaca("NACA 0012, closed edge, 1,398 points", 12, 699));
+}
+
+TEST_F(AirfoilPlacingTest, ExactArcsMeasureTheirClosedFormInEveryPlacing)
+{
+    measureInEveryPlacing(placingArcs());
+}
+
+// The whole evaluation, each section with other algorithms for the rotation and the chord.
+TEST_F(AirfoilPlacingTest, WholeRunOfNaca4412GivesBackItsPlacing)
+{
+    runInEveryPlacing(placingNaca("NACA 4412, closed edge, 1,598 points", 4412, 799), 0, 0);
+}
+
+TEST_F(AirfoilPlacingTest, WholeRunOfNaca0012GivesBackItsPlacing)
+{
+    runInEveryPlacing(placingNaca("NACA 0012, closed edge, 398 points", 12, 199), 1, 1);
+}
+
+TEST_F(AirfoilPlacingTest, WholeRunOfExactArcsGivesBackItsPlacing)
+{
+    runInEveryPlacing(placingArcs(), 1, 2);
+}
+
+} // namespace
