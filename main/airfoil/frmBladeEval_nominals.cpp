@@ -60,9 +60,12 @@ void frmBladeEval::commandCalcNom_Click()
     };
     auto notMeasured = [this, &table, &m, a5](int row) {
         // A contact line that touches at one point leaves the angle open: say so, not "not measured".
+        const airfoil::EdgeRadius* edge = row == 9 ? &m.leRadius : row == 10 ? &m.teRadius : nullptr;
         if (row == 5 && a5 == 0 && m.a0Undetermined)
             AddProgressLine(QStringLiteral(" %1: not determined, the contact line touches the section at one point")
                                 .arg(table.Row(row).Caption));
+        else if (edge && edge->sharp)
+            AddProgressLine(QStringLiteral(" %1: the edge is sharp, no circle fits it").arg(table.Row(row).Caption));
         else
             AddProgressLine(QStringLiteral(" %1: not measured").arg(table.Row(row).Caption));
     };

@@ -116,6 +116,23 @@ TEST_F(NominalAirfoilTest, RadiiOfACircularArcSectionAndTheRowOfEachEdge)
     EXPECT_TRUE(dlg.List1->findItems("not measured", Qt::MatchContains).size() == 1);
 }
 
+TEST_F(NominalAirfoilTest, AClosedTrailingEdgeIsNamedSharpAndKeepsItsRow)
+{
+    const curve::PointList pts = NacaSection::fromDigits(4412, 80).closedPoints(400);
+    addCurve("N4412", static_cast<int>(pts.size()), [&pts](int k, double& x, double& y, double& z) {
+        x = pts[k].x, y = pts[k].y, z = 0;
+    }, true);
+    frmBladeEval dlg;
+    openOn(dlg, "N4412", 0);
+    airfoilParameterTable().Row(10).Nominal = 7;
+    boxes.queueButton(platform::vbYes);
+    dlg.commandCalcNom_Click();
+    EXPECT_EQ(airfoilParameterTable().Row(10).Nominal, 7) << "no radius is made up for a point";
+    EXPECT_EQ(dlg.List1->findItems("the edge is sharp, no circle fits it", Qt::MatchContains).size(), 1);
+    EXPECT_TRUE(dlg.List1->findItems("not measured", Qt::MatchContains).isEmpty());
+    EXPECT_GT(airfoilParameterTable().Row(9).Nominal, 0) << "the round leading edge is measured";
+}
+
 TEST_F(NominalAirfoilTest, NoWritesOnlyTheEditedRowWithAPoint)
 {
     useLocale("de_DE");
