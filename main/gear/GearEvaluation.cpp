@@ -12,6 +12,7 @@
 #include "engine/frmRCORHelix.h"
 #include "engine/PointOrder.h"
 #include "engine/modCurveIFC_parameters.h"
+#include "gear/GearDocumentKeeper.h"
 #include "gear/GearTraceFit.h"
 
 #include <cmath>
@@ -112,20 +113,14 @@ bool gearSetMeanTrace(plotwerk::ElementStore& doc, const plotwerk::PSeq& fitted)
     return true;
 }
 
-GearEvaluation gearDone(plotwerk::ElementStore& doc, const QString& dummy)
+GearEvaluation gearDone(plotwerk::ElementStore& doc, const QString& dummy, GearDocumentKeeper& kept)
 {
     GearEvaluation r;
+    kept.accept();
     doc.LoadPseqName(dummy);
     r.measurement = std::make_shared<const plotwerk::PSeq>(*doc.GetPSeq());
     r.ok = true;
     return r;
-}
-
-GearEvaluation gearRangeFailed(const QString& scan, const QString& dummy)
-{
-    gearDocument().DeletePseqName(dummy);
-    core::mainWindow()->List_UpDate();
-    return gearFailed(scan, GearRangeIncorrectText());
 }
 
 } // namespace
@@ -146,6 +141,7 @@ double GearHelixLead(const GearData& gear)
 
 GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStore& flanks, const GearWorkNames& names)
 {
+    GearDocumentKeeper kept;
     const GearPlaneXY plane;
     plotwerk::Draw2D& doc = gearDocument();
     const GearData& g = in.gear;
@@ -161,7 +157,7 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
         return gearFailed(in.scan, QStringLiteral("the scan could not be copied."));
     doc.LoadPseqName(names.dummy);
     if (doc.CountLines() < 3)
-        return gearRangeFailed(in.scan, names.dummy);
+        return gearFailed(in.scan, GearRangeIncorrectText());
     const double lead = GearHelixLead(g);
     const QString hand = g.HelixSense == 1 ? QStringLiteral("R") : QStringLiteral("L");
 
@@ -196,7 +192,7 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
     doc.LoadPseqName(names.dummy);
     doc.SelectRadial(QStringLiteral("XY"), r1, r2);
     if (doc.CountLines() < 3)
-        return gearRangeFailed(in.scan, names.dummy);
+        return gearFailed(in.scan, GearRangeIncorrectText());
 
     const QString flank = left ? QStringLiteral("ProfileLeft") : QStringLiteral("ProfileRight");
     modOthers::CopyElementFromControl(flank, names.nominal, flanks, doc);
@@ -226,11 +222,12 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
     const std::shared_ptr<const plotwerk::PSeq> measured = doc.GetPSeq();
     if (!gearSetMeanTrace(doc, *measured))
         return gearFailed(in.scan, QStringLiteral("the points give no mean line."));
-    return gearDone(doc, names.dummy);
+    return gearDone(doc, names.dummy, kept);
 }
 
 GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& flanks, const GearWorkNames& names)
 {
+    GearDocumentKeeper kept;
     const GearPlaneXY plane;
     plotwerk::Draw2D& doc = gearDocument();
     const GearData& g = in.gear;
@@ -246,7 +243,7 @@ GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& f
     const double lead = GearHelixLead(g);
     doc.SelectCartesian(QStringLiteral("Z"), in.z1, in.z2);
     if (doc.CountLines() < 3)
-        return gearRangeFailed(in.scan, names.dummy);
+        return gearFailed(in.scan, GearRangeIncorrectText());
 
     modOthers::CopyElementFromControl(flank, names.nominal, flanks, doc);
     doc.LoadPseqName(names.dummy);
@@ -298,7 +295,7 @@ GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& f
     doc.SetStringProp(QStringLiteral("Rif1"), in.leftFlank ? QStringLiteral("Left") : QStringLiteral("Right"));
     if (!gearSetMeanTrace(doc, *fitted))
         return gearFailed(in.scan, QStringLiteral("the points give no mean line."));
-    return gearDone(doc, names.dummy);
+    return gearDone(doc, names.dummy, kept);
 }
 
 } // namespace gear

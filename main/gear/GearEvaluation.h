@@ -13,8 +13,8 @@
 //   gear::GearEvaluation r = gear::EvaluateProfile(input, page->Draw2D1->..., names);
 //   if (!r.ok) engine::ReportFailure(r.failure);
 //
-// On failure `failure` names the scan and says why; the work elements made before the failure
-// stay (the "no points in range" failure deletes `names.dummy`).
+// On failure `failure` names the scan and says why, and the document is as it was before the
+// call (GearDocumentKeeper.h): no work element is left and none that stood there is changed.
 #include "gear/GearData.h"
 
 #include <QString>

@@ -4,7 +4,9 @@
 #include "GearScans.h"
 #include "GearTest.h"
 
+#include "../document/DocumentHostStub.h"
 #include "../engine/EngineTest.h"
+#include "document/DocumentState.h"
 #include "gear/GearEvaluation.h"
 #include "gear/GearPitchPoints.h"
 #include "gear/GearCharts.h"
@@ -14,6 +16,7 @@
 #include "gear/GearTraceFit.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -208,13 +211,67 @@ TEST_F(GearEvaluationTest, ProfileScanFromTheTipGivesTheSameAndNeedsThreePointsI
         SCOPED_TRACE(inside);
         boxes.clear();
         profileScan(QStringLiteral("Few"), false, inside + 2, ls - 1, le + 1, [](double) { return 0.0; });
+        const QStringList before = names();
         const gear::GearEvaluation r = evaluateProfile(QStringLiteral("Few"));
         EXPECT_EQ(r.ok, inside == 3);
         if (inside == 2) {
             EXPECT_TRUE(r.failure.contains(gear::GearRangeIncorrectText()));
             EXPECT_TRUE(r.failure.contains(QStringLiteral("Few")));
-            EXPECT_FALSE(d.HasPseqName(QStringLiteral("Dummy")));
+            EXPECT_EQ(names(), before) << "the work elements of the evaluations before stay as they were";
         }
+    }
+}
+
+TEST_F(GearEvaluationTest, AFailedRunLeavesTheDocumentAsItWas)
+{
+    // A run that fails half-way used to leave its work elements behind ("Dummy", "Nominal", the
+    // best fit's "Dummy_BF"), or delete the "Dummy" of an earlier good run. The document must
+    // stand as before: the same elements in the same order with the same content, the same
+    // active element, nothing for the save question to ask about.
+    DocumentHostStub host;
+    const auto slope = [](double s) { return 0.01 * s; };
+    profileScan(QStringLiteral("P"), false, 301, ls - 0.3, le + 0.3, slope);
+    ASSERT_TRUE(evaluateProfile(QStringLiteral("P")).ok);   // its work elements stand there now
+    // A helix trace beyond the tip, where the nominal flank does not reach.
+    const double beyond = gear::RollLengthOfDiameter(gear.Da + 2, gear.Db);
+    addCurve(QStringLiteral("H"), 61, [&](int k, double& x, double& y, double& z) {
+        const GearScanPoint p = GearFlankPoint(gear, false, beyond, 0);
+        x = p.x;
+        y = p.y;
+        z = -0.5 * k / 60.0;
+    });
+    main.active = QStringLiteral("P");   // the user's choice, not the run's
+
+    struct Case {
+        const char* what;
+        std::function<gear::GearEvaluation()> run;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"profile, no points in the range",
+         [&] { return gear::EvaluateProfile({QStringLiteral("P"), gear, 141.5, 141.6, 0}, preview); },
+         "No points in this range"},
+        {"helix, a trace the nominal flank does not reach",
+         [&] { return gear::EvaluateHelix({QStringLiteral("H"), gear, -0.5, 0, false}, preview); },
+         "reference diameter"},
+        {"profile, the engine program gone",
+         [&] {
+             EXPECT_TRUE(QFile::remove(workDir() + QStringLiteral("/bin/curve")));
+             return evaluateProfile(QStringLiteral("P"));
+         },
+         "normal vectors"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint64 before = document::DocumentFingerprint();
+        const QStringList names0 = names();
+        const QString active = main.active;
+        const gear::GearEvaluation r = c.run();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.failure.contains(QLatin1String(c.says))) << r.failure.toStdString();
+        EXPECT_EQ(document::DocumentFingerprint(), before);
+        EXPECT_EQ(names(), names0);
+        EXPECT_EQ(main.active, active);
     }
 }
 
