@@ -6,9 +6,12 @@
 // through the engine workers, and leaves there the evaluated measurement:
 //   profile: x = deviation from the nominal involute, y = roll length, `Rif1` the flank;
 //   helix:   x = minus the deviation, y = height, `Rif1` the flank chosen.
-// `E` and `F` come from the least-squares mean trace (GearTraceFit.h): `E` the first component
-// of its direction, `F` the form deviation about it. The slope and total deviations follow at
-// drawing time from the evaluation limits (GearCharts.h).
+// Every point of the scan inside the evaluation range stays (close points only sit out the
+// normals); an internal gear's deviations take the signs an external gear's take for the same
+// material.
+// `E` and `F` come from the least-squares mean trace over the evaluation range (GearTraceFit.h):
+// `E` the first component of its direction, `F` the form deviation about it. The slope and total
+// deviations follow at drawing time from the evaluation limits (GearCharts.h).
 //
 //   gear::GearEvaluation r = gear::EvaluateProfile(input, page->Draw2D1->..., names);
 //   if (!r.ok) engine::ReportFailure(r.failure);
