@@ -9,8 +9,8 @@
 namespace gear {
 namespace {
 
-// Integrals over [x0, x1] of f and of x f for f running straight from f0 to f1; x is taken
-// from the middle of the range, so that the sums keep the microns of the deviations.
+// Integrals over [x0, x1] of f and of x f for f running straight from f0 to f1. The caller
+// measures x from the middle of the range, so that the sums keep the microns of the deviations.
 void traceAddSegment(double x0, double f0, double x1, double f1, double& sf, double& sxf)
 {
     const double h = x1 - x0;
