@@ -111,6 +111,20 @@ public:
     // The current element's object, nullptr when there is none; nothing is made current.
     const PSeq* CurrentObject() const { return current_.get(); }
 
+    // ---- Putting the elements back after a run that failed half-way ----------------------
+    // The saved elements and the current one as they stand: the objects themselves, in order,
+    // not copies of them. A run that stores what it makes as new elements (every member that
+    // saves one does) and changes in place only elements it made itself is undone by
+    // PutBackElements: the store holds that list again, the same element current.
+    class KeptElements {
+    private:
+        friend class ElementStore;
+        std::vector<std::shared_ptr<PSeq>> saved;
+        std::shared_ptr<PSeq> current;
+    };
+    KeptElements KeepElements() const;
+    void PutBackElements(const KeptElements& kept);
+
     // ---- Point text files ---------------------------------------------------------------
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines
     // are skipped; every "." of a field is replaced by `CDS` before the number is read.

@@ -119,6 +119,22 @@ void ElementStore::eraseSaved(size_t position)
         nameIndex_.remove(name);
 }
 
+ElementStore::KeptElements ElementStore::KeepElements() const
+{
+    KeptElements kept;
+    kept.saved = saved_;
+    kept.current = current_;
+    return kept;
+}
+
+void ElementStore::PutBackElements(const KeptElements& kept)
+{
+    checkHandedOut();
+    saved_ = kept.saved;
+    current_ = kept.current;
+    namesChanged();
+}
+
 void ElementStore::namesChanged() const
 {
     namesRevision_ = NextNamesRevision();

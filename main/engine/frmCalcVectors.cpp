@@ -5,6 +5,8 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/CurveOperation.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
+#include "engine/NormalCarry.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
@@ -123,4 +125,33 @@ bool frmCalcVectors::Calc2D(const QString& InitCurve, const QString& Res, const 
     const bool closed = sClosed == QLatin1String("Y");
     op.finish = [closed](plotwerk::ElementStore& store) { store.SetBoolProp(QStringLiteral("Closed"), closed); };
     return engine::RunCurveOperation(op);
+}
+
+bool frmCalcVectors::Calc2DEveryPoint(const QString& InitCurve, const QString& Res, const QString& sClosed,
+                                      double dThreshold, const QString& sExternal, const QString& sMaterial)
+{
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    const std::shared_ptr<const plotwerk::PSeq> source = d.PeekPseqName(InitCurve);
+    if (!source) {
+        engine::ReportFailure(engine::MissingElementText(InitCurve));
+        return false;
+    }
+    std::vector<plotwerk::Point> every = source->points();
+    const QString activeBefore = core::mainWindow()->ActiveName();
+    // The engine's thinned result under a name of its own until every point has its normal.
+    const QString thinned = engine::FreeElementName(d, InitCurve + QStringLiteral("$n"), {Res});
+    if (!Calc2D(InitCurve, thinned, sClosed, dThreshold, 0, QStringLiteral("N"), sExternal, sMaterial, 0))
+        return false;
+    d.LoadPseqName(thinned);
+    if (!engine::CarryNormals(d.GetPSeq()->points(), every, sClosed == QLatin1String("Y"))) {
+        d.DeletePseqName(thinned);
+        core::mainWindow()->ActiveName() = activeBefore;
+        engine::ReportFailure(QStringLiteral("The normals of \"%1\" could not be given to each of its points.").arg(InitCurve));
+        return false;
+    }
+    d.GetPSeq()->points() = std::move(every);
+    d.SavePseq(Res);
+    d.LoadPseqName(Res);
+    core::mainWindow()->ActiveName() = Res;
+    return true;
 }

@@ -25,6 +25,11 @@ public:
     static bool Calc2D(const QString& InitCurve, const QString& Res, const QString& sClosed, double dThreshold,
                        int iIntermediate, const QString& sSOrt, const QString& sExternal, const QString& sMaterial,
                        double dMinLin);
+    // Calc2D for a measured scan that must keep every point, in its order: the engine computes the
+    // normals without the points closer than `dThreshold` (no sorting, no added points), and every
+    // point of `InitCurve` takes the normal there (NormalCarry.h). The same result otherwise.
+    static bool Calc2DEveryPoint(const QString& InitCurve, const QString& Res, const QString& sClosed,
+                                 double dThreshold, const QString& sExternal, const QString& sMaterial);
 
     QGroupBox* Frame3;
     QGroupBox* Frame2;

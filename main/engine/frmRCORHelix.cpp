@@ -194,7 +194,7 @@ bool frmRCORHelix::OKButton_Click()
 }
 
 bool frmRCORHelix::RCorHelix(const QString& InitCurve, const QString& ResCurve, double Pitch, double Rad, double ZNom,
-                             const QString& sHelixSense, const QString& sMaterial, double MinDist)
+                             const QString& sHelixSense, const QString& sMaterial, double MinDist, bool EveryPoint)
 {
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     if (!d.LoadPseqName(InitCurve)) {
@@ -216,8 +216,10 @@ bool frmRCORHelix::RCorHelix(const QString& InitCurve, const QString& ResCurve, 
     modOthers::CopyElementFromControl(InitCurve, turned, d, d);
     d.LoadPseqName(turned);
     d.SpiCor(Pitch, sHelixSense, meanZ);
-    const bool ok = frmCalcVectors::Calc2D(turned, ResCurve, QStringLiteral("N"), MinDist, 0, QStringLiteral("N"),
-                                           QStringLiteral("Y"), sMaterial, 0);
+    const bool ok = EveryPoint
+        ? frmCalcVectors::Calc2DEveryPoint(turned, ResCurve, QStringLiteral("N"), MinDist, QStringLiteral("Y"), sMaterial)
+        : frmCalcVectors::Calc2D(turned, ResCurve, QStringLiteral("N"), MinDist, 0, QStringLiteral("N"),
+                                 QStringLiteral("Y"), sMaterial, 0);
     d.DeletePseqName(turned);
     if (!ok)
         return false;

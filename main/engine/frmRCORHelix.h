@@ -25,10 +25,12 @@ public:
     // The corrected curve stored as `ResCurve` in the plane Z = `ZNom`, with 3-D normals and
     // the appearance of `InitCurve`; current and active afterwards. `InitCurve` itself ends
     // turned into the plane at its mean Z (unless the result replaces it). Points closer than
-    // `MinDist` are dropped by the normals. False (user told, document unchanged) when
+    // `MinDist` are dropped by the normals, or with `EveryPoint` kept with the normal there
+    // (frmCalcVectors::Calc2DEveryPoint). False (user told, document unchanged) when
     // `InitCurve` is missing or has no points, the lead is 0 or the engine fails.
     static bool RCorHelix(const QString& InitCurve, const QString& ResCurve, double Pitch, double Rad, double ZNom,
-                          const QString& sHelixSense, const QString& sMaterial, double MinDist);
+                          const QString& sHelixSense, const QString& sMaterial, double MinDist,
+                          bool EveryPoint = false);
 
     QListWidget* txtInitCurve;
     QLineEdit* txtResCurve;

@@ -12,8 +12,10 @@
 #include "engine/frmRCORHelix.h"
 #include "engine/PointOrder.h"
 #include "engine/modCurveIFC_parameters.h"
+#include "gear/GearDocumentKeeper.h"
 #include "gear/GearTraceFit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -94,8 +96,8 @@ QString gearInputProblem(const QString& scan, plotwerk::ElementStore& flanks, co
 }
 
 // Sets E and F of the document's current element from the mean trace (x over y) of the points
-// of `fitted`; false when they give no line.
-bool gearSetMeanTrace(plotwerk::ElementStore& doc, const plotwerk::PSeq& fitted)
+// of `fitted` over the evaluation range from `from` to `to` in y; false when they give no line.
+bool gearSetMeanTrace(plotwerk::ElementStore& doc, const plotwerk::PSeq& fitted, double from, double to)
 {
     std::vector<double> dev, abscissa;
     dev.reserve(fitted.points().size());
@@ -104,7 +106,7 @@ bool gearSetMeanTrace(plotwerk::ElementStore& doc, const plotwerk::PSeq& fitted)
         dev.push_back(p.x);
         abscissa.push_back(p.y);
     }
-    const MeanTrace t = FitMeanTrace(dev, abscissa);
+    const MeanTrace t = FitMeanTrace(dev, abscissa, from, to);
     if (!t.ok)
         return false;
     doc.SetDoubleProp(QStringLiteral("E"), t.E);
@@ -112,20 +114,14 @@ bool gearSetMeanTrace(plotwerk::ElementStore& doc, const plotwerk::PSeq& fitted)
     return true;
 }
 
-GearEvaluation gearDone(plotwerk::ElementStore& doc, const QString& dummy)
+GearEvaluation gearDone(plotwerk::ElementStore& doc, const QString& dummy, GearDocumentKeeper& kept)
 {
     GearEvaluation r;
+    kept.accept();
     doc.LoadPseqName(dummy);
     r.measurement = std::make_shared<const plotwerk::PSeq>(*doc.GetPSeq());
     r.ok = true;
     return r;
-}
-
-GearEvaluation gearRangeFailed(const QString& scan, const QString& dummy)
-{
-    gearDocument().DeletePseqName(dummy);
-    core::mainWindow()->List_UpDate();
-    return gearFailed(scan, GearRangeIncorrectText());
 }
 
 } // namespace
@@ -146,6 +142,7 @@ double GearHelixLead(const GearData& gear)
 
 GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStore& flanks, const GearWorkNames& names)
 {
+    GearDocumentKeeper kept;
     const GearPlaneXY plane;
     plotwerk::Draw2D& doc = gearDocument();
     const GearData& g = in.gear;
@@ -161,9 +158,11 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
         return gearFailed(in.scan, QStringLiteral("the scan could not be copied."));
     doc.LoadPseqName(names.dummy);
     if (doc.CountLines() < 3)
-        return gearRangeFailed(in.scan, names.dummy);
+        return gearFailed(in.scan, GearRangeIncorrectText());
     const double lead = GearHelixLead(g);
-    const QString hand = g.HelixSense == 1 ? QStringLiteral("R") : QStringLiteral("L");
+    // HelixSense 1 is a left hand (the helix page untwists it so): the radius correction turns
+    // the points along that helix. The other hand made a scan whose heights vary come out wrong.
+    const QString hand = g.HelixSense == 1 ? QStringLiteral("L") : QStringLiteral("R");
 
     // From the smaller radius outwards, the first point on +X.
     gearTurnPointOntoX(doc, 1);
@@ -177,16 +176,21 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
     n = doc.CountLines();
     const bool left = doc.GetValueFromLine(n, QStringLiteral("y")) < 0;
 
+    // Every measured point stays: points closer than the thresholds only sit out the computing
+    // of the normals. Dropping them thinned the scan where the flank is short per roll length
+    // (near the root), and the values lost the points at the ends of the range.
     const auto normals = [&] {
-        return frmCalcVectors::Calc2D(names.dummy, names.dummy, QStringLiteral("N"), 0.01, 0, QStringLiteral("Y"),
-                                      QStringLiteral("Y"), QStringLiteral("L"), 0);
+        return frmCalcVectors::Calc2DEveryPoint(names.dummy, names.dummy, QStringLiteral("N"), 0.01,
+                                                QStringLiteral("Y"), QStringLiteral("L"));
     };
     if (!normals())
         return gearFailed(in.scan, QStringLiteral("the normal vectors could not be computed."));
     const bool materialRight = external ? left : !left;
+    // On a helical gear also without a probe radius: the correction brings points measured at
+    // different heights along the helix into one transverse section.
     if (g.Beta != 0 || in.probeDiameter != 0) {
         if (!frmRCORHelix::RCorHelix(names.dummy, names.dummy, lead, in.probeDiameter / 2, 0, hand,
-                                     materialRight ? QStringLiteral("R") : QStringLiteral("L"), 0.02)
+                                     materialRight ? QStringLiteral("R") : QStringLiteral("L"), 0.02, true)
             || !normals())
             return gearFailed(in.scan, QStringLiteral("the probe radius could not be corrected."));
     }
@@ -196,7 +200,7 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
     doc.LoadPseqName(names.dummy);
     doc.SelectRadial(QStringLiteral("XY"), r1, r2);
     if (doc.CountLines() < 3)
-        return gearRangeFailed(in.scan, names.dummy);
+        return gearFailed(in.scan, GearRangeIncorrectText());
 
     const QString flank = left ? QStringLiteral("ProfileLeft") : QStringLiteral("ProfileRight");
     modOthers::CopyElementFromControl(flank, names.nominal, flanks, doc);
@@ -209,6 +213,10 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
     doc.LoadPseqName(names.dummy);
     n = doc.CountLines();
     const double rb = g.Db / 2;
+    // The normals take the material on the same side for both gear types, but an internal
+    // gear's material lies across its flank from an external one's: its deviations turn over,
+    // so that plus material shows as on an external gear.
+    const double sense = external ? 1 : -1;
     for (int i = 1; i <= n; ++i) {
         const double x = doc.GetValueFromLine(i, QStringLiteral("x"));
         const double y = doc.GetValueFromLine(i, QStringLiteral("y"));
@@ -217,6 +225,7 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
             return gearFailed(in.scan, QStringLiteral("a point lies inside the base circle; check the start of the "
                                                       "evaluation range."));
         doc.SetValueOfLine(i, QStringLiteral("y"), std::sqrt(r * r - rb * rb));
+        doc.SetValueOfLine(i, QStringLiteral("d"), sense * doc.GetValueFromLine(i, QStringLiteral("d")));
         doc.SetValueOfLine(i, QStringLiteral("x"), 0);
         doc.SetValueOfLine(i, QStringLiteral("i"), 1);
         doc.SetValueOfLine(i, QStringLiteral("j"), 0);
@@ -224,13 +233,15 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
     doc.ConvertDevToPoints(false, false);
     doc.SetStringProp(QStringLiteral("Rif1"), left ? QStringLiteral("Left") : QStringLiteral("Right"));
     const std::shared_ptr<const plotwerk::PSeq> measured = doc.GetPSeq();
-    if (!gearSetMeanTrace(doc, *measured))
+    const auto rollLength = [rb](double r) { return std::sqrt(std::max(r * r - rb * rb, 0.0)); };
+    if (!gearSetMeanTrace(doc, *measured, rollLength(r1), rollLength(r2)))
         return gearFailed(in.scan, QStringLiteral("the points give no mean line."));
-    return gearDone(doc, names.dummy);
+    return gearDone(doc, names.dummy, kept);
 }
 
 GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& flanks, const GearWorkNames& names)
 {
+    GearDocumentKeeper kept;
     const GearPlaneXY plane;
     plotwerk::Draw2D& doc = gearDocument();
     const GearData& g = in.gear;
@@ -246,7 +257,7 @@ GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& f
     const double lead = GearHelixLead(g);
     doc.SelectCartesian(QStringLiteral("Z"), in.z1, in.z2);
     if (doc.CountLines() < 3)
-        return gearRangeFailed(in.scan, names.dummy);
+        return gearFailed(in.scan, GearRangeIncorrectText());
 
     modOthers::CopyElementFromControl(flank, names.nominal, flanks, doc);
     doc.LoadPseqName(names.dummy);
@@ -296,9 +307,9 @@ GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& f
     const std::shared_ptr<const plotwerk::PSeq> fitted = doc.GetPSeq();
     doc.LoadPseqName(names.dummy);
     doc.SetStringProp(QStringLiteral("Rif1"), in.leftFlank ? QStringLiteral("Left") : QStringLiteral("Right"));
-    if (!gearSetMeanTrace(doc, *fitted))
+    if (!gearSetMeanTrace(doc, *fitted, in.z1, in.z2))
         return gearFailed(in.scan, QStringLiteral("the points give no mean line."));
-    return gearDone(doc, names.dummy);
+    return gearDone(doc, names.dummy, kept);
 }
 
 } // namespace gear

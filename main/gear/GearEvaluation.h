@@ -6,15 +6,18 @@
 // through the engine workers, and leaves there the evaluated measurement:
 //   profile: x = deviation from the nominal involute, y = roll length, `Rif1` the flank;
 //   helix:   x = minus the deviation, y = height, `Rif1` the flank chosen.
-// `E` and `F` come from the least-squares mean trace (GearTraceFit.h): `E` the first component
-// of its direction, `F` the form deviation about it. The slope and total deviations follow at
-// drawing time from the evaluation limits (GearCharts.h).
+// Every point of the scan inside the evaluation range stays (close points only sit out the
+// normals); an internal gear's deviations take the signs an external gear's take for the same
+// material.
+// `E` and `F` come from the least-squares mean trace over the evaluation range (GearTraceFit.h):
+// `E` the first component of its direction, `F` the form deviation about it. The slope and total
+// deviations follow at drawing time from the evaluation limits (GearCharts.h).
 //
 //   gear::GearEvaluation r = gear::EvaluateProfile(input, page->Draw2D1->..., names);
 //   if (!r.ok) engine::ReportFailure(r.failure);
 //
-// On failure `failure` names the scan and says why; the work elements made before the failure
-// stay (the "no points in range" failure deletes `names.dummy`).
+// On failure `failure` names the scan and says why, and the document is as it was before the
+// call (GearDocumentKeeper.h): no work element is left and none that stood there is changed.
 #include "gear/GearData.h"
 
 #include <QString>

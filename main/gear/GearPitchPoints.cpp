@@ -7,48 +7,11 @@
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
+#include "gear/GearDocumentKeeper.h"
 
 #include <QStringList>
 
-#include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
-
 namespace gear {
-namespace {
-
-// Copies of named elements of the document, put back on demand (a name that was absent is
-// deleted again).
-class GearPitchSnapshot {
-public:
-    GearPitchSnapshot(plotwerk::ElementStore& doc, const QStringList& names) : doc_(doc)
-    {
-        for (const QString& n : names) {
-            const auto e = doc.PeekPseqName(n);
-            kept_.emplace_back(n, e ? std::optional<plotwerk::PSeq>(*e) : std::nullopt);
-        }
-    }
-    void restore()
-    {
-        for (auto& [name, element] : kept_) {
-            if (!element) {
-                if (doc_.HasPseqName(name))
-                    doc_.DeletePseqName(name);
-                continue;
-            }
-            doc_.InitPSeq();
-            *doc_.GetPSeq() = *element;
-            doc_.SavePseq(name);
-        }
-    }
-
-private:
-    plotwerk::ElementStore& doc_;
-    std::vector<std::pair<QString, std::optional<plotwerk::PSeq>>> kept_;
-};
-
-} // namespace
 
 QString PitchSideFlank(bool external, bool startOnGap, int side)
 {
@@ -77,16 +40,12 @@ bool PreparePitchPoints(const QString& curve, bool startOnGap, const GearData& g
     if (doc.CountLines() < 2)
         return refuse(QStringLiteral("The curve \"%1\" needs at least one point on each flank side.").arg(curve));
 
-    const QStringList made{QStringLiteral("Dummy"), QStringLiteral("PIT_1"), QStringLiteral("PIT_2"),
-                           QStringLiteral("ProfileLeft"), QStringLiteral("ProfileRight")};
-    GearPitchSnapshot before(doc, made);
+    GearDocumentKeeper kept;
     doc.LoadPseqName(curve);
     link->CopyObject(QStringLiteral("Dummy"), true);
     doc.LoadPseqName(QStringLiteral("Dummy"));
-    if (!curveops::SLCPTS3(QStringLiteral("PIT"), QStringLiteral("2"))) {
-        before.restore();
+    if (!curveops::SLCPTS3(QStringLiteral("PIT"), QStringLiteral("2")))
         return false;
-    }
     for (const QString& flank : {QStringLiteral("ProfileLeft"), QStringLiteral("ProfileRight")})
         modOthers::CopyElementFromControl(flank, flank, flanks, doc);
 
@@ -95,19 +54,16 @@ bool PreparePitchPoints(const QString& curve, bool startOnGap, const GearData& g
         const QString pit = QStringLiteral("PIT_%1").arg(side);
         doc.LoadPseqName(pit);
         const int n = doc.CountLines();
-        if (!modCurveIFC::CurveProfileShift(PitchSideFlank(external, startOnGap, side), pit, pit, gear.D, QString())) {
-            before.restore();
-            link->List_UpDate();
+        if (!modCurveIFC::CurveProfileShift(PitchSideFlank(external, startOnGap, side), pit, pit, gear.D, QString()))
             return false;
-        }
         doc.LoadPseqName(pit);
         if (doc.CountLines() != n) {
-            before.restore();
-            link->List_UpDate();
+            kept.restore();
             return refuse(QStringLiteral("A point of \"%1\" does not meet its nominal flank on the reference "
                                          "circle; nothing was made.").arg(curve));
         }
     }
+    kept.accept();
     link->ActiveName() = QStringLiteral("PIT_2");
     doc.LoadPseqName(QStringLiteral("PIT_2"));
     link->List_UpDate();

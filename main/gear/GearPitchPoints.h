@@ -9,8 +9,8 @@
 //   if (!gear::PreparePitchPoints(name, optTG[1]->isChecked(), gear, *page->Draw2D1)) ...
 //
 // The curve, the nominal flanks (from `flanks`, the gear preview's store) and the gear data are
-// checked before anything is made; an engine run that fails or loses points puts the five
-// elements back as they were. Every failure is reported to the user (ReportFailure).
+// checked before anything is made; an engine run that fails or loses points leaves the document
+// as it was (GearDocumentKeeper.h). Every failure is reported to the user (ReportFailure).
 #include "gear/GearData.h"
 
 #include <QString>

@@ -5,6 +5,7 @@
 #include "core/ObjProps.h"
 #include "engine/BestFitElement.h"
 #include "engine/EngineReport.h"
+#include "engine/NormalCarry.h"
 #include "engine/frmACNO.h"
 #include "engine/frmBFIT2D.h"
 #include "engine/frmCalcVectors.h"
@@ -83,6 +84,39 @@ TEST_F(WorkersTest, NormalsOfACircleAreRadialUnitVectors)
     ASSERT_TRUE(frmCalcVectors::Calc2D(QStringLiteral("C10"), QStringLiteral("C10"), "Y", 0, 0, "N", "Y", "L", 0));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("P1"), kRes, QStringLiteral("C10")}));
     EXPECT_NEAR(points(QStringLiteral("C10"))[0].U, 1, 1e-5);
+}
+
+TEST_F(WorkersTest, NormalsForEveryPointKeepThePointsTheEngineLeavesOut)
+{
+    // An arc of radius 10 whose points come in pairs 0.005 apart, 0.5 between the pairs: with
+    // the threshold 0.01 the engine computes the normals without the second point of each pair.
+    // A scan under evaluation keeps every point, each with a radial normal.
+    const int n = 60;
+    addCurve(QStringLiteral("ARC"), n, [](int k, double& x, double& y, double&) {
+        const double a = 0.05 * (k / 2) + (k % 2) * 0.0005;
+        x = 10 * std::cos(a);
+        y = 10 * std::sin(a);
+    });
+    ASSERT_TRUE(frmCalcVectors::Calc2D(QStringLiteral("ARC"), kRes, "N", 0.01, 0, "N", "Y", "L", 0));
+    EXPECT_EQ(points(kRes).size(), size_t{n / 2});
+    const std::vector<plotwerk::Point> before = points(QStringLiteral("ARC"));
+    ASSERT_TRUE(frmCalcVectors::Calc2DEveryPoint(QStringLiteral("ARC"), QStringLiteral("ARC"), "N", 0.01, "Y", "L"));
+    const std::vector<plotwerk::Point> pts = points(QStringLiteral("ARC"));
+    ASSERT_EQ(pts.size(), size_t{n});
+    for (size_t k = 0; k < pts.size(); ++k) {
+        EXPECT_EQ(pts[k].x, before[k].x);
+        EXPECT_EQ(pts[k].y, before[k].y);
+        EXPECT_NEAR(std::hypot(pts[k].U, pts[k].V), 1, 1e-5);
+        EXPECT_NEAR(pts[k].U * pts[k].x + pts[k].V * pts[k].y, 10, 2e-3) << k;
+    }
+    EXPECT_EQ(names(), (QStringList{kRes, QStringLiteral("ARC")})) << "no work element stays";
+    EXPECT_EQ(main.active, QStringLiteral("ARC"));
+
+    // A thinned list that is no part of the curve gives nothing.
+    std::vector<plotwerk::Point> every(3), other(1);
+    other[0].x = 5;
+    EXPECT_FALSE(engine::CarryNormals(other, every, false));
+    EXPECT_EQ(every[0].U, 0);
 }
 
 TEST_F(WorkersTest, TheCalculationsClosedChoiceStaysOnTheResult)

@@ -46,6 +46,27 @@ TEST(GearTraceFit, LeastSquaresLineAgainstClosedForms)
     EXPECT_FALSE(gear::FitMeanTrace({1}, {5}).ok);
 }
 
+TEST(GearTraceFit, TheLineIsThatOfTheTraceNotOfThePointCount)
+{
+    // A bulge 4A s (1 - s) over the range 0..1 has the mean line A 2/3 (slope 0) and spreads
+    // over A about it. Sampled at s = (k / (n - 1))^2, crowded near 0 as a scan even along the
+    // flank is near the root, a line fitted to the points as counted rose by 0.56 A over the
+    // range and left a form deviation of 1.3 A.
+    const int n = 401;
+    const double A = 0.006;
+    std::vector<double> s(n), bulge(n);
+    for (int i = 0; i < n; ++i) {
+        const double f = static_cast<double>(i) / (n - 1);
+        s[i] = f * f;
+        bulge[i] = 4 * A * s[i] * (1 - s[i]);
+    }
+    const gear::MeanTrace t = gear::FitMeanTrace(bulge, s, 0, 1);
+    ASSERT_TRUE(t.ok);
+    EXPECT_NEAR(t.b, 0, 1e-6);
+    EXPECT_NEAR(t.a, 2 * A / 3, 1e-6);
+    EXPECT_NEAR(t.F, A, 1e-6);
+}
+
 TEST(GearChartRules, WindowsClampAndSlopeSign)
 {
     struct Row {

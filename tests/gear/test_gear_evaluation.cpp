@@ -4,7 +4,9 @@
 #include "GearScans.h"
 #include "GearTest.h"
 
+#include "../document/DocumentHostStub.h"
 #include "../engine/EngineTest.h"
+#include "document/DocumentState.h"
 #include "gear/GearEvaluation.h"
 #include "gear/GearPitchPoints.h"
 #include "gear/GearCharts.h"
@@ -14,6 +16,7 @@
 #include "gear/GearTraceFit.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,52 +36,80 @@ GearData gearEvalSpur()
     return g;
 }
 
+// The least-squares line dev = a + b at by direct sums, the spread of dev and the spread of its
+// residuals about the line.
+struct GearLineFit {
+    double a = 0, b = 0, total = 0, form = 0;
+};
+
+GearLineFit gearLineFit(const std::vector<double>& at, const std::vector<double>& dev)
+{
+    GearLineFit f;
+    const double n = static_cast<double>(at.size());
+    double sL = 0, sD = 0, sLL = 0, sLD = 0;
+    for (size_t i = 0; i < at.size(); ++i) {
+        sL += at[i];
+        sD += dev[i];
+        sLL += at[i] * at[i];
+        sLD += at[i] * dev[i];
+    }
+    f.b = (n * sLD - sL * sD) / (n * sLL - sL * sL);
+    f.a = (sD - f.b * sL) / n;
+    double lo = 1e9, hi = -1e9, rlo = 1e9, rhi = -1e9;
+    for (size_t i = 0; i < at.size(); ++i) {
+        lo = std::min(lo, dev[i]);
+        hi = std::max(hi, dev[i]);
+        rlo = std::min(rlo, dev[i] - f.a - f.b * at[i]);
+        rhi = std::max(rhi, dev[i] - f.a - f.b * at[i]);
+    }
+    f.total = hi - lo;
+    f.form = rhi - rlo;
+    return f;
+}
+
 // What the test expects of a scan: spread, least-squares slope over the range and form
-// deviation of the generated deviations, by direct sums over the points the evaluation kept
-// (the normals drop points closer than 0.01 to their predecessor, so near the root fewer
-// survive). Each kept point is matched to the generated one by its roll length.
+// deviation of the generated deviations, over every generated point whose roll length lies in
+// the range (the points are even in roll length: the dense equivalent of the line over the
+// range), not over the points the evaluation kept.
 struct GearEvalExpected {
     double total = 0, slope = 0, form = 0;
-    int matched = 0;
 };
 
 GearEvalExpected gearEvalReference(const std::vector<double>& roll, const std::vector<double>& L,
-                                   const std::vector<double>& dev, const std::vector<plotwerk::Point>& kept, double ls,
-                                   double le)
+                                   const std::vector<double>& dev, double ls, double le)
 {
-    GearEvalExpected e;
-    std::vector<size_t> in;
-    for (const plotwerk::Point& p : kept) {
-        size_t best = 0;
-        for (size_t i = 1; i < roll.size(); ++i)
-            if (std::abs(roll[i] - p.y) < std::abs(roll[best] - p.y))
-                best = i;
-        if (std::abs(roll[best] - p.y) < 2e-3)
-            in.push_back(best);
+    std::vector<double> at, in;
+    for (size_t i = 0; i < roll.size(); ++i) {
+        if (roll[i] >= std::min(ls, le) && roll[i] <= std::max(ls, le)) {
+            at.push_back(L[i]);
+            in.push_back(dev[i]);
+        }
     }
-    e.matched = static_cast<int>(in.size());
-    const double n = static_cast<double>(in.size());
-    double sL = 0, sD = 0, sLL = 0, sLD = 0;
-    for (size_t i : in) {
-        sL += L[i];
-        sD += dev[i];
-        sLL += L[i] * L[i];
-        sLD += L[i] * dev[i];
+    const GearLineFit f = gearLineFit(at, in);
+    return {f.total, f.b * (le - ls), f.form};
+}
+
+// A gear of the profile tests, with its evaluation range.
+struct GearProfileCase {
+    const char* what;
+    modGear::GearTexts texts;   // Z, Mn, alpha, X, beta, Da, Df, B, PosZ
+    modGear::GearLists lists;   // type, module, helix, Da, Df, Sn
+    double sap, eap;
+};
+
+// The same for a material deviation m(L) (plus for added material) over the range from L(SAP)
+// to L(EAP), over `count` roll lengths even from 0.3 below the range to 0.3 above it.
+GearEvalExpected gearProfileReference(const std::function<double(double)>& m, double sapL, double eapL, bool external,
+                                      int count)
+{
+    const double lo = std::min(sapL, eapL), hi = std::max(sapL, eapL);
+    std::vector<double> roll, L, dev;
+    for (int k = 0; k < count; ++k) {
+        L.push_back(lo - 0.3 + (hi - lo + 0.6) * k / (count - 1));
+        dev.push_back(m(L.back()));
+        roll.push_back(L.back() + (external ? dev.back() : -dev.back()));   // where the point lies
     }
-    const double b = (n * sLD - sL * sD) / (n * sLL - sL * sL);
-    const double a = (sD - b * sL) / n;
-    double lo = 1e9, hi = -1e9, rlo = 1e9, rhi = -1e9;
-    for (size_t i : in) {
-        lo = std::min(lo, dev[i]);
-        hi = std::max(hi, dev[i]);
-        const double r = dev[i] - a - b * L[i];
-        rlo = std::min(rlo, r);
-        rhi = std::max(rhi, r);
-    }
-    e.total = hi - lo;
-    e.slope = b * (le - ls);
-    e.form = rhi - rlo;
-    return e;
+    return gearEvalReference(roll, roll, dev, sapL, eapL);
 }
 
 } // namespace
@@ -136,6 +167,72 @@ protected:
         return hi - lo;
     }
 
+    // fH alpha, F alpha and ff alpha of profile scans of the gear, 401 points from below SAP to
+    // above EAP, against the least-squares line over the range (gearProfileReference): a slope, a
+    // bulge and both (these also on a scan even along the flank), without and with a probe
+    // radius of 1, on either flank.
+    void profileValuesAgainstTheLineOverTheRange(const GearProfileCase& c)
+    {
+        struct Deviation {   // material deviations over s, 0 at SAP and 1 at EAP
+            const char* what;
+            double (*at)(double);
+            bool alsoEvenAlongFlank;
+        };
+        const Deviation deviations[] = {
+            {"slope -0.007", [](double s) { return -0.007 * s; }, false},
+            {"bulge 0.006", [](double s) { return 0.024 * s * (1 - s); }, false},
+            {"slope -0.007 and bulge 0.004", [](double s) { return -0.007 * s + 0.016 * s * (1 - s); }, true},
+        };
+        const int count = 401;
+        GearData g;
+        ASSERT_TRUE(modGear::GearReadData(g, c.texts, c.lists)) << c.what;
+        plotwerk::Draw2D flanks;
+        modGear::GearNominalProfiles(g, flanks);
+        const bool external = g.GearType == 1;
+        const double lead = gear::GearHasLead(g) ? -g.HelixSense * gear::GearHelixLead(g) : 0;   // signed
+        const double sapL = gear::RollLengthOfDiameter(c.sap, g.Db), eapL = gear::RollLengthOfDiameter(c.eap, g.Db);
+        const double lo = std::min(sapL, eapL) - 0.3, hi = std::max(sapL, eapL) + 0.3;
+        for (const Deviation& dv : deviations) {
+            const auto material = [&](double L) { return dv.at((L - sapL) / (eapL - sapL)); };
+            const auto delta = [&](double L) { return external ? material(L) : -material(L); };
+            const GearEvalExpected ref = gearProfileReference(material, sapL, eapL, external, count);
+            for (bool evenAlongFlank : {false, true}) {
+                if (evenAlongFlank && !dv.alsoEvenAlongFlank)
+                    continue;
+                for (double probe : {0.0, 2.0}) {
+                    for (bool left : {false, true}) {
+                        SCOPED_TRACE(QStringLiteral("%1, %2, %3, probe %4, %5 flank")
+                                         .arg(QLatin1String(c.what), QLatin1String(dv.what),
+                                              evenAlongFlank ? QStringLiteral("even along the flank")
+                                                             : QStringLiteral("even in roll length"))
+                                         .arg(probe)
+                                         .arg(left ? "left" : "right")
+                                         .toStdString());
+                        // The probe centre, away from the material; the flank from the base
+                        // circle to roll length L is L^2 / Db long.
+                        addCurve(QStringLiteral("P"), count, [&](int k, double& x, double& y, double& z) {
+                            const double f = static_cast<double>(k) / (count - 1);
+                            const double L = evenAlongFlank ? std::sqrt(lo * lo + (hi * hi - lo * lo) * f)
+                                                            : lo + (hi - lo) * f;
+                            const GearScanPoint3 p =
+                                GearHelicalFlankPoint(g, left, L, delta, 0, lead, external ? probe / 2 : -probe / 2);
+                            x = p.x;
+                            y = p.y;
+                            z = p.z;
+                        });
+                        const gear::GearEvaluation r =
+                            gear::EvaluateProfile({QStringLiteral("P"), g, c.sap, c.eap, probe}, flanks);
+                        ASSERT_TRUE(r.ok) << r.failure.toStdString();
+                        const double fH = r.measurement->e * (eapL - sapL) * (left ? -1 : 1);
+                        EXPECT_NEAR(fH, ref.slope, 5e-5) << "fH alpha";
+                        EXPECT_NEAR(spreadOf(r), ref.total, 5e-5) << "F alpha";
+                        EXPECT_NEAR(r.measurement->f, ref.form, 5e-5) << "ff alpha";
+                    }
+                }
+            }
+        }
+    }
+
     GearData gear;
     plotwerk::Draw2D preview;
     double ls = 0, le = 0;
@@ -155,11 +252,13 @@ TEST_F(GearEvaluationTest, ProfileDeviationsOfKnownFlanks)
         std::function<double(double)> delta;
         double total, slope, form;   // closed forms for the right flank; NaN: the distribution decides
     };
-    const double open = std::nan("");
+    // One sine period of amplitude A over the range: the least-squares slope over it is -6A/pi
+    // and the residual spreads over 6A/pi (see the trace fit's own test).
+    const double sineSlope = -6 * 0.004 / M_PI;
     const Row rows[] = {
         {"no deviation", [](double) { return 0.0; }, 0, 0, 0},
         {"linear 0 to 0.010", [](double s) { return 0.010 * s; }, 0.010, 0.010, 0},
-        {"one sine period", [](double s) { return 0.004 * std::sin(2 * M_PI * s); }, 0.008, open, open},
+        {"one sine period", [](double s) { return 0.004 * std::sin(2 * M_PI * s); }, 0.008, sineSlope, -sineSlope},
     };
     for (const Row& row : rows) {
         for (bool left : {false, true}) {
@@ -167,10 +266,9 @@ TEST_F(GearEvaluationTest, ProfileDeviationsOfKnownFlanks)
             profileScan(QStringLiteral("P"), left, 2101, ls - 50 * step, le + 50 * step, row.delta);
             const gear::GearEvaluation r = evaluateProfile(QStringLiteral("P"));
             ASSERT_TRUE(r.ok) << r.failure.toStdString();
-            const GearEvalExpected ref = gearEvalReference(rolls, nominal, devs, r.measurement->points(), ls, le);
+            const GearEvalExpected ref = gearEvalReference(rolls, nominal, devs, ls, le);
             EXPECT_EQ(r.measurement->Rif1, left ? QStringLiteral("Left") : QStringLiteral("Right"));
-            ASSERT_EQ(ref.matched, static_cast<int>(r.measurement->points().size()));
-            EXPECT_GT(ref.matched, 100);
+            EXPECT_GT(r.measurement->points().size(), 100u);
             // The same material deviation gives the same sign on either flank: the deviation's
             // sign turns over with the mirrored flank and the left flank's slope turns it back.
             EXPECT_NEAR(spreadOf(r), ref.total, tol);
@@ -179,15 +277,73 @@ TEST_F(GearEvaluationTest, ProfileDeviationsOfKnownFlanks)
             // The closed forms the reference stands for; the thinning of close points near the
             // root keeps the first point a little above the start of the range.
             EXPECT_NEAR(spreadOf(r), row.total, 1e-4);
-            if (!std::isnan(row.slope)) {
-                EXPECT_NEAR(slopeOf(r), row.slope, 1e-4);
-                EXPECT_NEAR(r.measurement->f, row.form, 1e-4);
-            }
+            EXPECT_NEAR(slopeOf(r), row.slope, 1e-4);
+            EXPECT_NEAR(r.measurement->f, row.form, 1e-4);
         }
     }
     // The work elements stay in the document.
     EXPECT_TRUE(d.HasPseqName(QStringLiteral("Dummy")));
     EXPECT_TRUE(d.HasPseqName(QStringLiteral("Nominal")));
+}
+
+// The normals dropped points closer than 0.01 to their neighbour, the probe-radius correction of
+// a helical gear those closer than 0.02: on a scan even in roll length far more near the root,
+// where the flank is short per roll length; and the line was fitted to what was left without
+// weights, so it leaned towards the tip: a bulge of 0.006 on Z 20, Mn 3 showed fH alpha -0.00142
+// and ff alpha 0.00674. A scan even along the flank is crowded in roll length near the root by
+// itself. An internal gear showed fH alpha with the sign turned over (its material lies across
+// the flank from an external gear's).
+TEST_F(GearEvaluationTest, ProfileValuesOfASpurGearAreThoseOfTheLineOverTheRange)
+{
+    profileValuesAgainstTheLineOverTheRange(
+        {"spur Z 20, Mn 3", {"20", "3", "20", "0", "0", "66", "52.5", "20", "0"}, {0, 0, 0, 0, 0, 0}, 57.5, 65.2});
+}
+
+TEST_F(GearEvaluationTest, ProfileValuesOfAHelicalGearAreThoseOfTheLineOverTheRange)
+{
+    profileValuesAgainstTheLineOverTheRange(
+        {"helical 15 deg", {"20", "3", "20", "0", "15", "68.12", "54.62", "20", "0"}, {0, 0, 1, 0, 0, 0}, 59.5, 67.2});
+}
+
+TEST_F(GearEvaluationTest, ProfileValuesOfAnInternalGearAreThoseOfTheLineOverTheRange)
+{
+    profileValuesAgainstTheLineOverTheRange(
+        {"internal Z 40, Mn 3", {"40", "3", "20", "0", "0", "114", "127.5", "20", "0"}, {1, 0, 0, 0, 0, 0}, 126, 115.5});
+}
+
+TEST_F(GearEvaluationTest, ProfileOfAHelicalScanWhoseHeightsVary)
+{
+    // The probe-radius correction also runs without a probe radius on a helical gear: it brings
+    // points measured at different heights along the helix into one section. It turned them
+    // along the other hand: a scan climbing 1 along the axis showed fH alpha near 0.47 instead
+    // of -0.007, for either hand.
+    const GearProfileCase c{"helical 15 deg", {"20", "3", "20", "0", "15", "68.12", "54.62", "20", "0"},
+                            {0, 0, 1, 0, 0, 0}, 59.5, 67.2};
+    for (int helixList : {1, 2}) {
+        GearData g;
+        ASSERT_TRUE(modGear::GearReadData(g, c.texts, {0, 0, helixList, 0, 0, 0}));
+        plotwerk::Draw2D flanks;
+        modGear::GearNominalProfiles(g, flanks);
+        const double lead = -g.HelixSense * gear::GearHelixLead(g);
+        const double sapL = gear::RollLengthOfDiameter(c.sap, g.Db), eapL = gear::RollLengthOfDiameter(c.eap, g.Db);
+        const auto material = [&](double L) { return -0.007 * (L - sapL) / (eapL - sapL); };
+        const GearEvalExpected ref = gearProfileReference(material, sapL, eapL, true, 401);
+        for (double probe : {0.0, 2.0}) {
+            SCOPED_TRACE(QStringLiteral("hand %1, probe %2").arg(g.HelixSense).arg(probe).toStdString());
+            addCurve(QStringLiteral("P"), 401, [&](int k, double& x, double& y, double& z) {
+                const double L = sapL - 0.3 + (eapL - sapL + 0.6) * k / 400.0;
+                const GearScanPoint3 p = GearHelicalFlankPoint(g, false, L, material, -0.5 + k / 400.0, lead, probe / 2);
+                x = p.x;
+                y = p.y;
+                z = p.z;
+            });
+            const gear::GearEvaluation r = gear::EvaluateProfile({QStringLiteral("P"), g, c.sap, c.eap, probe}, flanks);
+            ASSERT_TRUE(r.ok) << r.failure.toStdString();
+            EXPECT_NEAR(r.measurement->e * (eapL - sapL), ref.slope, 5e-5) << "fH alpha";
+            EXPECT_NEAR(spreadOf(r), ref.total, 5e-5) << "F alpha";
+            EXPECT_NEAR(r.measurement->f, ref.form, 5e-5) << "ff alpha";
+        }
+    }
 }
 
 TEST_F(GearEvaluationTest, ProfileScanFromTheTipGivesTheSameAndNeedsThreePointsInRange)
@@ -198,7 +354,7 @@ TEST_F(GearEvaluationTest, ProfileScanFromTheTipGivesTheSameAndNeedsThreePointsI
     profileScan(QStringLiteral("Down"), false, 401, ls - 0.5, le + 0.5, wave, true);
     const gear::GearEvaluation down = evaluateProfile(QStringLiteral("Down"));
     ASSERT_TRUE(up.ok && down.ok);
-    // Equal within what the engine's file round trip moves in the thinning of close points.
+    // Equal within what the engine's file round trips move.
     EXPECT_NEAR(slopeOf(up), slopeOf(down), 2e-5);
     EXPECT_NEAR(up.measurement->f, down.measurement->f, 2e-5);
     EXPECT_NEAR(spreadOf(up), spreadOf(down), 2e-5);
@@ -208,13 +364,67 @@ TEST_F(GearEvaluationTest, ProfileScanFromTheTipGivesTheSameAndNeedsThreePointsI
         SCOPED_TRACE(inside);
         boxes.clear();
         profileScan(QStringLiteral("Few"), false, inside + 2, ls - 1, le + 1, [](double) { return 0.0; });
+        const QStringList before = names();
         const gear::GearEvaluation r = evaluateProfile(QStringLiteral("Few"));
         EXPECT_EQ(r.ok, inside == 3);
         if (inside == 2) {
             EXPECT_TRUE(r.failure.contains(gear::GearRangeIncorrectText()));
             EXPECT_TRUE(r.failure.contains(QStringLiteral("Few")));
-            EXPECT_FALSE(d.HasPseqName(QStringLiteral("Dummy")));
+            EXPECT_EQ(names(), before) << "the work elements of the evaluations before stay as they were";
         }
+    }
+}
+
+TEST_F(GearEvaluationTest, AFailedRunLeavesTheDocumentAsItWas)
+{
+    // A run that fails half-way used to leave its work elements behind ("Dummy", "Nominal", the
+    // best fit's "Dummy_BF"), or delete the "Dummy" of an earlier good run. The document must
+    // stand as before: the same elements in the same order with the same content, the same
+    // active element, nothing for the save question to ask about.
+    DocumentHostStub host;
+    const auto slope = [](double s) { return 0.01 * s; };
+    profileScan(QStringLiteral("P"), false, 301, ls - 0.3, le + 0.3, slope);
+    ASSERT_TRUE(evaluateProfile(QStringLiteral("P")).ok);   // its work elements stand there now
+    // A helix trace beyond the tip, where the nominal flank does not reach.
+    const double beyond = gear::RollLengthOfDiameter(gear.Da + 2, gear.Db);
+    addCurve(QStringLiteral("H"), 61, [&](int k, double& x, double& y, double& z) {
+        const GearScanPoint p = GearFlankPoint(gear, false, beyond, 0);
+        x = p.x;
+        y = p.y;
+        z = -0.5 * k / 60.0;
+    });
+    main.active = QStringLiteral("P");   // the user's choice, not the run's
+
+    struct Case {
+        const char* what;
+        std::function<gear::GearEvaluation()> run;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"profile, no points in the range",
+         [&] { return gear::EvaluateProfile({QStringLiteral("P"), gear, 141.5, 141.6, 0}, preview); },
+         "No points in this range"},
+        {"helix, a trace the nominal flank does not reach",
+         [&] { return gear::EvaluateHelix({QStringLiteral("H"), gear, -0.5, 0, false}, preview); },
+         "reference diameter"},
+        {"profile, the engine program gone",
+         [&] {
+             EXPECT_TRUE(QFile::remove(workDir() + QStringLiteral("/bin/curve")));
+             return evaluateProfile(QStringLiteral("P"));
+         },
+         "normal vectors"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const quint64 before = document::DocumentFingerprint();
+        const QStringList names0 = names();
+        const QString active = main.active;
+        const gear::GearEvaluation r = c.run();
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(r.failure.contains(QLatin1String(c.says))) << r.failure.toStdString();
+        EXPECT_EQ(document::DocumentFingerprint(), before);
+        EXPECT_EQ(names(), names0);
+        EXPECT_EQ(main.active, active);
     }
 }
 
@@ -333,26 +543,10 @@ TEST_F(GearEvaluationTest, HelixOfASpurGearIsNotUntwisted)
                 ASSERT_EQ(r.measurement->points().size(), zs.size());
 
                 // Least-squares line of the deviations over the height, by direct sums.
-                const double n = static_cast<double>(zs.size());
-                double sz = 0, sd = 0, szz = 0, szd = 0;
-                for (size_t i = 0; i < zs.size(); ++i) {
-                    sz += zs[i];
-                    sd += devs[i];
-                    szz += zs[i] * zs[i];
-                    szd += zs[i] * devs[i];
-                }
-                const double b = (n * szd - sz * sd) / (n * szz - sz * sz);
-                const double a = (sd - b * sz) / n;
-                double lo = 1e9, hi = -1e9, rlo = 1e9, rhi = -1e9;
-                for (size_t i = 0; i < zs.size(); ++i) {
-                    lo = std::min(lo, devs[i]);
-                    hi = std::max(hi, devs[i]);
-                    rlo = std::min(rlo, devs[i] - a - b * zs[i]);
-                    rhi = std::max(rhi, devs[i] - a - b * zs[i]);
-                }
-                EXPECT_NEAR(spreadOf(r), hi - lo, tolerance) << "F beta";
-                EXPECT_NEAR(std::abs(r.measurement->e * (z2 - z1)), std::abs(b * (z2 - z1)), tolerance) << "fH beta";
-                EXPECT_NEAR(r.measurement->f, rhi - rlo, tolerance) << "ff beta";
+                const GearLineFit f = gearLineFit(zs, devs);
+                EXPECT_NEAR(spreadOf(r), f.total, tolerance) << "F beta";
+                EXPECT_NEAR(std::abs(r.measurement->e * (z2 - z1)), std::abs(f.b * (z2 - z1)), tolerance) << "fH beta";
+                EXPECT_NEAR(r.measurement->f, f.form, tolerance) << "ff beta";
             }
         }
     }
@@ -478,3 +672,4 @@ TEST_F(GearEvaluationTest, WindowEvaluatesTheSelectionAndGivesThePageBack)
     w->Command3->click();
     EXPECT_EQ(w->List2->count(), 0);
 }
+
