@@ -6,20 +6,12 @@
 
 #include "core/clsMacro.h"
 #include "macro/MacroPlayer.h"
-#include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
 #include "reports/ReportMacroReplay.h"
 #include "reports/modPDFCreator.h"
 #include "window/frmMain.h"
 
 namespace macro {
-namespace {
-
-// Finishes the run's PDF file; a file that could not be made comes back as the reason, for
-// the run to report.
-QString finishRunPdf(int printJobs) { return modPDFCreator::PDFCreatorFinishOrWhy(printJobs); }
-
-} // namespace
 
 void RegisterPrintCommands(frmMain& main)
 {
@@ -32,7 +24,8 @@ void RegisterPrintCommands(frmMain& main)
     Serve({"PartData", "PrinterSettings", "PrintWithTemplate"}, [&main](const std::vector<clsCommand>& block) {
         return reports::ReplayReportBlock(main, block, PlayingMacro());
     });
-    SetPdfFinisher([](const QString&, int printJobs) { return finishRunPdf(printJobs); });
+    // A file that could not be made comes back as the reason, for the run to report.
+    SetPdfFinisher([](const QString&, int printJobs) { return modPDFCreator::PDFCreatorFinishOrWhy(printJobs); });
 }
 
 } // namespace macro

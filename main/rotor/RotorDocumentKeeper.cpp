@@ -14,9 +14,9 @@
 namespace rotor {
 
 struct RotorDocumentKeeper::Kept {
-    // The store's own element objects: emptying the document lets go of them, and nothing
-    // reaches them afterwards, so holding them costs no copy of the points.
-    std::vector<std::shared_ptr<const plotwerk::PSeq>> elements;
+    // The store's own element objects: emptying the document lets go of them and nothing
+    // changes them afterwards, so they are held and put back without a copy of the points.
+    plotwerk::ElementStore::KeptElements elements;
     std::vector<document::SavedView> views;
     core::PartDataTexts partData;
     std::array<QString, 3> texts;
@@ -67,10 +67,7 @@ bool RotorDocumentKeeper::keep(QString* why)
         return false;
     }
     auto k = std::make_unique<Kept>();
-    const plotwerk::Draw2D& store = main->Draw2D1();
-    k->elements.reserve(static_cast<size_t>(store.CountPSeq()));
-    for (int i = 1; i <= store.CountPSeq(); ++i)
-        k->elements.push_back(store.PeekPseq(i));
+    k->elements = main->Draw2D1().KeepElements();
     const document::ViewStore& views = host->Views();
     for (int i = 1; i <= views.ViewCount(); ++i)
         k->views.push_back(views.ViewAt(i));
@@ -112,11 +109,7 @@ bool RotorDocumentKeeper::restore(QString* why)
     const QString& plane = core::CurrentWorkPlane;
     if (plane == QLatin1String("XY") || plane == QLatin1String("YZ") || plane == QLatin1String("ZX"))
         host->ShowWorkPlane(plane);
-    plotwerk::Draw2D& store = main->Draw2D1();
-    for (const std::shared_ptr<const plotwerk::PSeq>& e : k.elements) {
-        store.AdoptPSeq(plotwerk::PSeq(*e));
-        store.SavePseq(e->PSeqName);
-    }
+    main->Draw2D1().PutBackElements(k.elements);
     host->SavedFName() = k.savedPath;
     main->ActiveName() = k.activeName;
     // Equal to its file or changed as before: the state is measured against the file it had.
