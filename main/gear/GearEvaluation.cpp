@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace gear {
@@ -75,6 +76,17 @@ QString gearWorkerFailure(const QString& step)
 {
     const QString last = engine::LastFailure();
     return last.isEmpty() ? step : step + QStringLiteral(" (") + last + QStringLiteral(")");
+}
+
+// Points on the ends of an evaluation range belong to it. A point computed to lie on an end (a
+// scan turned about the axis, or carried through the engine's files, which keep 5 decimals) sits
+// a rounding error to either side of it: the ends reach out by 1e-5 of the range's length.
+constexpr double kGearRangeEndReach = 1e-5;
+
+std::pair<double, double> gearRangeWithEnds(double from, double to)
+{
+    const double reach = kGearRangeEndReach * std::abs(to - from);
+    return {from - reach, to + reach};
 }
 
 // Turns the current element about the origin so that point i lies on the +X axis.
@@ -198,7 +210,8 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
     const double r1 = (external ? in.startDiameter : in.endDiameter) / 2;
     const double r2 = (external ? in.endDiameter : in.startDiameter) / 2;
     doc.LoadPseqName(names.dummy);
-    doc.SelectRadial(QStringLiteral("XY"), r1, r2);
+    const auto [rLow, rHigh] = gearRangeWithEnds(r1, r2);
+    doc.SelectRadial(QStringLiteral("XY"), rLow, rHigh);
     if (doc.CountLines() < 3)
         return gearFailed(in.scan, GearRangeIncorrectText());
 
@@ -255,7 +268,8 @@ GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& f
         return gearFailed(in.scan, QStringLiteral("the scan could not be copied."));
     doc.LoadPseqName(names.dummy);
     const double lead = GearHelixLead(g);
-    doc.SelectCartesian(QStringLiteral("Z"), in.z1, in.z2);
+    const auto [zLow, zHigh] = gearRangeWithEnds(in.z1, in.z2);
+    doc.SelectCartesian(QStringLiteral("Z"), zLow, zHigh);
     if (doc.CountLines() < 3)
         return gearFailed(in.scan, GearRangeIncorrectText());
 

@@ -6,9 +6,9 @@
 // through the engine workers, and leaves there the evaluated measurement:
 //   profile: x = deviation from the nominal involute, y = roll length, `Rif1` the flank;
 //   helix:   x = minus the deviation, y = height, `Rif1` the flank chosen.
-// Every point of the scan inside the evaluation range stays (close points only sit out the
-// normals); an internal gear's deviations take the signs an external gear's take for the same
-// material.
+// Every point of the scan inside the evaluation range stays, the points on its ends too (within
+// 1e-5 of the range's length, for rounding); close points only sit out the normals. An internal
+// gear's deviations take the signs an external gear's take for the same material.
 // `E` and `F` come from the least-squares mean trace over the evaluation range (GearTraceFit.h):
 // `E` the first component of its direction, `F` the form deviation about it. The slope and total
 // deviations follow at drawing time from the evaluation limits (GearCharts.h).

@@ -39,6 +39,15 @@ bool pitchPageReady(const plotwerk::Draw2D& d)
     return d.HasPseqName(kSinglePitchCurve) && d.HasPseqName(kCumulativePitchCurve);
 }
 
+bool pitchListingReady(const QString& listing) { return !listing.trimmed().isEmpty(); }
+
+bool pitchNothingToPrint()
+{
+    engine::ReportFailure(QStringLiteral("Nothing to print yet: choose the source points first."),
+                          platform::vbExclamation);
+    return false;
+}
+
 } // namespace
 
 bool PrintPitchPageAsAsked(QWidget* owner, plotwerk::Draw2D& d, core::MainWindowLink& link)
@@ -51,11 +60,8 @@ bool PrintPitchPageAsAsked(QWidget* owner, plotwerk::Draw2D& d, core::MainWindow
 
 bool PrintPitchPage(plotwerk::Draw2D& d, core::MainWindowLink& link)
 {
-    if (!pitchPageReady(d)) {
-        engine::ReportFailure(QStringLiteral("Nothing to print yet: choose the source points first."),
-                              platform::vbExclamation);
-        return false;
-    }
+    if (!pitchPageReady(d))
+        return pitchNothingToPrint();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     pitchPrintOn(d);
     reports::PageFrameExtras extras;
@@ -76,11 +82,25 @@ bool PrintPitchPage(plotwerk::Draw2D& d, core::MainWindowLink& link)
     return sent;
 }
 
+bool PrintAxialPitchReportAsAsked(QWidget* owner, plotwerk::Draw2D& d, const QString& nominalText,
+                                  const QString& listing)
+{
+    if (!pitchListingReady(listing))
+        return pitchNothingToPrint();
+    return printing::PrintAsAsked(owner, !core::MacroRunningFlag,
+                                  [&] { return PrintAxialPitchReport(d, nominalText, listing); })
+           == printing::PrintOutcome::Printed;
+}
+
 bool PrintAxialPitchReport(plotwerk::Draw2D& d, const QString& nominalText, const QString& listing)
 {
+    if (!pitchListingReady(listing))
+        return pitchNothingToPrint();
     QStringList lines{QStringLiteral("Axial Pitch Data"), QString(31, QLatin1Char('=')),
                       QStringLiteral("Nominal pitch: ") + nominalText};
     lines += listing.split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    while (lines.last().trimmed().isEmpty())   // line ends closing the listing print nothing
+        lines.removeLast();
     pitchPrintOn(d);
     const double W = d.printerDevice().ScaleWidth(), H = d.printerDevice().ScaleHeight();
     d.DFNPDF(QStringLiteral("Report"), 0, 0, W, H);

@@ -6,7 +6,8 @@
 //   and "Fp" in frame "B1" (150 to 200 mm), each with its value;
 // - the "Axial Pitch Data" listing of the linear-pitch dialog.
 // Both draw through the dialog's own control switched to the printer. A page that cannot be
-// printed (no preview yet, or a printer failure) is reported and false returned.
+// printed (no preview yet, or a printer failure) is reported and false returned; with nothing to
+// print no page goes out.
 #include <QString>
 
 class QWidget;
@@ -24,6 +25,11 @@ bool PrintPitchPage(plotwerk::Draw2D& d, core::MainWindowLink& link);
 // The pitch page from a dialog's print button: a page with nothing to print yet is said at once;
 // otherwise it goes where the print dialog says (at once in a macro run). True when printed.
 bool PrintPitchPageAsAsked(QWidget* owner, plotwerk::Draw2D& d, core::MainWindowLink& link);
+// The listing under its title and the nominal pitch as typed; an empty listing (no preview yet)
+// prints nothing.
 bool PrintAxialPitchReport(plotwerk::Draw2D& d, const QString& nominalText, const QString& listing);
+// The same from the dialog's button: nothing to print is said at once, before any print dialog.
+bool PrintAxialPitchReportAsAsked(QWidget* owner, plotwerk::Draw2D& d, const QString& nominalText,
+                                  const QString& listing);
 
 } // namespace gearpitch

@@ -8,7 +8,6 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "gear/PitchPrintPage.h"
-#include "printing/PrintRoute.h"
 #include "gear/PitchRunoutDialogs.h"
 #include "gear/PitchRunoutWorkers.h"
 #include "platform/msgbox/MsgBox.h"
@@ -20,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 bool linearPitchEvaluates(const QLineEdit* field, double* value = nullptr)
@@ -30,6 +31,18 @@ bool linearPitchEvaluates(const QLineEdit* field, double* value = nullptr)
     if (value)
         *value = v.toDouble();
     return true;
+}
+
+// The print buttons grow to their captions towards the left, the right one keeping its right
+// edge and the gap between them as designed.
+void linearPitchFitPrintButtons(QPushButton& left, QPushButton& right)
+{
+    const int gap = right.x() - (left.x() + left.width());
+    const int rightEdge = right.x() + right.width();
+    right.resize(std::max(right.width(), right.sizeHint().width()), right.height());
+    right.move(rightEdge - right.width(), right.y());
+    left.resize(std::max(left.width(), left.sizeHint().width()), left.height());
+    left.move(right.x() - gap - left.width(), left.y());
 }
 
 } // namespace
@@ -52,7 +65,7 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     Label1->setGeometry(DialogTwips(7440, 840, 615, 255));
 
     BuildSettingsFrame(this, QRect(120, 1680, 8895, 6135), QRect(6480, 240, 1095, 495));
-    Command4 = new QPushButton(KeyText(QStringLiteral("MF06"), QStringLiteral("Print")), Frame2);
+    Command4 = new QPushButton(Frame2);
     Command4->setGeometry(DialogTwips(7680, 240, 1095, 495));
     Draw2D1 = new plotwerk::Draw2D(Frame2);
     Draw2D1->setGeometry(DialogTwips(120, 840, 5535, 5175));
@@ -61,6 +74,11 @@ frmPitchLinear::frmPitchLinear(QWidget* parent) : QDialog(parent)
     Text1->setGeometry(DialogTwips(5760, 840, 3015, 5175));
     BuildButtonRow(this, 7920, 2880, 4920);
     gearpitch::WidenForCaptions(*this, {Frame1, Frame2});
+    // Two print buttons side by side: each says what it prints, the listing or the diagrams.
+    const QString print = KeyText(QStringLiteral("MF06"), QStringLiteral("Print"));
+    Command3->setText(print + QStringLiteral(" Axial Pitch Data"));
+    Command4->setText(print + QStringLiteral(" fp / Fp"));
+    linearPitchFitPrintButtons(*Command3, *Command4);
     core::AttachExpressionBuilder(txtNomDivision);
     core::AttachExpressionBuilder(txtAmp);
 
@@ -119,6 +137,8 @@ bool frmPitchLinear::DiagramView()
     if (!curves)
         return false;
     Text1->setPlainText(curves->listing);
+    // The report names the nominal pitch of its listing, as typed.
+    listingNominal_ = txtNomDivision->text();
     std::tie(previewSingle_, previewCumulative_) = gearpitch::ShowPitchPreview(*Draw2D1, std::move(*curves), true);
     return true;
 }
@@ -155,9 +175,7 @@ bool frmPitchLinear::Command2_Click()
 
 bool frmPitchLinear::Command3_Click()
 {
-    return printing::PrintAsAsked(this, !core::MacroRunningFlag, [this] {
-               return gearpitch::PrintAxialPitchReport(*Draw2D1, txtNomDivision->text(), Text1->toPlainText());
-           }) == printing::PrintOutcome::Printed;
+    return gearpitch::PrintAxialPitchReportAsAsked(this, *Draw2D1, listingNominal_, Text1->toPlainText());
 }
 
 bool frmPitchLinear::Command4_Click()

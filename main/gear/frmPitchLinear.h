@@ -7,6 +7,7 @@
 #include "gear/PitchDialogFrames.h"
 
 #include <QDialog>
+#include <QString>
 
 class QComboBox;
 class QGroupBox;
@@ -27,13 +28,14 @@ public:
     static frmPitchLinear* Open(QWidget* owner);
 
     // Frame1 with the result and source rows, Frame2 with the amplification (txtAmp, an
-    // expression) and Command3 (prints the listing), and Command1 and Command2 are shared.
+    // expression) and Command3 (prints the "Axial Pitch Data" listing), and Command1 and
+    // Command2 are shared.
     QLabel* labNomPitch;
     QLineEdit* txtNomDivision;      // an expression
     QLabel* Label1;
     plotwerk::Draw2D* Draw2D1;
     QPlainTextEdit* Text1;          // the listing, read-only
-    QPushButton* Command4;          // prints the diagrams
+    QPushButton* Command4;          // prints the page of the fp and Fp diagrams
 
     // The preview of the current inputs (asks first above 500 points unless a macro runs);
     // false when nothing was drawn (the earlier picture and listing kept).
@@ -47,5 +49,6 @@ public:
 
 private:
     double previewAmp_ = 100;
+    QString listingNominal_;        // the nominal pitch as typed when the listing was made
     double previewSingle_ = 0, previewCumulative_ = 0;
 };

@@ -233,6 +233,19 @@ protected:
         }
     }
 
+    // A profile scan whose points lie at the roll lengths `at` (where each point is, its deviation
+    // included), each off the nominal flank by delta(at) along the normal.
+    void profileScanAt(const QString& name, bool left, const std::vector<double>& at,
+                       const std::function<double(double)>& delta)
+    {
+        addCurve(name, static_cast<int>(at.size()), [&](int k, double& x, double& y, double&) {
+            const double dv = delta(at[static_cast<size_t>(k)]);
+            const GearScanPoint p = GearFlankPoint(gear, left, at[static_cast<size_t>(k)] - dv, dv);
+            x = p.x;
+            y = p.y;
+        });
+    }
+
     GearData gear;
     plotwerk::Draw2D preview;
     double ls = 0, le = 0;
@@ -440,6 +453,100 @@ TEST_F(GearEvaluationTest, ProfileRefusedWithoutNominalFlanksOrScan)
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.failure.contains(QStringLiteral("Nothing")));
     EXPECT_EQ(names(), before);
+}
+
+// Points exactly on SAP and EAP (on Z1 and Z2) were left out of the range: a point computed to
+// lie on an end sits a rounding error inside or outside it. On a trace from SAP to EAP 299 of 301
+// points were kept and a pure slope of 0.010 showed F alpha 0.00995. Points on the ends belong to
+// the range; points just outside it (here with a spike that would show) stay out.
+TEST_F(GearEvaluationTest, PointsOnTheEndsOfTheRangeBelongToIt)
+{
+    const double r1 = 122.2 / 2, r2 = 140.82 / 2;
+    const auto rollAtRadius = [&](double r) { return std::sqrt(r * r - gear.Db * gear.Db / 4); };
+    const auto slope = [&](double L) { return 0.010 * (L - ls) / (le - ls); };
+    struct ProfileCase {
+        const char* what;
+        bool left;
+        bool fromTip;        // reversed through the engine, whose files round to 1e-5
+        bool uneven;         // dense at the root
+        bool outsideSpikes;  // one more point 0.3 um outside either end, 0.02 off the slope
+    };
+    const ProfileCase profiles[] = {
+        {"even, right flank", false, false, false, false},
+        {"even, left flank", true, false, false, false},
+        {"from the tip, right flank", false, true, false, false},
+        {"uneven, left flank", true, false, true, false},
+        {"points just outside, right flank", false, false, false, true},
+    };
+    for (const ProfileCase& c : profiles) {
+        SCOPED_TRACE(c.what);
+        std::vector<double> at;
+        for (int k = 0; k <= 300; ++k) {
+            const double t = k / 300.0;
+            at.push_back(ls + (le - ls) * (c.uneven ? t * t : t));
+        }
+        std::function<double(double)> delta = slope;
+        if (c.outsideSpikes) {
+            const double below = rollAtRadius(r1 - 3e-4), above = rollAtRadius(r2 + 3e-4);
+            at.insert(at.begin(), below);
+            at.push_back(above);
+            delta = [&, below, above](double L) { return slope(L) + (L == below || L == above ? 0.02 : 0.0); };
+        }
+        if (c.fromTip)
+            std::reverse(at.begin(), at.end());
+        profileScanAt(QStringLiteral("P"), c.left, at, delta);
+        const gear::GearEvaluation r = evaluateProfile(QStringLiteral("P"));
+        ASSERT_TRUE(r.ok) << r.failure.toStdString();
+        EXPECT_EQ(r.measurement->points().size(), 301u);
+        // A point lost at an end takes 0.010 / 300 or more from F alpha. The nominal flank's
+        // spline stands off the involute by up to 3e-5 near the root, which the values show.
+        EXPECT_NEAR(spreadOf(r), 0.010, 2e-5) << "F alpha";
+        EXPECT_NEAR(slopeOf(r), 0.010, 4e-5) << "fH alpha";
+        EXPECT_NEAR(r.measurement->f, 0, 4e-5) << "ff alpha";
+    }
+
+    // The helix page: Z1 and Z2 as the window computes them (PosZ 0, face 20, 0.1 discarded at
+    // either end); the end points one rounding step outside them, or 0.001 outside with a spike.
+    const double z1 = 0 - 20 + 0.1, z2 = 0 - 0.1;
+    const double lD = gear::RollLengthOfDiameter(gear.D, gear.Db);
+    struct HelixCase {
+        const char* what;
+        bool left;
+        bool uneven;
+        bool outsideSpikes;
+    };
+    const HelixCase helices[] = {
+        {"even, left flank", true, false, false},
+        {"uneven, right flank", false, true, false},
+        {"points just outside, left flank", true, false, true},
+    };
+    for (const HelixCase& c : helices) {
+        SCOPED_TRACE(std::string("helix, ") + c.what);
+        std::vector<double> zs;
+        for (int k = 0; k <= 200; ++k) {
+            const double t = k / 200.0;
+            zs.push_back(z1 + (z2 - z1) * (c.uneven ? t * t : t));
+        }
+        zs.front() = std::nextafter(z1, -100.0);
+        zs.back() = std::nextafter(z2, 100.0);
+        if (c.outsideSpikes) {
+            zs.insert(zs.begin(), z1 - 1e-3);
+            zs.push_back(z2 + 1e-3);
+        }
+        addCurve(QStringLiteral("H"), static_cast<int>(zs.size()), [&](int k, double& x, double& y, double& z) {
+            z = zs[static_cast<size_t>(k)];
+            const bool spike = z < std::nextafter(z1, -100.0) || z > std::nextafter(z2, 100.0);
+            const GearScanPoint p = GearFlankPoint(gear, c.left, lD, 0.008 * (z - z1) / (z2 - z1) + (spike ? 0.02 : 0));
+            x = p.x;
+            y = p.y;
+        });
+        const gear::GearEvaluation r = gear::EvaluateHelix({QStringLiteral("H"), gear, z1, z2, c.left}, preview);
+        ASSERT_TRUE(r.ok) << r.failure.toStdString();
+        EXPECT_EQ(r.measurement->points().size(), 201u);
+        EXPECT_NEAR(spreadOf(r), 0.008, 2e-5) << "F beta";
+        EXPECT_NEAR(std::abs(r.measurement->e * (z2 - z1)), 0.008, 2e-5) << "fH beta";
+        EXPECT_NEAR(r.measurement->f, 0, 2e-5) << "ff beta";
+    }
 }
 
 TEST_F(GearEvaluationTest, HelixDeviationsOfKnownTraces)

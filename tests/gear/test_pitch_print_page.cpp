@@ -11,7 +11,9 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <map>
@@ -119,4 +121,69 @@ TEST_F(PitchPrintPageTest, ListingReportAndNothingToPrint)
     EXPECT_EQ(printDialog->asked, 1) << "nothing to print is said before any dialog";
     EXPECT_FALSE(printBoxes.shown().isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+// Both print buttons of the linear-pitch dialog were captioned "Print", and the listing's button
+// printed an almost empty "Axial Pitch Data" page, without a word, before any source was chosen.
+// Each caption says what it prints; with nothing to print either button says so and no page
+// goes out; with a preview each prints its own page only.
+TEST_F(PitchPrintPageTest, LinearPitchButtonsSayWhatTheyPrintAndPrintOnlyWhatIsThere)
+{
+    frmPitchLinear dialog;
+    dialog.show();
+    EXPECT_TRUE(dialog.Command3->text().contains(QStringLiteral("Axial Pitch Data")));
+    EXPECT_TRUE(dialog.Command4->text().contains(QStringLiteral("fp / Fp")));
+    for (QPushButton* b : {dialog.Command3, dialog.Command4}) {
+        SCOPED_TRACE(b->text().toStdString());
+        EXPECT_GE(b->width(), b->sizeHint().width()) << "the whole caption shows";
+        EXPECT_GE(b->x(), dialog.txtAmp->geometry().right());
+        EXPECT_LE(b->geometry().right(), dialog.Frame2->width());
+    }
+    EXPECT_LT(dialog.Command3->geometry().right(), dialog.Command4->x());
+
+    struct Button {
+        const char* what;
+        QPushButton* button;
+        const char* prints;     // on its page
+        const char* notPrinted; // the other button's
+    };
+    const Button buttons[] = {
+        {"listing", dialog.Command3, "Axial Pitch Data", "Fp 0.0"},
+        {"diagrams", dialog.Command4, "Fp 0.022", "Axial Pitch Data"},
+    };
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(std::string("no source yet, ") + b.what);
+        printBoxes.clear();
+        b.button->click();
+        ASSERT_EQ(printBoxes.shown().size(), 1);
+        EXPECT_EQ(printBoxes.shown().front().prompt,
+                  QStringLiteral("Nothing to print yet: choose the source points first."));
+        EXPECT_EQ(printDialog->asked, 0) << "nothing to print is said before any print dialog";
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+
+    // Single deviations from -0.007 to 0.004, cumulative ones from -0.010 to 0.012.
+    addPrintRow(QStringLiteral("ROW"), {0.004, -0.007, -0.007, 0.004, 0.004, 0.004, 0.004, 0.004, 0.002});
+    dialog.comboSource->addItem(QStringLiteral("ROW"));
+    dialog.comboSource->setCurrentIndex(dialog.comboSource->findText(QStringLiteral("ROW")));
+    dialog.txtNomDivision->setText(QStringLiteral("5*2"));
+    // An expression being typed is no nominal pitch: the listing keeps the one it was made for.
+    dialog.txtNomDivision->setText(QStringLiteral("5*"));
+    printBoxes.clear();
+    for (const Button& b : buttons) {
+        SCOPED_TRACE(std::string("with a preview, ") + b.what);
+        QFile::remove(pdf);
+        b.button->click();
+        ASSERT_TRUE(QFile::exists(pdf));
+        const QString text =
+            RunPdfTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QLatin1String(b.prints))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String(b.notPrinted))) << text.toStdString();
+        if (b.button == dialog.Command3) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Nominal pitch: 5*2"))) << text.toStdString();
+        }
+    }
+    EXPECT_EQ(printDialog->asked, 2);
+    for (const platform::MsgBoxRequest& box : printBoxes.shown())
+        EXPECT_TRUE(box.prompt.contains(QStringLiteral("Image file"))) << "only logo warnings: " << box.prompt.toStdString();
 }
