@@ -80,12 +80,14 @@ QString gearWorkerFailure(const QString& step)
 
 // Points on the ends of an evaluation range belong to it. A point computed to lie on an end (a
 // scan turned about the axis, or carried through the engine's files, which keep 5 decimals) sits
-// a rounding error to either side of it: the ends reach out by 1e-5 of the range's length.
+// a rounding error to either side of it: the ends reach out by 1e-5 of the range's length, and
+// at least by 1e-5 mm, above the 5 decimals' rounding of a radius (7e-6 mm) on short ranges.
 constexpr double kGearRangeEndReach = 1e-5;
+constexpr double kGearRangeEndReachMin = 1e-5;
 
 std::pair<double, double> gearRangeWithEnds(double from, double to)
 {
-    const double reach = kGearRangeEndReach * std::abs(to - from);
+    const double reach = std::max(kGearRangeEndReach * std::abs(to - from), kGearRangeEndReachMin);
     return {from - reach, to + reach};
 }
 
