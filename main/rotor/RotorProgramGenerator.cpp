@@ -310,6 +310,34 @@ void rotorWriteFlank(const RotorProgramRun& run, const RotorFlank& flank)
     rotorDeleteLast(segments);
 }
 
+// The run's own element store. The work elements must carry the names that the program's
+// features take from them ("SCR_PRO_TR", "SCR_LEA_1" and its segments ...), so they cannot be
+// renamed: the document's elements are taken out before the first one is made and put back,
+// with the active element, on every way out. No element of the user's is replaced, changed or
+// joined by work elements, and the program never depends on what the document holds (an
+// element named like a work element, two of one name).
+class RotorWorkStore {
+public:
+    RotorWorkStore()
+        : main_(*core::mainWindow()), kept_(main_.Draw2D1().KeepElements()), active_(main_.ActiveName())
+    {
+        main_.Draw2D1().PutBackElements({});
+    }
+    ~RotorWorkStore()
+    {
+        main_.Draw2D1().PutBackElements(kept_);
+        main_.ActiveName() = active_;
+        main_.List_UpDate();
+    }
+    RotorWorkStore(const RotorWorkStore&) = delete;
+    RotorWorkStore& operator=(const RotorWorkStore&) = delete;
+
+private:
+    core::MainWindowLink& main_;
+    plotwerk::ElementStore::KeptElements kept_;
+    QString active_;
+};
+
 void rotorTurn(RotorRow& p, double deg)
 {
     double x, y, u, v;
@@ -539,6 +567,7 @@ RotorProgramOutcome WriteRotorProgram(const RotorProgramRun& run)
             out.failure = QStringLiteral("The probe configuration %1 has no tips.").arg(QString::fromStdString(r.ProbeCFG));
         return out;
     }
+    const RotorWorkStore work;
     QString step = QStringLiteral("alignment");
     // A count that gets no answer is no count of 0: the run stops with the reason, instead of
     // being told that no program is open.
@@ -586,12 +615,10 @@ RotorProgramOutcome WriteRotorProgram(const RotorProgramRun& run)
             WritePitchBlock(run, rotationWritten);
         }
         step = QStringLiteral("saving");
-        core::mainWindow()->ActiveName() = QStringLiteral("SCRCOMP_LOW");
         rotorLog(run, QStringLiteral(": Finish..."));
         rotorProgress(run, 100);
         modMRD::SaveAndClosePartProgram(run.programPath);
         QFile::remove(rotorKeptProgram(run));
-        core::mainWindow()->List_UpDate();
     } catch (const meridel::MeridelError& e) {
         out.end = RotorProgramEnd::Failed;
         out.failure = QStringLiteral("Part program generation stopped at the %1 block: %2").arg(step, e.describe());

@@ -3,9 +3,11 @@
 // (a new program), the rotation alignment on the two centring points, the transverse profiles,
 // both flanks along the helix split on the probe tips, and the pitch points of every gap. The
 // blocks append in this order to the active part program; the program is saved under
-// `programPath` and closed at the end. The main window's document is the scratch space:
-// "SCRCOMP_UP", "SCRCOMP_LOW", "SCR_PRO_TR" (and the gap copies, "P1", "P2", "SCR_LEA_1",
-// "SCR_LEA_2") stay in it.
+// `programPath` and closed at the end. The work elements ("SCRCOMP_UP", "SCRCOMP_LOW",
+// "SCR_PRO_TR" and the gap copies, "P1", "P2", "SCR_LEA_1", "SCR_LEA_2", the tip segments) are
+// made in the main window's element store while the document's own elements are set aside; on
+// every way out the document's elements and its active element come back as they were and the
+// work elements are gone, so the document and its saved state are untouched by a run.
 //
 // Failures: a rotor without lobes or a probe configuration without tips is refused before
 // anything is written. A failing automation call, a missing element or tip ends the run with
@@ -52,7 +54,8 @@ struct RotorProgramOutcome {
 RotorProgramOutcome WriteRotorProgram(const RotorProgramRun& run);
 
 // The blocks one by one (the generator calls them in order; tests call them on a program).
-// Each appends to the attached program and throws on a failing call.
+// Each appends to the attached program and throws on a failing call. They make their work
+// elements in the main window's store as it stands; WriteRotorProgram gives them one of their own.
 void WriteRotorAlignment(const RotorProgramRun& run);
 void WriteRotationAlignment(const RotorProgramRun& run);
 void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten);

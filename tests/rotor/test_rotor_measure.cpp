@@ -281,6 +281,135 @@ TEST_F(RotorMeasureTest, DataOfTheOpenProgramAreTakenWithoutRunningIt)
     EXPECT_NEAR(std::max(std::fabs(w.Report->Figures.profileMax), std::fabs(w.Report->Figures.profileMin)), 0.01, 0.001);
 }
 
+// The generator's work elements are named "P1", "SCR_PRO_TR", "SCRCOMP_UP" ...: elements of the
+// user's that carry those names come back as they were, whatever the run's end, and the program
+// is the one written for a document without them.
+struct RotorUserDocument {
+    const char* what;
+    QStringList curves;  // the user's curves after the points P1 and P2, in this order
+    bool changed;        // changed since it was saved
+    std::function<void(rotor::clsSCRCOMP&)> change;  // none: the rotor of the reference program
+    bool writes;         // the run saves a program
+};
+
+// Everything an element keeps, compared field by field.
+void ExpectSameElement(const plotwerk::PSeq& a, const plotwerk::PSeq& b)
+{
+    SCOPED_TRACE(b.PSeqName.toStdString());
+    EXPECT_EQ(a.PSeqName, b.PSeqName);
+    EXPECT_EQ(a.EleType, b.EleType);
+    EXPECT_EQ(a.Color, b.Color);
+    EXPECT_EQ(a.Visible, b.Visible);
+    EXPECT_EQ(a.Closed, b.Closed);
+    const double params[][2] = {{a.x, b.x}, {a.y, b.y}, {a.z, b.z}, {a.U, b.U}, {a.V, b.V}, {a.w, b.w},
+                                {a.d, b.d}, {a.Amp, b.Amp}};
+    for (const auto& p : params)
+        EXPECT_EQ(p[0], p[1]);
+    ASSERT_EQ(a.points().size(), b.points().size());
+    for (size_t i = 0; i < a.points().size(); ++i) {
+        const plotwerk::Point &p = a.points()[i], &q = b.points()[i];
+        EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z && p.U == q.U && p.V == q.V && p.w == q.w && p.d == q.d &&
+                    p.UT == q.UT && p.LT == q.LT && p.a == q.a)
+            << "point " << i + 1;
+    }
+}
+
+TEST_F(RotorMeasureTest, GenerateLeavesTheUsersElementsAndThePartProgramAsTheyWere)
+{
+    const QString prg = rotorFolder() + QStringLiteral("ROT4.prg");
+    const auto rotorWith = [this](const std::function<void(rotor::clsSCRCOMP&)>& change) {
+        rotor::clsSCRCOMP r = programRotor();  // every block, the profile of every gap
+        if (change)
+            change(r);
+        saveRotor(r);
+    };
+    const auto generate = [this, &prg] {
+        sim = std::make_shared<meridel::sim::SimCore>();
+        meridel::SetInProcessServer(sim);
+        modMRD::ResetLink();
+        QFile::remove(prg);
+        boxes.clear();
+        frmSCRCOMPMain w;
+        openWindow(w);
+        w.Command1->click();
+    };
+    const auto emptyDocument = [this] {
+        while (d.CountPSeq() > 0)
+            d.DeletePseq(d.CountPSeq());
+    };
+    // The reference: the program of an empty document.
+    rotorWith({});
+    emptyDocument();
+    generate();
+    const QByteArray reference = readFile(prg);
+    ASSERT_FALSE(reference.isEmpty()) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(names().isEmpty()) << names().join(QLatin1Char(' ')).toStdString();
+
+    const QStringList everyName = {"SCRCOMP_UP", "SCRCOMP_LOW", "SCR_PRO_TR", "SCR_PRO_TR_1", "SCR_PRO_TR_2",
+                                   "SCR_PRO_TR_3", "SCR_LEA_1", "SCR_LEA_2", "COLLAR_UP", "COLLAR_LOW",
+                                   "SCRCOMP_UP_S1&TIP1", "SCR_LEA_1_S1&TIP1"};
+    const RotorUserDocument cases[] = {
+        {"the user's P1 and P2, saved", {}, false, {}, true},
+        {"every name the generator uses, changed since saved", everyName, true, {}, true},
+        {"two elements of one name", {"P1", "SCR_PRO_TR", "SCR_PRO_TR", "SCR_LEA_1", "SCR_LEA_1"}, false, {}, true},
+        {"a run that stops in the profile block", everyName, false, [](rotor::clsSCRCOMP& r) { r.Cen2 = 500; },
+         false},
+        {"no program open for the blocks", everyName, true, [](rotor::clsSCRCOMP& r) { r.MeaAlign = 0; }, false},
+    };
+    for (const RotorUserDocument& c : cases) {
+        SCOPED_TRACE(c.what);
+        rotorWith(c.change);
+        emptyDocument();
+        const struct {
+            const char* name;
+            double x, y, z;
+        } userPoints[] = {{"P1", 123, 456, 0}, {"P2", -7, -8, 0}};
+        for (const auto& p : userPoints) {
+            d.InitPSeq();
+            d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("PNT"));
+            d.SetDoubleProp(QStringLiteral("X"), p.x);
+            d.SetDoubleProp(QStringLiteral("Y"), p.y);
+            d.SetDoubleProp(QStringLiteral("Z"), p.z);
+            d.SetDoubleProp(QStringLiteral("W"), 1);
+            d.SetLongProp(QStringLiteral("Color"), 255);
+            d.SavePseq(QLatin1String(p.name));
+        }
+        // Saved under a name of their own and renamed: a save would replace an element of the name.
+        double radius = 3;
+        for (const QString& name : c.curves) {
+            radius += 1.25;
+            addCircle(QStringLiteral("NEW"), 7, radius, -radius);
+            ASSERT_TRUE(d.LoadPseqName(QStringLiteral("NEW")));
+            d.RenamePseq(name);
+        }
+        main.active = QStringLiteral("P2");
+        host.savedFName = workDir() + QStringLiteral("/part.crv");
+        document::MarkDocumentClean();
+        if (c.changed)
+            addCircle(QStringLiteral("UNSAVED"), 5, 2);
+        std::vector<plotwerk::PSeq> before;
+        for (int i = 1; i <= d.CountPSeq(); ++i)
+            before.push_back(*d.PeekPseq(i));
+        const quint64 fingerprint = document::DocumentFingerprint();
+
+        generate();
+        if (c.writes)
+            EXPECT_TRUE(readFile(prg) == reference) << "not the program of a document without the user's elements";
+        else
+            EXPECT_FALSE(QFile::exists(prg));
+        ASSERT_EQ(d.CountPSeq(), static_cast<int>(before.size())) << names().join(QLatin1Char(' ')).toStdString();
+        for (int i = 1; i <= d.CountPSeq(); ++i)
+            ExpectSameElement(*d.PeekPseq(i), before[size_t(i - 1)]);
+        const auto p1 = d.PeekPseqName(QStringLiteral("P1"));
+        ASSERT_TRUE(p1);
+        EXPECT_EQ(p1->x, 123);
+        EXPECT_EQ(p1->y, 456);
+        EXPECT_EQ(document::DocumentFingerprint(), fingerprint);
+        EXPECT_EQ(document::IsDocumentChanged(), c.changed);
+        EXPECT_EQ(main.active, QStringLiteral("P2"));
+    }
+}
+
 // Forwards to the simulator, but the user cancels the first part-program run while it waits.
 class CancelledRunServer : public meridel::MeridelServer {
 public:

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <set>
+
 
 namespace {
 
@@ -125,6 +127,23 @@ protected:
     {
         return numtext::ParseFileNumber(c.text(f));
     }
+    // The rows of the defined scan `name` (the command after its start); null when there is none.
+    static std::shared_ptr<meridel::sim::SimCommand> scanRows(const meridel::sim::SimProgram& p, const QString& name)
+    {
+        for (size_t i = 0; i + 1 < p.commands.size(); ++i)
+            if (p.commands[i]->type == 211 && p.commands[i]->name() == name && p.commands[i + 1]->type == 214)
+                return p.commands[i + 1];
+        return nullptr;
+    }
+    // The rows of every defined scan whose name begins with `prefix`.
+    static int scannedRows(const meridel::sim::SimProgram& p, const QString& prefix)
+    {
+        int rows = 0;
+        for (size_t i = 0; i + 1 < p.commands.size(); ++i)
+            if (p.commands[i]->type == 211 && p.commands[i]->name().startsWith(prefix) && p.commands[i + 1]->type == 214)
+                rows += p.commands[i + 1]->text(70).toInt();
+        return rows;
+    }
 
     std::unique_ptr<clsPRBCFG> probe;
     QStringList logLines, warnings;
@@ -139,13 +158,19 @@ TEST_F(RotorProgramWriteTest, WholeProgramOfAFourLobeRotor)
     ASSERT_TRUE(p);
 
     // Collar points one per tip at 90 .. 360 degrees, the circles built on the first points.
-    const auto up = points(QStringLiteral("SCRCOMP_UP"));
-    ASSERT_EQ(up.size(), 4u);
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_NEAR(up[k].x, 30 * std::cos((k + 1) * M_PI / 2), 1e-9);
-        EXPECT_NEAR(up[k].y, 30 * std::sin((k + 1) * M_PI / 2), 1e-9);
-        EXPECT_NEAR(up[k].z, 10, 1e-12);
+    std::set<long> quarters;
+    for (const auto& c : p->commands) {
+        bool ok = false;
+        const double x = numtext::ParseFileNumber(c->text(7), &ok);
+        if (!ok || !c->name().startsWith(QLatin1String("SCRCOMP_UP_S")))
+            continue;
+        const double y = fieldValue(*c, 8), turns = std::atan2(y, x) / (M_PI / 2);
+        EXPECT_NEAR(std::hypot(x, y), 30, 1e-9);
+        EXPECT_NEAR(fieldValue(*c, 9), 10, 1e-12);
+        EXPECT_NEAR(turns, std::round(turns), 1e-9);
+        quarters.insert((std::lround(turns) + 4) % 4);
     }
+    EXPECT_EQ(quarters, (std::set<long>{0, 1, 2, 3}));
     const auto circle = p->find(QStringLiteral("COLLAR_UP"));
     ASSERT_TRUE(circle);
     for (int i = 1; circle->has(3, i); ++i) {
@@ -180,28 +205,26 @@ TEST_F(RotorProgramWriteTest, WholeProgramOfAFourLobeRotor)
     EXPECT_EQ(namesOf(*p, QStringLiteral("Pitch1_")).size(), 4);
     EXPECT_EQ(namesOf(*p, QStringLiteral("Pitch2_")).size(), 4);
 
-    // Gap i's pitch point and profile copy are gap 1 turned (i - 1) x 90 degrees.
-    const auto nominal = points(QStringLiteral("SCR_PRO_TR"));
+    // Gap i's pitch point and profile scan are gap 1 of the rotor's nominal (at the section
+    // height 0, where the helix turns nothing) turned (i - 1) x 90 degrees.
+    const std::vector<core::Point>& nominal = r.Points();
     const QStringList pitch1 = namesOf(*p, QStringLiteral("Pitch1_"));
     for (int i = 0; i < 4; ++i) {
         const auto c = p->find(pitch1[i]);
         const double a = i * M_PI / 2;
-        EXPECT_NEAR(fieldValue(*c, 7), std::cos(a) * nominal[0].x - std::sin(a) * nominal[0].y, 1e-9);
-        EXPECT_NEAR(fieldValue(*c, 8), std::sin(a) * nominal[0].x + std::cos(a) * nominal[0].y, 1e-9);
-        EXPECT_NEAR(fieldValue(*c, 16), std::cos(a) * nominal[0].U - std::sin(a) * nominal[0].V, 1e-9);
-        if (i > 0) {
-            const auto copy = points(QStringLiteral("SCR_PRO_TR_%1").arg(i));
-            ASSERT_EQ(copy.size(), nominal.size());
-            // The document's turn takes pi to ten digits.
-            EXPECT_NEAR(copy[5].x, std::cos(a) * nominal[5].x - std::sin(a) * nominal[5].y, 1e-6);
-            EXPECT_NEAR(copy[5].y, std::sin(a) * nominal[5].x + std::cos(a) * nominal[5].y, 1e-6);
-        }
+        EXPECT_NEAR(fieldValue(*c, 7), std::cos(a) * nominal[0].X - std::sin(a) * nominal[0].Y, 1e-9);
+        EXPECT_NEAR(fieldValue(*c, 8), std::sin(a) * nominal[0].X + std::cos(a) * nominal[0].Y, 1e-9);
+        EXPECT_NEAR(fieldValue(*c, 16), std::cos(a) * nominal[0].u - std::sin(a) * nominal[0].v, 1e-9);
+        const std::shared_ptr<meridel::sim::SimCommand> rows =
+            scanRows(*p, i == 0 ? QStringLiteral("SCR_PRO_TR") : QStringLiteral("SCR_PRO_TR_%1").arg(i));
+        ASSERT_TRUE(rows);
+        ASSERT_EQ(rows->text(70), QString::number(nominal.size()));
+        // The document's turn takes pi to ten digits.
+        EXPECT_NEAR(numtext::ParseFileNumber(rows->text(7, 6)), std::cos(a) * nominal[5].X - std::sin(a) * nominal[5].Y, 1e-6);
+        EXPECT_NEAR(numtext::ParseFileNumber(rows->text(8, 6)), std::sin(a) * nominal[5].X + std::cos(a) * nominal[5].Y, 1e-6);
     }
-    // The flank segments are gone; the helices and their points stay.
-    for (const QString& n : names())
-        EXPECT_FALSE(n.contains(QLatin1String("_S"))) << n.toStdString();
-    for (const char* kept : {"P1", "P2", "SCR_LEA_1", "SCR_LEA_2", "SCRCOMP_LOW"})
-        EXPECT_TRUE(names().contains(QLatin1String(kept))) << kept;
+    // The work elements are gone with the run: the document is as empty as before.
+    EXPECT_TRUE(names().isEmpty()) << names().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(logLines.last(), QStringLiteral(": Finish..."));
     EXPECT_TRUE(sim->programs().empty());
 }
@@ -220,9 +243,9 @@ TEST_F(RotorProgramWriteTest, BlocksAndModesChangeTheProgram)
              r.MeaProfile = r.MeaPitch = 0;
              r.MeaLead = 0;
          },
-         [this](const meridel::sim::SimProgram& p) {
-             EXPECT_EQ(points(QStringLiteral("SCRCOMP_UP")).size(), 59u);
-             EXPECT_EQ(points(QStringLiteral("SCRCOMP_LOW")).size(), 59u);
+         [](const meridel::sim::SimProgram& p) {
+             EXPECT_EQ(scannedRows(p, QStringLiteral("SCRCOMP_UP_S")), 59);
+             EXPECT_EQ(scannedRows(p, QStringLiteral("SCRCOMP_LOW_S")), 59);
              EXPECT_TRUE(p.find(QStringLiteral("A_AUTO")));
              EXPECT_EQ(firstNamed(p, QStringLiteral("ALBF")), -1);
          }},
