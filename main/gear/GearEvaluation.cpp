@@ -12,7 +12,7 @@
 #include "engine/frmRCORHelix.h"
 #include "engine/PointOrder.h"
 #include "engine/modCurveIFC_parameters.h"
-#include "gear/GearDocumentKeeper.h"
+#include "core/DocumentKeeper.h"
 #include "gear/GearTraceFit.h"
 
 #include <algorithm>
@@ -128,7 +128,7 @@ bool gearSetMeanTrace(plotwerk::ElementStore& doc, const plotwerk::PSeq& fitted,
     return true;
 }
 
-GearEvaluation gearDone(plotwerk::ElementStore& doc, const QString& dummy, GearDocumentKeeper& kept)
+GearEvaluation gearDone(plotwerk::ElementStore& doc, const QString& dummy, core::DocumentKeeper& kept)
 {
     GearEvaluation r;
     kept.accept();
@@ -156,7 +156,7 @@ double GearHelixLead(const GearData& gear)
 
 GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStore& flanks, const GearWorkNames& names)
 {
-    GearDocumentKeeper kept;
+    core::DocumentKeeper kept;
     const GearPlaneXY plane;
     plotwerk::Draw2D& doc = gearDocument();
     const GearData& g = in.gear;
@@ -256,7 +256,7 @@ GearEvaluation EvaluateProfile(const ProfileScanInput& in, plotwerk::ElementStor
 
 GearEvaluation EvaluateHelix(const HelixScanInput& in, plotwerk::ElementStore& flanks, const GearWorkNames& names)
 {
-    GearDocumentKeeper kept;
+    core::DocumentKeeper kept;
     const GearPlaneXY plane;
     plotwerk::Draw2D& doc = gearDocument();
     const GearData& g = in.gear;

@@ -17,7 +17,7 @@
 //   if (!r.ok) engine::ReportFailure(r.failure);
 //
 // On failure `failure` names the scan and says why, and the document is as it was before the
-// call (GearDocumentKeeper.h): no work element is left and none that stood there is changed.
+// call (core/DocumentKeeper.h): no work element is left and none that stood there is changed.
 #include "gear/GearData.h"
 
 #include <QString>

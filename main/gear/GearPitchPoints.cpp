@@ -7,7 +7,7 @@
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
-#include "gear/GearDocumentKeeper.h"
+#include "core/DocumentKeeper.h"
 
 #include <QStringList>
 
@@ -40,7 +40,7 @@ bool PreparePitchPoints(const QString& curve, bool startOnGap, const GearData& g
     if (doc.CountLines() < 2)
         return refuse(QStringLiteral("The curve \"%1\" needs at least one point on each flank side.").arg(curve));
 
-    GearDocumentKeeper kept;
+    core::DocumentKeeper kept;
     doc.LoadPseqName(curve);
     link->CopyObject(QStringLiteral("Dummy"), true);
     doc.LoadPseqName(QStringLiteral("Dummy"));

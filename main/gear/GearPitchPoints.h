@@ -10,7 +10,7 @@
 //
 // The curve, the nominal flanks (from `flanks`, the gear preview's store) and the gear data are
 // checked before anything is made; an engine run that fails or loses points leaves the document
-// as it was (GearDocumentKeeper.h). Every failure is reported to the user (ReportFailure).
+// as it was (core/DocumentKeeper.h). Every failure is reported to the user (ReportFailure).
 #include "gear/GearData.h"
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "rotor/RotorProgramGenerator.h"
 
 #include "common/geometry/DegMath.h"
+#include "core/DocumentKeeper.h"
 #include "core/MainWindowLink.h"
 #include "core/modMath.h"
 #include "core/modOthers_elements.h"
@@ -318,24 +319,10 @@ void rotorWriteFlank(const RotorProgramRun& run, const RotorFlank& flank)
 // element named like a work element, two of one name).
 class RotorWorkStore {
 public:
-    RotorWorkStore()
-        : main_(*core::mainWindow()), kept_(main_.Draw2D1().KeepElements()), active_(main_.ActiveName())
-    {
-        main_.Draw2D1().PutBackElements({});
-    }
-    ~RotorWorkStore()
-    {
-        main_.Draw2D1().PutBackElements(kept_);
-        main_.ActiveName() = active_;
-        main_.List_UpDate();
-    }
-    RotorWorkStore(const RotorWorkStore&) = delete;
-    RotorWorkStore& operator=(const RotorWorkStore&) = delete;
+    RotorWorkStore() { core::mainWindow()->Draw2D1().PutBackElements({}); }
 
 private:
-    core::MainWindowLink& main_;
-    plotwerk::ElementStore::KeptElements kept_;
-    QString active_;
+    core::DocumentKeeper kept_; // made first: holds the document before the store is emptied
 };
 
 void rotorTurn(RotorRow& p, double deg)

@@ -1,10 +1,10 @@
 #pragma once
-// The document as it stood before a gear run that builds work elements in it ("Dummy",
-// "Nominal", the best fit's "Dummy_BF", "PIT_1" ...), put back unless the run ends well: every
-// element in its place, the ones the run made gone, the ones it replaced back, the same element
-// active, the element tree rebuilt. A failed run thus leaves the document as it was.
+// The document as it stood before a run that builds work elements in it (a gear run's "Dummy",
+// "Nominal", "PIT_1" ..., the rotor program generator's scans), put back unless the run ends
+// well: every element in its place, the ones the run made gone, the ones it replaced back, the
+// same element active, the element tree rebuilt. A failed run thus leaves the document as it was.
 //
-//   gear::GearDocumentKeeper kept;   // before the first element is made
+//   core::DocumentKeeper kept;       // before the first element is made
 //   ... the run; any return or throw before accept() puts the document back ...
 //   kept.accept();                   // the run's elements stay
 //
@@ -15,14 +15,14 @@
 
 #include <QString>
 
-namespace gear {
+namespace core {
 
-class GearDocumentKeeper {
+class DocumentKeeper {
 public:
-    GearDocumentKeeper();
-    ~GearDocumentKeeper();
-    GearDocumentKeeper(const GearDocumentKeeper&) = delete;
-    GearDocumentKeeper& operator=(const GearDocumentKeeper&) = delete;
+    DocumentKeeper();
+    ~DocumentKeeper();
+    DocumentKeeper(const DocumentKeeper&) = delete;
+    DocumentKeeper& operator=(const DocumentKeeper&) = delete;
 
     // The document stays as the run left it.
     void accept() { accepted_ = true; }
@@ -35,4 +35,4 @@ private:
     bool accepted_ = false;
 };
 
-} // namespace gear
+} // namespace core

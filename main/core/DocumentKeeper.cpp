@@ -1,32 +1,32 @@
-#include "gear/GearDocumentKeeper.h"
+#include "core/DocumentKeeper.h"
 
 #include "core/MainWindowLink.h"
 #include "drawcontrol/Draw2D.h"
 
-namespace gear {
+namespace core {
 
-GearDocumentKeeper::GearDocumentKeeper()
+DocumentKeeper::DocumentKeeper()
 {
-    core::MainWindowLink* main = core::mainWindow();
+    MainWindowLink* main = mainWindow();
     elements_ = main->Draw2D1().KeepElements();
     active_ = main->ActiveName();
 }
 
-GearDocumentKeeper::~GearDocumentKeeper()
+DocumentKeeper::~DocumentKeeper()
 {
     if (!accepted_)
         restore();
 }
 
-void GearDocumentKeeper::restore()
+void DocumentKeeper::restore()
 {
     if (accepted_)
         return;
     accepted_ = true;
-    core::MainWindowLink* main = core::mainWindow();
+    MainWindowLink* main = mainWindow();
     main->Draw2D1().PutBackElements(elements_);
     main->ActiveName() = active_;
     main->List_UpDate();
 }
 
-} // namespace gear
+} // namespace core
