@@ -83,23 +83,41 @@ bool readWithProgress(const QString& FName, DocumentContent& content, const QStr
     return false;
 }
 
-// FileOpenCRV, which keeps the saved views; a recent-files entry answered Yes removes them
-// too. Nothing is removed before the file has been read whole.
-bool openDocument(const QString& FName, bool RemoveOld, bool removeViews)
+// How a file is read into the document: by Open, a recent-files entry or FileOpenCRV.
+struct OpenWay {
+    bool removeElements = false;   // the store is emptied first
+    bool removeViews = false;      // the saved views too (Open and recent entries answered Yes)
+    bool keepPartData = true;
+    QString separator;             // between the failure's text and its description
+};
+
+// Reads the file whole, then removes what the way says and merges the file in. The file read
+// becomes the document's path, replacing or merged: the title names it and Save writes it,
+// never the file the document was before. The document equals its file only when nothing of
+// the former one stayed; a file that cannot be read leaves the document and its path.
+bool openDocument(const QString& FName, const OpenWay& way)
 {
     addToRecentFiles(FName);
     DocumentContent content;
-    if (!readWithProgress(FName, content, QStringLiteral("\n")))
+    if (!readWithProgress(FName, content, way.separator))
         return false;
-    if (removeViews)
-        if (DocumentHost* host = documentHost())
-            host->Views().RemoveAllViews();
-    if (RemoveOld && store().CountPSeq() > 0) {
+    DocumentHost* host = documentHost();
+    const bool elementsGone = way.removeElements || store().CountPSeq() == 0;
+    const bool viewsGone = way.removeViews || !host || host->Views().ViewCount() == 0;
+    if (way.removeViews && host)
+        host->Views().RemoveAllViews();
+    if (way.removeElements && store().CountPSeq() > 0) {
         deleteAllElements();
         core::mainWindow()->DrawP(false);
     }
-    ApplyDocument(std::move(content), !RemoveOld);
+    if (host)
+        host->SavedFName() = FName;
+    ApplyDocument(std::move(content), way.keepPartData);
     core::mainWindow()->List_UpDate();
+    if (elementsGone && viewsGone)
+        MarkDocumentClean();
+    else if (host)
+        host->ShowDocumentCaption();
     return true;
 }
 
@@ -164,26 +182,10 @@ void mnuFileOpen_Click()
     if (!cd.ShowOpen(host ? host->DialogOwner() : nullptr))
         return;
     const QString FName = cd.FileName;
-    addToRecentFiles(FName);
     recordLoad(FName, removeOld);
-
-    DocumentContent content;
-    if (!readWithProgress(FName, content, QStringLiteral("\n\n")))
-        return;
-    if (removeOld) {
-        deleteAllElements();
-        if (host)
-            host->Views().RemoveAllViews();
-        core::mainWindow()->DrawP(false);
-    }
-    // The opened file becomes the document's path, merged or not: the title names it and Save
-    // writes it. A merged document differs from the file until it is saved.
-    if (host)
-        host->SavedFName() = FName;
-    ApplyDocument(std::move(content), merge);
-    core::mainWindow()->List_UpDate();
-    if (!merge)
-        MarkDocumentClean();
+    // Answered Yes, the document starts from no views; into an empty store the file's part data
+    // is taken, merged the current one stays.
+    openDocument(FName, {removeOld, removeOld, merge, QStringLiteral("\n\n")});
 }
 
 void mnuMRU_Click(int index)
@@ -197,19 +199,15 @@ void mnuMRU_Click(int index)
     if ((removeOld || !hadElements) && !MayDiscardDocument())
         return;
     recordLoad(FName, removeOld);
-    // Answered Yes, the entry starts from no views, like Open. Read, the entry's file becomes
-    // the document's path, merged or not; a file that cannot be read leaves the path.
-    if (!openDocument(FName, removeOld, removeOld))
-        return;
-    if (DocumentHost* host = documentHost()) {
-        host->SavedFName() = FName;
-        host->ShowDocumentCaption();
-    }
-    if (removeOld || !hadElements)
-        MarkDocumentClean();
+    // Answered Yes, the entry starts from no views, like Open; otherwise the part data stays.
+    openDocument(FName, {removeOld, removeOld, !removeOld, QStringLiteral("\n")});
 }
 
-bool FileOpenCRV(const QString& FName, bool RemoveOld) { return openDocument(FName, RemoveOld, false); }
+bool FileOpenCRV(const QString& FName, bool RemoveOld)
+{
+    // The saved views stay; the part data is the file's when the elements were removed.
+    return openDocument(FName, {RemoveOld, false, !RemoveOld, QStringLiteral("\n")});
+}
 
 bool SaveDocumentDialog(bool saveAs)
 {

@@ -4,13 +4,12 @@
 // SaveDocumentDialog. They work on the main window through core::MainWindowLink and
 // document::DocumentHost.
 //
-// Unlike the first design of these commands, a document is only emptied once the file to open
-// has been chosen and read whole: Cancel or an unreadable file leaves the document as it was.
-// The file Open or a recent-files entry reads becomes the document's path, also when it is
-// merged into the document (answered No): the title names that file and Save writes it, the
-// document marked as changed until then. FileOpenCRV (macro loads) and the command line read a
-// file without making it the path; the title keeps naming the path. A failed save says so;
-// the old file stays whole.
+// A document is only emptied once the file to open has been chosen and read whole: Cancel or
+// an unreadable file leaves the document as it was. The file any of them reads (Open, a
+// recent-files entry, FileOpenCRV for a macro's load) becomes the document's path, also when it
+// is merged into the document: the title names that file and Save writes it, never the file the
+// document was before. A merged document is marked as changed until it is saved. The command
+// line reads a file without making it the path. A failed save says so; the old file stays whole.
 #include <QString>
 
 namespace document {
@@ -31,7 +30,7 @@ void mnuMRU_Click(int index);
 void CreateNew(bool AskConfirm);
 // Opens a document: RemoveOld deletes the elements first (the views stay) and takes the file's
 // part data; otherwise the file is merged and the part data stays. Reports its own failures
-// ("MERRM06"; the macro error flag is set). Records nothing; SavedFName is not changed.
+// ("MERRM06"; the macro error flag is set). Records nothing; the file becomes SavedFName.
 bool FileOpenCRV(const QString& FName, bool RemoveOld);
 // Saves the document, asking for a path for Save as or when there is none yet. True when
 // the document was saved.

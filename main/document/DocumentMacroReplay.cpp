@@ -168,7 +168,7 @@ ReplayOutcome loadAscii(const std::vector<clsCommand>& block, const clsCommand& 
     core::MacroAbortFlag = false;
     if (!failedAt)
         return ReplayOutcome::Done;
-    // Unlike the first design of this command, a failed step stops the run at its line.
+    // A failed step stops the run at its line.
     macro::ReportLineFailure(*failedAt, QStringLiteral("Error executing macro command LoadASCII\r\n(%1)").arg(window.Text1->text()));
     return ReplayOutcome::Failed;
 }

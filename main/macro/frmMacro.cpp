@@ -244,9 +244,11 @@ void frmMacro::SetMacroMode(int mode)
         core::MacroRecordingFlag = false;
         if (m && *m && (*m)->CountCommands() > 0) {
             UpdateToggles(ManagerMode, mode);
-            // A recording not saved (the name was cancelled) is gone: the next Record starts empty.
-            if (!SaveMacro(true))
+            // Asked until saved or dropped on purpose; a dropped recording is gone and the next
+            // Record starts empty.
+            if (!askNameAndSave(true))
                 dropRecording();
+            close();
             return;
         }
         break;
@@ -321,21 +323,23 @@ void frmMacro::UpdateToggles(int mode, int toggle)
 
 bool frmMacro::SaveMacro(bool CloseMe)
 {
-    const bool saved = askNameAndSave();
+    const bool saved = askNameAndSave(false);
     if (CloseMe)
         close();
     return saved;
 }
 
-bool frmMacro::askNameAndSave()
+bool frmMacro::askNameAndSave(bool stopping)
 {
     const QString file = selectedFile();
     const QString proposedName = file.isEmpty() ? QString() : file.chopped(4);
     std::unique_ptr<clsMacro>* m = myMacro();
     if (!m || !*m)
         return false;
-    // Asked until the macro is saved or the name is cancelled (or left empty): a name that is
-    // refused, an existing macro not to be replaced or a file that cannot be written asks again.
+    // Asked until the macro is saved or the name is cancelled: a name that is refused, an
+    // existing macro not to be replaced or a file that cannot be written asks again. Stopping,
+    // the recording ends with the answer, so an empty name asks again and Cancel asks whether to
+    // drop the recording; otherwise (F10, Exit) it stays in memory and either ends the question.
     for (;;) {
         bool cancelled = false;
         const QString name =
@@ -343,8 +347,20 @@ bool frmMacro::askNameAndSave()
                                engine::KeyText(QStringLiteral("MACREC05"), QStringLiteral("Save macro")),
                                proposedName, &cancelled)
                 .trimmed();
-        if (cancelled || name.isEmpty())
-            return false;
+        if (cancelled) {
+            if (!stopping
+                || platform::MsgBox(engine::KeyText(QStringLiteral("MACREC06"),
+                                                    QStringLiteral("Drop the recorded macro without saving it?")),
+                                    platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2)
+                       == platform::vbYes)
+                return false;
+            continue;
+        }
+        if (name.isEmpty()) {
+            if (!stopping)
+                return false;
+            continue;
+        }
         if (!plainMacroName(name)) {
             refuseName(name);
             continue;

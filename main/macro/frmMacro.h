@@ -34,9 +34,10 @@ public:
 
     // Asks for a name and saves the recorded text; closes the manager when CloseMe. A name that
     // is refused, an existing macro not to be replaced or a failed write asks again; only Cancel
-    // (or an empty name) ends without saving. After a save the macro is released and recording
-    // stops. True when it was saved; Stop Record drops a recording that was not (the next
-    // Record starts empty).
+    // (or an empty name) ends without saving, the recording kept. After a save the macro is
+    // released and recording stops. True when it was saved. Stop Record asks the same way, but
+    // an empty name asks again and Cancel asks whether to drop the recording (Yes drops it, the
+    // next Record starting empty; No asks for the name again).
     bool SaveMacro(bool CloseMe);
     // The toggles' common handler: 0 Pause, 1 Record, 2 Stop Record, 3 Run, 4 Open.
     void SetMacroMode(int mode);
@@ -84,8 +85,9 @@ private:
     // At the top right corner of the room; moved back into it when it would stick out.
     void dockTopRight();
     void keepOnScreen();
-    // The name asked until saved or cancelled; true when saved.
-    bool askNameAndSave();
+    // The name asked until saved or cancelled; true when saved. `stopping` (Stop Record): an
+    // empty name asks again, and Cancel only ends it once the operator agrees to drop it.
+    bool askNameAndSave(bool stopping);
     // The recording ends, saved or not: no macro, an empty tree, the plain caption.
     void dropRecording();
     void release(int toggle);

@@ -249,21 +249,26 @@ void frmDefineReportTemplate::showNamedTemplate()
     setCaption();
 }
 
+bool frmDefineReportTemplate::MayDropLayout()
+{
+    if (!changed_ || (List1->count() == 0 && TemplatePath().isEmpty()))
+        return true;
+    const QString name = TemplatePath().isEmpty() ? QStringLiteral("the new template") : TemplatePath();
+    const int answer = platform::MsgBox(QStringLiteral("Save the changes to %1?").arg(name),
+                                        platform::vbYesNoCancel | platform::vbQuestion);
+    if (answer == platform::vbCancel)
+        return false;
+    if (answer == platform::vbYes) {
+        TemplateSave();
+        return !changed_;   // not saved: the layout stays with its changes
+    }
+    return true;
+}
+
 void frmDefineReportTemplate::reject()
 {
-    if (changed_ && (List1->count() > 0 || !TemplatePath().isEmpty())) {
-        const QString name = TemplatePath().isEmpty() ? QStringLiteral("the new template") : TemplatePath();
-        const int answer = platform::MsgBox(QStringLiteral("Save the changes to %1?").arg(name),
-                                            platform::vbYesNoCancel | platform::vbQuestion);
-        if (answer == platform::vbCancel)
-            return;
-        if (answer == platform::vbYes) {
-            TemplateSave();
-            if (changed_)
-                return;   // not saved: the window stays open with the changes
-        }
-    }
-    QDialog::reject();
+    if (MayDropLayout())
+        QDialog::reject();
 }
 
 void frmDefineReportTemplate::setCaption()
@@ -510,7 +515,7 @@ void frmDefineReportTemplate::clearAllFields()
 
 void frmDefineReportTemplate::TemplateNew()
 {
-    if (List1->count() == 0)
+    if (List1->count() == 0 || !MayDropLayout())
         return;
     clearAllFields();
     FieldCounter = 0;
@@ -521,6 +526,8 @@ void frmDefineReportTemplate::TemplateNew()
 
 void frmDefineReportTemplate::TemplateOpen()
 {
+    if (!MayDropLayout())
+        return;
     frmOpenTemplate chooser(this);
     if (chooser.exec() == QDialog::Accepted && !chooser.ChosenPath().isEmpty())
         LoadTemplate(chooser.ChosenPath());

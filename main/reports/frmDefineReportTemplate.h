@@ -70,6 +70,10 @@ public:
     // The layout as a template (millimetres and attributes of every listed field).
     reports::ReportTemplate CurrentTemplate();
 
+    // Whether the layout may be given up (New, Open, closing): changed since it was opened or
+    // saved, it asks "Save the changes to ...?"; Yes saves (true once saved), No drops, Cancel
+    // keeps it (false).
+    bool MayDropLayout();
     // Closing without Print asks to save changes (Cancel, or a cancelled save, keeps it open).
     void reject() override;
 

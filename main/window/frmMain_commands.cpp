@@ -1,7 +1,7 @@
 // Dispatch of the menu entries: each enabled entry runs its command behind the guard of its
-// row in CommandTable.h and ends with the row's follow-up. Entries whose windows come with
-// later parts of the program stay disabled until those parts set their command, so that none
-// of them pretends to work.
+// row in CommandTable.h and ends with the row's follow-up. Entries whose module registers the
+// command itself (the macro manager, the fixed print pages) stay disabled until that module has
+// set it, so that none of them pretends to work where the module is not installed.
 #include "window/frmMain.h"
 
 #include "airfoil/frmBladeEval.h"

@@ -3,6 +3,7 @@
 #include "MacroTest.h"
 
 #include "document/CommonDialog.h"
+#include "document/DocumentCommands.h"
 #include "document/DocumentState.h"
 #include "macro/frmMacro.h"
 
@@ -234,7 +235,7 @@ TEST_F(ManagerTest, MacrosLeftInTheProgramFolderStayReadableAndAreNeverWritten)
     ::chmod(QFile::encodeName(core::ProgramFolder + "Macro").constData(), 0755);
 }
 
-TEST_F(ManagerTest, ARecordingNotSavedAtStopIsGone)
+TEST_F(ManagerTest, ARecordingDroppedAtStopIsGone)
 {
     startDocument();
     frmMacro& m = manager();
@@ -242,8 +243,11 @@ TEST_F(ManagerTest, ARecordingNotSavedAtStopIsGone)
     d().LoadPseqName("C1");
     recorder->queueInput("C2");
     w->RunEntry("mnuEditCopy");
+    recorder->clear();
     recorder->queueInput("", false);
-    m.Toggles[2]->click();   // Stop Record, the name cancelled
+    recorder->queueButton(platform::vbYes);
+    m.Toggles[2]->click();   // Stop Record, the name cancelled, the recording dropped
+    EXPECT_EQ(recorder->lastPrompt(), "Drop the recorded macro without saving it?");
     EXPECT_FALSE(w->MyMacro()) << "the recording is dropped";
     EXPECT_TRUE(QDir(userDataDir() + "Macro").entryList(QDir::Files).isEmpty());
 
@@ -336,6 +340,61 @@ TEST_F(ManagerTest, NoPlaysOverTheChangesYesSavesThemFirstAndTheCommandLineNever
     EXPECT_EQ(names(), QStringList{"OTHER"});
 }
 
+// A macro played by hand that opened another document in place of this one kept this one's
+// path: the title named n.crv over the other document's elements and Save wrote them over
+// n.crv, its own element PN1 lost. The file a load reads becomes the path, replacing or merged.
+TEST_F(ManagerTest, TheDocumentAMacroLoadsBecomesThePathAndSaveNeverWritesOverTheFormerFile)
+{
+    struct Row {
+        const char* what;
+        const char* flag;
+        QStringList after;   // the elements once played, in store order
+        bool changed;        // the document differs from the file loaded
+    };
+    const Row rows[] = {
+        {"opened in place of the document (the save question answered Yes)", "1", {"OTHER"}, false},
+        {"merged into the saved document", "0", {"C1", "CIR1", "PN1", "OTHER"}, true},
+    };
+    int k = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString other = otherDocument();
+        const QString n = workDir() + "/n.crv";
+        QFile::remove(n);
+        document::CreateNew(false);
+        startDocument();
+        addElement("PN1", "PNT", 7, 8);
+        document::FileDialogRecorder files;
+        const bool replaces = QLatin1String(row.flag) == QLatin1String("1");
+        if (replaces) {
+            files.queuePath(n); // the run's save question: Yes, then the name
+        } else {
+            files.queuePath(n);
+            w->RunEntry("mnuFileSaveAs");
+        }
+        frmMacro& m = loaded(QStringLiteral("load%1.crm").arg(++k),
+                             "LoadCRV,Start," + other.toUtf8() + "," + row.flag + "\r\nLoadCRV,End\r\n");
+        recorder->clear();
+        recorder->queueButton(platform::vbYes);
+        m.Toggles[3]->click(); // Run
+        EXPECT_EQ(saveQuestions(), replaces ? 1 : 0);
+        const QByteArray saved = readFile(n);
+        ASSERT_TRUE(saved.contains("Name=PN1")) << "the document was saved as n.crv before the run";
+        EXPECT_EQ(names(), row.after);
+        w->RefreshChangedMark();
+        const QString title = frmMain::StartCaption() + " - " + other;
+        EXPECT_EQ(w->SavedFName().toStdString(), other.toStdString());
+        EXPECT_EQ(w->windowTitle().toStdString(), (title + (row.changed ? " *" : "")).toStdString());
+
+        w->RunEntry("mnuFileSave");
+        EXPECT_EQ(files.asked().size(), 1) << "Save writes the loaded file without asking";
+        EXPECT_EQ(readFile(n).toStdString(), saved.toStdString()) << "n.crv keeps its own elements";
+        for (const QString& name : row.after)
+            EXPECT_TRUE(readFile(other).contains("Name=" + name.toUtf8())) << name.toStdString();
+        EXPECT_EQ(w->windowTitle().toStdString(), title.toStdString());
+    }
+}
+
 // A refused name at Stop Record dropped the recording while the title still counted it.
 TEST_F(ManagerTest, StopRecordAsksAgainAfterARefusedNameAndOnlyCancelDropsTheRecording)
 {
@@ -355,16 +414,52 @@ TEST_F(ManagerTest, StopRecordAsksAgainAfterARefusedNameAndOnlyCancelDropsTheRec
     EXPECT_TRUE(readFile(userDataDir() + "Macro/kept.crm").startsWith("CopyObj,Start,C1,C2\r\n"));
     EXPECT_FALSE(QFile::exists(userDataDir() + "esc.crm"));
 
-    // Refused, then cancelled: the recording is gone and nothing counts it any more.
+    // Refused, then cancelled and dropped: the recording is gone and nothing counts it any more.
     frmMacro& again = recordingACopy("C3");
     recorder->queueInput("../esc");
     recorder->queueButton(platform::vbOK);
     recorder->queueInput("", false);
+    recorder->queueButton(platform::vbYes);
     again.Toggles[2]->click();
     EXPECT_FALSE(w->MyMacro());
     EXPECT_EQ(again.windowTitle(), "Macro");
     EXPECT_EQ(again.Tree->topLevelItemCount(), 0);
     EXPECT_EQ(QDir(userDataDir() + "Macro").entryList(QDir::Files), QStringList{"kept.crm"});
+}
+
+// Stop Record dropped the recording without a question when the name was left empty or
+// cancelled. An empty name asks again; Cancel asks whether to drop the recording, No asking for
+// the name again. F10 keeps the recording in memory, so its Cancel and empty name ask nothing.
+TEST_F(ManagerTest, StopRecordAsksAgainForAnEmptyNameAndCancelAsksBeforeDroppingTheRecording)
+{
+    startDocument();
+    frmMacro& m = recordingACopy("C2");
+    recorder->clear();
+    recorder->queueInput("");                // OK on an empty name
+    recorder->queueInput("", false);         // Cancel
+    recorder->queueButton(platform::vbNo);   // not dropped: the name again
+    recorder->queueInput("  ");              // blanks are no name either
+    recorder->queueInput("kept");
+    m.Toggles[2]->click(); // Stop Record
+    QStringList asked;
+    for (const platform::MsgBoxRequest& r : recorder->shown())
+        asked << (r.isInput ? QStringLiteral("name") : r.prompt);
+    EXPECT_EQ(asked, (QStringList{"name", "name", "Drop the recorded macro without saving it?", "name", "name",
+                                  "Saved " + userDataDir() + "Macro/kept.crm"}));
+    EXPECT_TRUE(readFile(userDataDir() + "Macro/kept.crm").startsWith("CopyObj,Start,C1,C2\r\n"));
+    EXPECT_FALSE(w->MyMacro());
+    EXPECT_FALSE(m.isVisible());
+
+    // F10 in the tree: Cancel closes the manager and the recording stays in memory.
+    frmMacro& f10 = recordingACopy("C3");
+    recorder->clear();
+    recorder->queueInput("", false);
+    f10.TreeView1_KeyDown(Qt::Key_F10);
+    EXPECT_EQ(recorder->shown().size(), 1);
+    ASSERT_TRUE(w->MyMacro());
+    EXPECT_EQ(w->MyMacro()->CountCommands1(), 1);
+    EXPECT_EQ(QDir(userDataDir() + "Macro").entryList(QDir::Files), QStringList{"kept.crm"});
+    core::MacroRecordingFlag = false;
 }
 
 // The manager docked with its collapsed width at the screen's right edge, so expanded it

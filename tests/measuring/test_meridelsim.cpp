@@ -483,6 +483,12 @@ TEST_F(MeridelSimProcessTest, TheCommandLineIsReadWithoutADisplay)
 {
     ExpectToolAnswers(QStringLiteral("meridelsim"), {
         {"help", {QStringLiteral("--help")}, 0, QStringLiteral("--socket <path>")},
+        {"help: a one-letter option with one dash", {QStringLiteral("--help")}, 0, QStringLiteral("-k <deg/mm>")},
+        {"help: the version is a number to report", {QStringLiteral("--help")}, 0, QStringLiteral("--version <n>")},
+        {"the version without its number", {QStringLiteral("--version")}, 2,
+         QStringLiteral("meridelsim: Missing value after '--version'")},
+        {"a one-letter option named as the usage writes it", {QStringLiteral("-k"), QStringLiteral("x")}, 2,
+         QStringLiteral("meridelsim: -k needs a number, not \"x\"")},
         {"unknown option", {QStringLiteral("--bogus")}, 2, QStringLiteral("meridelsim: Unknown option 'bogus'")},
         {"stray argument", {QStringLiteral("extra")}, 2, QStringLiteral("meridelsim: unexpected argument \"extra\"")},
         {"no value", {QStringLiteral("--socket")}, 2, QStringLiteral("meridelsim: Missing value after '--socket'")},

@@ -425,6 +425,75 @@ TEST_F(DesignerTest, PrintedChangesComeBackAndClosingAsksAboutUnsavedOnes)
     EXPECT_EQ(designerEntries(third), (QStringList{"Text_1 & A", "Box_2"})) << "the changes were dropped when asked";
 }
 
+// New and Open dropped a changed layout without a question; they ask as closing does.
+TEST_F(DesignerTest, NewAndOpenAskAboutUnsavedChangesAsClosingDoes)
+{
+    platform::MsgBoxRecorder boxes;
+    const QString other = writeDesignerTemplate({"Graph_1 & B"}, userDataDir() + "Reports/other.xml");
+    const QStringList changedLayout{"Text_1 & A", "Box_2", "Box_3"};
+    struct Row {
+        const char* what;
+        bool open;
+        int answer;
+        QStringList after;     // the designer's entries afterwards
+        qsizetype fileFields;  // fields of the template file afterwards
+    };
+    const Row rows[] = {
+        {"New, Cancel: the layout stays", false, platform::vbCancel, changedLayout, 2},
+        {"New, No: the changes are dropped", false, platform::vbNo, {}, 2},
+        {"New, Yes: saved, then new", false, platform::vbYes, {}, 3},
+        {"Open, Cancel: nothing is chosen, the layout stays", true, platform::vbCancel, changedLayout, 2},
+        {"Open, No: the chosen template replaces the changes", true, platform::vbNo, {"Graph_1 & B"}, 2},
+        {"Open, Yes: saved, then the chosen template", true, platform::vbYes, {"Graph_1 & B"}, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString path = writeDesignerTemplate({"Text_1 & A", "Box_2"});
+        frmDefineReportTemplate d;
+        ASSERT_TRUE(d.LoadTemplate(path));
+        drawDesignerField(d, 13, 50, 50, 90, 80);
+        ASSERT_EQ(designerEntries(d), changedLayout);
+        document::FileDialogRecorder files;
+        files.queuePath(path);   // Yes: saved under its own name
+        int choosers = 0;
+        QTimer picker;
+        QObject::connect(&picker, &QTimer::timeout, [&picker, &choosers] {
+            if (auto* c = qobject_cast<frmOpenTemplate*>(QApplication::activeModalWidget())) {
+                picker.stop();
+                ++choosers;
+                c->List1->setCurrentRow(0);
+                c->cmdOpen->click();
+            }
+        });
+        if (row.open)
+            picker.start(5);
+        boxes.clear();
+        boxes.queueButton(row.answer);
+        if (row.open)
+            d.TemplateOpen();
+        else
+            d.TemplateNew();
+        picker.stop();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.lastPrompt(), "Save the changes to " + path + "?");
+        EXPECT_EQ(choosers, row.open && row.answer != platform::vbCancel ? 1 : 0);
+        EXPECT_EQ(files.asked().size(), row.answer == platform::vbYes ? 1 : 0);
+        EXPECT_EQ(designerEntries(d), row.after);
+        EXPECT_EQ(qsizetype(reports::ReadTemplateFile(path).fields.size()), row.fileFields);
+        const QString shown = row.answer == platform::vbCancel ? path : row.open ? other : QString();
+        EXPECT_EQ(frmDefineReportTemplate::TemplatePath(), shown);
+    }
+
+    // Unchanged, neither asks.
+    const QString path = writeDesignerTemplate({"Text_1 & A"});
+    frmDefineReportTemplate d;
+    ASSERT_TRUE(d.LoadTemplate(path));
+    boxes.clear();
+    d.TemplateNew();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(designerEntries(d).isEmpty());
+}
+
 // Open listed only the user's folder; the shipped templates are offered beside the user's,
 // the user's copy winning by name, and a shipped one is saved into the user's folder.
 TEST_F(DesignerTest, OpenOffersTheShippedTemplatesAndTheirSaveGoesToTheUsersFolder)

@@ -133,11 +133,11 @@ TEST_F(GuardTest, RefusalsThroughTheEntriesAndTheToolbar)
     EXPECT_TRUE(w->findChildren<frmMRDUtils2*>().isEmpty());
     EXPECT_TRUE(w->findChildren<frmExportMRD*>().isEmpty());
 
-    // entries of windows not built yet cannot be clicked
+    // an entry whose module has not registered its command cannot be clicked
     EXPECT_FALSE(w->ToolbarButton(2, 32)->isEnabled());
 }
 
-TEST_F(GuardTest, EntriesOfLaterWindowsKeepTheirGuardsOnceTheyAreSet)
+TEST_F(GuardTest, EntriesKeepTheirGuardsWhenAModuleSetsTheirCommand)
 {
     QStringList ran;
     for (const char* entry : {"mnuConstructPNTE", "mnuConstructSegLin", "mnuConstructFGEX2D", "mnuCurveSelect",

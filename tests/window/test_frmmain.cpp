@@ -1,5 +1,5 @@
-// The main window offscreen: its controls, menus and toolbars, captions by key, the entries that
-// are not there yet, and the recent documents.
+// The main window offscreen: its controls, menus and toolbars, captions by key, the entries
+// whose module has not registered their command, and the recent documents.
 #include "WindowTest.h"
 
 #include "Jorn_Special_menu.h"
@@ -74,11 +74,12 @@ TEST_F(MainWindowTest, MissingTableKeepsTheDesignCaptions)
     EXPECT_EQ(w->chkShowTols->text(), "Show tols");
 }
 
-TEST_F(MainWindowTest, EntriesOfLaterPartsAreDisabledTheirOwnWork)
+// The bare window: entries whose module registers the command (the macro manager, the fixed
+// print pages) stay disabled until it has; the window's own entries work.
+TEST_F(MainWindowTest, EntriesWhoseModuleRegistersTheCommandStayDisabledUntilItHas)
 {
-    for (const char* later : {"mnuFilePrintA4Q_1", "mnuFileMacroRec",
-                              "mnuFileMacroVar"})
-        EXPECT_FALSE(w->MenuEntry(later)->isEnabled()) << later;
+    for (const char* registered : {"mnuFilePrintA4Q_1", "mnuFileMacroRec", "mnuFileMacroVar"})
+        EXPECT_FALSE(w->MenuEntry(registered)->isEnabled()) << registered;
     for (const char* now : {"mnuMeasureDirect", "mnuEditPreferences", "mnuEditObj", "mnuEditPart", "mnuFileMacroPDF", "mnuEditPointsList", "mnuScreenZoomExtents", "mnuScreenSetScale", "mnuScreenWPlaneZX",
                             "mnuScreenSetAllDims", "mnuFileExit", "mnuEditDelete", "mnuScreenAxis", "mnuScreenView",
                             "mnuCurveAutoSep", "mnuCurveTipSep", "mnuDimRad", "mnuDimPos", "mnuDimAngAngle", "mnuDimAng2Lines",

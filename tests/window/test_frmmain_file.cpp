@@ -118,10 +118,10 @@ TEST_F(FileMenuTest, TheTitleNamesTheFileThatSaveWrites)
         EXPECT_TRUE(readFile(doc1).contains(element)) << element;
     EXPECT_EQ(readFile(doc2), doc2Before) << "the document opened first is not written";
 
-    // A macro's load and the command line's leave the document's path: the title keeps it.
+    // A macro's load makes its file the path, as Open does; the command line's leaves none.
     ASSERT_TRUE(document::FileOpenCRV(doc2, true));
-    EXPECT_EQ(w->SavedFName(), doc1);
-    EXPECT_EQ(w->windowTitle(), title(doc1, true));
+    EXPECT_EQ(w->SavedFName(), doc2);
+    EXPECT_EQ(w->windowTitle(), title(doc2, false));
     document::CreateNew(false);
     w->Services.LoadCRV(doc2);
     EXPECT_FALSE(w->windowTitle().contains(" - ")) << "no path: Save asks for one";

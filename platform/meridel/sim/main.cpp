@@ -1,6 +1,6 @@
 // meridelsim: the simulated measuring software. It serves the automation objects on the socket
 // "meridel.sock" in the private exchange folder (ZOLVANE_TEMP and the usual rule) until closed.
-//   meridelsim [--no-window] [--program FILE] [--socket PATH] [--a0 DEG] [--k DEG_PER_MM]
+//   meridelsim [--no-window] [--program FILE] [--socket PATH] [--a0 DEG] [-k DEG_PER_MM]
 //              [--delta MM] [--dx MM] [--dy MM] [--dz MM] [--noise SIGMA] [--seed N]
 //              [--version N] [--tip-radius MM] [--lead MM]
 // --program opens the part program FILE, creating it when missing; --no-window needs no display.
@@ -34,12 +34,32 @@ int main(int argc, char** argv)
     options.addOption(noWindow);
     options.addOption(socket);
     options.addOption(programFile);
-    const QStringList numbers{QStringLiteral("a0"), QStringLiteral("k"), QStringLiteral("delta"), QStringLiteral("dx"),
-                              QStringLiteral("dy"), QStringLiteral("dz"), QStringLiteral("noise"), QStringLiteral("seed"),
-                              QStringLiteral("version"), QStringLiteral("tip-radius"),
-                              QStringLiteral("lead")};
-    for (const QString& n : numbers)
-        options.addOption(QCommandLineOption(n, QStringLiteral("Part model value ") + n, QStringLiteral("number")));
+    // The part model's values and the simulated software's own, in the order read below.
+    struct NumberOption {
+        const char* name;
+        const char* value;
+        const char* text;
+    };
+    static const NumberOption numberOptions[] = {
+        {"a0", "deg", "Turn of the part about Z, degrees (default 0)."},
+        {"k", "deg/mm", "Further turn about Z per mm of height, degrees (default 0)."},
+        {"delta", "mm", "Measured surface moved along its normal (default 0)."},
+        {"dx", "mm", "Shift of the part along X (default 0)."},
+        {"dy", "mm", "Shift of the part along Y (default 0)."},
+        {"dz", "mm", "Shift of the part along Z (default 0)."},
+        {"noise", "sigma", "Standard deviation of the noise along the normal, mm (default 0)."},
+        {"seed", "n", "Start of the noise generator (default 1)."},
+        {"version", "n",
+         "Version number the simulated software reports to Zolvane (default 5; 42 stands for 4.2, before whose "
+         "defined scans Zolvane warns)."},
+        {"tip-radius", "mm", "Radius of the probe ball (default 0.5)."},
+        {"lead", "mm", "Lead of helical flanks, mm per turn about Z, positive for a right hand (default 0: none)."},
+    };
+    QStringList numbers;
+    for (const NumberOption& n : numberOptions) {
+        numbers << QString::fromLatin1(n.name);
+        options.addOption(QCommandLineOption(numbers.back(), QString::fromLatin1(n.text), QString::fromLatin1(n.value)));
+    }
     if (const int end = cmdline::ParseToolLine(options, argc, argv); end >= 0)
         return end;
 
@@ -50,20 +70,22 @@ int main(int argc, char** argv)
         if (!options.isSet(numbers[i]))
             continue;
         const QString text = options.value(numbers[i]);
+        // As the usage writes it: one dash before a one-letter name.
+        const QString option = (numbers[i].size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + numbers[i];
         double v = 0;
         qint64 whole = 0;
         if (i == 7 || i == 8) {
             // The seed and the version are counts.
             const qint64 highest = i == 7 ? std::numeric_limits<qint64>::max() : std::numeric_limits<int>::max();
             if (!cmdline::WholeValue(text, 0, highest, &whole))
-                return cmdline::RefuseToolLine(options, QStringLiteral("--%1 needs a whole number from 0 to %2, not \"%3\"")
-                                                            .arg(numbers[i]).arg(highest).arg(text));
+                return cmdline::RefuseToolLine(options, QStringLiteral("%1 needs a whole number from 0 to %2, not \"%3\"")
+                                                            .arg(option).arg(highest).arg(text));
         } else if (!cmdline::FiniteValue(text, &v)) {
             return cmdline::RefuseToolLine(options,
-                                           QStringLiteral("--%1 needs a number, not \"%2\"").arg(numbers[i], text));
+                                           QStringLiteral("%1 needs a number, not \"%2\"").arg(option, text));
         } else if ((i == 6 || i == 9) && v < 0) {
             // A spread and a ball radius are not negative.
-            return cmdline::RefuseToolLine(options, QStringLiteral("--%1 must not be negative").arg(numbers[i]));
+            return cmdline::RefuseToolLine(options, QStringLiteral("%1 must not be negative").arg(option));
         }
         if (i < 7)
             *modelValues[i] = v;
