@@ -8,7 +8,9 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace plotwerk {
@@ -102,13 +104,17 @@ bool VirtualPdfPrinter::finishCollection(QString* error)
     const bool ended = c->painter->end();
     c->painter.reset();
     c->printer.reset();
-    if (!ended || std::rename(QFile::encodeName(c->partFile).constData(), QFile::encodeName(c->target).constData()) != 0) {
-        if (error)
-            *error = QStringLiteral("The PDF file %1 could not be written.").arg(c->target);
-        QFile::remove(c->partFile);
-        return false;
-    }
-    return true;
+    QString why;
+    if (!ended)
+        why = QStringLiteral("the pages could not be completed in %1").arg(c->partFile);
+    else if (std::rename(QFile::encodeName(c->partFile).constData(), QFile::encodeName(c->target).constData()) != 0)
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    if (why.isEmpty())
+        return true;
+    if (error)
+        *error = QStringLiteral("The PDF file %1 could not be written: %2.").arg(c->target, why);
+    QFile::remove(c->partFile);
+    return false;
 }
 
 void VirtualPdfPrinter::dropCollection()

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 namespace core {
 
 struct AppSettingsRecord {
@@ -67,6 +69,8 @@ struct AppSettingsRecord {
 // The numbers of decimals the preferences offer; a stored value outside them reads as 3.
 inline constexpr int kMinDecimals = 1;
 inline constexpr int kMaxDecimals = 5;
+// The largest dimension font size the font dialog takes.
+inline constexpr double kMaxDimFontSize = 512;
 
 inline AppSettingsRecord AppSettings;
 
@@ -77,10 +81,36 @@ inline QString HelpFile;
 
 namespace modMain {
 
+// The values a numeric setting may take: what its dialog offers (a list, a check box 0 or 1,
+// colours 0 to 0xFFFFFF), or for a typed number the span the program works with (densities and
+// sizes above 0, the point limit within the program's own of 10^8). Non-finite numbers never lie
+// in a range.
+struct SettingRange {
+    double low = 0;
+    double high = 0;
+    bool lowExcluded = false;   // "above low" instead of "from low"
+
+    bool contains(double v) const;
+    // "1 to 5", "0 (excluded) to 100000000".
+    QString text() const;
+};
+
+// The range of a numeric key of either section (letter case ignored); nothing for a text key
+// or an unknown one. "Language" runs from 1 to the number of languages of the program's table
+// "c1.csv" (to any number when the table cannot be read).
+std::optional<SettingRange> SettingRangeOf(const QString& key);
+
+// The first key of the record, in store order, whose number lies outside its range; with a
+// section name only that section's keys. Empty when every number lies in its range.
+QString FirstSettingOutsideRange(const core::AppSettingsRecord& settings, const QString& section = QString());
+
 // Fills every field of core::AppSettings from the store, a default in place of a missing value,
 // and sets core::HelpFile. A stored value that cannot be read as its type, or a number outside
-// the values its dialog offers ("Decimals" 1 to 5), gives the default and one message naming the
-// keys; it never stops the program.
+// its range (SettingRangeOf), gives the default; one message names every such key with its
+// text. The message is a box for the user; in an unattended run (core::MacroUnattendedFlag) or
+// while a macro plays it goes to standard error and the log instead (core::TellWithoutBox). It
+// never stops the program. The rotor numbers are expressions: one that does not evaluate is named
+// with the reason.
 void LoadSettings();
 
 // Writes every field of the record to the store, numbers in the user's number format, as the

@@ -3,6 +3,7 @@
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "core/modMath.h"
 #include "document/DocumentHost.h"
 #include "engine/EngineReport.h"
@@ -21,7 +22,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <iostream>
 #include <vector>
 
 namespace macro {
@@ -323,16 +323,17 @@ private:
     int firstLine_ = 0;
 };
 
-// A stop of an unattended run on standard error and in the status bar.
+// A stop of an unattended run on standard error, in the log and in the status bar.
 void tellUnattended(const RunReport& r)
 {
+    const QString prefix = QStringLiteral("Zolvane macro: ");
     for (const QString& note : r.notes)
-        std::cerr << "Zolvane macro: " << note.toLocal8Bit().constData() << '\n';
+        core::TellWithoutBox(note, prefix);
     if (!r.stopped && !r.failed)
         return;
     // A run that played to its end can still fail: its PDF file was not written.
     const QString text = r.stopped ? QStringLiteral("Macro stopped at %1").arg(r.StopText()) : r.reason;
-    std::cerr << "Zolvane macro: " << text.toLocal8Bit().constData() << std::endl;
+    core::TellWithoutBox(text, prefix);
     if (document::DocumentHost* host = document::documentHost())
         host->ShowStatus(text);
 }
@@ -379,6 +380,8 @@ frmWaitMacro* RunBox() { return g_box.data(); }
 
 void RequestExit() { g_exitRequested = true; }
 
+void EndProgram(int code) { exitFunction()(code); }
+
 void SetExitFunction(std::function<void(int code)> exitProgram)
 {
     exitFunction() = exitProgram ? std::move(exitProgram) : [](int code) { QCoreApplication::exit(code); };
@@ -414,7 +417,8 @@ RunReport Run(clsMacro& macro, const RunOptions& options)
         tellUnattended(report);
     if (report.exited) {
         g_exitRequested = false;
-        exitFunction()(0);
+        // A run whose end failed (its PDF not written) must not look like success to the caller.
+        exitFunction()(report.failed ? 1 : 0);
     }
     return report;
 }

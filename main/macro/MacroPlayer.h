@@ -15,7 +15,8 @@
 //    is finished also when "Exit" ends the run. A PDF file that cannot be written is a failure
 //    of the run, reported as the others are.
 //  - An unattended run sets MacroUnattendedFlag for its length: the questions that would keep
-//    unsaved work (document::MayDiscardDocument) are passed over only then.
+//    unsaved work (document::MayDiscardDocument) are passed over only then. Its notes and its
+//    stop go to standard error and the log (core::TellWithoutBox).
 //
 //     macro::RunReport r = macro::Run(*main.MyMacro());
 //     if (r.stopped) qWarning() << r.StopText();
@@ -72,9 +73,13 @@ public:
 clsMacro* PlayingMacro();
 frmWaitMacro* RunBox();
 
-// "Exit": the run ends at once, without its end steps, and the program ends with code 0
-// through the exit function (QCoreApplication::exit by default; tests replace it).
+// "Exit": the run ends at once, without its end steps but for the PDF's finish, and the program
+// ends through the exit function (QCoreApplication::exit by default; tests replace it) with code
+// 0, or 1 when the run failed at its end (its PDF file not written).
 void RequestExit();
 void SetExitFunction(std::function<void(int code)> exitProgram);
+// Ends the program with the code through the exit function: a run of the command line that
+// failed ends with 1, so the script that started it sees the failure.
+void EndProgram(int code);
 
 } // namespace macro

@@ -26,11 +26,16 @@ frmMacro& MacroManager(frmMain& main)
 
 void InstallMacroPlayer(frmMain& main)
 {
+    // The command line's run: nobody watches it, and one that failed ends the program with 1
+    // (one that played to its end leaves the window open, as does a Stop).
     main.Services.RunMacro = [](clsMacro& m) {
         RunOptions unattended;
         unattended.unattended = true;
-        Run(m, unattended);
+        const RunReport r = Run(m, unattended);
+        if (r.failed && !r.exited)
+            EndProgram(1);
     };
+    main.Services.EndProgram = [](int code) { EndProgram(code); };
     main.Services.SaveMacro = [&main](bool CloseMe) { MacroManager(main).SaveMacro(CloseMe); };
     main.Services.MacroWindow = [&main]() -> core::MacroWindow* { return &MacroManager(main); };
     core::setMacroRunner([](clsMacro& m) { return !Run(m).stopped; });

@@ -102,7 +102,13 @@ ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMac
         if (!playing->PDFFileName.isEmpty())
             playing->PrintJobCount = 0;   // an earlier run finished that file: a new one begins
         playing->PDFFileName = line.Arg3;
-        modPDFCreator::PDFCreatorStart(playing->PDFFileName, *open, *ask != 0, *noStamp);
+        const QString why = modPDFCreator::PDFCreatorStartOrWhy(playing->PDFFileName, *open, *ask != 0, *noStamp);
+        if (!why.isEmpty()) {
+            // No file is being collected: the pages that follow would be lost.
+            playing->PDFFileName.clear();
+            engine::ReportFailure(QString(why).replace(QLatin1String("\r\n"), QLatin1String(" ")), platform::vbCritical);
+            return ReplayOutcome::Failed;
+        }
     }
     return ReplayOutcome::Done;
 }

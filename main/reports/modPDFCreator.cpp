@@ -1,5 +1,7 @@
 #include "reports/modPDFCreator.h"
 
+#include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "core/modMath.h"
 #include "core/modOthers_text.h"
 #include "document/CommonDialog.h"
@@ -8,6 +10,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -36,9 +40,26 @@ QString usableFolder(const QString& folder)
     return QString(folder).replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-void startFailure()
+// The start's failure, naming the file and why it cannot be written.
+QString startFailure(const QString& file, const QString& why)
 {
-    platform::MsgBox(QStringLiteral("Can't initialize PDFCreator."), platform::vbCritical, QStringLiteral("PrtPDFCreator"));
+    return QStringLiteral("Can't initialize PDFCreator.\r\nThe PDF file %1 cannot be written: %2").arg(file, why);
+}
+
+// Why a folder cannot be made: the part of its path that is a file, or where nothing may be made.
+QString folderProblem(const QString& folder)
+{
+    QString existing = QDir::cleanPath(folder);
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            break;
+        existing = parent;
+    }
+    const QFileInfo at(existing);
+    if (at.exists() && !at.isDir())
+        return QStringLiteral("%1 is a file, not a folder").arg(existing);
+    return QStringLiteral("the folder %1 cannot be made in %2").arg(folder, existing);
 }
 
 } // namespace
@@ -62,12 +83,15 @@ PdfNameParts SplitPdfFileName(const QString& FileName)
 
 QString TimeStamp(const QDateTime& when) { return when.toString(QStringLiteral("_yyyy-MM-dd-HH-mm-ss")); }
 
-void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp)
+QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp)
 {
     PdfNameParts n = SplitPdfFileName(FileName);
     if (!AskFileName) {
         if (NoTimeStamp == 0)
             n.baseName += TimeStamp(pdfClock() ? pdfClock()() : QDateTime::currentDateTime());
+    } else if (core::MacroUnattendedFlag) {
+        // Nobody is there to answer the save dialog: the name given is used, as after Cancel.
+        core::TellWithoutBox(QStringLiteral("The PDF file name is not asked in an unattended run; %1 is used.").arg(FileName));
     } else {
         const QString first = usableFolder(n.folder);
         modMath::MakeNestedDirs(first);
@@ -80,12 +104,28 @@ void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, i
         n = SplitPdfFileName(FileName);
     }
     const QString folder = usableFolder(n.folder);
-    if (n.baseName.isEmpty() || !modMath::MakeNestedDirs(folder) || !QDir(folder).exists()) {
-        startFailure();
-        return;
-    }
+    const QString target = folder + n.baseName + QStringLiteral(".pdf");
+    if (n.baseName.isEmpty())
+        return startFailure(FileName, QStringLiteral("the name holds no file name"));
+    if (!modMath::MakeNestedDirs(folder) || !QFileInfo(folder).isDir())
+        return startFailure(target, folderProblem(folder));
+    // The pages are collected beside the target: a folder that takes no file fails here, before
+    // anything is printed for it.
+    QFile probe(target + QStringLiteral(".part"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return startFailure(target, probe.errorString());
+    probe.close();
+    probe.remove();
     g_openWhenWritten = OpenWithProgram != 0;
-    plotwerk::VirtualPdfPrinter::beginCollection(folder + n.baseName + QStringLiteral(".pdf"));
+    plotwerk::VirtualPdfPrinter::beginCollection(target);
+    return QString();
+}
+
+void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp)
+{
+    const QString why = PDFCreatorStartOrWhy(FileName, OpenWithProgram, AskFileName, NoTimeStamp);
+    if (!why.isEmpty())
+        platform::MsgBox(why, platform::vbCritical, QStringLiteral("PrtPDFCreator"));
 }
 
 QString PDFCreatorFinishOrWhy(int PrintJobs)

@@ -31,9 +31,14 @@ PdfNameParts SplitPdfFileName(const QString& FileName);
 QString TimeStamp(const QDateTime& when);
 
 // Prepares the PDF file: FileName may hold placeholders; when AskFileName, a save dialog is
-// shown and a confirmed path comes back in FileName (no time stamp then). A name without a
-// folder goes to the user's documents folder. Failure: "Can't initialize PDFCreator.".
+// shown and a confirmed path comes back in FileName (no time stamp then; an unattended run asks
+// nothing and uses the name given). A name without a folder goes to the user's documents folder.
+// Its folder is made and must take the file: otherwise nothing is collected and the message is
+// "Can't initialize PDFCreator." with the file and the reason.
 void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp);
+// The same, the message given back instead of shown (empty when the collection is open), for a
+// macro run to report.
+QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp);
 // Writes the collected pages; PrintJobs is the number of pages counted since the start
 // (0: nothing is done). The new file is opened with the desktop's program when the start
 // asked for it.

@@ -110,6 +110,21 @@ bool frmSCRCOMPSettings::OKButton_Click()
                          platform::vbOKOnly | platform::vbExclamation);
         return false;
     }
+    // A number the start would not take back (a negative filter, a tolerance of 0) is refused here.
+    core::AppSettingsRecord checked = core::AppSettings;
+    checked.FindNoms = *findNoms;
+    checked.FilterProfile = *filterProfile;
+    checked.FilterLead = *filterLead;
+    const QString outside = modMain::FirstSettingOutsideRange(checked, QStringLiteral("SCRCOMP"));
+    if (!outside.isEmpty()) {
+        QLineEdit* field = outside == QLatin1String("FindNoms")        ? txtFindNoms
+                           : outside == QLatin1String("FilterProfile") ? txtFilterProfile
+                                                                       : txtFilterLead;
+        field->setFocus();
+        platform::MsgBox(QStringLiteral("\"%1\" lies outside %2.").arg(field->text(), modMain::SettingRangeOf(outside)->text()),
+                         platform::vbOKOnly | platform::vbExclamation);
+        return false;
+    }
     if (verdict.profileWarning)
         platform::MsgBox(QLatin1String(rotor::kRotorProfileFilterWarning), platform::vbOKOnly | platform::vbInformation);
     if (verdict.leadWarning)

@@ -252,6 +252,9 @@ public:
         std::function<void(const QString& path)> LoadTVX;
         std::function<void(const QString& path)> LoadCRV;
         std::function<void(clsMacro& macro)> RunMacro;
+        // Ends the program with the exit code (the player's exit): a macro of the command line
+        // that is missing or cannot be read ends it with 1.
+        std::function<void(int code)> EndProgram;
         // The macro manager's save of the recorded macro (asks for the name, writes the file).
         std::function<void(bool CloseMe)> SaveMacro;
         // The macro window, created hidden when it does not exist yet.
@@ -376,6 +379,9 @@ private:
     int px(double twips) const;
     void surfacePressed(double xTwips);
     void surfaceReleased(double xTwips);
+
+    // frmMain_commandline.cpp: the macro of "/MACRO=", played unattended.
+    void playCommandLineMacro(const QString& path);
 
     // frmMain_menus.cpp
     void createMenus();

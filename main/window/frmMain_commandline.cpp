@@ -3,6 +3,7 @@
 
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "document/DocumentState.h"
 #include "engine/DialogSupport.h"
 #include "platform/msgbox/MsgBox.h"
@@ -20,32 +21,71 @@ namespace {
 // A named file that is there; a missing one is skipped without a message.
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-void notAvailable(const QString& what, const QString& path)
+// A message of the command line: a box for the user; on standard error and in the log when
+// nobody is there (a run started with /MACRO) or a macro plays. An empty text says nothing.
+void tell(const QString& text)
 {
-    if (core::MacroRunningFlag)
+    if (text.isEmpty())
         return;
-    platform::MsgBox(engine::KeyText(QStringLiteral("CMDL01"),
-                                     QStringLiteral("%1 is not available in this version of the program; \"%2\" was "
-                                                    "not read."))
-                         .arg(what, path),
-                     platform::vbExclamation);
+    if (core::MacroUnattendedFlag || core::MacroRunningFlag)
+        core::TellWithoutBox(text);
+    else
+        platform::MsgBox(text, platform::vbExclamation);
 }
 
-// A reader that fails must not end the program: its failure is reported and start-up goes on.
+QString notAvailable(const QString& what, const QString& path)
+{
+    return engine::KeyText(QStringLiteral("CMDL01"),
+                           QStringLiteral("%1 is not available in this version of the program; \"%2\" was not read."))
+        .arg(what, path);
+}
+
+// A reader that fails must not end the program: the reason of its failure, empty when it ran.
 template <typename F>
-void guarded(const QString& path, F run)
+QString guarded(const QString& path, F run)
 {
     try {
         run();
     } catch (const std::exception& e) {
-        if (!core::MacroRunningFlag)
-            platform::MsgBox(engine::KeyText(QStringLiteral("CMDL02"), QStringLiteral("The file \"%1\" could not be read: %2"))
-                                 .arg(path, QString::fromLocal8Bit(e.what())),
-                             platform::vbExclamation);
+        return engine::KeyText(QStringLiteral("CMDL02"), QStringLiteral("The file \"%1\" could not be read: %2"))
+            .arg(path, QString::fromLocal8Bit(e.what()));
     }
+    return QString();
 }
 
 } // namespace
+
+// The macro of the command line, played unattended. A macro that is missing, cannot be read or
+// cannot be played is said on standard error and in the log and ends the program with code 1
+// (a script that started it must not take it for a run that succeeded); the player ends it so
+// after a run that failed.
+void frmMain::playCommandLineMacro(const QString& path)
+{
+    const auto cannotPlay = [this](const QString& text) {
+        core::TellWithoutBox(text);
+        core::MacroUnattendedFlag = false;
+        if (Services.EndProgram)
+            Services.EndProgram(1);
+    };
+    if (!isFile(path)) {
+        cannotPlay(engine::KeyText(QStringLiteral("CMDL07"), QStringLiteral("The macro \"%1\" does not exist; nothing was played."))
+                       .arg(path));
+        return;
+    }
+    if (!Services.RunMacro) {
+        cannotPlay(notAvailable(engine::KeyText(QStringLiteral("CMDL05"), QStringLiteral("Playing macros")), path));
+        return;
+    }
+    core::MacroRunningFlag = true;
+    myMacro_ = std::make_unique<clsMacro>();
+    if (!myMacro_->LoadFromFile(path)) { // nothing has been played yet: say why nothing will be
+        cannotPlay(engine::KeyText(QStringLiteral("CMDL03"), QStringLiteral("The macro \"%1\" could not be read.")).arg(path));
+        return;
+    }
+    const QString failure = guarded(path, [&] { Services.RunMacro(*myMacro_); });
+    if (!failure.isEmpty())
+        cannotPlay(failure);
+}
 
 void frmMain::Timer1_Timer()
 {
@@ -56,9 +96,9 @@ void frmMain::Timer1_Timer()
     if (!keys.TVX.isEmpty()) {
         if (isFile(keys.TVX)) {
             if (Services.LoadTVX)
-                guarded(keys.TVX, [&] { Services.LoadTVX(keys.TVX); });
+                tell(guarded(keys.TVX, [&] { Services.LoadTVX(keys.TVX); }));
             else
-                notAvailable(engine::KeyText(QStringLiteral("CMDL04"), QStringLiteral("Reading Travex point files")), keys.TVX);
+                tell(notAvailable(engine::KeyText(QStringLiteral("CMDL04"), QStringLiteral("Reading Travex point files")), keys.TVX));
         }
         DrawP(true);
         List_UpDate();
@@ -72,20 +112,7 @@ void frmMain::Timer1_Timer()
             *part[i] = keys.P[i];
 
     if (!keys.MACRO.isEmpty()) {
-        if (isFile(keys.MACRO)) {
-            if (Services.RunMacro) {
-                core::MacroRunningFlag = true;
-                myMacro_ = std::make_unique<clsMacro>();
-                if (myMacro_->LoadFromFile(keys.MACRO))
-                    guarded(keys.MACRO, [&] { Services.RunMacro(*myMacro_); });
-                else // nothing has been played yet: say why nothing will be
-                    platform::MsgBox(engine::KeyText(QStringLiteral("CMDL03"), QStringLiteral("The macro \"%1\" could not be read."))
-                                         .arg(keys.MACRO),
-                                     platform::vbExclamation);
-            } else {
-                notAvailable(engine::KeyText(QStringLiteral("CMDL05"), QStringLiteral("Playing macros")), keys.MACRO);
-            }
-        }
+        playCommandLineMacro(keys.MACRO);
         core::MacroRunningFlag = false;
         repaint();
         DrawP(false);
@@ -94,14 +121,14 @@ void frmMain::Timer1_Timer()
 
     if (isFile(keys.Document)) {
         if (Services.LoadCRV) {
-            guarded(keys.Document, [&] { Services.LoadCRV(keys.Document); });
+            tell(guarded(keys.Document, [&] { Services.LoadCRV(keys.Document); }));
             DrawP(true);
             List_UpDate();
             // The document read into the empty window is the file's, though not its path.
             document::MarkDocumentClean();
             RefreshChangedMark();
         } else {
-            notAvailable(engine::KeyText(QStringLiteral("CMDL06"), QStringLiteral("Opening documents")), keys.Document);
+            tell(notAvailable(engine::KeyText(QStringLiteral("CMDL06"), QStringLiteral("Opening documents")), keys.Document));
         }
         Timer1->stop();
         return;

@@ -503,6 +503,36 @@ bool frmPreferences::Gather(core::AppSettingsRecord& r, QString& problem, QWidge
           && real(txtDXFArcRad, Label1, r.DXFArcRad) && whole(comboBaud, labBaud, r.Baud)
           && whole(comboBit, labBit, r.Bits) && whole(comboStopBit, labStopBit, r.StopBits)))
         return false;
+    // A number the start would not take back (a density of 0, a font size of 2000) is refused here.
+    const QString outside = modMain::FirstSettingOutsideRange(r, kSettingsSection);
+    if (!outside.isEmpty()) {
+        const struct {
+            const char* key;
+            QWidget* field;
+            QString caption;
+            QString text;
+        } fields[] = {
+            {"DXFLineDens", txtDXFLineDens, labDXFLineDens->text(), txtDXFLineDens->text()},
+            {"DXFArcDens", txtDXFArcDens, labDXFArcDens->text(), txtDXFArcDens->text()},
+            {"DXFArcRad", txtDXFArcRad, Label1->text(), txtDXFArcRad->text()},
+            {"DIMFontSize", Command3, Command3->text(), numberText(r.DIMFontSize)},
+            {"Baud", comboBaud, labBaud->text(), comboBaud->currentText()},
+            {"Bits", comboBit, labBit->text(), comboBit->currentText()},
+            {"StopBits", comboStopBit, labStopBit->text(), comboStopBit->currentText()},
+        };
+        for (const auto& f : fields) {
+            if (outside != QLatin1String(f.key))
+                continue;
+            problem = QStringLiteral("\"%1\" lies outside %2 (%3).")
+                          .arg(f.text, modMain::SettingRangeOf(outside)->text(), f.caption);
+            field = f.field;
+            return false;
+        }
+        // The other fields are lists and pickers, which offer only what may be kept.
+        problem = QStringLiteral("The setting %1 lies outside %2.").arg(outside, modMain::SettingRangeOf(outside)->text());
+        field = OKButton;
+        return false;
+    }
     // The controller fields of the protocol and connection chosen (a baud rate typed as 41687
     // would open no serial line).
     const measuring::ControllerSettingsCheck controller = measuring::CheckControllerSettings(r);

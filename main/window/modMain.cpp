@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "core/modOthers_ui.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
@@ -26,10 +27,14 @@ bool PrepareStart(const QStringList& arguments)
         QFile::remove(logs + QStringLiteral("log.log"));
     core::CommandLineText = mainwindow::JoinArguments(arguments);
 
+    // A run started with /MACRO is unattended from here on: nothing on the way to its macro
+    // may wait for a click (what would be a box goes to standard error and the log).
+    const bool unattended = !mainwindow::ParseCommandLine(core::CommandLineText).MACRO.isEmpty();
+    core::MacroUnattendedFlag = unattended;
+
     // The program's own files always carry "."; the question only decides how this run shows
     // numbers. The user's locale and system settings are never changed.
     // An unattended macro run asks nothing: the run keeps the user's separator.
-    const bool unattended = !mainwindow::ParseCommandLine(core::CommandLineText).MACRO.isEmpty();
     if (!unattended && numtext::DecimalSeparator() != QLatin1Char('.')) {
         const int answer = platform::MsgBox(
             QStringLiteral("Your decimal point separator is not  \".\". This version supports it, but is non fully "
@@ -43,9 +48,13 @@ bool PrepareStart(const QStringList& arguments)
     core::ShowCurrentDevFlag = true;
 
     QString error;
-    if (platform::exchangeFolder(&error).isEmpty())
-        platform::MsgBox(error + QStringLiteral("\r\nCalculations that need the engine will fail."),
-                         platform::vbExclamation);
+    if (platform::exchangeFolder(&error).isEmpty()) {
+        const QString text = error + QStringLiteral("\r\nCalculations that need the engine will fail.");
+        if (unattended)
+            core::TellWithoutBox(text);
+        else
+            platform::MsgBox(text, platform::vbExclamation);
+    }
     LoadSettings();
     if (core::AppSettings.RememberPrinter == 1)
         SelectRememberedPrinter();

@@ -10,7 +10,10 @@ class frmMain;
 namespace modMain {
 
 // Everything before the main window exists. False when the user cancels the decimal-separator
-// question: the program then ends without touching folders, settings or printers.
+// question: the program then ends without touching folders, settings or printers. A command line
+// with "/MACRO=" sets core::MacroUnattendedFlag first: the start asks nothing and what it would
+// show in a box (the settings not taken, an unusable exchange folder) goes to standard error and
+// the log.
 bool PrepareStart(const QStringList& arguments);
 
 // Makes the printer named by the setting "PrinterName" current when such a printer exists.

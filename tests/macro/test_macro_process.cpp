@@ -1,16 +1,18 @@
-// The program started with "/MACRO=" under a "," decimal locale: it asks nothing, plays the
-// macro, and a failure is named by its line on standard error.
+// The program started with "/MACRO=" under a "," decimal locale: it asks nothing, no box holds
+// it from its start to its end, a failure is named on standard error (and in the log) and ends
+// the program with code 1, a run that succeeds and exits ends it with 0.
 #include "ZolvaneTest.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 class MacroProcessTest : public ZolvaneTest {
 protected:
-    // Runs the program on the macro until it ends by itself, or (waitFor given) until its
-    // standard error shows that text, when it is closed. The exit code (-1 when it was closed
-    // or crashed) and standard error.
-    std::pair<int, QString> runProgram(const QString& macroFile, const QString& waitFor = QString())
+    // Runs the program on the macro until it ends by itself; one that does not end within the
+    // time-out (held by a box, say) is killed and fails the test. The exit code (-1 when it was
+    // killed or crashed) and standard error.
+    std::pair<int, QString> runProgram(const QString& macroFile)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -21,22 +23,27 @@ protected:
         p.setWorkingDirectory(workDir());
         p.start(programFile("Zolvane"), {"/MACRO=" + macroFile});
         EXPECT_TRUE(p.waitForStarted());
-        QString err;
-        p.setReadChannel(QProcess::StandardError);
-        if (!waitFor.isEmpty()) {
-            while (!err.contains(waitFor) && p.waitForReadyRead(120000))
-                err += QString::fromLocal8Bit(p.readAllStandardError());
-            p.kill();
-            p.waitForFinished();
-            return {-1, err + QString::fromLocal8Bit(p.readAllStandardError())};
-        }
-        if (!p.waitForFinished(120000)) {
+        if (!p.waitForFinished(60000)) {
             p.kill();
             p.waitForFinished();
             ADD_FAILURE() << "the program did not end by itself";
         }
-        err = QString::fromLocal8Bit(p.readAllStandardError());
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, err};
+    }
+    // The settings file of the program's next start.
+    void settings(const QByteArray& ini) { writeFile("config/zolvane/Quenby.ini", ini); }
+    QString log() const { return QString::fromUtf8(readFile(userStateDir() + "log.log")); }
+
+    // A curve read from a point file, the "ExportCSV1" of its X column and Exit: the CSV shows
+    // each X with the setting "Decimals" plus one decimals, in the user's format.
+    QString exportMacro()
+    {
+        const QString points = writeFile("part.txt", "X;Y\r\n1.23456789;2\r\n3;4.5\r\n");
+        return writeFile("export.crm", ("LoadXYOnly,Start," + points + ",1,0\r\nLoadXYOnly,End\r\n"
+                                        "ExportCSV1,Start," + workDir() + "/out.csv,0,part,0\r\n"
+                                        "  ExportCSV1,ColX,1,X\r\nExportCSV1,End\r\nExit,Start\r\nExit,End\r\n")
+                                           .toUtf8());
     }
 };
 
@@ -49,14 +56,89 @@ TEST_F(MacroProcessTest, ShellCommandThenExit)
     EXPECT_EQ(readFile(workDir() + "/f"), "a b\n");
 }
 
-TEST_F(MacroProcessTest, FailureNamesItsLineOnStandardError)
+// A settings value not taken opened "Some settings could not be read ..." as a box before the
+// macro ran: the run waited for a click forever, with nothing on standard error.
+TEST_F(MacroProcessTest, SettingsNotTakenAreNamedOnStandardErrorAndTheRunGoesOn)
 {
-    const QString vars = writeFile("vars.txt", "1.5,2\r\n");
-    const QString m = writeFile("bad.crm", ("LoadVars,Start," + vars + ",0\r\nLoadVars,End\r\n"
-                                            "Rename,Start,NOSUCH,OTHER\r\nRename,End\r\nExit,Start\r\nExit,End\r\n").toUtf8());
-    const auto [code, err] = runProgram(m, "Macro stopped at line");
-    Q_UNUSED(code);
-    EXPECT_TRUE(err.contains("Macro stopped at line 3, command Rename")) << err.toStdString();
+    const struct {
+        const char* what;
+        QByteArray ini;
+        QStringList named;
+    } rows[] = {
+        {"no decimals", "[Settings]\nDecimals=0\n", {"Decimals = \"0\" (outside 1 to 5, default 3 used)"}},
+        {"the largest whole number of decimals", "[Settings]\nDecimals=2147483647\n",
+         {"Decimals = \"2147483647\" (outside 1 to 5, default 3 used)"}},
+        {"numbers that are none", "[Settings]\nDecimals=nan\nDXFLineDens=nan\nDIMFontSize=nan\n",
+         {"Decimals = \"nan\" (default 3 used)", "DXFLineDens = \"nan\" (default 2 used)",
+          "DIMFontSize = \"nan\" (default 8 used)"}},
+        {"a language the table does not hold", "[Settings]\nLanguage=9\n", {"Language = \"9\" (outside 1 to 2, default 1 used)"}},
+    };
+    const QString macro = exportMacro();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        settings(row.ini);
+        QFile::remove(workDir() + "/out.csv");
+        const auto [code, err] = runProgram(macro);
+        EXPECT_EQ(code, 0) << err.toStdString();
+        const QString csv = QString::fromUtf8(readFile(workDir() + "/out.csv"));
+        EXPECT_TRUE(csv.contains("\n1,2346;") && csv.contains("\n3,0000;")) << csv.toStdString();
+        EXPECT_TRUE(err.contains("Some settings could not be read and take their default values:")) << err.toStdString();
+        for (const QString& named : row.named) {
+            EXPECT_TRUE(err.contains(named)) << named.toStdString() << " in " << err.toStdString();
+            EXPECT_TRUE(log().contains(named)) << log().toStdString();
+        }
+    }
+}
+
+// A run stopped by a failure left the program open (a script waited for ever), and a run whose
+// PDF could not be written at its end exited with 0. A PDF that could not be opened at all said
+// only "Can't initialize PDFCreator.".
+TEST_F(MacroProcessTest, ARunThatFailsEndsWithCodeOneAndItsReason)
+{
+    const QString points = writeFile("part.txt", "X;Y\r\n0;0\r\n10;5\r\n");
+    const QByteArray load = "LoadXYOnly,Start," + points.toUtf8() + ",1,0\r\nLoadXYOnly,End\r\n";
+    const QByteArray exit = "Exit,Start\r\nExit,End\r\n";
+    const auto pdfTo = [](const QString& file) {
+        return "PrinterSettings,Start,PDF," + file.toUtf8() + ",0,0,1\r\nPrinterSettings,End\r\n";
+    };
+    writeFile("plain", "a file where a folder is wanted");
+    const struct {
+        const char* what;
+        QByteArray macro;
+        QStringList said;
+    } rows[] = {
+        {"a step that failed", load + "Rename,Start,NOSUCH,OTHER\r\nRename,End\r\n" + exit,
+         {"Macro stopped at line 3, command Rename"}},
+        {"an export that was not written",
+         load + "ExportCSV1,Start," + workDir().toUtf8() + "/plain/out.csv,0,part,0\r\n  ExportCSV1,ColX,1,X\r\n"
+                "ExportCSV1,End\r\n" + exit,
+         {"Macro stopped at line 3, command ExportCSV1"}},
+        {"a PDF whose folder became a file before the end",
+         pdfTo(workDir() + "/out/r.pdf") + load + "Print,Start,A4Q_1\r\nPrint,End\r\n"
+             "ExecuteShellCommand,Start,sh -c 'rm -r out && echo x > out',1,0\r\nExecuteShellCommand,End\r\n" + exit,
+         {"The PDF file of the macro run was not written:", workDir() + "/out/r.pdf"}},
+        {"a PDF that cannot be opened", pdfTo(workDir() + "/plain/sub/r.pdf") + load + exit,
+         {"Macro stopped at line 1, command PrinterSettings", "Can't initialize PDFCreator.",
+          "The PDF file " + workDir() + "/plain/sub/r.pdf cannot be written: " + workDir() + "/plain is a file, not a folder"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const auto [code, err] = runProgram(writeFile("failing.crm", row.macro));
+        EXPECT_EQ(code, 1) << err.toStdString();
+        for (const QString& said : row.said) {
+            EXPECT_TRUE(err.contains(said)) << said.toStdString() << " in " << err.toStdString();
+            EXPECT_TRUE(log().contains(said)) << log().toStdString();
+        }
+    }
+}
+
+// A macro that is missing or cannot be read played nothing and left the window waiting.
+TEST_F(MacroProcessTest, AMacroThatIsMissingEndsTheProgramWithCodeOne)
+{
+    const QString missing = workDir() + "/none.crm";
+    const auto [code, err] = runProgram(missing);
+    EXPECT_EQ(code, 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("The macro \"" + missing + "\" does not exist; nothing was played.")) << err.toStdString();
 }
 
 // A variable file that is missing or holds a field that is no number once let the run go on
@@ -67,8 +149,8 @@ TEST_F(MacroProcessTest, AVariableFileThatDoesNotReadStopsTheRunAtItsLine)
     for (const QString& file : {workDir() + "/absent.txt", bad}) {
         const QString m = writeFile("vars.crm", ("GenerateLine,Start\r\nGenerateLine,End\r\nLoadVars,Start," + file +
                                                  ",0\r\nLoadVars,End\r\nExit,Start\r\nExit,End\r\n").toUtf8());
-        const auto [code, err] = runProgram(m, "Macro stopped at line");
-        Q_UNUSED(code);
+        const auto [code, err] = runProgram(m);
+        EXPECT_EQ(code, 1) << err.toStdString();
         EXPECT_TRUE(err.contains("Macro stopped at line 3, command LoadVars")) << err.toStdString();
         EXPECT_TRUE(err.contains(file)) << err.toStdString();
     }

@@ -118,6 +118,53 @@ TEST_F(PdfOutputTest, AnAskedNameGetsNoStampWhetherConfirmedOrCancelled)
     EXPECT_EQ(modPDFCreator::CollectedFile(), out + "other/Chosen.pdf");
 }
 
+// An unattended run has nobody to answer the save dialog: it used to wait for ever. The name
+// given is used, as after Cancel, without a time stamp.
+TEST_F(PdfOutputTest, AnUnattendedRunAsksNoName)
+{
+    document::FileDialogRecorder dialogs;
+    core::MacroUnattendedFlag = true;
+    QString name = out + "Asked.pdf";
+    modPDFCreator::PDFCreatorStart(name, 0, true, 0);
+    core::MacroUnattendedFlag = false;
+    EXPECT_TRUE(dialogs.asked().isEmpty());
+    EXPECT_EQ(name, out + "Asked.pdf");
+    EXPECT_EQ(modPDFCreator::CollectedFile(), out + "Asked.pdf");
+}
+
+// A PDF that could not be opened said only "Can't initialize PDFCreator.": the file and the
+// reason are named, and nothing is collected.
+TEST_F(PdfOutputTest, AStartThatCannotWriteTheFileNamesItAndWhy)
+{
+    writeFile("plain", "a file where a folder is wanted");
+    QDir().mkpath(out + "locked");
+    QFile::setPermissions(out + "locked", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const bool rootWritesAnyway = QFileInfo(out + "locked").isWritable();
+    const struct {
+        const char* what;
+        QString wanted;
+        QString named;
+        QString why;
+    } rows[] = {
+        {"a folder below a file", workDir() + "/plain/sub/r.pdf", workDir() + "/plain/sub/r.pdf",
+         workDir() + "/plain is a file, not a folder"},
+        {"no file name", out + ".pdf", out + ".pdf", "the name holds no file name"},
+        {"a folder that takes no file", out + "locked/r.pdf", out + "locked/r.pdf", "ermission denied"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.why == QLatin1String("ermission denied") && rootWritesAnyway)
+            continue;
+        QString name = r.wanted;
+        const QString why = modPDFCreator::PDFCreatorStartOrWhy(name, 0, false, 1);
+        EXPECT_TRUE(why.startsWith("Can't initialize PDFCreator.\r\nThe PDF file " + r.named + " cannot be written: "))
+            << why.toStdString();
+        EXPECT_TRUE(why.contains(r.why)) << why.toStdString();
+        EXPECT_TRUE(modPDFCreator::CollectedFile().isEmpty());
+    }
+    QFile::setPermissions(out + "locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST_F(PdfOutputTest, TheFinishWritesThePagesReceivedAndSaysWhenFewerThanCounted)
 {
     platform::MsgBoxRecorder boxes;

@@ -103,6 +103,24 @@ TEST_F(RotorSettingsDialogTest, RefusedFieldKeepsDialogOpenAndStoresNothing)
         EXPECT_EQ(rotorStoredSetting("FindNoms"), QStringLiteral("<none>"));
         EXPECT_NE(dlg.result(), QDialog::Accepted);
     }
+    // Numbers the start would not take back: a tolerance of 0, a negative filter, one that is
+    // not finite. Each is refused with the field's text and its range.
+    const struct {
+        QLineEdit* frmSCRCOMPSettings::*field;
+        const char* text;
+    } outside[] = {{&frmSCRCOMPSettings::txtFindNoms, "0"},
+                   {&frmSCRCOMPSettings::txtFilterProfile, "-1"},
+                   {&frmSCRCOMPSettings::txtFilterLead, "1e151"}};
+    for (const auto& o : outside) {
+        boxes.clear();
+        frmSCRCOMPSettings dlg;
+        (dlg.*o.field)->setText(QLatin1String(o.text));
+        EXPECT_FALSE(dlg.OKButton_Click()) << o.text;
+        ASSERT_EQ(boxes.shown().size(), 1) << o.text;
+        EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("\"%1\" lies outside").arg(QLatin1String(o.text))))
+            << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(rotorStoredSetting("FindNoms"), QStringLiteral("<none>"));
+    }
     // Recall defaults then Cancel stores nothing.
     frmSCRCOMPSettings dlg;
     dlg.txtFilterLead->setText(QStringLiteral("7"));

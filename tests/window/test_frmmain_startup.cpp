@@ -72,6 +72,30 @@ TEST_F(StartupTest, PrepareStartDeletesTheLogAndReadsTheSettings)
     EXPECT_EQ(core::CurrentWorkPlane, "XY");
 }
 
+// A settings value not taken, or an exchange folder that cannot be used, opened a box before a
+// /MACRO run began: nobody was there to click it. The start of such a run says them in the log
+// (and on standard error); a start by the user still shows them.
+TEST_F(StartupTest, AnUnattendedStartShowsNoBox)
+{
+    platform::SaveSetting("Quenby", "Settings", "Decimals", "0");
+    const QByteArray exchange = qgetenv("ZOLVANE_TEMP");
+    qputenv("ZOLVANE_TEMP", QFile::encodeName(writeFile("not-a-folder", "x")));
+    const QString log = userStateDir() + "log.log";
+
+    EXPECT_TRUE(modMain::PrepareStart({"/MACRO=" + workDir() + "/m.crm"}));
+    EXPECT_TRUE(core::MacroUnattendedFlag);
+    EXPECT_TRUE(recorder->shown().isEmpty());
+    EXPECT_EQ(core::AppSettings.Decimals, 3);
+    const QString written = QString::fromUtf8(readFile(log));
+    EXPECT_TRUE(written.contains("Decimals = \"0\" (outside 1 to 5, default 3 used)")) << written.toStdString();
+    EXPECT_TRUE(written.contains("Calculations that need the engine will fail.")) << written.toStdString();
+
+    EXPECT_TRUE(modMain::PrepareStart({}));
+    EXPECT_FALSE(core::MacroUnattendedFlag);
+    EXPECT_EQ(recorder->shown().size(), 2) << "the user sees both";
+    qputenv("ZOLVANE_TEMP", exchange);
+}
+
 TEST_F(StartupTest, FormLoadAppliesTheDrawingDefaultsAndTheStoredDivider)
 {
     core::AppSettings.Decimals = 4;
@@ -139,26 +163,36 @@ TEST_F(StartupTest, CommandLineKeysReachTheirServices)
     EXPECT_EQ(w->MyMacro()->CountCommands(), 2);
 }
 
-TEST_F(StartupTest, MissingFilesAreSkippedSilently)
+// A missing Travex file is skipped silently. The macro of "/MACRO=" is played unattended: one
+// that is missing or cannot be read left the window waiting (or a box, nobody to click it); it
+// is said in the log (and on standard error) and ends the program with code 1.
+TEST_F(StartupTest, AMacroThatIsMissingOrUnreadableEndsTheProgramWithItsReason)
 {
     services();
-    core::CommandLineText = "/TVX=" + workDir() + "/none.tvx /MACRO=" + workDir() + "/none.crm";
-    w->Timer1_Timer();
-    EXPECT_TRUE(calls.isEmpty());
-    EXPECT_TRUE(recorder->shown().isEmpty());
-    EXPECT_FALSE(core::MacroRunningFlag);
-}
-
-TEST_F(StartupTest, AMacroThatCannotBeReadIsReportedAndNothingPlays)
-{
-    services();
-    const QString macro = unreadableFile();
-    core::CommandLineText = "/MACRO=" + macro;
-    w->Timer1_Timer();
-    EXPECT_TRUE(calls.isEmpty());
-    ASSERT_EQ(recorder->shown().size(), 1);
-    EXPECT_TRUE(recorder->lastPrompt().contains(macro));
-    EXPECT_FALSE(core::MacroRunningFlag);
+    QList<int> ended;
+    w->Services.EndProgram = [&ended](int code) { ended << code; };
+    const struct {
+        const char* what;
+        QString line;
+        QString said;
+    } rows[] = {
+        {"missing", "/TVX=" + workDir() + "/none.tvx /MACRO=" + workDir() + "/none.crm",
+         "The macro \"" + workDir() + "/none.crm\" does not exist; nothing was played."},
+        {"unreadable", "/MACRO=" + unreadableFile(), "The macro \"" + unreadableFile() + "\" could not be read."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ended.clear();
+        QFile::remove(userStateDir() + "log.log");
+        core::CommandLineText = row.line;
+        w->Timer1_Timer();
+        EXPECT_TRUE(calls.isEmpty());
+        EXPECT_TRUE(recorder->shown().isEmpty()) << "no box waits";
+        EXPECT_EQ(ended, QList<int>{1});
+        EXPECT_TRUE(QString::fromUtf8(readFile(userStateDir() + "log.log")).contains(row.said));
+        EXPECT_FALSE(core::MacroRunningFlag);
+        EXPECT_FALSE(core::MacroUnattendedFlag);
+    }
 }
 
 TEST_F(StartupTest, ADocumentPathAloneIsOpenedWithoutBecomingTheSavedName)

@@ -54,12 +54,16 @@ TEST_F(PreferencesTest, OkAppliesTheSettingsToTheMainWindow)
     EXPECT_DOUBLE_EQ(core::AppSettings.DXFArcRad, 3);
 }
 
-TEST_F(PreferencesTest, ATypedValueThatIsNoNumberIsRefusedWithAMessage)
+TEST_F(PreferencesTest, ATypedValueThatIsNoNumberOrOutsideItsRangeIsRefusedWithAMessage)
 {
     const struct {
         const char* field;
         const char* text;
-    } cases[] = {{"txtDXFLineDens", "abc"}, {"txtDXFArcDens", ""}, {"comboBaud", "fast"}, {"comboBit", "8.5"}};
+    } cases[] = {{"txtDXFLineDens", "abc"}, {"txtDXFArcDens", ""}, {"comboBaud", "fast"}, {"comboBit", "8.5"},
+                 // numbers the start would not take back: a density of 0, a density past the point
+                 // limit, a radius past the program's coordinates, a baud rate no line runs at
+                 {"txtDXFLineDens", "0"}, {"txtDXFArcDens", "1e9"}, {"txtDXFArcRad", "1e200"},
+                 {"comboBaud", "3"}, {"comboBit", "12"}, {"comboStopBit", "4"}};
     for (const auto& c : cases) {
         frmPreferences dialog(*w);
         QWidget* field = dialog.findChild<QWidget*>(c.field);
