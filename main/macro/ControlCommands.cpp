@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "document/XyOnlyReader.h"
 #include "macro/MacroCommands.h"
 #include "macro/MacroPlayer.h"
@@ -110,6 +111,13 @@ ReplayOutcome loadVars(const clsCommand& c)
 {
     const QString path = RecordedPath(c.Arg2);
     const std::optional<qint32> ask = RecordedInt(c.Arg3);
+    if (ask && *ask == 1 && core::MacroUnattendedFlag) {
+        // Nobody to choose a file in a run from the command line: the recorded one is read.
+        core::TellWithoutBox(QStringLiteral("LoadVars: nobody to choose the file in a run from the command line; "
+                                            "%1 is read.").arg(path),
+                             QStringLiteral("Zolvane macro: "));
+        return readVariables(c, path);
+    }
     if (ask && *ask == 1) {
         frmLoadVars dialog;
         dialog.CD1.InitDir = QFileInfo(path).path();

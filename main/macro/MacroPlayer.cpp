@@ -55,8 +55,10 @@ public:
 private:
     platform::MsgBoxAnswer answer(const platform::MsgBoxRequest& r)
     {
-        if (g_operatorPrompts > 0)
+        if (g_operatorPrompts > 0 && !core::MacroUnattendedFlag)
             return forward(r);
+        if (g_operatorPrompts > 0)
+            return answerForNobody(r);
         const int buttons = r.style & 7;
         const int icon = r.style & 0x70;
         const QString text = QString(r.prompt).replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -80,6 +82,29 @@ private:
         case platform::vbAbortRetryIgnore: a.button = platform::vbAbort; break;
         default: a.button = platform::vbCancel; break;
         }
+        return a;
+    }
+
+    // A prompt the macro means to ask, in a run from the command line: nobody is there to
+    // answer, so it takes its first button (OK, Yes) or the proposed text, and is noted.
+    platform::MsgBoxAnswer answerForNobody(const platform::MsgBoxRequest& r)
+    {
+        const QString text = QString(r.prompt).replace(QLatin1String("\r\n"), QLatin1String(" "));
+        platform::MsgBoxAnswer a;
+        if (r.isInput) {
+            a.text = r.defaultText;
+            a.button = platform::vbOK;
+            notes << QStringLiteral("nobody to answer \"%1\": the proposed \"%2\" is taken").arg(text, r.defaultText);
+            return a;
+        }
+        switch (r.style & 7) {
+        case platform::vbYesNo:
+        case platform::vbYesNoCancel: a.button = platform::vbYes; break;
+        case platform::vbAbortRetryIgnore: a.button = platform::vbIgnore; break;
+        case platform::vbRetryCancel: a.button = platform::vbRetry; break;
+        default: a.button = platform::vbOK; break;
+        }
+        notes << QStringLiteral("message: %1").arg(text);
         return a;
     }
 

@@ -1,6 +1,8 @@
 #include "reports/ReportMacroReplay.h"
 
 #include "core/MainWindowLink.h"
+#include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "core/clsMacro.h"
 #include "core/modMath.h"
 #include "core/modOthers_ui.h"
@@ -44,10 +46,16 @@ ReplayOutcome replayPartData(core::MainWindowLink& main, const std::vector<clsCo
         engine::ReportFailure(QStringLiteral("PartData: the stop flag \"%1\" is not a number.").arg(end->Arg2));
         return ReplayOutcome::Failed;
     }
-    if (*stop == 1)
+    if (*stop == 1 && !core::MacroUnattendedFlag) {
         dialog.exec();   // OK stores the texts, Cancel keeps the earlier ones
-    else
+    } else {
+        // A run from the command line has nobody to edit the texts: they are taken as recorded.
+        if (*stop == 1)
+            core::TellWithoutBox(QStringLiteral("PartData: nobody to edit the part data in a run from the command "
+                                                "line; the recorded texts are taken."),
+                                 QStringLiteral("Zolvane macro: "));
         dialog.PutPartData();
+    }
     return ReplayOutcome::Done;
 }
 

@@ -38,7 +38,7 @@ TEST_F(ControlTest, AssignMacroVarAsksUntilItGetsANumber)
         recorder->queueInput("x");
         recorder->queueButton(platform::vbOK); // the "not a number" box
         recorder->queueInput("2.5");
-        const macro::RunReport r = play("AssignMacroVar,Start,2,Diameter?,1.5\nAssignMacroVar,End\n");
+        const macro::RunReport r = play("AssignMacroVar,Start,2,Diameter?,1.5\nAssignMacroVar,End\n", false);
         EXPECT_FALSE(r.stopped);
         EXPECT_EQ(w->MacroVar2(), 2.5);
         ASSERT_EQ(recorder->shown().size(), 3);
@@ -53,7 +53,7 @@ TEST_F(ControlTest, AssignMacroVarAsksUntilItGetsANumber)
     useLocale("de_DE");
     recorder->clear();
     recorder->queueInput("3,25");
-    play("AssignMacroVar,Start,2,Diameter?\nAssignMacroVar,End\n");
+    play("AssignMacroVar,Start,2,Diameter?\nAssignMacroVar,End\n", false);
     EXPECT_EQ(recorder->shown()[0].defaultText, "2,5") << "no default: the variable's value";
     EXPECT_EQ(w->MacroVar2(), 3.25);
 }
@@ -62,16 +62,24 @@ TEST_F(ControlTest, AssignMacroVarEdges)
 {
     // Variable 6 is asked for and stored nowhere.
     recorder->queueInput("4");
-    play("AssignMacroVar,Start,6,Six?\nAssignMacroVar,End\n");
+    play("AssignMacroVar,Start,6,Six?\nAssignMacroVar,End\n", false);
     for (int k = 0; k <= 9; ++k)
         EXPECT_EQ(w->MacroVar(k), 0.0);
 
     // Cancel stops the run before the next command.
     recorder->queueInput("", false);
-    macro::RunReport r = play("AssignMacroVar,Start,1,One?\nAssignMacroVar,End\nGenerateLine,Start\nGenerateLine,End\n");
+    macro::RunReport r = play("AssignMacroVar,Start,1,One?\nAssignMacroVar,End\nGenerateLine,Start\nGenerateLine,End\n", false);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.line, 4);
     EXPECT_EQ(lines, 0);
+
+    // With nobody to answer (a run from the command line) the proposed value is taken and noted.
+    recorder->clear();
+    r = play("AssignMacroVar,Start,2,Diameter?,1.5\nAssignMacroVar,End\n");
+    EXPECT_FALSE(r.stopped);
+    EXPECT_EQ(w->MacroVar2(), 1.5);
+    EXPECT_TRUE(recorder->shown().isEmpty());
+    EXPECT_TRUE(r.notes.join(' ').contains("Diameter?")) << r.notes.join(' ').toStdString();
 
     // A variable number that is no number fails its line.
     r = play("GenerateLine,Start\nGenerateLine,End\nAssignMacroVar,Start,two,?\nAssignMacroVar,End\n");
@@ -94,13 +102,13 @@ TEST_F(ControlTest, LoadVarsFromTheProgramFolderOrAChosenFile)
     const QString other = writeFile("other.txt", "42\n");
     document::FileDialogRecorder files;
     files.queuePath(other);
-    play("LoadVars,Start,vars.txt,1\nLoadVars,End\n");
+    play("LoadVars,Start,vars.txt,1\nLoadVars,End\n", false);
     EXPECT_EQ(w->MacroVar1(), 42.0);
     ASSERT_EQ(files.asked().size(), 1);
     EXPECT_EQ(files.asked()[0].initDir + "/", core::ProgramFolder);
 
     files.queueCancel();
-    const macro::RunReport r = play("LoadVars,Start,vars.txt,1\nLoadVars,End\nGenerateLine,Start\nGenerateLine,End\n");
+    const macro::RunReport r = play("LoadVars,Start,vars.txt,1\nLoadVars,End\nGenerateLine,Start\nGenerateLine,End\n", false);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(lines, 0);
 }

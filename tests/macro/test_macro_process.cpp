@@ -155,3 +155,35 @@ TEST_F(MacroProcessTest, AVariableFileThatDoesNotReadStopsTheRunAtItsLine)
         EXPECT_TRUE(err.contains(file)) << err.toStdString();
     }
 }
+
+// The prompts a macro means for the operator (a message, a variable asked for, the part data
+// to edit, a variable file to choose) held a run from the command line: with nobody to answer,
+// each takes what the macro gives, is noted on standard error and the run goes on.
+TEST_F(MacroProcessTest, PromptsOfTheMacroTakeWhatItGivesWithNobodyToAnswer)
+{
+    const QString vars = writeFile("vars.txt", "7.5\r\n");
+    const QString m = writeFile(
+        "prompts.crm",
+        ("ShowMessage,Start,Turn the part\r\nShowMessage,End\r\n"
+         "AssignMacroVar,Start,1,Diameter?,2.5\r\nAssignMacroVar,End\r\n"
+         "PartData,Start,Shaft,DR-7,O1,PN2,Ann,Note,Header\r\nPartData,End,1\r\n"
+         "InsertText,Start,MacroVar1*2,1.5,0,0,0,1,Hello,T1\r\nInsertText,End\r\n"
+         "LoadVars,Start," + vars + ",1\r\nLoadVars,End\r\n"
+         "InsertText,Start,MacroVar1,1.5,0,0,0,1,Hello,T2\r\nInsertText,End\r\n"
+         "SaveCRV,Start," + workDir() + "/out.crv\r\nSaveCRV,End\r\nExit,Start\r\nExit,End\r\n")
+            .toUtf8());
+    const auto [code, err] = runProgram(m);
+    EXPECT_EQ(code, 0) << err.toStdString();
+    const QString crv = QString::fromUtf8(readFile(workDir() + "/out.crv"));
+    EXPECT_TRUE(crv.contains("PartName=Shaft")) << crv.toStdString();
+    EXPECT_TRUE(crv.contains("Name=T1\r\nEleType=TXT\r\n")) << crv.toStdString();
+    const auto xOf = [&crv](const QString& name) {
+        const int at = crv.indexOf("Name=" + name + "\r\n");
+        const int x = crv.indexOf("\r\nX=", at);
+        return at < 0 || x < 0 ? QString() : crv.mid(x + 4, crv.indexOf("\r\n", x + 4) - x - 4);
+    };
+    EXPECT_EQ(xOf("T1"), "5") << "the proposed 2.5, twice";
+    EXPECT_EQ(xOf("T2"), "7.5") << "the recorded variable file";
+    for (const char* said : {"Turn the part", "Diameter?", "PartData", "LoadVars"})
+        EXPECT_TRUE(err.contains(said)) << said << " in " << err.toStdString();
+}

@@ -143,7 +143,7 @@ TEST_F(PrintCommandsTest, PartDataStopsForTheOperatorOrSetsTheTextsAtOnce)
         }
     });
     cancel.start();
-    macro::RunReport r = play(texts + "PartData,End,1\n");
+    macro::RunReport r = play(texts + "PartData,End,1\n", false);
     EXPECT_FALSE(r.stopped) << r.StopText().toStdString();
     EXPECT_EQ(core::PartData.PartName, "Before");
     EXPECT_TRUE(core::PartData.Drawing.isEmpty());
