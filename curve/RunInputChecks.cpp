@@ -1,7 +1,7 @@
 #include "curve/RunInputChecks.h"
 
 #include "curve/Logger.h"
-#include "curve/MemoryRoom.h"
+#include "common/memory/MemoryRoom.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "common/geometry/InputLimits.h"
 
@@ -131,7 +131,7 @@ bool checkRunInput(const Dat2dPar& run)
     // The result must also fit in the memory there is, checked before anything is allocated.
     const double bytes = wanted * kPeakBytesPerPoint;
     if (bytes > (1 << 26)) {
-        const double room = memoryRoomBytes();
+        const double room = sysmem::memoryRoomBytes();
         if (!(bytes <= room)) {
             logError("Function %d would make %.0f points of one element, which need about %.0f MB of memory, more "
                      "than the %.0f MB available",

@@ -1,10 +1,11 @@
 // The ASCII column import of a circle of n points (lines "x;y;z" after a header), through the
 // dialog as a user drives it: listing the file, Interpret, Accept; beside the floor of parsing
-// the same file.
+// the same file. Then a file with one line of 10^7 to 10^9 characters.
 #include <benchmark/benchmark.h>
 
 #include "bench/NumberFloors.h"
 #include "bench/ProcessMemory.h"
+#include "document/AsciiPointGrid.h"
 #include "document/frmLoadAscii.h"
 #include "bench/document/EmptyDocument.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -125,6 +127,56 @@ void BM_AsciiInterpretMemory(benchmark::State& state)
     state.counters["after_first_close_MB"] = leftFirst / 1e6;
 }
 BENCHMARK(BM_AsciiInterpretMemory)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A file of three rows and one line of n characters that is no row of numbers (one run of
+// digits without a separator), written once per size in pieces; empty when the disk refused it.
+QString longLineFile(qint64 n)
+{
+    static std::map<qint64, QString> made;
+    if (const auto it = made.find(n); it != made.end())
+        return it->second;
+    const QString path = folder().filePath(QStringLiteral("longline%1.txt").arg(n));
+    QFile f(path);
+    bool ok = f.open(QIODevice::WriteOnly) && f.write("x;y;z\r\n1;2;3\r\n") > 0;
+    const QByteArray piece = QByteArray("1234567890").repeated(100000);
+    for (qint64 left = n; ok && left > 0; left -= piece.size())
+        ok = f.write(piece.constData(), std::min<qint64>(left, piece.size())) > 0;
+    ok = ok && f.write("\r\n4;5;6\r\n7;8;9\r\n") > 0;
+    f.close();
+    if (!ok)
+        QFile::remove(path);
+    return made[n] = ok ? path : QString();
+}
+
+// The long line through the dialog as a replay drives it: listing the file, Interpret, Accept;
+// the peak resident size the run adds, beside the file's size. 10^9 needs a gigabyte of disk.
+void BM_AsciiLongLine(benchmark::State& state)
+{
+    const QString path = longLineFile(state.range(0));
+    if (path.isEmpty()) {
+        state.SkipWithError("no room on the disk for the file");
+        return;
+    }
+    emptyDocument();
+    double peak = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        document::frmLoadAscii dlg;
+        setInterpretation(dlg);
+        dlg.txtName->setText(QStringLiteral("Long"));
+        const double before = benchmemory::StatusBytes("VmRSS");
+        benchmemory::ResetPeak();
+        dlg.Text1->setText(path);
+        dlg.Command1_Click_Macro();
+        rows = dlg.MSFlexGrid1->rowCount();
+        dlg.butAccept_Click_macro();
+        peak = benchmemory::StatusBytes("VmHWM") - before;
+    }
+    state.counters["rows"] = rows;
+    state.counters["file_MB"] = static_cast<double>(QFileInfo(path).size()) / 1e6;
+    state.counters["peak_MB"] = peak / 1e6;
+}
+BENCHMARK(BM_AsciiLongLine)->Arg(10'000'000)->Arg(100'000'000)->Arg(1'000'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AsciiFloorFromChars(benchmark::State& state)
 {

@@ -5,11 +5,14 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/modMath.h"
+#include "document/ImportSupport.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
+
+#include <algorithm>
 
 namespace autoconstruct {
 namespace {
@@ -75,7 +78,44 @@ void TurnPatternVector(const QString& plane, double m, double n, double deg, dou
     no = geom::SinDeg(b);
 }
 
-bool RotatePattern(const QString& OriName, int Num, double Step)
+double PolarPatternCopies(int Num) { return Num > 0 ? Num : 0; }
+
+double RectPatternCopies(int NumX, int NumY)
+{
+    return NumX > 0 && NumY > 0 ? static_cast<double>(NumX) * static_cast<double>(NumY) : 0;
+}
+
+bool CheckPatternCopies(const QString& OriName, double copies)
+{
+    if (copies <= 0)
+        return true;
+    plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
+    if (!d.LoadPseqName(OriName)) {
+        engine::ReportFailure(engine::MissingElementText(OriName), platform::vbExclamation);
+        return false;
+    }
+    const double perCopy = std::max(1, d.CountLines());
+    const double points = copies * perCopy;
+    // Each copy is an element of its own beside its points: its properties, name and index entry.
+    constexpr double kBytesPerElement = sizeof(plotwerk::PSeq) + 512;
+    const double bytes = copies * (kBytesPerElement + perCopy * sizeof(plotwerk::Point));
+    const double askAbove = document::kImportAskAbovePoints;
+    const document::PointCountCheck c = document::CheckImportPointCount(points, askAbove, bytes);
+    if (c.refusal.isEmpty())
+        return c.accepted;
+    const QString why = c.unanswered ? QStringLiteral("%1 points, more than the %2 a pattern makes unasked; make it "
+                                                      "from the dialog to confirm")
+                                           .arg(points, 0, 'f', 0)
+                                           .arg(askAbove, 0, 'f', 0)
+                                     : c.refusal;
+    engine::ReportFailure(QStringLiteral("The pattern would make %1 copies of %2: %3. Nothing was copied.")
+                              .arg(copies, 0, 'f', 0)
+                              .arg(OriName, why),
+                          platform::vbExclamation);
+    return false;
+}
+
+bool RotatePattern(const QString& OriName, int Num, double Step, PatternCount count)
 {
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
@@ -83,9 +123,11 @@ bool RotatePattern(const QString& OriName, int Num, double Step)
     CopySourceValues src;
     if (!startCopyPattern(d, OriName, ax, src))
         return false;
+    if (count == PatternCount::Check && !CheckPatternCopies(OriName, PolarPatternCopies(Num)))
+        return false;
     const QString plane = core::CurrentWorkPlane;
-    for (int i = 1; i <= Num; ++i) {
-        const double a = i * Step;
+    for (qint64 i = 1; i <= Num; ++i) {
+        const double a = static_cast<double>(i) * Step;
         const QString copyName = OriName + QLatin1Char('_') + QString::number(i);
         if (!makeCopy(*main, OriName, copyName))
             return false;
@@ -102,7 +144,7 @@ bool RotatePattern(const QString& OriName, int Num, double Step)
     return true;
 }
 
-bool RectPattern(const QString& OriName, int NumX, double StepX, int NumY, double StepY)
+bool RectPattern(const QString& OriName, int NumX, double StepX, int NumY, double StepY, PatternCount count)
 {
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
@@ -110,8 +152,10 @@ bool RectPattern(const QString& OriName, int NumX, double StepX, int NumY, doubl
     CopySourceValues src;
     if (!startCopyPattern(d, OriName, ax, src))
         return false;
-    for (int i = 1; i <= NumX; ++i) {
-        for (int j = 1; j <= NumY; ++j) {
+    if (count == PatternCount::Check && !CheckPatternCopies(OriName, RectPatternCopies(NumX, NumY)))
+        return false;
+    for (qint64 i = 1; i <= NumX; ++i) {
+        for (qint64 j = 1; j <= NumY; ++j) {
             const QString copyName =
                 OriName + QLatin1Char('_') + QString::number(i) + QLatin1Char('_') + QString::number(j);
             if (!makeCopy(*main, OriName, copyName))
@@ -119,8 +163,8 @@ bool RectPattern(const QString& OriName, int NumX, double StepX, int NumY, doubl
             if (i == 1 && j == 1)
                 continue;
             plotwerk::Point shift;
-            shift.*ax->p = (i - 1) * StepX;
-            shift.*ax->q = (j - 1) * StepY;
+            shift.*ax->p = static_cast<double>(i - 1) * StepX;
+            shift.*ax->q = static_cast<double>(j - 1) * StepY;
             if (isCurve(d))
                 d.ShiftPoints(shift.x, shift.y, shift.z);
             plotwerk::Point at = src.at;

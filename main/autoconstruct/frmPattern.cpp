@@ -123,10 +123,13 @@ bool frmPattern::OKButton_Click()
         if (!generate::CheckNumberFields({txtNum, txtStep}) || !copyPatternCount(txtNum, num))
             return false;
         generate::FieldValue(txtStep->text(), step);
+        // Counted before the block is recorded: a refused or declined pattern leaves no trace.
+        if (!autoconstruct::CheckPatternCopies(source, autoconstruct::PolarPatternCopies(num)))
+            return false;
         engine::RecordMacro(QStringLiteral("PolarPattern"), QStringLiteral("Start"), source, txtNum->text(),
                             txtStep->text());
         engine::RecordMacro(QStringLiteral("PolarPattern"), QStringLiteral("End"));
-        autoconstruct::RotatePattern(source, num, step);
+        autoconstruct::RotatePattern(source, num, step, autoconstruct::PatternCount::Checked);
     } else {
         int nx = 0, ny = 0;
         double sx = 0, sy = 0;
@@ -135,10 +138,12 @@ bool frmPattern::OKButton_Click()
             return false;
         generate::FieldValue(txtStepX->text(), sx);
         generate::FieldValue(txtStepY->text(), sy);
+        if (!autoconstruct::CheckPatternCopies(source, autoconstruct::RectPatternCopies(nx, ny)))
+            return false;
         engine::RecordMacro(QStringLiteral("RectPattern"), QStringLiteral("Start"), source, txtNumX->text(),
                             txtStepX->text(), txtNumY->text(), txtStepY->text());
         engine::RecordMacro(QStringLiteral("RectPattern"), QStringLiteral("End"));
-        autoconstruct::RectPattern(source, nx, sx, ny, sy);
+        autoconstruct::RectPattern(source, nx, sx, ny, sy, autoconstruct::PatternCount::Checked);
     }
     main->List_UpDate();
     close();

@@ -1,7 +1,9 @@
 #pragma once
 // Dialog of the polar and rectangular copy patterns of the store's current element. OK checks
-// the fields of the chosen type (expressions allowed), records "PolarPattern" or "RectPattern"
-// and has RotatePattern or RectPattern (CopyPatterns.h) make the copies, then closes.
+// the fields of the chosen type (expressions allowed) and the number of copies and points they
+// make (CheckPatternCopies: a refusal, or No to the question on a large count, leaves the dialog
+// open and records nothing), records "PolarPattern" or "RectPattern" and has RotatePattern or
+// RectPattern (CopyPatterns.h) make the copies, then closes.
 #include "autoconstruct/PatternSketch.h"
 #include <QDialog>
 

@@ -71,8 +71,15 @@ QString ValueSeparatorOf(const QString& text)
 }
 
 AsciiLineInterpreter::AsciiLineInterpreter(const AsciiInterpretation& how)
-    : decimal_(how.decimalSeparator.toStdString()), separator_(how.valueSeparator.toStdString())
 {
+    utf8_ = {how.decimalSeparator.toStdString(), how.valueSeparator.toStdString()};
+    const auto latin1 = [](const QString& t) {
+        for (const QChar c : t)
+            if (c.unicode() > 0xFF)
+                return std::string();
+        return t.toLatin1().toStdString();
+    };
+    latin1_ = {latin1(how.decimalSeparator), latin1(how.valueSeparator)};
     static const QStringList names = {QStringLiteral("X"),  QStringLiteral("Y"), QStringLiteral("Z"),
                                       QStringLiteral("I"),  QStringLiteral("J"), QStringLiteral("K"),
                                       QStringLiteral("D"),  QStringLiteral("UT"), QStringLiteral("LT")};
@@ -85,27 +92,36 @@ AsciiLineInterpreter::AsciiLineInterpreter(const AsciiInterpretation& how)
                          : field == QLatin1String("A") ? kAngleSlot
                                                        : -1);
     }
-    asciiSeparators_ = isAscii(decimal_) && isAscii(separator_);
+    asciiSeparators_ = isAscii(utf8_.decimal) && isAscii(utf8_.value);
 }
 
-bool AsciiLineInterpreter::readValue(std::string_view text, double& value) const
+bool AsciiLineInterpreter::readValue(std::string_view text, const std::string& decimal, double& value)
 {
-    if (decimal_.empty() || decimal_ == ".")
+    if (decimal.empty() || decimal == ".")
         return parseFiniteNumber(text, value);
-    std::string t(text);
-    for (size_t at = 0; (at = t.find(decimal_, at)) != std::string::npos; ++at)
-        t.replace(at, decimal_.size(), ".");
+    // One pass: every separator becomes "." without moving the rest of a long value once per
+    // separator.
+    std::string t;
+    t.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const size_t found = text.find(decimal, at);
+        t.append(text.substr(at, found == std::string_view::npos ? std::string_view::npos : found - at));
+        if (found == std::string_view::npos)
+            break;
+        t += '.';
+        at = found + decimal.size();
+    }
     return parseFiniteNumber(t, value);
 }
 
 std::optional<AsciiPoint> AsciiLineInterpreter::operator()(std::string_view line) const
 {
-    // A separator beyond ASCII is matched in the line as text (a file in an 8-bit code page).
-    std::string decoded;
-    if (!asciiSeparators_) {
-        decoded = decodeLine(line).toStdString();
-        line = decoded;
-    }
+    // ASCII separators are the same bytes in either encoding. Others are matched in the
+    // encoding the line is read in: UTF-8 when it is valid UTF-8, else Latin-1 (decodeLine).
+    const Separators& sep =
+        asciiSeparators_ || QByteArrayView(line.data(), static_cast<qsizetype>(line.size())).isValidUtf8() ? utf8_
+                                                                                                          : latin1_;
+    const std::string& separator = sep.value;
     while (!line.empty() && isLineSpace(line.front()))
         line.remove_prefix(1);
     while (!line.empty() && isLineSpace(line.back()))
@@ -116,13 +132,13 @@ std::optional<AsciiPoint> AsciiLineInterpreter::operator()(std::string_view line
     std::string_view rest = trimBlanks(line);
     size_t k = 0;
     for (int position = 1; position <= 200 && k < columns_.size() && !rest.empty(); ++position) {
-        const size_t cut = separator_.empty() ? std::string_view::npos : rest.find(separator_);
+        const size_t cut = separator.empty() ? std::string_view::npos : rest.find(separator);
         const std::string_view value = cut == std::string_view::npos ? rest : rest.substr(0, cut);
-        rest = cut == std::string_view::npos ? std::string_view() : trimBlanks(rest.substr(cut + separator_.size()));
+        rest = cut == std::string_view::npos ? std::string_view() : trimBlanks(rest.substr(cut + separator.size()));
         if (value.empty())
             break;
         double v = 0;
-        if (position != columns_[k] || !readValue(value, v))
+        if (position != columns_[k] || !readValue(value, sep.decimal, v))
             continue;
         const int slot = slots_[k];
         if (slot >= 0 && slot < kRadiusSlot)

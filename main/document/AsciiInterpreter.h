@@ -34,8 +34,10 @@ QString ValueSeparatorOf(const QString& text);
 
 using AsciiPoint = std::array<double, 9>;   // X, Y, Z, I, J, K, D, UT, LT
 
-// Reads lines as the file holds them (bytes, no copy per line) by one interpretation; the
-// separators are matched as UTF-8, the encoding of the system's texts.
+// Reads lines as the file holds them (bytes, no copy per line, so a line of a billion characters
+// costs no more than its bytes) by one interpretation. A line is text as decodeLine reads it:
+// the separators are matched in its UTF-8 bytes, or in its Latin-1 bytes in a line that is not
+// UTF-8.
 class AsciiLineInterpreter {
 public:
     explicit AsciiLineInterpreter(const AsciiInterpretation& how);
@@ -44,13 +46,18 @@ public:
     std::optional<AsciiPoint> operator()(std::string_view line) const;
 
 private:
+    // The separators in the bytes of one encoding; one that cannot be written in it is empty,
+    // which matches nothing.
+    struct Separators {
+        std::string decimal, value;
+    };
     // The one place a value text becomes a number: the file's decimal separator read as ".".
-    bool readValue(std::string_view text, double& value) const;
+    static bool readValue(std::string_view text, const std::string& decimal, double& value);
 
     std::vector<int> columns_;
     std::vector<int> slots_;     // 0..8 point field, 9 radius, 10 angle, -1 none
-    std::string decimal_;
-    std::string separator_;
+    Separators utf8_;
+    Separators latin1_;
     bool asciiSeparators_ = true;
 };
 

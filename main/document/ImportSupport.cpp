@@ -12,8 +12,11 @@
 #include "platform/numtext/NumText.h"
 
 #include "common/geometry/InputLimits.h"
+#include "common/memory/MemoryRoom.h"
 
 #include <QtGlobal>
+
+#include <cmath>
 
 namespace document {
 
@@ -75,7 +78,7 @@ bool ReadFileNumber(QStringView text, double& value)
     return true;
 }
 
-PointCountCheck CheckImportPointCount(double points, double askAbove)
+PointCountCheck CheckImportPointCount(double points, double askAbove, double bytes)
 {
     PointCountCheck c;
     const double limit = modMath::MaxPointsPerElement();
@@ -86,11 +89,25 @@ PointCountCheck CheckImportPointCount(double points, double askAbove)
                         .arg(limit, 0, 'g', 12);
         return c;
     }
+    // Asked before anything is made: past the memory at hand the system would stall or stop
+    // the program part way, whatever the user answered.
+    if (bytes > 0) {
+        const double room = sysmem::memoryRoomBytes();
+        if (!(bytes <= room)) {
+            constexpr double kMB = 1 << 20;
+            c.refusal = QStringLiteral("%1 points, which need about %2 MB of memory, more than the %3 MB at hand")
+                            .arg(count)
+                            .arg(std::ceil(bytes / kMB), 0, 'f', 0)
+                            .arg(std::floor(room / kMB), 0, 'f', 0);
+            return c;
+        }
+    }
     if (points <= askAbove) {
         c.accepted = true;
         return c;
     }
     if (core::MacroRunningFlag) {
+        c.unanswered = true;
         c.refusal = QStringLiteral("%1 points, more than the %2 an import makes unasked; import it from the menu to "
                                    "confirm")
                         .arg(count)

@@ -54,14 +54,17 @@ inline constexpr double kImportAskAbovePoints = 1'000'000;
 // Whether an import may make `points` in all, counted before any point is made: up to
 // `askAbove` it may; beyond it the user is asked (key "MTCIMP02", Yes/No) and a macro run is
 // refused, as nobody is there to answer; beyond the limit for one element (setting
-// MaxPointsPerElement) it is refused whatever the answer. `refusal` then says why, beginning
-// with the count ("123456789 points, more than ..."); the caller names the file.
+// MaxPointsPerElement) it is refused whatever the answer, and so it is when `bytes` (what the
+// points will take, when the caller gives it) exceed the memory this process can still have.
+// `refusal` then says why, beginning with the count ("123456789 points, more than ..."); the
+// caller names the file.
 struct PointCountCheck {
     bool accepted = false;
     bool declined = false;   // the user answered No
     QString refusal;         // refused without a question
+    bool unanswered = false; // refused only as a macro run cannot answer the question
 };
-PointCountCheck CheckImportPointCount(double points, double askAbove);
+PointCountCheck CheckImportPointCount(double points, double askAbove, double bytes = 0);
 
 // A number written with "." (blanks around it allowed), whatever the user's locale; false for
 // "nan", "inf", numbers out of range and values beyond 1e150.

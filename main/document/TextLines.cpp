@@ -111,6 +111,17 @@ QString decodeLine(std::string_view line)
     return QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
 }
 
+QString decodeLineStart(std::string_view line, size_t maxBytes)
+{
+    if (line.size() <= maxBytes)
+        return decodeLine(line);
+    size_t end = maxBytes;
+    // A UTF-8 character is at most four bytes: step back over its continuation bytes.
+    for (int k = 0; k < 3 && end > 0 && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80; ++k)
+        --end;
+    return decodeLine(line.substr(0, end));
+}
+
 QByteArray encodeLine(const QString& text) { return text.toUtf8(); }
 
 std::string_view trimmed(std::string_view text)

@@ -44,6 +44,9 @@ private:
 // A line of a file as text: UTF-8 when it is valid UTF-8 holding other than ASCII characters,
 // else Latin-1 (files written by older systems in an 8-bit code page).
 QString decodeLine(std::string_view line);
+// The beginning of a line as text: at most `maxBytes` of it, cut back to a whole UTF-8
+// character, decoded as decodeLine does. A line of a billion characters costs its first bytes.
+QString decodeLineStart(std::string_view line, size_t maxBytes);
 // The text as written to the system's files: UTF-8 (plain ASCII stays as it is).
 QByteArray encodeLine(const QString& text);
 

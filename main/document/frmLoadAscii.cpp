@@ -255,16 +255,27 @@ void frmLoadAscii::readFile()
         return;
     if (!OpenImportFile(path, lines))
         return;
-    // The list shows the first lines only; the rest is counted, not kept.
+    // The list shows the beginning of the first lines only; the rest is counted, not kept. A
+    // line laid out whole would cost the list seconds and gigabytes per billion characters.
     QStringList entries;
     std::string_view line;
     while (lines.next(line)) {
-        if (lines.lineNumber() <= kPreviewLines)
-            entries << numtext::FormatIntZeroPad(static_cast<double>(lines.lineNumber()), 4) + QStringLiteral(" -> ")
-                           + decodeLine(line);
+        if (lines.lineNumber() > kPreviewLines)
+            continue;
+        QString entry = numtext::FormatIntZeroPad(static_cast<double>(lines.lineNumber()), 4) + QStringLiteral(" -> ")
+                        + decodeLineStart(line, kPreviewLineBytes);
+        if (line.size() > static_cast<size_t>(kPreviewLineBytes))
+            entry += QStringLiteral(" ... [line cut, %1 bytes in all]").arg(static_cast<qulonglong>(line.size()));
+        entries << entry;
     }
     lineCount_ = lines.lineNumber();
     List1->addItems(entries);
+    if (lineCount_ > kPreviewLines) {
+        // The mark of the cut file is no line of it: it cannot be selected as one.
+        auto* more = new QListWidgetItem(
+            QStringLiteral("... [file cut, %1 more lines]").arg(lineCount_ - kPreviewLines), List1);
+        more->setFlags(Qt::ItemIsEnabled);
+    }
     List1->setToolTip(lineCount_ > kPreviewLines
                           ? QStringLiteral("The first %1 of %2 lines").arg(kPreviewLines).arg(lineCount_)
                           : QString());

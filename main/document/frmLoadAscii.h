@@ -1,5 +1,6 @@
 #pragma once
-// The generic ASCII column import: choose a text file, see its first numbered lines, say which
+// The generic ASCII column import: choose a text file, see the beginning of its first numbered
+// lines, say which
 // lines, which value positions and which point fields to read (or a radius and an angle), the
 // file's decimal separator and the separator between values; Interpret reads the whole range in
 // a worker thread with a progress bar and Cancel (the window stays responsive) and fills the
@@ -39,8 +40,11 @@ public:
     explicit frmLoadAscii(QWidget* parent = nullptr);
     ~frmLoadAscii() override;
 
-    // Lines of the file the line list shows at most; the lines to read may go past them.
+    // Lines of the file the line list shows at most, and bytes of each line it shows: the list
+    // stays small and quick whatever the file holds. The lines to read may go past them, and
+    // Interpret reads every line whole. What is cut is marked so in the list.
     static constexpr int kPreviewLines = 1000;
+    static constexpr int kPreviewLineBytes = 500;
 
     // Accept: checks the name and the grid, creates the element, records "LoadASCII".
     void butAccept_Click_macro();

@@ -71,12 +71,13 @@ bool frmMain::CopyObject(const QString& sBuf, bool UpdateList)
         return false;
     // The source object stays alive while the copy is written, also when the copy replaces it.
     const std::shared_ptr<plotwerk::PSeq> from = d.GetPSeq();
-    d.InitPSeq();
-    plotwerk::PSeq& to = *d.GetPSeq();
-    to = *from;
+    // Built apart and handed over: a new element handed out and then renamed by the copy makes
+    // the store walk its names at the next lookups, once per copy of a pattern of thousands.
+    plotwerk::PSeq to = *from;
     to.Color = 0;                     // a copy has the colour of a new element
     for (plotwerk::Point& p : to.points())
         p.a = 0;                      // and points as LoadLine makes them
+    d.AdoptPSeq(std::move(to));
     d.SavePseq(sBuf);
     DocumentChanged();
     activeName_ = sBuf;

@@ -6,6 +6,11 @@
 #include "autoconstruct/CopyPatterns.h"
 #include "drawcontrol/PlaneAxes.h"
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
 namespace {
 
 class CopyPatternsTest : public AutoConstructTest {
@@ -46,6 +51,36 @@ protected:
         end.Arg1 = QStringLiteral("End");
         return {start, end};
     }
+};
+
+// The address space this process maps now, in bytes (VmSize of /proc/self/status).
+double mappedBytes()
+{
+    double kb = 0;
+    if (std::FILE* f = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f))
+            if (std::strncmp(line, "VmSize:", 7) == 0)
+                kb = std::atof(line + 7);
+        std::fclose(f);
+    }
+    return kb * 1024;
+}
+
+// While it lives, the process may map only `room` bytes more: the memory at hand is that.
+class AddressRoom {
+public:
+    explicit AddressRoom(double room)
+    {
+        getrlimit(RLIMIT_AS, &old_);
+        rlimit lower = old_;
+        lower.rlim_cur = static_cast<rlim_t>(mappedBytes() + room);
+        setrlimit(RLIMIT_AS, &lower);
+    }
+    ~AddressRoom() { setrlimit(RLIMIT_AS, &old_); }
+
+private:
+    rlimit old_{};
 };
 
 // Positions turn with pi as 3.1415926536 (Rot2D), a curve's points with 3.14159265 (the store's
@@ -191,3 +226,122 @@ TEST_F(CopyPatternsTest, ReplayEvaluatesTheFieldsAndRoundsCountsHalfToEven)
 }
 
 } // namespace
+
+// The number of copies and of points a pattern makes is checked before the first copy: counts
+// of none, ordinary ones, a large one that is asked (No makes nothing), and ones beyond the
+// limit for one element or the memory at hand, among them products that overflow 32 bits.
+TEST_F(CopyPatternsTest, CountsAreCheckedBeforeAnyCopyIsMade)
+{
+    enum class Asked { No, AnsweredNo, AnsweredYes };
+    struct Row {
+        const char* what;
+        const char* source;   // "P" a point, "C" a curve of 10000 points
+        int num, numY;        // numY 0: polar
+        Asked asked;
+        int copies;           // made, -1 refused
+        const char* told;     // in the refusal
+        double room = 0;      // memory at hand, when it is to be bounded
+    };
+    const Row rows[] = {
+        {"polar none", "P", 0, 0, Asked::No, 0, ""},
+        {"polar negative", "P", -5, 0, Asked::No, 0, ""},
+        {"polar one", "P", 1, 0, Asked::No, 1, ""},
+        {"polar ordinary", "C", 3, 0, Asked::No, 3, ""},
+        {"polar large, declined", "C", 101, 0, Asked::AnsweredNo, 0, ""},
+        {"polar large, confirmed", "C", 101, 0, Asked::AnsweredYes, 101, ""},
+        {"polar beyond the limit", "P", 2147483647, 0, Asked::No, -1,
+         "2147483647 copies of P: 2147483647 points, more than the limit of 100000000"},
+        {"polar of a curve beyond the limit", "C", 100000, 0, Asked::No, -1, "100000 copies of C: 1000000000 points"},
+        {"polar within the limit, beyond the memory", "C", 10000, 0, Asked::No, -1,
+         "10000 copies of C: 100000000 points, which need about", 256e6},
+        {"rectangular none", "P", 0, 100000, Asked::No, 0, ""},
+        {"rectangular negative", "P", 5, -1, Asked::No, 0, ""},
+        {"rectangular ordinary", "P", 2, 3, Asked::No, 6, ""},
+        {"rectangular large, declined", "C", 11, 11, Asked::AnsweredNo, 0, ""},
+        {"rectangular 10^5 by 10^5", "P", 100000, 100000, Asked::No, -1, "10000000000 copies of P"},
+        {"rectangular 65536 by 65536 (2^32)", "P", 65536, 65536, Asked::No, -1, "4294967296 copies of P"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        clearDocument();
+        addPatternPoint("P", 10, 0, 0);
+        addCurve("C", 10000, [](int k, double& x, double& y, double& z) {
+            x = 10 + k * 1e-3;
+            y = 1;
+            z = 0;
+        });
+        main.active = "C";
+        const QStringList before = names();
+        boxes.clear();
+        if (r.asked != Asked::No)
+            boxes.queueButton(r.asked == Asked::AnsweredYes ? platform::vbYes : platform::vbNo);
+        bool made = false;
+        {
+            std::unique_ptr<AddressRoom> bounded = r.room > 0 ? std::make_unique<AddressRoom>(r.room) : nullptr;
+            made = r.numY == 0 ? autoconstruct::RotatePattern(r.source, r.num, 1)
+                               : autoconstruct::RectPattern(r.source, r.num, 1, r.numY, 1);
+        }
+        EXPECT_EQ(made, r.copies >= 0 && r.asked != Asked::AnsweredNo);
+        EXPECT_EQ(names().size(), before.size() + std::max(r.copies, 0));
+        ASSERT_EQ(boxes.shown().size(), r.asked != Asked::No || r.copies < 0 ? 1 : 0);
+        if (r.asked != Asked::No)
+            EXPECT_EQ(boxes.shown().front().style & platform::vbYesNo, platform::vbYesNo);
+        if (r.copies < 0) {
+            EXPECT_TRUE(boxes.lastPrompt().contains(r.told)) << boxes.lastPrompt().toStdString();
+            EXPECT_TRUE(boxes.lastPrompt().endsWith("Nothing was copied.")) << boxes.lastPrompt().toStdString();
+        }
+        if (r.copies <= 0) {
+            EXPECT_EQ(names(), before);
+            EXPECT_EQ(main.active, "C");
+        }
+    }
+}
+
+// The replay counts as the workers do; under a macro run nobody is asked: a large count stops
+// the run like one beyond the limit, with no box, and the document stays as it was.
+TEST_F(CopyPatternsTest, ReplayedCountsAreCheckedAndALargeOneStopsTheRun)
+{
+    struct Row {
+        const char* command;
+        std::initializer_list<const char*> args;
+        bool done;
+        int copies;
+        const char* told;
+    };
+    const Row rows[] = {
+        {"PolarPattern", {"P", "0", "1"}, true, 0, ""},
+        {"PolarPattern", {"P", "-3", "1"}, true, 0, ""},
+        {"PolarPattern", {"P", "3", "1"}, true, 3, ""},
+        {"PolarPattern", {"C", "101", "1"}, false, 0, "a pattern makes unasked; make it from the dialog to confirm"},
+        {"PolarPattern", {"P", "2147483647", "1"}, false, 0, "2147483647 copies of P"},
+        {"PolarPattern", {"P", "2147483648", "1"}, false, 0, "too large for a count"},
+        {"RectPattern", {"P", "2", "1", "3", "1"}, true, 6, ""},
+        {"RectPattern", {"P", "0", "1", "100000", "1"}, true, 0, ""},
+        {"RectPattern", {"P", "100000", "1", "100000", "1"}, false, 0, "10000000000 copies of P"},
+        {"RectPattern", {"P", "65536", "1", "65536", "1"}, false, 0, "4294967296 copies of P"},
+    };
+    core::MacroRunningFlag = true;
+    for (const Row& r : rows) {
+        const QString what = QStringLiteral("%1 %2").arg(r.command).arg(*(r.args.begin() + 1));
+        SCOPED_TRACE(what.toStdString());
+        clearDocument();
+        addPatternPoint("P", 10, 0, 0);
+        addCurve("C", 10000, [](int k, double& x, double& y, double& z) {
+            x = 10 + k * 1e-3;
+            y = 1;
+            z = 0;
+        });
+        const QStringList before = names();
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+        EXPECT_EQ(autoconstruct::ReplayAutoConstructBlock(copyPatternBlock(r.command, r.args)),
+                  r.done ? engine::ReplayOutcome::Done : engine::ReplayOutcome::Failed);
+        EXPECT_EQ(core::MacroAbortFlag, !r.done);
+        EXPECT_EQ(names().size(), before.size() + r.copies);
+        if (!r.done) {
+            EXPECT_EQ(names(), before);
+            EXPECT_TRUE(engine::LastFailure().contains(r.told)) << engine::LastFailure().toStdString();
+        }
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}

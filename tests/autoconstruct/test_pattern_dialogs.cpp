@@ -117,6 +117,54 @@ TEST_F(PatternDialogsTest, CopyPatternDialogRefusesBadFieldsAndRecordsTheTexts)
     EXPECT_EQ(names(), (QStringList{"C", "C_1", "C_2"}));
 }
 
+// The dialog counts copies and points before it records its block: a count beyond the limit is
+// refused, a large one asked, and either way a pattern not made leaves no block and the dialog
+// open; a confirmed one is recorded and made, and not asked a second time.
+TEST_F(PatternDialogsTest, CopyPatternDialogChecksTheCountBeforeItRecords)
+{
+    addCurve("C", 10000, [](int k, double& x, double& y, double& z) {
+        x = 10 + k * 1e-3;
+        y = 1;
+        z = 0;
+    });
+    core::MacroRecordingFlag = true;
+    const struct {
+        const char* what;
+        int type;   // 0 rectangular, 1 polar
+        const char *num, *numY;
+        int answer; // 0: not asked
+        bool made;
+        const char* told;
+    } rows[] = {
+        {"polar beyond the limit", 1, "2147483647", "", 0, false, "2147483647 copies of C"},
+        {"rectangular 65536 by 65536", 0, "65536", "65536", 0, false, "4294967296 copies of C"},
+        {"polar large, declined", 1, "101", "", platform::vbNo, false, ""},
+        {"rectangular large, confirmed", 0, "101", "1", platform::vbYes, true, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const int recordedBefore = main.macro ? main.macro->CountCommands() : 0;
+        const QStringList before = names();
+        d.LoadPseqName("C");
+        frmPattern dialog;
+        dialog.show();
+        dialog.comboType->setCurrentIndex(r.type);
+        (r.type == 1 ? dialog.txtNum : dialog.txtNumX)->setText(r.num);
+        dialog.txtNumY->setText(r.numY);
+        boxes.clear();
+        if (r.answer != 0)
+            boxes.queueButton(r.answer);
+        d.LoadPseqName("C");
+        EXPECT_EQ(dialog.OKButton_Click(), r.made);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.lastPrompt().contains(r.told)) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(dialog.isVisible(), !r.made);
+        const int recorded = (main.macro ? main.macro->CountCommands() : 0) - recordedBefore;
+        EXPECT_EQ(recorded, r.made ? 2 : 0);
+        EXPECT_EQ(names().size(), before.size() + (r.made ? 101 : 0));
+    }
+}
+
 TEST_F(PatternDialogsTest, ScaleDialogMirrorsTheFactorAndRecordsOneBlockPerCurve)
 {
     addCurve("A", 2, [](int k, double& x, double& y, double&) { x = k, y = 1; });

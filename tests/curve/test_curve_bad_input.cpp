@@ -3,7 +3,7 @@
 // fault found by feeding the engine generated and mutated exchange files.
 #include "ProcessTest.h"
 
-#include "curve/MemoryRoom.h"
+#include "common/memory/MemoryRoom.h"
 #include "curve/geometry/Spline.h"
 
 #include <sys/resource.h>
@@ -159,7 +159,7 @@ TEST(MemoryRoom, TheLeastOfWhatTheSystemTheLimitsAndTheControlGroupsLeave)
     struct Case {
         const char* what;
         std::string meminfo;
-        std::vector<GroupMemory> groups;
+        std::vector<sysmem::GroupMemory> groups;
         double addressLimit, dataLimit, room;
     } cases[] = {
         {"the system's available memory", meminfo, {}, none, none, 8000000 * kb},
@@ -173,9 +173,9 @@ TEST(MemoryRoom, TheLeastOfWhatTheSystemTheLimitsAndTheControlGroupsLeave)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(memoryRoomFrom(c.meminfo, status, c.groups, c.addressLimit, c.dataLimit), c.room);
+        EXPECT_EQ(sysmem::memoryRoomFrom(c.meminfo, status, c.groups, c.addressLimit, c.dataLimit), c.room);
     }
-    EXPECT_GT(memoryRoomBytes(), 0); // this machine has some
+    EXPECT_GT(sysmem::memoryRoomBytes(), 0); // this machine has some
 }
 
 TEST_F(CurveTest, NearestKnotFindsNothingWhereSquaredDistancesOverflow)

@@ -4,6 +4,7 @@
 #include "core/clsMacro.h"
 #include "document/AsciiInterpreter.h"
 #include "document/AsciiPointGrid.h"
+#include "document/TextLines.h"
 #include "document/frmLoadAscii.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -249,8 +250,8 @@ TEST(AsciiInterpreter, TextRunsOverTheLineRangeAndStopsOnCancel)
     EXPECT_LT(lastShare, 1.0);
 }
 
-// A file longer than the line list: the list shows its first lines, the range and the grid
-// cover the whole file.
+// A file longer than the line list: the list shows its first lines and says it is cut, the
+// range and the grid cover the whole file.
 TEST_F(DocumentTest, TheLineListShowsTheFirstLinesAndInterpretReadsThemAll)
 {
     const int n = frmLoadAscii::kPreviewLines + 250;
@@ -259,7 +260,11 @@ TEST_F(DocumentTest, TheLineListShowsTheFirstLinesAndInterpretReadsThemAll)
         text += QByteArray::number(i) + ' ' + QByteArray::number(2 * i) + '\n';
     frmLoadAscii dlg;
     dlg.Text1->setText(writeFile("long.txt", text));
-    EXPECT_EQ(dlg.List1->count(), frmLoadAscii::kPreviewLines);
+    // the lines shown, and a mark of the cut that cannot be taken for a line
+    ASSERT_EQ(dlg.List1->count(), frmLoadAscii::kPreviewLines + 1);
+    const QListWidgetItem* mark = dlg.List1->item(frmLoadAscii::kPreviewLines);
+    EXPECT_EQ(mark->text(), "... [file cut, 250 more lines]");
+    EXPECT_FALSE(mark->flags() & Qt::ItemIsSelectable);
     EXPECT_EQ(dlg.Text5->text(), QString::number(n));
     interpretAs(dlg, "1,2", "X,Y", ".", " ");
     ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), n - 1);
@@ -322,4 +327,79 @@ TEST_F(DocumentTest, GridShowsTheValuesWhole)
         const QString text = dlg.MSFlexGrid1->text(0, column);
         EXPECT_GT(dlg.MSFlexGrid1->columnWidth(column), dlg.MSFlexGrid1->fontMetrics().horizontalAdvance(text)) << column;
     }
+}
+
+// The separators match in the encoding the line is read in: its UTF-8 bytes, or its Latin-1
+// bytes in a line that is no UTF-8 (an 8-bit file); a separator of several characters as well.
+TEST(AsciiInterpreter, SeparatorsBeyondAsciiMatchInTheLinesOwnEncoding)
+{
+    const struct {
+        const char* what;
+        std::string line;
+        const char16_t *dec, *sep;
+        bool accepted;
+        double x, y;
+    } cases[] = {
+        {"section sign, UTF-8 line", "1\xC2\xA7" "2,5", u",", u"\u00A7", true, 1, 2.5},
+        {"section sign, Latin-1 line", "1\xA7" "2,5", u",", u"\u00A7", true, 1, 2.5},
+        {"euro sign, no Latin-1 letter", "1\xA4" "2", u".", u"\u20AC", false, 0, 0},
+        {"euro sign, UTF-8 line", "1\xE2\x82\xAC" "2", u".", u"\u20AC", true, 1, 2},
+        {"decimal word", "1dp5 2dpdp", u"dp", u" ", false, 0, 0},
+        {"decimal word", "1dp5 2dp25", u"dp", u" ", true, 1.5, 2.25},
+        {"degree sign as decimal, Latin-1", "1\xB0" "5;2", u"\u00B0", u";", true, 1.5, 2},
+    };
+    for (const auto& c : cases) {
+        AsciiInterpretation how;
+        ASSERT_TRUE(ParseColumnList("1,2", how.columns));
+        how.fields = ParseFieldList("X,Y");
+        how.decimalSeparator = QString::fromUtf16(c.dec);
+        how.valueSeparator = QString::fromUtf16(c.sep);
+        const std::optional<AsciiPoint> p = AsciiLineInterpreter(how)(c.line);
+        ASSERT_EQ(p.has_value(), c.accepted) << c.what;
+        if (p) {
+            EXPECT_EQ((*p)[0], c.x) << c.what;
+            EXPECT_EQ((*p)[1], c.y) << c.what;
+        }
+    }
+}
+
+// The beginning of a line for the list: whole when short, else cut at a whole character.
+TEST(AsciiInterpreter, TheBeginningOfALineIsCutAtAWholeCharacter)
+{
+    const struct {
+        std::string line;
+        size_t bytes;
+        QString shown;
+    } cases[] = {
+        {"1;2;3", 500, "1;2;3"},
+        {"123456789", 4, "1234"},
+        {"\xC3\xA9\xC3\xA9\xC3\xA9", 3, QString::fromUtf8("\xC3\xA9")},        // not half an e-acute
+        {"\xE2\x82\xAC\xE2\x82\xAC", 5, QString::fromUtf8("\xE2\x82\xAC")},  // not two thirds of a euro
+        {"\xE9t\xE9 1", 3, QString::fromLatin1("\xE9t\xE9")},                   // an 8-bit line
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeLineStart(c.line, c.bytes), c.shown) << c.line;
+}
+
+// A line of ten million characters that is no row of numbers: the list shows its beginning,
+// marked as cut, Interpret skips it and says so, the rows around it become the curve.
+TEST_F(DocumentTest, AVeryLongLineIsShownCutAndSkipped)
+{
+    const QByteArray longLine = QByteArray("1234567890").repeated(1'000'000);
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("l.txt", "x;y\r\n1;2\r\n" + longLine + "\r\n3;4\r\n"));
+    ASSERT_EQ(dlg.List1->count(), 4);
+    const QString shown = dlg.List1->item(2)->text();
+    EXPECT_TRUE(shown.startsWith("0003 -> 1234567890")) << shown.left(40).toStdString();
+    EXPECT_TRUE(shown.endsWith(" ... [line cut, 10000000 bytes in all]")) << shown.right(60).toStdString();
+    EXPECT_EQ(shown.size(), 8 + frmLoadAscii::kPreviewLineBytes + 38);
+    EXPECT_EQ(dlg.List1->item(3)->text(), "0004 -> 3;4");
+    interpretAs(dlg, "1,2", "X,Y", ".", ";");
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 2);
+    EXPECT_TRUE(dlg.Label10->text().endsWith("2 lines skipped (lines 1, 3).")) << dlg.Label10->text().toStdString();
+    dlg.txtName->setText("L");
+    dlg.butAccept_Click_macro();
+    ASSERT_TRUE(store().LoadPseqName("L"));
+    ASSERT_EQ(store().CountLines(), 2);
+    EXPECT_EQ(store().GetValueFromLine(2, "y"), 4.0);
 }

@@ -1,4 +1,4 @@
-#include "curve/MemoryRoom.h"
+#include "common/memory/MemoryRoom.h"
 
 #include <sys/resource.h>
 
@@ -8,7 +8,7 @@
 #include <limits>
 #include <sstream>
 
-namespace curve {
+namespace sysmem {
 
 namespace {
 
@@ -103,4 +103,4 @@ double memoryRoomBytes()
                           limitOf(RLIMIT_DATA));
 }
 
-} // namespace curve
+} // namespace sysmem

@@ -2,12 +2,13 @@
 // How much more memory this process can have: the least of what the system has available
 // (MemAvailable, which counts the cache it can give back), the room left under the process's
 // address-space and data limits, and the room left under its control group's memory limit.
-// A run checks its result against it before it allocates, instead of failing part way or
-// pushing the machine into its out-of-memory killer.
+// A run (of the engine, or an operation of the main program that makes many points) checks
+// what it will make against it before it allocates, instead of failing part way or pushing the
+// machine into its out-of-memory killer.
 #include <string>
 #include <vector>
 
-namespace curve {
+namespace sysmem {
 
 // Bytes; infinity when nothing bounds it.
 double memoryRoomBytes();
@@ -23,4 +24,4 @@ struct GroupMemory {
 double memoryRoomFrom(const std::string& meminfo, const std::string& status, const std::vector<GroupMemory>& groups,
                       double addressLimit, double dataLimit);
 
-} // namespace curve
+} // namespace sysmem
