@@ -1,6 +1,7 @@
 #include "curve/functions/F18Blade.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/CornerSamples.h"
 #include "curve/geometry/CurveIntersections.h"
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/CurveResampling.h"
@@ -221,6 +222,20 @@ bool F18Blade::resample(Section& s)
         logError("A blade section needs at least 4 distinct points, this one has %d.", static_cast<int>(distinct.size()));
         return false;
     }
+    // A section with corners (a pointed or a cut-off edge) is taken from its sharpest corner,
+    // and every corner becomes a sample: a sample that misses a corner cuts it off, and the
+    // edge, the end point on it and everything measured from there would move with the samples,
+    // that is with the point the list happens to start at.
+    std::vector<double> turns;
+    std::vector<size_t> corners = polylineCorners(distinct, kCornerTurn, &turns);
+    if (!corners.empty()) {
+        const size_t sharpest = corners[static_cast<size_t>(std::max_element(turns.begin(), turns.end()) - turns.begin())];
+        const size_t n = distinct.size();
+        std::rotate(distinct.begin(), distinct.begin() + static_cast<std::ptrdiff_t>(sharpest), distinct.end());
+        for (size_t& c : corners)
+            c = (c + n - sharpest) % n;
+        std::sort(corners.begin(), corners.end());
+    }
     ParamCurve measuredCurve;
     if (!measuredCurve.init(distinct, true)) {
         logError("The points of the section cannot carry a closed curve.");
@@ -232,17 +247,23 @@ bool F18Blade::resample(Section& s)
         return false;
     }
     const double spacing = s.perimeter * kSampleFraction;
-    if (!calculate_uniform_points(measuredCurve, points_, spacing))
-        return false;
-    // The walk round a closed curve ends where it began, and whether its last sample lands on
-    // the start or stops short of it is a matter of rounding. The start is always the first
-    // sample and a last one within half a spacing of it goes, so the samples are the same
-    // wherever the section lies.
-    Vec2 start;
-    measuredCurve.evalPoint(0, start);
-    if (!points_.empty() && pointDistance(points_.back(), start) < 0.5 * spacing)
-        points_.pop_back();
-    points_.insert(points_.begin(), onlyXY(start));
+    if (!corners.empty()) {
+        const std::vector<double> at(corners.begin(), corners.end());
+        if (!cornerKeepingSamples(measuredCurve, at, spacing, points_))
+            return false;
+    } else {
+        if (!calculate_uniform_points(measuredCurve, points_, spacing))
+            return false;
+        // The walk round a closed curve ends where it began, and whether its last sample lands
+        // on the start or stops short of it is a matter of rounding. The start is always the
+        // first sample and a last one within half a spacing of it goes, so the samples are the
+        // same wherever the section lies.
+        Vec2 start;
+        measuredCurve.evalPoint(0, start);
+        if (!points_.empty() && pointDistance(points_.back(), start) < 0.5 * spacing)
+            points_.pop_back();
+        points_.insert(points_.begin(), onlyXY(start));
+    }
     removeDuplicates(points_, nullptr, 0.0, true, DuplicateLog::LocalPoint);
     if (points_.size() < 4 || !s.profile.init(points_, true)) {
         logError("The resampled section cannot carry a closed curve.");
@@ -410,15 +431,19 @@ bool F18Blade::findMeanLinePoints(Section& s) const
     s.meanLine.clear();
     for (int k = 1; k <= 99; ++k) {
         const Section::FanLine& line = s.fan[static_cast<size_t>(k)];
+        // The last fan line runs through the end point itself, where the two sides meet: a
+        // side that ends there may or may not count as met, by rounding. A line that misses a
+        // side gives no mean-line point and the run goes on; a mean line too short for the rest
+        // of the run is the failure, reported below.
         PointList hits1, hits2;
         mu::lineIntersections(s.f1, line.ux, line.uy, line.at.x, line.at.y, hits1);
         if (hits1.empty()) {
-            logError("no lineIntersections, should not happen");
+            logDebug("Fan line %d meets side 1 nowhere; no mean-line point on it", k);
             continue;
         }
         mu::lineIntersections(s.f2, line.ux, line.uy, line.at.x, line.at.y, hits2);
         if (hits2.empty()) {
-            logError("no lineIntersections 2, should not happen");
+            logDebug("Fan line %d meets side 2 nowhere; no mean-line point on it", k);
             continue;
         }
         const Vec2 m {(hits1[0].x + hits2[0].x) / 2, (hits1[0].y + hits2[0].y) / 2};
@@ -426,7 +451,7 @@ bool F18Blade::findMeanLinePoints(Section& s) const
         double radius = 0;
         // One attempt per line: the same work repeated would fail the same way.
         if (!equalDistancePoint(s, m, line.ux, line.uy, centre, radius)) {
-            logError("No point equally far from both sides on fan line %d.", k);
+            logDebug("No point equally far from both sides on fan line %d; left out", k);
             continue;
         }
         // An inscribed circle touches the two sides on opposite hands. Past the centre of a

@@ -12,7 +12,9 @@
 //
 // Every step works from the section's own geometry (its ends, its chord, distances along it),
 // never from the axes of the drawing or from where its samples happen to fall, so a section
-// turned and moved gives the same results turned and moved with it.
+// turned and moved gives the same results turned and moved with it; and the samples of a section
+// with corners start at its sharpest corner and keep every corner, so neither the point its list
+// starts at nor the way it runs changes a result.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/Vec2.h"
 

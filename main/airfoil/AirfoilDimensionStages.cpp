@@ -277,7 +277,9 @@ void CreateRotationDim(AirfoilRunContext& ctx)
     ctx.log(QStringLiteral(" Create dimension 5 start..."));
     const QString m = ctx.measured();
     const bool bitangent = dimRow(ctx, 5).AlgorithmIndex == 0;
-    const QStringList inputs = bitangent ? QStringList{m + kSuffixContactLine} : QStringList{m + kSuffixTE, m + kSuffixLE};
+    QStringList inputs{m + kSuffixTE, m + kSuffixLE};   // the ends turn the line either way
+    if (bitangent)
+        inputs << m + kSuffixContactLine;
     if (!ctx.inputsPresent(inputs, QStringLiteral("Create dimension 5")))
         return;
     plotwerk::Draw2D& store = dimStore();
@@ -302,8 +304,11 @@ void CreateRotationDim(AirfoilRunContext& ctx)
     }
     if (!store.LoadPseqName(rotation))
         return;
-    // Towards increasing first-axis values: the angle then lies in [-90, 90].
-    if (ElementPlaneDirection(*store.GetPSeq(), ctx.s.wpl).a < 0)
+    // From the leading towards the trailing edge: the angle, in (-180, 180], then follows the
+    // section's turn all round (RotationAngle, as the nominal is worked out).
+    const PlanePoint te = ElementPlanePosition(*store.PeekPseqName(m + kSuffixTE), ctx.s.wpl);
+    const PlanePoint le = ElementPlanePosition(*store.PeekPseqName(m + kSuffixLE), ctx.s.wpl);
+    if (!PointsTowardsTrailingEdge(ElementPlaneDirection(*store.GetPSeq(), ctx.s.wpl), le, te))
         store.InvertAxis();
     store.DeletePseqName(name);
     store.LoadPseqName(rotation);

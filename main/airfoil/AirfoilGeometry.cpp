@@ -31,6 +31,18 @@ double FoldInclination(double deg)
 
 double Inclination(double da, double db) { return FoldInclination(geom::VectorAngleDeg(da, db)); }
 
+bool PointsTowardsTrailingEdge(PlanePoint dir, PlanePoint le, PlanePoint te)
+{
+    return dir.a * (te.a - le.a) + dir.b * (te.b - le.b) >= 0;
+}
+
+double RotationAngle(PlanePoint dir, PlanePoint le, PlanePoint te)
+{
+    const double sign = PointsTowardsTrailingEdge(dir, le, te) ? 1 : -1;
+    const double deg = geom::VectorAngleDeg(sign * dir.a, sign * dir.b);
+    return deg > 180 ? deg - 360 : deg;
+}
+
 PlanePoint FootOnLine(PlanePoint p, PlanePoint on, PlanePoint dir)
 {
     const double len2 = dir.a * dir.a + dir.b * dir.b;

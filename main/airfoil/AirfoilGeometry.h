@@ -24,6 +24,15 @@ double FoldInclination(double deg);
 // The folded direction angle of the vector (da, db).
 double Inclination(double da, double db);
 
+// The rotation of a section is the direction angle of a line through it (its contact line, or
+// the line through the mean line's ends) taken from the leading edge towards the trailing edge,
+// in (-180, 180]: a section turned by any angle gives an angle turned by as much, where the
+// inclination of the line alone would repeat every half turn. Whether the direction `dir`
+// points from `le` towards `te` (a direction square to the chord counts as pointing so), and
+// the rotation angle of the line along `dir`, degrees.
+bool PointsTowardsTrailingEdge(PlanePoint dir, PlanePoint le, PlanePoint te);
+double RotationAngle(PlanePoint dir, PlanePoint le, PlanePoint te);
+
 // The foot of the perpendicular from p on the line through `on` along `dir` (not null).
 PlanePoint FootOnLine(PlanePoint p, PlanePoint on, PlanePoint dir);
 

@@ -70,10 +70,16 @@ AirfoilMeasures MeasureAirfoil(const plotwerk::ElementStore& store, const QStrin
         m.gravity = {sa / mclPts.size(), sb / mclPts.size()};
         m.hasGravity = true;
     }
+    if (te && le) {
+        m.te = ElementPlanePosition(*te, wpl);
+        m.le = ElementPlanePosition(*le, wpl);
+    }
     if (contact) {
         const PlanePoint d = ElementPlaneDirection(*contact, wpl);
-        m.A0 = Inclination(d.a, d.b);
-        m.hasA0 = true;
+        // The contact line is turned from the leading towards the trailing edge: without the
+        // mean line's ends its rotation is not measured (they are named missing).
+        m.A0 = RotationAngle(d, m.le, m.te);
+        m.hasA0 = te && le;
         // Not a missing element when absent: without the contact points the angle stands as given.
         const auto touch = store.PeekPseqName(base + kSuffixContactCurve);
         const PlanePoints at = touch ? ElementPlanePoints(*touch, wpl) : PlanePoints{};
@@ -89,9 +95,7 @@ AirfoilMeasures MeasureAirfoil(const plotwerk::ElementStore& store, const QStrin
         }
     }
     if (te && le) {
-        m.te = ElementPlanePosition(*te, wpl);
-        m.le = ElementPlanePosition(*le, wpl);
-        m.A1 = Inclination(m.le.a - m.te.a, m.le.b - m.te.b);
+        m.A1 = RotationAngle({m.te.a - m.le.a, m.te.b - m.le.b}, m.le, m.te);
         m.hasA1 = true;
         m.C1 = ChordDirect(m.te, m.le);
         m.hasC1 = true;

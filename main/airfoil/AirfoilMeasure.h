@@ -34,7 +34,7 @@ struct AirfoilMeasures {
     bool hasGravity = false;
     PlanePoint gravity;              // XS, YS: plain mean of the mean line's points
     bool hasA0 = false, hasA1 = false;
-    double A0 = 0, A1 = 0;           // rotation by the bitangent, by LE-TE, folded
+    double A0 = 0, A1 = 0;           // rotation by the bitangent, by LE-TE (RotationAngle)
     bool a0Undetermined = false;     // the contact line touches at one place: A0 and C0 are left unmeasured
     bool hasC0 = false, hasC1 = false, hasC2 = false;
     double C0 = 0, C1 = 0, C2 = 0;   // chords: bitangent reference, direct LE-TE, LE-TE reference

@@ -11,6 +11,8 @@
 #include "airfoil/MeanLine.h"
 #include "engine/EngineReport.h"
 
+#include <QFile>
+
 #include <array>
 #include <cmath>
 
@@ -22,8 +24,9 @@ struct Placing {
 };
 constexpr Placing kPlacings[] = {{0, 0, 0}, {7, 1, -0.5}, {90, -12.3, 40.7}, {213, 250, -130}};
 
-// The difference of two line inclinations (degrees), taken round the half turn.
-double inclinationGap(double a, double b) { return std::abs(std::remainder(a - b, 180.0)); }
+// The difference of two direction angles (degrees), taken round the full turn: a rotation
+// follows the section all round, never only its inclination.
+double angleGap(double a, double b) { return std::abs(std::remainder(a - b, 360.0)); }
 
 struct PlacingSection {
     const char* name;
@@ -37,6 +40,32 @@ PlacingSection placingNaca(const char* name, int digits, int perSide)
 {
     const NacaSection s = NacaSection::fromDigits(digits, 80);
     return {name, s.closedPoints(perSide), s.t * 80, 1.1019 * s.t * s.t * 80, false};
+}
+
+// The thickness of the closed-form section (trailing edge closed) along the line through q
+// square to the direction from q to `end`: where that line crosses the upper and the lower side,
+// each side taken as the thickness laid off the camber line, found by bisection along the chord.
+double closedFormCut(const NacaSection& naca, airfoil::PlanePoint q, airfoil::PlanePoint end)
+{
+    const NacaSection s = naca.closedEdge();
+    const double len = std::hypot(end.a - q.a, end.b - q.b), da = (end.a - q.a) / len, db = (end.b - q.b) / len;
+    airfoil::PlanePoint at[2];
+    for (int side : {0, 1}) {
+        const double sign = side == 0 ? 1 : -1;
+        const auto point = [&](double x) {
+            const double theta = std::atan(s.camberSlope(x));
+            return airfoil::PlanePoint{x - sign * s.halfThickness(x) * std::sin(theta),
+                                       s.camber(x) + sign * s.halfThickness(x) * std::cos(theta)};
+        };
+        const auto along = [&](double x) { return (point(x).a - q.a) * da + (point(x).b - q.b) * db; };
+        double lo = q.a - 0.1 * s.chord, hi = std::min(s.chord, q.a + 0.1 * s.chord);
+        for (int k = 0; k < 200; ++k) {
+            const double mid = 0.5 * (lo + hi);
+            (along(mid) < 0 ? lo : hi) = mid;
+        }
+        at[side] = point(0.5 * (lo + hi));
+    }
+    return std::hypot(at[0].a - at[1].a, at[0].b - at[1].b);
 }
 
 PlacingSection placingArcs() { return {"exact arcs, 1,500 points", TwoCircleSection().points(1500), 8, 4, true}; }
@@ -86,7 +115,7 @@ protected:
                 EXPECT_NEAR(m.teRadius.radius, 1, 1e-4);
                 EXPECT_NEAR(m.C1, 80, 1e-4);
                 EXPECT_NEAR(m.C2, 80, 1e-4);
-                EXPECT_LT(inclinationGap(m.A1, at.degrees), 1e-3);
+                EXPECT_LT(angleGap(m.A1, at.degrees), 1e-3);
             } else {
                 // A circle over 120 degrees of the nose is no smaller than the nose's own radius,
                 // and the closed trailing edge comes to a point: no radius there.
@@ -107,13 +136,13 @@ protected:
             EXPECT_NEAR(m.teCut.thickness, first.teCut.thickness, 1e-4);
             EXPECT_NEAR(m.leRadius.radius, first.leRadius.radius, 1e-4);
             EXPECT_NEAR(m.teRadius.radius, first.teRadius.radius, 1e-4);
-            EXPECT_LT(inclinationGap(m.A1, first.A1 + at.degrees), 1e-3);
+            EXPECT_LT(angleGap(m.A1, first.A1 + at.degrees), 1e-3);
             // A contact line fixes the section in every placing or in none (a section without a
             // concave side): the rotation and the chord along it with it.
             EXPECT_EQ(m.hasA0, first.hasA0);
             EXPECT_EQ(m.hasC0, first.hasC0);
             if (m.hasA0) {
-                EXPECT_LT(inclinationGap(m.A0, first.A0 + at.degrees), 1e-3);
+                EXPECT_LT(angleGap(m.A0, first.A0 + at.degrees), 1e-3);
                 EXPECT_NEAR(m.C0, first.C0, 1e-4);
             }
             EXPECT_LT(gap(back(m.te, at), first.te), 1e-4);
@@ -129,6 +158,7 @@ protected:
         std::array<double, 3> fit{};   // shift along the two axes, rotation
         std::array<double, 4> forms{}; // convex, concave, leading edge, trailing edge (form range)
         QStringList lines;
+        QStringList bladeErrors;   // the ERROR lines the engine logged in its blade-section runs
     };
     // The whole evaluation of the placed copy "MEA" against the nominal "NOM" as it lies: every
     // parameter row, the fit of the whole profile, the edge forms; nothing printed.
@@ -152,7 +182,17 @@ protected:
         s.rows[6].AlgorithmIndex = chordAlgorithm;
         KeptView view(*this);
         RunValues v;
+        QFile::remove(userStateDir() + "Log.log");
         v.completed = airfoil::RunAirfoilStages(s, true, &view).completed;
+        QFile log(userStateDir() + "Log.log");
+        int function = 0;
+        if (log.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : log.readAll().split('\n')) {
+                if (const qsizetype at = line.indexOf("function number: "); at >= 0)
+                    function = line.mid(at + 17).trimmed().toInt();
+                if (function == 18 && line.contains("ERROR"))
+                    v.bladeErrors << QString::fromUtf8(line);
+            }
         v.lines = view.lines;
         v.D = actualOf("NOM Maximum Diameter");
         v.chord = actualOf("NOM_Chord");
@@ -169,6 +209,8 @@ protected:
         return v;
     }
 
+    void rotationFollowsTheTurn(int algorithm);
+
     // The measured copy in each placing gives the values of the unmoved one, and the fit gives
     // back the placing: the shift negated and the turn negated (within 1e-4 and 1e-3 degrees).
     void runInEveryPlacing(const PlacingSection& section, int rotationAlgorithm, int chordAlgorithm)
@@ -179,6 +221,8 @@ protected:
             SCOPED_TRACE(at.degrees);
             const RunValues v = runPlaced(section.points, at, rotationAlgorithm, chordAlgorithm);
             ASSERT_TRUE(v.completed) << v.lines.join("\n").toStdString();
+            EXPECT_TRUE(v.bladeErrors.isEmpty()) << "a run that succeeds logs no error\n"
+                                                 << v.bladeErrors.join("\n").toStdString();
             EXPECT_NEAR(v.fit[0], -at.dx, 1e-4);
             EXPECT_NEAR(v.fit[1], -at.dy, 1e-4);
             EXPECT_NEAR(std::remainder(v.fit[2] + at.degrees, 360.0), 0, 1e-3);
@@ -203,7 +247,7 @@ protected:
             }
             for (size_t k = 0; k < 4; ++k)
                 EXPECT_NEAR(v.forms[k], first.forms[k], 1e-4) << "form " << k;
-            EXPECT_LT(inclinationGap(v.rotation, first.rotation + at.degrees), 1e-3);
+            EXPECT_LT(angleGap(v.rotation, first.rotation + at.degrees), 1e-3);
         }
     }
 };
@@ -226,6 +270,83 @@ TEST_F(AirfoilPlacingTest, ExactArcsMeasureTheirClosedFormInEveryPlacing)
     measureInEveryPlacing(placingArcs());
 }
 
+// The parameters of a section whose trailing edge closes to a point, listed from the trailing
+// edge, from the nose and from the middle of the upper side, each way round: the same values
+// (lengths within 1e-4, angles within 1e-3 degrees), and the closed form's where it knows them.
+TEST_F(AirfoilPlacingTest, EveryParameterTheSameWhereverTheListStartsAndWhicheverWayItRuns)
+{
+    struct Case {
+        const char* name;
+        NacaSection naca;
+        bool concave;   // a concave side fixes the contact line, and the rotation and chord along it
+    } const cases[] = {
+        {"NACA 2412, chord 80", NacaSection::fromDigits(2412, 80), false},
+        {"NACA 8418, chord 80", NacaSection::fromDigits(8418, 80), true},
+        {"NACA 0006, chord 120", NacaSection::fromDigits(6, 120), false},
+    };
+    struct Start {
+        const char* name;
+        double at;   // share of the list before its first point
+        bool reversed;
+    } const starts[] = {{"trailing edge", 0, false}, {"nose", 0.5, false}, {"mid-upper side", 0.25, false},
+                        {"trailing edge, reversed", 0, true}, {"nose, reversed", 0.5, true},
+                        {"mid-upper side, reversed", 0.25, true}};
+    airfoil::AirfoilMeasureInputs inputs;
+    inputs.leAt = inputs.teAt = 5;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const curve::PointList all = c.naca.closedPoints(400);
+        const double chord = c.naca.chord;
+        airfoil::AirfoilMeasures first;
+        for (const Start& start : starts) {
+            SCOPED_TRACE(start.name);
+            const size_t n = all.size(), k = static_cast<size_t>(start.at * static_cast<double>(n));
+            curve::PointList pts(all.begin() + static_cast<std::ptrdiff_t>(k), all.end());
+            pts.insert(pts.end(), all.begin(), all.begin() + static_cast<std::ptrdiff_t>(k));
+            if (start.reversed)
+                std::reverse(pts.begin(), pts.end());
+            addPlaced("S", pts, {0, 0, 0});
+            ASSERT_TRUE(airfoil::CalcMeanLine("S", "XY", 0, "S", airfoil::MeanLineChoice::All(), "5", "5").ok)
+                << engine::LastFailure().toStdString();
+            const airfoil::AirfoilMeasures m = airfoil::MeasureAirfoil(d, "S", "S", "XY", inputs);
+            ASSERT_TRUE(m.missing.isEmpty());
+            ASSERT_TRUE(m.hasMaxDia && m.hasGravity && m.hasA1 && m.hasC1 && m.hasC2 && m.leCut.measured
+                        && m.teCut.measured && m.leRadius.measured);
+            EXPECT_EQ(m.hasA0, c.concave);
+
+            // Against the closed form: the trailing edge is the tip at the chord's far end, the
+            // largest inscribed circle the largest thickness, the rotation along the chord, and
+            // the cut near the edge, made on the camber line, the closed form's thickness there.
+            EXPECT_LT(gap(m.te, {chord, 0}), 1e-4);
+            EXPECT_NEAR(m.D, c.naca.t * chord, 0.002 * c.naca.t * chord);
+            EXPECT_NEAR(m.A1, 0, 0.05) << "the chord from the nose to the tip lies along the first axis";
+            EXPECT_NEAR(m.teCut.thickness, closedFormCut(c.naca, m.teCut.q, m.teCut.end), 1e-4);
+            EXPECT_NEAR(c.naca.camber(m.teCut.q.a), m.teCut.q.b, 2.04 * chord * 5e-5) << "the cut lies on the camber line";
+            EXPECT_TRUE(m.teRadius.sharp);
+
+            if (start.at == 0 && !start.reversed) {
+                first = m;
+                continue;
+            }
+            // Against the list from the trailing edge.
+            for (const auto& [value, then] : {std::pair{m.D, first.D}, {m.C1, first.C1}, {m.C2, first.C2},
+                                              {m.leCut.thickness, first.leCut.thickness},
+                                              {m.teCut.thickness, first.teCut.thickness},
+                                              {m.leRadius.radius, first.leRadius.radius}})
+                EXPECT_NEAR(value, then, 1e-4);
+            for (const auto& [point, then] : {std::pair{m.te, first.te}, {m.le, first.le}, {m.gravity, first.gravity},
+                                              {m.centre, first.centre}, {m.teCut.q, first.teCut.q},
+                                              {m.leCut.q, first.leCut.q}})
+                EXPECT_LT(gap(point, then), 1e-4);
+            EXPECT_LT(angleGap(m.A1, first.A1), 1e-3);
+            if (c.concave) {
+                EXPECT_LT(angleGap(m.A0, first.A0), 1e-3);
+                EXPECT_NEAR(m.C0, first.C0, 1e-4);
+            }
+        }
+    }
+}
+
 // The whole evaluation, each section with other algorithms for the rotation and the chord.
 TEST_F(AirfoilPlacingTest, WholeRunOfNaca4412GivesBackItsPlacing)
 {
@@ -240,6 +361,43 @@ TEST_F(AirfoilPlacingTest, WholeRunOfNaca0012GivesBackItsPlacing)
 TEST_F(AirfoilPlacingTest, WholeRunOfExactArcsGivesBackItsPlacing)
 {
     runInEveryPlacing(placingArcs(), 1, 2);
+}
+
+// The rotation follows the measured copy all round: turned by any angle and moved, it reads the
+// nominal's own rotation turned by as much, within (-180, 180], and that is the turn the best
+// fit of the whole profile undoes.
+void AirfoilPlacingTest::rotationFollowsTheTurn(int algorithm)
+{
+    const PlacingSection section = placingNaca("NACA 4412, closed edge, 300 points", 4412, 150);
+    addPlaced("S", section.points, {0, 0, 0});
+    ASSERT_TRUE(airfoil::CalcMeanLine("S", "XY", 0, "S", airfoil::MeanLineChoice::All(), "5", "5").ok);
+    const airfoil::AirfoilMeasures nominal = airfoil::MeasureAirfoil(d, "S", "S", "XY", {});
+    ASSERT_TRUE(nominal.hasA0 && nominal.hasA1);
+    // The chord from the nose to the tip lies along the first axis, the contact line near it.
+    EXPECT_NEAR(nominal.A1, 0, 0.05);
+    EXPECT_LT(std::abs(nominal.A0), 5);
+    const double own = algorithm == 0 ? nominal.A0 : nominal.A1;
+    const Placing turns[] = {{0, 3, -2}, {90, 0, 0}, {147, -12.3, 40.7}, {180, 0, 0}, {271, 250, -130}, {-30, 1, -0.5}};
+    for (const Placing& at : turns) {
+        SCOPED_TRACE(at.degrees);
+        const RunValues v = runPlaced(section.points, at, algorithm, 1);
+        ASSERT_TRUE(v.completed) << v.lines.join("\n").toStdString();
+        EXPECT_TRUE(v.bladeErrors.isEmpty()) << v.bladeErrors.join("\n").toStdString();
+        EXPECT_GT(v.rotation, -180);
+        EXPECT_LE(v.rotation, 180);
+        EXPECT_LT(angleGap(v.rotation, own + at.degrees), 1e-3);
+        EXPECT_LT(angleGap(v.rotation - own, -v.fit[2]), 1e-3) << "the turn the best fit undoes";
+    }
+}
+
+TEST_F(AirfoilPlacingTest, RotationByTheContactLineFollowsTheTurnAllRound)
+{
+    rotationFollowsTheTurn(0);
+}
+
+TEST_F(AirfoilPlacingTest, RotationByTheEdgesFollowsTheTurnAllRound)
+{
+    rotationFollowsTheTurn(1);
 }
 
 } // namespace

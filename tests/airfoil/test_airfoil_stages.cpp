@@ -49,34 +49,45 @@ protected:
 
 TEST_F(AirfoilStageTest, RotationWorkedCases)
 {
+    // The rotation line runs from the leading towards the trailing edge, whichever way the
+    // contact line was written: a section turned half round reads 180 degrees more, never the
+    // same angle again.
     struct Case {
         const char* what;
         int algorithm;
-        double a, b, c, e;   // LE-TE: TE (a, b), LE (c, e); bitangent: direction (a, b)
+        double teA, teB, leA, leB;
+        double u, v;   // the contact line's direction (bitangent)
         double am;
     } const cases[] = {
-        {"LE-TE, leading edge ahead", 1, -30, -5, 10, 5, 14.0362435},
-        {"LE-TE, leading edge behind", 1, 10, -5, -30, 5, -14.0362435},
-        {"bitangent (-1, -1)", 0, -1, -1, 0, 0, 45},
-        {"bitangent (0, -1)", 0, 0, -1, 0, 0, -90},
-        {"bitangent (0, 1)", 0, 0, 1, 0, 0, 90},
+        {"LE-TE, leading edge ahead", 1, -30, -5, 10, 5, 0, 0, -165.9637565},
+        {"LE-TE, leading edge behind", 1, 10, -5, -30, 5, 0, 0, -14.0362435},
+        {"LE-TE, along the second axis", 1, 0, -40, 0, 0, 0, 0, -90},
+        {"LE-TE, turned half round", 1, -40, 0, 0, 0, 0, 0, 180},
+        {"bitangent (-1, -1), trailing edge up the diagonal", 0, 10, 10, 0, 0, -1, -1, 45},
+        {"bitangent (-1, -1), trailing edge down the diagonal", 0, 0, 0, 10, 10, -1, -1, -135},
+        {"bitangent (0, -1), trailing edge below", 0, 0, -40, 0, 0, 0, -1, -90},
+        {"bitangent (0, -1), trailing edge above", 0, 0, 40, 0, 0, 0, -1, 90},
+        {"bitangent (0, 1), trailing edge above", 0, 0, 40, 0, 0, 0, 1, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         settings.rows[5].AlgorithmIndex = c.algorithm;
         settings.rows[5].Nominal = 7;
-        if (c.algorithm == 1) {
-            stagePoint("_M_TE", c.a, c.b);
-            stagePoint("_M_LE", c.c, c.e);
-        } else {
-            stageLine("_M_CntctL", c.a, c.b);
-        }
+        stagePoint("_M_TE", c.teA, c.teB);
+        stagePoint("_M_LE", c.leA, c.leB);
+        if (c.algorithm == 0)
+            stageLine("_M_CntctL", c.u, c.v);
         airfoil::AirfoilRunContext ctx{settings};
         airfoil::CreateRotationDim(ctx);
         EXPECT_NEAR(actualOf("N_Rotation-AM"), c.am, 1e-6);
         EXPECT_EQ(d.PeekPseqName("N_Rotation-AM")->Item(1).y, 7);
         EXPECT_EQ(d.PeekPseqName("N_Rotation-AM")->C, 9);
         EXPECT_EQ(d.PeekPseqName("N_Rotation-AM")->Rif, "_M_Rotation");
+        // The nominal is worked out alike.
+        const airfoil::PlanePoint te{c.teA, c.teB}, le{c.leA, c.leB};
+        const airfoil::PlanePoint dir = c.algorithm == 0 ? airfoil::PlanePoint{c.u, c.v}
+                                                          : airfoil::PlanePoint{le.a - te.a, le.b - te.b};
+        EXPECT_NEAR(airfoil::RotationAngle(dir, le, te), c.am, 1e-6);
     }
     // The LE-TE line passes through the middle of the ends.
     EXPECT_FALSE(d.HasPseqName("_M_Rotation-AM"));

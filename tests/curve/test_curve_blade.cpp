@@ -323,3 +323,109 @@ TEST_F(BladeTest, EndsAndThickestPlaceDoNotDependOnThePlacing)
         }
     }
 }
+
+// A measured section is listed from wherever the probing began and runs either way round: the
+// analysis is the same for every start and both directions, and where the closed form knows a
+// value it is its own. Sections whose trailing edge closes to a point, where a sample that
+// misses the tip cuts it off, and, as neighbours, an open edge and a section of exact arcs.
+TEST_F(BladeTest, EveryResultTheSameWhereverTheListStartsAndWhicheverWayItRuns)
+{
+    struct Case {
+        const char* name;
+        NacaSection naca;   // chord 0 for the section of exact arcs
+        PointList points;
+        // A concave side fixes the contact line; without one the line touches at one place,
+        // its angle is left to chance, and so are the results along it.
+        bool concave;
+    };
+    const NacaSection n2412 = NacaSection::fromDigits(2412, 80), n8418 = NacaSection::fromDigits(8418, 80),
+                      n0006 = NacaSection::fromDigits(6, 120), n4412 = NacaSection::fromDigits(4412, 80);
+    NacaSection arcs;
+    arcs.chord = 0;
+    const Case cases[] = {
+        {"NACA 2412, closed edge", n2412, n2412.closedPoints(400), false},
+        {"NACA 8418, closed edge", n8418, n8418.closedPoints(400), true},
+        {"NACA 0006, closed edge, chord 120", n0006, n0006.closedPoints(400), false},
+        {"NACA 4412, open edge", n4412, n4412.points(400), true},
+        {"exact arcs", arcs, TwoCircleSection().points(1200), false},
+    };
+    struct Start {
+        const char* name;
+        double at;      // share of the list before the first point
+        bool reversed;
+    } const starts[] = {{"at the trailing edge", 0, false}, {"at the nose", 0.5, false}, {"mid-upper side", 0.25, false},
+                        {"at the trailing edge, reversed", 0, true}, {"at the nose, reversed", 0.5, true},
+                        {"mid-upper side, reversed", 0.25, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double chord = c.naca.chord > 0 ? c.naca.chord : 80;
+        std::vector<Element> first;
+        for (const Start& start : starts) {
+            SCOPED_TRACE(start.name);
+            const size_t n = c.points.size(), k = static_cast<size_t>(start.at * static_cast<double>(n));
+            PointList pts(c.points.begin() + static_cast<std::ptrdiff_t>(k), c.points.end());
+            pts.insert(pts.end(), c.points.begin(), c.points.begin() + static_cast<std::ptrdiff_t>(k));
+            if (start.reversed)
+                std::reverse(pts.begin(), pts.end());
+            for (Point2D& p : pts) { // as the exchange file carries them
+                p.x = std::round(p.x * 1e5) / 1e5;
+                p.y = std::round(p.y * 1e5) / 1e5;
+            }
+            setInput(pts);
+            ASSERT_TRUE(run()) << logText();
+            EXPECT_EQ(logCount("ERROR"), 0) << "a run that succeeds logs no error\n" << logText();
+            ASSERT_EQ(outputs.size(), 10u);
+
+            // Against the closed form: the trailing edge at the chord's far end, the largest
+            // thickness, the mean line on the camber line (or the axis of the arcs).
+            const Vec2 te = rowAt(1, 0);
+            if (c.naca.chord > 0 && c.naca.edgeCoefficient != NacaSection().edgeCoefficient) {
+                EXPECT_NEAR(te.x, chord, 1e-4);
+                EXPECT_NEAR(te.y, 0, 1e-4);
+            }
+            const double thickness = c.naca.chord > 0 ? c.naca.t * chord : 8;
+            EXPECT_NEAR(2 * out(2).rows.at(0).a, thickness, 0.002 * thickness);
+            // Near the nose the inscribed circles leave the camber line for the centre of its
+            // round, the farther the thicker and the more cambered the section (8418: four nose
+            // radii).
+            const double nose = c.naca.chord > 0 ? 4 * 1.1019 * c.naca.t * c.naca.t * chord : 4;
+            const std::vector<Row>& mcl = out(0).rows;
+            for (size_t i = 1; i + 1 < mcl.size(); ++i)
+                if (mcl[i].x > nose) {
+                    const double off = c.naca.chord > 0 ? distanceToCamber(c.naca, mcl[i].x, mcl[i].y) : std::fabs(mcl[i].y);
+                    EXPECT_LT(off, 2.04 * chord * F18Blade::kSampleFraction) << "mean-line point " << i;
+                }
+
+            // Against the first start: every row of every result, the parts as sets.
+            if (first.empty()) {
+                first = outputs;
+                continue;
+            }
+            for (size_t e : {0u, 1u, 2u, 3u, 4u, 9u}) {
+                if (!c.concave && (e == 3 || e == 4 || e == 9))
+                    continue;
+                SCOPED_TRACE(out(e).nam);
+                ASSERT_EQ(out(e).rows.size(), first[e].rows.size());
+                for (size_t i = 0; i < out(e).rows.size(); ++i) {
+                    const Row &r = out(e).rows[i], &f = first[e].rows[i];
+                    // The contact line's direction is a line's: either way along it.
+                    const double sign = e == 3 && r.u * f.u + r.v * f.v < 0 ? -1 : 1;
+                    EXPECT_LT(std::hypot(r.x - f.x, r.y - f.y), 1e-4) << "row " << i;
+                    EXPECT_LT(std::hypot(sign * r.u - f.u, sign * r.v - f.v), 1.7e-5) << "row " << i;
+                    EXPECT_NEAR(r.a, f.a, 1e-4) << "row " << i;
+                }
+            }
+            for (size_t e = 5; e <= 8; ++e) {
+                SCOPED_TRACE(out(e).nam);
+                std::vector<std::pair<double, double>> now, then;
+                for (const Row& r : out(e).rows)
+                    now.emplace_back(r.x, r.y);
+                for (const Row& r : first[e].rows)
+                    then.emplace_back(r.x, r.y);
+                std::sort(now.begin(), now.end());
+                std::sort(then.begin(), then.end());
+                EXPECT_EQ(now, then);
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // Curve operations on the spline: normals, length, deviations, crossings and resampling.
 #include "CurveTest.h"
 
+#include "curve/geometry/CornerSamples.h"
 #include "curve/geometry/CurveIntersections.h"
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/CurveResampling.h"
@@ -178,4 +179,67 @@ TEST_F(CurveOperationsTest, ResamplingEvenlyInTheIndex)
     Vec2 last;
     ASSERT_TRUE(target.evalPoint(7, last));
     EXPECT_NEAR(last.x, 3.5, 1e-12); // the last source point is not sampled
+}
+
+// A lens of two circular arcs meeting at two corners, listed from any of its points either way
+// round and, as a caller does, taken from a corner: the corners are found, each is a sample, and
+// the samples are the same for every start and both directions, a spacing apart but where the
+// walks from both ends of a side meet.
+TEST_F(CurveOperationsTest, SamplesKeepTheCornersWhereverTheListStarts)
+{
+    // Arcs of radius 1.45 through the corners (1, 0) and (-1, 0), bulging 0.4 up and down.
+    const double c = -1.05, R = 1.45, from = std::atan2(-c, 1.0);
+    PointList lens;
+    for (int side : {1, -1})
+        for (int k = 0; k < 30; ++k) {
+            const double a = from + (M_PI - 2 * from) * k / 30;
+            lens.push_back(pt(side * R * std::cos(a), side * (c + R * std::sin(a))));
+        }
+    EXPECT_EQ(polylineCorners(lens, kCornerTurn), (std::vector<size_t>{0, 30}));
+    const double h = 0.01;
+    PointList first;
+    for (size_t start : {0u, 7u, 30u, 45u})
+        for (bool reversed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "start " << start << (reversed ? " reversed" : ""));
+            PointList pts(lens.begin() + static_cast<std::ptrdiff_t>(start), lens.end());
+            pts.insert(pts.end(), lens.begin(), lens.begin() + static_cast<std::ptrdiff_t>(start));
+            if (reversed)
+                std::reverse(pts.begin(), pts.end());
+            std::vector<size_t> corners = polylineCorners(pts, kCornerTurn);
+            ASSERT_EQ(corners.size(), 2u);
+            const size_t at = corners[0], n = pts.size();
+            std::rotate(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(at), pts.end());
+            const std::vector<double> params {0.0, static_cast<double>((corners[1] + n - at) % n)};
+            ParamCurve curve;
+            ASSERT_TRUE(curve.init(pts, true));
+            PointList found;
+            ASSERT_TRUE(cornerKeepingSamples(curve, params, h, found));
+            const auto nearest = [&](const PointList& list, double x, double y) {
+                double best = 1e300;
+                for (const Point2D& q : list)
+                    best = std::min(best, std::hypot(q.x - x, q.y - y));
+                return best;
+            };
+            for (double x : {1.0, -1.0})
+                EXPECT_LT(nearest(found, x, 0), 1e-12) << "the corner at " << x << " is a sample";
+            int odd = 0;
+            for (size_t i = 0; i < found.size(); ++i) {
+                const Point2D &p = found[i], &q = found[(i + 1) % found.size()];
+                const double gap = std::hypot(q.x - p.x, q.y - p.y);
+                EXPECT_GE(gap, 0.5 * h);
+                EXPECT_LE(gap, 2 * h);
+                odd += std::fabs(gap - h) > 1e-9 * h;
+            }
+            EXPECT_LE(odd, 4) << "each side meets its own walks once";
+            if (first.empty()) {
+                first = found;
+                continue;
+            }
+            ASSERT_EQ(found.size(), first.size());
+            // The closed spline is fitted from the corner the list is taken from, its ends
+            // wrapped round by a few points: from the other corner or the other way round the
+            // curve itself agrees to a few millionths on this coarse lens.
+            for (const Point2D& p : found)
+                EXPECT_LT(nearest(first, p.x, p.y), 1e-5);
+        }
 }
