@@ -36,10 +36,9 @@ protected:
                              "SaveCRV,Start," + saved.toUtf8() + "\r\nSaveCRV,End\r\nExit,Start\r\nExit,End\r\n";
         return writeFile("import.crm", m);
     }
-    // Runs the program on the macro until it ends by itself or, `waitFor` given, until its
-    // standard error shows that text, when it is closed (a stopped run leaves the window open).
-    // The exit code (-1 when it was closed) and standard error.
-    std::pair<int, QString> runProgram(const QString& macroFile, const QString& waitFor = QString())
+    // Runs the program on the macro until it ends by itself (a stopped run ends it with code 1).
+    // The exit code (-1 when it was killed) and standard error.
+    std::pair<int, QString> runProgram(const QString& macroFile)
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -48,16 +47,7 @@ protected:
         p.setWorkingDirectory(workDir());
         p.start(programFile("Zolvane"), {"/MACRO=" + macroFile});
         EXPECT_TRUE(p.waitForStarted());
-        // Seconds are enough; the bounds only keep a regression from hanging the suite.
-        if (!waitFor.isEmpty()) {
-            QString err;
-            p.setReadChannel(QProcess::StandardError);
-            while (!err.contains(waitFor) && p.waitForReadyRead(180000))
-                err += QString::fromLocal8Bit(p.readAllStandardError());
-            p.kill();
-            p.waitForFinished();
-            return {-1, err + QString::fromLocal8Bit(p.readAllStandardError())};
-        }
+        // Seconds are enough; the bound only keeps a regression from hanging the suite.
         if (!p.waitForFinished(180000)) {
             p.kill();
             p.waitForFinished();
@@ -90,9 +80,10 @@ TEST_F(AsciiImportProcessTest, LinesOfAHundredMillionCharactersAreReadInSeconds)
     for (const auto& c : cases) {
         QFile::remove(saved);
         const QString file = writePieces("long.txt", c.pieces);
-        const auto [code, err] = runProgram(importMacro(file, saved), c.stops ? "Macro stopped at line" : "");
+        const auto [code, err] = runProgram(importMacro(file, saved));
         QFile::remove(file);
         if (c.stops) {
+            EXPECT_EQ(code, 1) << c.what << ": " << err.toStdString();
             EXPECT_TRUE(err.contains("Macro stopped at line 2, command LoadASCII")) << c.what << ": " << err.toStdString();
             EXPECT_FALSE(QFile::exists(saved)) << c.what;
             continue;
