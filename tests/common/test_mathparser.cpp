@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <string>
 
 using mathparser::clsMathParser;
 
@@ -14,6 +15,7 @@ using namespace mathparser_cases;
 
 TEST(MathParser, EdgeCaseTable)
 {
+    const std::string e390 = "1" + std::string(400, '0') + "e-10";
     const double s1 = std::sin(1.0);
     const std::vector<Case> cases = {
         S("", "missing argument"),
@@ -103,6 +105,11 @@ TEST(MathParser, EdgeCaseTable)
         // numbers
         V("1e-3", 0.001),
         V("1.5E+2", 150),
+        V("1e-400", 0), // too small for a double: 0, the nearest one
+        V("2*1e-400+1", 1),
+        V("0.001e-330", 0),
+        F("1e400+1"),   // beyond the double range
+        F(e390.c_str()), // beyond the range too, though its exponent has a minus
         V(".5", 0.5),
         S("2e", "variable name must start with a letter: 2e"),
         V("7\\2", 3),
