@@ -1,5 +1,7 @@
 #include "curve/EngineNumbers.h"
 
+#include "common/textparser/DecimalNumber.h"
+
 #include <cctype>
 #include <charconv>
 #include <climits>
@@ -96,7 +98,7 @@ double parseDouble(std::string_view text, size_t* used)
             *used = static_cast<size_t>(stop - text.data());
         return negative ? -value : value;
     }
-    const auto result = std::from_chars(begin, end, value, std::chars_format::general);
+    const auto result = textparser::FromChars(begin, end, value);
     if (result.ec == std::errc::invalid_argument) {
         if (used)
             *used = 0;
@@ -104,13 +106,10 @@ double parseDouble(std::string_view text, size_t* used)
     }
     if (used)
         *used = static_cast<size_t>(result.ptr - text.data());
-    // Out-of-range texts give the largest value or 0 with its sign, as the C conversion does.
-    if (result.ec == std::errc::result_out_of_range) {
-        const std::string_view digits(begin, static_cast<size_t>(result.ptr - begin));
-        const auto e = digits.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < digits.size() && digits[e + 1] == '-';
-        value = tiny ? 0.0 : HUGE_VAL;
-    }
+    // Too small for a double reads as 0 (FromChars); beyond the range is the largest value, as
+    // the C conversion gives it.
+    if (result.ec == std::errc::result_out_of_range)
+        value = HUGE_VAL;
     return negative ? -value : value;
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/geometry/InputLimits.h"
 #include "common/textparser/FieldSplit.h"
+#include "common/textparser/DecimalNumber.h"
 #include "common/textparser/NumberFields.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -115,7 +116,7 @@ public:
         // Only plain numbers: no "inf", "nan" or a second sign, none beyond the largest coordinate.
         if (s.size() <= digitAt || !(std::isdigit(static_cast<unsigned char>(s[digitAt])) || s[digitAt] == '.'))
             return false;
-        const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+        const auto [end, ec] = textparser::FromChars(s.data(), s.data() + s.size(), value);
         return ec == std::errc() && end == s.data() + s.size() && geom::IsUsableCoordinate(value);
     }
 

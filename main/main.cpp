@@ -2,6 +2,7 @@
 #include "macro/MacroSetup.h"
 #include "macro/ProgramCommands.h"
 #include "measuring/MeridelWaitBox.h"
+#include "platform/textfields/WholeTextFields.h"
 #include "printing/PrintDialog.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmDefineReportTemplate.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zolvane"));
+    platform::TakeWholeTexts(app);
     const auto window = modMain::Main(QApplication::arguments().mid(1));
     if (!window)
         return 0;

@@ -1,5 +1,6 @@
 #include "OperandReaders.h"
 
+#include "common/textparser/DecimalNumber.h"
 #include "platform/numtext/NumText.h"
 
 #include <charconv>
@@ -34,13 +35,10 @@ double convertAscii(QStringView text)
     for (; i < text.size(); ++i)
         buf.push_back(static_cast<char>(text[i].unicode()));
     double v = 0.0;
-    const auto res = std::from_chars(buf.data(), buf.data() + buf.size(), v);
-    if (res.ec == std::errc::result_out_of_range) {
-        // Beyond the double range: a negative exponent underflows to 0, anything else is infinite
-        // (and fails as soon as it is used).
-        const bool tiny = buf.find("e-") != std::string::npos || buf.find("E-") != std::string::npos;
-        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-    }
+    // Too small for a double reads as 0; beyond the double range is infinite (and fails as soon
+    // as it is used).
+    if (textparser::FromChars(buf.data(), buf.data() + buf.size(), v).ec != std::errc())
+        v = std::numeric_limits<double>::infinity();
     return negative ? -v : v;
 }
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <queue>
 
 namespace mathparser {
 
@@ -16,6 +18,10 @@ namespace {
 constexpr int kMaxRows = 99; // as in a table of rows 0 to 100 whose copy step reads the row after the last
 constexpr int kMaxVars = 100;
 constexpr int kMaxPendingFunctions = 20;
+// A row's priority level is 10 per bracket level (and 100 more per condition, at most 99 of
+// them) in 32 bits: deeper nesting would overflow it. No typed text comes near: it takes
+// 200 million characters.
+constexpr int kMaxDepth = 100'000'000;
 
 const QString kMissingArgument = QStringLiteral("missing argument");
 
@@ -228,6 +234,8 @@ bool clsMathParser::ParseExpression()
     errorDescription_.clear();
 
     const QString& text = expression_;
+    if (text.size() >= std::numeric_limits<qint32>::max()) // positions are 32-bit
+        return Fail(QStringLiteral("expression too long"));
     if (CountBarsOdd(text))
         return Fail(QStringLiteral("abs symbols |.| mismatch"));
 
@@ -244,7 +252,8 @@ bool clsMathParser::ParseExpression()
         case ' ':
             break;
         case '(': case '[': case '{': {
-            ++s.depth;
+            if (++s.depth > kMaxDepth)
+                return Fail(QStringLiteral("brackets nested deeper than %1 at pos %2").arg(kMaxDepth).arg(i));
             if (s.pending.isEmpty())
                 break;
             QString name = s.pending;
@@ -311,7 +320,8 @@ bool clsMathParser::ParseExpression()
                 if (--s.depth < 0)
                     return Fail(QStringLiteral("Too many closing brackets at pos ") + QString::number(i));
             } else {
-                ++s.depth;
+                if (++s.depth > kMaxDepth)
+                    return Fail(QStringLiteral("brackets nested deeper than %1 at pos %2").arg(kMaxDepth).arg(i));
                 if (!MakeRow(QStringLiteral("abs"), 10 * s.depth, 1, i))
                     return false;
             }
@@ -374,6 +384,7 @@ bool clsMathParser::ParseExpression()
     LinkArguments();
     if (SetConditions() > 0)
         SortByPriority();
+    OrderByWhatRowsRead();
     for (int r = 1; r <= etTop_; ++r) {
         const EtRow& row = et_[r];
         if (row.ArgOf != 0) {
@@ -480,6 +491,60 @@ int clsMathParser::SetConditions()
     return static_cast<int>(conds.size());
 }
 
+// Every row is evaluated after each row whose value it reads, so that it never reads what the
+// parse or an earlier evaluation left behind: the rows feeding its arguments, its condition
+// (a branch nested ten brackets deeper than its condition outranks it by priority), and for a
+// percent the row that computes the left operand of the operator before it ("200+10%" is
+// 200 + 10% of 200; "100*2-10%" takes 10% of the product). Rows are taken in priority order
+// as soon as all they read is done: where nothing waits, that order.
+void clsMathParser::OrderByWhatRowsRead()
+{
+    std::vector<int> base(etTop_ + 1, 0); // the row a percent reads its base from, 0 for none
+    for (int p = 2; p <= etTop_; ++p) {
+        if (et_[p].Code != FunCode::Percent || !ScalesPercent(et_[p - 1].Code))
+            continue;
+        for (int q = 1; q <= etTop_; ++q)
+            if (et_[q].ArgOf == p - 1 && et_[q].ArgIdx == 1) {
+                base[p] = q;
+                break;
+            }
+    }
+    std::vector<int> place(etTop_ + 1, 0), waiting(etTop_ + 1, 0);
+    std::vector<std::vector<int>> next(etTop_ + 1);
+    for (int i = 1; i <= etTop_; ++i)
+        place[et_[i].PriIdx] = i;
+    const auto edge = [&](int from, int to) {
+        next[from].push_back(to);
+        ++waiting[to];
+    };
+    for (int r = 1; r <= etTop_; ++r) {
+        if (et_[r].ArgOf != 0)
+            edge(r, et_[r].ArgOf);
+        if (et_[r].Cond != 0 && et_[r].Cond != r)
+            edge(et_[r].Cond, r);
+        if (base[r] != 0)
+            edge(base[r], r);
+    }
+    std::priority_queue<int, std::vector<int>, std::greater<>> ready; // by place in the priority order
+    for (int r = 1; r <= etTop_; ++r)
+        if (waiting[r] == 0)
+            ready.push(place[r]);
+    std::vector<int> order;
+    order.reserve(etTop_);
+    while (!ready.empty()) {
+        const int r = et_[ready.top()].PriIdx;
+        ready.pop();
+        order.push_back(r);
+        for (const int n : next[r])
+            if (--waiting[n] == 0)
+                ready.push(place[n]);
+    }
+    if (static_cast<int>(order.size()) != etTop_)
+        return; // a cycle cannot arise from an infix text; keep the priority order if it did
+    for (int i = 1; i <= etTop_; ++i)
+        et_[i].PriIdx = order[i - 1];
+}
+
 // ---------------------------------------------------------------------------------------
 // Evaluation
 
@@ -552,9 +617,7 @@ bool clsMathParser::EvalTable(double& result)
                 if (s.code == FunCode::Percent) {
                     // "200+10%" is 200 + 10% of 200: the percent scales by the preceding row's left operand.
                     const EtRow& before = et_[s.row - 1];
-                    const bool scales = before.Code == FunCode::Add || before.Code == FunCode::Sub
-                        || before.Code == FunCode::Mul || before.Code == FunCode::Div;
-                    b = scales && before.Arg[1].Value != 0.0 ? before.Arg[1].Value : 1.0;
+                    b = ScalesPercent(before.Code) && before.Arg[1].Value != 0.0 ? before.Arg[1].Value : 1.0;
                 }
                 ok = ApplyOperation(s.code, a, b, angleFactor_, value);
                 break;

@@ -80,6 +80,7 @@ private:
     void SortByPriority();
     void LinkArguments();
     int SetConditions();
+    void OrderByWhatRowsRead();
     bool EvalTable(double& result);
     void LoadVarValues();
     void CompileSteps();

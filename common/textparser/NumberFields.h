@@ -1,6 +1,7 @@
 #pragma once
 // A line of numbers read in one sweep, for the readers of large point files.
 #include "common/geometry/InputLimits.h"
+#include "common/textparser/DecimalNumber.h"
 
 #include <charconv>
 #include <string_view>
@@ -29,7 +30,7 @@ inline bool ReadPlainNumberFields(std::string_view line, char separator, int col
             ++p;
         if (p >= end || !((*p >= '0' && *p <= '9') || *p == '.'))
             return false;
-        const auto [numberEnd, ec] = std::from_chars(numberStart, end, v[c]);
+        const auto [numberEnd, ec] = FromChars(numberStart, end, v[c]);
         if (ec != std::errc() || !geom::IsUsableCoordinate(v[c]))
             return false;
         p = numberEnd;

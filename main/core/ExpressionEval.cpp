@@ -219,15 +219,34 @@ std::unique_ptr<ParsedExpression> parseExpression(const QString& text)
 // One per thread, as the parsers are evaluated in place.
 constexpr qsizetype kParsedBytesKept = qsizetype(2) << 20;
 
-ParsedExpression* parsedExpressionFor(const QString& text)
-{
-    thread_local QCache<QString, ParsedExpression> cache(kParsedBytesKept);
+struct KeptParses {
+    QCache<QString, ParsedExpression> cache{kParsedBytesKept};
     // A parse larger than the whole bound is kept only as the last one, here.
-    thread_local std::unique_ptr<ParsedExpression> tooLarge;
+    std::unique_ptr<ParsedExpression> tooLarge;
     // A field evaluated again and again is the text of the last call: compared, not hashed. The
     // cache removes entries only on an insert, which replaces this one too, so it stays valid.
-    thread_local QString lastText;
-    thread_local ParsedExpression* lastParsed = nullptr;
+    QString lastText;
+    ParsedExpression* lastParsed = nullptr;
+
+    void clear()
+    {
+        lastParsed = nullptr;
+        lastText.clear();
+        tooLarge.reset();
+        cache.clear();
+    }
+};
+
+KeptParses& keptParses()
+{
+    thread_local KeptParses kept;
+    return kept;
+}
+
+ParsedExpression* parsedExpressionFor(const QString& text)
+{
+    KeptParses& kept = keptParses();
+    auto& [cache, tooLarge, lastText, lastParsed] = kept;
     if (lastParsed && sameTextData(text, lastText))
         return lastParsed;
     ParsedExpression* parsed = lastParsed && text == lastText ? lastParsed : cache.object(text);
@@ -360,6 +379,8 @@ ExpressionValue evaluated(mathparser::clsMathParser& parser)
 }
 
 } // namespace
+
+void ForgetParsedExpressions() { keptParses().clear(); }
 
 ExpressionValue EvaluateExpression(const QString& text)
 {

@@ -22,6 +22,10 @@ namespace modOthers {
 // evaluates.
 ExpressionValue EvaluateExpression(const QString& text);
 
+// Texts are parsed once and kept for their next evaluation. This drops what is kept, so the
+// next evaluation of each text parses it anew (for comparing a kept parse with a fresh one).
+void ForgetParsedExpressions();
+
 // An angle field: «30.15.0» (exactly two points) is read as 30°15'0", anything else as an
 // expression without variables. The result is the absolute value, negative when the text
 // starts with "-": «-30.15.0» gives -30.25, «2-5» gives 3. Rejected text, any variable (an

@@ -1,6 +1,7 @@
 #include "document/TextLines.h"
 
 #include "common/geometry/InputLimits.h"
+#include "common/textparser/DecimalNumber.h"
 
 #include <QStringDecoder>
 
@@ -141,7 +142,7 @@ bool parseNumber(std::string_view text, double& value)
     if (text.empty() || text.front() == '+')
         return false;
     double v = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    const auto res = textparser::FromChars(text.data(), text.data() + text.size(), v);
     if (res.ec != std::errc() || res.ptr != text.data() + text.size())
         return false;
     value = v;

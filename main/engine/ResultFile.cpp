@@ -1,5 +1,6 @@
 #include "engine/ResultFile.h"
 
+#include "common/textparser/DecimalNumber.h"
 #include "platform/memory/LargePages.h"
 #include "platform/memory/ParallelParts.h"
 #include "platform/memory/ParallelTouch.h"
@@ -60,7 +61,7 @@ bool row(QByteArrayView line, ResultRow& out)
         skipBlanks();
         if (p < end && *p == '+')
             ++p;
-        const auto res = std::from_chars(p, end, out[static_cast<size_t>(k)]);
+        const auto res = textparser::FromChars(p, end, out[static_cast<size_t>(k)]);
         // "nan" and "inf" read as numbers, but no result of the engine is one.
         if (res.ec != std::errc() || !std::isfinite(out[static_cast<size_t>(k)]))
             return false;

@@ -10,6 +10,7 @@
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
 
 #include <QCoreApplication>
 
@@ -43,7 +44,7 @@ double featureFieldNumber(const meridel::MrdCommand& c, int field, int index = 0
     if (text.isEmpty())
         return 0;
     bool ok = false;
-    const double v = text.toDouble(&ok);
+    const double v = numtext::ParseFileNumber(text, &ok); // no nan or inf; 1e-400 is 0
     if (!ok)
         throw meridel::MeridelError(QStringLiteral("Command"), meridel::command::Text,
                                     QStringLiteral("field %1 (%2) holds \"%3\", not a number").arg(field).arg(index).arg(text));

@@ -4,6 +4,7 @@
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
+#include "platform/numtext/NumText.h"
 
 #include <algorithm>
 
@@ -184,7 +185,7 @@ void GetCurrentPosition(double& x, double& y, double& z)
     for (int i = 0; i < 3; ++i) {
         bool ok = false;
         const QString text = L.currentCommand.text(22 + i);
-        const double v = text.trimmed().toDouble(&ok);  // "." whatever the locale
+        const double v = numtext::ParseFileNumber(text, &ok); // "." whatever the locale; no nan or inf
         if (!ok)
             throw meridel::MeridelError(QStringLiteral("Command"), 79,
                                         QStringLiteral("position field %1 holds \"%2\"").arg(22 + i).arg(text));

@@ -1,5 +1,7 @@
 #include "rotor/clsSCRCOMP.h"
 
+#include "common/textparser/DecimalNumber.h"
+
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -87,7 +89,7 @@ bool rotorParseNumber(std::string_view text, double* out)
     if (!s.empty() && s.front() == '+') s.erase(0, 1);
     if (s.empty()) return false;
     double v = 0;
-    const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    const auto r = textparser::FromChars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
     *out = v;
     return true;

@@ -1,5 +1,7 @@
 #include "platform/numtext/NumText.h"
 
+#include "common/textparser/DecimalNumber.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -429,11 +431,34 @@ static QLocale strict(QLocale base)
     return base;
 }
 
-double ParseFileNumber(QStringView text, bool* ok)
+// True when the text, in the locale's signs, is a decimal number too small for a double: the
+// locale's conversion fails on it with 0 as it fails on a text that is no number.
+static bool underflows(const QLocale& locale, QStringView text)
 {
-    static const QLocale c = strict(QLocale::c());
+    QString t = text.trimmed().toString();
+    t.replace(locale.decimalPoint(), QStringLiteral("."));
+    t.replace(locale.negativeSign(), QStringLiteral("-"));
+    t.replace(locale.positiveSign(), QStringLiteral("+"));
+    t.replace(locale.exponential(), QStringLiteral("e"), Qt::CaseInsensitive);
+    if (t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    for (const QChar c : std::as_const(t))
+        if (c.unicode() > 0x7f)
+            return false;
+    const QByteArray ascii = t.toLatin1();
+    double v = 1.0;
+    const auto r = textparser::FromChars(ascii.constData(), ascii.constData() + ascii.size(), v);
+    return r.ec == std::errc() && r.ptr == ascii.constData() + ascii.size() && v == 0.0;
+}
+
+double LocaleToDouble(const QLocale& locale, QStringView text, bool* ok)
+{
     bool good = false;
-    double v = c.toDouble(text.trimmed(), &good);
+    double v = locale.toDouble(text, &good);
+    if (!good && v == 0.0 && underflows(locale, text)) {
+        good = true;
+        v = 0.0;
+    }
     // "nan" and "inf" name no measured value: no number of a file, refused like one out of range.
     good = good && std::isfinite(v);
     if (ok)
@@ -441,12 +466,17 @@ double ParseFileNumber(QStringView text, bool* ok)
     return good ? v : 0.0;
 }
 
+double ParseFileNumber(QStringView text, bool* ok)
+{
+    static const QLocale c = strict(QLocale::c());
+    return LocaleToDouble(c, text.trimmed(), ok);
+}
+
 double ParseUserNumber(QStringView text, bool* ok)
 {
     const QString t = text.trimmed().toString();
     bool good = false;
-    double v = strict(QLocale()).toDouble(t, &good);
-    good = good && std::isfinite(v);
+    double v = LocaleToDouble(strict(QLocale()), t, &good);
     if (!good)
         v = ParseFileNumber(t, &good);
     if (ok)

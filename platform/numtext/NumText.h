@@ -4,6 +4,7 @@
 // separator, which is read from how the locale writes 1.1.
 #include <QByteArray>
 #include <QChar>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 
@@ -60,5 +61,9 @@ QString UserToFile(const QString& userText);
 double ParseFileNumber(QStringView text, bool* ok = nullptr);
 // Reads a number written with the user's separator; "." is accepted as well.
 double ParseUserNumber(QStringView text, bool* ok = nullptr);
+// The locale's conversion of a number text, with the system's rule for a number too small for
+// a double («1e-400»): it reads as 0, being finite, where the conversion alone fails. "nan",
+// "inf" and numbers beyond the double range fail. The readers above go through it.
+double LocaleToDouble(const QLocale& locale, QStringView text, bool* ok = nullptr);
 
 } // namespace numtext

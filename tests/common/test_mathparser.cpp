@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <string>
 
 using mathparser::clsMathParser;
 
@@ -14,6 +15,7 @@ using namespace mathparser_cases;
 
 TEST(MathParser, EdgeCaseTable)
 {
+    const std::string e390 = "1" + std::string(400, '0') + "e-10";
     const double s1 = std::sin(1.0);
     const std::vector<Case> cases = {
         S("", "missing argument"),
@@ -103,6 +105,11 @@ TEST(MathParser, EdgeCaseTable)
         // numbers
         V("1e-3", 0.001),
         V("1.5E+2", 150),
+        V("1e-400", 0), // too small for a double: 0, the nearest one
+        V("2*1e-400+1", 1),
+        V("0.001e-330", 0),
+        F("1e400+1"),   // beyond the double range
+        F(e390.c_str()), // beyond the range too, though its exponent has a minus
         V(".5", 0.5),
         S("2e", "variable name must start with a letter: 2e"),
         V("7\\2", 3),
@@ -294,6 +301,87 @@ TEST(MathParser, DumpShowsTheLinkedTable)
     EXPECT_EQ(t[3][0].toString(), QStringLiteral("ln"));
     EXPECT_EQ(t[3][14].toInt(), 1); // ln waits for the condition in row 1
     EXPECT_EQ(t[1][11].toInt(), 111);
+}
+
+// A percent scales by the left operand of the operator before it, whatever computes that
+// operand: «200-10%-10%» is 200 - 20 = 180, then 180 - 18. A branch reads its condition, also
+// when it is nested deeper than ten brackets. Each text must give its value on the first
+// evaluation, again, after other texts and after other variable values, never what an earlier
+// evaluation left behind. Values worked by hand from those rules.
+TEST(MathParser, EachEvaluationReadsOnlyItsOwnValues)
+{
+    const struct {
+        const char* text;
+        double value;
+        double x = 0; // x, and a second x with its value, where the text uses x
+        double x2 = 0;
+        double value2 = 0;
+    } cases[] = {
+        {"200+10%", 220},
+        {"200-10%", 180},
+        {"50*10%", 250},          // 50 * (10% of 50)
+        {"50/10%", 10},           // 50 / (10% of 50)
+        {"10%", 0.1},             // no operator before: a plain hundredth
+        {"0+10%", 0.1},           // a base of 0 is not used
+        {"200-10%-10%", 162},     // 180 - 10% of 180
+        {"100*2-10%", 180},       // the base is the product, 200
+        {"2*3+5%", 6.3},          // 6 + 5% of 6
+        {"2^3+50%", 12},          // 8 + 50% of 8
+        {"max(100;50)-10%", 90},  // the base is the function's value
+        {"100-30+3%000", 2170},   // the operand after % runs on: 70 + 3000% of 70
+        {"10-3%5-3%2", 4.42},     // 10 - 35% of 10 = 6.5; 6.5 - 32% of 6.5
+        {"200+10%^2", 600},       // 200 + (10% of 200)^2
+        {"x*2-10%", 180, 100, 50, 90},
+        {"2*x-10%+x", 280, 100, 10, 28},
+        {"(x>0)*((((((((((((ln(x)))))))))))))", std::log(2.0), 2, -1, 0},
+    };
+    const auto evaluate = [](clsMathParser& p, double x) {
+        p.VarSymb(QStringLiteral("x"), x);
+        const double v = p.Eval();
+        EXPECT_EQ(p.ErrorNumber(), 0) << p.ErrorDescription().toStdString();
+        return v;
+    };
+    clsMathParser other;
+    ASSERT_TRUE(other.StoreExpression(QStringLiteral("7*3-50%")));
+    for (const auto& c : cases) {
+        const std::string label = c.text;
+        clsMathParser p;
+        ASSERT_TRUE(p.StoreExpression(QString::fromLatin1(c.text))) << label;
+        EXPECT_NEAR(evaluate(p, c.x), c.value, 1e-12) << label << ", first";
+        EXPECT_NEAR(evaluate(p, c.x), c.value, 1e-12) << label << ", again";
+        EXPECT_NEAR(other.Eval(), 10.5, 1e-12);
+        if (c.x2 != 0) {
+            EXPECT_NEAR(evaluate(p, c.x2), c.value2, 1e-12) << label << ", other x";
+            EXPECT_NEAR(evaluate(p, c.x), c.value, 1e-12) << label << ", first x again";
+        }
+        ASSERT_TRUE(p.StoreExpression(QStringLiteral("1+2%")));
+        ASSERT_TRUE(p.StoreExpression(QString::fromLatin1(c.text))) << label;
+        EXPECT_NEAR(evaluate(p, c.x), c.value, 1e-12) << label << ", stored again";
+    }
+}
+
+// Texts as long as a field may hold: blanks and brackets cost nothing, however many.
+TEST(MathParser, LongTextsOfBlanksAndBrackets)
+{
+    const int n = 100000;
+    const struct {
+        const char* what;
+        QString text;
+        double value;
+    } cases[] = {
+        {"40000 blanks", QStringLiteral("1") + QString(40000, QLatin1Char(' ')) + QStringLiteral("+5"), 6},
+        {"10^5 brackets", QString(n, QLatin1Char('(')) + QStringLiteral("2") + QString(n, QLatin1Char(')')), 2},
+        {"10^5 brackets around a sum",
+         QString(n, QLatin1Char('(')) + QStringLiteral("2+3*4") + QString(n, QLatin1Char(')')) + QStringLiteral("-1"), 13},
+    };
+    for (const auto& c : cases) {
+        clsMathParser p;
+        ASSERT_TRUE(p.StoreExpression(c.text)) << c.what << ": " << p.ErrorDescription().toStdString();
+        EXPECT_EQ(p.Eval(), c.value) << c.what;
+    }
+    clsMathParser p;
+    EXPECT_FALSE(p.StoreExpression(QString(n, QLatin1Char('(')) + QStringLiteral("2") + QString(n - 1, QLatin1Char(')'))));
+    EXPECT_EQ(p.ErrorDescription(), QStringLiteral("Not enough closing brackets"));
 }
 
 class MathParserLocale : public ZolvaneTest {};

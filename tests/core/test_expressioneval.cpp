@@ -193,6 +193,45 @@ TEST_F(ExpressionEvalTest, ATextEvaluatedAgainReadsTheValuesOfThatMoment)
         }
 }
 
+// A kept parse gives what a fresh one gives: a percent's base («200-10%-10%» is 180 - 18) is
+// this evaluation's, not what the parse or an earlier evaluation left in the table. Values
+// worked by hand; each text fresh, kept, after other texts and other variable values.
+TEST_F(ExpressionEvalTest, KeptParsesGiveWhatFreshOnesGive)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"200-10%-10%", 162},
+        {"100*2-10%", 180},
+        {"100-30+3%000", 2170},
+        {"10-3%5-3%2", 4.42},
+        {"P1.X*100-10%", 270},
+        {"MacroVar1*2-10%", 180}, // MacroVar1 = 100
+        {"200+10%", 220},
+    };
+    const auto each = [&](const std::function<void(const QString&, double)>& check) {
+        for (const auto& c : cases)
+            check(QString::fromLatin1(c.text), c.value);
+    };
+    main.vars[1] = 100;
+    each([](const QString& t, double v) {
+        modOthers::ForgetParsedExpressions();
+        EXPECT_NEAR(EvaluateExpression(t).toDouble(), v, kTol) << t.toStdString() << ", fresh";
+        EXPECT_NEAR(EvaluateExpression(t).toDouble(), v, kTol) << t.toStdString() << ", kept";
+    });
+    // Other values through the kept parses, then the first values again.
+    main.vars[1] = 7;
+    element("P1", {{"X", -0.5}});
+    each([](const QString& t, double) { EvaluateExpression(t); });
+    main.vars[1] = 100;
+    element("P1", {{"X", 3}});
+    each([](const QString& t, double v) {
+        EXPECT_NEAR(EvaluateExpression(t).toDouble(), v, kTol) << t.toStdString() << ", after other values";
+    });
+    modOthers::ForgetParsedExpressions();
+}
+
 // What an evaluation found is kept for the next one only while no name changes: each change
 // of the store between two evaluations of one text must show in the second.
 TEST_F(ExpressionEvalTest, EveryChangeOfNamesShowsInTheNextEvaluation)

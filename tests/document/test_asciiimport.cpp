@@ -70,6 +70,8 @@ TEST(AsciiInterpreter, LinesAreReadByColumnAndField)
         {"1 inf 2", "1,2,3", "X,Y,Z", ".", " ", false, 0, 0, 0},
         {"1 2 -Infinity", "1,2,3", "X,Y,Z", ".", " ", false, 0, 0, 0},
         {"1e400 1 2", "1,2,3", "X,Y,Z", ".", " ", false, 0, 0, 0},
+        // too small for a double: finite, 0
+        {"1e-400 1 2", "1,2,3", "X,Y,Z", ".", " ", true, 0, 1, 2},
     };
     for (const auto& c : cases) {
         const auto p = interpret(c.line, c.columns, c.fields, c.dec, c.sep);

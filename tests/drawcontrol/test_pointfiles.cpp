@@ -158,6 +158,7 @@ TEST_F(PointFileTest, FieldsOfEveryShapeReadAsSplitFieldsRead)
         {"+-3,4,5", {-3, 4, 5}},
         {".5, -.25 ,1e-3", {0.5, -0.25, 0.001}},
         {"1,2,2E2,9,x", {1, 2, 200}},
+        {"1e-400, -2e-324,1e-310", {0, 0, 1e-310}}, // too small for a double: 0
         {"7, 8", {7, 8, 8}},
         {"1,2,", {}},
         {"1 2,3,4", {}},

@@ -249,6 +249,59 @@ TEST_F(GenerateReplayTest, CrossingsLinesMovesAndMirrorsReplayFromTheSavedMacro)
     EXPECT_EQ(snapshot(), expected);
 }
 
+// Macro fields were cut at 32,767 characters without a word: «1», 40,000 blanks and «+5» made
+// a point at X = 1, 10^5 brackets were refused as not closed. Typed or set, each field is
+// taken whole, recorded whole, and its replay from the saved macro gives the same point.
+TEST_F(GenerateReplayTest, FieldsOfAnyLengthAreTakenRecordedAndReplayedWhole)
+{
+    const QString blanks = QStringLiteral("1") + QString(40000, QLatin1Char(' ')) + QStringLiteral("+5");
+    const QString brackets = QString(100000, QLatin1Char('(')) + QStringLiteral("ORIGIN.X*4") + QString(100000, QLatin1Char(')'));
+    const QString percent = QStringLiteral("200-10%-10%") + QString(40000, QLatin1Char(' '));
+    startDocument();
+    record();
+    {
+        frmGenPNT dlg;
+        dlg.txtName->setText(QStringLiteral("LONG"));
+        dlg.txtX->clear();
+        dlg.txtX->insert(blanks); // as typed or pasted
+        leave(dlg.txtX);
+        dlg.txtY->setText(brackets);
+        leave(dlg.txtY);
+        dlg.txtZ->setText(percent);
+        leave(dlg.txtZ);
+        EXPECT_EQ(dlg.txtX->text().size(), blanks.size());
+        EXPECT_EQ(dlg.txtY->text().size(), brackets.size());
+        ASSERT_TRUE(dlg.OKButton_ClickMacro()) << engine::LastFailure().toStdString();
+        dlg.reject();
+    }
+    EXPECT_EQ(prop(QStringLiteral("LONG"), "X"), 6);
+    EXPECT_EQ(prop(QStringLiteral("LONG"), "Y"), 2);
+    EXPECT_EQ(prop(QStringLiteral("LONG"), "Z"), 162);
+    const QStringList lines = recorded();
+    EXPECT_TRUE(lines.filter(blanks).size() > 0) << "the whole text is recorded";
+    const QStringList expected = snapshot();
+
+    const QString file = workDir() + QStringLiteral("/long.crm");
+    ASSERT_TRUE(main.macro->SaveToFile(file));
+    clsMacro loaded;
+    ASSERT_TRUE(loaded.LoadFromFile(file));
+    core::MacroRecordingFlag = false;
+    core::MacroRunningFlag = true;
+    core::AppSettings.MacroRunIsVisible = 0;
+    startDocument();
+    std::vector<std::vector<clsCommand>> blocks(1);
+    for (int i = 1; i <= loaded.CountCommands(); ++i) {
+        blocks.back().push_back(loaded.Command(i));
+        if (loaded.Command(i).Arg1 == QLatin1String("End"))
+            blocks.emplace_back();
+    }
+    blocks.pop_back();
+    for (const std::vector<clsCommand>& b : blocks)
+        ASSERT_EQ(generate::ReplayGenerateBlock(b), engine::ReplayOutcome::Done) << engine::LastFailure().toStdString();
+    EXPECT_FALSE(core::MacroAbortFlag);
+    EXPECT_EQ(snapshot(), expected);
+}
+
 TEST_F(GenerateReplayTest, BlockErrorsAndForeignBlocks)
 {
     startDocument();

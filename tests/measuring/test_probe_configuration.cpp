@@ -197,6 +197,38 @@ TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrANegativeDiameterIsRefusedAtItsLine)
     EXPECT_EQ(cfg.Tip(2).xc, star(4).Tip(2).xc);
 }
 
+// 1e-400 was refused as "not a finite number": it is finite, too small for a double, and a
+// tip value reads it as 0 (the nearest double) in either locale. A text that is no number is
+// refused as such.
+TEST_F(ProbeTest, ANumberTooSmallForADoubleReadsAsZero)
+{
+    const QByteArray first = "$TipStart\r\nID=T1\r\nD=2\r\nX=10\r\n$TipEnd\r\n$TipStart\r\nID=T2\r\nX=5\r\n";
+    const struct {
+        const char* line;
+        const char* says; // nullptr: taken, the value 0
+    } cases[] = {
+        {"D=1e-400", nullptr}, {"X=-2e-324", nullptr}, {"Y=0.001E-330", nullptr}, {"X=1e-400x", "is not a number"},
+        {"X=abc", "is not a number"}, {"X=1e400", "is not a finite number"},
+    };
+    for (const char* locale : {"C", "de_DE"}) {
+        useLocale(QString::fromLatin1(locale));
+        for (const auto& c : cases) {
+            const QString path = writeConfiguration("tiny.prbcfg", first + c.line + "\r\n$TipEnd\r\n");
+            clsPRBCFG cfg;
+            QString why;
+            const std::string label = std::string(c.line) + " in " + locale;
+            EXPECT_EQ(cfg.Load(path, &why), c.says == nullptr) << label << ": " << why.toStdString();
+            if (!c.says) {
+                ASSERT_EQ(cfg.CountTips(), 2) << label;
+                const QString key = QString::fromLatin1(c.line).section(QLatin1Char('='), 0, 0);
+                EXPECT_EQ(cfg.GetTipPropByN(2, key).toDouble(), 0.0) << label;
+            } else {
+                EXPECT_TRUE(why.endsWith(QLatin1String(c.says))) << label << ": " << why.toStdString();
+            }
+        }
+    }
+}
+
 // A diameter of 1e300 was taken from a file (and three of them as a pen width is past any int):
 // a tip value beyond the largest coordinate is refused at its line like one that is not finite,
 // and the editor refuses the typed diameter with the same words.

@@ -217,6 +217,42 @@ TEST_F(NumTextLocale, FilesUseThePointUnderACommaLocale)
     }
 }
 
+// A number too small for a double is finite: every reader takes it as 0, the nearest double,
+// under either decimal sign; a text that is no number and one beyond the range still fail.
+TEST_F(NumTextLocale, ANumberTooSmallForADoubleReadsAsZero)
+{
+    const struct {
+        const char16_t* text;
+        bool file;   // ParseFileNumber takes it
+        bool user;   // ParseUserNumber takes it
+        double value;
+    } cases[] = {
+        {u"1e-400", true, true, 0},
+        {u" -1.5E-400 ", true, true, 0},
+        {u"+2e-324", true, true, 0},
+        {u"1e-310", true, true, 1e-310},
+        {u"1,5e-400", false, true, 0}, // the user's decimal sign
+        {u"1e400", false, false, 0},
+        {u"1e-400x", false, false, 0},
+        {u"e-400", false, false, 0},
+        {u"1.000,5e-400", false, false, 0},
+    };
+    for (const char* locale : {"de_DE", "en_US"}) {
+        useLocale(QString::fromLatin1(locale));
+        const bool comma = DecimalSeparator() == QLatin1Char(',');
+        for (const auto& c : cases) {
+            const std::string label = QString::fromUtf16(c.text).toStdString() + " in " + locale;
+            bool ok = !c.file;
+            EXPECT_EQ(ParseFileNumber(c.text, &ok), c.value) << label;
+            EXPECT_EQ(ok, c.file) << label;
+            const bool user = c.user && (comma || c.file);
+            ok = !user;
+            EXPECT_EQ(ParseUserNumber(c.text, &ok), user ? c.value : 0.0) << label;
+            EXPECT_EQ(ok, user) << label;
+        }
+    }
+}
+
 TEST_F(NumTextLocale, PointLocale)
 {
     useLocale("en_US");

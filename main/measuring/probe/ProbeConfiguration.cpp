@@ -4,6 +4,7 @@
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
+#include "platform/numtext/NumText.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -39,6 +40,20 @@ QString* probeTextField(clsPRBTIP& tip, const QString& key)
     if (key == QLatin1String("id"))
         return &tip.ID;
     return nullptr;
+}
+
+// Why a value text did not convert: "nan", "inf", "Infinity" and numbers beyond the double
+// range are numbers that are not finite; anything else is no number at all.
+QString conversionRefusal(const QLocale& locale, const QString& text)
+{
+    bool ok = false;
+    const double raw = locale.toDouble(text, &ok);
+    QString word = text.toLower();
+    if (word.startsWith(QLatin1Char('-')) || word.startsWith(QLatin1Char('+')))
+        word.remove(0, 1);
+    const bool notFinite = ok || std::isinf(raw) || word == QLatin1String("nan") || word == QLatin1String("inf")
+                           || word == QLatin1String("infinity");
+    return notFinite ? QStringLiteral("is not a finite number") : QStringLiteral("is not a number");
 }
 
 // General form, at most 15 significant digits, "." whatever the locale.
@@ -256,9 +271,10 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
         if (auto field = probeNumberField(key)) {
             QString local = value;
             local.replace(QLatin1Char('.'), decimalSeparator_);
+            // A number too small for a double (1e-400) is finite and reads as 0.
             bool ok = false;
-            const double v = locale.toDouble(local, &ok);
-            const QString refused = ok ? TipValueProblem(key, v) : QStringLiteral("is not a finite number");
+            const double v = numtext::LocaleToDouble(locale, local, &ok);
+            const QString refused = ok ? TipValueProblem(key, v) : conversionRefusal(locale, local);
             if (!refused.isEmpty()) {
                 keepListed();
                 return fail(QStringLiteral("%1, line %2: the value \"%3\" of %4 %5")
