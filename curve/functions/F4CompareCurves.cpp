@@ -7,7 +7,9 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace curve {
@@ -80,6 +82,8 @@ bool F4CompareCurves::calculate()
             if (none.beyondEnd > 0)
                 why += (why.empty() ? "" : "; ") + std::to_string(none.beyondEnd)
                     + " of them crossed it only far beyond their distance from it";
+            if (none.beyondSpan > 0)
+                why += (why.empty() ? "" : "; ") + std::to_string(none.beyondSpan) + " of them lie beyond its ends";
             logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
                     static_cast<int>(none.total()), static_cast<int>(compared), why.c_str());
         }
@@ -101,11 +105,18 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
     const std::vector<ReferenceEnd> ends = referenceEnds(reference);
+    // A point that may lie beyond an end, with its crossing: decided after the search.
+    struct MayLieBeyond {
+        size_t index;
+        Vec2 crossing;
+        double distance;
+    };
     // Each point's search is its own: the points are cut into pieces searched side by side,
     // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
     const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
     std::vector<std::vector<int>> missing(pieces);
+    std::vector<std::vector<MayLieBeyond>> mayLieBeyond(pieces);
     std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
@@ -113,7 +124,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             Point2D& p = evaluated[i];
             Point2D nearest;
             double best = 0;
-            if (!crossings.findNearest(p.u, p.v, p.x, p.y, nearest, best, search)) {
+            if (!crossings.findNearestBetweenPoints(p.u, p.v, p.x, p.y, nearest, best, search)) {
                 missing[chunk].push_back(static_cast<int>(i));
                 ++counts[chunk].missed;
                 continue;
@@ -128,6 +139,8 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
             if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
                 p.a = -p.a;
+            if (mayLieBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin))
+                mayLieBeyond[chunk].push_back({i, Vec2 {nearest.x, nearest.y}, best});
         }
     });
     NoCounterpart total;
@@ -136,6 +149,23 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         total.missed += counts[k].missed;
         total.beyondEnd += counts[k].beyondEnd;
     }
+    // The few points that may lie beyond an end: the reference's nearest point and the
+    // evaluated curve's own crossings decide, one after another.
+    std::unique_ptr<PolylineCrossings> own;
+    for (const std::vector<MayLieBeyond>& piece : mayLieBeyond) {
+        for (const MayLieBeyond& m : piece) {
+            if (!own)
+                own = std::make_unique<PolylineCrossings>(evaluated, reference.isClosed());
+            const Point2D& p = evaluated[m.index];
+            if (liesBeyondTheSpan(reference, ends, *own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, m.crossing, m.distance,
+                                  margin)) {
+                noResult.push_back(static_cast<int>(m.index));
+                ++total.beyondSpan;
+            }
+        }
+    }
+    if (total.beyondSpan > 0)
+        std::sort(noResult.begin(), noResult.end());
     return total;
 }
 
@@ -148,6 +178,7 @@ std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const 
     SplineCursor cursor;
     for (const int at : {0, last}) {
         ReferenceEnd end;
+        end.index = at;
         Vec2 inner, tangent;
         reference.evalPoint(at, end.point, cursor);
         reference.evalPoint(at == 0 ? 1 : last - 1, inner, cursor);
@@ -186,6 +217,39 @@ bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const V
         if (s > 0 && pointDistance(meets, p) < crossing)
             return true;
     }
+    return false;
+}
+
+bool F4CompareCurves::mayLieBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                        double margin)
+{
+    for (const ReferenceEnd& e : ends) {
+        const Vec2 fromEnd {p.x - e.point.x, p.y - e.point.y};
+        if (fromEnd.x * e.outward.x + fromEnd.y * e.outward.y >= 0
+            && crossing > std::hypot(fromEnd.x, fromEnd.y) + margin)
+            return true;
+    }
+    return false;
+}
+
+bool F4CompareCurves::liesBeyondTheSpan(Spline& reference, const std::vector<ReferenceEnd>& ends,
+                                        const PolylineCrossings& own, const Vec2& p, const Vec2& n,
+                                        const Vec2& crossingPoint, double crossing, double margin)
+{
+    double squared = 0;
+    const int nearest = reference.nearestKnot(p.x, p.y, squared);
+    const auto end = std::find_if(ends.begin(), ends.end(), [&](const ReferenceEnd& e) { return e.index == nearest; });
+    if (end == ends.end())
+        return false;
+    const Vec2 fromEnd {p.x - end->point.x, p.y - end->point.y};
+    if (fromEnd.x * end->outward.x + fromEnd.y * end->outward.y < 0
+        || !(crossing > std::hypot(fromEnd.x, fromEnd.y) + margin))
+        return false;
+    std::vector<Vec2> meets;
+    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), meets);
+    for (const Vec2& q : meets)
+        if (pointDistance(q, crossingPoint) < pointDistance(q, p))
+            return true;
     return false;
 }
 

@@ -5,6 +5,7 @@
 // points whose deviation is too large, are dropped.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/Vec2.h"
 
 #include <vector>
@@ -17,21 +18,28 @@ public:
 
     // What the search along the normals found no deviation for.
     struct NoCounterpart {
-        size_t missed = 0;    // the line along the normal meets the reference nowhere
-        size_t beyondEnd = 0; // the line passes an end of an open reference and meets it only far away
-        size_t total() const { return missed + beyondEnd; }
+        size_t missed = 0;     // the line along the normal meets the reference nowhere
+        size_t beyondEnd = 0;  // the line passes an end of an open reference and meets it only far away
+        size_t beyondSpan = 0; // the point lies beyond an end and faces only what its own curve faces
+        size_t total() const { return missed + beyondEnd + beyondSpan; }
     };
 
     // Direction 1: the nearest crossing of the reference with the line along each point's
-    // normal (both sides). A point has no counterpart, and is listed, when the line misses the
-    // reference, or when the line passes an end of an open reference (passesAnEnd): it goes
-    // through the gap past the end (the seam of an open scan of a closed contour, say) and
-    // meets the reference only far away. Any other point keeps its nearest crossing however far
-    // it is (a narrow bump, a steep flank, a normal at a steep angle to the reference).
+    // normal (both sides), taken where the line passes between two neighbouring points of the
+    // reference (CurveLineCrossings::findNearestBetweenPoints). A point has no counterpart, and
+    // is listed, when the line misses the reference; when the line passes an end of an open
+    // reference (passesAnEnd): it goes through the gap past the end (the seam of an open scan
+    // of a closed contour, say) and meets the reference only far away; or when the point lies
+    // beyond an end of an open reference and its crossing is faced by its own curve
+    // (liesBeyondTheSpan): a partial scan of a full contour, at any distance from the scan.
+    // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
+    // flank, a normal at a steep angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
 
-    // An end of an open reference: its point and the unit tangent pointing away from the curve.
+    // An end of an open reference: its point number, its point and the unit tangent pointing
+    // away from the curve.
     struct ReferenceEnd {
+        int index = 0;
         Vec2 point, outward;
     };
     // Both ends of an open reference, none of a closed one.
@@ -54,6 +62,23 @@ public:
     // direction to the end meets near the end.
     static bool isFarCrossing(double crossing, double nearest, double margin) { return crossing > 3 * nearest + margin; }
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
+
+    // The point p, whose nearest crossing S lies `crossing` away, may lie beyond an end E: it
+    // lies past the line through E across the reference and S lies farther than E by more than
+    // `margin` (a point beside the end whose line meets the reference at the end itself does
+    // not). Cheap; liesBeyondTheSpan decides.
+    static bool mayLieBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                  double margin);
+    // p lies beyond an end of the reference (the reference's nearest point to it is that end,
+    // and p lies past the end), its crossing S lies farther than that end by more than
+    // `margin`, and its line meets its own curve (the polyline through the evaluated points,
+    // `own`) at a point nearer to S than to p: what the line meets there is faced by another
+    // part of the evaluated curve, and p, beyond the reference's span, has no counterpart.
+    // A crossing its own curve does not face (a tilted normal meeting the reference near the
+    // end) is kept.
+    static bool liesBeyondTheSpan(Spline& reference, const std::vector<ReferenceEnd>& ends,
+                                  const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossingPoint,
+                                  double crossing, double margin);
     // Direction 2: the signed distance to the closest point of the reference; points whose
     // closest point would lie beyond an end of an open reference are listed.
     static void deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
