@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 
 namespace curve {
@@ -105,18 +104,17 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
     const std::vector<ReferenceEnd> ends = referenceEnds(reference);
-    // A point that may lie beyond an end, with its crossing: decided after the search.
-    struct MayLieBeyond {
+    // A point beyond an end, with its crossing: decided after the search.
+    struct Beyond {
         size_t index;
         Vec2 crossing;
-        double distance;
     };
     // Each point's search is its own: the points are cut into pieces searched side by side,
     // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
     const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
     std::vector<std::vector<int>> missing(pieces);
-    std::vector<std::vector<MayLieBeyond>> mayLieBeyond(pieces);
+    std::vector<std::vector<Beyond>> beyondPieces(pieces);
     std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
@@ -139,8 +137,8 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
             if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
                 p.a = -p.a;
-            if (mayLieBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin))
-                mayLieBeyond[chunk].push_back({i, Vec2 {nearest.x, nearest.y}, best});
+            if (liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin))
+                beyondPieces[chunk].push_back({i, Vec2 {nearest.x, nearest.y}});
         }
     });
     NoCounterpart total;
@@ -149,19 +147,25 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         total.missed += counts[k].missed;
         total.beyondEnd += counts[k].beyondEnd;
     }
-    // The few points that may lie beyond an end: the reference's nearest point and the
-    // evaluated curve's own crossings decide, one after another.
-    std::unique_ptr<PolylineCrossings> own;
-    for (const std::vector<MayLieBeyond>& piece : mayLieBeyond) {
-        for (const MayLieBeyond& m : piece) {
-            if (!own)
-                own = std::make_unique<PolylineCrossings>(evaluated, reference.isClosed());
-            const Point2D& p = evaluated[m.index];
-            if (liesBeyondTheSpan(reference, ends, *own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, m.crossing, m.distance,
-                                  margin)) {
-                noResult.push_back(static_cast<int>(m.index));
-                ++total.beyondSpan;
-            }
+    // The points beyond an end: whether their own curve faces their crossing, side by side.
+    std::vector<Beyond> beyond;
+    for (const std::vector<Beyond>& piece : beyondPieces)
+        beyond.insert(beyond.end(), piece.begin(), piece.end());
+    if (beyond.empty())
+        return total;
+    const PolylineCrossings own(evaluated, reference.isClosed());
+    std::vector<char> faced(beyond.size(), 0);
+    forEachPiece(beyond.size(), kPointsPerPiece, [&](size_t, size_t begin, size_t end) {
+        std::vector<Vec2> meets;
+        for (size_t k = begin; k < end; ++k) {
+            const Point2D& p = evaluated[beyond[k].index];
+            faced[k] = ownCurveFaces(own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, beyond[k].crossing, meets) ? 1 : 0;
+        }
+    });
+    for (size_t k = 0; k < beyond.size(); ++k) {
+        if (faced[k]) {
+            noResult.push_back(static_cast<int>(beyond[k].index));
+            ++total.beyondSpan;
         }
     }
     if (total.beyondSpan > 0)
@@ -220,8 +224,8 @@ bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const V
     return false;
 }
 
-bool F4CompareCurves::mayLieBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
-                                        double margin)
+bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                      double margin)
 {
     for (const ReferenceEnd& e : ends) {
         const Vec2 fromEnd {p.x - e.point.x, p.y - e.point.y};
@@ -232,23 +236,13 @@ bool F4CompareCurves::mayLieBeyondAnEnd(const std::vector<ReferenceEnd>& ends, c
     return false;
 }
 
-bool F4CompareCurves::liesBeyondTheSpan(Spline& reference, const std::vector<ReferenceEnd>& ends,
-                                        const PolylineCrossings& own, const Vec2& p, const Vec2& n,
-                                        const Vec2& crossingPoint, double crossing, double margin)
+bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
+                                    std::vector<Vec2>& meets)
 {
-    double squared = 0;
-    const int nearest = reference.nearestKnot(p.x, p.y, squared);
-    const auto end = std::find_if(ends.begin(), ends.end(), [&](const ReferenceEnd& e) { return e.index == nearest; });
-    if (end == ends.end())
-        return false;
-    const Vec2 fromEnd {p.x - end->point.x, p.y - end->point.y};
-    if (fromEnd.x * end->outward.x + fromEnd.y * end->outward.y < 0
-        || !(crossing > std::hypot(fromEnd.x, fromEnd.y) + margin))
-        return false;
-    std::vector<Vec2> meets;
-    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), meets);
+    const double half = pointDistance(p, crossing) / 2;
+    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), meets);
     for (const Vec2& q : meets)
-        if (pointDistance(q, crossingPoint) < pointDistance(q, p))
+        if (pointDistance(q, crossing) < half)
             return true;
     return false;
 }

@@ -30,8 +30,8 @@ public:
     // is listed, when the line misses the reference; when the line passes an end of an open
     // reference (passesAnEnd): it goes through the gap past the end (the seam of an open scan
     // of a closed contour, say) and meets the reference only far away; or when the point lies
-    // beyond an end of an open reference and its crossing is faced by its own curve
-    // (liesBeyondTheSpan): a partial scan of a full contour, at any distance from the scan.
+    // beyond an end of an open reference (liesBeyondAnEnd) and its own curve faces its crossing
+    // (ownCurveFaces): a partial scan of a full contour, at any distance from the scan.
     // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
     // flank, a normal at a steep angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
@@ -63,22 +63,21 @@ public:
     static bool isFarCrossing(double crossing, double nearest, double margin) { return crossing > 3 * nearest + margin; }
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
 
-    // The point p, whose nearest crossing S lies `crossing` away, may lie beyond an end E: it
-    // lies past the line through E across the reference and S lies farther than E by more than
-    // `margin` (a point beside the end whose line meets the reference at the end itself does
-    // not). Cheap; liesBeyondTheSpan decides.
-    static bool mayLieBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
-                                  double margin);
-    // p lies beyond an end of the reference (the reference's nearest point to it is that end,
-    // and p lies past the end), its crossing S lies farther than that end by more than
-    // `margin`, and its line meets its own curve (the polyline through the evaluated points,
-    // `own`) at a point nearer to S than to p: what the line meets there is faced by another
-    // part of the evaluated curve, and p, beyond the reference's span, has no counterpart.
-    // A crossing its own curve does not face (a tilted normal meeting the reference near the
-    // end) is kept.
-    static bool liesBeyondTheSpan(Spline& reference, const std::vector<ReferenceEnd>& ends,
-                                  const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossingPoint,
-                                  double crossing, double margin);
+    // A point p beyond an end E of an open reference, whose crossing lies `crossing` away: p
+    // lies past the line through E across the reference (on the side E's outward tangent points
+    // to), and the crossing lies farther from p than E does, by more than `margin` (a point
+    // beside the end whose line meets the reference at the end itself is not meant).
+    static bool liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                double margin);
+    // The line through p along n meets p's own curve (`own`, the polyline through the evaluated
+    // points) within half the crossing's distance from p of the crossing (so nearer to it than
+    // to p): what the line meets there faces another part of the evaluated curve. A point beyond an end whose crossing its own curve
+    // faces lies where the reference was not measured (a partial scan of a full contour) and
+    // has no counterpart, at any distance from the end; one whose crossing its own curve does
+    // not face (a tilted normal meeting the reference near the end) keeps it. `meets` is
+    // scratch.
+    static bool ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
+                              std::vector<Vec2>& meets);
     // Direction 2: the signed distance to the closest point of the reference; points whose
     // closest point would lie beyond an end of an open reference are listed.
     static void deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult);

@@ -1,5 +1,7 @@
 #include "curve/geometry/PolylineCrossings.h"
 
+#include "curve/ParallelChunks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,24 +13,29 @@ PolylineCrossings::PolylineCrossings(const PointList& points, bool closed) : poi
     const size_t segments = n < 2 ? 0 : (closed && n > 2 ? n : n - 1);
     std::vector<Box2> boxes;
     boxes.reserve(segments);
-    for (size_t k = 0; k < segments; ++k) {
-        const Point2D& a = points[k];
-        const Point2D& b = points[(k + 1) % n];
-        Box2 box = Box2::around(Vec2 {a.x, a.y}, Vec2 {b.x, b.y});
-        // Grown a little: a line through a point where the polyline runs across it touches the
-        // boxes of both segments only at their corners, where rounding could pass it by.
-        const double size = std::max({std::fabs(box.xmin), std::fabs(box.xmax), std::fabs(box.ymin), std::fabs(box.ymax)});
-        const double out = 1e-9 * (1 + size + (box.xmax - box.xmin) + (box.ymax - box.ymin));
-        boxes.push_back(Box2 {box.xmin - out, box.ymin - out, box.xmax + out, box.ymax + out});
-    }
+    touchRoom(boxes.data(), boxes.capacity() * sizeof(Box2));
+    boxes.resize(segments);
+    forEachPiece(segments, 65536, [&](size_t, size_t begin, size_t end) {
+        for (size_t k = begin; k < end; ++k) {
+            const Point2D& a = points[k];
+            const Point2D& b = points[(k + 1) % n];
+            const Box2 box = Box2::around(Vec2 {a.x, a.y}, Vec2 {b.x, b.y});
+            // Grown a little: a line through a point where the polyline runs across it touches
+            // the boxes of both segments only at their corners, where rounding could pass it by.
+            const double size =
+                std::max({std::fabs(box.xmin), std::fabs(box.xmax), std::fabs(box.ymin), std::fabs(box.ymax)});
+            const double out = 1e-9 * (1 + size + (box.xmax - box.xmin) + (box.ymax - box.ymin));
+            boxes[k] = Box2 {box.xmin - out, box.ymin - out, box.xmax + out, box.ymax + out};
+        }
+    });
     index_.buildAlongOrder(std::move(boxes));
 }
 
-void PolylineCrossings::find(const Line2D& line, std::vector<Vec2>& found) const
+void PolylineCrossings::find(const Line2D& line, const Box2& within, std::vector<Vec2>& found) const
 {
     found.clear();
     std::vector<int> candidates;
-    index_.itemsMeeting(line, candidates);
+    index_.itemsMeetingWithin(line, within, candidates);
     const size_t n = points_.size();
     for (const int k : candidates) {
         const Point2D& a = points_[static_cast<size_t>(k)];

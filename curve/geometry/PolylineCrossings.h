@@ -1,7 +1,7 @@
 #pragma once
 // The crossings of straight lines with the polyline through a list of points (closed: the last
 // point joined to the first), through a box tree over its segments: a line visits only the
-// segments it can reach.
+// segments it can reach. Searches only read the object, so threads may search side by side.
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/SegmentIndex.h"
 
@@ -12,9 +12,10 @@ public:
     // The points must outlive this object.
     PolylineCrossings(const PointList& points, bool closed);
 
-    // Replaces `found` by the points where the line meets a segment, segment by segment (a line
-    // through a point of the list meets both its segments there).
-    void find(const Line2D& line, std::vector<Vec2>& found) const;
+    // Replaces `found` by the points where the line meets a segment whose box meets the line
+    // within `within`, segment by segment (a line through a point of the list meets both its
+    // segments there); a crossing of such a segment may lie outside `within`.
+    void find(const Line2D& line, const Box2& within, std::vector<Vec2>& found) const;
 
 private:
     const PointList& points_;

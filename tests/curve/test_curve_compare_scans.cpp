@@ -151,12 +151,14 @@ TEST_F(CompareScanTest, APartialScanOfAFullNominalMeasuresTheScannedSpanAndDrops
     // radius over 25 along its radial normal. A point beyond the span has no counterpart: its
     // radial line either misses the scan or meets it only on the far side of the part, 50 mm
     // away, where the scan faces the nominal's own far side. Such points once read -50 when
-    // they lay more than a third of that from the scan's ends.
+    // they lay more than a third of that from the scan's ends. The other way round, a full
+    // scan evaluated against part of a nominal, each scan point beyond the nominal's span meets
+    // it only just inside the scan's own far side.
     struct Case {
         const char* what;
         double from, span, radius;
         Placing placing;
-        bool uneven = false, reversed = false;
+        bool uneven = false, reversed = false, swapped = false;
     };
     std::vector<Case> cases = {{"the half scan of R 25 from 0 degrees", 0, 180, 25, kAsDrawn}};
     for (const double span : {90.0, 120.0, 180.0, 240.0, 270.0, 330.0}) {
@@ -165,14 +167,18 @@ TEST_F(CompareScanTest, APartialScanOfAFullNominalMeasuresTheScannedSpanAndDrops
     }
     cases.push_back({"spaced unevenly", 10.25, 240, 25.03, kTurnedAndMoved, true});
     cases.push_back({"listed clockwise", 10.25, 120, 25.03, kTurnedAndMoved, false, true});
+    for (const double span : {120.0, 270.0})
+        cases.push_back({"a full scan against part of the nominal", 10.25, span, 25.03, kTurnedAndMoved, false, false, true});
     par.closed = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.what << ", a scan of " << c.span << " degrees");
-        PointList nominal, scan;
+        // The full curve of 720 points (evaluated) and the part (the reference).
+        const double fullRadius = c.swapped ? c.radius : 25, partRadius = c.swapped ? 25 : c.radius;
+        PointList full, part;
         for (int k = 0; k < 720; ++k) {
             const double rad = 0.5 * k * kPi / 180;
-            const Vec2 q = c.placing(25 * std::cos(rad), 25 * std::sin(rad));
-            nominal.push_back(Point2D {q.x, q.y});
+            const Vec2 q = c.placing(fullRadius * std::cos(rad), fullRadius * std::sin(rad));
+            full.push_back(Point2D {q.x, q.y});
         }
         const int steps = static_cast<int>(std::lround(c.span * 10));
         for (int k = 0; k <= steps; ++k) {
@@ -180,14 +186,16 @@ TEST_F(CompareScanTest, APartialScanOfAFullNominalMeasuresTheScannedSpanAndDrops
             if (c.uneven) // steps from 0.07 to 0.13 degrees
                 u += 0.3 * std::sin(2 * kPi * 15 * u) / (2 * kPi * 15);
             const double rad = (c.from + c.span * u) * kPi / 180;
-            const Vec2 q = c.placing(c.radius * std::cos(rad), c.radius * std::sin(rad));
-            scan.push_back(Point2D {q.x, q.y});
+            const Vec2 q = c.placing(partRadius * std::cos(rad), partRadius * std::sin(rad));
+            part.push_back(Point2D {q.x, q.y});
         }
         if (c.reversed)
-            std::reverse(scan.begin(), scan.end());
-        setInputs({nominal, scan});
+            std::reverse(part.begin(), part.end());
+        setInputs({full, part});
         ASSERT_TRUE(run(4));
-        // Each row carries its nominal point's number in r (100 + k).
+        // Each row carries its point's number in r (100 + k); a kept point reads the full
+        // curve's radius less the part's.
+        const double deviation = fullRadius - partRadius;
         std::vector<const Row*> kept(720, nullptr);
         for (const Row& r : rows())
             kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
@@ -198,7 +206,7 @@ TEST_F(CompareScanTest, APartialScanOfAFullNominalMeasuresTheScannedSpanAndDrops
             const bool meetsFarSide = std::fmod(deg + 180 - c.from + 720, 360.0) <= c.span + 1e-9;
             if (inside) {
                 ASSERT_TRUE(kept[static_cast<size_t>(k)]) << "at " << deg << " degrees";
-                EXPECT_NEAR(kept[static_cast<size_t>(k)]->a, -(c.radius - 25), 1e-3) << "at " << deg << " degrees";
+                EXPECT_NEAR(kept[static_cast<size_t>(k)]->a, deviation, 1e-3) << "at " << deg << " degrees";
             } else {
                 EXPECT_FALSE(kept[static_cast<size_t>(k)]) << "at " << deg << " degrees, beyond the scan";
                 (meetsFarSide ? farSide : missed) += 1;
