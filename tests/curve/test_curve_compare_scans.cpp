@@ -400,8 +400,9 @@ TEST_F(CurveTest, TheNearestCrossingBetweenPointsIsTheFullScansAndPassesOverALoo
             Point2D nearest;
             const bool found = nearestBetweenPointsByFullScan(curve, std::cos(a), std::sin(a), px, py, want);
             ASSERT_EQ(crossings.findNearestBetweenPoints(std::cos(a), std::sin(a), px, py, nearest, got, search), found);
-            if (found)
+            if (found) {
                 EXPECT_NEAR(got, want, 1e-12) << q;
+            }
         }
     }
     // The radial line through the spike's top: the loop at its foot crosses it 0.089 out from
