@@ -182,7 +182,6 @@ std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const 
     SplineCursor cursor;
     for (const int at : {0, last}) {
         ReferenceEnd end;
-        end.index = at;
         Vec2 inner, tangent;
         reference.evalPoint(at, end.point, cursor);
         reference.evalPoint(at == 0 ? 1 : last - 1, inner, cursor);

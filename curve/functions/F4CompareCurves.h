@@ -20,7 +20,7 @@ public:
     struct NoCounterpart {
         size_t missed = 0;     // the line along the normal meets the reference nowhere
         size_t beyondEnd = 0;  // the line passes an end of an open reference and meets it only far away
-        size_t beyondSpan = 0; // the point lies beyond an end and faces only what its own curve faces
+        size_t beyondSpan = 0; // the point lies beyond an end and its own curve faces its crossing
         size_t total() const { return missed + beyondEnd + beyondSpan; }
     };
 
@@ -36,10 +36,8 @@ public:
     // flank, a normal at a steep angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
 
-    // An end of an open reference: its point number, its point and the unit tangent pointing
-    // away from the curve.
+    // An end of an open reference: its point and the unit tangent pointing away from the curve.
     struct ReferenceEnd {
-        int index = 0;
         Vec2 point, outward;
     };
     // Both ends of an open reference, none of a closed one.
@@ -71,11 +69,11 @@ public:
                                 double margin);
     // The line through p along n meets p's own curve (`own`, the polyline through the evaluated
     // points) within half the crossing's distance from p of the crossing (so nearer to it than
-    // to p): what the line meets there faces another part of the evaluated curve. A point beyond an end whose crossing its own curve
-    // faces lies where the reference was not measured (a partial scan of a full contour) and
-    // has no counterpart, at any distance from the end; one whose crossing its own curve does
-    // not face (a tilted normal meeting the reference near the end) keeps it. `meets` is
-    // scratch.
+    // to p): what the line meets there faces another part of the evaluated curve. A point
+    // beyond an end whose crossing its own curve faces lies where the reference was not
+    // measured (a partial scan of a full contour) and has no counterpart, at any distance from
+    // the end; one whose crossing its own curve does not face (a tilted normal meeting the
+    // reference near the end) keeps it. `meets` is scratch.
     static bool ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
                               std::vector<Vec2>& meets);
     // Direction 2: the signed distance to the closest point of the reference; points whose
