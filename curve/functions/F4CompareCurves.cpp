@@ -7,6 +7,7 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -80,6 +81,8 @@ bool F4CompareCurves::calculate()
             if (none.beyondEnd > 0)
                 why += (why.empty() ? "" : "; ") + std::to_string(none.beyondEnd)
                     + " of them crossed it only far beyond their distance from it";
+            if (none.beyondSpan > 0)
+                why += (why.empty() ? "" : "; ") + std::to_string(none.beyondSpan) + " of them lie beyond its ends";
             logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
                     static_cast<int>(none.total()), static_cast<int>(compared), why.c_str());
         }
@@ -101,11 +104,17 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
     const std::vector<ReferenceEnd> ends = referenceEnds(reference);
+    // A point beyond an end, with its crossing: decided after the search.
+    struct Beyond {
+        size_t index;
+        Vec2 crossing;
+    };
     // Each point's search is its own: the points are cut into pieces searched side by side,
     // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
     const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
     std::vector<std::vector<int>> missing(pieces);
+    std::vector<std::vector<Beyond>> beyondPieces(pieces);
     std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
@@ -113,7 +122,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             Point2D& p = evaluated[i];
             Point2D nearest;
             double best = 0;
-            if (!crossings.findNearest(p.u, p.v, p.x, p.y, nearest, best, search)) {
+            if (!crossings.findNearestBetweenPoints(p.u, p.v, p.x, p.y, nearest, best, search)) {
                 missing[chunk].push_back(static_cast<int>(i));
                 ++counts[chunk].missed;
                 continue;
@@ -128,6 +137,8 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
             if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
                 p.a = -p.a;
+            if (liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin))
+                beyondPieces[chunk].push_back({i, Vec2 {nearest.x, nearest.y}});
         }
     });
     NoCounterpart total;
@@ -136,6 +147,29 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         total.missed += counts[k].missed;
         total.beyondEnd += counts[k].beyondEnd;
     }
+    // The points beyond an end: whether their own curve faces their crossing, side by side.
+    std::vector<Beyond> beyond;
+    for (const std::vector<Beyond>& piece : beyondPieces)
+        beyond.insert(beyond.end(), piece.begin(), piece.end());
+    if (beyond.empty())
+        return total;
+    const PolylineCrossings own(evaluated, reference.isClosed());
+    std::vector<char> faced(beyond.size(), 0);
+    forEachPiece(beyond.size(), kPointsPerPiece, [&](size_t, size_t begin, size_t end) {
+        std::vector<Vec2> meets;
+        for (size_t k = begin; k < end; ++k) {
+            const Point2D& p = evaluated[beyond[k].index];
+            faced[k] = ownCurveFaces(own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, beyond[k].crossing, meets) ? 1 : 0;
+        }
+    });
+    for (size_t k = 0; k < beyond.size(); ++k) {
+        if (faced[k]) {
+            noResult.push_back(static_cast<int>(beyond[k].index));
+            ++total.beyondSpan;
+        }
+    }
+    if (total.beyondSpan > 0)
+        std::sort(noResult.begin(), noResult.end());
     return total;
 }
 
@@ -186,6 +220,29 @@ bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const V
         if (s > 0 && pointDistance(meets, p) < crossing)
             return true;
     }
+    return false;
+}
+
+bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                      double margin)
+{
+    for (const ReferenceEnd& e : ends) {
+        const Vec2 fromEnd {p.x - e.point.x, p.y - e.point.y};
+        if (fromEnd.x * e.outward.x + fromEnd.y * e.outward.y >= 0
+            && crossing > std::hypot(fromEnd.x, fromEnd.y) + margin)
+            return true;
+    }
+    return false;
+}
+
+bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
+                                    std::vector<Vec2>& meets)
+{
+    const double half = pointDistance(p, crossing) / 2;
+    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), meets);
+    for (const Vec2& q : meets)
+        if (pointDistance(q, crossing) < half)
+            return true;
     return false;
 }
 

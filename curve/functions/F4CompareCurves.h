@@ -5,6 +5,7 @@
 // points whose deviation is too large, are dropped.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/Vec2.h"
 
 #include <vector>
@@ -17,17 +18,22 @@ public:
 
     // What the search along the normals found no deviation for.
     struct NoCounterpart {
-        size_t missed = 0;    // the line along the normal meets the reference nowhere
-        size_t beyondEnd = 0; // the line passes an end of an open reference and meets it only far away
-        size_t total() const { return missed + beyondEnd; }
+        size_t missed = 0;     // the line along the normal meets the reference nowhere
+        size_t beyondEnd = 0;  // the line passes an end of an open reference and meets it only far away
+        size_t beyondSpan = 0; // the point lies beyond an end and its own curve faces its crossing
+        size_t total() const { return missed + beyondEnd + beyondSpan; }
     };
 
     // Direction 1: the nearest crossing of the reference with the line along each point's
-    // normal (both sides). A point has no counterpart, and is listed, when the line misses the
-    // reference, or when the line passes an end of an open reference (passesAnEnd): it goes
-    // through the gap past the end (the seam of an open scan of a closed contour, say) and
-    // meets the reference only far away. Any other point keeps its nearest crossing however far
-    // it is (a narrow bump, a steep flank, a normal at a steep angle to the reference).
+    // normal (both sides), taken where the line passes between two neighbouring points of the
+    // reference (CurveLineCrossings::findNearestBetweenPoints). A point has no counterpart, and
+    // is listed, when the line misses the reference; when the line passes an end of an open
+    // reference (passesAnEnd): it goes through the gap past the end (the seam of an open scan
+    // of a closed contour, say) and meets the reference only far away; or when the point lies
+    // beyond an end of an open reference (liesBeyondAnEnd) and its own curve faces its crossing
+    // (ownCurveFaces): a partial scan of a full contour, at any distance from the scan.
+    // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
+    // flank, a normal at a steep angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
 
     // An end of an open reference: its point and the unit tangent pointing away from the curve.
@@ -54,6 +60,22 @@ public:
     // direction to the end meets near the end.
     static bool isFarCrossing(double crossing, double nearest, double margin) { return crossing > 3 * nearest + margin; }
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
+
+    // A point p beyond an end E of an open reference, whose crossing lies `crossing` away: p
+    // lies past the line through E across the reference (on the side E's outward tangent points
+    // to), and the crossing lies farther from p than E does, by more than `margin` (a point
+    // beside the end whose line meets the reference at the end itself is not meant).
+    static bool liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                double margin);
+    // The line through p along n meets p's own curve (`own`, the polyline through the evaluated
+    // points) within half the crossing's distance from p of the crossing (so nearer to it than
+    // to p): what the line meets there faces another part of the evaluated curve. A point
+    // beyond an end whose crossing its own curve faces lies where the reference was not
+    // measured (a partial scan of a full contour) and has no counterpart, at any distance from
+    // the end; one whose crossing its own curve does not face (a tilted normal meeting the
+    // reference near the end) keeps it. `meets` is scratch.
+    static bool ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
+                              std::vector<Vec2>& meets);
     // Direction 2: the signed distance to the closest point of the reference; points whose
     // closest point would lie beyond an end of an open reference are listed.
     static void deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult);

@@ -16,6 +16,13 @@ constexpr double kOnLine = 1e-6;
 // The box of an interval that every line may cross.
 constexpr double kHuge = std::numeric_limits<double>::infinity();
 
+// The line passes between the interval's end points, or through one of them: the distances
+// of its first and last control points (the curve points at its ends) are not of one sign.
+bool passesBetweenEnds(const CurveLineCrossings::Candidate& c)
+{
+    return (c.f[0] <= kOnLine && c.f[3] >= -kOnLine) || (c.f[0] >= -kOnLine && c.f[3] <= kOnLine);
+}
+
 double boxDistance(const Box2& b, double x, double y)
 {
     const double dx = std::max({b.xmin - x, 0.0, x - b.xmax});
@@ -232,13 +239,14 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
 }
 
 int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest,
-                                               double& distance, Search& search) const
+                                               double& distance, Search& search, bool betweenPoints) const
 {
     auto& nearFirst = search.nearFirst;
     nearFirst.clear();
     Candidate candidate {};
     for (int item : search.candidates) {
-        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate)) {
+        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate)
+            && (!betweenPoints || passesBetweenEnds(candidate))) {
             candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
             nearFirst.push_back(candidate);
         }
@@ -275,6 +283,21 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
 bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                      Search& search) const
 {
+    return nearestSearch(ux, uy, px, py, nearest, distance, search, false) > 0;
+}
+
+bool CurveLineCrossings::findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest,
+                                                  double& distance, Search& search) const
+{
+    const int result = nearestSearch(ux, uy, px, py, nearest, distance, search, true);
+    if (result > 0)
+        return true;
+    return nearestSearch(ux, uy, px, py, nearest, distance, search, false) > 0;
+}
+
+int CurveLineCrossings::nearestSearch(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
+                                      Search& search, bool betweenPoints) const
+{
     const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
     const Vec2 p {px, py};
     // Every crossing within `half` of the point lies in an interval whose box overlaps the
@@ -283,15 +306,19 @@ bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py,
     int result = 0;
     for (int round = 0; round < 4 && half > 0 && std::isfinite(half); ++round, half *= 8) {
         index_.itemsMeetingWithin(line, Box2::around(p, half), search.candidates);
-        result = nearestAmongCandidates(line, p, nearest, distance, search);
+        result = nearestAmongCandidates(line, p, nearest, distance, search, betweenPoints);
         if (result < 0 || (result > 0 && distance <= half))
             break;
         result = 0;
     }
     if (result == 0) {
         index_.itemsMeeting(line, search.candidates);
-        result = nearestAmongCandidates(line, p, nearest, distance, search);
+        result = nearestAmongCandidates(line, p, nearest, distance, search, betweenPoints);
     }
+    // A crossing that cannot be refined is left to the plain search, which takes the nearest of
+    // the full scan.
+    if (result < 0 && betweenPoints)
+        return -1;
     if (result < 0) {
         // A crossing that cannot be refined ends the full search early: take its answer.
         search.found.clear();
@@ -308,7 +335,7 @@ bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py,
         distance = best;
     }
     search.lastDistance = result > 0 ? distance : -1;
-    return result > 0;
+    return result;
 }
 
 } // namespace curve

@@ -51,6 +51,20 @@ public:
     bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                      Search& search) const;
 
+    // The nearest crossing where the line passes between two neighbouring points of the curve
+    // (they lie on its two sides, or one lies on it), refined on the spline between them. Where
+    // both points lie on one side, a crossing of the spline is only a bulge of it between them
+    // (at a sharp, narrow feature sampled by a few points it can loop out across the line in
+    // front of a point lying on it) and is passed over; only a line that passes between no two
+    // neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
+    // curve between two points does.
+    bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
+    {
+        return findNearestBetweenPoints(ux, uy, px, py, nearest, distance, own_);
+    }
+    bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
+                                  Search& search) const;
+
 private:
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
     // moved a third of the interval along their tangents.
@@ -72,10 +86,14 @@ private:
     // box the index holds for an interval.
     double margin(const Box2& controlBox) const;
     Box2 hullBox(const Controls& c) const;
-    // findNearest over the intervals in search.candidates: 1 found, 0 none, -1 a crossing could
-    // not be refined.
+    // findNearest over the intervals in search.candidates (with `betweenPoints`, only those
+    // whose end points the line passes between): 1 found, 0 none, -1 a crossing could not be
+    // refined.
     int nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest, double& distance,
-                               Search& search) const;
+                               Search& search, bool betweenPoints) const;
+    // The search of findNearest and, with `betweenPoints`, of findNearestBetweenPoints.
+    int nearestSearch(double ux, double uy, double px, double py, Point2D& nearest, double& distance, Search& search,
+                      bool betweenPoints) const;
 
     const Spline& curve_;
     bool tangentsOk_ = true;     // false when a tangent could not be evaluated

@@ -86,12 +86,14 @@ bool calcCosVect(PointList* points, bool closed)
                 noted[chunk].push_back(notes);
         }
     });
+    // A vertical tangent and a tie of the two perpendiculars are no failures (the normal is
+    // taken all the same): they go to the log as DEBUG lines, an ERROR line meaning a failure.
     for (size_t chunk = 0; chunk < noted.size(); ++chunk) {
         for (const unsigned notes : noted[chunk]) {
             if (notes & kCosVectFlatDx)
-                logError("dx is 0 in Spline::derivIndex");
+                logDebug("dx is 0 in Spline::derivIndex");
             if (notes & kCosVectTie)
-                logError("Invalid state in calcCosVect");
+                logDebug("Invalid state in calcCosVect");
         }
         if (failedAt[chunk] >= 0) {
             logDebug("derivIndex failed");

@@ -350,7 +350,7 @@ bool Spline::derivIndex(int i, double& slope)
     const double dx = splineSlope(t_.data(), x_.data(), xc_.data(), interval, t);
     const double dy = splineSlope(t_.data(), y_.data(), yc_.data(), interval, t);
     if (dx == 0)
-        logError("dx is 0 in Spline::derivIndex");
+        logDebug("dx is 0 in Spline::derivIndex"); // a vertical tangent, no failure
     slope = dy / dx; // a vertical tangent gives an infinite slope, whose arctangent is +-pi/2
     return true;
 }

@@ -206,6 +206,33 @@ TEST_F(WorkersTest, AnOpenFullCircleScanIsComparedWithoutTheFarSideAndTheDropped
                              "crossed it only far beyond their distance from it)"));
 }
 
+TEST_F(WorkersTest, AHalfScanOfAFullNominalKeepsOnlyTheScannedHalfAndLogsNoError)
+{
+    // The nominal circle of radius 25 in 720 points and a scan of half of it (0 to 180 degrees,
+    // 1,801 points), compared open. The nominal points beyond the scan used to read -50 from
+    // the scan's far side. Written as the main program writes them, the nominal's tangents at
+    // 90 and 270 degrees are vertical, which is no error.
+    addCurve(kNom, 720, [](int k, double& x, double& y, double&) {
+        x = 25 * std::cos(k * 0.5 * M_PI / 180);
+        y = 25 * std::sin(k * 0.5 * M_PI / 180);
+    });
+    addCurve(kMea, 1801, [](int k, double& x, double& y, double&) {
+        x = 25 * std::cos(k * 0.1 * M_PI / 180);
+        y = 25 * std::sin(k * 0.1 * M_PI / 180);
+    });
+    ASSERT_TRUE(frmACNO::Comp2D(kNom, kMea, kRes, 0, 1, 1, 1, 1, 0));
+    const auto result = points(kRes);
+    ASSERT_EQ(result.size(), 361u) << "0 to 180 degrees";
+    for (const auto& p : result) {
+        EXPECT_GE(p.y, -1e-9);
+        EXPECT_NEAR(p.d, 0, 1e-3) << std::atan2(p.y, p.x) * 180 / M_PI;
+    }
+    EXPECT_TRUE(engine::LastStatusNote().startsWith(
+        QStringLiteral("RES: 359 of 720 points were dropped: no counterpart on the reference curve (")))
+        << engine::LastStatusNote().toStdString();
+    EXPECT_FALSE(readFile(userStateDir() + QStringLiteral("Log.log")).contains(" - ERROR: "));
+}
+
 TEST_F(WorkersTest, BestFitRecoversAKnownMovementAlsoBeyondNinetyDegrees)
 {
     const struct {

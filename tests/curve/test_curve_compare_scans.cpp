@@ -1,0 +1,422 @@
+// Function 4 along the normals against references that leave something out: an open scan of
+// part of a full nominal contour, and narrow spikes and dents sampled by a few points.
+#include "FunctionsTest.h"
+
+#include "curve/geometry/CurveIntersections.h"
+#include "curve/geometry/CurveLineCrossings.h"
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <random>
+#include <regex>
+#include <vector>
+
+namespace {
+
+// R(turn) (p + (dx, dy)): where a case puts its part.
+struct Placing {
+    double turn = 0, dx = 0, dy = 0;
+    Vec2 operator()(double x, double y) const
+    {
+        x += dx;
+        y += dy;
+        return {x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
+    }
+};
+const Placing kAsDrawn {};
+const Placing kTurnedAndMoved {0.61, 7.0, -4.0};
+
+// The drop note of the last comparison, read back: its total and its count by reason.
+struct DropNote {
+    int total = 0, missed = 0, farBeyond = 0, beyondEnds = 0;
+};
+DropNote dropNote(const std::string& log)
+{
+    DropNote note;
+    const size_t at = log.rfind("NOTE: ");
+    if (at == std::string::npos)
+        return note;
+    const std::string line = log.substr(at, log.find('\n', at) - at);
+    auto count = [&line](const char* pattern) {
+        std::smatch m;
+        return std::regex_search(line, m, std::regex(pattern)) ? std::stoi(m[1]) : 0;
+    };
+    note.total = count(R"(NOTE: (\d+) of \d+ points were dropped: no counterpart)");
+    note.missed = count(R"((\d+) of them missed it along their normals)");
+    note.farBeyond = count(R"((\d+) of them crossed it only far beyond their distance from it)");
+    note.beyondEnds = count(R"((\d+) of them lie beyond its ends)");
+    return note;
+}
+
+// The exact curve t -> at(t) (t in degrees, once round from 0 to 360), walked finely (finer
+// over [fineFrom, fineTo]): the signed distance along n of the crossing of the line p + s n
+// with it nearest to p, every change of side along the walk halved down to rounding; NaN when
+// the line misses it. The steps are set off from the whole and tenth degrees, so that no
+// crossing falls on a step.
+class ExactCurve {
+public:
+    ExactCurve(std::function<Vec2(double)> at, double fineFrom, double fineTo) : at_(std::move(at))
+    {
+        constexpr double kOff = 0.01 / 7;
+        for (int k = 0; k < 36000; ++k)
+            t_.push_back(kOff + k / 100.0);
+        for (int k = 0; k <= 4000; ++k)
+            t_.push_back(std::fmod(kOff + fineFrom + (fineTo - fineFrom) * k / 4000 + 720, 360.0));
+        std::sort(t_.begin(), t_.end());
+        t_.push_back(t_.front() + 360);
+        for (double t : t_)
+            points_.push_back(at_(t));
+    }
+    double nearestCrossing(const Vec2& p, const Vec2& n) const
+    {
+        auto side = [&](const Vec2& c) { return n.x * (c.y - p.y) - n.y * (c.x - p.x); };
+        double best = std::numeric_limits<double>::quiet_NaN();
+        double before = side(points_[0]);
+        for (size_t k = 1; k < points_.size(); ++k) {
+            const double now = side(points_[k]);
+            if ((before <= 0) != (now <= 0)) {
+                double lo = t_[k - 1], hi = t_[k];
+                for (int j = 0; j < 60; ++j) {
+                    const double mid = (lo + hi) / 2;
+                    ((side(at_(mid)) <= 0) == (before <= 0) ? lo : hi) = mid;
+                }
+                const Vec2 c = at_((lo + hi) / 2);
+                const double s = n.x * (c.x - p.x) + n.y * (c.y - p.y);
+                if (!(std::fabs(s) >= std::fabs(best)))
+                    best = s;
+            }
+            before = now;
+        }
+        return best;
+    }
+
+private:
+    std::function<Vec2(double)> at_;
+    std::vector<double> t_;
+    std::vector<Vec2> points_;
+};
+
+// An ellipse of half axes a and b (a circle when equal) with a cos^2 spike (height > 0) or
+// dent (height < 0) `width` degrees of the ellipse's parameter wide, centred at `centre`,
+// raised along the ellipse's normal, then placed.
+struct SpikedEllipse {
+    double a, b, height, width, centre;
+    Placing placing;
+
+    Vec2 at(double t) const
+    {
+        const double rad = t * kPi / 180;
+        const double nx = b * std::cos(rad), ny = a * std::sin(rad), norm = std::hypot(nx, ny);
+        const double off = std::remainder(t - centre, 360.0);
+        double h = 0;
+        if (std::fabs(off) < width / 2) {
+            const double c = std::cos(kPi * off / width);
+            h = height * c * c;
+        }
+        return placing(a * std::cos(rad) + h * nx / norm, b * std::sin(rad) + h * ny / norm);
+    }
+    // n points at the parameters 360 k / n, on the spiked curve or on the plain ellipse.
+    PointList points(int n, bool plain) const
+    {
+        PointList l;
+        SpikedEllipse base = *this;
+        if (plain)
+            base.height = 0;
+        for (int k = 0; k < n; ++k) {
+            const Vec2 q = base.at(360.0 * k / n);
+            l.push_back(Point2D {q.x, q.y});
+        }
+        return l;
+    }
+};
+
+} // namespace
+
+class CompareScanTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.functionNumber = 4;
+        par.evaluationPlace = 1;
+        par.evaluationDirection = 1;
+    }
+};
+
+TEST_F(CompareScanTest, APartialScanOfAFullNominalMeasuresTheScannedSpanAndDropsEveryPointBeyondIt)
+{
+    // The full nominal circle of radius 25 in 720 points against an open scan of part of it,
+    // both open (an imported scan). A nominal point within the scanned span reads the scan's
+    // radius over 25 along its radial normal. A point beyond the span has no counterpart: its
+    // radial line either misses the scan or meets it only on the far side of the part, 50 mm
+    // away, where the scan faces the nominal's own far side. Such points once read -50 when
+    // they lay more than a third of that from the scan's ends. The other way round, a full
+    // scan evaluated against part of a nominal, each scan point beyond the nominal's span meets
+    // it only just inside the scan's own far side.
+    struct Case {
+        const char* what;
+        double from, span, radius;
+        Placing placing;
+        bool uneven = false, reversed = false, swapped = false;
+    };
+    std::vector<Case> cases = {{"the half scan of R 25 from 0 degrees", 0, 180, 25, kAsDrawn}};
+    for (const double span : {90.0, 120.0, 180.0, 240.0, 270.0, 330.0}) {
+        cases.push_back({"from 10.25 degrees, 0.03 oversize", 10.25, span, 25.03, kAsDrawn});
+        cases.push_back({"the part turned and moved", 10.25, span, 25.03, kTurnedAndMoved});
+    }
+    cases.push_back({"spaced unevenly", 10.25, 240, 25.03, kTurnedAndMoved, true});
+    cases.push_back({"listed clockwise", 10.25, 120, 25.03, kTurnedAndMoved, false, true});
+    for (const double span : {120.0, 270.0})
+        cases.push_back({"a full scan against part of the nominal", 10.25, span, 25.03, kTurnedAndMoved, false, false, true});
+    par.closed = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.what << ", a scan of " << c.span << " degrees");
+        // The full curve of 720 points (evaluated) and the part (the reference).
+        const double fullRadius = c.swapped ? c.radius : 25, partRadius = c.swapped ? 25 : c.radius;
+        PointList full, part;
+        for (int k = 0; k < 720; ++k) {
+            const double rad = 0.5 * k * kPi / 180;
+            const Vec2 q = c.placing(fullRadius * std::cos(rad), fullRadius * std::sin(rad));
+            full.push_back(Point2D {q.x, q.y});
+        }
+        const int steps = static_cast<int>(std::lround(c.span * 10));
+        for (int k = 0; k <= steps; ++k) {
+            double u = static_cast<double>(k) / steps;
+            if (c.uneven) // steps from 0.07 to 0.13 degrees
+                u += 0.3 * std::sin(2 * kPi * 15 * u) / (2 * kPi * 15);
+            const double rad = (c.from + c.span * u) * kPi / 180;
+            const Vec2 q = c.placing(partRadius * std::cos(rad), partRadius * std::sin(rad));
+            part.push_back(Point2D {q.x, q.y});
+        }
+        if (c.reversed)
+            std::reverse(part.begin(), part.end());
+        setInputs({full, part});
+        ASSERT_TRUE(run(4));
+        // Each row carries its point's number in r (100 + k); a kept point reads the full
+        // curve's radius less the part's.
+        const double deviation = fullRadius - partRadius;
+        std::vector<const Row*> kept(720, nullptr);
+        for (const Row& r : rows())
+            kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+        int missed = 0, farSide = 0;
+        for (int k = 0; k < 720; ++k) {
+            const double deg = 0.5 * k;
+            const bool inside = std::fmod(deg - c.from + 720, 360.0) <= c.span + 1e-9;
+            const bool meetsFarSide = std::fmod(deg + 180 - c.from + 720, 360.0) <= c.span + 1e-9;
+            if (inside) {
+                ASSERT_TRUE(kept[static_cast<size_t>(k)]) << "at " << deg << " degrees";
+                EXPECT_NEAR(kept[static_cast<size_t>(k)]->a, deviation, 1e-3) << "at " << deg << " degrees";
+            } else {
+                EXPECT_FALSE(kept[static_cast<size_t>(k)]) << "at " << deg << " degrees, beyond the scan";
+                (meetsFarSide ? farSide : missed) += 1;
+            }
+        }
+        ASSERT_GT(missed + farSide, 0);
+        const DropNote note = dropNote(logText());
+        EXPECT_EQ(note.total, missed + farSide);
+        EXPECT_EQ(note.missed, missed);
+        EXPECT_EQ(note.farBeyond + note.beyondEnds, farSide);
+    }
+}
+
+TEST_F(CompareScanTest, APointBeyondTheEndOfAnOpenReferenceKeepsATiltedNormalThatMeetsItNearTheEnd)
+{
+    // An open reference line from (0, 0) to (10, 0); evaluated points beyond its end, 0.76 to
+    // 1 above it, on a line whose normals (-0.6, -0.8) meet the reference at 9.45 to 9.95: a
+    // real crossing near the end, 1.25 times the height along the normal, kept wherever the
+    // part lies.
+    PointList reference, evaluated;
+    for (int i = 0; i <= 10; ++i)
+        reference.push_back(pt(i, 0));
+    for (int i = 0; i <= 2; ++i)
+        evaluated.push_back(pt(10.2 + 0.16 * i, 1 - 0.12 * i));
+    par.closed = false;
+    par.material = 'R';
+    for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+        auto placed = [&placing](PointList l) {
+            for (Point2D& p : l) {
+                const Vec2 q = placing(p.x, p.y);
+                p.x = q.x;
+                p.y = q.y;
+            }
+            return l;
+        };
+        setInputs({placed(evaluated), placed(reference)});
+        ASSERT_TRUE(run(4));
+        ASSERT_EQ(rows().size(), evaluated.size());
+        for (size_t i = 0; i < evaluated.size(); ++i) {
+            const Row& r = rows()[i];
+            // The crossing is p + a n (place 1), on the reference at x - 0.75 y.
+            const Vec2 want = placing(evaluated[i].x - 0.75 * evaluated[i].y, 0);
+            EXPECT_NEAR(r.x + r.a * r.u, want.x, 1e-6) << i;
+            EXPECT_NEAR(r.y + r.a * r.v, want.y, 1e-6) << i;
+            EXPECT_NEAR(std::fabs(r.a), 1.25 * evaluated[i].y, 1e-6) << i;
+        }
+    }
+}
+
+TEST_F(CompareScanTest, ANarrowSpikeOrDentSampledByAFewPointsIsMeasuredAtEveryNominalPoint)
+{
+    // A closed nominal of 720 points against a closed scan of 3,600 points with a spike or dent
+    // 1 mm high and 0.4 degrees wide: about four scan points across it, one of them at its top
+    // on the normal of the nominal point at its centre. The spline through the scan loops out
+    // at the feature's foot, across that normal (0.09 from the nominal), in front of the scan
+    // point at 1 mm. Every nominal point reads where its normal meets the exact measured curve.
+    struct Case {
+        const char* what;
+        double a, b, centre;
+    };
+    const Case cases[] = {
+        {"circle R 25, at 37 degrees", 25, 25, 37},
+        {"circle R 25, at 0 degrees where the lists start", 25, 25, 0},
+        {"circle R 25, between the nominal points at 37 and 37.5", 25, 25, 37.25},
+        {"ellipse 30 x 15, at 37 degrees", 30, 15, 37},
+        {"ellipse 30 x 15, at 0 degrees", 30, 15, 0},
+    };
+    par.closed = true;
+    for (const Case& c : cases) {
+        for (const double height : {1.0, -1.0}) {
+            for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                SCOPED_TRACE(testing::Message() << c.what << ", height " << height << ", turned " << placing.turn);
+                const SpikedEllipse shape {c.a, c.b, height, 0.4, c.centre, placing};
+                setInputs({shape.points(720, true), shape.points(3600, false)});
+                ASSERT_TRUE(run(4));
+                ASSERT_EQ(rows().size(), 720u) << "no point is dropped";
+                const ExactCurve exact([&shape](double t) { return shape.at(t); }, c.centre - 0.3, c.centre + 0.3);
+                for (size_t i = 0; i < rows().size(); ++i) {
+                    const Row& r = rows()[i];
+                    EXPECT_NEAR(r.a, exact.nearestCrossing(Vec2 {r.x, r.y}, Vec2 {r.u, r.v}), 1e-3)
+                        << "at " << i / 2.0 << " degrees";
+                }
+                if (std::fmod(c.centre, 0.5) == 0) {
+                    const Row& top = rows()[static_cast<size_t>(std::lround(c.centre * 2))];
+                    EXPECT_NEAR(std::fabs(top.a), 1, 1e-6) << "the scan point at the top, on the normal";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(CompareScanTest, AVerticalTangentIsNoErrorInTheLog)
+{
+    // A circle and a square as the main program writes them (5 decimals): some points' tangents
+    // are exactly vertical. The normals and the comparison succeed, and the log holds no ERROR
+    // line; a run that fails still writes one.
+    auto rounded = [](PointList l) {
+        for (Point2D& p : l) {
+            p.x = std::round(p.x * 1e5) / 1e5;
+            p.y = std::round(p.y * 1e5) / 1e5;
+        }
+        return l;
+    };
+    PointList square;
+    for (int i = 0; i < 40; ++i)
+        square.push_back(pt(i < 10 ? i : i < 20 ? 10 : i < 30 ? 30 - i : 0, i < 10 ? 0 : i < 20 ? i - 10 : i < 30 ? 10 : 40 - i));
+    par.closed = true;
+    for (const PointList& shape : {rounded(circle(720, 25)), square}) {
+        setInputs({shape, shape});
+        ASSERT_TRUE(run(1));
+        ASSERT_TRUE(run(4));
+        EXPECT_EQ(rows().size(), shape.size());
+    }
+    EXPECT_GE(logCount("DEBUG: dx is 0 in Spline::derivIndex"), 1) << "vertical tangents, told as DEBUG lines";
+    EXPECT_EQ(logCount("ERROR"), 0);
+    par.evaluationPlace = 3;
+    EXPECT_FALSE(run(4));
+    EXPECT_EQ(logCount("ERROR: EvaluationPlace unknown"), 1);
+}
+
+namespace {
+
+// The crossing nearest to (px, py) of the line along (ux, uy), scanning every interval of the
+// curve: among the intervals whose end points the line passes between (or through one), when
+// there is one; otherwise among all. False when the line meets nothing.
+bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double px, double py, double& distance)
+{
+    const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
+    const int last = curve.pointCount() - 1 + (curve.isClosed() ? 1 : 0);
+    double between = std::numeric_limits<double>::infinity(), any = between;
+    for (int i = 1; i <= last; ++i) {
+        Vec2 a, b;
+        curve.evalPoint(i - 1, a);
+        curve.evalPoint(i, b);
+        const double fa = line.signedDistance(a.x, a.y), fb = line.signedDistance(b.x, b.y);
+        if (!(std::fabs(fb) < 4 * std::hypot(b.x - a.x, b.y - a.y)))
+            continue; // an interval no scan of the curve looks at
+        const bool passes = (fa <= 1e-6 && fb >= -1e-6) || (fa >= -1e-6 && fb <= 1e-6);
+        PointList found;
+        scanLineSegment(i - 1, i, line, found, curve);
+        for (const Point2D& q : found) {
+            const double d = std::hypot(q.x - px, q.y - py);
+            any = std::min(any, d);
+            if (passes)
+                between = std::min(between, d);
+        }
+    }
+    distance = std::isfinite(between) ? between : any;
+    return std::isfinite(distance);
+}
+
+} // namespace
+
+TEST_F(CurveTest, TheNearestCrossingBetweenPointsIsTheFullScansAndPassesOverALoopOfTheSpline)
+{
+    // A ring with a narrow spike at 37 degrees sampled by four points (the spline loops at its
+    // foot), and a smooth wavy ring: lines at random, lines along the normals of points near the
+    // curve and lines along its tangents (touching it between two points).
+    PointList spiked;
+    for (int k = 0; k < 3600; ++k) {
+        const double deg = k / 10.0, off = deg - 37, rad = deg * kPi / 180;
+        const double r = 25 + (std::fabs(off) < 0.2 ? std::pow(std::cos(kPi * off / 0.4), 2) : 0);
+        spiked.push_back(pt(r * std::cos(rad), r * std::sin(rad)));
+    }
+    PointList wavy;
+    for (int k = 0; k < 400; ++k) {
+        const double a = 2 * kPi * k / 400, r = 10 + 1.5 * std::sin(5 * a) + 0.4 * std::cos(11 * a);
+        wavy.push_back(pt(r * std::cos(a), r * std::sin(a)));
+    }
+    for (const PointList* points : {&spiked, &wavy}) {
+        ParamCurve curve;
+        ASSERT_TRUE(curve.init(*points, true));
+        CurveLineCrossings crossings(curve);
+        CurveLineCrossings::Search search;
+        const double size = points == &spiked ? 27 : 12;
+        std::mt19937 gen(5);
+        std::uniform_real_distribution<double> pos(-size, size), angle(0, 2 * kPi), off(-0.05, 0.05);
+        std::uniform_real_distribution<double> along(0, static_cast<double>(points->size()));
+        for (int q = 0; q < 600; ++q) {
+            double px = pos(gen), py = pos(gen), a = angle(gen);
+            if (q >= 200) {
+                const double s = points == &spiked && q < 300 ? 366 + 8 * (q - 200) / 100.0 : along(gen);
+                Vec2 c, t;
+                ASSERT_TRUE(curve.evalPoint(s, c));
+                ASSERT_TRUE(curve.evalTangent(s, t));
+                px = c.x + off(gen);
+                py = c.y + off(gen);
+                a = std::atan2(t.y, t.x) + (q < 400 ? kPi / 2 + off(gen) : off(gen) / 10);
+            }
+            double want = 0, got = 0;
+            Point2D nearest;
+            const bool found = nearestBetweenPointsByFullScan(curve, std::cos(a), std::sin(a), px, py, want);
+            ASSERT_EQ(crossings.findNearestBetweenPoints(std::cos(a), std::sin(a), px, py, nearest, got, search), found);
+            if (found) {
+                EXPECT_NEAR(got, want, 1e-12) << q;
+            }
+        }
+    }
+    // The radial line through the spike's top: the loop at its foot crosses it 0.089 out from
+    // the base circle, the top lies 1 out.
+    ParamCurve curve;
+    ASSERT_TRUE(curve.init(spiked, true));
+    CurveLineCrossings crossings(curve);
+    const double rad = 37 * kPi / 180;
+    Point2D nearest;
+    double distance = 0;
+    ASSERT_TRUE(crossings.findNearest(std::cos(rad), std::sin(rad), 25 * std::cos(rad), 25 * std::sin(rad), nearest,
+                                      distance));
+    EXPECT_LT(distance, 0.1) << "the loop";
+    ASSERT_TRUE(crossings.findNearestBetweenPoints(std::cos(rad), std::sin(rad), 25 * std::cos(rad),
+                                                   25 * std::sin(rad), nearest, distance));
+    EXPECT_NEAR(distance, 1, 1e-9) << "the scan point at the top";
+}
