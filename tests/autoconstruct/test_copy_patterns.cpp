@@ -25,6 +25,17 @@ protected:
         d.SetLongProp(QStringLiteral("Color"), 255);
         d.SavePseq(name);
     }
+    // A document of a point P and a curve C of 10,000 points, the sources of the count cases.
+    void pointAndCurveDocument()
+    {
+        clearDocument();
+        addPatternPoint("P", 10, 0, 0);
+        addCurve("C", 10000, [](int k, double& x, double& y, double& z) {
+            x = 10 + k * 1e-3;
+            y = 1;
+            z = 0;
+        });
+    }
     plotwerk::Point storedPosition(const QString& name)
     {
         plotwerk::Point p;
@@ -263,13 +274,7 @@ TEST_F(CopyPatternsTest, CountsAreCheckedBeforeAnyCopyIsMade)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
-        clearDocument();
-        addPatternPoint("P", 10, 0, 0);
-        addCurve("C", 10000, [](int k, double& x, double& y, double& z) {
-            x = 10 + k * 1e-3;
-            y = 1;
-            z = 0;
-        });
+        pointAndCurveDocument();
         main.active = "C";
         const QStringList before = names();
         boxes.clear();
@@ -324,13 +329,7 @@ TEST_F(CopyPatternsTest, ReplayedCountsAreCheckedAndALargeOneStopsTheRun)
     for (const Row& r : rows) {
         const QString what = QStringLiteral("%1 %2").arg(r.command).arg(*(r.args.begin() + 1));
         SCOPED_TRACE(what.toStdString());
-        clearDocument();
-        addPatternPoint("P", 10, 0, 0);
-        addCurve("C", 10000, [](int k, double& x, double& y, double& z) {
-            x = 10 + k * 1e-3;
-            y = 1;
-            z = 0;
-        });
+        pointAndCurveDocument();
         const QStringList before = names();
         core::MacroAbortFlag = false;
         engine::ClearLastFailure();

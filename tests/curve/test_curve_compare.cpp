@@ -1,4 +1,5 @@
 // Functions 4 (comparison of two curves) and 6 (best fit) called directly.
+#include "ExactCurveCrossing.h"
 #include "FunctionsTest.h"
 
 #include <algorithm>
@@ -380,51 +381,10 @@ struct CircleFeature {
         }
         return l;
     }
-    // A fine walk once round the exact curve (finer across the feature): angles and points.
-    // Its steps are set off from the whole and half degrees, so that no crossing with a line
-    // through a nominal point falls on a step.
-    struct Walk {
-        std::vector<double> degs;
-        std::vector<Vec2> points;
-    };
-    Walk walk() const
+    // The exact curve, walked finer across the feature.
+    ExactCurve exact() const
     {
-        constexpr double kOff = 0.01 / 7;
-        Walk w;
-        for (int k = 0; k < 36000; ++k)
-            w.degs.push_back(kOff + k / 100.0);
-        for (int k = 0; k <= 4000; ++k)
-            w.degs.push_back(kOff + 90 - width / 2 + width * k / 4000);
-        std::sort(w.degs.begin(), w.degs.end());
-        w.degs.push_back(kOff + 360);
-        for (double deg : w.degs)
-            w.points.push_back(at(deg));
-        return w;
-    }
-    // The signed distance t of the crossing nearest to p of the line p + t n with the exact
-    // curve: every change of side along the walk, halved down to rounding. NaN when the line
-    // misses the curve.
-    double nearestCrossing(const Walk& w, const Vec2& p, const Vec2& n) const
-    {
-        auto side = [&](const Vec2& c) { return n.x * (c.y - p.y) - n.y * (c.x - p.x); };
-        double best = std::numeric_limits<double>::quiet_NaN();
-        double before = side(w.points[0]);
-        for (size_t k = 1; k < w.points.size(); ++k) {
-            const double now = side(w.points[k]);
-            if ((before <= 0) != (now <= 0)) {
-                double lo = w.degs[k - 1], hi = w.degs[k];
-                for (int j = 0; j < 60; ++j) {
-                    const double mid = (lo + hi) / 2;
-                    ((side(at(mid)) <= 0) == (before <= 0) ? lo : hi) = mid;
-                }
-                const Vec2 c = at((lo + hi) / 2);
-                const double t = n.x * (c.x - p.x) + n.y * (c.y - p.y);
-                if (!(std::fabs(t) >= std::fabs(best)))
-                    best = t;
-            }
-            before = now;
-        }
-        return best;
+        return ExactCurve([this](double deg) { return at(deg); }, 90 - width / 2, 90 + width / 2);
     }
 };
 
@@ -454,7 +414,7 @@ TEST_F(CompareTest, BumpsAndDentsOfAnyWidthAreMeasuredAtEveryNominalPointAlongIt
             ASSERT_TRUE(run(4));
             ASSERT_EQ(rows().size(), 720u) << "no point is dropped";
             const Vec2 centre = f.place(0, 0);
-            const CircleFeature::Walk exact = f.walk();
+            const ExactCurve exact = f.exact();
             double peak = 0;
             for (size_t i = 0; i < rows().size(); ++i) {
                 const Row& r = rows()[i];
@@ -462,7 +422,7 @@ TEST_F(CompareTest, BumpsAndDentsOfAnyWidthAreMeasuredAtEveryNominalPointAlongIt
                 // The nominal's normal is radial (within 1e-4 radians).
                 const double cx = r.x - centre.x, cy = r.y - centre.y;
                 ASSERT_NEAR(n.x * cy - n.y * cx, 0, 1e-4 * 25) << i;
-                EXPECT_NEAR(r.a, f.nearestCrossing(exact, p, n), 1e-3) << "at " << i / 2.0 << " degrees";
+                EXPECT_NEAR(r.a, exact.nearestCrossing(p, n), 1e-3) << "at " << i / 2.0 << " degrees";
                 if (i == 180)
                     peak = r.a * (n.x * cx + n.y * cy) / 25;
             }

@@ -62,18 +62,19 @@ protected:
         for (int i = 0; i < list->count(); ++i)
             list->item(i)->setSelected(list->item(i)->text() == name);
     }
-    // The recorded lines cut into blocks at each "End".
-    std::vector<std::vector<clsCommand>> recordedBlocks() const
+    // The lines of a macro cut into blocks at each "End".
+    static std::vector<std::vector<clsCommand>> blocksOf(const clsMacro& m)
     {
         std::vector<std::vector<clsCommand>> blocks(1);
-        for (int i = 1; i <= main.macro->CountCommands(); ++i) {
-            blocks.back().push_back(main.macro->Command(i));
-            if (main.macro->Command(i).Arg1 == QLatin1String("End"))
+        for (int i = 1; i <= m.CountCommands(); ++i) {
+            blocks.back().push_back(m.Command(i));
+            if (m.Command(i).Arg1 == QLatin1String("End"))
                 blocks.emplace_back();
         }
         blocks.pop_back();
         return blocks;
     }
+    std::vector<std::vector<clsCommand>> recordedBlocks() const { return blocksOf(*main.macro); }
 };
 
 TEST_F(GenerateReplayTest, RecordedSessionReplaysToTheSameDocument)
@@ -225,13 +226,7 @@ TEST_F(GenerateReplayTest, CrossingsLinesMovesAndMirrorsReplayFromTheSavedMacro)
     ASSERT_TRUE(main.macro->SaveToFile(file));
     clsMacro loaded;
     ASSERT_TRUE(loaded.LoadFromFile(file));
-    std::vector<std::vector<clsCommand>> blocks(1);
-    for (int i = 1; i <= loaded.CountCommands(); ++i) {
-        blocks.back().push_back(loaded.Command(i));
-        if (loaded.Command(i).Arg1 == QLatin1String("End"))
-            blocks.emplace_back();
-    }
-    blocks.pop_back();
+    const std::vector<std::vector<clsCommand>> blocks = blocksOf(loaded);
     QStringList commands;
     for (const auto& b : blocks)
         commands << b.front().CommandName.trimmed();
@@ -289,13 +284,7 @@ TEST_F(GenerateReplayTest, FieldsOfAnyLengthAreTakenRecordedAndReplayedWhole)
     core::MacroRunningFlag = true;
     core::AppSettings.MacroRunIsVisible = 0;
     startDocument();
-    std::vector<std::vector<clsCommand>> blocks(1);
-    for (int i = 1; i <= loaded.CountCommands(); ++i) {
-        blocks.back().push_back(loaded.Command(i));
-        if (loaded.Command(i).Arg1 == QLatin1String("End"))
-            blocks.emplace_back();
-    }
-    blocks.pop_back();
+    const std::vector<std::vector<clsCommand>> blocks = blocksOf(loaded);
     for (const std::vector<clsCommand>& b : blocks)
         ASSERT_EQ(generate::ReplayGenerateBlock(b), engine::ReplayOutcome::Done) << engine::LastFailure().toStdString();
     EXPECT_FALSE(core::MacroAbortFlag);
