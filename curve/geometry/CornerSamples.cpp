@@ -1,6 +1,7 @@
 #include "curve/geometry/CornerSamples.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/CurveResampling.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,50 +40,6 @@ std::vector<size_t> polylineCorners(const PointList& points, double minTurn, std
         }
     }
     return corners;
-}
-
-void walkParameters(Spline& curve, double from, double to, double spacing, std::vector<double>& found)
-{
-    // The scan of calculate_uniform_points, in either direction: the first scan step beyond the
-    // spacing, then the point between it and the last one within where the distance is the
-    // spacing.
-    const double direction = to >= from ? 1.0 : -1.0;
-    const double span = std::fabs(to - from);
-    Vec2 ref;
-    curve.evalPoint(from, ref);
-    const auto distanceAt = [&](double u) {
-        Vec2 q;
-        curve.evalPoint(from + direction * u, q);
-        return pointDistance(q, ref);
-    };
-    double step = 0.001;
-    double within = 0; // the last scan step not farther than the spacing from ref
-    for (double u = std::min(step, span);; u = std::min(u + step, span)) {
-        const double dist = distanceAt(u);
-        if (dist > spacing) {
-            double lo = within, hi = u;
-            for (int k = 0; k < 200 && hi - lo > 1e-15 * std::max(1.0, std::fabs(from) + hi); ++k) {
-                const double mid = 0.5 * (lo + hi);
-                const double d = distanceAt(mid);
-                if (std::fabs(d - spacing) <= 1e-13 * spacing) {
-                    hi = mid;
-                    break;
-                }
-                (d > spacing ? hi : lo) = mid;
-            }
-            found.push_back(from + direction * hi);
-            curve.evalPoint(from + direction * hi, ref);
-            within = u = hi;
-            if (dist > 1.1 * spacing)
-                step *= 0.5;
-        } else {
-            within = u;
-            if (u >= span)
-                break;
-            if (dist < 0.1 * spacing)
-                step *= 2;
-        }
-    }
 }
 
 bool cornerKeepingSamples(Spline& curve, const std::vector<double>& corners, double spacing, PointList& found)

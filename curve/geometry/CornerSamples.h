@@ -25,11 +25,6 @@ constexpr double kCornerTurn = 0.7853981633974483; // 45 degrees
 // are passed over when the turn is taken.
 std::vector<size_t> polylineCorners(const PointList& points, double minTurn, std::vector<double>* turns = nullptr);
 
-// Parameters (the curve's index parameter) of points along the curve at `from` and then each
-// `spacing` (straight-line distance) from the one before, walking towards `to` in either
-// direction and stopping before it would pass `to`; `from` itself is not listed.
-void walkParameters(Spline& curve, double from, double to, double spacing, std::vector<double>& found);
-
 // The samples of the closed curve: the corners (index parameters, ascending, in [0, count))
 // and, in each stretch between one corner and the next (the last stretch back round to the
 // first), samples a spacing apart laid from both ends towards its middle. Where the two walks

@@ -9,6 +9,50 @@
 
 namespace curve {
 
+void walkParameters(Spline& curve, double from, double to, double spacing, std::vector<double>& found,
+                    bool endCounts)
+{
+    const double direction = to >= from ? 1.0 : -1.0;
+    const double span = std::fabs(to - from);
+    Vec2 ref;
+    curve.evalPoint(from, ref);
+    const auto distanceAt = [&](double u) {
+        Vec2 q;
+        curve.evalPoint(from + direction * u, q);
+        return pointDistance(q, ref);
+    };
+    double step = 0.001;
+    double within = 0; // the last scan step not farther than the spacing from ref
+    for (double u = std::min(step, span); within < span; u = std::min(u + step, span)) {
+        const double dist = distanceAt(u);
+        // The end at the spacing counts as reached, whatever the last bit of rounding.
+        const bool atEnd = endCounts && u >= span && dist >= spacing * (1 - 1e-9);
+        if (dist > spacing || atEnd) {
+            // The point where the distance equals the spacing, between the last step within it
+            // and this one: a point past it would make every gap, and so the count, wrong.
+            double lo = within, hi = u;
+            for (int k = 0; k < 200 && dist > spacing && hi - lo > 1e-15 * std::max(1.0, std::fabs(from) + hi); ++k) {
+                const double mid = 0.5 * (lo + hi);
+                const double d = distanceAt(mid);
+                if (std::fabs(d - spacing) <= 1e-13 * spacing) {
+                    hi = mid;
+                    break;
+                }
+                (d > spacing ? hi : lo) = mid;
+            }
+            found.push_back(from + direction * hi);
+            curve.evalPoint(from + direction * hi, ref);
+            within = u = hi;
+            if (dist > 1.1 * spacing)
+                step *= 0.5;
+        } else {
+            within = u;
+            if (dist < 0.1 * spacing)
+                step *= 2;
+        }
+    }
+}
+
 bool calculate_uniform_points(Spline& curve, PointList& found, double spacing)
 {
     if (spacing <= 0) {
@@ -16,49 +60,17 @@ bool calculate_uniform_points(Spline& curve, PointList& found, double spacing)
         return false;
     }
     found.clear();
-    Vec2 ref;
-    curve.evalPoint(0, ref);
-    auto distanceAt = [&](double s, Vec2& q) {
-        curve.evalPoint(s, q);
-        return pointDistance(q, ref);
-    };
-    double step = 0.001;
+    std::vector<double> at;
     const double end = curve.isClosed() ? curve.pointCount() : curve.pointCount() - 1;
-    double within = 0; // the last parameter not farther than the spacing from ref
-    for (double s = std::min(step, end); within < end; s = std::min(s + step, end)) {
+    walkParameters(curve, 0, end, spacing, at, true);
+    found.reserve(at.size());
+    for (const double s : at) {
         Vec2 q;
-        const double dist = distanceAt(s, q);
-        // The curve's end at the spacing counts as reached, whatever the last bit of rounding.
-        const bool atEnd = s >= end && dist >= spacing * (1 - 1e-9);
-        if (dist > spacing || atEnd) {
-            // The point where the distance equals the spacing, between the last sample within
-            // it and this one: a point past it would make every gap, and so the count, wrong.
-            double lo = within, hi = s;
-            for (int k = 0; k < 200 && dist > spacing && hi - lo > 1e-15 * std::max(1.0, hi); ++k) {
-                const double mid = 0.5 * (lo + hi);
-                Vec2 m;
-                const double d = distanceAt(mid, m);
-                if (std::fabs(d - spacing) <= 1e-13 * spacing) {
-                    hi = mid;
-                    break;
-                }
-                (d > spacing ? hi : lo) = mid;
-            }
-            if (hi != s)
-                curve.evalPoint(hi, q);
-            Point2D p;
-            p.x = q.x;
-            p.y = q.y;
-            found.push_back(p);
-            ref = q;
-            within = s = hi;
-            if (dist > 1.1 * spacing)
-                step *= 0.5;
-        } else {
-            within = s;
-            if (dist < 0.1 * spacing)
-                step *= 2;
-        }
+        curve.evalPoint(s, q);
+        Point2D p;
+        p.x = q.x;
+        p.y = q.y;
+        found.push_back(p);
     }
     return true;
 }

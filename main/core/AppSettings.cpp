@@ -138,10 +138,13 @@ int languageCount()
     return table.CountLanguages(core::ProgramFolder + QStringLiteral("c1.csv"));
 }
 
-std::optional<SettingRange> rangeOf(const KeyDef& k, int languages)
+// The range of a key; the language table is read only for "Language".
+std::optional<SettingRange> rangeOf(const KeyDef& k)
 {
-    if (k.rule == Rule::Language)
+    if (k.rule == Rule::Language) {
+        const int languages = languageCount();
         return SettingRange{1, languages > 0 ? double(languages) : double(std::numeric_limits<int>::max()), false};
+    }
     if (k.span.high < k.span.low)
         return std::nullopt;
     return SettingRange{k.span.low, k.span.high, k.span.lowExcluded};
@@ -187,7 +190,7 @@ void tellNotTaken(const QStringList& notTaken)
     QString text = main ? main->GetText(QStringLiteral("SETERR01")) : QString();
     if (text.isEmpty())
         text = QStringLiteral("Some settings could not be read and take their default values:");
-    if (core::MacroUnattendedFlag || core::MacroRunningFlag) {
+    if (core::NobodyToClick()) {
         core::TellWithoutBox(text + QLatin1Char(' ') + notTaken.join(QStringLiteral("; ")));
         return;
     }
@@ -215,16 +218,15 @@ std::optional<SettingRange> SettingRangeOf(const QString& key)
     const KeyDef* k = findKey(key);
     if (!k)
         return std::nullopt;
-    return rangeOf(*k, k->rule == Rule::Language ? languageCount() : 0);
+    return rangeOf(*k);
 }
 
 QString FirstSettingOutsideRange(const core::AppSettingsRecord& settings, const QString& section)
 {
-    const int languages = languageCount();
     for (const KeyDef& k : kKeys) {
         if (!section.isEmpty() && section.compare(QLatin1String(k.section), Qt::CaseInsensitive) != 0)
             continue;
-        const std::optional<SettingRange> range = rangeOf(k, languages);
+        const std::optional<SettingRange> range = rangeOf(k);
         if (range && !range->contains(numberOf(k, settings)))
             return QLatin1String(k.key);
     }
@@ -236,7 +238,6 @@ void LoadSettings()
     const AppSettingsRecord def = AppSettingsRecord::Defaults();
     AppSettingsRecord r = def;
     QStringList notTaken;
-    const int languages = languageCount();
 
     for (const KeyDef& k : kKeys) {
         const QString section = QLatin1String(k.section);
@@ -244,7 +245,7 @@ void LoadSettings()
         QString text = platform::GetSetting(kApp, section, key, QString());
         if (k.rule == Rule::ZeroIsEmpty && text == QLatin1String("0"))
             text.clear();
-        const std::optional<SettingRange> range = rangeOf(k, languages);
+        const std::optional<SettingRange> range = rangeOf(k);
         const auto outside = [&] {
             notTaken << QStringLiteral("%1 = \"%2\" (outside %3, default %4 used)")
                             .arg(key, text, range->text(), defaultText(k, def));

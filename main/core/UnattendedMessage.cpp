@@ -1,5 +1,7 @@
 #include "core/UnattendedMessage.h"
 
+#include "core/ProgramValues.h"
+#include "platform/msgbox/MsgBox.h"
 #include "platform/paths/UserFolders.h"
 
 #include <QDateTime>
@@ -30,6 +32,18 @@ void TellWithoutBox(const QString& text, const QString& prefix)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return;
     f.write((QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') + line + QLatin1Char('\n')).toUtf8());
+}
+
+void TellMacroNote(const QString& text) { TellWithoutBox(text, QStringLiteral("Zolvane macro: ")); }
+
+bool NobodyToClick() { return MacroUnattendedFlag || MacroRunningFlag; }
+
+void TellUser(const QString& text)
+{
+    if (NobodyToClick())
+        TellWithoutBox(text);
+    else
+        platform::MsgBox(text, platform::vbExclamation);
 }
 
 } // namespace core

@@ -113,9 +113,8 @@ ReplayOutcome loadVars(const clsCommand& c)
     const std::optional<qint32> ask = RecordedInt(c.Arg3);
     if (ask && *ask == 1 && core::MacroUnattendedFlag) {
         // Nobody to choose a file in a run from the command line: the recorded one is read.
-        core::TellWithoutBox(QStringLiteral("LoadVars: nobody to choose the file in a run from the command line; "
-                                            "%1 is read.").arg(path),
-                             QStringLiteral("Zolvane macro: "));
+        core::TellMacroNote(
+            QStringLiteral("LoadVars: nobody to choose the file in a run from the command line; %1 is read.").arg(path));
         return readVariables(c, path);
     }
     if (ask && *ask == 1) {

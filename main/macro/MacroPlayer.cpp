@@ -351,14 +351,13 @@ private:
 // A stop of an unattended run on standard error, in the log and in the status bar.
 void tellUnattended(const RunReport& r)
 {
-    const QString prefix = QStringLiteral("Zolvane macro: ");
     for (const QString& note : r.notes)
-        core::TellWithoutBox(note, prefix);
+        core::TellMacroNote(note);
     if (!r.stopped && !r.failed)
         return;
     // A run that played to its end can still fail: its PDF file was not written.
     const QString text = r.stopped ? QStringLiteral("Macro stopped at %1").arg(r.StopText()) : r.reason;
-    core::TellWithoutBox(text, prefix);
+    core::TellMacroNote(text);
     if (document::DocumentHost* host = document::documentHost())
         host->ShowStatus(text);
 }

@@ -51,9 +51,8 @@ ReplayOutcome replayPartData(core::MainWindowLink& main, const std::vector<clsCo
     } else {
         // A run from the command line has nobody to edit the texts: they are taken as recorded.
         if (*stop == 1)
-            core::TellWithoutBox(QStringLiteral("PartData: nobody to edit the part data in a run from the command "
-                                                "line; the recorded texts are taken."),
-                                 QStringLiteral("Zolvane macro: "));
+            core::TellMacroNote(QStringLiteral("PartData: nobody to edit the part data in a run from the command "
+                                               "line; the recorded texts are taken."));
         dialog.PutPartData();
     }
     return ReplayOutcome::Done;

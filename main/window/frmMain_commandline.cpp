@@ -6,7 +6,6 @@
 #include "core/UnattendedMessage.h"
 #include "document/DocumentState.h"
 #include "engine/DialogSupport.h"
-#include "platform/msgbox/MsgBox.h"
 #include "window/CommandLine.h"
 
 #include <QElapsedTimer>
@@ -21,16 +20,11 @@ namespace {
 // A named file that is there; a missing one is skipped without a message.
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
-// A message of the command line: a box for the user; on standard error and in the log when
-// nobody is there (a run started with /MACRO) or a macro plays. An empty text says nothing.
+// A message of the command line (core::TellUser); an empty text says nothing.
 void tell(const QString& text)
 {
-    if (text.isEmpty())
-        return;
-    if (core::MacroUnattendedFlag || core::MacroRunningFlag)
-        core::TellWithoutBox(text);
-    else
-        platform::MsgBox(text, platform::vbExclamation);
+    if (!text.isEmpty())
+        core::TellUser(text);
 }
 
 QString notAvailable(const QString& what, const QString& path)

@@ -7,7 +7,6 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 #include "platform/paths/Paths.h"
-#include "platform/paths/UserFolders.h"
 #include "window/CommandLine.h"
 #include "window/frmMain.h"
 
@@ -22,9 +21,9 @@ bool PrepareStart(const QStringList& arguments)
     core::ResetProgramValues();
     core::ProgramFolder = platform::programFolder();
     // The program's log of this run starts empty; it lives in the user's state folder.
-    const QString logs = platform::logFolder();
-    if (!logs.isEmpty() && QFile::exists(logs + QStringLiteral("log.log")))
-        QFile::remove(logs + QStringLiteral("log.log"));
+    const QString log = core::RunLogFile();
+    if (!log.isEmpty() && QFile::exists(log))
+        QFile::remove(log);
     core::CommandLineText = mainwindow::JoinArguments(arguments);
 
     // A run started with /MACRO is unattended from here on: nothing on the way to its macro
@@ -48,13 +47,8 @@ bool PrepareStart(const QStringList& arguments)
     core::ShowCurrentDevFlag = true;
 
     QString error;
-    if (platform::exchangeFolder(&error).isEmpty()) {
-        const QString text = error + QStringLiteral("\r\nCalculations that need the engine will fail.");
-        if (unattended)
-            core::TellWithoutBox(text);
-        else
-            platform::MsgBox(text, platform::vbExclamation);
-    }
+    if (platform::exchangeFolder(&error).isEmpty())
+        core::TellUser(error + QStringLiteral("\r\nCalculations that need the engine will fail."));
     LoadSettings();
     if (core::AppSettings.RememberPrinter == 1)
         SelectRememberedPrinter();

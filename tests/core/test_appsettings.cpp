@@ -301,9 +301,10 @@ TEST_F(AppSettingsTest, ALanguageBeyondTheTableIsNamed)
         modMain::LoadSettings();
         EXPECT_EQ(AppSettings.Language, c.language) << c.text;
         EXPECT_EQ(boxes.shown().size(), c.named ? 1 : 0) << c.text;
-        if (c.named)
+        if (c.named) {
             EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("Language = \"%1\" (outside 1 to 2").arg(QLatin1String(c.text))))
                 << boxes.lastPrompt().toStdString();
+        }
         EXPECT_EQ(stored("Language"), QLatin1String(c.text));
     }
 }

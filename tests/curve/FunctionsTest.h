@@ -68,3 +68,15 @@ protected:
     Dat2dPar par;
     ElementList inputs, outputs;
 };
+
+// Function 4 comparing along the normals of the measured points (place 1, direction 1).
+class CompareAlongNormalsTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.functionNumber = 4;
+        par.evaluationPlace = 1;
+        par.evaluationDirection = 1;
+    }
+};

@@ -56,16 +56,7 @@ PointList outline(int n, double t0 = 0, double t1 = 2 * kPi)
 
 } // namespace
 
-class CompareTest : public FunctionsTest {
-protected:
-    void SetUp() override
-    {
-        FunctionsTest::SetUp();
-        par.functionNumber = 4;
-        par.evaluationPlace = 1;
-        par.evaluationDirection = 1;
-    }
-};
+using CompareTest = CompareAlongNormalsTest;
 
 TEST_F(CompareTest, CircleOfRadius1001AgainstItsNominalInEveryDirectionAndPlace)
 {

@@ -86,16 +86,7 @@ struct SpikedEllipse {
 
 } // namespace
 
-class CompareScanTest : public FunctionsTest {
-protected:
-    void SetUp() override
-    {
-        FunctionsTest::SetUp();
-        par.functionNumber = 4;
-        par.evaluationPlace = 1;
-        par.evaluationDirection = 1;
-    }
-};
+using CompareScanTest = CompareAlongNormalsTest;
 
 TEST_F(CompareScanTest, APartialScanOfAFullNominalMeasuresTheScannedSpanAndDropsEveryPointBeyondIt)
 {

@@ -34,6 +34,19 @@ protected:
         main.macro = std::make_unique<clsMacro>();
     }
     QStringList recorded() const { return main.recordedLines(); }
+    // The recording saved as `fileName` in the work folder and read back into `loaded`.
+    bool savedAndLoaded(const QString& fileName, clsMacro& loaded)
+    {
+        const QString file = workDir() + QLatin1Char('/') + fileName;
+        return main.macro->SaveToFile(file) && loaded.LoadFromFile(file);
+    }
+    // Recording is over and a macro plays, its window hidden.
+    static void startPlaying()
+    {
+        core::MacroRecordingFlag = false;
+        core::MacroRunningFlag = true;
+        core::AppSettings.MacroRunIsVisible = 0;
+    }
 
     // A curve of rows (x, y, z, u, v, w, d, ut, lt).
     void addRows(const QString& name, const std::vector<plotwerk::Point>& rows, bool visible = true)

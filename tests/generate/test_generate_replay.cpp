@@ -153,9 +153,7 @@ TEST_F(GenerateReplayTest, RecordedSessionReplaysToTheSameDocument)
     ASSERT_EQ(expected.size(), 6) << expected.join(QLatin1Char('\n')).toStdString();
 
     const std::vector<std::vector<clsCommand>> blocks = recordedBlocks();
-    core::MacroRecordingFlag = false;
-    core::MacroRunningFlag = true;
-    core::AppSettings.MacroRunIsVisible = 0;
+    startPlaying();
     startDocument();
     int n = 0;
     for (const std::vector<clsCommand>& b : blocks) {
@@ -222,10 +220,8 @@ TEST_F(GenerateReplayTest, CrossingsLinesMovesAndMirrorsReplayFromTheSavedMacro)
     const QStringList expected = snapshot();
     ASSERT_EQ(expected.size(), 9) << expected.join(QLatin1Char('\n')).toStdString();
 
-    const QString file = workDir() + QStringLiteral("/session.crm");
-    ASSERT_TRUE(main.macro->SaveToFile(file));
     clsMacro loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(file));
+    ASSERT_TRUE(savedAndLoaded(QStringLiteral("session.crm"), loaded));
     const std::vector<std::vector<clsCommand>> blocks = blocksOf(loaded);
     QStringList commands;
     for (const auto& b : blocks)
@@ -233,9 +229,7 @@ TEST_F(GenerateReplayTest, CrossingsLinesMovesAndMirrorsReplayFromTheSavedMacro)
     EXPECT_EQ(commands, (QStringList{"IntPoint", "MirrorObj1", "CreateTheoLine", "ShiftCurves1", "RotateCurves1",
                                      "ShiftCurves2", "RotateCurves2"}));
 
-    core::MacroRecordingFlag = false;
-    core::MacroRunningFlag = true;
-    core::AppSettings.MacroRunIsVisible = 0;
+    startPlaying();
     startCrossingDocument();
     for (const std::vector<clsCommand>& b : blocks)
         ASSERT_EQ(generate::ReplayGenerateBlock(b), engine::ReplayOutcome::Done)
@@ -276,13 +270,9 @@ TEST_F(GenerateReplayTest, FieldsOfAnyLengthAreTakenRecordedAndReplayedWhole)
     EXPECT_TRUE(lines.filter(blanks).size() > 0) << "the whole text is recorded";
     const QStringList expected = snapshot();
 
-    const QString file = workDir() + QStringLiteral("/long.crm");
-    ASSERT_TRUE(main.macro->SaveToFile(file));
     clsMacro loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(file));
-    core::MacroRecordingFlag = false;
-    core::MacroRunningFlag = true;
-    core::AppSettings.MacroRunIsVisible = 0;
+    ASSERT_TRUE(savedAndLoaded(QStringLiteral("long.crm"), loaded));
+    startPlaying();
     startDocument();
     const std::vector<std::vector<clsCommand>> blocks = blocksOf(loaded);
     for (const std::vector<clsCommand>& b : blocks)

@@ -367,13 +367,9 @@ TEST_F(ParametricCurveTest, RecordedBlockReplaysFromTheSavedMacro)
     EXPECT_NEAR(made[4].x, 2.5 + 3 * std::cos(30 * kParamPi / 180), 1e-12);
     EXPECT_EQ(recorded().size(), 6);
 
-    const QString file = workDir() + QStringLiteral("/parametric.crm");
-    ASSERT_TRUE(main.macro->SaveToFile(file));
     clsMacro loaded;
-    ASSERT_TRUE(loaded.LoadFromFile(file));
-    core::MacroRecordingFlag = false;
-    core::MacroRunningFlag = true;
-    core::AppSettings.MacroRunIsVisible = 0;
+    ASSERT_TRUE(savedAndLoaded(QStringLiteral("parametric.crm"), loaded));
+    startPlaying();
     d.DeletePseqName(QStringLiteral("CRV_1"));
     d.DeletePseqName(QStringLiteral("BASE"));
     addRows(QStringLiteral("BASE"), {{0, 0, 0, 0, 0, 1, 0, 0, 0}});
