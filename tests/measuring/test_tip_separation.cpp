@@ -123,10 +123,14 @@ TEST(TipSectorsTest, EveryDirectionGoesToTheNearestTipWhateverTheirOrder)
                                                    std::sin(t * M_PI / 180))
                                            .front())
                                 continue;
-                            if (wrong++ == 0)
-                                first = std::string(f.what) + (vertical ? " with a vertical tip" : "") + ", sign " +
-                                        std::to_string(sign) + ", shift " + std::to_string(shift) + ", at " +
-                                        std::to_string(t) + ": tip " + std::to_string(got);
+                            if (wrong++ > 0)
+                                continue;
+                            std::string listing;
+                            for (size_t k : order)
+                                listing += " " + std::to_string(k + 1);
+                            first = std::string(f.what) + (vertical ? " with a vertical tip" : "") + " listed" +
+                                    listing + ", sign " + std::to_string(sign) + ", shift " + std::to_string(shift) +
+                                    ", at " + std::to_string(t) + ": tip " + std::to_string(got);
                         }
                     }
                 }
