@@ -11,6 +11,7 @@
 #include "engine/ExchangePaths.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "export/ResultFileSupport.h"
+#include "measuring/NominalSide.h"
 #include "measuring/modMRD_exports.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
@@ -148,6 +149,7 @@ bool MeasureScan(const QString& name, const ProgressText& status)
         return false;
     }
     const bool closed = d.GetBoolProp(QStringLiteral("Closed"));
+    const CompareSides sides = NominalCompareSides(d.GetPSeq()->points(), core::CurrentWorkPlane, closed);
     try {
         measureStatus(status, "Creating Scan!");
         ExportCurveAsDefinedScan(name, true, 0);
@@ -175,7 +177,7 @@ bool MeasureScan(const QString& name, const ProgressText& status)
     op.otherInputs = {name + QStringLiteral("$M")};
     op.result = name + QStringLiteral("$COMP");
     op.parameters = modCurveIFC::CurveCompare(core::CurrentWorkPlane, closed ? QStringLiteral("Y") : QStringLiteral("N"),
-                                              QStringLiteral("Y"), QStringLiteral("L"), 1, 1, 0);
+                                              sides.external, sides.material, 1, 1, 0);
     op.finish = [closed](plotwerk::ElementStore& s) {
         s.SetBoolProp(QStringLiteral("Visible"), true);
         s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));

@@ -52,6 +52,24 @@ protected:
         }
         return c;
     }
+    // One tip of a file as the writer lays it out: $TipStart, the given KEY=value lines, then
+    // every key they leave out (ID `id`, SNT "MT5", numbers 0), $TipEnd; CR LF lines.
+    static QByteArray tipLines(const QByteArray& id, const QList<QByteArray>& lines = {})
+    {
+        QByteArray out = "$TipStart\r\n";
+        QList<QByteArray> given;
+        for (const QByteArray& l : lines) {
+            out += l + "\r\n";
+            given << l.left(l.indexOf('=')).trimmed().toUpper();
+        }
+        for (const char* key : {"ID", "D", "X", "Y", "Z", "I", "J", "K", "A", "B", "SNT"}) {
+            if (given.contains(key))
+                continue;
+            const QByteArray k(key);
+            out += k + "=" + (k == "ID" ? id : k == "SNT" ? QByteArray("MT5") : QByteArray("0")) + "\r\n";
+        }
+        return out + "$TipEnd\r\n";
+    }
     // Saves the configuration in the folder under `name` (with extension).
     void saveConfiguration(const clsPRBCFG& c, const QString& name)
     {

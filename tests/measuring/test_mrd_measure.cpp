@@ -8,6 +8,7 @@
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "engine/EngineReport.h"
 #include "measuring/frmMeasureMRD.h"
+#include "measuring/NominalSide.h"
 #include "measuring/modMRD_measure.h"
 
 #include <QCheckBox>
@@ -105,6 +106,124 @@ TEST_F(MrdMeasureTest, ScanComparesWithTheNominal)
         EXPECT_EQ(main.active, "C$COMP");
     }
     EXPECT_EQ(names().count("C$COMP"), 1);
+}
+
+// The loop compared with the material side fixed on the left: a circle of outward vectors gave
+// -0.02 for a point measured 0.02 outwards when listed counter-clockwise, +0.02 when listed
+// clockwise. The deviation along a nominal vector is now positive in the comparison as in the
+// measuring software's own report and in the points mode, whatever the listing: circles and bores
+// (flagged closed or not), open profiles with vectors on either side, listed either way, moved
+// out and in, in XY and YZ.
+TEST_F(MrdMeasureTest, DeviationsAlongTheNominalVectorsArePositiveWhateverTheListing)
+{
+    using Pts = std::vector<std::array<double, 6>>;
+    // In-plane (p, q) points with their in-plane vectors.
+    const auto arc = [](double r, double from, double to, int n, double side) {
+        Pts out;
+        for (int k = 0; k < n; ++k) {
+            const double a = (from + (to - from) * k / (n - 1)) * M_PI / 180;
+            out.push_back({r * std::cos(a), r * std::sin(a), 0, side * std::cos(a), side * std::sin(a), 0});
+        }
+        return out;
+    };
+    const auto wave = [](double side) {
+        Pts out;
+        for (int k = 0; k <= 40; ++k) {
+            const double x = -20 + k, slope = 0.6 * std::cos(x / 5);
+            const double len = std::hypot(slope, 1.0);
+            out.push_back({x, 3 * std::sin(x / 5), 0, -side * slope / len, side / len, 0});
+        }
+        return out;
+    };
+    struct Shape {
+        const char* what;
+        Pts pts;
+        bool closed;
+    };
+    const Shape shapes[] = {
+        {"circle of outward vectors, not flagged closed", arc(20, 0, 350, 36, 1), false},
+        {"circle of outward vectors", arc(20, 0, 350, 36, 1), true},
+        {"bore: vectors to its centre", arc(20, 0, 350, 36, -1), true},
+        {"open arc, vectors outward", arc(20, 30, 150, 25, 1), false},
+        {"open arc, vectors inward", arc(20, 30, 150, 25, -1), false},
+        {"open wave, vectors up", wave(1), false},
+        {"open wave, vectors down", wave(-1), false},
+    };
+    // XY takes (p, q) as (x, y); YZ as (y, z), at x = 5.
+    const auto intoPlane = [](const Pts& in, bool yz) {
+        Pts out;
+        for (const auto& p : in)
+            out.push_back(yz ? std::array<double, 6>{5, p[0], p[1], 0, p[3], p[4]} : p);
+        return out;
+    };
+    double worst = 0;
+    std::string worstCase;
+    const auto check = [&](const std::string& what, double got, double want) {
+        if (!(std::fabs(got - want) <= worst)) {
+            worst = std::fabs(got - want);
+            worstCase = what + ": " + std::to_string(got) + " for " + std::to_string(want);
+        }
+    };
+    for (const Shape& shape : shapes) {
+        for (bool yz : {false, true}) {
+            if (yz && !shape.closed && std::string(shape.what).find("wave") == std::string::npos)
+                continue; // the closed shapes and the waves stand for the plane
+            core::CurrentWorkPlane = yz ? QStringLiteral("YZ") : QStringLiteral("XY");
+            for (bool reversed : {false, true}) {
+                Pts pts = intoPlane(shape.pts, yz);
+                if (reversed)
+                    std::reverse(pts.begin(), pts.end());
+                for (double delta : {0.02, -0.02}) {
+                    const std::string label = std::string(shape.what) + (yz ? " in YZ" : " in XY") +
+                                              (reversed ? ", listed the other way" : "") + ", moved " +
+                                              std::to_string(delta);
+                    setModel(delta);
+                    addLinkCurve("NOM", pts, shape.closed);
+                    modMRD::AttachActiveProgram();
+                    ASSERT_TRUE(modMRD::MeasurePoints("NOM")) << label;
+                    for (const auto& p : points("NOM"))
+                        check(label + ", points", p.d, delta);
+                    ASSERT_TRUE(modMRD::MeasureScan("NOM")) << label << ": " << boxes.lastPrompt().toStdString();
+                    for (const auto& p : points("NOM$M"))
+                        check(label + ", the measuring software's report", p.d, delta);
+                    const auto comp = points("NOM$COMP");
+                    ASSERT_GE(comp.size(), pts.size() - 2) << label;
+                    for (const auto& p : comp)
+                        check(label + ", scan", p.d, delta);
+                }
+            }
+        }
+    }
+    EXPECT_LT(worst, 1e-4) << worstCase;
+}
+
+TEST_F(MrdMeasureTest, ANominalWithoutVectorsKeepsTheEarlierSides)
+{
+    std::vector<plotwerk::Point> pts(12);
+    for (size_t k = 0; k < pts.size(); ++k) {
+        pts[k].x = 10 * std::cos(k * M_PI / 6);
+        pts[k].y = 10 * std::sin(k * M_PI / 6);
+    }
+    for (bool closed : {false, true}) {
+        const modMRD::CompareSides none = modMRD::NominalCompareSides(pts, "XY", closed);
+        EXPECT_EQ(none.external + none.material, "YL") << closed;
+    }
+    // Vectors along the travel leave no side either; vectors across the plane neither.
+    for (size_t k = 0; k < pts.size(); ++k) {
+        pts[k].U = -std::sin(k * M_PI / 6);
+        pts[k].V = std::cos(k * M_PI / 6);
+    }
+    EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", true).external, "Y");
+    EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", false).material, "L");
+    for (auto& p : pts)
+        p = {p.x, p.y, 0, 0, 0, 1};
+    EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", false).material, "L");
+    // The same vectors out of the contour seen in another plane.
+    std::vector<plotwerk::Point> yz;
+    for (const auto& p : pts)
+        yz.push_back({0, p.x, p.y, 0, p.x / 10, p.y / 10});
+    EXPECT_EQ(modMRD::NominalCompareSides(yz, "YZ", true).external, "N");
+    EXPECT_EQ(modMRD::NominalCompareSides(yz, "XY", true).external, "Y");
 }
 
 TEST_F(MrdMeasureTest, FailedRunsLeaveDocumentAndProgram)

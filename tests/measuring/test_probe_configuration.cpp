@@ -50,36 +50,34 @@ TEST_F(ProbeTest, ValuesComeBackToFifteenDigitsInEitherLocale)
     }
 }
 
-TEST_F(ProbeTest, TheReaderTakesWhatItsRulesSayAndNothingElse)
+TEST_F(ProbeTest, TheReaderTakesWhatTheWriterWrites)
 {
     struct Case {
         const char* what;
         QByteArray text;
-        bool result;
         int tips;
         double x1;           // xc of tip 1 when there is one
         const char* id1;
     };
+    QByteArray lf = tipLines("T", {"X=12.5"});
+    lf.replace("\r\n", "\n");
+    QByteArray unended = tipLines("T", {"X=9"});
+    unended.chop(2);
     const Case cases[] = {
-        {"keys in any case, blanks around", "$TipStart\r\nx = 12.5\r\nID=T\r\n$TipEnd\r\n", true, 1, 12.5, "T"},
-        {"upper case key, LF lines", "$TipStart\nX=12.5\nID=T\n$TipEnd\n", true, 1, 12.5, "T"},
-        {"other case marker starts nothing",
-         "$TipStart\r\nX=1\r\n$TipEnd\r\n$tipstart\r\nID=second\r\n$TipEnd\r\n", true, 2, 1, "second"},
-        {"a blank before the marker starts nothing", "$TipStart\r\nX=3\r\n$TipEnd\r\n $TipStart\r\nY=4\r\n$TipEnd\r\n",
-         true, 2, 3, ""},
-        {"the rest of the line after the first =", "$TipStart\r\nID=A=B\r\n$TipEnd\r\n", true, 1, 0, "A=B"},
-        {"an empty number ends the reading, earlier tips stay",
-         "$TipStart\r\nX=7\r\n$TipEnd\r\n$TipStart\r\nD=\r\n$TipEnd\r\n", false, 1, 7, ""},
-        {"a number that does not convert", "$TipStart\r\nX=abc\r\n$TipEnd\r\n", false, 0, 0, ""},
-        {"unknown keys, empty lines and lines without =", "$TipStart\r\n\r\nQ=5\r\nnothing\r\nX=2\r\n$TipEnd\r\n",
-         true, 1, 2, ""},
-        {"an empty file", "", true, 0, 0, ""},
-        {"no line end after the last line", "$TipStart\r\nX=9\r\n$TipEnd", true, 1, 9, ""},
+        {"keys in any case, blanks around", tipLines("T", {"x = 12.5"}), 1, 12.5, "T"},
+        {"LF lines", lf, 1, 12.5, "T"},
+        {"keys in any order", tipLines("T", {"SNT=", "K=1", "Y=3", "X=2"}) + tipLines("U"), 2, 2, "U"},
+        {"the rest of the line after the first =", tipLines("A=B"), 1, 0, "A=B"},
+        {"empty and blank lines between", "\r\n" + tipLines("T", {"X=4"}) + "  \r\n\r\n" + tipLines("U"), 2, 4, "U"},
+        {"a byte-order mark", "\xEF\xBB\xBF" + tipLines("T", {"X=5"}), 1, 5, "T"},
+        {"an empty file", "", 0, 0, ""},
+        {"no line end after the last line", unended, 1, 9, "T"},
     };
     for (const Case& c : cases) {
         const QString path = writeConfiguration("t.prbcfg", c.text);
         clsPRBCFG cfg;
-        EXPECT_EQ(cfg.Load(path), c.result) << c.what;
+        QString why;
+        EXPECT_TRUE(cfg.Load(path, &why)) << c.what << ": " << why.toStdString();
         ASSERT_EQ(cfg.CountTips(), c.tips) << c.what;
         if (c.tips > 0) {
             EXPECT_EQ(cfg.Tip(1).xc, c.x1) << c.what;
@@ -91,11 +89,63 @@ TEST_F(ProbeTest, TheReaderTakesWhatItsRulesSayAndNothingElse)
     EXPECT_EQ(missing.CountTips(), 0);
 }
 
+// A tip cut short, a missing D line, a misspelt key and a binary file were read as success (the
+// tip lost, or a diameter of 0, or no tips at all). Every line that is not what the writer writes
+// is refused, the file and the line named; the tips read whole before it stay.
+TEST_F(ProbeTest, ALineTheWriterWouldNotWriteIsRefusedByItsNumber)
+{
+    struct Case {
+        const char* what;
+        QByteArray text;
+        int line;
+        const char* says;
+        int tips;  // read whole before it
+    };
+    QByteArray noD = tipLines("T2");
+    noD.replace("D=0\r\n", "");
+    const QByteArray t1 = tipLines("T1"); // lines 1 to 13
+    const Case cases[] = {
+        {"a tip cut short by the end", t1 + "$TipStart\r\nID=T2\r\nD=2\r\n", 14, "has no $TipEnd", 1},
+        {"a tip cut short by the next", t1 + "$TipStart\r\nID=T2\r\n" + tipLines("T3"), 16,
+         "$TipStart before the $TipEnd of the tip begun on line 14", 1},
+        {"a missing D line", t1 + noD, 25, "the tip begun on line 14 has no D", 1},
+        {"several keys missing", "$TipStart\r\nID=T\r\nX=1\r\n$TipEnd\r\n", 4, "has no D, Y, Z, I, J, K, A, B, SNT", 0},
+        {"a misspelt key", tipLines("T1", {"Dia=3"}), 2, "the key \"Dia\" is not one of", 0},
+        {"an unknown key", t1 + tipLines("T2", {"Q=5"}), 15, "the key \"Q\"", 1},
+        {"a key given twice", tipLines("T1", {"X=1", "x=2"}), 3, "x is given a second time", 0},
+        {"an empty identifier", tipLines("T1", {"ID="}), 2, "empty ID", 0},
+        {"an empty number", t1 + tipLines("T2", {"D="}), 15, "the value \"\" of D is not a number", 1},
+        {"a number that does not convert", tipLines("T", {"X=abc"}), 2, "is not a number", 0},
+        {"a key before any tip", "X=1\r\n" + t1, 1, "X lies outside a tip", 0},
+        {"a key after a $TipEnd", t1 + "Y=2\r\n", 14, "Y lies outside a tip", 1},
+        {"a $TipEnd without a $TipStart", t1 + "$TipEnd\r\n", 14, "$TipEnd without a $TipStart", 1},
+        {"a marker in other letters", "$tipstart\r\n", 1, "\"$tipstart\" is neither", 0},
+        {"a blank before the marker", t1 + " $TipStart\r\n", 14, "is neither", 1},
+        {"a line without =", tipLines("T", {"nothing"}), 2, "\"nothing\" is neither", 0},
+        {"binary content after a tip", t1 + QByteArray("\0\x01\x02\xff", 4), 14, "binary content", 1},
+        {"a file of zero bytes", QByteArray(64, '\0'), 1, "binary content", 0},
+        {"an image", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1, "is neither", 0},
+    };
+    for (const Case& c : cases) {
+        const QString path = writeConfiguration("bad.prbcfg", c.text);
+        clsPRBCFG cfg;
+        QString why;
+        EXPECT_FALSE(cfg.Load(path, &why)) << c.what;
+        EXPECT_TRUE(why.startsWith(path + QStringLiteral(", line %1: ").arg(c.line)))
+            << c.what << ": " << why.toStdString();
+        EXPECT_TRUE(why.contains(QString::fromLatin1(c.says))) << c.what << ": " << why.toStdString();
+        ASSERT_EQ(cfg.CountTips(), c.tips) << c.what;
+        if (c.tips > 0) {
+            EXPECT_EQ(cfg.Tip(1).ID, "T1") << c.what;
+        }
+    }
+}
+
 TEST_F(ProbeTest, TheDecimalPointIsReadInACommaLocaleToo)
 {
     useLocale("de_DE");
     clsPRBCFG cfg;
-    ASSERT_TRUE(cfg.Load(writeConfiguration("p.prbcfg", "$TipStart\r\nX=12.5\r\nY=-0.25\r\n$TipEnd\r\n")));
+    ASSERT_TRUE(cfg.Load(writeConfiguration("p.prbcfg", tipLines("T", {"X=12.5", "Y=-0.25"}))));
     EXPECT_EQ(cfg.Tip(1).xc, 12.5);
     EXPECT_EQ(cfg.Tip(1).yc, -0.25);
 }
@@ -171,7 +221,7 @@ TEST_F(ProbeTest, TipsAreListedInOrderAndRenamedOnlyByANonEmptyAnswer)
 // at their line, the file named; the tips before that line stay, as for any refused number.
 TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrANegativeDiameterIsRefusedAtItsLine)
 {
-    const QByteArray first = "$TipStart\r\nID=T1\r\nD=2\r\nX=10\r\n$TipEnd\r\n$TipStart\r\nID=T2\r\n";
+    const QByteArray first = tipLines("T1", {"D=2", "X=10"});
     const struct {
         const char* line;
         const char* says;
@@ -181,11 +231,11 @@ TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrANegativeDiameterIsRefusedAtItsLine)
         {"D=-3", "a negative diameter"},
     };
     for (const auto& c : cases) {
-        const QString path = writeConfiguration("bad.prbcfg", first + c.line + "\r\n$TipEnd\r\n");
+        const QString path = writeConfiguration("bad.prbcfg", first + tipLines("T2", {c.line}));
         clsPRBCFG cfg;
         QString why;
         EXPECT_FALSE(cfg.Load(path, &why)) << c.line;
-        EXPECT_TRUE(why.contains(path + ", line 8")) << why.toStdString();
+        EXPECT_TRUE(why.contains(path + ", line 15")) << why.toStdString();
         EXPECT_TRUE(why.contains(c.says)) << why.toStdString();
         ASSERT_EQ(cfg.CountTips(), 1) << c.line;
         EXPECT_EQ(cfg.Tip(1).ID, "T1");
@@ -202,7 +252,7 @@ TEST_F(ProbeTest, ATipValueThatIsNotFiniteOrANegativeDiameterIsRefusedAtItsLine)
 // refused as such.
 TEST_F(ProbeTest, ANumberTooSmallForADoubleReadsAsZero)
 {
-    const QByteArray first = "$TipStart\r\nID=T1\r\nD=2\r\nX=10\r\n$TipEnd\r\n$TipStart\r\nID=T2\r\nX=5\r\n";
+    const QByteArray first = tipLines("T1", {"D=2", "X=10"});
     const struct {
         const char* line;
         const char* says; // nullptr: taken, the value 0
@@ -213,7 +263,7 @@ TEST_F(ProbeTest, ANumberTooSmallForADoubleReadsAsZero)
     for (const char* locale : {"C", "de_DE"}) {
         useLocale(QString::fromLatin1(locale));
         for (const auto& c : cases) {
-            const QString path = writeConfiguration("tiny.prbcfg", first + c.line + "\r\n$TipEnd\r\n");
+            const QString path = writeConfiguration("tiny.prbcfg", first + tipLines("T2", {c.line}));
             clsPRBCFG cfg;
             QString why;
             const std::string label = std::string(c.line) + " in " + locale;
@@ -234,7 +284,7 @@ TEST_F(ProbeTest, ANumberTooSmallForADoubleReadsAsZero)
 // and the editor refuses the typed diameter with the same words.
 TEST_F(ProbeTest, ATipValueBeyondTheLargestCoordinateIsRefusedAtItsLine)
 {
-    const QByteArray first = "$TipStart\r\nID=T1\r\nD=2\r\nX=10\r\n$TipEnd\r\n$TipStart\r\nID=T2\r\n";
+    const QByteArray first = tipLines("T1", {"D=2", "X=10"});
     const struct {
         const char* line;
         bool taken;
@@ -243,13 +293,13 @@ TEST_F(ProbeTest, ATipValueBeyondTheLargestCoordinateIsRefusedAtItsLine)
         {"D=1e150", true},  {"Y=-1e150", true},         {"D=0", true},
     };
     for (const auto& c : cases) {
-        const QString path = writeConfiguration("far.prbcfg", first + c.line + "\r\n$TipEnd\r\n");
+        const QString path = writeConfiguration("far.prbcfg", first + tipLines("T2", {c.line}));
         clsPRBCFG cfg;
         QString why;
         EXPECT_EQ(cfg.Load(path, &why), c.taken) << c.line;
         EXPECT_EQ(cfg.CountTips(), c.taken ? 2 : 1) << c.line;
         if (!c.taken) {
-            EXPECT_TRUE(why.contains(path + ", line 8")) << why.toStdString();
+            EXPECT_TRUE(why.contains(path + ", line 15")) << why.toStdString();
             EXPECT_TRUE(why.contains("is out of range")) << why.toStdString();
         }
     }

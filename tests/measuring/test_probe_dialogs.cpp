@@ -254,7 +254,9 @@ TEST_F(ProbeDialogTest, AConfigurationThatDoesNotReadWholeIsNotOpenedForEditing)
     EXPECT_EQ(readFile(probe::ConfigurationFolder() + "Bad.prbcfg"), before);
 }
 
-TEST_F(ProbeDialogTest, TheSeparationDialogRunsOnTheCurrentCurveInTheXYPlaneOnly)
+// The dialog refused every plane but XY, and Internal, chosen while polar selection showed it, was
+// still read in vector selection where it is hidden: the tips facing away from the points.
+TEST_F(ProbeDialogTest, TheSeparationDialogRunsOnTheCurrentCurveInTheWorkPlane)
 {
     saveConfiguration(star(4), "S.prbcfg");
     probe::SetCurrentConfiguration("S.prbcfg");
@@ -265,19 +267,29 @@ TEST_F(ProbeDialogTest, TheSeparationDialogRunsOnTheCurrentCurveInTheXYPlaneOnly
     d.SavePseq("C");
     d.LoadPseqName("C");
 
-    core::CurrentWorkPlane = "YZ";
-    frmSeparateOnTip::Run(nullptr); // says so and does not open
-    EXPECT_EQ(boxes.lastPrompt(), "Works only in XY plane!");
-    core::CurrentWorkPlane = "XY";
-
     frmSeparateOnTip dialog;
     EXPECT_EQ(dialog.Configuration().CfgName, "S.prbcfg");
     EXPECT_TRUE(dialog.Option1[1]->isChecked());
     EXPECT_EQ(dialog.txtDelay->text(), "0");
+    dialog.Option1[0]->setChecked(true);
     dialog.Combo1->setCurrentIndex(1);
     EXPECT_TRUE(dialog.Option1[0]->isHidden());
+    // Normals along -X and -Y go to the tips facing against them, at +X (TIP1) and +Y (TIP2),
+    // whatever the hidden choice says.
     EXPECT_EQ(dialog.OKButton_Click(), 2);
     EXPECT_EQ(main.active, "C_S2&TIP2");
+    EXPECT_TRUE(d.HasPseqName("C_S1&TIP1"));
+
+    // In YZ the tips along X face no direction of the plane: the first normal, with nothing in
+    // Y or Z, goes to the tip at -Y as a direction at 0 degrees does, the second to TIP2.
+    core::CurrentWorkPlane = "YZ";
+    d.LoadPseqName("C");
+    frmSeparateOnTip inYZ;
+    inYZ.Combo1->setCurrentIndex(1);
+    EXPECT_EQ(inYZ.OKButton_Click(), 2);
+    EXPECT_TRUE(d.HasPseqName("C_S1&TIP4"));
+    EXPECT_EQ(main.active, "C_S2&TIP2");
+    core::CurrentWorkPlane = "XY";
 
     // A configuration that no longer reads: a message, nothing added.
     writeConfiguration("S.prbcfg", "$TipStart\r\nD=x\r\n");

@@ -12,7 +12,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <memory>
 #include <cmath>
 #include <stdexcept>
 
@@ -32,6 +31,9 @@ double clsPRBTIP::*probeNumberField(const QString& key)
             return f.field;
     return nullptr;
 }
+
+// Every key a tip of the file holds, as the writer writes them.
+constexpr const char* kProbeFileKeys[] = {"ID", "D", "X", "Y", "Z", "I", "J", "K", "A", "B", "SNT"};
 
 QString* probeTextField(clsPRBTIP& tip, const QString& key)
 {
@@ -238,55 +240,93 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
     QFile file(fn);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("%1: %2").arg(fn, file.errorString()));
-    const QByteArray all = file.readAll();
+    QByteArray all = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("%1: %2").arg(fn, file.errorString()));
+    if (all.startsWith("\xEF\xBB\xBF"))
+        all.remove(0, 3); // an editor's byte-order mark
     const QLocale locale;
-    // A tip stays current after its "$TipEnd": later key lines still change it, also in the
-    // list, and a further "$TipEnd" lists it once more.
-    auto current = std::make_shared<clsPRBTIP>();
-    std::vector<std::shared_ptr<clsPRBTIP>> listed;
-    const auto keepListed = [this, &listed] {
-        for (const auto& t : listed)
-            tips_.push_back(*t);
+    // The tips read whole stay when a later line is refused.
+    const auto refuse = [&](int number, const QString& what) {
+        return fail(QStringLiteral("%1, line %2: %3").arg(fn).arg(number).arg(what));
     };
     QList<QByteArray> lines = all.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast(); // the end of the last line, not a line of its own
+    clsPRBTIP current;
+    int startLine = 0;          // of the tip being read; 0 outside a tip
+    std::vector<QString> given; // its keys so far
     int number = 0;
     for (QByteArray raw : lines) {
         ++number;
         if (raw.endsWith('\r'))
             raw.chop(1);
+        if (std::any_of(raw.begin(), raw.end(), [](char c) { return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7f; }))
+            return refuse(number, QStringLiteral("the file holds binary content, not the text of a probe configuration"));
         const QString line = QString::fromLatin1(raw);
-        if (line == QLatin1String("$TipStart"))
-            current = std::make_shared<clsPRBTIP>();
-        else if (line == QLatin1String("$TipEnd"))
-            listed.push_back(current);
+        if (line.trimmed().isEmpty())
+            continue;
+        if (line == QLatin1String("$TipStart")) {
+            if (startLine > 0)
+                return refuse(number, QStringLiteral("$TipStart before the $TipEnd of the tip begun on line %1")
+                                          .arg(startLine));
+            current = clsPRBTIP();
+            startLine = number;
+            given.clear();
+            continue;
+        }
+        if (line == QLatin1String("$TipEnd")) {
+            if (startLine == 0)
+                return refuse(number, QStringLiteral("$TipEnd without a $TipStart"));
+            QStringList missing;
+            for (const char* key : kProbeFileKeys)
+                if (std::find(given.begin(), given.end(), QString::fromLatin1(key).toLower()) == given.end())
+                    missing << QString::fromLatin1(key);
+            if (!missing.isEmpty())
+                return refuse(number, QStringLiteral("the tip begun on line %1 has no %2")
+                                          .arg(startLine)
+                                          .arg(missing.join(QStringLiteral(", "))));
+            tips_.push_back(current);
+            startLine = 0;
+            continue;
+        }
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)
-            continue;
-        const QString key = line.left(eq).trimmed().toLower();
+            return refuse(number, QStringLiteral("\"%1\" is neither $TipStart, $TipEnd nor a line KEY=value")
+                                      .arg(line.trimmed().left(40)));
+        const QString name = line.left(eq).trimmed();
+        const QString key = name.toLower();
         const QString value = line.mid(eq + 1).trimmed();
-        if (auto field = probeNumberField(key)) {
-            QString local = value;
-            local.replace(QLatin1Char('.'), decimalSeparator_);
-            // A number too small for a double (1e-400) is finite and reads as 0.
-            bool ok = false;
-            const double v = numtext::LocaleToDouble(locale, local, &ok);
-            const QString refused = ok ? TipValueProblem(key, v) : conversionRefusal(locale, local);
-            if (!refused.isEmpty()) {
-                keepListed();
-                return fail(QStringLiteral("%1, line %2: the value \"%3\" of %4 %5")
-                                .arg(fn)
-                                .arg(number)
-                                .arg(value.left(40), line.left(eq).trimmed(), refused));
-            }
-            (*current).*field = v;
-        } else if (QString* text = probeTextField(*current, key)) {
+        auto field = probeNumberField(key);
+        QString* text = probeTextField(current, key);
+        if (!field && !text)
+            return refuse(number, QStringLiteral("the key \"%1\" is not one of ID, D, X, Y, Z, I, J, K, A, B, SNT")
+                                      .arg(name.left(40)));
+        if (startLine == 0)
+            return refuse(number, QStringLiteral("%1 lies outside a tip ($TipStart ... $TipEnd)").arg(name));
+        if (std::find(given.begin(), given.end(), key) != given.end())
+            return refuse(number, QStringLiteral("%1 is given a second time in the tip begun on line %2")
+                                      .arg(name)
+                                      .arg(startLine));
+        given.push_back(key);
+        if (text) {
+            // A tip is named by its identifier in segment names and tip commands.
+            if (key == QLatin1String("id") && value.isEmpty())
+                return refuse(number, QStringLiteral("the tip begun on line %1 has an empty ID").arg(startLine));
             *text = value;
+            continue;
         }
+        QString local = value;
+        local.replace(QLatin1Char('.'), decimalSeparator_);
+        // A number too small for a double (1e-400) is finite and reads as 0.
+        bool ok = false;
+        const double v = numtext::LocaleToDouble(locale, local, &ok);
+        const QString refused = ok ? TipValueProblem(key, v) : conversionRefusal(locale, local);
+        if (!refused.isEmpty())
+            return refuse(number, QStringLiteral("the value \"%1\" of %2 %3").arg(value.left(40), name, refused));
+        current.*field = v;
     }
-    keepListed();
+    if (startLine > 0)
+        return refuse(startLine, QStringLiteral("the tip begun here has no $TipEnd"));
     return true;
 }

@@ -65,8 +65,12 @@ public:
     // answers false with the reason in `why`.
     bool Save(const QString& fn, QString* why = nullptr) const;
     // Replaces the tips by those of the file; false with the file and line in `why` when it
-    // cannot be opened, a number does not convert or TipValueProblem refuses it ("nan", "inf",
-    // 1e300, a negative diameter); the tips read before that line stay.
+    // cannot be opened or a line is not what the writer writes: binary content, a tip cut short
+    // (no $TipEnd before the next $TipStart or the end), a key outside a tip, unknown or given
+    // twice, a tip without one of the eleven keys or with an empty ID, a number that does not
+    // convert or that TipValueProblem refuses ("nan", "inf", 1e300, a negative diameter). Keys
+    // are read without case and blanks around them; empty lines are skipped. The tips read
+    // whole before the refused line stay.
     bool Load(const QString& fn, QString* why = nullptr);
 
     // The file's text of these tips (CR LF lines, "." as the decimal point).

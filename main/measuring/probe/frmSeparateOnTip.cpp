@@ -52,10 +52,6 @@ frmSeparateOnTip::frmSeparateOnTip(QWidget* parent)
 
 void frmSeparateOnTip::Run(QWidget* owner)
 {
-    if (core::CurrentWorkPlane != QLatin1String("XY")) {
-        engine::ReportFailure(QStringLiteral("Works only in XY plane!"), platform::vbExclamation);
-        return;
-    }
     frmSeparateOnTip dialog(owner);
     dialog.exec();
 }
@@ -71,7 +67,7 @@ int frmSeparateOnTip::OKButton_Click()
     QString why;
     const int count = modTipManagment::SeparateCurveOnTips(curve, cfg_.CfgName, frames_.SideSign(),
                                                            txtDelay->text(), frames_.OverlapFlag(),
-                                                           Combo1->currentIndex(), &why);
+                                                           Combo1->currentIndex(), &why, core::CurrentWorkPlane);
     if (count == 0)
         engine::ReportFailure(why, platform::vbExclamation);
     accept();

@@ -1,6 +1,6 @@
 #pragma once
 // Separates the current curve on the tips of a probe configuration (polar or vector
-// selection, a delay for tip changes, overlapping ends). Works in the XY plane only.
+// selection, a delay for tip changes, overlapping ends), in the work plane.
 #include "measuring/probe/ProbeConfiguration.h"
 #include "measuring/probe/TipSplitFrames.h"
 
@@ -23,7 +23,7 @@ class frmSeparateOnTip : public QDialog {
 public:
     explicit frmSeparateOnTip(QWidget* parent = nullptr);
 
-    // Shows the dialog modally, unless the work plane is not "XY" (then only says so).
+    // Shows the dialog modally.
     static void Run(QWidget* owner);
 
     QGroupBox* Frame1;

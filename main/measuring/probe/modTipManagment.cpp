@@ -4,6 +4,7 @@
 #include "core/MainWindowLink.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PlaneAxes.h"
 #include "engine/DialogSupport.h"
 #include "measuring/probe/ProbeConfiguration.h"
 #include "measuring/probe/ProbeFolder.h"
@@ -19,13 +20,26 @@ struct TipPoint {
     double x, y, z, u, v, w, d, ut, lt;
 };
 
-// The sectors of a loaded configuration and the tips' identifiers.
-std::vector<probe::TipSector> sectorsOf(const clsPRBCFG& cfg, double sign, double shift)
+// Position and normal components of a point, or a tip centre, in the plane's order.
+struct PlaneOf {
+    const plotwerk::PlaneAxes& axes;
+    probe::TipOffset offset(double x, double y, double z) const
+    {
+        plotwerk::Point pt;
+        pt.x = x;
+        pt.y = y;
+        pt.z = z;
+        return {pt.*axes.p, pt.*axes.q, pt.*axes.c};
+    }
+};
+
+// The sectors of a loaded configuration in the plane.
+std::vector<probe::TipSector> sectorsOf(const clsPRBCFG& cfg, const PlaneOf& plane, double sign, double shift)
 {
-    std::vector<std::pair<double, double>> centres;
+    std::vector<probe::TipOffset> centres;
     centres.reserve(static_cast<size_t>(cfg.CountTips()));
     for (int i = 1; i <= cfg.CountTips(); ++i)
-        centres.emplace_back(cfg.Tip(i).xc, cfg.Tip(i).yc);
+        centres.push_back(plane.offset(cfg.Tip(i).xc, cfg.Tip(i).yc, cfg.Tip(i).zc));
     return probe::BuildTipSectors(centres, sign, shift);
 }
 
@@ -60,7 +74,7 @@ void setSegmentProperties(plotwerk::ElementStore& s, int tip)
 } // namespace
 
 int SeparateCurveOnTips(const QString& CurveName, const QString& CfgFile, int iSideSign, const QString& sDelay,
-                        int iOverlap, int iSelMode, QString* why)
+                        int iOverlap, int iSelMode, QString* why, const QString& plane)
 {
     const auto fail = [why](const QString& text) {
         if (why)
@@ -71,6 +85,10 @@ int SeparateCurveOnTips(const QString& CurveName, const QString& CfgFile, int iS
     if (!engine::IsNumericText(sDelay.trimmed(), &delay) || !std::isfinite(delay))
         return fail(QStringLiteral("The delay \"%1\" is not a number.").arg(sDelay));
     const bool polar = iSelMode == PolarSelection;
+    const plotwerk::PlaneAxes* axes = plotwerk::planeAxes(plane);
+    if (!axes)
+        return fail(QStringLiteral("The plane \"%1\" is not XY, YZ or ZX.").arg(plane));
+    const PlaneOf inPlane{*axes};
     clsPRBCFG cfg;
     if (!loadTipConfiguration(CfgFile, cfg, why))
         return 0;
@@ -84,8 +102,11 @@ int SeparateCurveOnTips(const QString& CurveName, const QString& CfgFile, int iS
     if (n == 0)
         return fail(QStringLiteral("The curve \"%1\" has no points.").arg(CurveName));
 
-    const std::vector<probe::TipSector> sectors =
-        sectorsOf(cfg, polar ? -1.0 : static_cast<double>(iSideSign), polar ? delay : 0.0);
+    // Polar selection touches a point from outside its curve (External) or from inside it
+    // (Internal), so the tip faces against or along the point's place; vector selection touches
+    // it from where its normal points, so the tip faces against the normal.
+    const double sign = polar && iSideSign == 1 ? 1.0 : -1.0;
+    const std::vector<probe::TipSector> sectors = sectorsOf(cfg, inPlane, sign, polar ? delay : 0.0);
 
     // First pass: the tip of every point, kept in its value a once every point has one.
     std::vector<TipPoint> points(static_cast<size_t>(n));
@@ -94,12 +115,14 @@ int SeparateCurveOnTips(const QString& CurveName, const QString& CfgFile, int iS
     for (int i = 1; i <= n; ++i) {
         TipPoint& p = points[static_cast<size_t>(i - 1)];
         s.GetLine(i, p.x, p.y, p.z, p.u, p.v, p.w, p.d, p.ut, p.lt);
-        const double t = polar ? geom::VectorAngleDeg(p.x, p.y) : geom::VectorAngleDeg(p.u, p.v);
+        const probe::TipOffset at = polar ? inPlane.offset(p.x, p.y, p.z) : inPlane.offset(p.u, p.v, p.w);
+        const double t = geom::VectorAngleDeg(at.p, at.q);
         int tip = probe::TipForAngle(sectors, t);
         if (!polar && i > 1 && tip != previous) {
-            // Within the delay of the previous tip's sector the previous tip stays.
+            // Within the delay of the previous tip's sector the previous tip stays, on either
+            // side of 0 degrees.
             const probe::TipSector& was = sectors[static_cast<size_t>(previous - 1)];
-            const double dist = std::min(std::abs(t - was.AngTo), std::abs(t - was.AngFrom));
+            const double dist = std::min(probe::AngleApartDeg(t, was.AngTo), probe::AngleApartDeg(t, was.AngFrom));
             if (dist < delay)
                 tip = previous;
         }
@@ -147,7 +170,7 @@ int GetTipForDirection(const QString& CfgFile, double DirX, double DirY)
     clsPRBCFG cfg;
     if (!loadTipConfiguration(CfgFile, cfg, nullptr))
         return 0;
-    return probe::TipForAngle(sectorsOf(cfg, -1, 0), geom::VectorAngleDeg(DirX, DirY));
+    return probe::TipForAngle(sectorsOf(cfg, PlaneOf{plotwerk::kPlaneXY}, -1, 0), geom::VectorAngleDeg(DirX, DirY));
 }
 
 } // namespace modTipManagment

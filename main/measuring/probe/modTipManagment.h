@@ -1,7 +1,9 @@
 #pragma once
 // Splitting a curve into one segment per run of points that fall to the same tip of a star
-// probe, and the tip for one measuring direction. A point falls to the tip whose sector holds
-// the polar angle of its position (polar selection) or of its normal (vector selection).
+// probe, and the tip for one measuring direction. A point falls to the tip whose offset
+// direction in the plane is nearest the side the point is touched from (TipSectors.h): the
+// polar angle of its position about the origin (polar selection) or of its normal (vector
+// selection), in the plane's two coordinates.
 #include <QString>
 
 namespace plotwerk {
@@ -21,11 +23,18 @@ enum SelectionMode { PolarSelection = 0, VectorSelection = 1 };
 // or has no tips, the curve is missing or has no points, or the delay is not a number
 // (`sDelay`: "." or the user's decimal sign). `iOverlap` 1 starts every later segment with the
 // last point of the one before.
+// Polar selection: `iSideSign` 1 (Internal) touches the points from the origin's side, any other
+// value (External) from outside, and the delay turns every tip's direction before the sectors are
+// formed. Vector selection: the points are touched from where their normals point, whatever
+// `iSideSign` says; a point whose tip differs from the point before keeps that one while it lies
+// within the delay of its sector, measured across 0/360 degrees as well.
+// `plane` is "XY", "YZ" or "ZX": the two coordinates of points, normals and tip centres used.
 int SeparateCurveOnTips(const QString& CurveName, const QString& CfgFile, int iSideSign, const QString& sDelay,
-                        int iOverlap, int iSelMode, QString* why = nullptr);
+                        int iOverlap, int iSelMode, QString* why = nullptr,
+                        const QString& plane = QStringLiteral("XY"));
 
-// The tip (1-based) whose sector holds the direction's polar angle, sign -1 and no shift; 0
-// when the configuration cannot be read or has no tips.
+// The tip (1-based) whose sector holds the polar angle of the direction (XY), facing against it;
+// 0 when the configuration cannot be read or has no tips.
 int GetTipForDirection(const QString& CfgFile, double DirX, double DirY);
 
 } // namespace modTipManagment
