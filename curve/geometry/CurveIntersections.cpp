@@ -33,7 +33,10 @@ bool findIntersection(double lo, double hi, double cx, double cy, double r2, Poi
 bool circleIntersections(Spline& curve, double diameter, double cx, double cy, PointList& found)
 {
     const double r2 = (diameter / 2) * (diameter / 2);
-    const double end = curve.pointCount() - 1 + 0.1 + (curve.isClosed() ? 1 : 0);
+    // The samples end on the last point (back on the first when closed): the added steps drift
+    // by roundings, so the bound lies half a step beyond, where a sample a step further (the
+    // start of a closed curve again, found twice) cannot slip in.
+    const double end = curve.pointCount() - 1 + 0.05 + (curve.isClosed() ? 1 : 0);
     found.clear();
     // A sample on the circle is the crossing, as on a line: a crossing exactly on a sample
     // changes no sign, and the sign change just after a sample on it is not a second one.

@@ -60,6 +60,18 @@ TEST_F(FunctionsTest, CircleCrossingsInCurveOrderAndOtherPlanes)
     ASSERT_TRUE(run(8));
     EXPECT_TRUE(onlyOutput(outputs).rows.empty());
 
+    // Crossings exactly on nodes (3-4-5 triangles: the squared distance is the squared radius to
+    // the last bit) change no sign from sample to sample, yet each is one crossing.
+    setInput(line({{0, 0}, {2, 0}, {5, 0}, {8, 0}, {10, 0}}));
+    par.xcircle = 5;
+    par.ycircle = 4;
+    par.circleDiameter = 10;
+    ASSERT_TRUE(run(8));
+    ASSERT_EQ(rows().size(), 2u);
+    EXPECT_NEAR(rows()[0].x, 2, 1e-12);
+    EXPECT_NEAR(rows()[1].x, 8, 1e-12);
+    par.ycircle = 0;
+
     // Plane ZX: the centre's first coordinate is zcircle; rows read (x, level, z).
     par.plane = PlaneZX;
     par.xcircle = 0;
@@ -350,15 +362,17 @@ const SectionPlane kSectionPlanes[] = {{PlaneXY, 7}, {PlaneYZ, 5}, {PlaneZX, -3}
 
 TEST_F(FunctionsTest, EachCrossingComesOnceAtTheSeamAtANodeAndBetweenNodesInEveryPlane)
 {
-    // A circle of radius 10 about (3, 4) in 64 points, started at several angles and run both
-    // ways, given as a closed curve, as a closed curve whose last point repeats its first, and as
-    // a generated full circle (0 to 360 degrees: 65 points, the last computed at 360, open).
+    // A circle of radius 10 about (3, 4) in 96 points (a count whose sample steps drift short of
+    // the end, so a scan bound a step beyond it would sample the start again), started at several
+    // angles and run both ways, given as a closed curve, as a closed curve whose last point
+    // repeats its first, and as a generated full circle (0 to 360 degrees: 97 points, the last
+    // computed at 360, open).
     // Lines, circles and straight curves cross it at its first point (the seam), at a node and
     // between nodes; each crossing must come once, where the closed form puts it, at the level
     // of the section.
     const Vec2 c {3, 4};
     const double r = 10;
-    const int n = 64;
+    const int n = 96;
     struct Shape {
         const char* what;
         bool closed;
@@ -386,9 +400,12 @@ TEST_F(FunctionsTest, EachCrossingComesOnceAtTheSeamAtANodeAndBetweenNodesInEver
                         const double l = std::hypot(to.x - from.x, to.y - from.y);
                         return Vec2 {(to.x - from.x) / l, (to.y - from.y) / l};
                     };
-                    const double between = (start + sense * 360.0 * 5.37 / n) * kPi / 180;
+                    const double between = (start + sense * 360.0 * (n / 4 + 0.37) / n) * kPi / 180;
                     const Vec2 off {std::cos(between), std::sin(between)};
                     const Vec2 tilted = dir(c, p0).rotate(kHalfPi + 0.6);
+                    // A place a twentieth of the first interval past the seam, and a circle through it.
+                    const double past = (start + sense * 360.0 * 0.05 / n) * kPi / 180;
+                    const Vec2 nearSeam {c.x + r * std::cos(past) + 6 * tilted.x, c.y + r * std::sin(past) + 6 * tilted.y};
                     struct Target {
                         const char* what;
                         int function;
@@ -407,6 +424,7 @@ TEST_F(FunctionsTest, EachCrossingComesOnceAtTheSeamAtANodeAndBetweenNodesInEver
                          circleOnCircle(c, r, {p0.x + 6 * tilted.x, p0.y + 6 * tilted.y}, 6)},
                         {"circle through a node", 8, {pk.x - 6 * dir(pk, c).y, pk.y + 6 * dir(pk, c).x}, {}, 12, false,
                          circleOnCircle(c, r, {pk.x - 6 * dir(pk, c).y, pk.y + 6 * dir(pk, c).x}, 6)},
+                        {"circle just past the seam", 8, nearSeam, {}, 12, false, circleOnCircle(c, r, nearSeam, 6)},
                         {"circle between nodes", 8, {c.x + 12 * off.x, c.y + 12 * off.y}, {}, 9, false,
                          circleOnCircle(c, r, {c.x + 12 * off.x, c.y + 12 * off.y}, 4.5)},
                         {"ring against a straight polygon through the seam", 14, p0, dir(p0, c), 0, false,
