@@ -81,8 +81,8 @@ bool SortAng(double StartAng, bool CreateCRV, const QString& ResName, std::vecto
 {
     const plotwerk::PlaneAxes* found = plotwerk::planeAxes(core::CurrentWorkPlane);
     const plotwerk::PlaneAxes& ax = found ? *found : plotwerk::kPlaneXY;
-    return sortCurrentByKeys([&](const SortPoint& p) { return AngleSortKey(p.*(ax.p), p.*(ax.q), StartAng, kSortAngDecimals); },
-                             kSortAngDecimals, CreateCRV, ResName, sorted);
+    const auto key = [&](const SortPoint& p) { return AngleSortKey(p.*(ax.p), p.*(ax.q), StartAng, kSortAngDecimals); };
+    return sortCurrentByKeys(key, kSortAngDecimals, CreateCRV, ResName, sorted);
 }
 
 bool SortAxis(const QString& axis, bool CreateCRV, const QString& ResName, std::vector<SortPoint>* sorted)
