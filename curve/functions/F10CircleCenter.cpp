@@ -2,7 +2,6 @@
 
 #include "curve/Logger.h"
 #include "curve/geometry/CurveResampling.h"
-#include "curve/geometry/PlaneMapping.h"
 
 #include <limits>
 
@@ -60,17 +59,19 @@ bool F10CircleCenter::calculate()
     logDebug("solution found");
     logDebug("Center x=%f, y=%f\nPoint 1 x=%f, y=%f,  Point 2 x=%f, y=%f", centre.x, centre.y, contact1.x, contact1.y,
              contact2.x, contact2.y);
-    outputs().clear();
-    addOutputElement({}, "RES", "APT");
-    Element& res = outputs().back();
-    res.fld = "X,Y,Z";
-    res.columns = 3;
+    PointList rows;
     for (const Vec2& q : {contact1, contact2, centre}) {
         Point2D pt;
         pt.x = q.x;
         pt.y = q.y;
-        res.rows.push_back(rowFrom2D(pt, p.plane));
+        rows.push_back(pt);
     }
+    // The ball rests against the profile, in its section: the profile's level for all three.
+    outputs().clear();
+    addOutputElement(rows, "RES", "APT");
+    Element& res = outputs().back();
+    res.fld = "X,Y,Z";
+    res.columns = 3;
     return true;
 }
 

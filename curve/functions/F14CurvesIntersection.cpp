@@ -1,18 +1,15 @@
 #include "curve/functions/F14CurvesIntersection.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/CrossingPoints.h"
 #include "curve/geometry/CurvePolygonCrossings.h"
+#include "curve/geometry/DuplicateRemoval.h"
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneMapping.h"
 
 #include <algorithm>
 
 namespace curve {
-
-namespace {
-// Copies of one crossing found from two neighbouring chords or segments differ by rounding only.
-constexpr double kSameCrossing = 1e-9;
-} // namespace
 
 bool F14CurvesIntersection::calculate()
 {
@@ -24,15 +21,17 @@ bool F14CurvesIntersection::calculate()
     PointList curve2;
     if (!second || !inputTo2D() || !curve::inputTo2D(curve2, second->rows, p.plane))
         return false;
-    deleteLocalDuplicates(points_);
-    deleteLocalDuplicates(curve2);
+    // Repeated neighbours go, and the last points of a closed curve that repeat its first.
+    removeDuplicates(points_, nullptr, 0.0, p.closed1, DuplicateLog::LocalPoint);
+    removeDuplicates(curve2, nullptr, 0.0, p.closed2, DuplicateLog::LocalPoint);
     // Curve 2 is taken as the polygon through its points, so two points are enough for it.
     ParamCurve c1;
     if (!buildCurve(c1, p.closed1))
         return false;
     PointList found;
     curvePolygonCrossings(c1, curve2, p.closed2, found);
-    sortUniquePoints(found, kSameCrossing);
+    keepDistinctCrossings(found);
+    sortUniquePoints(found);
     replaceOutputByPoints(found);
     return true;
 }

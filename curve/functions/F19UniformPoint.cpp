@@ -3,6 +3,8 @@
 #include "curve/Logger.h"
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/CurveResampling.h"
+#include "curve/geometry/PlaneGeometry.h"
+#include "curve/geometry/PlaneMapping.h"
 
 #include <cmath>
 
@@ -23,6 +25,13 @@ bool F19UniformPoint::calculate()
     const bool density = p.mode == "density";
     if (!density && p.mode != "number") {
         logError("Unknoun value for mode: %s", p.mode.c_str());
+        return false;
+    }
+    // Repeated neighbours (a closed scan's last point on its first, too) go first, as in the
+    // other functions: the spline cannot pass one place twice in a row.
+    deleteDuplicates();
+    if (points_.size() < 3) {
+        refuseTooFewPoints(in->rows);
         return false;
     }
     ParamCurve curve;
@@ -58,6 +67,28 @@ bool F19UniformPoint::calculate()
     addOutputElement(points_, nam, typ);
     logDebug("End of calculate");
     return true;
+}
+
+void F19UniformPoint::refuseTooFewPoints(const std::vector<Row>& rows) const
+{
+    PointList given;
+    curve::inputTo2D(given, rows, par().plane);
+    if (given.empty()) {
+        logError("The curve has no points to resample");
+        return;
+    }
+    // The first point that lies apart from point 1, if any (numbered from 1, as the user sees them).
+    size_t other = 1;
+    while (other < given.size() && pointDistance(given[other], given[0]) <= par().threshold)
+        ++other;
+    if (other == given.size()) {
+        logError("The curve cannot be resampled: its %d points all lie on point 1 (%f, %f)",
+                 static_cast<int>(given.size()), given[0].x, given[0].y);
+        return;
+    }
+    logError("The curve cannot be resampled: it has only two places, point 1 (%f, %f) and point %d (%f, %f), "
+             "where a spline needs 3 points that lie apart",
+             given[0].x, given[0].y, static_cast<int>(other) + 1, given[other].x, given[other].y);
 }
 
 } // namespace curve

@@ -1,6 +1,7 @@
 #include "curve/functions/F7LineIntersection.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/CrossingPoints.h"
 #include "curve/geometry/CurveIntersections.h"
 
 namespace curve {
@@ -20,6 +21,7 @@ bool F7LineIntersection::calculate()
         logError("Error in mu::lineIntersections");
         return false;
     }
+    keepDistinctCrossings(found);
     replaceOutputByPoints(found);
     return true;
 }

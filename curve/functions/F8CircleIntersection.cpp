@@ -1,6 +1,7 @@
 #include "curve/functions/F8CircleIntersection.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/CrossingPoints.h"
 #include "curve/geometry/CurveIntersections.h"
 
 namespace curve {
@@ -20,6 +21,7 @@ bool F8CircleIntersection::calculate()
         logError("Error for F8CircleIntersection::calculate");
         return false;
     }
+    keepDistinctCrossings(found);
     replaceOutputByPoints(found);
     return true;
 }

@@ -33,12 +33,27 @@ bool findIntersection(double lo, double hi, double cx, double cy, double r2, Poi
 bool circleIntersections(Spline& curve, double diameter, double cx, double cy, PointList& found)
 {
     const double r2 = (diameter / 2) * (diameter / 2);
-    const double end = curve.pointCount() - 1 + 0.1 + (curve.isClosed() ? 1 : 0);
+    // The samples end on the last point (back on the first when closed): the added steps drift
+    // by roundings, so the bound lies half a step beyond, where a sample a step further (the
+    // start of a closed curve again, found twice) cannot slip in.
+    const double end = curve.pointCount() - 1 + 0.05 + (curve.isClosed() ? 1 : 0);
     found.clear();
+    // A sample on the circle is the crossing, as on a line: a crossing exactly on a sample
+    // changes no sign, and the sign change just after a sample on it is not a second one.
+    const auto onCircle = [&](double s, double& f) {
+        if (std::fabs(f) >= 1e-6)
+            return false;
+        Vec2 p;
+        curve.evalPoint(s, p);
+        found.push_back(foundPoint(p));
+        f = 0;
+        return true;
+    };
     double prev = circleValue(curve, 0, cx, cy, r2);
+    onCircle(0, prev);
     for (double s = 0.1; s < end; s += 0.1) {
-        const double cur = circleValue(curve, s, cx, cy, r2);
-        if (cur * prev < 0 && !findIntersection(s - 0.1, s, cx, cy, r2, found, curve))
+        double cur = circleValue(curve, s, cx, cy, r2);
+        if (!onCircle(s, cur) && cur * prev < 0 && !findIntersection(s - 0.1, s, cx, cy, r2, found, curve))
             return false;
         prev = cur;
     }

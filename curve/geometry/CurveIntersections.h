@@ -8,8 +8,9 @@
 
 namespace curve {
 
-// Replaces `found` by the points where the curve crosses the circle; a tangent touch or a
-// crossing exactly on a 0.1 sample gives no point. False when a crossing cannot be refined.
+// Replaces `found` by the points where the curve crosses the circle, sampled every 0.1: a
+// sample on the circle (within 1e-6 of its squared radius) is a point, a touch between samples
+// gives none. False when a crossing cannot be refined.
 bool circleIntersections(Spline& curve, double diameter, double cx, double cy, PointList& found);
 bool circleIntersectionsByRadius(Spline& curve, double cx, double cy, double radius, PointList& found);
 // One crossing of the circle between the parameters lo and hi by halving, appended.

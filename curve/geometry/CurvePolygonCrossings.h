@@ -10,8 +10,8 @@
 namespace curve {
 
 // Appends the crossings with the polygon through `corners` (closed: the last joined to the
-// first) in the order found, chord by chord; a crossing on a chord end or a polygon corner may
-// come twice.
+// first) in the order found, chord by chord; a segment's ends count up to rounding, so a
+// crossing on a chord end or a polygon corner is found, and may come twice.
 void curvePolygonCrossings(Spline& c1, const PointList& corners, bool closed, PointList& found);
 
 } // namespace curve

@@ -71,7 +71,9 @@ bool Function::inputTo2D()
         PointList().swap(points_);
         return true;
     }
-    return curve::inputTo2D(points_, inputInOutput_ ? output1().rows : in->rows, par().plane);
+    const std::vector<Row>& rows = inputInOutput_ ? output1().rows : in->rows;
+    level_ = planeLevel(rows, par().plane);
+    return curve::inputTo2D(points_, rows, par().plane);
 }
 
 void Function::storeOutput()
@@ -134,6 +136,9 @@ bool Function::loadPlaneCurve(ParamCurve& curve, bool closed, double x, double y
         logError(planeError, par().plane);
         return false;
     }
+    // A spline cannot pass one place twice in a row: a repeated point (a closed scan's last
+    // point on its first, too) would refuse the whole curve.
+    removeDuplicates(points_, nullptr, 0.0, closed, DuplicateLog::LocalPoint);
     return buildCurve(curve, closed);
 }
 
@@ -198,7 +203,7 @@ void Function::addOutputElement(const PointList& list, const std::string& nam, c
     e.typ = typ;
     e.rows.reserve(list.size());
     for (const Point2D& p : list)
-        e.rows.push_back(rowFrom2D(p, par().plane));
+        e.rows.push_back(rowFrom2D(p, par().plane, level_));
     outputs_->push_back(std::move(e));
 }
 

@@ -71,9 +71,10 @@ protected:
     // for it) sortPoints, then deleteDuplicates.
     bool loadWorkingCurve();
 
-    // The working list and a spline through it, with a position given by three parameters
-    // mapped into the run's plane; false after an ERROR line (`planeError` with the plane code
-    // when the plane is unknown).
+    // The working list without repeated neighbours (nor, when closed, last points on the first)
+    // and a spline through it, with a position given by three parameters mapped into the run's
+    // plane; false after an ERROR line (`planeError` with the plane code when the plane is
+    // unknown).
     bool loadPlaneCurve(ParamCurve& curve, bool closed, double x, double y, double z, Vec2& inPlane,
                         const char* planeError);
     // The spline through the working list; false after an ERROR line.
@@ -91,8 +92,9 @@ protected:
     // Removes the working points at these ascending indices, with their rows of output element 1.
     void removePoints(const std::vector<int>& indices);
 
-    // Builders of further output elements: rows of zeros filled by the plane mapping, so
-    // their out-of-plane values are 0.
+    // Builders of further output elements: rows of zeros filled by the plane mapping, at the
+    // level of input element 1 across the plane (what a function computes lies in the section
+    // of the curve it was given).
     void addOutputElement(const PointList& list, const std::string& nam, const std::string& typ);
     void addPointsElement(const PointList& list); // three columns, empty texts
     // The output list becomes one such element of these points.
@@ -100,6 +102,8 @@ protected:
     void addLineFitElement(double x, double y, double u, double v);
 
     PointList points_; // the working list
+    // Input element 1's level across the plane, taken by inputTo2D (planeLevel).
+    double level_ = 0;
 
 private:
     const Dat2dPar* par_ = nullptr;

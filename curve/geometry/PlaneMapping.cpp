@@ -60,11 +60,41 @@ bool to3D(const Point2D& p, Row& row, int plane)
     }
 }
 
-Row rowFrom2D(const Point2D& point, int plane)
+// The member of a row that lies across the plane; nullptr for an unknown plane.
+static double Row::*acrossPlane(int plane)
+{
+    switch (plane) {
+    case PlaneXY:
+        return &Row::z;
+    case PlaneYZ:
+        return &Row::x;
+    case PlaneZX:
+        return &Row::y;
+    default:
+        return nullptr;
+    }
+}
+
+Row rowFrom2D(const Point2D& point, int plane, double level)
 {
     Row row;
+    if (double Row::*across = acrossPlane(plane))
+        row.*across = level;
     to3D(point, row, plane);
     return row;
+}
+
+double planeLevel(const std::vector<Row>& rows, int plane)
+{
+    double Row::*across = acrossPlane(plane);
+    if (rows.empty() || !across)
+        return 0;
+    const double base = rows.front().*across;
+    // Offsets from the first row, so rows that share one level give it exactly.
+    double offsets = 0;
+    for (const Row& r : rows)
+        offsets += r.*across - base;
+    return base + offsets / static_cast<double>(rows.size());
 }
 
 bool planeCoordinates(double x, double y, double z, int plane, double& first, double& second)

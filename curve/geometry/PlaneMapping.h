@@ -14,8 +14,13 @@ bool inputTo2D(PointList& target, const std::vector<Row>& rows, int plane);
 // Writes the point into the row; with an unknown plane only r, a and d (and false).
 bool to3D(const Point2D& point, Row& row, int plane);
 
-// A fresh row of zeros holding the point.
-Row rowFrom2D(const Point2D& point, int plane);
+// A fresh row of zeros holding the point, its position across the plane at `level` (the level
+// of the section it was computed in; the normal stays in the plane).
+Row rowFrom2D(const Point2D& point, int plane, double level);
+
+// The level of rows across the plane (z in XY, x in YZ, y in ZX): the value they share, or
+// their mean when they differ; 0 without rows or with an unknown plane.
+double planeLevel(const std::vector<Row>& rows, int plane);
 
 // The two in-plane coordinates of a 3D position given as three parameters (the centre or
 // start point of a function); false for an unknown plane, the outputs then untouched.

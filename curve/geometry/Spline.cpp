@@ -157,7 +157,10 @@ bool Spline::initSplines()
     }
     for (size_t i = 0; i + 1 < count; ++i) {
         if (!(t_[i] < t_[i + 1])) {
-            logError("error in spline init x: %s", gsl_strerror(GSL_EINVAL));
+            // Knot i is point i - wrap taken round the list; the user numbers points from 1.
+            const int n = pointCount(), a = ((static_cast<int>(i) - wrap_) % n + n) % n;
+            logError("error in spline init x: %s (point %d does not lie apart from point %d)", gsl_strerror(GSL_EINVAL),
+                     (a + 1) % n + 1, a + 1);
             return false;
         }
     }

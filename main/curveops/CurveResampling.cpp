@@ -2,6 +2,7 @@
 
 #include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
+#include "drawcontrol/ElementStore.h"
 #include "engine/CurveOperation.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
@@ -28,6 +29,10 @@ bool NormalizePoints(const QString& OriName, const QString& Suffix, const QStrin
     op.result = result;
     op.parameters =
         modCurveIFC::CurveUniformPoints(core::CurrentWorkPlane, sClosed, sExternal, sMaterial, sMode, v.toDouble());
+    // A closed result does not repeat its first point: it is closed only by its flag, which
+    // follows what was asked for, not the source's.
+    const bool closed = sClosed.trimmed().startsWith(QLatin1Char('Y'), Qt::CaseInsensitive);
+    op.finish = [closed](plotwerk::ElementStore& store) { store.SetBoolProp(QStringLiteral("Closed"), closed); };
     return engine::RunCurveOperation(op);
 }
 

@@ -48,12 +48,9 @@ bool sortCurrentByKeys(const std::function<double(const SortPoint&)>& keyOf, int
 
 } // namespace
 
-double AngleSortKey(double p, double q, double startAngle)
+double AngleSortKey(double p, double q, double startAngle, int decimals)
 {
-    double key = geom::VectorAngleDeg(p, q) - startAngle;
-    if (key < 0)
-        key += 360.0;
-    return key;
+    return AngleKeyFrom(geom::VectorAngleDeg(p, q), startAngle, decimals);
 }
 
 void ApplyDerivedCurveDisplay(plotwerk::ElementStore& s)
@@ -84,8 +81,8 @@ bool SortAng(double StartAng, bool CreateCRV, const QString& ResName, std::vecto
 {
     const plotwerk::PlaneAxes* found = plotwerk::planeAxes(core::CurrentWorkPlane);
     const plotwerk::PlaneAxes& ax = found ? *found : plotwerk::kPlaneXY;
-    return sortCurrentByKeys([&](const SortPoint& p) { return AngleSortKey(p.*(ax.p), p.*(ax.q), StartAng); },
-                             kSortAngDecimals, CreateCRV, ResName, sorted);
+    const auto key = [&](const SortPoint& p) { return AngleSortKey(p.*(ax.p), p.*(ax.q), StartAng, kSortAngDecimals); };
+    return sortCurrentByKeys(key, kSortAngDecimals, CreateCRV, ResName, sorted);
 }
 
 bool SortAxis(const QString& axis, bool CreateCRV, const QString& ResName, std::vector<SortPoint>* sorted)
@@ -136,7 +133,7 @@ bool SortToAngleAt(const QString& wpl, double rot, double cx, double cy, const Q
     std::vector<SortPoint>& pts = d.GetPSeq()->points();
     std::vector<double> keys(pts.size());
     for (size_t i = 0; i < pts.size(); ++i)
-        keys[i] = AngleSortKey(pts[i].*(ax->p) - cx, pts[i].*(ax->q) - cy, rot);
+        keys[i] = AngleSortKey(pts[i].*(ax->p) - cx, pts[i].*(ax->q) - cy, rot, kSortToAngleDecimals);
     const std::vector<int> order = OrderByRoundedKeys(keys, kSortToAngleDecimals);
     const std::vector<SortPoint> before = pts;
     for (size_t k = 0; k < pts.size(); ++k) {

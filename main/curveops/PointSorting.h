@@ -27,8 +27,10 @@ class ElementStore;
 namespace curveops {
 
 // The sort key of (p, q) about the origin: its direction in degrees minus the start angle, plus
-// 360 once when negative (keys of 360 and more are not reduced).
-double AngleSortKey(double p, double q, double startAngle);
+// 360 once when negative at the key's rounding to `decimals` (AngleKeyFrom: a direction within
+// that rounding of the start is the start); keys of 360 and more are not reduced. The default
+// is the rounding of SortAng, whose order the cam laws follow.
+double AngleSortKey(double p, double q, double startAngle, int decimals = 6);
 
 // Sets the display of a curve built from a sorted copy on the store's current element: a
 // connected line of points, deviations shown and connected, general tolerances 0.02 / -0.02.

@@ -11,6 +11,16 @@ std::int64_t RoundedKey(double key, int decimals)
     return static_cast<std::int64_t>(std::llround(key * std::pow(10.0, decimals)));
 }
 
+double AngleKeyFrom(double angle, double start, int decimals)
+{
+    double key = angle - start;
+    if (RoundedKey(angle, decimals) == RoundedKey(360.0, decimals))
+        key -= 360.0; // the direction 0, a hair below the positive axis
+    if (RoundedKey(key, decimals) < 0)
+        key += 360.0;
+    return key;
+}
+
 std::vector<int> OrderByRoundedKeys(const std::vector<double>& keys, int decimals)
 {
     std::vector<std::int64_t> rounded(keys.size());

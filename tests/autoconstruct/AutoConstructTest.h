@@ -45,8 +45,8 @@ protected:
     }
     // A six-pointed star about (cx, cy): tips at radius 20 at 0, 60, ... degrees, roots at
     // radius 14 between them, straight flanks of `perFlank` points each; fewer than 12 flanks
-    // leave it open.
-    void addStar(const QString& name, double cx, double cy, int perFlank, int flanks = 12)
+    // leave it open. In the plane XY at height z.
+    void addStar(const QString& name, double cx, double cy, int perFlank, int flanks = 12, double z = 0)
     {
         d.InitPSeq();
         for (int corner = 0; corner < flanks; ++corner) {
@@ -56,7 +56,7 @@ protected:
                 const double t = double(k) / perFlank;
                 const double x = (1 - t) * r0 * std::cos(a0) + t * r1 * std::cos(a1);
                 const double y = (1 - t) * r0 * std::sin(a0) + t * r1 * std::sin(a1);
-                d.LoadLine(cx + x, cy + y, 0, 0, 0, 0, 0, 0.02, -0.02);
+                d.LoadLine(cx + x, cy + y, z, 0, 0, 0, 0, 0.02, -0.02);
             }
         }
         d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));

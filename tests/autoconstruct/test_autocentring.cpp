@@ -12,9 +12,10 @@ namespace {
 
 class AutoCentringTest : public AutoConstructTest {
 protected:
-    // y = |x| for x in [-5, 5] as 2n + 1 points, in the plane's two coordinates.
+    // y = |x| for x in [-5, 5] as 2n + 1 points, in the plane's two coordinates, at `level`
+    // across the plane.
     void addVee(const QString& name, int n, const QString& plane = "XY", double p0 = 0, double q0 = 0,
-                double turnDeg = 0)
+                double turnDeg = 0, double level = 0)
     {
         const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(plane);
         const double c = std::cos(turnDeg * M_PI / 180), s = std::sin(turnDeg * M_PI / 180);
@@ -24,6 +25,7 @@ protected:
             plotwerk::Point pt;
             pt.*ax->p = p0 + c * x - s * y;
             pt.*ax->q = q0 + s * x + c * y;
+            pt.*ax->c = level;
             d.LoadLine(pt.x, pt.y, pt.z, 0, 0, 0, 0, 0.02, -0.02);
         }
         d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
@@ -71,6 +73,45 @@ TEST_F(AutoCentringTest, CircleRestsInAVeeWithItsContactPoints)
     EXPECT_NEAR(p1.y, M_SQRT1_2, spacing);
     EXPECT_NEAR(p2.x, -p1.x, 2 * spacing) << "one contact on each flank";
     EXPECT_NEAR(p2.y, M_SQRT1_2, spacing);
+}
+
+TEST_F(AutoCentringTest, CirclesAndContactPointsLieInTheSectionOfTheCurveInEveryPlane)
+{
+    // The vee at a level across each plane, the circle started from another level: the circle
+    // rests against the curve, in the curve's section, at the closed form's place.
+    const int n = 1000;
+    const double spacing = 5.0 * std::sqrt(2.0) / n;
+    const struct {
+        const char* plane;
+        const char* across;
+        double level;
+    } sections[] = {{"XY", "Z", 7}, {"YZ", "X", 5}, {"ZX", "Y", -3}};
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.plane);
+        core::CurrentWorkPlane = QString::fromLatin1(s.plane);
+        const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);
+        addVee("V", n, core::CurrentWorkPlane, 0, 0, 0, s.level);
+        addCircleElement("C1", 0, 10, 2, core::CurrentWorkPlane);
+        d.LoadPseqName("C1");
+        d.SetDoubleProp(QString::fromLatin1(s.across), s.level + 40);
+        d.LoadPseqName("V");
+        ASSERT_TRUE(autoconstruct::AutoCenter1("C1", "C1", "-90", 0, "1", false)) << boxes.lastPrompt().toStdString();
+        const plotwerk::Point c = storedCentre("C1"), p1 = storedCentre("C1_1P"), p2 = storedCentre("C1_2P");
+        EXPECT_NEAR(c.*ax->p, 0, spacing);
+        EXPECT_NEAR(c.*ax->q, std::sqrt(2.0), spacing);
+        EXPECT_NEAR(std::abs(p1.*ax->p), M_SQRT1_2, spacing);
+        EXPECT_NEAR(p2.*ax->q, M_SQRT1_2, spacing);
+        for (const plotwerk::Point& p : {c, p1, p2})
+            EXPECT_EQ(p.*ax->c, s.level);
+        clearDocument();
+    }
+    // The gap pattern starts every circle at level 0: each rests at the star's level.
+    core::CurrentWorkPlane = QStringLiteral("XY");
+    addStar("STAR", 0, 0, 200, 12, 7);
+    d.LoadPseqName("STAR");
+    ASSERT_TRUE(autoconstruct::AutoCenterPattern("CEN_", 3, 0, 16, false, {})) << boxes.lastPrompt().toStdString();
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(storedCentre(QStringLiteral("CEN_CIR%1").arg(i)).z, 7) << i;
 }
 
 TEST_F(AutoCentringTest, ParameterFileOfTheYZPlaneAndTheCirclesOwnValues)

@@ -125,32 +125,59 @@ TEST_F(LinesPatternTest, PolarStepsThatDoNotAddUpExactlyStillReachTheEndAngle)
 
 TEST_F(LinesPatternTest, CrossingsWithAClosedCircleLieOnItAndOnTheirLines)
 {
-    addCircle("RING", 720, 10);   // points at half degrees
+    // A closed ring of points at half degrees in each work plane, at a level across it (the
+    // pattern's lines lie at level 0): two crossings per line, on the ring, on the line, at the
+    // ring's level.
+    const struct {
+        const char* plane;
+        double level;
+    } sections[] = {{"XY", 7}, {"YZ", 5}, {"ZX", -3}};
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.plane);
+        clearDocument();
+        core::CurrentWorkPlane = QString::fromLatin1(s.plane);
+        const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(core::CurrentWorkPlane);
+        addCurve("RING", 720, [&](int k, double& x, double& y, double& z) {
+            plotwerk::Point p;
+            p.*ax->p = 10 * std::cos(k * M_PI / 360);
+            p.*ax->q = 10 * std::sin(k * M_PI / 360);
+            p.*ax->c = s.level;
+            x = p.x, y = p.y, z = p.z;
+        }, true);
+        autoconstruct::LinesPatternFields f;
+        f.stepAng = "45";
+        f.intersect = true;
+        f.intersectName = "RING";
+        ASSERT_TRUE(autoconstruct::BuildLinesPattern(f));
+        EXPECT_EQ(namesStartingWith("PAT_LIN_").size(), 4);
+        for (int n = 1; n <= 4; ++n) {
+            SCOPED_TRACE(n);
+            const double a = (n - 1) * 45 * M_PI / 180;
+            QStringList found = namesStartingWith(QStringLiteral("PAT_PNT(%1)_").arg(n));
+            found.sort();
+            ASSERT_EQ(found, (QStringList{QStringLiteral("PAT_PNT(%1)_1").arg(n), QStringLiteral("PAT_PNT(%1)_2").arg(n)}));
+            for (const QString& name : found) {
+                ASSERT_TRUE(d.LoadPseqName(name));
+                plotwerk::Point p;
+                p.x = d.GetDoubleProp("X"), p.y = d.GetDoubleProp("Y"), p.z = d.GetDoubleProp("Z");
+                const double x = p.*ax->p, y = p.*ax->q;
+                EXPECT_NEAR(std::hypot(x, y), 10, 4e-4);
+                EXPECT_NEAR(x * std::sin(a) - y * std::cos(a), 0, 1e-6) << "on the line";
+                EXPECT_EQ(p.*ax->c, s.level);
+                EXPECT_EQ(d.GetStringProp("EleType"), QStringLiteral("PNT"));
+            }
+        }
+        EXPECT_EQ(main.active, QStringLiteral("PAT_PNT(4)_2"));
+    }
+
+    // A line that misses the circle makes no point, stays active and is named in one note.
+    core::CurrentWorkPlane = QStringLiteral("XY");
+    clearDocument();
+    addCircle("RING", 720, 10);
     autoconstruct::LinesPatternFields f;
     f.stepAng = "45";
     f.intersect = true;
     f.intersectName = "RING";
-    ASSERT_TRUE(autoconstruct::BuildLinesPattern(f));
-    EXPECT_EQ(namesStartingWith("PAT_LIN_").size(), 4);
-    for (int n = 1; n <= 4; ++n) {
-        SCOPED_TRACE(n);
-        const double a = (n - 1) * 45 * M_PI / 180;
-        QStringList found = namesStartingWith(QStringLiteral("PAT_PNT(%1)_").arg(n));
-        found.sort();
-        ASSERT_EQ(found, (QStringList{QStringLiteral("PAT_PNT(%1)_1").arg(n), QStringLiteral("PAT_PNT(%1)_2").arg(n)}));
-        for (const QString& p : found) {
-            ASSERT_TRUE(d.LoadPseqName(p));
-            const double x = d.GetDoubleProp("X"), y = d.GetDoubleProp("Y");
-            EXPECT_NEAR(std::hypot(x, y), 10, 4e-4);
-            EXPECT_NEAR(x * std::sin(a) - y * std::cos(a), 0, 1e-6) << "on the line";
-            EXPECT_EQ(d.GetStringProp("EleType"), QStringLiteral("PNT"));
-        }
-    }
-    EXPECT_EQ(main.active, QStringLiteral("PAT_PNT(4)_2"));
-
-    // A line that misses the circle makes no point, stays active and is named in one note.
-    clearDocument();
-    addCircle("RING", 720, 10);
     boxes.clear();
     f.type = 0;
     f.ang = "0";

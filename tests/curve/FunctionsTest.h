@@ -6,6 +6,7 @@
 #include "curve/BatchRun.h"
 #include "curve/functions/FunctionTable.h"
 #include "curve/geometry/PlaneGeometry.h"
+#include "curve/geometry/Vec2.h"
 
 #include <cmath>
 #include <memory>
@@ -41,6 +42,28 @@ protected:
         Element e {nam, "APT", "X,Y,Z", {}, 9};
         for (size_t i = 0; i < pts.size(); ++i)
             e.addRow(Row {pts[i].x, pts[i].y, 7, 100.0 + i, pts[i].u, pts[i].v, 0.5, 200.0 + i, 300.0 + i});
+        return e;
+    }
+    // A row of the plane with in-plane coordinates (a, b) at `level` across it (z in XY, x in
+    // YZ, y in ZX), by the engine's plane mapping; and back.
+    static Row rowIn(int plane, double a, double b, double level)
+    {
+        if (plane == PlaneYZ)
+            return Row {level, a, b, 0, 0, 0, 0, 0, 0};
+        if (plane == PlaneZX)
+            return Row {b, level, a, 0, 0, 0, 0, 0, 0};
+        return Row {a, b, level, 0, 0, 0, 0, 0, 0};
+    }
+    static Vec2 inPlaneOf(const Row& r, int plane)
+    {
+        return plane == PlaneYZ ? Vec2 {r.y, r.z} : plane == PlaneZX ? Vec2 {r.z, r.x} : Vec2 {r.x, r.y};
+    }
+    static double levelOf(const Row& r, int plane) { return plane == PlaneYZ ? r.x : plane == PlaneZX ? r.y : r.z; }
+    static Element elementIn(const std::string& nam, int plane, double level, const PointList& pts)
+    {
+        Element e {nam, "APT", "X,Y,Z", {}, 9};
+        for (const Point2D& p : pts)
+            e.addRow(rowIn(plane, p.x, p.y, level));
         return e;
     }
     void setInput(const PointList& pts) { setInputs({pts}); }

@@ -210,7 +210,7 @@ TEST_F(BladeTest, PartsByEdgeRadiiKeepEveryFieldAndRunInOnePiece)
     const Vec2 lePoint = rowAt(1, 1);
     for (const Row& r : le) {
         EXPECT_LT(std::hypot(r.x - lePoint.x, r.y - lePoint.y), 0.1 * 1.05 * naca.chord);
-        EXPECT_EQ(r.z, 0);            // rows of the builders: out-of-plane values 0 ...
+        EXPECT_EQ(r.z, 7);            // rows of the builders: at the section's level ...
         EXPECT_EQ(r.a - r.r, 100);     // ... but every field of the working point kept
         EXPECT_EQ(r.d - r.r, 200);
     }

@@ -168,7 +168,7 @@ TEST_F(CircleFitTest, CircleRowInThePlaneOfTheRun)
     ASSERT_TRUE(run(12));
     EXPECT_EQ(fitRow().z, 3);
     EXPECT_NEAR(fitRow().x, -1, 1e-6);
-    EXPECT_EQ(fitRow().y, 0);
+    EXPECT_EQ(fitRow().y, 9); // the circle lies at the level of its points
     EXPECT_NEAR(fitRow().a, 2, 1e-6);
     EXPECT_EQ(rows()[0].y, 9); // the out-of-plane coordinate of the points stays
 }

@@ -79,7 +79,7 @@ TEST_F(AnalysisProcessTest, BladeSectionWritesItsTenElementsInOrder)
     const ElementList e = result();
     ASSERT_EQ(e.size(), 10u);
     EXPECT_NEAR(2 * e[2].rows.at(0).a, 4.5, 0.01); // the largest thickness, 9 % of 50
-    EXPECT_EQ(e[5].rows.at(0).z, 0);
+    EXPECT_EQ(e[5].rows.at(0).z, 1.5); // the section's level
     EXPECT_EQ(e[9].rows.size(), 3u);
 }
 

@@ -67,7 +67,7 @@ TEST_F(CurveResamplingTest, TheDialogResamplesEachChosenCurveAndItsBlocksReplay)
     const std::vector<plotwerk::Point> line = points(QStringLiteral("B_Recalc"));
     EXPECT_NEAR(double(line.size()), 21, 1.5) << "10 mm at 2 points per mm";
     for (const plotwerk::Point& p : line)
-        EXPECT_EQ(p.z, 0) << "the result lies in the work plane";
+        EXPECT_EQ(p.z, 5) << "the result lies at the source's level";
     const QStringList made = names();
 
     // Replayed on the untouched curves: the same results; a value of 0 makes nothing.
@@ -106,4 +106,79 @@ TEST_F(CurveResamplingTest, AnEmptySuffixReplacesTheSourceAtTheEnd)
     dlg.txtValue->setText(QStringLiteral("abc+"));
     EXPECT_EQ(dlg.cmdApply_Click(), 0);
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("The value is not a valid number!"));
+}
+
+TEST_F(CurveResamplingTest, ClosedScansWithRepeatedPointsAreTakenAndKeepTheClosedFlagAskedFor)
+{
+    // A scan of a circle of radius 10 in 72 points, not marked closed, its first point repeated
+    // at the end, a point repeated in the middle, both, or neither; in each plane at a level
+    // across it. Resampled closed to 36 points: 10 degrees apart from the first point, on the
+    // circle, at the level, the result marked closed.
+    const struct {
+        const char* plane;
+        int a, b, c; // where the plane's coordinates and the level go in (x, y, z)
+        double level;
+    } planes[] = {{"XY", 0, 1, 2, 7}, {"YZ", 1, 2, 0, 5}, {"ZX", 2, 0, 1, -3}};
+    const struct {
+        const char* what;
+        bool endRepeated, middleRepeated;
+    } scans[] = {{"no repeat", false, false}, {"end repeated", true, false}, {"middle repeated", false, true},
+                 {"both", true, true}};
+    for (const auto& pl : planes) {
+        core::CurrentWorkPlane = QString::fromLatin1(pl.plane);
+        for (const auto& scan : scans) {
+            SCOPED_TRACE(testing::Message() << pl.plane << ", " << scan.what);
+            std::vector<int> order;
+            for (int k = 0; k < 72; ++k) {
+                order.push_back(k);
+                if (scan.middleRepeated && k == 30)
+                    order.push_back(k);
+            }
+            if (scan.endRepeated)
+                order.push_back(0);
+            addCurve(QStringLiteral("SCAN"), static_cast<int>(order.size()), [&](int i, double& x, double& y, double& z) {
+                double v[3] {};
+                const double t = 2 * M_PI * order[static_cast<size_t>(i)] / 72;
+                v[pl.a] = 10 * std::cos(t);
+                v[pl.b] = 10 * std::sin(t);
+                v[pl.c] = pl.level;
+                x = v[0], y = v[1], z = v[2];
+            });
+            ASSERT_TRUE(curveops::NormalizePoints(QStringLiteral("SCAN"), QStringLiteral("_R"), QStringLiteral("Y"),
+                                                  QStringLiteral("Y"), QStringLiteral("L"), QStringLiteral("number"),
+                                                  QStringLiteral("36")))
+                << boxes.lastPrompt().toStdString();
+            const std::vector<plotwerk::Point> out = points(QStringLiteral("SCAN_R"));
+            EXPECT_TRUE(d.GetBoolProp(QStringLiteral("Closed")));
+            ASSERT_EQ(out.size(), 36u);
+            for (size_t i = 0; i < out.size(); ++i) {
+                const double v[3] = {out[i].x, out[i].y, out[i].z};
+                const double t = 2 * M_PI * static_cast<double>(i) / 36;
+                EXPECT_NEAR(v[pl.a], 10 * std::cos(t), 1e-3) << i;
+                EXPECT_NEAR(v[pl.b], 10 * std::sin(t), 1e-3) << i;
+                EXPECT_EQ(v[pl.c], pl.level) << i;
+            }
+        }
+    }
+    // A source marked closed, resampled open: the result is open.
+    core::CurrentWorkPlane = QStringLiteral("XY");
+    addCircle(QStringLiteral("RING"), 36, 5);
+    ASSERT_TRUE(curveops::NormalizePoints(QStringLiteral("RING"), QStringLiteral("_R"), QStringLiteral("N"),
+                                          QStringLiteral("Y"), QStringLiteral("L"), QStringLiteral("number"),
+                                          QStringLiteral("20")));
+    EXPECT_FALSE(d.GetBoolProp(QStringLiteral("Closed")));
+}
+
+TEST_F(CurveResamplingTest, ACurveTheEngineCannotTakeIsRefusedNamingItsPoints)
+{
+    // Two places only (a repeat does not count): refused with the engine's reason, nothing made.
+    addCurve(QStringLiteral("TWO"), 3, [](int k, double& x, double& y, double&) { x = k == 0 ? 0 : 10, y = k == 0 ? 0 : 5; });
+    const QStringList before = names();
+    EXPECT_FALSE(curveops::NormalizePoints(QStringLiteral("TWO"), QStringLiteral("_R"), QStringLiteral("N"),
+                                           QStringLiteral("Y"), QStringLiteral("L"), QStringLiteral("number"),
+                                           QStringLiteral("10")));
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("point 1 (0.000000, 0.000000) and point 2 (10.000000, "
+                                                           "5.000000)")))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(names(), before);
 }

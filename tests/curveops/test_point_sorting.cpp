@@ -209,3 +209,80 @@ TEST_F(PointSortingTest, SortAboutACentreRefusesWhatItCannotDo)
         EXPECT_EQ(main.elementNames(), QStringList({QStringLiteral("C")}));
     }
 }
+
+TEST_F(PointSortingTest, AStartOnAPointPutsItFirstInEveryPlane)
+{
+    // 36 points 10 degrees apart on a circle of radius 10, stored shuffled, in each work plane at
+    // a level across it; sorted from a start on point k, a hair above or below it (within the
+    // key's rounding: still on it), and clearly above (k comes last) or below (k comes first).
+    // The order follows from the points' exact angles 10 j; their computed angles differ from
+    // them in the last digits (30 degrees comes out as 29.9999999996, 0 as 359.99999999999...).
+    const double cx = 2, cy = -3, level = 7;
+    std::vector<int> shuffled(36);
+    for (int j = 0; j < 36; ++j)
+        shuffled[static_cast<size_t>(j)] = (j * 13 + 5) % 36;
+    const struct {
+        const char* plane;
+        int a, b, c; // where the plane's first and second coordinate and the level go in (x, y, z)
+    } planes[] = {{"XY", 0, 1, 2}, {"YZ", 1, 2, 0}, {"ZX", 2, 0, 1}};
+    const struct {
+        double offset;
+        bool pointFirst;
+    } starts[] = {{0, true}, {1e-9, true}, {-1e-9, true}, {1e-4, false}, {-1e-4, true}};
+    for (const auto& pl : planes) {
+        for (bool aboutCentre : {false, true}) {
+            // SortAng turns about the plane's origin, SortToAngle about the centre given.
+            const double ca = aboutCentre ? cx : 0, cb = aboutCentre ? cy : 0;
+            std::vector<std::array<double, 3>> pts;
+            for (int j : shuffled) {
+                std::array<double, 3> p {};
+                p[static_cast<size_t>(pl.a)] = ca + 10 * std::cos(j * 10 * M_PI / 180);
+                p[static_cast<size_t>(pl.b)] = cb + 10 * std::sin(j * 10 * M_PI / 180);
+                p[static_cast<size_t>(pl.c)] = level;
+                pts.push_back(p);
+            }
+            const auto angleIndex = [&](const plotwerk::Point& p) {
+                const double v[3] = {p.x, p.y, p.z};
+                const double deg = std::atan2(v[pl.b] - cb, v[pl.a] - ca) * 180 / M_PI;
+                return static_cast<int>(std::lround((deg < 0 ? deg + 360 : deg) / 10)) % 36;
+            };
+            core::CurrentWorkPlane = QString::fromLatin1(pl.plane);
+            for (int k = 0; k < 36; ++k) {
+                for (const auto& s : starts) {
+                    SCOPED_TRACE(testing::Message() << pl.plane << (aboutCentre ? " SortToAngle" : " SortAng")
+                                                    << " from " << k * 10 << " + " << s.offset);
+                    const double start = k * 10 + s.offset;
+                    addCurveOps(QStringLiteral("C"), pts);
+                    std::vector<plotwerk::Point> sorted;
+                    if (aboutCentre) {
+                        ASSERT_TRUE(curveops::SortToAngle(QString::fromLatin1(pl.plane), QString::number(start, 'g', 17),
+                                                          QString::number(cx), QString::number(cy), QStringLiteral("C")));
+                        sorted = d.GetPSeq()->points();
+                    } else {
+                        ASSERT_TRUE(curveops::SortAng(start, false, QStringLiteral("R"), &sorted));
+                    }
+                    ASSERT_EQ(sorted.size(), 36u);
+                    std::vector<int> got, want;
+                    for (const plotwerk::Point& p : sorted)
+                        got.push_back(angleIndex(p));
+                    for (int i = 0; i < 36; ++i)
+                        want.push_back((k + i + (s.pointFirst ? 0 : 1)) % 36);
+                    EXPECT_EQ(got, want);
+                }
+            }
+        }
+    }
+    // A direction a hair below the first axis (the point at 360 degrees of a generated circle)
+    // is the direction 0: from a start of 0 it comes first, not a turn later.
+    core::CurrentWorkPlane = QStringLiteral("XY");
+    const double y360 = 10 * std::sin(2 * M_PI);
+    ASSERT_LT(y360, 0);
+    EXPECT_NEAR(curveops::AngleSortKey(10, y360, 0), 0, 1e-12);
+    addCurveOps(QStringLiteral("G"), {{0, 10, 0}, {10, y360, 0}, {-10, 0, 0}});
+    std::vector<plotwerk::Point> sorted;
+    ASSERT_TRUE(curveops::SortAng(0, false, QStringLiteral("R"), &sorted));
+    EXPECT_EQ(sortedXY(sorted), SortXY({{10, y360}, {0, 10}, {-10, 0}}));
+    ASSERT_TRUE(curveops::SortToAngle(QStringLiteral("XY"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                      QStringLiteral("G")));
+    EXPECT_EQ(xyOf(QStringLiteral("G")), SortXY({{10, y360}, {0, 10}, {-10, 0}}));
+}

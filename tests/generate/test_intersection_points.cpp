@@ -264,3 +264,65 @@ TEST_F(IntersectionPointsTest, PickChoosesTheNearestElementInTheList)
 }
 
 } // namespace
+
+TEST_F(IntersectionPointsTest, CurvesCrossOnceAtTheirSeamAtTheirLevelInEveryPlane)
+{
+    // A generated full circle about (3, 4) of radius 10 (0 to 360 degrees: 65 points, the last
+    // computed at 360, not marked closed) at a level across each plane. A line through its
+    // centre and first point, a circle through its first point and its node at 90 degrees and a
+    // straight curve along that line cross it twice each: once at the seam, once opposite; the
+    // points lie at the level of the curve (the line and the circle lie at other levels).
+    const struct {
+        const char* plane;
+        int a, b, c; // where the plane's coordinates and the level go in (x, y, z)
+        double level;
+    } sections[] = {{"XY", 0, 1, 2, 7}, {"YZ", 1, 2, 0, 5}, {"ZX", 2, 0, 1, -3}};
+    for (const auto& s : sections) {
+        SCOPED_TRACE(s.plane);
+        clearIntersectionDocument();
+        core::CurrentWorkPlane = QString::fromLatin1(s.plane);
+        const auto place = [&](double a, double b, double level) {
+            std::array<double, 3> v {};
+            v[static_cast<size_t>(s.a)] = a;
+            v[static_cast<size_t>(s.b)] = b;
+            v[static_cast<size_t>(s.c)] = level;
+            return v;
+        };
+        addCurve(QStringLiteral("RING"), 65, [&](int k, double& x, double& y, double& z) {
+            const double t = 2 * M_PI * k / 64;
+            const auto v = place(3 + 10 * std::cos(t), 4 + 10 * std::sin(t), s.level);
+            x = v[0], y = v[1], z = v[2];
+        });
+        addCurve(QStringLiteral("STRAIGHT"), 3, [&](int k, double& x, double& y, double& z) {
+            const auto v = place(18 - 15 * k, 4, s.level);
+            x = v[0], y = v[1], z = v[2];
+        });
+        const auto line = place(3, 4, 0), lineDir = place(1, 0, 0), centre = place(13, 14, s.level + 2);
+        addIntersectionElement({"LINE", "LIN", line[0], line[1], line[2], lineDir[0], lineDir[1], lineDir[2], 0});
+        addIntersectionElement({"CIRCLE", "CIR", centre[0], centre[1], centre[2], 0, 0, 0, 20});
+        const struct {
+            const char *other, *what;
+            std::array<double, 3> second;
+        } pairs[] = {{"LINE", "line", place(-7, 4, s.level)},
+                     {"CIRCLE", "circle", place(3, 14, s.level)},
+                     {"STRAIGHT", "straight curve", place(-7, 4, s.level)}};
+        for (const auto& pr : pairs) {
+            SCOPED_TRACE(pr.what);
+            const QStringList made = generate::CreateIntPoint(QStringLiteral("P"), QStringLiteral("RING"),
+                                                              QLatin1String(pr.other), false);
+            ASSERT_EQ(made.size(), 2) << engine::LastFailure().toStdString();
+            const auto seam = place(13, 4, s.level);
+            for (const auto& want : {seam, pr.second}) {
+                int near = 0;
+                for (const QString& name : made) {
+                    d.LoadPseqName(name);
+                    const double got[3] = {d.GetDoubleProp(QStringLiteral("X")), d.GetDoubleProp(QStringLiteral("Y")),
+                                           d.GetDoubleProp(QStringLiteral("Z"))};
+                    near += std::fabs(got[0] - want[0]) < 1e-5 && std::fabs(got[1] - want[1]) < 1e-5 &&
+                            std::fabs(got[2] - want[2]) < 1e-5;
+                }
+                EXPECT_EQ(near, 1) << want[0] << " " << want[1] << " " << want[2];
+            }
+        }
+    }
+}
