@@ -36,7 +36,7 @@ void distanceTexts(DimDrawer& dr, const DimRow& r, const TextLayout& t)
         return;
     const bool axial = c.A == 6 || c.A == 7;
     const QString tail = t.blank ? QStringLiteral(" ") : QString();
-    const QString F = dr.num(std::abs(r.Actual));
+    const QString F = dr.num(r.readingWithoutSign());
     const bool dv = c.call.DrawValue;
     if (!c.connectPoints) {
         if (dv)
@@ -44,7 +44,7 @@ void distanceTexts(DimDrawer& dr, const DimRow& r, const TextLayout& t)
         return;
     }
     // Along an axis the distance counts without its sign, also against the tolerances.
-    dr.judge(r.inTolerance(axial ? std::abs(r.Actual) : r.Actual));
+    dr.judge(r.inTolerance(axial ? r.readingWithoutSign() : r.Actual));
     if (c.showPoints) {
         if (dv)
             dr.text(t.x, t.y, c.name + c.Marker + tail, t.hmode, t.vmode);

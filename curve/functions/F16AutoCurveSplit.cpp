@@ -168,23 +168,29 @@ std::vector<F16AutoCurveSplit::AutoSegment> F16AutoCurveSplit::splitIntoSegments
                 logDebug("%d points are too few for a segment", static_cast<int>(n));
                 break;
             }
-            // One or two points left: they join the segment before them, fitted again on all.
+            // One or two points left: they join the segment before them where it still fits
+            // them within the form error; else two make a line of their own, and a single one
+            // lies in no segment (never a segment fitted across the corner before it).
             AutoSegment& last = segments.back();
-            last.end = n;
             list.assign(points_.begin() + static_cast<std::ptrdiff_t>(last.start), points_.end());
-            const int type = last.type;
-            if (!classify(list, last) && type != 0) {
-                if (type == 1) {
-                    initialLine(list, last.line);
-                    setLineDistances(list, last.line, 'L');
-                } else {
-                    last.circle = fitCircleGauss(list);
-                }
-                last.type = type;
-                logDebug("segment %d takes the last points with a form error of %f", static_cast<int>(segments.size()),
-                         formError(list));
+            AutoSegment joined = last;
+            if (classify(list, joined)) {
+                joined.end = n;
+                last = joined;
+                circleFitExact_ = true;
+                settleSegmentFit(last);
+                logSegment(num - 1, last);
+            } else if (n - start == 2) {
+                AutoSegment pair;
+                pair.start = start;
+                pair.end = n;
+                pair.type = 1;
+                settleSegmentFit(pair);
+                logSegment(num, pair);
+                segments.push_back(pair);
+            } else {
+                logDebug("point %d lies in no segment: a single point after the last corner", static_cast<int>(start));
             }
-            logSegment(num - 1, last);
             break;
         }
         AutoSegment segment;
@@ -193,10 +199,13 @@ std::vector<F16AutoCurveSplit::AutoSegment> F16AutoCurveSplit::splitIntoSegments
         list.assign(points_.begin() + static_cast<std::ptrdiff_t>(start),
                     points_.begin() + static_cast<std::ptrdiff_t>(segment.end));
         const bool passed = growSegment(list, segment);
-        // The point that made both tests fail begins the next segment; a segment that fits
-        // neither with its first three points covers two.
-        if (!passed)
+        // The point that made both tests fail begins the next segment; three points that fit
+        // neither make a line of their first two.
+        if (!passed) {
             segment.end = segment.type == 0 ? start + 2 : segment.end - 1;
+            if (segment.type == 0)
+                segment.type = 1;
+        }
         settleSegmentFit(segment);
         logSegment(num, segment);
         ++num;

@@ -25,8 +25,9 @@ public:
         Circle2D circle;
     };
 
-    // Every point of the profile belongs to one segment; the last one or two points, too few
-    // to open a segment, join the segment before them.
+    // Every point of the profile belongs to one segment within the form error: the last one or
+    // two points, too few to open a segment, join the segment before them where it fits them,
+    // else two make a line of their own and a single one is left out (logged).
     std::vector<AutoSegment> splitIntoSegments();
 
     // The form error of a list whose points carry their deviations in a: the width of the band

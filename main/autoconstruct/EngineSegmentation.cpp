@@ -16,10 +16,11 @@ bool AutoSearchCRV(const QString& source, double MaxForm, double MaxRad, const Q
 {
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
-    if (!d.HasPseqName(source)) {
+    if (!d.LoadPseqName(source)) {
         engine::ReportFailure(engine::MissingElementText(source));
         return false;
     }
+    const int sourcePoints = d.CountLines();
     const engine::EngineResult run = engine::CallEngine(
         modCurveIFC::CurveAutoSegment(core::CurrentWorkPlane, 1, MaxForm, MaxRad), QStringList{source});
     if (!run.ok) {
@@ -37,8 +38,10 @@ bool AutoSearchCRV(const QString& source, double MaxForm, double MaxRad, const Q
     }
 
     int lines = 0, circles = 0, interruptions = 0;
+    qint64 covered = 0;
     for (size_t i = 0; i < blocks.size(); i += 2) {
         const engine::ResultBlock& segment = blocks[i];
+        covered += static_cast<qint64>(segment.rows.size());
         const engine::ResultRow& fit = blocks[i + 1].rows.front();
         const bool isLine = segment.name.contains(QLatin1String("LINE"));
         const QString base = Prefix + (isLine ? QStringLiteral("Lin_") + QString::number(++lines)
@@ -85,6 +88,18 @@ bool AutoSearchCRV(const QString& source, double MaxForm, double MaxRad, const Q
         d.LoadPseqName(main->ActiveName());
     }
     main->List_UpDate();
+    // The segments run from the first point on; what they leave is the end of the curve.
+    if (covered < sourcePoints)
+        engine::ShowStatusNote(covered + 1 == sourcePoints
+                                   ? QStringLiteral("Point %1 of %2 lies in no segment: too few points after the "
+                                                    "last corner.")
+                                         .arg(sourcePoints)
+                                         .arg(source)
+                                   : QStringLiteral("Points %1 to %2 of %3 lie in no segment: too few points for a "
+                                                    "line or a circle.")
+                                         .arg(covered + 1)
+                                         .arg(sourcePoints)
+                                         .arg(source));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/modCurveIFC_parameters.h"
 #include "platform/msgbox/MsgBox.h"
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -168,11 +169,51 @@ bool AutoSearch(const QString& source, int InitPoints, double MaxForm, double Ma
     bool lineOK = false, circleOK = false, prevLineOK = false, prevCircleOK = false, commit = false, end = false;
     GrowingFit lastLine, lastCircle, heldLine, heldCircle;
     bool held = false;   // the fits of the range before the latest are in heldLine / heldCircle
-    QString failure;
+    QString failure, lonePoint;
+
+    // Keeps a range that passed: its line when the line passed, else its circle; both counts
+    // advance when both passed.
+    const auto retain = [&](bool lineFits, bool circleFits, const GrowingFit& line, const GrowingFit& circle) {
+        if (lineFits)
+            storeRetained(d, GrowingKind::Line, line, linePrefix + QString::number(lines++));
+        if (circleFits) {
+            if (!lineFits)
+                storeRetained(d, GrowingKind::Circle, circle, circlePrefix + QString::number(circles));
+            ++circles;
+        }
+    };
+    // Points first .. last that no grown range took (the first range of a pass failed, or too
+    // few points are left at the end): the longest run from `first` that fits is kept, so every
+    // point lies in one segment. Two points always make a line; a single point makes none and
+    // is named in a note. Returns the point after the kept run.
+    const auto retainLongestStart = [&](int first, int last) -> int {
+        for (int len = last - first; len >= 1; --len) {
+            GrowingFit line, circle;
+            if (!fitter.fit(GrowingKind::Line, first, len, 0, line, failure)
+                || !fitter.fit(GrowingKind::Circle, first, len, line.formError, circle, failure))
+                return first;
+            const bool lineFits = line.formError < MaxForm;
+            const bool circleFits = circle.radius <= MaxRad && circle.formError < MaxForm;
+            if (lineFits || circleFits) {
+                retain(lineFits, circleFits, line, circle);
+                return first + len + 1;
+            }
+        }
+        const plotwerk::Point& p = sourcePoints[static_cast<size_t>(first - 1)];
+        lonePoint = QStringLiteral("Point %1 (%2, %3, %4) lies in no segment: a single point after the last "
+                                   "corner makes neither a line nor a circle.")
+                        .arg(first)
+                        .arg(p.x)
+                        .arg(p.y)
+                        .arg(p.z);
+        return first + 1;
+    };
+
     if (progress)
         progress(0, N + 1, 0, 0);
     while (!end && failure.isEmpty()) {
         held = false;
+        bool fitted = false;   // this pass fitted at least its first range
         do {
             if (static_cast<qint64>(start) + length > N) {
                 end = true;
@@ -188,6 +229,7 @@ bool AutoSearch(const QString& source, int InitPoints, double MaxForm, double Ma
             if (!fitter.fit(GrowingKind::Line, start, length, 0, lastLine, failure) ||
                 !fitter.fit(GrowingKind::Circle, start, length, lastLine.formError, lastCircle, failure))
                 break;
+            fitted = true;
             lineOK = lastLine.formError < MaxForm;
             circleOK = lastCircle.radius <= MaxRad && lastCircle.formError < MaxForm;
             ++length;
@@ -197,23 +239,34 @@ bool AutoSearch(const QString& source, int InitPoints, double MaxForm, double Ma
         } while (lineOK || circleOK);
         if (!failure.isEmpty())
             break;
-        // Decision on the range before the latest fit; both counts advance when both passed.
-        if (prevLineOK) {
-            if (held)
-                storeRetained(d, GrowingKind::Line, heldLine, linePrefix + QString::number(lines));
-            ++lines;
+        if (end && fitted) {
+            // The range reached the last point and still fits: it is the last segment, whole
+            // (a single point is none).
+            if (start == N)
+                start = retainLongestStart(start, N);
+            else
+                retain(lineOK, circleOK, lastLine, lastCircle);
+            start = N + 1;
+        } else if (end) {
+            // Fewer points left than a first range takes.
+            if (start <= N)
+                start = retainLongestStart(start, N);
+        } else if (!held) {
+            // The pass's first range failed both tests.
+            start = retainLongestStart(start, std::max(start + 1, start + length - 2));
+            end = start > N;
+        } else {
+            // Decision on the range before the latest fit.
+            retain(prevLineOK, prevCircleOK, heldLine, heldCircle);
+            start = start + length - 1;
         }
-        if (prevCircleOK) {
-            if (held && !prevLineOK)
-                storeRetained(d, GrowingKind::Circle, heldCircle, circlePrefix + QString::number(circles));
-            ++circles;
-        }
-        start = start + length - 1;
         length = InitPoints;
         lineOK = circleOK = commit = false;
         main->List_UpDate();
         if (progress)
             progress(std::min(start, N + 1), N + 1, lines, circles);
+        if (!end && start > N)
+            end = true;
     }
     main->ActiveName() = source;
     d.LoadPseqName(source);
@@ -222,6 +275,8 @@ bool AutoSearch(const QString& source, int InitPoints, double MaxForm, double Ma
         engine::ReportFailure(QStringLiteral("The segmentation stopped at point %1: %2").arg(start).arg(failure));
         return false;
     }
+    if (!lonePoint.isEmpty())
+        engine::ShowStatusNote(lonePoint);
     return true;
 }
 

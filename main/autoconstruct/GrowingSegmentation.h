@@ -7,9 +7,11 @@
 // line passed there, else as a circle, and the next range begins at the point after it.
 // Retained elements: Prefix + "Lin_" n with Prefix + "Lin_" n + "_CRV" (the range's points
 // moved onto the line, deviations kept), Prefix + "Cir_" n and its "_CRV"; numbers from 0.
-// Both counts advance when both fits passed (the circle's number then skips one), the fit that
-// reaches the last point is never retained, and a pass that cannot start repeats the previous
-// decision's counts.
+// Both counts advance when both fits passed (the circle's number then skips one). Every point
+// lies in exactly one retained range: a range that reaches the last point and still fits is the
+// last segment; where no range grows (a pass's first range fails, or fewer points than a first
+// range are left at the end) the longest run from its start that fits is kept, two points
+// making a line; a single point left at the end is named in a note instead.
 // Ranges the engine cannot determine are decided without a run: one point passes the line test
 // with form error 0; fewer than three or collinear points fail the circle test. A failed run
 // stops the search with a message; what was retained stays. Nothing else is left behind.

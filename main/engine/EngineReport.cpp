@@ -3,6 +3,7 @@
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -45,6 +46,9 @@ bool EvaluateMacroValue(const QString& text, double& value)
 void ShowStatusNote(const QString& text)
 {
     g_lastNote = text;
+    // Nobody reads the status bar of an unattended run or a playing macro.
+    if (core::NobodyToClick())
+        core::TellWithoutBox(text);
     core::MainWindowLink* main = core::mainWindow();
     if (!main)
         return;

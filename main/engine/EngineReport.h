@@ -13,7 +13,8 @@ void ReportFailure(const QString& text, int style = 16 /* vbCritical */);
 bool EvaluateMacroValue(const QString& text, double& value);
 
 // A note on a result that was made (points the engine dropped, say): shown in the main window's
-// status bar for a while, never in a box. The last one is kept for LastStatusNote().
+// status bar for a while, never in a box; also on standard error and in the log when nobody is
+// there to read it (core::NobodyToClick). The last one is kept for LastStatusNote().
 void ShowStatusNote(const QString& text);
 QString LastStatusNote();
 

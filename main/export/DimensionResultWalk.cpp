@@ -1,5 +1,6 @@
 #include "export/DimensionResultWalk.h"
 
+#include "drawcontrol/DimRow.h"
 #include "drawcontrol/ElementStore.h"
 
 #include <cmath>
@@ -111,7 +112,7 @@ void WalkDimensionResults(const plotwerk::ElementStore& store, const std::functi
             c.nominal = p.y;
             c.upper = p.UT;
             c.lower = p.LT;
-            c.actual = ResultIsAbsolute(kind) ? std::fabs(p.w) : p.w;
+            c.actual = ResultIsAbsolute(kind) ? plotwerk::ReadingWithoutSign(p.w, p.y) : p.w;
             each(c);
         }
     }

@@ -105,7 +105,9 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
     const QString left = QStringLiteral("left"), right = QStringLiteral("right");
     const DimKindRow k = DimensionKindRow(kind, row);
     if (k.absolute)
-        W = std::abs(W);
+        W = plotwerk::ReadingWithoutSign(W, nominal);
+    if (at.valueOnly)
+        UT = LT = nominal = 0;
     if (k.hasValue)
         d.DRAWSTR(at.valueX, at.y, DimTableNumber(W, k.valueIsAngle, s), right, at.vmode);
     if (!k.label.isEmpty())
@@ -221,11 +223,8 @@ int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, doub
             }
             if (y < 0)
                 inFull = false;
-            if (paint) {
-                if (LabelStyle == 1)
-                    UT = LT = nominal = 0;
-                DrawDimensionRow(d, kind, j, W, nominal, UT, LT, {valueX, y, down, y, true}, s);
-            }
+            if (paint)
+                DrawDimensionRow(d, kind, j, W, nominal, UT, LT, {valueX, y, down, y, true, LabelStyle == 1}, s);
             y -= p;
             if (y == 0) {
                 if (paint)

@@ -25,7 +25,7 @@ namespace reports {
 struct DimKindRow {
     QString label;          // at x 2; empty for none
     bool hasValue = false;  // the value column is printed
-    bool absolute = false;  // |W| replaces W for the whole row
+    bool absolute = false;  // W counts without its sign: |W|, or -|W| against a negative nominal, for the whole row
     bool valueIsAngle = false; // the value in the angle format
     bool angleColumns = false; // nominal, tolerances, deviation and outside amount as angles
 };
@@ -61,6 +61,8 @@ struct DimRowPlace {
     // Angles not in degrees, minutes, seconds: the cells besides the value with one decimal
     // more too (the template's table), or with the linear decimals (the inspection page).
     bool angleCellsOneDecimalMore = true;
+    // The value alone (the compact list): nominal and tolerances are not printed.
+    bool valueOnly = false;
 };
 // One shown row `row` (1-based) of a dimension of kind `kind`: value and label by the kind
 // table, then, where a nominal or tolerance is given, nominal and deviation, and where a

@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <tuple>
+
 namespace {
 
 class SegmentationTest : public AutoConstructTest {
@@ -92,9 +94,108 @@ TEST_F(SegmentationTest, GrowingRangesRetainOneLineAndOneArcAndLeaveNothingElse)
     ASSERT_TRUE(d.LoadPseqName("AutoLin_0_CRV"));
     const int linePoints = d.CountLines();
     ASSERT_TRUE(d.LoadPseqName("AutoCir_0_CRV"));
-    EXPECT_EQ(linePoints + d.CountLines(), 69) << "retained ranges neither share nor skip; the last point is in none";
+    EXPECT_EQ(linePoints + d.CountLines(), 70) << "retained ranges neither share nor skip; the last point is in one";
     EXPECT_EQ(main.active, QStringLiteral("SRC"));
     EXPECT_FALSE(progress.empty());
+}
+
+TEST_F(SegmentationTest, EveryPointInOneSegmentAfterTheLastCorner)
+{
+    // A straight run and a tangent quarter arc, then 0 to 3 points after a right-angled corner,
+    // turned and moved: both routines put every point into exactly one segment whose points lie
+    // within the form error of its own fit, and a single point after the corner into none,
+    // with a note; the tail's points make a line at a right angle to the arc's end.
+    struct Piece {
+        QString name;
+        bool line;
+        std::vector<plotwerk::Point> points;
+        double x, y, u, v, diameter;
+    };
+    const auto pieces = [&](const QString& prefix) {
+        std::vector<Piece> out;
+        for (const QString& name : names()) {
+            if (!name.startsWith(prefix) || !name.endsWith(QLatin1String("_CRV")))
+                continue;
+            Piece p;
+            p.name = name.chopped(4);
+            EXPECT_TRUE(d.LoadPseqName(name));
+            p.points = d.GetPSeq()->points();
+            EXPECT_TRUE(d.LoadPseqName(p.name));
+            p.line = d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("LIN");
+            p.x = d.GetDoubleProp(QStringLiteral("X"));
+            p.y = d.GetDoubleProp(QStringLiteral("Y"));
+            p.u = d.GetDoubleProp(QStringLiteral("U"));
+            p.v = d.GetDoubleProp(QStringLiteral("V"));
+            p.diameter = d.GetDoubleProp(QStringLiteral("A"));
+            out.push_back(p);
+        }
+        return out;
+    };
+    const double maxForm = 0.01;
+    for (int tail = 0; tail <= 3; ++tail) {
+        for (const auto& [angle, dx, dy] : {std::tuple {0.0, 0.0, 0.0}, std::tuple {2.2, 40.0, -15.0}}) {
+            SCOPED_TRACE("tail " + std::to_string(tail) + " turned " + std::to_string(angle));
+            clearDocument();
+            const int n = 26 + tail;
+            const auto place = [&, angle = angle, dx = dx, dy = dy](double px, double py, double& x, double& y) {
+                x = px * std::cos(angle) - py * std::sin(angle) + dx;
+                y = px * std::sin(angle) + py * std::cos(angle) + dy;
+            };
+            addCurve(QStringLiteral("SRC"), n, [&](int k, double& x, double& y, double&) {
+                double px, py;
+                if (k < 16) {
+                    px = k;
+                    py = 0;
+                } else if (k < 26) {
+                    const double t = (k - 15) * (M_PI / 2) / 10;
+                    px = 15 + 10 * std::sin(t);
+                    py = 10 - 10 * std::cos(t);
+                } else {
+                    // After (25, 10) the arc runs along +Y; the tail turns to -X.
+                    px = 25 - (k - 25);
+                    py = 10;
+                }
+                place(px, py, x, y);
+            });
+            main.active = QStringLiteral("SRC");
+            engine::ShowStatusNote(QString());
+            ASSERT_TRUE(autoconstruct::AutoSearch("SRC", 0, maxForm, 20, "G"));
+            const QString growingNote = engine::LastStatusNote();
+            engine::ShowStatusNote(QString());
+            ASSERT_TRUE(autoconstruct::AutoSearchCRV("SRC", maxForm, 20, "E", QString()));
+            const QString engineNote = engine::LastStatusNote();
+            for (const QString& prefix : {QStringLiteral("G"), QStringLiteral("E")}) {
+                SCOPED_TRACE(prefix.toStdString());
+                const std::vector<Piece> found = pieces(prefix);
+                int covered = 0;
+                for (const Piece& p : found) {
+                    covered += static_cast<int>(p.points.size());
+                    double high = -1e300, low = 1e300;
+                    for (const plotwerk::Point& q : p.points) {
+                        // The growing ranges keep their points moved onto the fit, the engine's
+                        // as measured: the distance of the measured point from the fit.
+                        const double mx = prefix == QLatin1String("G") ? q.x + q.d * q.U : q.x;
+                        const double my = prefix == QLatin1String("G") ? q.y + q.d * q.V : q.y;
+                        const double dev = p.line ? (mx - p.x) * p.v - (my - p.y) * p.u
+                                                  : std::hypot(mx - p.x, my - p.y) - p.diameter / 2;
+                        high = std::max(high, dev);
+                        low = std::min(low, dev);
+                    }
+                    EXPECT_LT(high - low, maxForm) << p.name.toStdString();
+                }
+                EXPECT_EQ(covered, tail == 1 ? n - 1 : n) << "no point in two segments, none left but a single one";
+                const QString note = prefix == QLatin1String("G") ? growingNote : engineNote;
+                EXPECT_EQ(note.contains(QLatin1String("lies in no segment")), tail == 1) << note.toStdString();
+                if (tail >= 2) {
+                    // The tail's own line runs along the turned -X axis.
+                    const Piece& last = found.back();
+                    ASSERT_TRUE(last.line);
+                    EXPECT_EQ(last.points.size(), static_cast<size_t>(tail));
+                    EXPECT_NEAR(std::fabs(last.u * std::cos(angle) + last.v * std::sin(angle)), 1, 1e-6);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(SegmentationTest, RefusedValuesMakeNothing)
@@ -150,7 +251,8 @@ TEST_F(SegmentationTest, ReplayRoundsTheLengthHalfToEven)
             clsCommand::Line("  AutoConstruct", {"End"})};
         EXPECT_EQ(autoconstruct::ReplayAutoConstructBlock(block) == autoconstruct::ReplayOutcome::Done, r.ok);
         EXPECT_EQ(core::MacroAbortFlag, !r.ok);
-        EXPECT_EQ(names(), QStringList{"THREE"}) << "a whole-curve range reaches the end: nothing retained";
+        EXPECT_EQ(names(), (QStringList{"THREE", "RLin_0_CRV", "RLin_0"}))
+            << "a whole-curve range reaches the end and is the one segment; a refused block makes nothing";
     }
     EXPECT_TRUE(engine::LastFailure().contains(QStringLiteral("not a number")));
 }

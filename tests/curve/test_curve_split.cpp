@@ -5,7 +5,9 @@
 #include "curve/geometry/GrowingBands.h"
 #include "curve/geometry/PointListGeometry.h"
 
+#include <iostream>
 #include <random>
+#include <tuple>
 
 using namespace curve;
 
@@ -87,16 +89,20 @@ std::vector<SplitRefSegment> splitRefSegments(const PointList& pts, double toler
         if (n - start < 3) {
             if (out.empty())
                 break;
-            SplitRefSegment& last = out.back();
-            last.end = n;
-            PointList list(pts.begin() + static_cast<std::ptrdiff_t>(last.start), pts.end());
-            const int type = last.type;
-            if (!splitRefClassify(list, last, tolerance, maxRadius) && type != 0) {
-                if (type == 1)
-                    initialLine(list, last.line);
-                else
-                    last.circle = fitCircleGauss(list);
-                last.type = type;
+            // The tail joins the last segment where that still fits; else two points are a line.
+            SplitRefSegment joined = out.back();
+            PointList list(pts.begin() + static_cast<std::ptrdiff_t>(joined.start), pts.end());
+            if (splitRefClassify(list, joined, tolerance, maxRadius)) {
+                joined.end = n;
+                out.back() = joined;
+            } else if (n - start == 2) {
+                SplitRefSegment pair;
+                pair.start = start;
+                pair.end = n;
+                pair.type = 1;
+                PointList two(pts.begin() + static_cast<std::ptrdiff_t>(start), pts.end());
+                initialLine(two, pair.line);
+                out.push_back(pair);
             }
             break;
         }
@@ -107,8 +113,14 @@ std::vector<SplitRefSegment> splitRefSegments(const PointList& pts, double toler
         bool passed = false;
         while ((passed = splitRefClassify(list, s, tolerance, maxRadius)) && s.end < n)
             list.push_back(pts[s.end++]);
-        if (!passed)
+        if (!passed) {
             s.end = s.type == 0 ? start + 2 : s.end - 1;
+            if (s.type == 0) {
+                PointList two(pts.begin() + static_cast<std::ptrdiff_t>(start), pts.begin() + static_cast<std::ptrdiff_t>(s.end));
+                initialLine(two, s.line);
+                s.type = 1;
+            }
+        }
         out.push_back(s);
         start = s.end;
     }
@@ -228,20 +240,114 @@ TEST_F(SplitTest, NoPointIsLeftOut)
     EXPECT_NEAR(fit.x, -0.5, 1e-12); // the foot from the origin on y = x + 1
     EXPECT_NEAR(fit.y, 0.5, 1e-12);
 
-    // A last point off the line, too few to open a segment: it joins the segment before it.
+    // A last point near the line, too few to open a segment: it joins the segment before it.
     PointList pts;
     for (int i = 0; i < 10; ++i)
         pts.push_back(pt(i, 0));
-    pts.push_back(pt(9, 5));
+    pts.push_back(pt(10, 0.004));
     ASSERT_TRUE(run(pts));
     ASSERT_EQ(outputs.size(), 2u);
     EXPECT_EQ(outputs[0].nam, "LINE1");
     EXPECT_EQ(outputs[0].rows.size(), 11u);
-    EXPECT_EQ(logCount("takes the last points with a form error of"), 1);
+    // Off the line after a corner: never fitted across it; the single point lies in no segment.
+    pts.back() = pt(9, 5);
+    ASSERT_TRUE(run(pts));
+    ASSERT_EQ(outputs.size(), 2u);
+    EXPECT_EQ(outputs[0].rows.size(), 10u);
+    EXPECT_NEAR(outputs[1].rows.at(0).v, 0, 1e-12);
+    EXPECT_EQ(logCount("lies in no segment"), 1);
 
     // Two points: nothing to split.
     ASSERT_TRUE(run(line({{0, 0}, {1, 0}})));
     EXPECT_TRUE(outputs.empty());
+}
+
+TEST_F(SplitTest, EveryPointInOneSegmentWithinTheFormError)
+{
+    // Slots, keyholes, rounded rectangles and a line-arc-line profile with noise, turned and
+    // moved, ending in 0 to 3 points after a last corner: every point lies in exactly one
+    // segment (but a single point after the corner, which lies in none), and every segment's
+    // points lie within the form error of the fitted element the split reports, measured here.
+    const double spacing = 0.5, noiseSize = 0.002;
+    const double halfGap = std::asin(2.0 / 6.0);
+    const std::vector<std::pair<const char*, PointList>> shapes = [&] {
+        std::vector<std::pair<const char*, PointList>> out;
+        PointList slot {pt(0, -5)};
+        lineTo(slot, 30, -5, spacing);
+        arcTo(slot, 30, 0, 5, -kPi / 2, kPi / 2, spacing);
+        lineTo(slot, 0, 5, spacing);
+        arcTo(slot, 0, 0, 5, kPi / 2, 1.4 * kPi, spacing);
+        out.push_back({"slot", slot});
+        PointList keyhole {pt(0, -2)};
+        lineTo(keyhole, 26 - 6 * std::cos(halfGap), -2, spacing);
+        arcTo(keyhole, 26, 0, 6, -kPi + halfGap, kPi - halfGap, spacing);
+        lineTo(keyhole, 0, 2, spacing);
+        out.push_back({"keyhole", keyhole});
+        PointList rounded {pt(4, 0)};
+        lineTo(rounded, 36, 0, spacing);
+        arcTo(rounded, 36, 4, 4, -kPi / 2, 0, spacing);
+        lineTo(rounded, 40, 16, spacing);
+        arcTo(rounded, 36, 16, 4, 0, kPi / 2, spacing);
+        lineTo(rounded, 4, 20, spacing);
+        arcTo(rounded, 4, 16, 4, kPi / 2, kPi, spacing);
+        lineTo(rounded, 0, 4, spacing);
+        out.push_back({"rounded rectangle", rounded});
+        out.push_back({"line-arc-line", profile(spacing)});
+        return out;
+    }();
+    std::mt19937 random(19);
+    std::uniform_real_distribution<double> noise(-noiseSize, noiseSize);
+    par.maxFormError = 0.01 + 2 * noiseSize;
+    double worst = 0;
+    for (const auto& [name, shape] : shapes) {
+        for (int tail = 0; tail <= 3; ++tail) {
+            PointList pts = shape;
+            // The tail leaves the last point at a right angle to the last step.
+            const Point2D a = pts[pts.size() - 2], b = pts.back();
+            const double len = std::hypot(b.x - a.x, b.y - a.y);
+            for (int k = 1; k <= tail; ++k)
+                pts.push_back(pt(b.x - (b.y - a.y) / len * k * spacing, b.y + (b.x - a.x) / len * k * spacing));
+            for (Point2D& p : pts) {
+                p.x += noise(random);
+                p.y += noise(random);
+            }
+            for (const auto& [angle, dx, dy] : {std::tuple {0.0, 0.0, 0.0}, std::tuple {0.65, 100.0, -50.0},
+                                                std::tuple {3.5, -7.0, 3.0}}) {
+                SCOPED_TRACE(std::string(name) + " tail " + std::to_string(tail) + " turned " + std::to_string(angle));
+                const PointList placed = MovedPoints(pts, dx, dy, angle);
+                ASSERT_TRUE(run(placed));
+                ASSERT_EQ(outputs.size() % 2, 0u);
+                std::vector<double> numbers;
+                for (size_t k = 0; k < outputs.size(); k += 2) {
+                    const bool isLine = outputs[k].nam.rfind("LINE", 0) == 0;
+                    const Row& fit = outputs[k + 1].rows.at(0);
+                    double high = -1e300, low = 1e300;
+                    for (const Row& r : outputs[k].rows) {
+                        numbers.push_back(r.d - 300);
+                        const double dev = isLine ? (r.x - fit.x) * -fit.v + (r.y - fit.y) * fit.u
+                                                  : std::hypot(r.x - fit.x, r.y - fit.y) - fit.a;
+                        high = std::max(high, dev);
+                        low = std::min(low, dev);
+                    }
+                    EXPECT_LE(high - low, par.maxFormError + 1e-9) << outputs[k].nam;
+                    worst = std::max(worst, high - low);
+                }
+                const size_t expected = tail == 1 ? placed.size() - 1 : placed.size();
+                ASSERT_EQ(numbers.size(), expected);
+                for (size_t i = 0; i < numbers.size(); ++i)
+                    ASSERT_EQ(numbers[i], static_cast<double>(i));
+                if (tail >= 2) {
+                    // The tail is its own line, at a right angle to the last step.
+                    const Row& fit = outputs.back().rows.at(0);
+                    const double c = std::cos(angle), sn = std::sin(angle);
+                    const double tx = -(b.y - a.y) / len, ty = (b.x - a.x) / len;
+                    EXPECT_NEAR(std::fabs(fit.u * (c * tx - sn * ty) + fit.v * (sn * tx + c * ty)), 1, 1e-4);
+                    EXPECT_EQ(outputs[outputs.size() - 2].rows.size(), static_cast<size_t>(tail));
+                }
+            }
+        }
+    }
+    std::cout << "largest band of a segment: " << worst << '\n';
 }
 
 TEST_F(SplitTest, ArcsByRadiusLimit)

@@ -115,6 +115,21 @@ TEST_F(DimDistance, ToleranceTextsJudgeTheDistanceWithoutItsSign)
     EXPECT_EQ(textOf("20.000* ")->color, kRed);
 }
 
+TEST_F(DimDistance, ADistanceWithoutSignTakesTheSignOfANegativeNominal)
+{
+    // Along an axis: -20 +-0.1 is met by a reading of 20 stored with either sign.
+    point("P", 20, 10);
+    point("Q", 40, 10);
+    PSeq& e = dim("D", 6, "P", "Q", 30, 30, {{1, -20, -20, 0.1, -0.1}});
+    toleranceStyle(e);
+    for (double stored : {-20.0, 20.0}) {
+        e.Item(1).w = stored;
+        draw();
+        EXPECT_EQ(texts(screen), (std::vector<QString>{"-20.000 ", "(-20.000 0.100 -0.100) "})) << stored;
+        EXPECT_EQ(textOf("-20.000 ")->color, 0) << stored;
+    }
+}
+
 TEST_F(DimDistance, InThePlaneTheDimensionLinePassesThroughTheLabel)
 {
     point("P", 20, 10);

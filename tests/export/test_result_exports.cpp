@@ -153,6 +153,7 @@ TEST_F(ResultExportTest, WalkChoosesShownRowsOfVisibleDimensionsWithTheirSign)
     addDimension("K13", 13, {{1, 0, -0.012, 0, 0}});
     addDimension("K4", 4, {{1, 0, -30.5, 0, 0}});
     addDimension("FORM", 20, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {1, 0, -0.004, 0, 0}});
+    addDimension("NEG", 7, {{1, -5, 5, 0.01, -0.01}, {1, -5, -5, 0.01, -0.01}});
     main.draw.LoadPseqName("K9");
 
     struct Expected {
@@ -172,6 +173,8 @@ TEST_F(ResultExportTest, WalkChoosesShownRowsOfVisibleDimensionsWithTheirSign)
         {"K13", 1, 0.012, "DX", "DevMax", "FORM-MIN"},
         {"K4", 1, -30.5, "AY", "PA_PXPY", "PA_PXPY"},
         {"FORM", 3, -0.004, "Min", "Min", "Min"},
+        // without its sign against a negative nominal: the nominal's sign, whichever was stored
+        {"NEG", 1, -5, "DY", "DY", "DY"},      {"NEG", 2, -5, "DY", "DY", "DY"},
     };
     const auto got = walkAll();
     ASSERT_EQ(got.size(), want.size());

@@ -278,6 +278,20 @@ TEST_F(InspectionPageTest, ListsVisibleDimensionsInsideTheDrawing)
     EXPECT_EQ(green, 3);
 }
 
+TEST_F(InspectionPageTest, SignedNominalsOfReadingsWithoutSign)
+{
+    // An angle of -60 +-0.5 read as -59.99999 and a distance along Y of -5 +-0.01 read as -5 are
+    // on nominal; a stored -0.5 against 0.5 counts without its sign.
+    addTableDim(QStringLiteral("ANG"), 8, 0, 0, {{1, -60, -59.99999, 0.5, -0.5}});
+    addTableDim(QStringLiteral("DY"), 7, 0, 0, {{1, -5, -5.0, 0.01, -0.01}, {1, 0.5, -0.5, 0.01, -0.01}});
+    ASSERT_TRUE(print());
+    EXPECT_EQ(inspectionRow(47), (QStringList{"Ang", tablePageUtf8("-60°00'00''"), tablePageUtf8("00°30'00''"),
+                                              tablePageUtf8("-00°30'00''"), tablePageUtf8("-60°00'00''"),
+                                              tablePageUtf8("00°00'00''")}));
+    EXPECT_EQ(inspectionRow(45), (QStringList{"Dist", "-5.000", "0.010", "-0.010", "-5.000", "0.000"}));
+    EXPECT_EQ(inspectionRow(44), (QStringList{"Dist", "0.500", "0.010", "-0.010", "0.500", "0.000"}));
+}
+
 TEST_F(InspectionPageTest, AnglesInDegreesMinutesSecondsOrOneDecimalMore)
 {
     addTableDim(QStringLiteral("ANG"), 4, 0, 0, {{1, 30, 30.5, 1, -1}});

@@ -6,6 +6,7 @@
 #include "reports/DimensionTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -124,6 +125,51 @@ TEST_F(DimensionTableTest, RowsByKindBandAndFormat)
         EXPECT_EQ(lineAt(nameY - 1.5), expected) << r.what;
         EXPECT_EQ(greenLines(), 3 * r.gauges) << r.what;
     }
+}
+
+TEST_F(DimensionTableTest, ReadingsWithoutSignTakeTheSignOfTheirNominal)
+{
+    // Every kind that counts without its sign, stored with either sign, against nominals of
+    // either sign: a reading on its nominal is inside its band and printed as the nominal is.
+    const double kinds[] = {2, 3, 6, 7, 8, 10, 11, 12, 15, 16, 17, 18};
+    for (double kind : kinds) {
+        const bool angle = kind == 8 || kind == 11;
+        for (double nominal : {-60.0, -5.0, 0.5, 60.0}) {
+            for (double stored : {std::abs(nominal) - 1e-5, -(std::abs(nominal) - 1e-5)}) {
+                const DimTableRow row{1, nominal, stored, 0.5, -0.5};
+                for (int style : {0, 1}) {
+                    d.InitPSeq();
+                    while (d.CountPSeq() > 0)
+                        d.DeletePseq(1);
+                    addElement(QStringLiteral("D1"), QStringLiteral("DIM"), kind, 1, {row});
+                    draw(style);
+                    const double rowY = style == 0 ? 51 - 1.5 - 1.5 * 1.5 - 1.5 : 51 - 1.5 - 1.5;
+                    const Texts got = lineAt(rowY);
+                    const QString nominalText = reports::DimTableNumber(nominal, angle, s);
+                    SCOPED_TRACE(QStringLiteral("kind %1 nominal %2 stored %3 style %4")
+                                     .arg(kind).arg(nominal).arg(stored).arg(style).toStdString());
+                    ASSERT_GE(got.size(), 2u);
+                    if (style == 1) {
+                        EXPECT_EQ(got[1], nominalText) << "the compact list prints the same reading";
+                        continue;
+                    }
+                    ASSERT_EQ(got.size(), 6u) << "no amount outside the band";
+                    EXPECT_EQ(got[1], nominalText);
+                    EXPECT_EQ(got[4], nominalText) << "the reading as its nominal is written";
+                    EXPECT_EQ(greenLines(), 3) << "the gauge, inside the band";
+                }
+            }
+        }
+    }
+    // A real deviation keeps its size and direction: 5.02 along Y against -5 +-0.01 lies 0.01
+    // beyond the lower limit.
+    d.InitPSeq();
+    while (d.CountPSeq() > 0)
+        d.DeletePseq(1);
+    addElement(QStringLiteral("D1"), QStringLiteral("DIM"), 7, 1, {{1, -5, 5.02, 0.01, -0.01}});
+    draw();
+    EXPECT_EQ(lineAt(51 - 1.5 - 1.5 * 1.5 - 1.5),
+              (Texts{"Dist", "-5.000", "0.010", "-0.010", "-5.020", "-0.020", "-0.010"}));
 }
 
 TEST_F(DimensionTableTest, LabelsOfPositionsBestFitsAndFormRows)
