@@ -88,10 +88,11 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
 // the size of the neighbourhood taken.
 bool SharpEdge(const PlanePoints& section, PlanePoint edge);
 
-// Whether the closed section ends at `edge` in a flat face: the section's points in a row from
-// the stretch of the outline nearest the edge, at least three of them, lie on one straight line
-// (within a millionth of their extent). A circle fitted there is a line in all but rounding, and
-// one fitted wider takes in the face's corners and sides: neither is the radius of the edge.
+// Whether the closed section ends at `edge` in a flat face: the row of the section's points on
+// one straight line (within a millionth of its length) that holds the stretch of the outline
+// nearest the edge has three points or more, is a search step (0.05) long or longer, and has the
+// edge inside it, not at an end. A circle fitted there is a line in all but rounding, and one
+// fitted wider takes in the face's corners and sides: neither is the radius of the edge.
 bool FlatEdge(const PlanePoints& section, PlanePoint edge);
 
 // Whether `side` of a closed section, walked from its end at the trailing edge `te` to its end
