@@ -183,10 +183,15 @@ bool dimContactDetermined(plotwerk::Draw2D& store, const AirfoilRunContext& ctx)
     return at.size() != 2 || ContactLineDetermined(ElementPlanePoints(*section, ctx.s.wpl), at[0], at[1]);
 }
 
-void dimNotMeasured(const AirfoilRunContext& ctx, int row)
+// A row with no value: no dimension of it stands, nor an earlier run's (`stale`, deleted), and a
+// progress line says why (`why`, else "not measured").
+void dimNotMeasured(const AirfoilRunContext& ctx, int row, const QStringList& stale, const QString& why = {})
 {
+    for (const QString& name : stale)
+        dimStore().DeletePseqName(name);
     if (ctx.view)
-        ctx.view->AddProgressLine(QStringLiteral(" %1: not measured").arg(dimRow(ctx, row).Caption));
+        ctx.view->AddProgressLine(
+            QStringLiteral(" %1: %2").arg(dimRow(ctx, row).Caption, why.isEmpty() ? QStringLiteral("not measured") : why));
 }
 
 } // namespace
@@ -402,12 +407,12 @@ void CreateEdgeThicknessDim(AirfoilRunContext& ctx, bool leadingEdge)
     const EdgeCut cut = CutThickness(ElementPlanePoints(*store.PeekPseqName(m), ctx.s.wpl),
                                      ElementPlanePoints(*store.PeekPseqName(m + kSuffixMCL), ctx.s.wpl), leadingEdge,
                                      dimRow(ctx, row).PositionValue);
-    if (!cut.measured) {
-        dimNotMeasured(ctx, row);
-        return;
-    }
     const QString edge = leadingEdge ? QStringLiteral("LE_Thck") : QStringLiteral("TE_Thck");
     const QString p1 = m + edge + QStringLiteral("_1"), p2 = m + edge + QStringLiteral("_2");
+    if (!cut.measured) {
+        dimNotMeasured(ctx, row, {ctx.s.N + QStringLiteral("_") + edge, p1, p2});
+        return;
+    }
     dimSavePoint(store, p1, ctx.s.wpl, cut.side1);
     dimSavePoint(store, p2, ctx.s.wpl, cut.side2);
     dimDistance(store, ctx, ctx.s.N + QStringLiteral("_") + edge, p1, p2, dimRow(ctx, row), &cut.q);
@@ -425,15 +430,11 @@ void CreateEdgeRadiusDim(AirfoilRunContext& ctx, bool leadingEdge)
     const PlanePoint r = ElementPlanePosition(*store.PeekPseqName(edgePoint), ctx.s.wpl);
     const EdgeRadius found =
         SearchEdgeRadius(ElementPlanePoints(*store.PeekPseqName(m), ctx.s.wpl), r, dimRow(ctx, row).PositionValue);
+    const QString circle = ctx.s.N + (leadingEdge ? QStringLiteral("_LERad") : QStringLiteral("_TERad"));
     if (!found.measured) {
-        if (found.sharp && ctx.view)
-            ctx.view->AddProgressLine(
-                QStringLiteral(" %1: the edge is sharp, no circle fits it").arg(dimRow(ctx, row).Caption));
-        else
-            dimNotMeasured(ctx, row);
+        dimNotMeasured(ctx, row, {circle, circle + QStringLiteral("-R")}, NoRadiusReason(found));
         return;
     }
-    const QString circle = ctx.s.N + (leadingEdge ? QStringLiteral("_LERad") : QStringLiteral("_TERad"));
     dimSaveNew(store, circle, QStringLiteral("CIR"), [&](plotwerk::Draw2D&, plotwerk::PSeq& e) {
         dimSetPosition(e, ctx.s.wpl, found.xc, found.yc);
         e.a = 2 * found.radius;

@@ -131,7 +131,7 @@ void PrepareBestFitCurves(AirfoilRunContext& ctx)
         break;
     case 3:
         fitMerge(nomFit, fitSidesAndLeadingEdge(n, ctx.segmentOrientation));
-        fitMerge(meaFit, fitSidesAndLeadingEdge(m, ctx.segmentOrientation));
+        fitMerge(meaFit, fitSidesAndLeadingEdge(m, ctx.measuredSegmentOrientation));
         break;
     case 4:
         CopyRunElement(n + QStringLiteral("_MCL"), nomFit);

@@ -13,8 +13,65 @@ namespace airfoil {
 namespace {
 
 constexpr double kAirfoilRadiusStep = 0.05;
+// Points off their line by no more than this share of their extent are on it: a circle through
+// them would be over 10^5 times wider than they are, and rounding already moves its radius.
+constexpr double kFlatFace = 1e-6;
 
 double airfoilDistance(PlanePoint p, PlanePoint q) { return geom::Hypot2(p.a - q.a, p.b - q.b); }
+
+double segmentDistance(PlanePoint p, PlanePoint a, PlanePoint b)
+{
+    const double dx = b.a - a.a, dy = b.b - a.b, len2 = dx * dx + dy * dy;
+    const double t = len2 > 0 ? std::clamp(((p.a - a.a) * dx + (p.b - a.b) * dy) / len2, 0.0, 1.0) : 0.0;
+    return airfoilDistance(p, {a.a + t * dx, a.b + t * dy});
+}
+
+// Whether the `count` points of the closed section from `from` on lie, in their order, on the
+// line from the first to the last of them (within kFlatFace of that distance).
+bool onOneLine(const PlanePoints& section, size_t from, size_t count)
+{
+    const size_t n = section.size();
+    const PlanePoint& a = section[from % n];
+    const PlanePoint& b = section[(from + count - 1) % n];
+    const double len = airfoilDistance(a, b);
+    if (!(len > 0))
+        return false;
+    const double ux = (b.a - a.a) / len, uy = (b.b - a.b) / len;
+    for (size_t k = 1; k + 1 < count; ++k) {
+        const PlanePoint& p = section[(from + k) % n];
+        const double along = (p.a - a.a) * ux + (p.b - a.b) * uy;
+        if (std::abs((p.a - a.a) * uy - (p.b - a.b) * ux) > kFlatFace * len || along < 0 || along > len)
+            return false;
+    }
+    return true;
+}
+
+// The longest row of points on one line that holds the segment from point `i` to the next, grown
+// a point at a time on either end, on both at once when both fit alone (the same row whichever
+// way the list runs): its first point and its count.
+std::pair<size_t, size_t> straightRow(const PlanePoints& section, size_t i)
+{
+    const size_t n = section.size();
+    size_t from = i, count = 2;
+    while (count + 1 < n) {
+        const size_t back = (from + n - 1) % n;
+        const bool before = onOneLine(section, back, count + 1), after = onOneLine(section, from, count + 1);
+        if (before && after) {
+            if (count + 2 >= n || !onOneLine(section, back, count + 2))
+                break;
+            from = back;
+            count += 2;
+        } else if (before) {
+            from = back;
+            ++count;
+        } else if (after) {
+            ++count;
+        } else {
+            break;
+        }
+    }
+    return {from, count};
+}
 
 } // namespace
 
@@ -152,6 +209,63 @@ bool SharpEdge(const PlanePoints& section, PlanePoint edge)
     return u.a * v.a + u.b * v.b > 0;
 }
 
+bool FlatEdge(const PlanePoints& section, PlanePoint edge)
+{
+    const size_t n = section.size();
+    if (n < 3)
+        return false;
+    std::vector<double> away(n);
+    double least = std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < n; ++i) {
+        away[i] = segmentDistance(edge, section[i], section[(i + 1) % n]);
+        least = std::min(least, away[i]);
+    }
+    // An edge point on a corner between two stretches is as near to both: either may be the face.
+    for (size_t i = 0; i < n; ++i) {
+        if (away[i] > least + kFlatFace * airfoilDistance(section[i], section[(i + 1) % n]))
+            continue;
+        const auto [from, count] = straightRow(section, i);
+        const PlanePoint& a = section[from];
+        const PlanePoint& b = section[(from + count - 1) % n];
+        const double len = airfoilDistance(a, b);
+        // A face is three points in a row or more, at least a search step long (a smooth curve
+        // densely measured is as straight over a few thousandths), with the edge inside it
+        // (not at its end, where a straight side begins).
+        if (count < 3 || len < kAirfoilRadiusStep)
+            continue;
+        const double along = ((edge.a - a.a) * (b.a - a.a) + (edge.b - a.b) * (b.b - a.b)) / len;
+        if (along > kFlatFace * len && along < (1 - kFlatFace) * len)
+            return true;
+    }
+    return false;
+}
+
+bool SideRunsCounterClockwise(const PlanePoints& side, const PlanePoints& other, PlanePoint te, PlanePoint le)
+{
+    if (side.empty() || other.empty())
+        return false;
+    const auto startsAtTrailingEdge = [&](const PlanePoints& s) {
+        return airfoilDistance(s.front(), te) + airfoilDistance(s.back(), le)
+            <= airfoilDistance(s.front(), le) + airfoilDistance(s.back(), te);
+    };
+    // The outline: the side from the trailing to the leading edge, the other side back; the sign
+    // of its area (taken about the trailing edge, where the digits are small) tells which way it runs.
+    PlanePoints ring(side);
+    if (!startsAtTrailingEdge(side))
+        std::reverse(ring.begin(), ring.end());
+    if (startsAtTrailingEdge(other))
+        ring.insert(ring.end(), other.rbegin(), other.rend());
+    else
+        ring.insert(ring.end(), other.begin(), other.end());
+    double twiceArea = 0;
+    for (size_t k = 0; k < ring.size(); ++k) {
+        const PlanePoint& p = ring[k];
+        const PlanePoint& q = ring[(k + 1) % ring.size()];
+        twiceArea += (p.a - te.a) * (q.b - te.b) - (q.a - te.a) * (p.b - te.b);
+    }
+    return twiceArea > 0;
+}
+
 double SweptAngle(const PlanePoints& section, const std::vector<size_t>& indexes, PlanePoint centre)
 {
     const size_t m = indexes.size(), n = section.size();
@@ -181,6 +295,10 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
         return out;
     if (SharpEdge(section, edge)) {
         out.sharp = true;
+        return out;
+    }
+    if (FlatEdge(section, edge)) {
+        out.flat = true;
         return out;
     }
     std::vector<std::pair<double, double>> plane;

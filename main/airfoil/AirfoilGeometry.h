@@ -70,11 +70,12 @@ EdgeCut CutThickness(const PlanePoints& section, const PlanePoints& meanLine, bo
 // points span `arcAngle` degrees around it. The span is the angle the points sweep about the
 // centre as they run along the section, so neither where the point list starts nor which way
 // it runs changes it. Bounded: once the search radius holds every point and still finds no
-// circle or no arc that large, the radius is not measured. A sharp edge (SharpEdge) has no
-// radius: it is not measured and `sharp` says why.
+// circle or no arc that large, the radius is not measured. A sharp edge (SharpEdge) and a flat
+// face (FlatEdge) have no radius: they are not measured and `sharp` or `flat` says why.
 struct EdgeRadius {
     bool measured = false;
     bool sharp = false;
+    bool flat = false;
     double xc = 0, yc = 0, radius = 0;
     double arcAngle = 0;        // the angle the last fitted points span
     double searchRadius = 0;    // the search radius of the last fit
@@ -86,6 +87,21 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
 // when that lies farther). No circle fits such an edge: one fitted to its points only follows
 // the size of the neighbourhood taken.
 bool SharpEdge(const PlanePoints& section, PlanePoint edge);
+
+// Whether the closed section ends at `edge` in a flat face: the row of the section's points on
+// one straight line (within a millionth of its length) that holds the stretch of the outline
+// nearest the edge has three points or more, is a search step (0.05) long or longer, and has the
+// edge inside it, not at an end. A circle fitted there is a line in all but rounding, and one
+// fitted wider takes in the face's corners and sides: neither is the radius of the edge.
+bool FlatEdge(const PlanePoints& section, PlanePoint edge);
+
+// Whether `side` of a closed section, walked from its end at the trailing edge `te` to its end
+// at the leading edge `le`, is the way a counter-clockwise walk round the section goes; `other`
+// is the section's other side. Unlike its name from the engine (the convex side of a symmetric
+// section is a matter of chance) or its place along an axis, this survives any turn and move of
+// the section, wherever its point list starts and whichever way it runs. False when either side
+// has no points.
+bool SideRunsCounterClockwise(const PlanePoints& side, const PlanePoints& other, PlanePoint te, PlanePoint le);
 
 // The angle in degrees that the points of the closed section at `indexes` (in ascending order)
 // sweep about `centre` as they run along the section, the run starting after the widest gap

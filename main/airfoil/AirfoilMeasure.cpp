@@ -115,6 +115,15 @@ AirfoilMeasures MeasureAirfoil(const plotwerk::ElementStore& store, const QStrin
     return m;
 }
 
+QString NoRadiusReason(const EdgeRadius& edge)
+{
+    if (edge.sharp)
+        return QStringLiteral("the edge is sharp, no circle fits it");
+    if (edge.flat)
+        return QStringLiteral("the edge is a flat face, no circle fits it");
+    return {};
+}
+
 bool AirfoilRowValue(const AirfoilMeasures& m, int row, int algorithm5, int algorithm6, double& value)
 {
     switch (row) {

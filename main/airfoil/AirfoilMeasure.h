@@ -51,6 +51,10 @@ AirfoilMeasures MeasureAirfoil(const plotwerk::ElementStore& store, const QStrin
 // measured or the row has no such value.
 bool AirfoilRowValue(const AirfoilMeasures& m, int row, int algorithm5, int algorithm6, double& value);
 
+// Why an edge has no radius, for a progress line behind the row's caption: "the edge is sharp,
+// no circle fits it" or "the edge is a flat face, no circle fits it"; empty for any other edge.
+QString NoRadiusReason(const EdgeRadius& edge);
+
 // The plane coordinates of an element's position and of its direction, and of a curve's points.
 PlanePoint ElementPlanePosition(const plotwerk::PSeq& e, const QString& wpl);
 PlanePoint ElementPlaneDirection(const plotwerk::PSeq& e, const QString& wpl);

@@ -1,6 +1,8 @@
 // The first three stages of the airfoil run: both sections get their mean line construction and
 // are joined again from their four segments in one running order; the measured section is
-// worked on as the copy "_" + M, cleaned up first when asked.
+// worked on as the copy "_" + M, cleaned up first when asked. Each section is joined in the
+// order its own segments run, and the measured sides take the nominal's names by where they lie
+// round the section, so the sides compared are the same sides whatever either section's camber.
 #include "airfoil/AirfoilMeasure.h"
 #include "airfoil/AirfoilRunStages.h"
 #include "airfoil/MeanLine.h"
@@ -10,6 +12,8 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
 #include "core/ExpressionEval.h"
+
+#include <optional>
 
 namespace airfoil {
 
@@ -37,6 +41,40 @@ bool prepareMeanLine(AirfoilRunContext& ctx, const QString& name)
         return true;
     ctx.stopped = true;
     return false;
+}
+
+// Whether the convex segment of the section `base` runs counter-clockwise from its trailing to
+// its leading edge (SideRunsCounterClockwise); nothing when a segment or an edge point is missing
+// or empty.
+std::optional<bool> prepareConvexCounterClockwise(const AirfoilRunContext& ctx, const QString& base)
+{
+    plotwerk::Draw2D& store = prepareStore();
+    const auto cv = store.PeekPseqName(base + "_Segm_CV"), cc = store.PeekPseqName(base + "_Segm_CC");
+    const auto te = store.PeekPseqName(base + kSuffixTE), le = store.PeekPseqName(base + kSuffixLE);
+    if (!cv || !cc || !te || !le || cv->Count() == 0 || cc->Count() == 0)
+        return std::nullopt;
+    return SideRunsCounterClockwise(ElementPlanePoints(*cv, ctx.s.wpl), ElementPlanePoints(*cc, ctx.s.wpl),
+                                    ElementPlanePosition(*te, ctx.s.wpl), ElementPlanePosition(*le, ctx.s.wpl));
+}
+
+// The engine calls the side facing the centre of its fan of cutting lines concave; on a
+// symmetric or all but symmetric section which side that is, is a matter of chance. The measured
+// side that lies where the nominal's convex side lies, round the section, is the measured convex
+// side: the two segments change their points (they are copies of one element otherwise).
+void pairMeasuredSides(const AirfoilRunContext& ctx)
+{
+    const QString work = ctx.measured();
+    const std::optional<bool> nominal = prepareConvexCounterClockwise(ctx, ctx.s.N);
+    const std::optional<bool> measured = prepareConvexCounterClockwise(ctx, work);
+    if (!nominal || !measured || *nominal == *measured)
+        return;
+    plotwerk::Draw2D& store = prepareStore();
+    store.LoadPseqName(work + "_Segm_CV");
+    const std::shared_ptr<plotwerk::PSeq> cv = store.GetPSeq();
+    store.LoadPseqName(work + "_Segm_CC");
+    const std::shared_ptr<plotwerk::PSeq> cc = store.GetPSeq();
+    std::swap(cv->points(), cc->points());
+    ctx.log(QStringLiteral(" Measured sides paired with the nominal's: convex and concave exchanged"));
 }
 
 double prepareValue(const QString& text)
@@ -108,7 +146,9 @@ void PrepareMeasuredSection(AirfoilRunContext& ctx)
     const QString work = ctx.measured();
     if (!ctx.inputsPresent({work}, QStringLiteral("Measured section")) || !prepareMeanLine(ctx, work))
         return;
-    modOthers::MergeElements(prepareStore(), work, joinOrder(work, ctx.segmentOrientation));
+    pairMeasuredSides(ctx);
+    ctx.measuredSegmentOrientation = modOthers::StartIsNearerToNext(work + "_Segm_CV", work + "_Segm_TE");
+    modOthers::MergeElements(prepareStore(), work, joinOrder(work, ctx.measuredSegmentOrientation));
 }
 
 } // namespace airfoil

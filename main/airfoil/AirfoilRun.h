@@ -61,6 +61,7 @@ struct AirfoilRunContext {
     bool ShowLog = false;
     AirfoilRunView* view = nullptr;
     bool segmentOrientation = false;   // the nominal's convex segment starts at its trailing edge
+    bool measuredSegmentOrientation = false;   // the same of the measured working copy's own segments
     int nominalTEIndex = 1, nominalLEIndex = 1;
     double bestFitShiftA = 0, bestFitShiftB = 0, bestFitRotation = 0;
     double ampG = 5;                   // the whole-profile amplification, evaluated once

@@ -64,8 +64,8 @@ void frmBladeEval::commandCalcNom_Click()
         if (row == 5 && a5 == 0 && m.a0Undetermined)
             AddProgressLine(QStringLiteral(" %1: not determined, the contact line touches the section at one point")
                                 .arg(table.Row(row).Caption));
-        else if (edge && edge->sharp)
-            AddProgressLine(QStringLiteral(" %1: the edge is sharp, no circle fits it").arg(table.Row(row).Caption));
+        else if (edge && !airfoil::NoRadiusReason(*edge).isEmpty())
+            AddProgressLine(QStringLiteral(" %1: %2").arg(table.Row(row).Caption, airfoil::NoRadiusReason(*edge)));
         else
             AddProgressLine(QStringLiteral(" %1: not measured").arg(table.Row(row).Caption));
     };

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -232,44 +233,106 @@ TEST(AirfoilGeometryTest, EdgeRadiusIsTheSameWhereverTheListStartsAndWhicheverWa
     }
 }
 
-// An edge where the two sides meet at a point has no radius, in every placing; a round or a cut
-// (open) edge is no such point.
-TEST(AirfoilGeometryTest, SharpEdgesAreToldApartFromRoundAndCutOnes)
+PlanePoints geometryPoints(const curve::PointList& pts)
 {
-    const auto closed = [](int digits, int perSide) {
-        PlanePoints out;
-        for (const curve::Point2D& p : NacaSection::fromDigits(digits, 80).closedPoints(perSide))
-            out.push_back({p.x, p.y});
-        return out;
-    };
+    PlanePoints out;
+    for (const curve::Point2D& p : pts)
+        out.push_back({p.x, p.y});
+    return out;
+}
+
+// An edge where the two sides meet at a point, or that ends in a flat face (three points in a
+// row or more on one line), has no radius, in every placing, wherever the list starts and
+// whichever way it runs; a round edge, an edge cut by one straight step, and a corner where a
+// densely measured side begins are neither.
+TEST(AirfoilGeometryTest, SharpEdgesAndFlatFacesAreToldApartFromRoundAndCutOnes)
+{
+    const auto closed = [](int digits, int perSide) { return geometryPoints(NacaSection::fromDigits(digits, 80).closedPoints(perSide)); };
+    // A NACA 2412 of chord 80 whose trailing edge is cut 0.5 thick, closed by a face.
+    const NacaSection blunt = NacaSection::fromDigits(2412, 80).withEdgeThickness(0.5);
+    const auto faced = [&](int segments, bool round) { return geometryPoints(blunt.facedPoints(400, segments, round)); };
     const PlanePoints open = geometryNaca(4412, 80, 0, 400), twoEdges = geometryTwoEdges(4, 1, 20);
+    const PlanePoint up = open.front(), lo = open.back();
+    // On the face: its middle, and a third of the way from its lower corner.
+    const auto onFace = [&](const PlanePoints& s, double share) {
+        const PlanePoint a = s[800], b = s[0];
+        return PlanePoint{a.a + share * (b.a - a.a), a.b + share * (b.b - a.b)};
+    };
+    // A pointed edge between two straight flanks, with a flat face of two segments at its
+    // other end: the flanks are straight rows, but the edge is where they meet.
+    const PlanePoints wedge{{0, 0}, {10, 1}, {20, 2}, {30, 3}, {30, 2.9}, {30, 2.8}, {20, 1.8}, {10, 0.8}};
+    enum Kind { Round, Sharp, Flat };
     struct {
         const char* what;
         PlanePoints section;
         PlanePoint edge;
-        bool sharp;
+        Kind kind;
     } const cases[] = {
-        {"NACA 4412 closed, 1,598 points, at its tip", closed(4412, 799), {80, 0}, true},
-        {"NACA 4412 closed, 300 points, at its tip", closed(4412, 150), {80, 0}, true},
-        {"NACA 6409 closed, at its tip", closed(6409, 999), {80, 0}, true},
-        {"NACA 0012 closed, 398 points, a little off its tip", closed(12, 199), {79.99, 0.0005}, true},
-        {"NACA 4412 closed, at its nose", closed(4412, 799), {0, 0}, false},
-        {"NACA 4412 open, at its upper trailing-edge point", open, open.front(), false},
-        {"circular edge of radius 1", twoEdges, {21, 0}, false},
-        {"circular edge of radius 4", twoEdges, {-4, 0}, false},
+        {"NACA 4412 closed, 1,598 points, at its tip", closed(4412, 799), {80, 0}, Sharp},
+        {"NACA 4412 closed, 300 points, at its tip", closed(4412, 150), {80, 0}, Sharp},
+        {"NACA 6409 closed, at its tip", closed(6409, 999), {80, 0}, Sharp},
+        {"NACA 0012 closed, 398 points, a little off its tip", closed(12, 199), {79.99, 0.0005}, Sharp},
+        {"straight flanks, at their point", wedge, {0, 0}, Sharp},
+        {"straight flanks, at the middle of their flat face", wedge, {30, 2.85}, Flat},
+        {"NACA 4412 closed, at its nose", closed(4412, 799), {0, 0}, Round},
+        {"NACA 4412 open, at its upper trailing-edge point", open, up, Round},
+        {"NACA 4412 open, the middle of its one-step edge", open, {(up.a + lo.a) / 2, (up.b + lo.b) / 2}, Round},
+        {"circular edge of radius 1", twoEdges, {21, 0}, Round},
+        {"circular edge of radius 4", twoEdges, {-4, 0}, Round},
+        {"flat face of 2 segments, the middle", faced(2, false), onFace(faced(2, false), 0.5), Flat},
+        {"flat face of 2 segments, a third up", faced(2, false), onFace(faced(2, false), 1.0 / 3), Flat},
+        {"flat face of 3 segments, the middle", faced(3, false), onFace(faced(3, false), 0.5), Flat},
+        {"flat face of 4 segments, a third up", faced(4, false), onFace(faced(4, false), 1.0 / 3), Flat},
+        {"flat face of 5 segments, the middle", faced(5, false), onFace(faced(5, false), 0.5), Flat},
+        {"flat face of 6 segments, at its middle point", faced(6, false), onFace(faced(6, false), 0.5), Flat},
+        {"flat face of 4 segments, at its upper corner", faced(4, false), faced(4, false)[0], Round},
+        {"half circle of 12 segments across the face", faced(12, true), faced(12, true)[806], Round},
     };
     for (const auto& c : cases) {
-        for (const GeometryPlacing& at : kGeometryPlacings) {
-            const PlanePoints placed = geometryPlaced(c.section, at.degrees, at.da, at.db);
+        const size_t n = c.section.size();
+        for (size_t g = 0; g < std::size(kGeometryPlacings); ++g) {
+            const GeometryPlacing& at = kGeometryPlacings[g];
+            // Started elsewhere (a share of the list on), and run the other way, placing by placing.
+            PlanePoints listed = geometryPlaced(c.section, at.degrees, at.da, at.db);
+            std::rotate(listed.begin(), listed.begin() + static_cast<std::ptrdiff_t>(g * n / 5), listed.end());
+            if (g % 2 == 1)
+                std::reverse(listed.begin(), listed.end());
             const PlanePoint edge = geometryPlaced({c.edge}, at.degrees, at.da, at.db).front();
-            EXPECT_EQ(airfoil::SharpEdge(placed, edge), c.sharp) << c.what << " at " << at.degrees;
-            if (c.sharp) {
-                const airfoil::EdgeRadius found = airfoil::SearchEdgeRadius(placed, edge, 120);
+            EXPECT_EQ(airfoil::SharpEdge(listed, edge), c.kind == Sharp) << c.what << " at " << at.degrees;
+            const airfoil::EdgeRadius found = airfoil::SearchEdgeRadius(listed, edge, 120);
+            EXPECT_EQ(found.sharp, c.kind == Sharp) << c.what << " at " << at.degrees;
+            EXPECT_EQ(found.flat, c.kind == Flat) << c.what << " at " << at.degrees;
+            if (c.kind != Round) {
                 EXPECT_FALSE(found.measured) << c.what << " at " << at.degrees;
-                EXPECT_TRUE(found.sharp) << c.what << " at " << at.degrees;
             }
         }
     }
+}
+
+// Which way a side runs round the section, from the trailing to the leading edge, against the
+// closed form: the upper side of a NACA section listed from its trailing edge runs
+// counter-clockwise, whatever the camber's sign, in every placing, either way listed.
+TEST(AirfoilGeometryTest, SideRunsCounterClockwiseFromTheTrailingEdgeOverTheUpperSide)
+{
+    for (double camber : {-0.02, -0.001, 0.0, 0.001, 0.06}) {
+        NacaSection s = NacaSection::fromDigits(12, 80);
+        s.m = camber, s.p = 0.4;
+        const PlanePoints all = geometryPoints(s.points(200));
+        // The sides without their last 5 % at either edge, as the engine splits them.
+        const PlanePoints upper(all.begin() + 10, all.begin() + 190), lower(all.begin() + 211, all.end() - 10);
+        for (const GeometryPlacing& at : kGeometryPlacings) {
+            const PlanePoints u = geometryPlaced(upper, at.degrees, at.da, at.db);
+            const PlanePoints l = geometryPlaced(lower, at.degrees, at.da, at.db);
+            const PlanePoint te = geometryPlaced({{80, 0}}, at.degrees, at.da, at.db).front();
+            const PlanePoint le = geometryPlaced({{0, 0}}, at.degrees, at.da, at.db).front();
+            const PlanePoints uBack(u.rbegin(), u.rend()), lBack(l.rbegin(), l.rend());
+            for (const auto& [side, other] : {std::pair{&u, &l}, {&uBack, &l}, {&u, &lBack}}) {
+                EXPECT_TRUE(airfoil::SideRunsCounterClockwise(*side, *other, te, le)) << camber << " at " << at.degrees;
+                EXPECT_FALSE(airfoil::SideRunsCounterClockwise(*other, *side, te, le)) << camber << " at " << at.degrees;
+            }
+        }
+    }
+    EXPECT_FALSE(airfoil::SideRunsCounterClockwise({}, {{0, 0}}, {1, 0}, {0, 0})) << "a side without points";
 }
 
 TEST(AirfoilGeometryTest, NearestPoint)

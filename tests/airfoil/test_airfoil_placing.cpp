@@ -18,10 +18,6 @@
 
 namespace {
 
-// Turned by `degrees` about the origin, then moved by (dx, dy).
-struct Placing {
-    double degrees, dx, dy;
-};
 constexpr Placing kPlacings[] = {{0, 0, 0}, {7, 1, -0.5}, {90, -12.3, 40.7}, {213, 250, -130}};
 
 // The difference of two direction angles (degrees), taken round the full turn: a rotation
@@ -42,52 +38,12 @@ PlacingSection placingNaca(const char* name, int digits, int perSide)
     return {name, s.closedPoints(perSide), s.t * 80, 1.1019 * s.t * s.t * 80, false};
 }
 
-// The thickness of the closed-form section (trailing edge closed) along the line through q
-// square to the direction from q to `end`: where that line crosses the upper and the lower side,
-// each side taken as the thickness laid off the camber line, found by bisection along the chord.
-double closedFormCut(const NacaSection& naca, airfoil::PlanePoint q, airfoil::PlanePoint end)
-{
-    const NacaSection s = naca.closedEdge();
-    const double len = std::hypot(end.a - q.a, end.b - q.b), da = (end.a - q.a) / len, db = (end.b - q.b) / len;
-    airfoil::PlanePoint at[2];
-    for (int side : {0, 1}) {
-        const double sign = side == 0 ? 1 : -1;
-        const auto point = [&](double x) {
-            const double theta = std::atan(s.camberSlope(x));
-            return airfoil::PlanePoint{x - sign * s.halfThickness(x) * std::sin(theta),
-                                       s.camber(x) + sign * s.halfThickness(x) * std::cos(theta)};
-        };
-        const auto along = [&](double x) { return (point(x).a - q.a) * da + (point(x).b - q.b) * db; };
-        double lo = q.a - 0.1 * s.chord, hi = std::min(s.chord, q.a + 0.1 * s.chord);
-        for (int k = 0; k < 200; ++k) {
-            const double mid = 0.5 * (lo + hi);
-            (along(mid) < 0 ? lo : hi) = mid;
-        }
-        at[side] = point(0.5 * (lo + hi));
-    }
-    return std::hypot(at[0].a - at[1].a, at[0].b - at[1].b);
-}
-
 PlacingSection placingArcs() { return {"exact arcs, 1,500 points", TwoCircleSection().points(1500), 8, 4, true}; }
 
 class AirfoilPlacingTest : public AirfoilRunTest {
 protected:
-    void addPlaced(const QString& name, const curve::PointList& pts, const Placing& at)
-    {
-        const double c = std::cos(at.degrees * M_PI / 180), s = std::sin(at.degrees * M_PI / 180);
-        addCurve(name, static_cast<int>(pts.size()), [&](int k, double& x, double& y, double& z) {
-            x = c * pts[k].x - s * pts[k].y + at.dx;
-            y = s * pts[k].x + c * pts[k].y + at.dy;
-            z = 0;
-        }, true);
-    }
     // A point of the placed section carried back to where the nominal lies.
-    static airfoil::PlanePoint back(const airfoil::PlanePoint& p, const Placing& at)
-    {
-        const double c = std::cos(at.degrees * M_PI / 180), s = std::sin(at.degrees * M_PI / 180);
-        const double x = p.a - at.dx, y = p.b - at.dy;
-        return {c * x + s * y, -s * x + c * y};
-    }
+    static airfoil::PlanePoint back(const airfoil::PlanePoint& p, const Placing& at) { return at.back(p); }
     static double gap(const airfoil::PlanePoint& p, const airfoil::PlanePoint& q) { return std::hypot(p.a - q.a, p.b - q.b); }
 
     // The mean line construction of the section in each placing and every parameter measured on
@@ -152,63 +108,6 @@ protected:
         }
     }
 
-    struct RunValues {
-        bool completed = false;
-        double D = 0, chord = 0, leThick = 0, teThick = 0, leRadius = 0, teRadius = 0, rotation = 0;
-        std::array<double, 3> fit{};   // shift along the two axes, rotation
-        std::array<double, 4> forms{}; // convex, concave, leading edge, trailing edge (form range)
-        QStringList lines;
-        QStringList bladeErrors;   // the ERROR lines the engine logged in its blade-section runs
-    };
-    // The whole evaluation of the placed copy "MEA" against the nominal "NOM" as it lies: every
-    // parameter row, the fit of the whole profile, the edge forms; nothing printed.
-    RunValues runPlaced(const curve::PointList& pts, const Placing& at, int rotationAlgorithm, int chordAlgorithm)
-    {
-        for (const QString& name : names())
-            d.DeletePseqName(name);
-        addPlaced("NOM", pts, {0, 0, 0});
-        addPlaced("MEA", pts, at);
-        airfoil::AirfoilRunSettings s;
-        s.N = "NOM";
-        s.M = "MEA";
-        s.wholeBF = 1;
-        s.wholeBFText = "Whole profile";
-        s.bfTypeText = "Shift and rotation";
-        airfoil::airfoilParameterTable().Reset();   // every row enabled, arc angles 120
-        for (int row = 0; row < airfoil::AirfoilParameterTable::kRows; ++row)
-            s.rows[static_cast<size_t>(row)] = airfoil::airfoilParameterTable().Row(row);
-        s.rows[7].PositionValue = s.rows[8].PositionValue = 5;
-        s.rows[5].AlgorithmIndex = rotationAlgorithm;
-        s.rows[6].AlgorithmIndex = chordAlgorithm;
-        KeptView view(*this);
-        RunValues v;
-        QFile::remove(userStateDir() + "Log.log");
-        v.completed = airfoil::RunAirfoilStages(s, true, &view).completed;
-        QFile log(userStateDir() + "Log.log");
-        int function = 0;
-        if (log.open(QIODevice::ReadOnly))
-            for (const QByteArray& line : log.readAll().split('\n')) {
-                if (const qsizetype at = line.indexOf("function number: "); at >= 0)
-                    function = line.mid(at + 17).trimmed().toInt();
-                if (function == 18 && line.contains("ERROR"))
-                    v.bladeErrors << QString::fromUtf8(line);
-            }
-        v.lines = view.lines;
-        v.D = actualOf("NOM Maximum Diameter");
-        v.chord = actualOf("NOM_Chord");
-        v.leThick = actualOf("NOM_LE_Thck");
-        v.teThick = actualOf("NOM_TE_Thck");
-        v.leRadius = actualOf("NOM_LERad-R");
-        v.teRadius = actualOf("NOM_TERad-R");
-        v.rotation = actualOf("NOM_Rotation-AM");
-        for (int k = 0; k < 3; ++k)
-            v.fit[static_cast<size_t>(k)] = actualOf("NOM_Best-fit_Data", k + 1);
-        const char* forms[] = {"NOM_Convex_Form", "NOM_Concav_Form", "NOM_LE_Form", "NOM_TE_Form"};
-        for (size_t k = 0; k < 4; ++k)
-            v.forms[k] = actualOf(forms[k]);
-        return v;
-    }
-
     void rotationFollowsTheTurn(int algorithm);
 
     // The measured copy in each placing gives the values of the unmoved one, and the fit gives
@@ -219,7 +118,7 @@ protected:
         RunValues first;
         for (const Placing& at : kPlacings) {
             SCOPED_TRACE(at.degrees);
-            const RunValues v = runPlaced(section.points, at, rotationAlgorithm, chordAlgorithm);
+            const RunValues v = runPlaced(section.points, section.points, at, rotationAlgorithm, chordAlgorithm);
             ASSERT_TRUE(v.completed) << v.lines.join("\n").toStdString();
             EXPECT_TRUE(v.bladeErrors.isEmpty()) << "a run that succeeds logs no error\n"
                                                  << v.bladeErrors.join("\n").toStdString();
@@ -320,7 +219,7 @@ TEST_F(AirfoilPlacingTest, EveryParameterTheSameWhereverTheListStartsAndWhicheve
             EXPECT_LT(gap(m.te, {chord, 0}), 1e-4);
             EXPECT_NEAR(m.D, c.naca.t * chord, 0.002 * c.naca.t * chord);
             EXPECT_NEAR(m.A1, 0, 0.05) << "the chord from the nose to the tip lies along the first axis";
-            EXPECT_NEAR(m.teCut.thickness, closedFormCut(c.naca, m.teCut.q, m.teCut.end), 1e-4);
+            EXPECT_NEAR(m.teCut.thickness, c.naca.closedEdge().cutThickness({m.teCut.q.a, m.teCut.q.b}, {m.teCut.end.a, m.teCut.end.b}), 1e-4);
             EXPECT_NEAR(c.naca.camber(m.teCut.q.a), m.teCut.q.b, 2.04 * chord * 5e-5) << "the cut lies on the camber line";
             EXPECT_TRUE(m.teRadius.sharp);
 
@@ -380,7 +279,7 @@ void AirfoilPlacingTest::rotationFollowsTheTurn(int algorithm)
     const Placing turns[] = {{0, 3, -2}, {90, 0, 0}, {147, -12.3, 40.7}, {180, 0, 0}, {271, 250, -130}, {-30, 1, -0.5}};
     for (const Placing& at : turns) {
         SCOPED_TRACE(at.degrees);
-        const RunValues v = runPlaced(section.points, at, algorithm, 1);
+        const RunValues v = runPlaced(section.points, section.points, at, algorithm, 1);
         ASSERT_TRUE(v.completed) << v.lines.join("\n").toStdString();
         EXPECT_TRUE(v.bladeErrors.isEmpty()) << v.bladeErrors.join("\n").toStdString();
         EXPECT_GT(v.rotation, -180);

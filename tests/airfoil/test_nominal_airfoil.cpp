@@ -116,21 +116,36 @@ TEST_F(NominalAirfoilTest, RadiiOfACircularArcSectionAndTheRowOfEachEdge)
     EXPECT_TRUE(dlg.List1->findItems("not measured", Qt::MatchContains).size() == 1);
 }
 
-TEST_F(NominalAirfoilTest, AClosedTrailingEdgeIsNamedSharpAndKeepsItsRow)
+// A trailing edge closed to a point, or cut and closed by a flat face: no radius is made up, the
+// row keeps its nominal and the progress says why.
+TEST_F(NominalAirfoilTest, AnEdgeWithoutARadiusIsNamedSoAndKeepsItsRow)
 {
-    const curve::PointList pts = NacaSection::fromDigits(4412, 80).closedPoints(400);
-    addCurve("N4412", static_cast<int>(pts.size()), [&pts](int k, double& x, double& y, double& z) {
-        x = pts[k].x, y = pts[k].y, z = 0;
-    }, true);
-    frmBladeEval dlg;
-    openOn(dlg, "N4412", 0);
-    airfoilParameterTable().Row(10).Nominal = 7;
-    boxes.queueButton(platform::vbYes);
-    dlg.commandCalcNom_Click();
-    EXPECT_EQ(airfoilParameterTable().Row(10).Nominal, 7) << "no radius is made up for a point";
-    EXPECT_EQ(dlg.List1->findItems("the edge is sharp, no circle fits it", Qt::MatchContains).size(), 1);
-    EXPECT_TRUE(dlg.List1->findItems("not measured", Qt::MatchContains).isEmpty());
-    EXPECT_GT(airfoilParameterTable().Row(9).Nominal, 0) << "the round leading edge is measured";
+    const struct {
+        const char* name;
+        curve::PointList points;
+        const char* why;
+    } cases[] = {
+        {"N4412", NacaSection::fromDigits(4412, 80).closedPoints(400), "the edge is sharp, no circle fits it"},
+        {"N2412", NacaSection::fromDigits(2412, 80).withEdgeThickness(0.5).facedPoints(400, 4, false),
+         "the edge is a flat face, no circle fits it"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const curve::PointList& pts = c.points;
+        addCurve(c.name, static_cast<int>(pts.size()), [&pts](int k, double& x, double& y, double& z) {
+            x = pts[k].x, y = pts[k].y, z = 0;
+        }, true);
+        frmBladeEval dlg;
+        openOn(dlg, c.name, 0);
+        airfoilParameterTable().Row(10).Nominal = 7;
+        boxes.queueButton(platform::vbYes);
+        dlg.commandCalcNom_Click();
+        EXPECT_EQ(airfoilParameterTable().Row(10).Nominal, 7) << "no radius is made up for a point or a face";
+        EXPECT_EQ(dlg.List1->findItems(c.why, Qt::MatchContains).size(), 1);
+        const QString caption = airfoilParameterTable().Row(10).Caption;
+        EXPECT_TRUE(dlg.List1->findItems(caption + ": not measured", Qt::MatchContains).isEmpty());
+        EXPECT_GT(airfoilParameterTable().Row(9).Nominal, 0) << "the round leading edge is measured";
+    }
 }
 
 TEST_F(NominalAirfoilTest, NoWritesOnlyTheEditedRowWithAPoint)
