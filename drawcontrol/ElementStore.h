@@ -220,8 +220,9 @@ public:
     // Sets one field of every point to the value of `Expr` evaluated for that point, with the
     // point's X, Y, Z, I, J, K, D, UT, LT and its number N (from 1) bound; letter case of the
     // names is free, angles are radians. `icode`: 0 x, 1 y, 2 z, 3 U, 4 V, 5 w, 6 d, 7 UT, 8 LT;
-    // any other code writes nothing. A point whose evaluation fails gets 0. A text the parser
-    // rejects changes no point: the result is false and `failure` gets the parser's reason.
+    // any other code writes nothing. A text that is not taken changes no point: the result is
+    // false and `failure` says why: a text the parser rejects, a name other than those ten, or
+    // an evaluation that fails at some point (named by its number; "N==90" fails at every one).
     bool GENPTS(int icode, const QString& Expr, QString* failure = nullptr);
     // Writes a header row ("N", "X", "Y", "Z", "I", "J", "K", "Dev.", "UT", "LT") and one row per
     // point into the grid: the number as "0001", the values with the control's number format

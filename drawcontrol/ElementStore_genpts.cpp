@@ -6,6 +6,8 @@
 #include "platform/numtext/NumText.h"
 
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace plotwerk {
 namespace {
@@ -29,32 +31,51 @@ QString ElementStore::displayNumberFormat() const { return QStringLiteral("#####
 
 bool ElementStore::GENPTS(int icode, const QString& Expr, QString* failure)
 {
-    mathparser::clsMathParser parser;
-    if (!parser.StoreExpression(Expr)) {
-        // Writing 0 into every point would silently destroy the field: leave the points.
+    const auto refuse = [failure](const QString& why) {
         if (failure)
-            *failure = parser.ErrorDescription();
+            *failure = why;
         return false;
-    }
-    if (icode < 0 || icode >= static_cast<int>(kGenFields.size()))
-        return true; // nothing to write, so nothing to evaluate
-    double Point::*target = kGenFields[static_cast<size_t>(icode)];
+    };
+    // Every value is worked out before any point changes: a text that does not evaluate at
+    // some point leaves the field as it was, never 0 in its place.
+    mathparser::clsMathParser parser;
+    if (!parser.StoreExpression(Expr))
+        return refuse(parser.ErrorDescription());
+    QStringList known;
+    for (const QLatin1String& name : kPointVariables)
+        known << name;
+    if (const QString unknown = parser.FirstVariableNotIn(known); !unknown.isEmpty())
+        return refuse(QStringLiteral("Unknown name: %1 (a point's expression knows X, Y, Z, I, J, K, D, UT, LT and N)")
+                          .arg(unknown));
 
     // Variable positions found once by name; binding by position is the same per point.
     std::array<int, kPointVariables.size()> position{};
     for (size_t k = 0; k < kPointVariables.size(); ++k)
         position[k] = static_cast<int>(parser.VarSymb(QString(kPointVariables[k])));
 
+    std::vector<Point>& points = current().points();
+    std::vector<double> results;
+    results.reserve(points.size());
     double number = 0.0;
-    for (Point& p : current().points()) {
+    for (const Point& p : points) {
         number += 1.0;
-        // Every value is read before the field is written: a point never sees its own result.
         const std::array<double, kPointVariables.size()> values{p.x, p.y, p.z, p.U,  p.V,
                                                                  p.w, p.d, p.UT, p.LT, number};
         for (size_t k = 0; k < values.size(); ++k)
             parser.VarValue(position[k], values[k]); // position 0: the expression lacks the name
-        p.*target = parser.Eval();                    // 0 when this point's evaluation fails
+        const double v = parser.Eval();
+        if (parser.ErrorNumber() != 0 || !std::isfinite(v))
+            return refuse(QStringLiteral("it does not evaluate at point %1: %2")
+                              .arg(number, 0, 'f', 0)
+                              .arg(parser.ErrorNumber() != 0 ? parser.ErrorDescription()
+                                                            : QStringLiteral("the value is not finite")));
+        results.push_back(v);
     }
+    if (icode < 0 || icode >= static_cast<int>(kGenFields.size()))
+        return true; // no field: nothing is written
+    double Point::*target = kGenFields[static_cast<size_t>(icode)];
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i].*target = results[i];
     return true;
 }
 

@@ -16,6 +16,10 @@ inline constexpr double kStepCountTolerance = 1e-9;
 // finite. A double, so no count overflows; the caller bounds it.
 double StepCount(double start, double end, double step);
 
+// True when the last value of the run lies on end within the slack of StepCount: end is a
+// whole number of steps from start. A caller that must end on end puts end itself there.
+bool StepReachesEnd(double start, double end, double step);
+
 // The k-th value of the run, k from 0.
 inline double StepValue(double start, double step, double k) { return start + k * step; }
 

@@ -29,6 +29,7 @@ struct EtRow {
     qint32 PriLvl = 0;            // priority level, higher first
     qint32 PriIdx = 0;            // after sorting: the row evaluated at this row's place
     qint32 Cond = 0;              // condition row that must be non-zero, 0 for none
+    qint32 BaseRow = 0;           // a percent: the operator whose left operand is its base, 0 for none
 };
 
 } // namespace mathparser

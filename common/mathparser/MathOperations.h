@@ -28,14 +28,15 @@ bool IsTwoArgFunction(QStringView name);
 // A comparison operator as written: "=", "<", ">", "<=", ">=", "<>", "=<", "=>".
 bool IsComparison(QStringView fun);
 
-// The operators whose left operand a percent right after them scales by: + - * /.
+// The operators whose left operand a percent scales by, when written before its operand: + - * /.
 inline bool ScalesPercent(FunCode before)
 {
     return before == FunCode::Add || before == FunCode::Sub || before == FunCode::Mul || before == FunCode::Div;
 }
 
-// Computes the operation. `f` is the angle factor. For Percent, `b` is the factor of the
-// preceding operator's left operand (1 when there is none). False on any failure.
+// Computes the operation. `f` is the angle factor. For Percent, `b` is the base: the left
+// operand of the operator before the percent's operand (1 when there is none). False on any
+// failure.
 bool ApplyOperation(FunCode code, double a, double b, double f, double& out);
 
 } // namespace mathparser

@@ -60,6 +60,30 @@ struct clsMathParser::Scan {
     };
     std::array<Pending, kMaxPendingFunctions + 1> funStack; // two-argument functions awaiting ";"
     int funDepth = 0;
+    // For each open bracket or bar, the rows made before it: its operand begins there. Rows are
+    // few (at most kMaxRows) and only grow, so brackets opened with the same count share an entry.
+    struct Opened {
+        int rowsBefore;
+        qint64 count;
+    };
+    std::vector<Opened> opened;
+    // The rows made before the bracket or bar that the last character closed; -1 when the last
+    // character (blanks aside) closed none.
+    int closedAfterRows = -1;
+
+    void open(int rowsBefore)
+    {
+        if (!opened.empty() && opened.back().rowsBefore == rowsBefore)
+            ++opened.back().count;
+        else
+            opened.push_back({rowsBefore, 1});
+    }
+    void close()
+    {
+        closedAfterRows = opened.back().rowsBefore;
+        if (--opened.back().count == 0)
+            opened.pop_back();
+    }
     // Where `pending` was last seen to hold a character no numeral holds; -1 for nowhere.
     qsizetype nonNumeral = -1;
 
@@ -122,6 +146,14 @@ double clsMathParser::VarSymb(const QString& name) const
 {
     const int* position = nameIndex_.find(name);
     return position ? *position : 0.0;
+}
+
+QString clsMathParser::FirstVariableNotIn(const QStringList& known) const
+{
+    for (int p = 1; p <= varTop_; ++p)
+        if (!known.contains(vars_[p].Name, Qt::CaseInsensitive))
+            return vars_[p].Name;
+    return {};
 }
 
 void clsMathParser::AngleUnit(const QString& unit)
@@ -248,12 +280,17 @@ bool clsMathParser::ParseExpression()
         // A comparison operator has at most two characters in a row.
         if (u != '=' && u != '<' && u != '>')
             s.compare.clear();
+        // A percent right after a closing bracket or bar takes its base from before the bracket.
+        const int closedAfterRows = s.closedAfterRows;
+        if (u != ' ')
+            s.closedAfterRows = -1;
         switch (u) {
         case ' ':
             break;
         case '(': case '[': case '{': {
             if (++s.depth > kMaxDepth)
                 return Fail(QStringLiteral("brackets nested deeper than %1 at pos %2").arg(kMaxDepth).arg(i));
+            s.open(etTop_);
             if (s.pending.isEmpty())
                 break;
             QString name = s.pending;
@@ -279,6 +316,7 @@ bool clsMathParser::ParseExpression()
         case ')': case ']': case '}':
             if (--s.depth < 0)
                 return Fail(QStringLiteral("Too many closing brackets at pos ") + QString::number(i));
+            s.close();
             break;
         case '+': case '-':
             if (s.pending.isEmpty() || EndsWithExponent(s.pending)) {
@@ -300,8 +338,14 @@ bool clsMathParser::ParseExpression()
             // The operand goes into the postfix row and stays pending for the next row, whose
             // slot then receives the postfix row's result.
             const QString operand = s.pending;
+            // A percent's base is the left operand of the operator written before its operand:
+            // the row made last, or for a bracket, function or |...| the row made before it
+            // ("100+(2+3)%" is 100 + 5% of 100).
+            const int before = closedAfterRows >= 0 ? closedAfterRows : etTop_;
             if (!MakeRow(QString(c), 10 * s.depth + 9, 1, i) || !StoreOperand(s, 1))
                 return false;
+            if (u == '%' && before > 0 && ScalesPercent(et_[before].Code))
+                et_[etTop_].BaseRow = before;
             s.pending = operand;
             break;
         }
@@ -319,9 +363,11 @@ bool clsMathParser::ParseExpression()
             if (!s.pending.isEmpty()) {
                 if (--s.depth < 0)
                     return Fail(QStringLiteral("Too many closing brackets at pos ") + QString::number(i));
+                s.close();
             } else {
                 if (++s.depth > kMaxDepth)
                     return Fail(QStringLiteral("brackets nested deeper than %1 at pos %2").arg(kMaxDepth).arg(i));
+                s.open(etTop_);
                 if (!MakeRow(QStringLiteral("abs"), 10 * s.depth, 1, i))
                     return false;
             }
@@ -494,17 +540,18 @@ int clsMathParser::SetConditions()
 // Every row is evaluated after each row whose value it reads, so that it never reads what the
 // parse or an earlier evaluation left behind: the rows feeding its arguments, its condition
 // (a branch nested ten brackets deeper than its condition outranks it by priority), and for a
-// percent the row that computes the left operand of the operator before it ("200+10%" is
-// 200 + 10% of 200; "100*2-10%" takes 10% of the product). Rows are taken in priority order
+// percent the row that computes the left operand of the operator before its operand ("200+10%"
+// is 200 + 10% of 200; "100*2-10%" takes 10% of the product). Rows are taken in priority order
 // as soon as all they read is done: where nothing waits, that order.
 void clsMathParser::OrderByWhatRowsRead()
 {
     std::vector<int> base(etTop_ + 1, 0); // the row a percent reads its base from, 0 for none
-    for (int p = 2; p <= etTop_; ++p) {
-        if (et_[p].Code != FunCode::Percent || !ScalesPercent(et_[p - 1].Code))
+    for (int p = 1; p <= etTop_; ++p) {
+        const int b = et_[p].BaseRow;
+        if (b == 0)
             continue;
         for (int q = 1; q <= etTop_; ++q)
-            if (et_[q].ArgOf == p - 1 && et_[q].ArgIdx == 1) {
+            if (et_[q].ArgOf == b && et_[q].ArgIdx == 1) {
                 base[p] = q;
                 break;
             }
@@ -556,7 +603,7 @@ void clsMathParser::CompileSteps()
         return;
     for (int i = 1; i <= etTop_; ++i) {
         const EtRow& row = et_[et_[i].PriIdx];
-        steps_.push_back({et_[i].PriIdx, row.Cond, row.ArgOf, row.ArgIdx, row.Code, row.Sign == -1});
+        steps_.push_back({et_[i].PriIdx, row.Cond, row.ArgOf, row.ArgIdx, row.BaseRow, row.Code, row.Sign == -1});
     }
     for (int r = 1; r <= etTop_; ++r)
         for (int k = 1; k <= 2; ++k)
@@ -615,9 +662,9 @@ bool clsMathParser::EvalTable(double& result)
                 break;
             default:
                 if (s.code == FunCode::Percent) {
-                    // "200+10%" is 200 + 10% of 200: the percent scales by the preceding row's left operand.
-                    const EtRow& before = et_[s.row - 1];
-                    b = ScalesPercent(before.Code) && before.Arg[1].Value != 0.0 ? before.Arg[1].Value : 1.0;
+                    // "200+10%" is 200 + 10% of 200: the percent scales by its operator's left operand.
+                    const double base = s.baseRow != 0 ? et_[s.baseRow].Arg[1].Value : 0.0;
+                    b = base != 0.0 ? base : 1.0;
                 }
                 ok = ApplyOperation(s.code, a, b, angleFactor_, value);
                 break;

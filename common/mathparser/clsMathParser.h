@@ -50,6 +50,10 @@ public:
     void VarSymb(const QString& name, double value);
     // Position (1-based) of the variable with that name, 0 when the expression lacks it.
     double VarSymb(const QString& name) const;
+    // The first variable of the stored expression that none of `known` names (letter case
+    // ignored); empty when each is known. A caller that binds only those names refuses the
+    // text with it: a name left unbound would be read as 0.
+    QString FirstVariableNotIn(const QStringList& known) const;
 
     // "DEG" or "GRAD" (any letter case) select that unit, any other text radians.
     void AngleUnit(const QString& unit);
@@ -98,6 +102,7 @@ private:
         qint32 cond = 0;
         qint32 argOf = 0;
         qint32 argIdx = 0;
+        qint32 baseRow = 0; // a percent: the row whose left operand is its base
         FunCode code = FunCode::None;
         bool negate = false;
     };

@@ -4,8 +4,9 @@
 //
 // Field codes: 0 X, 1 Y, 2 Z, 3 I, 4 J, 5 K, 6 D, 7 UT, 8 LT; another code writes nothing. The
 // expression binds X, Y, Z, I, J, K, D, UT, LT and the point number N (angles in radians). An
-// expression the parser rejects changes no point: the result is false and `failure` says why.
-// Nothing is recorded or redrawn.
+// expression that is not taken changes no point: the result is false and `failure` says why
+// (rejected, a name nothing binds, such as MacroVar6 or R, or an evaluation that fails at some
+// point). Nothing is recorded or redrawn.
 //
 //   if (!curveops::GenPts(1, "N*2", &why)) engine::ReportFailure(why);
 #include <QString>

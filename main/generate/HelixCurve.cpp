@@ -1,5 +1,6 @@
 #include "generate/HelixCurve.h"
 
+#include "common/geometry/StepCount.h"
 #include "core/MainWindowLink.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
@@ -12,8 +13,8 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace generate {
 namespace {
@@ -33,25 +34,29 @@ double HelixHeightStep(double pitch, double density)
 
 double HelixPointCount(double pitch, double zmax, double zmin, double density)
 {
-    if (zmax < zmin)
-        return 1;
-    return std::floor((zmax - zmin) / HelixHeightStep(pitch, density)) + 1;
+    // Counted as the parametric generator counts N (geom::StepCount): a range a whole number of
+    // steps long keeps its last point, though the steps do not add up to it exactly. Z max
+    // below Z min still gives the point at Z max.
+    return std::max(1.0, geom::StepCount(-zmax, -zmin, HelixHeightStep(pitch, density)));
 }
 
 std::vector<plotwerk::Point> HelixRows(const plotwerk::Point& source, double pitch, double zmax, double zmin,
                                        double density, const QString& hand)
 {
-    plotwerk::Point p = source;
-    p.d = p.UT = p.LT = 0;
-    modMath::SpiralRotatePoint(p.x, p.y, p.z, p.U, p.V, p.w, pitch, hand, zmax);
-    std::vector<plotwerk::Point> rows;
-    rows.reserve(static_cast<std::size_t>(HelixPointCount(pitch, zmax, zmin, density)));
-    rows.push_back(p);
+    plotwerk::Point top = source;
+    top.d = top.UT = top.LT = 0;
+    modMath::SpiralRotatePoint(top.x, top.y, top.z, top.U, top.V, top.w, pitch, hand, zmax);
     const double dz = HelixHeightStep(pitch, density);
-    for (std::int64_t k = 1;; ++k) {
-        const double zk = zmax - static_cast<double>(k) * dz;
-        if (zk < zmin)
-            break;
+    const double count = HelixPointCount(pitch, zmax, zmin, density);
+    // A range a whole number of steps long ends on Z min itself.
+    const bool endsOnMin = geom::StepReachesEnd(-zmax, -zmin, dz);
+    std::vector<plotwerk::Point> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    rows.push_back(top);
+    for (double k = 1; k < count; ++k) {
+        const double zk = k == count - 1 && endsOnMin ? zmin : geom::StepValue(zmax, -dz, k);
+        // Each point turned from the one at Z max, so no rounding adds up along the helix.
+        plotwerk::Point p = top;
         modMath::SpiralRotatePoint(p.x, p.y, p.z, p.U, p.V, p.w, pitch, hand, zk);
         rows.push_back(p);
     }

@@ -6,8 +6,10 @@
 //     on the Z axis, an empty result name, or more points than one element may hold is refused
 //     with a message (under a macro run: the abort flag) and nothing is made.
 //  2. The source point (and its normal's U, V) is carried along the helix to Z max, then one
-//     point follows every 1 / density degrees of turn down to Z min (HelixRows). Hand "R" turns
-//     counter-clockwise as it rises, any other text clockwise; W stays.
+//     point follows every 1 / density degrees of turn down to Z min (HelixRows), counted as
+//     geom::StepCount counts: a range a whole number of steps long ends on Z min itself, and
+//     HelixPointCount is the number of rows. Hand "R" turns counter-clockwise as it rises, any
+//     other text clockwise; W stays.
 //  3. The curve replaces an element of the result name, gets the generated-curve display, and
 //     becomes the active and current element; the main window rebuilds its tree.
 //

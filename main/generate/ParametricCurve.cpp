@@ -37,6 +37,11 @@ constexpr FormulaLibraryEntry kParametricLibrary[kFormulaLibrarySize] = {
 };
 // clang-format on
 
+const QStringList kParametricNamesWithMacroVars{
+    QStringLiteral("N"),         QStringLiteral("MacroVar1"), QStringLiteral("MacroVar2"), QStringLiteral("MacroVar3"),
+    QStringLiteral("MacroVar4"), QStringLiteral("MacroVar5"), QStringLiteral("MacroVar6"), QStringLiteral("MacroVar7"),
+    QStringLiteral("MacroVar8"), QStringLiteral("MacroVar9"), QStringLiteral("MacroVar0")};
+
 } // namespace
 
 double ParametricPointCount(double start, double end, double step)
@@ -89,7 +94,19 @@ bool EvaluateParametricRows(const ParametricFormulas& formulas, double start, do
                       .arg(QLatin1String(kCoordinates[c]), *texts[c], parsers[c].ErrorDescription());
             return false;
         }
-        if (texts[c]->contains(QLatin1String("MacroVar")))
+        // N and, in a text that writes "MacroVar", the ten macro variables: 1 to 5 with their
+        // values, 6 to 9 and 0 as 0. Any other name (a library letter left unsubstituted) has no
+        // value: the formula is refused rather than read with 0 in its place.
+        const bool writesMacroVars = texts[c]->contains(QLatin1String("MacroVar"));
+        const QString unknown = parsers[c].FirstVariableNotIn(writesMacroVars ? kParametricNamesWithMacroVars
+                                                                        : QStringList{QStringLiteral("N")});
+        if (!unknown.isEmpty()) {
+            why = QStringLiteral("The formula for %1 \"%2\" cannot be read: Unknown name: %3 (a formula knows N and "
+                                 "MacroVar1 to MacroVar5)")
+                      .arg(QLatin1String(kCoordinates[c]), *texts[c], unknown);
+            return false;
+        }
+        if (writesMacroVars)
             for (int m = 0; m < 5; ++m)
                 parsers[c].VarSymb(QStringLiteral("MacroVar%1").arg(m + 1), macroVars[m]);
     }

@@ -12,7 +12,8 @@
 //     refused, and so is the first N at which a formula fails (division by zero, a domain
 //     error, a value that is not finite): `why` names the coordinate, N and the reason, and no
 //     row is kept. N is bound under that name (any letter case), MacroVar1 to MacroVar5 to
-//     `macroVars`; every other variable reads 0 (a library letter left unsubstituted).
+//     `macroVars` (MacroVar6 to MacroVar9 and MacroVar0 read 0); any other name, such as a
+//     library letter left unsubstituted, refuses the formula.
 //  3. AppendParametricRows appends the rows to the store's current element (deviation and
 //     tolerances 0): all of them or, when the formulas are refused, none.
 //

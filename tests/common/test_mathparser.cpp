@@ -4,9 +4,13 @@
 
 #include "MathParserCases.h"
 
+#include "tests/fuzz/PercentReference.h"
+
 #include <QLocale>
 
 #include <cmath>
+#include <functional>
+#include <random>
 #include <string>
 
 using mathparser::clsMathParser;
@@ -303,11 +307,13 @@ TEST(MathParser, DumpShowsTheLinkedTable)
     EXPECT_EQ(t[1][11].toInt(), 111);
 }
 
-// A percent scales by the left operand of the operator before it, whatever computes that
-// operand: «200-10%-10%» is 200 - 20 = 180, then 180 - 18. A branch reads its condition, also
-// when it is nested deeper than ten brackets. Each text must give its value on the first
-// evaluation, again, after other texts and after other variable values, never what an earlier
-// evaluation left behind. Values worked by hand from those rules.
+// A percent scales by the left operand of the operator written before its operand, whatever
+// computes that left operand: «200-10%-10%» is 200 - 20 = 180, then 180 - 18. An operand in
+// brackets, a function call or |...| counts as one operand: the operator before the bracket
+// gives the base («100+(2+3)%» is 100 + 5% of 100). A branch reads its condition, also when it
+// is nested deeper than ten brackets. Each text must give its value on the first evaluation,
+// again, after other texts and after other variable values, never what an earlier evaluation
+// left behind. Values worked by hand from those rules.
 TEST(MathParser, EachEvaluationReadsOnlyItsOwnValues)
 {
     const struct {
@@ -333,6 +339,25 @@ TEST(MathParser, EachEvaluationReadsOnlyItsOwnValues)
         {"200+10%^2", 600},       // 200 + (10% of 200)^2
         {"x*2-10%", 180, 100, 50, 90},
         {"2*x-10%+x", 280, 100, 10, 28},
+        // the operand in brackets, a function or bars: the operator before it gives the base
+        {"100+(2+3)%", 105},
+        {"100+(3+2)%", 105},
+        {"(100+7)%", 1.07},                // no operator before the bracket
+        {"200*(1+1)%", 800},               // 200 * (2% of 200)
+        {"100-(15-5)%", 90},
+        {"100+sqr(4)%", 102},
+        {"100+|2-7|%", 105},
+        {"100+max(2;3)%", 103},
+        {"100+-(2+3)%", 95},               // the minus belongs to the operand
+        {"100+((2+3))%", 105},             // nested brackets: the outer one is the operand
+        {"100+(1+(2+3)%)%", 101.05},       // inner: 1 + 5% of 1; outer: 1.05% of 100
+        {"100+(2+3)%+(1+1)%", 107.1},      // 105 + 2% of 105
+        {"2*(10)%", 0.4},                  // a bracket without operations: 2 * (10% of 2)
+        {"(2+3)%*100", 5},
+        {"10+(5)%*4", 12},                 // 10 + (5% of 10) * 4, as 10+5%*4
+        {"2^(1+1)%", 1.0139594797900291},  // after ^ a plain hundredth: 2^0.02
+        {"50-(x+5)%", 45, 5, 15, 40},      // 50 - 10% of 50; with x 15, 50 - 20% of 50
+        {"x+(x*2)%", 300, 100, 10, 12},    // x + 2x% of x
         {"(x>0)*((((((((((((ln(x)))))))))))))", std::log(2.0), 2, -1, 0},
     };
     const auto evaluate = [](clsMathParser& p, double x) {
@@ -358,6 +383,71 @@ TEST(MathParser, EachEvaluationReadsOnlyItsOwnValues)
         ASSERT_TRUE(p.StoreExpression(QString::fromLatin1(c.text))) << label;
         EXPECT_NEAR(evaluate(p, c.x), c.value, 1e-12) << label << ", stored again";
     }
+}
+
+// Random texts of numbers, + - * / ^, brackets, sqr, abs, bars, signs and percents, with and
+// without a bracket before the percent, against an evaluator of their own written from the
+// language's rules (tests/fuzz/PercentReference.h): the same value, or a failure in both.
+TEST(MathParser, PercentsAgreeWithAnEvaluatorOfTheirOwn)
+{
+    std::mt19937 random(94);
+    const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    std::function<std::string(int)> expression;
+    const auto operand = [&](int depth) {
+        std::string out;
+        const int kind = depth > 2 ? 0 : pick(6);
+        const int sign = pick(6); // 0: "-", 1: "+", else none
+        if (kind != 4 && sign == 0)
+            out += '-';
+        if ((kind == 0 || kind == 2 || kind == 3) && sign == 1)
+            out += '+';
+        switch (kind) {
+        case 0: case 5: {
+            const int whole = pick(4) == 0 ? 0 : pick(300);
+            out += std::to_string(whole);
+            if (pick(4) == 0)
+                out += '.' + std::to_string(pick(100));
+            break;
+        }
+        case 1: out += '(' + expression(depth + 1) + ')'; break;
+        case 2: out += "sqr(" + expression(depth + 1) + ')'; break;
+        case 3: out += "abs(" + expression(depth + 1) + ')'; break;
+        case 4: out += '|' + expression(depth + 1) + '|'; break;
+        }
+        for (int k = pick(5) < 2 ? 1 + pick(2) : 0; k > 0; --k)
+            out += '%';
+        return out;
+    };
+    expression = [&](int depth) {
+        static const char kOperators[] = "+-*/+-*/^";
+        std::string out = operand(depth);
+        for (int k = pick(depth == 0 ? 5 : 3); k > 0; --k)
+            out += kOperators[pick(9)] + operand(depth);
+        return out;
+    };
+    int compared = 0, withBracketBeforePercent = 0;
+    while (compared < 6000) {
+        const std::string text = expression(0);
+        const percentref::Result want = percentref::Evaluate(text);
+        ASSERT_NE(want.outcome, percentref::Outcome::OutsideGrammar) << text;
+        clsMathParser p;
+        if (!p.StoreExpression(QString::fromStdString(text))) {
+            // A few texts exceed the table's 99 operations; any other refusal is a fault.
+            ASSERT_TRUE(p.ErrorDescription().startsWith(QLatin1String("expression too long")))
+                << text << ": " << p.ErrorDescription().toStdString();
+            continue;
+        }
+        const double got = p.Eval();
+        ++compared;
+        if (text.find(")%") != std::string::npos || text.find("|%") != std::string::npos)
+            ++withBracketBeforePercent;
+        if (want.outcome == percentref::Outcome::Fails)
+            EXPECT_NE(p.ErrorNumber(), 0) << text << " gives " << got;
+        else
+            EXPECT_TRUE(p.ErrorNumber() == 0 && got == want.value)
+                << text << ": " << got << " (" << p.ErrorDescription().toStdString() << "), by hand " << want.value;
+    }
+    EXPECT_GT(withBracketBeforePercent, 1000) << "the texts must try the bracket before a percent";
 }
 
 // Texts as long as a field may hold: blanks and brackets cost nothing, however many.

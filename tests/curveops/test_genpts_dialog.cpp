@@ -160,16 +160,19 @@ TEST_F(GenptsDialogTest, GenericRecomputesTheChosenFieldAndRecordsTheTypedExpres
             << r.what;
     }
 
-    // An expression that does not parse: said, points kept, nothing recorded.
-    buildGenptsDocument();
-    main.macro = std::make_unique<clsMacro>();
-    curveops::frmGENPTS dlg;
-    dlg.ComboField->setCurrentIndex(0);
-    dlg.ComboExp->setEditText(QStringLiteral("X+*"));
-    dlg.OKButton->click();
-    EXPECT_EQ(fieldOf(&plotwerk::Point::x), (std::vector<double>{3, -1, -3, 1}));
-    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("X+*")));
-    EXPECT_TRUE(main.recordedLines().isEmpty());
+    // An expression that does not parse, names what nothing binds or fails at one point: said,
+    // points kept, nothing recorded.
+    for (const char* text : {"X+*", "X*R", "1/(N-2)"}) {
+        buildGenptsDocument();
+        main.macro = std::make_unique<clsMacro>();
+        curveops::frmGENPTS dlg;
+        dlg.ComboField->setCurrentIndex(0);
+        dlg.ComboExp->setEditText(QLatin1String(text));
+        dlg.OKButton->click();
+        EXPECT_EQ(fieldOf(&plotwerk::Point::x), (std::vector<double>{3, -1, -3, 1})) << text;
+        EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(text))) << text;
+        EXPECT_TRUE(main.recordedLines().isEmpty()) << text;
+    }
 }
 
 // Each library entry: what it makes, whether it hides the window, the block it records, and

@@ -122,13 +122,18 @@ TEST_F(GenPtsTest, ExamplesOfTheFormulaTool)
     EXPECT_EQ(store.GetValueFromLine(1, QStringLiteral("x")), 3.0);
 }
 
-TEST_F(GenPtsTest, AFailedPointEvaluationGivesZeroForThatPointOnly)
+// A point whose evaluation fails once got 0 in the field: now the text is refused, the point
+// named, and no point changes, also those before it.
+TEST_F(GenPtsTest, AFailedPointEvaluationRefusesTheTextAndChangesNoPoint)
 {
     storetest::loadPoints(store, {{4, 0, 0, 0, 0, 0, 9}, {-1, 0, 0, 0, 0, 0, 9}, {9, 0, 0, 0, 0, 0, 9}});
-    ASSERT_TRUE(store.GENPTS(6, QStringLiteral("sqr(X)")));
-    EXPECT_EQ(store.GetValueFromLine(1, QStringLiteral("d")), 2.0);
-    EXPECT_EQ(store.GetValueFromLine(2, QStringLiteral("d")), 0.0);
-    EXPECT_EQ(store.GetValueFromLine(3, QStringLiteral("d")), 3.0);
+    QString failure;
+    EXPECT_FALSE(store.GENPTS(6, QStringLiteral("sqr(X)"), &failure));
+    EXPECT_EQ(failure, QStringLiteral("it does not evaluate at point 2: Evaluation error <sqr(-1)> at pos:4"));
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(store.GetValueFromLine(n, QStringLiteral("d")), 9.0) << n;
+    ASSERT_TRUE(store.GENPTS(6, QStringLiteral("sqr(abs(X))")));
+    EXPECT_EQ(store.GetValueFromLine(2, QStringLiteral("d")), 1.0);
 }
 
 TEST_F(GenPtsTest, UnknownCodeOrRejectedTextLeavesThePoints)

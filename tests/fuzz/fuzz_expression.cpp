@@ -1,8 +1,12 @@
 // A numeric field as the expression evaluator reads it, over a small document whose element
 // names differ only in capitals, and as an angle field: each value it accepts is finite, and
 // the same text gives the same bits every time: parsed fresh, kept, after the kept parse was
-// evaluated with other values and after other texts, and parsed fresh again.
+// evaluated with other values and after other texts, and parsed fresh again. A text of numbers,
+// + - * / ^, brackets, sqr, abs, bars, signs and percents gives the value of an evaluator of its
+// own (PercentReference.h), or fails where that one fails.
 #include "FuzzSupport.h"
+#include "PercentReference.h"
+#include "common/mathparser/clsMathParser.h"
 #include "core/ExpressionEval.h"
 
 #include <bit>
@@ -67,6 +71,22 @@ bool drawsRandomNumbers(const QString& text)
     return folded.contains(QLatin1String("rnd"));
 }
 
+// The parser against the reference, for a text in the reference's part of the language that
+// the parser takes (its limits, such as 99 operations, may refuse one).
+void expectReferenceValue(const QString& text)
+{
+    const percentref::Result want = percentref::Evaluate(text.toStdString());
+    if (want.outcome == percentref::Outcome::OutsideGrammar)
+        return;
+    mathparser::clsMathParser parser;
+    if (!parser.StoreExpression(text))
+        return;
+    const double got = parser.Eval();
+    const bool failed = parser.ErrorNumber() != 0;
+    if (failed != (want.outcome == percentref::Outcome::Fails) || (!failed && got != want.value))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -95,5 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         expectSame(first, fresh);
     }
     expectFinite(modOthers::EvaluateAngleText(text));
+    expectReferenceValue(text);
     return 0;
 }

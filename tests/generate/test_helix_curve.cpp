@@ -67,6 +67,61 @@ TEST_F(HelixCurveTest, PointsLieOnTheHelixOnePerDegree)
     EXPECT_EQ(main.ActiveName(), "H");
 }
 
+// Against the closed form of the helix through the source (x0, y0, z0): the point at height z
+// lies at the source's angle turned by 360 (z - z0) / pitch degrees, counter-clockwise for the
+// right hand. Rows follow every 1 / density degrees from Z max; a range a whole number of steps
+// long ends on Z min itself (its last step once fell just under Z min by rounding and was
+// dropped), and the count said beforehand is the number of rows made.
+TEST_F(HelixCurveTest, EndsOnZMinAgainstTheClosedForm)
+{
+    const struct {
+        const char* what;
+        const char* source;
+        double pitch, zmax, zmin, density;
+        int rows;         // worked by hand: range / (pitch / (360 density)) + 1, whole steps only
+        bool endsOnZMin;
+    } cases[] = {
+        {"pitch 7, one turn, density 3", "P10", 7, 0, -7, 3, 1081, true},
+        {"pitch 50, two turns, density 3", "P10", 50, 0, -100, 3, 2161, true},
+        {"the defaults", "P10", 100, 0, -100, 1, 361, true},
+        {"density 2", "P10", 100, 0, -100, 2, 721, true},
+        {"three turns from a height above 0", "PLOW", 12.5, 20, -17.5, 4, 4321, true},
+        {"half a turn of a fine pitch, density 10", "P10", 0.7, 0, -0.35, 10, 1801, true},
+        {"density 0.3: a step of 1/0.3 degree", "PLOW", 10, 5, -25, 0.3, 325, true},
+        {"a range that ends between two steps", "P10", 100, 0, -50.1, 1, 181, false},
+    };
+    for (const auto& c : cases) {
+        for (const char* hand : {"R", "L"}) {
+            SCOPED_TRACE(std::string(c.what) + ", hand " + hand);
+            const auto text = [](double v) { return QString::number(v, 'g', 17); };
+            ASSERT_TRUE(generate::GenerateSpiral(QLatin1String(c.source), "H", text(c.pitch), text(c.zmax), text(c.zmin),
+                                                 text(c.density), QLatin1String(hand)));
+            const std::vector<plotwerk::Point> rows = points(QStringLiteral("H"));
+            ASSERT_EQ(rows.size(), static_cast<std::size_t>(c.rows));
+            EXPECT_EQ(generate::HelixPointCount(c.pitch, c.zmax, c.zmin, c.density), c.rows);
+            if (c.endsOnZMin)
+                EXPECT_EQ(rows.back().z, c.zmin);
+            else
+                EXPECT_GE(rows.back().z, c.zmin);
+            EXPECT_EQ(rows.front().z, c.zmax);
+            d.LoadPseqName(QLatin1String(c.source));
+            const double x0 = d.GetDoubleProp(QStringLiteral("X")), y0 = d.GetDoubleProp(QStringLiteral("Y")),
+                         z0 = d.GetDoubleProp(QStringLiteral("Z"));
+            const double r = std::hypot(x0, y0), a0 = std::atan2(y0, x0);
+            const double turn = (hand[0] == 'R' ? 1 : -1) * 2 * kHelixTestPi / c.pitch;
+            const double dz = c.pitch / (360 * c.density);
+            double worst = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const double z = c.endsOnZMin && i + 1 == rows.size() ? c.zmin : c.zmax - dz * i;
+                EXPECT_NEAR(rows[i].z, z, 1e-9 * std::max(1.0, std::abs(z))) << i;
+                const double a = a0 + turn * (z - z0);
+                worst = std::max(worst, std::hypot(rows[i].x - r * std::cos(a), rows[i].y - r * std::sin(a)));
+            }
+            EXPECT_LT(worst, 1e-6);
+        }
+    }
+}
+
 TEST_F(HelixCurveTest, SourceIsCarriedToZMax)
 {
     // From height -25 to 0 with a right hand: a quarter turn counter-clockwise.

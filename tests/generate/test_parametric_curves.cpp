@@ -297,6 +297,14 @@ TEST_F(ParametricCurveTest, AFormulaThatFailsAtSomeNStoresNothing)
         {"a logarithm of the normal at 0", "0", "3", "1", {"N", "N", "0", "0", "0", "ln(N)"}, "for K \"ln(N)\" does not evaluate at N = 0"},
         {"a function the parser does not know", "0", "3", "1", {"N", "0", "sqrt(N)", "0", "0", "1"}, "for Z \"sqrt(N)\" cannot be read"},
         {"a value beyond the doubles", "0", "400", "100", {"N", "10^N", "0", "0", "0", "1"}, "at N = 400"},
+        {"a name nothing binds", "0", "3", "1", {"N", "R*N", "0", "0", "0", "1"},
+         "for Y \"R*N\" cannot be read: Unknown name: R"},
+        {"a library letter left unsubstituted", "0", "3", "1", {"X + R * cos ( deg ( N ) )", "0", "0", "0", "0", "1"},
+         "for X \"X + R * cos ( deg ( N ) )\" cannot be read: Unknown name: X"},
+        {"a macro variable in other capitals", "0", "3", "1", {"N", "0", "macrovar1*N", "0", "0", "1"},
+         "Unknown name: macrovar1"},
+        {"an operator the language lacks", "0", "3", "1", {"N", "0.01+0.03*(N==90)", "0", "0", "0", "1"},
+         "for Y \"0.01+0.03*(N==90)\" does not evaluate at N = 0: Evaluation error <0 == 90>"},
     };
     frmGenPar dlg;
     const QStringList before = names();
@@ -337,6 +345,31 @@ TEST_F(ParametricCurveTest, AFormulaThatFailsAtSomeNStoresNothing)
     EXPECT_NEAR(rows[7][0], std::sqrt(0.5), 1e-15);
     EXPECT_NEAR(rows[7][1], 1 / 1.5, 1e-15);
     EXPECT_NEAR(rows[7][5], std::log(2.5), 1e-15);
+}
+
+// A percent after a bracket takes the left operand of the operator before the bracket: X =
+// "100+(N+5)%" is 100 + (N+5)% of 100, every time and at every N.
+TEST_F(ParametricCurveTest, APercentAfterABracketScalesByTheOperandBeforeIt)
+{
+    frmGenPar dlg;
+    dlg.Combo2->setEditText(QStringLiteral("PCT"));
+    dlg.txtStartI->setText(QStringLiteral("0"));
+    dlg.txtEndI->setText(QStringLiteral("3"));
+    dlg.txtStepI->setText(QStringLiteral("1"));
+    dlg.ComboX->setEditText(QStringLiteral("100+(N+5)%"));
+    dlg.ComboY->setEditText(QStringLiteral("200*(N+1)%"));  // 200 * (N+1)% of 200
+    dlg.ComboZ->setEditText(QStringLiteral("50-|N-2|%"));    // 50 - |N-2|% of 50
+    for (int run = 0; run < 2; ++run) {
+        d.DeletePseqName(QStringLiteral("PCT"));
+        ASSERT_TRUE(dlg.OK_Bitton_click_macro());
+        const std::vector<plotwerk::Point> rows = points(QStringLiteral("PCT"));
+        ASSERT_EQ(rows.size(), 4u);
+        for (int n = 0; n < 4; ++n) {
+            EXPECT_NEAR(rows[n].x, 105 + n, 1e-12) << n;
+            EXPECT_NEAR(rows[n].y, 200 * 2 * (n + 1), 1e-12) << n;
+            EXPECT_NEAR(rows[n].z, 50 - 0.5 * std::abs(n - 2), 1e-12) << n;
+        }
+    }
 }
 
 TEST_F(ParametricCurveTest, RecordedBlockReplaysFromTheSavedMacro)

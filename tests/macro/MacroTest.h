@@ -70,6 +70,25 @@ protected:
             d().DeletePseq(1);
     }
 
+    // Every element in store order: name, type, position, direction, parameter A, then each point
+    // row (position, vector, deviation, tolerances); numbers to 10 significant digits.
+    QStringList storeSnapshot()
+    {
+        QStringList out;
+        auto num = [](double v) { return QString::number(v, 'g', 10); };
+        for (int i = 1; i <= d().CountPSeq(); ++i) {
+            const plotwerk::PSeq& e = *d().PeekPseq(i);
+            QStringList s{e.PSeqName, e.EleType};
+            for (double v : {e.x, e.y, e.z, e.U, e.V, e.w, e.a})
+                s << num(v);
+            for (const plotwerk::Point& p : e.points())
+                s << QStringLiteral("|") << num(p.x) << num(p.y) << num(p.z) << num(p.U) << num(p.V) << num(p.w)
+                  << num(p.d) << num(p.UT) << num(p.LT);
+            out << s.join(QLatin1Char(' '));
+        }
+        return out;
+    }
+
 private:
     int files_ = 0;
     core::ExpressionBuilderFn builderBefore_;

@@ -80,25 +80,6 @@ protected:
         return lines;
     }
 
-    // Every element in store order: name, type, position, direction, parameter A, then each point
-    // row (position, vector, deviation); numbers to 10 significant digits.
-    QStringList storeSnapshot()
-    {
-        QStringList out;
-        auto num = [](double v) { return QString::number(v, 'g', 10); };
-        for (int i = 1; i <= d().CountPSeq(); ++i) {
-            const plotwerk::PSeq& e = *d().PeekPseq(i);
-            QStringList s{e.PSeqName, e.EleType};
-            for (double v : {e.x, e.y, e.z, e.U, e.V, e.w, e.a})
-                s << num(v);
-            for (const plotwerk::Point& p : e.points())
-                s << QStringLiteral("|") << num(p.x) << num(p.y) << num(p.z) << num(p.U) << num(p.V) << num(p.w)
-                  << num(p.d);
-            out << s.join(QLatin1Char(' '));
-        }
-        return out;
-    }
-
     // The commands of the recorded blocks in order, without the blocks of makeSessionInputs().
     static std::string sessionCommands(const QStringList& lines)
     {

@@ -115,6 +115,25 @@ TEST_F(MrdExportDialogTest, TipSplitAppendsTipsMovesAndExportsInOrder)
     }
 }
 
+// A clearance the tip split's moves cannot evaluate once moved by 0: refused, nothing appended.
+TEST_F(MrdExportDialogTest, AClearanceThatDoesNotEvaluateIsRefused)
+{
+    addPolarCurve("P", {50, 52, 58, 60});
+    for (const char* clearance : {"R*2", "2==2", "1/0", "50+"}) {
+        SCOPED_TRACE(clearance);
+        program = sim->createProgram(QString(), QString());
+        modMRD::ResetLink();
+        boxes.clear();
+        d.LoadPseqName("P");
+        frmExportMRD dlg;
+        setTipSplit(dlg, QString::fromLatin1(clearance));
+        EXPECT_FALSE(dlg.OKButton_Click());
+        EXPECT_TRUE(exportDialogAppendedTypes(*program).isEmpty());
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.lastPrompt().startsWith("A value is not valid"));
+    }
+}
+
 TEST_F(MrdExportDialogTest, VectorSelectionMovesAlongThePointVectorsAcrossCurves)
 {
     // Normals at 40 and 60 degrees: with vector selection tip 3 and tip 4; both curves alike.
