@@ -140,7 +140,7 @@ PointStoreResult StorePointElement(const PointElementFields& f, const PointGridM
         rebuilt.ShowDev = old->ShowDev;
         rebuilt.ConnectDev = old->ConnectDev;
         rebuilt.HighlightOut = old->HighlightOut;
-        // The rebuilt element takes the place of the old one, also under a new name.
+        // The old element goes, also for a new name: one element stays, filed anew at the end.
         d.DeletePseqName(f.initName);
         d.AdoptPSeq(std::move(rebuilt));
     } else {

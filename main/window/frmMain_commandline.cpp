@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -48,20 +49,24 @@ QString guarded(const QString& path, F run)
     return QString();
 }
 
+// An unattended run that cannot go on: its reason on standard error and in the log, and the
+// program ends with 1 (a script that started it must not take it for a run that succeeded).
+void endUnattendedRun(const QString& why, const std::function<void(int)>& endProgram)
+{
+    core::TellWithoutBox(why);
+    core::MacroUnattendedFlag = false;
+    if (endProgram)
+        endProgram(1);
+}
+
 } // namespace
 
 // The macro of the command line, played unattended. A macro that is missing, cannot be read or
-// cannot be played is said on standard error and in the log and ends the program with code 1
-// (a script that started it must not take it for a run that succeeded); the player ends it so
-// after a run that failed.
+// cannot be played ends the run (endUnattendedRun); the player ends it so after a run that
+// failed.
 void frmMain::playCommandLineMacro(const QString& path)
 {
-    const auto cannotPlay = [this](const QString& text) {
-        core::TellWithoutBox(text);
-        core::MacroUnattendedFlag = false;
-        if (Services.EndProgram)
-            Services.EndProgram(1);
-    };
+    const auto cannotPlay = [this](const QString& text) { endUnattendedRun(text, Services.EndProgram); };
     if (!isFile(path)) {
         cannotPlay(engine::KeyText(QStringLiteral("CMDL07"), QStringLiteral("The macro \"%1\" does not exist; nothing was played."))
                        .arg(path));
@@ -83,9 +88,8 @@ void frmMain::playCommandLineMacro(const QString& path)
 }
 
 // A file named on the command line, read by its service; true when it was read. Why it was
-// not is told: by hand in a box (a reader that fails shows its own), in a run started with
-// /MACRO on standard error and in the log, and that run ends with code 1 before its macro
-// plays, which would work on what is not there.
+// not is told: by hand in a box (a reader that fails shows its own); a run started with /MACRO
+// ends (endUnattendedRun) before its macro plays, which would work on what is not there.
 bool frmMain::readCommandLineFile(const QString& path, const std::function<void(const QString&)>& service,
                                   const QString& missing, const QString& unavailable)
 {
@@ -112,14 +116,10 @@ bool frmMain::readCommandLineFile(const QString& path, const std::function<void(
     }
     if (why.isEmpty())
         return true;
-    if (!core::MacroUnattendedFlag) {
+    if (core::MacroUnattendedFlag)
+        endUnattendedRun(why, Services.EndProgram);
+    else
         tell(why);
-        return false;
-    }
-    core::TellWithoutBox(why);
-    core::MacroUnattendedFlag = false;
-    if (Services.EndProgram)
-        Services.EndProgram(1);
     return false;
 }
 
