@@ -75,7 +75,7 @@ bool Dat2dOut::write()
 {
     AtomicFileWriter file(outPath_);
     if (!file.open()) {
-        logDebug("cannot write out data file: %s", outPath_.c_str());
+        logError("cannot write out data file %s: %s", outPath_.c_str(), file.error().c_str());
         return false;
     }
     // Rows are turned into text in pieces side by side, a few pieces a round, each round written
@@ -116,9 +116,10 @@ bool Dat2dOut::write()
     }
     ok = ok && file.write(buffer) && file.commit();
     if (!ok) {
-        logError("Error writing output file.");
+        logError("Error writing output file %s: %s", outPath_.c_str(), file.error().c_str());
         return false;
     }
+    logDebug("file %s successfully written", outPath_.c_str());
     return writeEnd(true);
 }
 
@@ -139,10 +140,10 @@ bool Dat2dOut::writeEnd(bool ok)
     // Through a rename, so a caller polling for the flag never reads it half written.
     AtomicFileWriter file(endPath_);
     if (!file.open() || !file.write(endFlagText(ok, local)) || !file.commit()) {
-        logError("End file 2dend.dat %s was not written", outPath_.c_str());
+        logError("End file %s was not written: %s", endPath_.c_str(), file.error().c_str());
         return false;
     }
-    logDebug("file %s successfully written", outPath_.c_str());
+    logDebug("file %s successfully written", endPath_.c_str());
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -132,12 +133,20 @@ AtomicFileWriter::~AtomicFileWriter()
         ::unlink(tempPath_.c_str());
 }
 
+bool AtomicFileWriter::fail()
+{
+    if (error_.empty())
+        error_ = std::strerror(errno);
+    failed_ = true;
+    return false;
+}
+
 bool AtomicFileWriter::open()
 {
     std::string pattern = path_ + ".XXXXXX";
     fd_ = ::mkstemp(pattern.data());
     if (fd_ < 0)
-        return false;
+        return fail();
     tempPath_ = pattern;
     return true;
 }
@@ -151,8 +160,7 @@ bool AtomicFileWriter::write(std::string_view bytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            failed_ = true;
-            return false;
+            return fail();
         }
         bytes.remove_prefix(static_cast<size_t>(n));
     }
@@ -170,7 +178,7 @@ bool AtomicFileWriter::commit()
     const bool closed = ::close(fd_) == 0;
     fd_ = -1;
     if (!closed || std::rename(tempPath_.c_str(), path_.c_str()) != 0)
-        return false;
+        return fail();
     committed_ = true;
     return true;
 }

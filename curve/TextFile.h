@@ -55,6 +55,9 @@ public:
     bool write(std::string_view bytes);
     bool commit(); // closes and renames; false when anything failed
     const std::string& path() const { return path_; }
+    // The system's reason of the first step that failed ("No space left on device"); empty
+    // while nothing failed.
+    const std::string& error() const { return error_; }
 
 private:
     std::string path_;
@@ -62,6 +65,8 @@ private:
     int fd_ = -1;
     bool failed_ = false;
     bool committed_ = false;
+    std::string error_;
+    bool fail();
 };
 
 } // namespace curve

@@ -16,6 +16,7 @@
 #include <QChar>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <limits>
@@ -124,6 +125,21 @@ public:
     };
     KeptElements KeepElements() const;
     void PutBackElements(const KeptElements& kept);
+
+    // ---- Elements set aside while a run works under their names ---------------------------
+    // SetAsideElements takes every saved element bearing one of the names out of the store;
+    // PutBackSetAside removes what the store holds under those names by then and puts the
+    // set-aside elements back, each after the element that stood before it (or first), so the
+    // rest of the store keeps the order the run left. No element is current afterwards.
+    class SetAside {
+    private:
+        friend class ElementStore;
+        QStringList names;
+        std::vector<std::shared_ptr<PSeq>> before;   // the saved elements as they stood
+        std::vector<std::shared_ptr<PSeq>> taken;    // those of the names, in store order
+    };
+    SetAside SetAsideElements(const QStringList& names);
+    void PutBackSetAside(const SetAside& aside);
 
     // ---- Point text files ---------------------------------------------------------------
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines

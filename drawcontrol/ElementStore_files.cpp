@@ -3,8 +3,9 @@
 #include "ElementStore.h"
 
 #include "common/geometry/InputLimits.h"
-#include "common/textparser/FieldSplit.h"
+#include "common/savefile/SaveFileWrite.h"
 #include "common/textparser/DecimalNumber.h"
+#include "common/textparser/FieldSplit.h"
 #include "common/textparser/NumberFields.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -246,8 +247,10 @@ bool ElementStore::ExportFile(const QString& FName, const QString& PSeqName, con
         return fail(QStringLiteral("There is no element named ") + PSeqName + QStringLiteral("."));
 
     QSaveFile file(FName);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("Please check!"));
+    // A failure names the system's reason ("No space left on device").
+    const auto reason = [&file] { return QStringLiteral("Please check! (%1)").arg(file.errorString()); };
+    if (!savefile::Open(file))
+        return fail(reason());
     const int columns = definitionColumns(Definition);
     constexpr size_t kChunk = 1 << 20;
     std::string buf;
@@ -266,14 +269,14 @@ bool ElementStore::ExportFile(const QString& FName, const QString& PSeqName, con
             }
             buf.append("\r\n");
             if (buf.size() >= kChunk) {
-                written = written && file.write(buf.data(), static_cast<qint64>(buf.size())) == static_cast<qint64>(buf.size());
+                written = written && savefile::WriteAll(file, buf.data(), static_cast<qint64>(buf.size()));
                 buf.clear();
             }
         }
     }
-    written = written && file.write(buf.data(), static_cast<qint64>(buf.size())) == static_cast<qint64>(buf.size());
+    written = written && savefile::WriteAll(file, buf.data(), static_cast<qint64>(buf.size()));
     if (!written || !file.commit())
-        return fail(QStringLiteral("Please check!"));
+        return fail(reason());
     return true;
 }
 

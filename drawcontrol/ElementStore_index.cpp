@@ -3,6 +3,7 @@
 // a document of thousands of elements for every name.
 #include "ElementStore.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace plotwerk {
@@ -132,6 +133,52 @@ void ElementStore::PutBackElements(const KeptElements& kept)
     checkHandedOut();
     saved_ = kept.saved;
     current_ = kept.current;
+    namesChanged();
+}
+
+ElementStore::SetAside ElementStore::SetAsideElements(const QStringList& names)
+{
+    checkHandedOut();
+    SetAside aside;
+    aside.names = names;
+    aside.before = saved_;
+    std::vector<std::shared_ptr<PSeq>> kept;
+    kept.reserve(saved_.size());
+    for (const std::shared_ptr<PSeq>& e : saved_)
+        (names.contains(e->PSeqName) ? aside.taken : kept).push_back(e);
+    if (aside.taken.empty())
+        return aside;
+    saved_ = std::move(kept);
+    current_.reset();
+    namesChanged();
+    return aside;
+}
+
+void ElementStore::PutBackSetAside(const SetAside& aside)
+{
+    checkHandedOut();
+    std::vector<std::shared_ptr<PSeq>> result;
+    result.reserve(saved_.size() + aside.taken.size());
+    for (const std::shared_ptr<PSeq>& e : saved_)
+        if (!aside.names.contains(e->PSeqName))
+            result.push_back(e);
+    // Each set-aside element goes after the nearest element before it that is still there.
+    size_t next = 0;
+    for (size_t i = 0; i < aside.before.size() && next < aside.taken.size(); ++i) {
+        if (aside.before[i] != aside.taken[next])
+            continue;
+        auto at = result.begin();
+        for (size_t k = i; k-- > 0;) {
+            const auto found = std::find(result.begin(), result.end(), aside.before[k]);
+            if (found != result.end()) {
+                at = found + 1;
+                break;
+            }
+        }
+        result.insert(at, aside.taken[next++]);
+    }
+    saved_ = std::move(result);
+    current_.reset();
     namesChanged();
 }
 

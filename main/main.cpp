@@ -6,14 +6,25 @@
 #include "printing/PrintDialog.h"
 #include "reports/TemplatePrint.h"
 #include "reports/frmDefineReportTemplate.h"
+#include "window/CommandLine.h"
 #include "window/WindowPlacement.h"
 #include "window/frmMain.h"
 #include "window/modMain.h"
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    // The usage needs no window (nor a display).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (mainwindow::AsksForUsage(arguments)) {
+        std::fputs(mainwindow::CommandLineUsage().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zolvane"));
     platform::TakeWholeTexts(app);

@@ -1,7 +1,6 @@
 #include "core/BladeRadius.h"
 
 #include "common/geometry/DegMath.h"
-#include "core/modOthers_elements.h"
 #include "drawcontrol/ElementStore.h"
 #include "drawcontrol/PlaneAxes.h"
 
@@ -17,7 +16,6 @@ constexpr int kFitIterations = 500;
 // The fit has converged when its step is this small against the points' extent and the
 // centre's distance from them.
 constexpr double kFinalStep = 1e-10;
-const QString kDummy = QStringLiteral("_Dummy1");
 
 // Whether the points span a plane figure: not all on one spot, not all on one line.
 bool admitsCircle(const std::vector<std::pair<double, double>>& pts)
@@ -116,24 +114,6 @@ bool algebraicCentre(const std::vector<std::pair<double, double>>& q, double& u,
     }
     u = -s[0] / 2, v = -s[1] / 2;
     return std::isfinite(u) && std::isfinite(v);
-}
-
-void storeDummy(plotwerk::ElementStore& store, const std::vector<plotwerk::Point>& selected)
-{
-    store.InitPSeq();
-    for (const plotwerk::Point& p : selected)
-        store.LoadLine(p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT);
-    // A working curve: hidden, connected, deviations drawn when it is shown.
-    modOthers::SetNewElementDefaults(store);
-    plotwerk::PSeq& e = *store.GetPSeq();
-    e.Visible = false;
-    e.ShowPoints = false;
-    e.ConnectPoints = true;
-    e.ShowDev = true;
-    e.ConnectDev = true;
-    e.EleType = QStringLiteral("CRV");
-    store.SavePseq(kDummy);
-    store.LoadPseqName(kDummy);
 }
 
 } // namespace
@@ -285,16 +265,7 @@ BladeRadiusResult CreateBladeR(plotwerk::ElementStore& store, const QString& pla
     plane2D.reserve(all.size());
     for (const plotwerk::Point& p : all)
         plane2D.emplace_back(p.*(axes->p), p.*(axes->q));
-    std::vector<size_t> picked;
-    const BladeRadiusResult result = BladeRadiusStep(plane2D, PX, PY, RefRad, &picked);
-    if (result.fit == BladeFit::Fitted) {
-        std::vector<plotwerk::Point> selected;
-        selected.reserve(picked.size());
-        for (size_t i : picked)
-            selected.push_back(all[i]);
-        storeDummy(store, selected);
-    }
-    return result;
+    return BladeRadiusStep(plane2D, PX, PY, RefRad);
 }
 
 } // namespace mainwindow

@@ -1,7 +1,6 @@
 #pragma once
 // The edge radius of a blade section, one step at a time: the points of a section curve within
-// a radius of the edge point (in the work plane) are kept as the hidden curve "_Dummy1", a
-// circle is fitted to them by lowering the spread of their distances from the centre (a damped
+// a radius of the edge point (in the work plane) are selected, a circle is fitted to them by lowering the spread of their distances from the centre (a damped
 // Gauss-Newton search from the algebraic circle, alike in every direction, so a section turned
 // or moved gives the same circle), and the angle the points span around the centre is measured
 // from the first to the last selected point. The evaluations call it with a growing radius
@@ -47,8 +46,8 @@ BladeRadiusResult BladeRadiusStep(const std::vector<std::pair<double, double>>& 
                                   double RefRad, std::vector<size_t>* selectedIndexes = nullptr);
 
 // One step on `SourceName` around (PX, PY) in plane coordinates of `plane`, points at most
-// RefRad away selected. Fitted: "_Dummy1" (replaced when it exists) holds the selected points
-// and is current. Otherwise nothing is stored and the source is current (none when missing).
+// RefRad away selected. Nothing is stored (the points are no element of the document, which
+// could meet one of the user's); the source is current (none when missing).
 BladeRadiusResult CreateBladeR(plotwerk::ElementStore& store, const QString& plane, const QString& SourceName,
                                double PX, double PY, double RefRad);
 

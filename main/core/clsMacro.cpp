@@ -1,5 +1,6 @@
 #include "core/clsMacro.h"
 
+#include "common/savefile/SaveFileWrite.h"
 #include "core/MacroTree.h"
 #include "core/MainWindowLink.h"
 #include "platform/numtext/NumText.h"
@@ -179,11 +180,39 @@ int clsMacro::RemoveMacroCommand(int Index)
         lines_.Remove(p);
 
     // The saved macro is the buffer: it must lose the block too.
+    rebuildBuffer();
+    return 0;
+}
+
+void clsMacro::rebuildBuffer()
+{
     CmdBufr.clear();
     for (const auto& e : lines_)
         if (e.value.buffered)
             CmdBufr += e.value.text + kCrLf;
-    return 0;
+}
+
+void clsMacro::DropLinesAfter(int count)
+{
+    if (count < 0 || count >= CountCommands())
+        return;
+    for (int p = CountCommands(); p > count; --p)
+        lines_.Remove(p);
+    rebuildBuffer();
+    // The block left open, if the lines kept end inside one.
+    openBlock_.clear();
+    for (int p = 1; p <= CountCommands(); ++p) {
+        const clsCommand& c = Command(p);
+        if (c.Arg1 == kStart)
+            openBlock_ = c.CommandName.trimmed();
+        else if (c.Arg1 == kEnd)
+            openBlock_.clear();
+    }
+    if (core::MainWindowLink* main = core::mainWindow(); main && ShowsInMacroWindow)
+        if (core::MacroWindow* dialog = main->MacroDialog()) {
+            FillTree(dialog->TreeView1());
+            dialog->SetCaption(QStringLiteral("Macro (%1)").arg(CountCommands1()));
+        }
 }
 
 bool clsMacro::LoadFromFile(const QString& FileName)
@@ -207,11 +236,12 @@ bool clsMacro::LoadFromFile(const QString& FileName)
     return true;
 }
 
-bool clsMacro::SaveToFile(const QString& FileName) const
+bool clsMacro::SaveToFile(const QString& FileName, QString* error) const
 {
     QSaveFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write((CmdBufr + kCrLf).toUtf8());
-    return f.commit();
+    if (savefile::Open(f) && savefile::WriteAll(f, (CmdBufr + kCrLf).toUtf8()) && f.commit())
+        return true;
+    if (error)
+        *error = f.errorString();
+    return false;
 }

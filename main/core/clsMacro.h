@@ -57,12 +57,16 @@ public:
     // Removes the lines of the block at a tree position, and its text from CmdBufr. Nothing
     // is removed when the block has no "End" line. Always 0.
     int RemoveMacroCommand(int Index);
+    // Takes back what was recorded after the first `count` lines (a command the user then
+    // cancelled): its lines, its text in CmdBufr and its node in the macro window's tree.
+    void DropLinesAfter(int count);
 
     // Reads a ".crm" file and appends its lines (CR LF, CR or LF line ends). False when the
     // file cannot be read; nothing changes then.
     bool LoadFromFile(const QString& FileName);
-    // Writes CmdBufr and one more CR LF through a temporary file; false (old file whole) on failure.
-    bool SaveToFile(const QString& FileName) const;
+    // Writes CmdBufr and one more CR LF through a temporary file; false (old file whole, the
+    // system's reason in *error) on failure.
+    bool SaveToFile(const QString& FileName, QString* error = nullptr) const;
 
 private:
     struct Line {
@@ -73,6 +77,7 @@ private:
 
     // Position of the first line of the block at a tree position; 0 when the walk finds none.
     int blockStart(int Index) const;
+    void rebuildBuffer();
     bool endsMacro(int position) const { return lines_.Item(position).command.CommandName.size() < 2; }
 
     platform::KeyedCollection<Line> lines_;

@@ -186,6 +186,7 @@ void frmEditDIM::ShowDimension()
 {
     core::MainWindowLink& main = editMain();
     shown_ = main.ActiveName();
+    shownElement_ = engine::EditedElement(main.Draw2D1(), shown_);
     dimensions::DimEditValues v;
     const bool ok = dimensions::ReadDimEditValues(shown_, v);
     butOK->setEnabled(ok);
@@ -283,7 +284,8 @@ void frmEditDIM::List1_Click()
 bool frmEditDIM::butOK_Click()
 {
     const dimensions::DimEditValues v = fieldValues();
-    if (!dimensions::SaveDimData(shown_, v, true))
+    // Fields read from a dimension of a document since replaced write nothing.
+    if (!shownElement_.FoundIn(editMain().Draw2D1()) || !dimensions::SaveDimData(shown_, v, true))
         return false;
     dimensions::RecordEditDimBlock(shown_, v);
     QStringList selected;
@@ -307,8 +309,9 @@ void frmEditDIM::comChangePos_Click()
 {
     core::MainWindowLink& main = editMain();
     plotwerk::Draw2D& d = main.Draw2D1();
-    if (!d.LoadPseqName(shown_))
+    if (!shownElement_.FoundIn(d))
         return;
+    d.LoadPseqName(shown_);
     const core::PickResult pick = dimensions::PickLabelPosition(main, this);
     show();
     if (!pick.picked)

@@ -19,6 +19,7 @@ class QPushButton;
 class QRadioButton;
 
 #include "dimensions/DimensionEdit.h"
+#include "engine/EditedElement.h"
 
 class frmEditDIM : public QDialog {
     Q_OBJECT
@@ -78,6 +79,7 @@ protected:
 
 private:
     QString shown_;               // the dimension in the fields
+    engine::EditedElement shownElement_; // and the element it was read from
     dimensions::DimEditValues hidden_; // its texts as shown (kind, parameters, rows)
     int kind_ = 0;
     int rows_ = 0;

@@ -123,18 +123,18 @@ bool openDocument(const QString& FName, const OpenWay& way)
 
 } // namespace
 
-void CreateNew(bool AskConfirm)
+bool CreateNew(bool AskConfirm)
 {
     // A changed document asks whether to save it instead of whether to empty it.
     if (AskConfirm && IsDocumentChanged()) {
         if (!MayDiscardDocument())
-            return;
+            return false;
     } else if (AskConfirm) {
         const QString text = engine::KeyText(QStringLiteral("MERRM14"),
                                              QStringLiteral("Remove every element and view and start a new document?"));
         if (platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2)
             != platform::vbYes)
-            return;
+            return false;
     }
     DocumentHost* host = documentHost();
     if (host)
@@ -158,13 +158,16 @@ void CreateNew(bool AskConfirm)
     core::YAmp = 1.0;
     core::mainWindow()->DrawP(false);
     MarkDocumentClean();
+    return true;
 }
 
 void mnuFileNew_Click()
 {
+    // Recorded once the document was emptied: a New the user cancels is no step of the macro.
+    if (!CreateNew(true))
+        return;
     engine::RecordMacro(QStringLiteral("New"), QStringLiteral("Start"));
     engine::RecordMacro(QStringLiteral("New"), QStringLiteral("End"));
-    CreateNew(true);
 }
 
 void mnuFileOpen_Click()
@@ -182,10 +185,11 @@ void mnuFileOpen_Click()
     if (!cd.ShowOpen(host ? host->DialogOwner() : nullptr))
         return;
     const QString FName = cd.FileName;
-    recordLoad(FName, removeOld);
     // Answered Yes, the document starts from no views; into an empty store the file's part data
-    // is taken, merged the current one stays.
-    openDocument(FName, {removeOld, removeOld, merge, QStringLiteral("\n\n")});
+    // is taken, merged the current one stays. Recorded once read: a file that could not be read,
+    // or a reading the user cancelled, is no step of the macro.
+    if (openDocument(FName, {removeOld, removeOld, merge, QStringLiteral("\n\n")}))
+        recordLoad(FName, removeOld);
 }
 
 void mnuMRU_Click(int index)
@@ -198,9 +202,9 @@ void mnuMRU_Click(int index)
     const bool removeOld = hadElements && askRemoveElements();
     if ((removeOld || !hadElements) && !MayDiscardDocument())
         return;
-    recordLoad(FName, removeOld);
     // Answered Yes, the entry starts from no views, like Open; otherwise the part data stays.
-    openDocument(FName, {removeOld, removeOld, !removeOld, QStringLiteral("\n")});
+    if (openDocument(FName, {removeOld, removeOld, !removeOld, QStringLiteral("\n")}))
+        recordLoad(FName, removeOld);
 }
 
 bool FileOpenCRV(const QString& FName, bool RemoveOld)

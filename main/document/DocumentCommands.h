@@ -14,10 +14,10 @@
 
 namespace document {
 
-// File > New: records "New" while recording, then CreateNew with the question.
+// File > New: CreateNew with the question, then records "New" while recording.
 void mnuFileNew_Click();
 // File > Open...: asks whether to remove the elements first (when there are any), then for
-// the file; records "LoadCRV"; loads, rebuilds the tree.
+// the file; loads, rebuilds the tree; records "LoadCRV" once the file was read.
 void mnuFileOpen_Click();
 // File > Save and File > Save as...
 void mnuFileSave_Click();
@@ -26,8 +26,8 @@ void mnuFileSaveAs_Click();
 void mnuMRU_Click(int index);
 
 // Empties the document (elements, views, tree, part data, caption, work plane "XY", axis
-// defaults) and redraws; with AskConfirm it asks first and does nothing on No.
-void CreateNew(bool AskConfirm);
+// defaults) and redraws; with AskConfirm it asks first and does nothing on No (false).
+bool CreateNew(bool AskConfirm);
 // Opens a document: RemoveOld deletes the elements first (the views stay) and takes the file's
 // part data; otherwise the file is merged and the part data stays. Reports its own failures
 // ("MERRM06"; the macro error flag is set). Records nothing; the file becomes SavedFName.

@@ -1,5 +1,6 @@
 #include "document/DocumentWriter.h"
 
+#include "common/savefile/SaveFileWrite.h"
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
@@ -240,12 +241,12 @@ bool FileSave(const QString& FName, QString* error, const platform::WorkProgress
 
     const QString path = ExpandedDocumentPath(FName);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!savefile::Open(file))
         return fail(QStringLiteral("%1: %2").arg(path, file.errorString()));
     QByteArray out;
     out.reserve(kFlushSize + (64 << 10));
     auto flush = [&]() {
-        const bool ok = file.write(out) == out.size();
+        const bool ok = savefile::WriteAll(file, out);
         // resize keeps the buffer (clear would give it back and the next rows would grow it again).
         out.resize(0);
         return ok;

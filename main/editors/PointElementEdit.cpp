@@ -12,12 +12,13 @@ namespace {
 
 const char* const kPointParamProps[kParamCount] = {"X", "Y", "Z", "U", "V", "W", "A", "B", "C", "D", "E", "F"};
 
+// The block starts on the name the element had, which a replay finds; "Others" gives the name.
 void recordPointBlock(const PointElementFields& f, PointEditor editor)
 {
     const QString block = QStringLiteral("ShowOptions");
     const QString inner = editor == PointEditor::List ? QStringLiteral("  ShowOptions") : block;
     auto p = [&f](int k) { return engine::WithDecimalPoint(f.texts[static_cast<size_t>(k)]); };
-    engine::RecordMacro(block, QStringLiteral("Start"), f.name);
+    engine::RecordMacro(block, QStringLiteral("Start"), f.initName);
     engine::RecordMacro(inner, QStringLiteral("ABCDEF"), p(6), p(7), p(8), p(9), p(10), p(11));
     engine::RecordMacro(inner, QStringLiteral("XYZIJK"), p(0), p(1), p(2), p(3), p(4), p(5));
     engine::RecordMacro(inner, QStringLiteral("Others"), f.colour, f.rif, f.rif1, f.type, f.name);
@@ -37,6 +38,7 @@ PointElementFields LoadPointElement(plotwerk::ElementStore& store)
 {
     PointElementFields f;
     f.initName = f.name = store.GetPSeqName();
+    f.element = engine::EditedElement(store, f.initName);
     const QString type = store.GetStringProp(QStringLiteral("EleType"));
     f.type = ElementTypeList().contains(type) ? type : QString();
     for (int k = 0; k < kParamCount; ++k) {
@@ -50,15 +52,26 @@ PointElementFields LoadPointElement(plotwerk::ElementStore& store)
     return f;
 }
 
-QString RefusalKey(PointStore outcome)
+QString RefusalText(const PointStoreResult& r, const PointElementFields& f)
 {
-    switch (outcome) {
-    case PointStore::NoName: return QStringLiteral("EDTA05");
-    case PointStore::NoType: return QStringLiteral("EDTA09");
-    case PointStore::NoPoints: return QStringLiteral("EDTA10");
+    switch (r.outcome) {
+    case PointStore::NoName:
+        return engine::KeyText(QStringLiteral("EDTA05"), QStringLiteral("The element needs a name!"));
+    case PointStore::NameTaken:
+        // As a rename in the tree says it: the editor renames, it never replaces another element.
+        return engine::KeyTextWithName(QStringLiteral("MERRM12"), QStringLiteral("An element named % already exists!"),
+                                       f.name);
+    case PointStore::NoType:
+        return engine::KeyText(QStringLiteral("EDTA09"), QStringLiteral("Choose the element type!"));
+    case PointStore::NoPoints:
+        return engine::KeyText(QStringLiteral("EDTA10"), QStringLiteral("A curve needs at least one point!"));
     case PointStore::NotANumber:
-    case PointStore::BadCell: return QStringLiteral("G35");
-    default: return QString();
+        return engine::KeyText(QStringLiteral("G35"), QStringLiteral("The value is not a valid number!"));
+    case PointStore::BadCell:
+        return engine::KeyText(QStringLiteral("G35"), QStringLiteral("The value is not a valid number!"))
+               + QStringLiteral(" (row %1, column %2)").arg(r.badRow).arg(r.badCol);
+    default:
+        return QString();
     }
 }
 
@@ -77,6 +90,17 @@ PointStoreResult StorePointElement(const PointElementFields& f, const PointGridM
         r.outcome = PointStore::NoName;
         return r;
     }
+    core::MainWindowLink* main = core::mainWindow();
+    plotwerk::Draw2D& d = main->Draw2D1();
+    const bool renamed = f.name != f.initName;
+    if (renamed && !engine::AcceptNewName(f.name)) {
+        r.outcome = PointStore::BadName;
+        return r;
+    }
+    if (renamed && d.HasPseqName(f.name)) {
+        r.outcome = PointStore::NameTaken;
+        return r;
+    }
     if (!ElementTypeList().contains(f.type)) {
         r.outcome = PointStore::NoType;
         return r;
@@ -90,13 +114,11 @@ PointStoreResult StorePointElement(const PointElementFields& f, const PointGridM
         r.outcome = PointStore::BadCell;
         return r;
     }
-    core::MainWindowLink* main = core::mainWindow();
-    plotwerk::Draw2D& d = main->Draw2D1();
-    if (!d.LoadPseqName(f.initName)) {
-        engine::ReportFailure(engine::MissingElementText(f.initName));
+    if (!f.element.FoundIn(d)) {
         r.outcome = PointStore::Missing;
         return r;
     }
+    d.LoadPseqName(f.initName);
     const qint32 colour = f.colour.trimmed().toInt();
     if (grid.Points() > 0) {
         std::shared_ptr<plotwerk::PSeq> old = d.GetPSeq();
@@ -118,8 +140,8 @@ PointStoreResult StorePointElement(const PointElementFields& f, const PointGridM
         rebuilt.ShowDev = old->ShowDev;
         rebuilt.ConnectDev = old->ConnectDev;
         rebuilt.HighlightOut = old->HighlightOut;
-        if (f.name == f.initName)
-            d.DeletePseqName(f.initName);
+        // The old element goes, also for a new name: one element stays, filed anew at the end.
+        d.DeletePseqName(f.initName);
         d.AdoptPSeq(std::move(rebuilt));
     } else {
         // The element itself takes the fields; removed first so a new name leaves it once.
@@ -133,8 +155,9 @@ PointStoreResult StorePointElement(const PointElementFields& f, const PointGridM
     d.SetStringProp(QStringLiteral("Rif1"), f.rif1);
     d.SetLongProp(QStringLiteral("Color"), colour);
     // The panels show the active element: they are the edited one's only while it is active.
+    // Their block names the element as a replay finds it, before the editor's block renames it.
     if (main->ActiveName() == f.initName)
-        main->UpDateCurveFlags(f.name, true);
+        main->UpDateCurveFlags(f.initName, true);
     d.SavePseq(f.name);
     recordPointBlock(f, editor);
     main->ActiveName() = f.name;

@@ -1,20 +1,23 @@
 #pragma once
 // Writing back an element edited with its points (the curve editor and the point-list editor).
 //
-// StorePointElement checks the fields and the grid first (a name, one of the six types, points
-// for a curve, numbers in every parameter field and grid cell; a field left as loaded writes
-// its loaded value whole), then finds the element by the name it was opened on. With point
+// StorePointElement checks the fields and the grid first (a name, one a recorded macro can
+// play back and, when it is a new one, not another element's; one of the six types, points for
+// a curve, numbers in every parameter field and grid cell; a field left as loaded writes its
+// loaded value whole), then finds the element it was opened on: the same element under its
+// name (another document opened meanwhile, or the element made anew, is refused). With point
 // rows the element is rebuilt from the grid (its L, M, N and each kept row's extra value
-// stay): under an unchanged name it replaces the old one, under a new name the old one stays.
-// Without rows the element itself takes the fields (and a new name). Then the main window's
-// panels go into it, it is filed at the end of the store, the block is recorded after the main
-// window's own, it becomes the active element and the tree is rebuilt. On any refusal nothing
-// changes.
+// stay); without rows the element itself takes the fields. Either way it keeps one place in the
+// document under the name in the field: a new name renames it. Then the main window's panels
+// go into it, it is filed at the end of the store, its block is recorded after the main
+// window's own (both on the name it was opened on, so that a replay finds it and renames it),
+// it becomes the active element and the tree is rebuilt. On any refusal nothing changes.
 //
 //   editors::PointElementFields f = editors::LoadPointElement(store);
 //   f.name = "C2";
 //   if (editors::StorePointElement(f, grid, editors::PointEditor::Curve).ok()) ...
 #include "editors/EditorSupport.h"
+#include "engine/EditedElement.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +38,7 @@ const QStringList& ElementTypeList();   // "CRV", "PNT", "LIN", "CIR", "DIM", "T
 
 struct PointElementFields {
     QString initName;                              // the name at load
+    engine::EditedElement element;                 // the element loaded
     QString name;
     QString type;                                  // empty: none chosen
     std::array<LoadedField, kParamCount> loaded;
@@ -47,15 +51,18 @@ struct PointElementFields {
 PointElementFields LoadPointElement(plotwerk::ElementStore& store);
 
 enum class PointEditor { Curve, List };
-enum class PointStore { Written, NoName, NoType, NoPoints, NotANumber, BadCell, Missing };
+// Missing (the element opened on is not in the store as it was) and BadName (a name a macro
+// cannot carry) are reported where they are found; the others are the window's to say.
+enum class PointStore { Written, NoName, BadName, NameTaken, NoType, NoPoints, NotANumber, BadCell, Missing };
 struct PointStoreResult {
     PointStore outcome = PointStore::Written;
     int badField = -1;          // NotANumber: the first field (0..11)
     int badRow = 0, badCol = 0; // BadCell
     bool ok() const { return outcome == PointStore::Written; }
 };
-// The language key of a refusal's message ("EDTA05", "EDTA09", "EDTA10", "G35").
-QString RefusalKey(PointStore outcome);
+// The message of a refusal the window has to say ("EDTA05", "MERRM12", "EDTA09", "EDTA10",
+// "G35"); empty for one already reported.
+QString RefusalText(const PointStoreResult& result, const PointElementFields& fields);
 
 PointStoreResult StorePointElement(const PointElementFields& fields, const PointGridModel& grid, PointEditor editor);
 

@@ -99,28 +99,18 @@ bool PointElementWindow::butOK_Click()
     const editors::PointStoreResult r = editors::StorePointElement(f, grid->model(), editor_);
     if (r.ok())
         return true;
-    const QString key = editors::RefusalKey(r.outcome);
-    if (key.isEmpty())
-        return false;
-    QString text = engine::KeyText(key, QString());
-    if (text.isEmpty()) {
-        if (r.outcome == editors::PointStore::NoName)
-            text = QStringLiteral("The element needs a name!");
-        else if (r.outcome == editors::PointStore::NoType)
-            text = QStringLiteral("Choose the element type!");
-        else if (r.outcome == editors::PointStore::NoPoints)
-            text = QStringLiteral("A curve needs at least one point!");
-        else
-            text = QStringLiteral("The value is not a valid number!");
-    }
-    if (r.outcome == editors::PointStore::BadCell)
-        text += QStringLiteral(" (row %1, column %2)").arg(r.badRow).arg(r.badCol);
-    platform::MsgBox(text, r.outcome == editors::PointStore::NotANumber || r.outcome == editors::PointStore::BadCell
-                               ? platform::vbOKOnly
-                               : platform::vbExclamation);
+    const QString text = editors::RefusalText(r, f);
+    if (text.isEmpty())
+        return false; // said where it was found
+    const bool number = r.outcome == editors::PointStore::NotANumber || r.outcome == editors::PointStore::BadCell;
+    platform::MsgBox(text, number ? platform::vbOKOnly : platform::vbExclamation);
     if (r.outcome == editors::PointStore::NotANumber) {
         paramBox(r.badField)->setFocus();
         paramBox(r.badField)->selectAll();
+    }
+    if (r.outcome == editors::PointStore::NameTaken) {
+        txtName->setFocus();
+        txtName->selectAll();
     }
     return false;
 }

@@ -65,6 +65,7 @@ SmallElementFields LoadSmallElement(plotwerk::ElementStore& store, SmallKind kin
 {
     SmallElementFields f;
     f.name = store.GetPSeqName();
+    f.element = engine::EditedElement(store, f.name);
     for (int k = 0; k < kSmallFieldCount; ++k)
         f.loaded[k] = LoadedNumber(store.GetDoubleProp(QLatin1String(kSmallFieldProps[k])));
     if (kind == SmallKind::Text) {
@@ -106,17 +107,16 @@ SmallApplyResult ApplySmallElement(SmallKind kind, const SmallElementFields& fie
     }
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
-    if (!d.LoadPseqName(fields.name)) {
-        engine::ReportFailure(engine::MissingElementText(fields.name));
+    if (!fields.element.FoundIn(d))
         return {SmallApply::Missing, -1};
-    }
+    d.LoadPseqName(fields.name);
     for (int k = 0; k < count; ++k)
         d.SetDoubleProp(QLatin1String(kSmallFieldProps[k]), values[k]);
     if (t.hasText)
         d.SetStringProp(QStringLiteral("Rif"), fields.text);
     if (t.hasColour)
         d.SetLongProp(QStringLiteral("Color"), fields.colour.trimmed().toInt());
-    main->UpDateCurveFlags(QString(), true);
+    main->UpDateCurveFlags(fields.name, true);
     d.SavePseq(fields.name);
     main->DrawP(false);
     recordSmallBlock(kind, fields);

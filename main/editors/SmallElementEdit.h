@@ -3,16 +3,18 @@
 // the one way to write the edited fields back.
 //
 // ApplySmallElement checks every number field first (a field left as loaded writes its loaded
-// value whole), then finds the element by the name it was loaded under, writes the fields into
+// value whole), then finds the element it was loaded from (the same element under its name:
+// another document opened meanwhile, or the element made anew, is refused), writes the fields into
 // it, takes the main window's display panels into it, files it again under its name (it moves
 // to the end of the store's order), redraws and, while recording, records its "ShowOptions"
-// block after the main window's own. Nothing changes when a field holds no number or the
-// element is gone.
+// block after the main window's own (both naming it). Nothing changes when a field holds no
+// number or the element is gone.
 //
 //   editors::SmallElementFields f = editors::LoadSmallElement(store, editors::SmallKind::Circle);
 //   f.texts[0] = "5";                                  // X
 //   if (editors::ApplySmallElement(editors::SmallKind::Circle, f).ok) ...
 #include "editors/EditorSupport.h"
+#include "engine/EditedElement.h"
 
 #include <QString>
 
@@ -46,6 +48,7 @@ constexpr int kSmallFieldA = 6;
 
 struct SmallElementFields {
     QString name;
+    engine::EditedElement element;                      // the element loaded
     std::array<LoadedField, kSmallFieldCount> loaded;   // as loaded (or as picked)
     std::array<QString, kSmallFieldCount> texts;        // as the user left them
     QString text;                                       // Rif of a text element

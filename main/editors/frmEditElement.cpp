@@ -195,10 +195,9 @@ void frmEditElement::comChangePos_Click()
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
     // The label drag moves the current element: make it the edited one.
-    if (!d.LoadPseqName(fields_.name)) {
-        engine::ReportFailure(engine::MissingElementText(fields_.name));
+    if (!fields_.element.FoundIn(d))
         return;
-    }
+    d.LoadPseqName(fields_.name);
     core::PickRequest request;
     request.prompt = engine::KeyText(QStringLiteral("G14"), QStringLiteral("Pick a position"));
     const bool text = kind_ == editors::SmallKind::Text;

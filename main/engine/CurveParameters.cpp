@@ -1,5 +1,6 @@
 #include "engine/CurveParameters.h"
 
+#include "common/savefile/SaveFileWrite.h"
 #include "platform/numtext/NumText.h"
 
 #include <QSaveFile>
@@ -58,7 +59,7 @@ bool CurveParameters::write(const QString& path, QString* error) const
         return false;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(fileText()) < 0 || !file.commit()) {
+    if (!savefile::Open(file) || !savefile::WriteAll(file, fileText()) || !file.commit()) {
         if (error)
             *error = QStringLiteral("The engine parameter file %1 cannot be written: %2").arg(path, file.errorString());
         return false;

@@ -1,5 +1,6 @@
 #include "engine/modCurveIFC_elementfile.h"
 
+#include "common/savefile/SaveFileWrite.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/modOthers_text.h"
@@ -95,7 +96,7 @@ bool writeFixedRowsParallel(QFileDevice& file, plotwerk::ElementStore& store, in
     QByteArray edge;
     if (layout == LayoutEngineBlock)
         header(edge, name, layout, kEngineHeaderRest);
-    if (file.write(edge) != edge.size())
+    if (!savefile::WriteAll(file, edge))
         return false;
     const std::vector<plotwerk::Point>& rows = store.CurrentObject()->points();
     const size_t partsPerBatch = platform::WorkerThreads();
@@ -119,7 +120,7 @@ bool writeFixedRowsParallel(QFileDevice& file, plotwerk::ElementStore& store, in
         if (from + rowsPerBatch < rows.size())
             ahead = std::thread([&, from] { format(next, from + rowsPerBatch); });
         for (const QByteArray& out : ready)
-            ok = ok && file.write(out) == out.size();
+            ok = ok && savefile::WriteAll(file, out);
         if (ahead.joinable())
             ahead.join();
         if (!ok)
@@ -129,7 +130,7 @@ bool writeFixedRowsParallel(QFileDevice& file, plotwerk::ElementStore& store, in
     edge.resize(0);
     if (layout == LayoutEngineBlock)
         edge += QByteArray("$END") + kCrLf;
-    return file.write(edge) == edge.size();
+    return savefile::WriteAll(file, edge);
 }
 
 // The lines of AppendElementLines. With `drain`, `out` is handed to it whenever it holds
@@ -235,7 +236,7 @@ bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, 
     };
     if (overwrite) {
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        if (!savefile::Open(file) || !savefile::WriteAll(file, text) || !file.commit())
             return fail(file.errorString());
         return true;
     }
@@ -243,7 +244,7 @@ bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, 
     if (!QFile::exists(path))
         return fail(QStringLiteral("there is no file to append to"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text) != text.size() || !file.flush())
+    if (!savefile::Open(file, QIODevice::WriteOnly | QIODevice::Append) || !savefile::WriteAll(file, text))
         return fail(file.errorString());
     return true;
 }
@@ -262,10 +263,10 @@ bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int la
     QSaveFile whole(path);
     QFile end(path);
     QFileDevice& file = overwrite ? static_cast<QFileDevice&>(whole) : static_cast<QFileDevice&>(end);
-    if (!file.open(overwrite ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Append))
+    if (!savefile::Open(file, overwrite ? QIODevice::WriteOnly : QIODevice::WriteOnly | QIODevice::Append))
         return fail(file.errorString());
     const auto drain = [&file](QByteArray& text) {
-        const bool ok = file.write(text) == text.size();
+        const bool ok = savefile::WriteAll(file, text);
         text.resize(0); // keeps the room for the next rows
         return ok;
     };
@@ -273,7 +274,7 @@ bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int la
     const bool written = isFixedRowLayout(layout) && store.CountLines() >= kParallelRowsFrom
                              ? writeFixedRowsParallel(file, store, layout, name)
                              : appendElement(text, store, layout, name, {}, drain) && drain(text);
-    if (!written || !(overwrite ? whole.commit() : end.flush()))
+    if (!written || (overwrite && !whole.commit()))
         return fail(file.errorString());
     return true;
 }

@@ -1,5 +1,6 @@
 #include "export/DxfExport.h"
 
+#include "common/savefile/SaveFileWrite.h"
 #include "drawcontrol/ElementStore.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "export/PointExportScope.h"
@@ -19,7 +20,7 @@ constexpr qsizetype kDxfFlushBytes = qsizetype(1) << 20;
 // The section streamed into a save file in pieces of about a megabyte.
 class DxfStream {
 public:
-    explicit DxfStream(const QString& path) : file_(path) { ok_ = file_.open(QIODevice::WriteOnly); }
+    explicit DxfStream(const QString& path) : file_(path) { ok_ = savefile::Open(file_); }
     void line(const char* text) { add(QByteArray(text)); }
     void line(const QByteArray& text) { add(text); }
     void pair(const char* code, double value)
@@ -48,7 +49,7 @@ private:
     void flush()
     {
         if (ok_ && !buffer_.isEmpty())
-            ok_ = file_.write(buffer_) == buffer_.size();
+            ok_ = savefile::WriteAll(file_, buffer_);
         buffer_.clear();
     }
 

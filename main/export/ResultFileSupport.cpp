@@ -1,5 +1,6 @@
 #include "export/ResultFileSupport.h"
 
+#include "common/savefile/SaveFileWrite.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/modOthers_text.h"
@@ -121,7 +122,7 @@ bool AcceptExportNames(const std::vector<Characteristic>& list, bool refuseQuote
 bool WriteWholeFile(const QString& path, const QByteArray& data, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    if (!savefile::Open(file) || !savefile::WriteAll(file, data) || !file.commit()) {
         *error = QStringLiteral("The file %1 could not be written: %2").arg(path, file.errorString());
         return false;
     }
@@ -180,6 +181,5 @@ bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
 }
 
 double MarkAfterCount(const std::vector<Characteristic>& so) { return static_cast<double>(so.size() + 1); }
-
 
 } // namespace exports

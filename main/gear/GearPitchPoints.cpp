@@ -1,13 +1,14 @@
 #include "gear/GearPitchPoints.h"
 
+#include "core/DocumentKeeper.h"
 #include "core/MainWindowLink.h"
+#include "core/WorkElementNames.h"
 #include "core/modOthers_elements.h"
 #include "curveops/PointSelection.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
-#include "core/DocumentKeeper.h"
 
 #include <QStringList>
 
@@ -40,7 +41,22 @@ bool PreparePitchPoints(const QString& curve, bool startOnGap, const GearData& g
     if (doc.CountLines() < 2)
         return refuse(QStringLiteral("The curve \"%1\" needs at least one point on each flank side.").arg(curve));
 
+    const QStringList workNames{QStringLiteral("Dummy"), QStringLiteral("ProfileLeft"), QStringLiteral("ProfileRight")};
+    if (workNames.contains(curve))
+        return refuse(QStringLiteral("The curve \"%1\" bears the name of a work element of this step (%2): rename it "
+                                     "first.").arg(curve, workNames.join(QStringLiteral(", "))));
+    // The results replace elements of their names only when the user says so.
+    QStringList existing;
+    for (const QString& result : {QStringLiteral("PIT_1"), QStringLiteral("PIT_2")})
+        if (doc.HasPseqName(result))
+            existing << result;
+    if (!existing.isEmpty() && !link->MayReplace(existing))
+        return false;
+
     core::DocumentKeeper kept;
+    // The copy of the curve and the nominal flanks are work elements: the user's elements of
+    // their names stay out of the run and come back, the copies go.
+    const core::WorkElementNames work(workNames);
     doc.LoadPseqName(curve);
     link->CopyObject(QStringLiteral("Dummy"), true);
     doc.LoadPseqName(QStringLiteral("Dummy"));

@@ -3,6 +3,7 @@
 #include "common/geometry/DegMath.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/WorkElementNames.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineCall.h"
@@ -77,6 +78,8 @@ bool GenerateToothGap(const GearData& gear, double tipRadius)
         }
     }
     const bool external = gear.GearType == 1;
+    // The arcs are work elements: the user's elements of their names stay out of the run.
+    const core::WorkElementNames arcs({QStringLiteral("RAD1"), QStringLiteral("RAD2"), QStringLiteral("RAD3")});
     AddToothGapArcs(gear);
     main->ActiveName() = QStringLiteral("RAD3");
     main->List_UpDate();

@@ -1,5 +1,6 @@
 #include "gear/frmGenGear.h"
 
+#include "core/DocumentKeeper.h"
 #include "core/MainWindowLink.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
@@ -97,11 +98,26 @@ bool frmGenGear::OKButton_Click()
     }
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& document = main->Draw2D1();
+    // What the run leaves replaces elements of those names only when the user says so, and a
+    // run that fails leaves the document as it was.
+    QStringList results{QStringLiteral("ProfileLeft"), QStringLiteral("ProfileRight"),
+                        Page->Gear.GearType == 1 ? QStringLiteral("Tooth") : QStringLiteral("Gap")};
+    if (Page->Gear.GearType == 1 && tipRadius != 0)
+        results << QStringLiteral("DUMMY");
+    QStringList existing;
+    for (const QString& name : results)
+        if (document.HasPseqName(name))
+            existing << name;
+    if (!existing.isEmpty() && !main->MayReplace(existing))
+        return false;
+    core::DocumentKeeper kept;
     modOthers::CopyElementFromControl(QStringLiteral("ProfileLeft"), QStringLiteral("ProfileLeft"), *Page->Draw2D1,
                                       document);
     modOthers::CopyElementFromControl(QStringLiteral("ProfileRight"), QStringLiteral("ProfileRight"), *Page->Draw2D1,
                                       document);
     const bool stored = gear::GenerateToothGap(Page->Gear, tipRadius);
+    if (stored)
+        kept.accept();
     main->List_UpDate();
     return stored;
 }

@@ -36,7 +36,7 @@ void InstallMacroPlayer(frmMain& main)
             EndProgram(1);
     };
     main.Services.EndProgram = [](int code) { EndProgram(code); };
-    main.Services.SaveMacro = [&main](bool CloseMe) { MacroManager(main).SaveMacro(CloseMe); };
+    main.Services.SaveMacro = [&main](bool CloseMe) { return MacroManager(main).SaveMacro(CloseMe); };
     main.Services.MacroWindow = [&main]() -> core::MacroWindow* { return &MacroManager(main); };
     core::setMacroRunner([](clsMacro& m) { return !Run(m).stopped; });
     InstallExpressionBuilder();

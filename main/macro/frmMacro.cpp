@@ -125,12 +125,25 @@ void frmMacro::Form_Load()
     setExpanded(false);
     RefreshFiles();
     // Lines not yet saved stay; otherwise the manager starts from an empty macro.
-    if (std::unique_ptr<clsMacro>* m = myMacro()) {
+    std::unique_ptr<clsMacro>* m = myMacro();
+    if (m) {
         if (!*m || (*m)->CountCommands() == 0)
             *m = std::make_unique<clsMacro>();
         (*m)->FillTree(*this);
     }
-    UpdateToggles(0, 0);
+    if (core::MacroRecordingFlag && m) {
+        // A recording that goes on: shown as one, with Stop Record to end it.
+        const bool was = TogglesLocked;
+        TogglesLocked = true;
+        Toggles[1]->setChecked(true);
+        TogglesLocked = was;
+        ManagerMode = 1;
+        setExpanded(true);
+        setWindowTitle(QStringLiteral("Macro (%1)").arg((*m)->CountCommands1()));
+        UpdateToggles(1, -1);
+    } else {
+        UpdateToggles(0, 0);
+    }
     // Placed now, and again once shown, when the frame the window system adds is known.
     dockTopRight();
     dockOnShow_ = true;
@@ -324,7 +337,7 @@ void frmMacro::UpdateToggles(int mode, int toggle)
 bool frmMacro::SaveMacro(bool CloseMe)
 {
     const bool saved = askNameAndSave(false);
-    if (CloseMe)
+    if (CloseMe && saved)
         close();
     return saved;
 }
@@ -375,9 +388,9 @@ bool frmMacro::askNameAndSave(bool stopping)
                                 platform::vbYesNo | platform::vbQuestion)
                    == platform::vbNo)
             continue;
-        if (folder.isEmpty() || !(*m)->SaveToFile(path)) {
+        if (folder.isEmpty() || !(*m)->SaveToFile(path, &error)) {
             platform::MsgBox(QStringLiteral("The macro could not be saved to %1; nothing was changed.")
-                                 .arg(folder.isEmpty() ? error : path),
+                                 .arg(folder.isEmpty() ? error : path + QStringLiteral(" (") + error + QLatin1Char(')')),
                              platform::vbCritical);
             continue;
         }

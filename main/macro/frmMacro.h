@@ -24,15 +24,18 @@ class frmMacro : public QDialog, public core::MacroWindow, private core::MacroTr
 public:
     explicit frmMacro(QWidget* parent = nullptr);
 
-    // What every opening does: tree panel, idle toggles, file list, and the macro in memory
-    // kept when it holds recorded lines (else a new empty one).
+    // What every opening does: tree panel, file list, and the macro in memory kept when it
+    // holds recorded lines (else a new empty one). The toggles are idle, or, while a recording
+    // goes on (the manager closed during it), those of recording: Pause and Stop Record
+    // available, the count of commands in the caption.
     void Form_Load();
 
     // core::MacroWindow
     core::MacroTree& TreeView1() override { return *this; }
     void SetCaption(const QString& caption) override { setWindowTitle(caption); }
 
-    // Asks for a name and saves the recorded text; closes the manager when CloseMe. A name that
+    // Asks for a name and saves the recorded text; closes the manager when CloseMe and it was
+    // saved (a cancelled save leaves the recording in view, Stop Record at hand). A name that
     // is refused, an existing macro not to be replaced or a failed write asks again; only Cancel
     // (or an empty name) ends without saving, the recording kept. After a save the macro is
     // released and recording stops. True when it was saved. Stop Record asks the same way, but

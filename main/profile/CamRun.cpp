@@ -4,6 +4,7 @@
 #include "core/ExpressionEval.h"
 #include "core/MacroRunFlags.h"
 #include "core/MainWindowLink.h"
+#include "core/WorkElementNames.h"
 #include "core/ProgramValues.h"
 #include "curveops/CamLaws.h"
 #include "curveops/CurveFilter.h"
@@ -271,20 +272,11 @@ CamRunResult CamEval(const CamRunSettings& s)
     }
     const bool abortBefore = core::MacroAbortFlag;
     engine::ClearLastFailure();
-    // The run's working copies go however it ends; a stop half-way used to leave them behind.
-    plotwerk::Draw2D& doc = camStore();
-    const QStringList working{s.N + QStringLiteral("_Dummy"), s.M + QStringLiteral("_Pass1"),
-                              s.M + QStringLiteral("_PassN"), s.M + QStringLiteral("_Dummy")};
-    std::vector<std::shared_ptr<const plotwerk::PSeq>> before;
-    for (const QString& name : working)
-        before.push_back(doc.PeekPseqName(name));
-    const auto dropWorkingCopies = [&] {
-        for (size_t i = 0; i < before.size(); ++i) {
-            const auto now = doc.PeekPseqName(working[int(i)]);
-            if (now && now != before[i])
-                doc.DeletePseqName(working[int(i)]);
-        }
-    };
+    // The run's working copies and the lift fit's "Temp" and "Temp_BF" go however it ends, and
+    // the user's elements of those names are set aside meanwhile and come back unchanged.
+    const core::WorkElementNames work({s.N + QStringLiteral("_Dummy"), s.M + QStringLiteral("_Pass1"),
+                                       s.M + QStringLiteral("_PassN"), s.M + QStringLiteral("_Dummy"),
+                                       QStringLiteral("Temp"), QStringLiteral("Temp_BF")});
     try {
         core::MainWindowLink& main = *core::mainWindow();
         main.ActiveName() = s.N;
@@ -327,7 +319,6 @@ CamRunResult CamEval(const CamRunSettings& s)
             engine::ReportFailure(r.failure);
         }
     }
-    dropWorkingCopies();
     return r;
 }
 

@@ -2,8 +2,10 @@
 
 #include "common/textparser/DecimalNumber.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -110,17 +112,23 @@ void rotorSetError(std::string* error, const std::string& text)
     if (error) *error = text;
 }
 
-// Writes `bytes` through a temporary file beside `path` and a rename.
-bool rotorWriteWhole(const std::string& path, const std::string& bytes)
+// Writes `bytes` through a temporary file beside `path` and a rename; false with the system's
+// reason in *why ("No space left on device").
+bool rotorWriteWhole(const std::string& path, const std::string& bytes, std::string* why)
 {
     namespace fs = std::filesystem;
     const std::string temp = path + ".saving~";
     {
         std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
+        if (!f) {
+            *why = std::strerror(errno);
+            return false;
+        }
+        errno = 0;
         f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         f.flush();
         if (!f) {
+            *why = errno != 0 ? std::strerror(errno) : "the file could not be written";
             f.close();
             std::error_code ec;
             fs::remove(temp, ec);
@@ -130,6 +138,7 @@ bool rotorWriteWhole(const std::string& path, const std::string& bytes)
     std::error_code ec;
     fs::rename(temp, path, ec);
     if (ec) {
+        *why = ec.message();
         fs::remove(temp, ec);
         return false;
     }
@@ -420,8 +429,9 @@ bool clsSCRCOMP::ReadFileText(const std::string& bytes, std::string* error)
 
 bool clsSCRCOMP::SaveSCRCOMP(const std::string& path, std::string* error) const
 {
-    if (rotorWriteWhole(path, FileText())) return true;
-    rotorSetError(error, "Problems saving " + path + ". Please check!");
+    std::string why;
+    if (rotorWriteWhole(path, FileText(), &why)) return true;
+    rotorSetError(error, "Problems saving " + path + ". Please check! (" + why + ")");
     return false;
 }
 
@@ -446,8 +456,9 @@ bool clsSCRCOMP::LoadSCRCOMP(const std::string& path, std::string* error)
 
 bool clsSCRCOMP::ExportFile(const std::string& path, std::string* error) const
 {
-    if (rotorWriteWhole(path, PointLines())) return true;
-    rotorSetError(error, "Problems saving " + path + ". Please check!");
+    std::string why;
+    if (rotorWriteWhole(path, PointLines(), &why)) return true;
+    rotorSetError(error, "Problems saving " + path + ". Please check! (" + why + ")");
     return false;
 }
 

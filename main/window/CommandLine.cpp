@@ -75,4 +75,25 @@ CommandLineKeys ParseCommandLine(const QString& rawLine)
 
 QString JoinArguments(const QStringList& arguments) { return arguments.join(QLatin1Char(' ')); }
 
+bool AsksForUsage(const QStringList& arguments)
+{
+    return arguments.size() == 1
+           && QStringList({QStringLiteral("--help"), QStringLiteral("-h"), QStringLiteral("/?")}).contains(arguments.front());
+}
+
+QString CommandLineUsage()
+{
+    return QStringLiteral(
+        "Usage: Zolvane [document.crv]\n"
+        "       Zolvane [/TVX=file] [/P1=text] ... [/P7=text] [/MACRO=file.crm]\n"
+        "  document.crv    opens the document\n"
+        "  /TVX=file       reads a Travex point file\n"
+        "  /P1= to /P6=    part name, drawing, order, part number, operator, note; /P7= the report header\n"
+        "  /MACRO=file     plays the macro unattended: what would be a box goes to standard error and\n"
+        "                  the log; a run that fails, or a file of the line that cannot be read, ends\n"
+        "                  the program with exit code 1\n"
+        "Keys match without regard to letter case; each value runs to the next key.\n"
+        "A document or file that cannot be read is told (a box, or standard error in a /MACRO run).\n");
+}
+
 } // namespace mainwindow

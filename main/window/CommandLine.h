@@ -23,4 +23,9 @@ CommandLineKeys ParseCommandLine(const QString& line);
 // The line as the program received it: the arguments joined by blanks.
 QString JoinArguments(const QStringList& arguments);
 
+// Whether the arguments ask for the usage ("--help", "-h" or "/?" alone); the program then
+// prints CommandLineUsage() on standard output and ends with 0, without a window.
+bool AsksForUsage(const QStringList& arguments);
+QString CommandLineUsage();
+
 } // namespace mainwindow

@@ -229,9 +229,21 @@ ReplayOutcome ReplayDisplayBlock(frmMain& main, const std::vector<clsCommand>& b
     if (name == QLatin1String("ShowOptions")) {
         if (!displayOpen(main, *start, start->Arg2))
             return ReplayOutcome::Failed;
-        for (const clsCommand& c : block)
+        bool edited = false;
+        for (const clsCommand& c : block) {
             if (&c != start && !displayShowOptionsLine(main, c))
                 return ReplayOutcome::Failed;
+            const QString keyword = c.Arg1.trimmed();
+            edited = edited || keyword == QLatin1String("XYZIJK") || keyword == QLatin1String("ABCDEF")
+                     || keyword == QLatin1String("Others");
+        }
+        // An editor's OK files its element anew at the end of the document; so does the replay
+        // of its block, or the document played would hold its elements in another order.
+        if (edited) {
+            const QString filed = d.GetPSeqName();
+            d.SavePseq(filed);
+            d.LoadPseqName(filed);
+        }
         return ReplayOutcome::Done;
     }
     if (name == QLatin1String("ShowVectors")) {

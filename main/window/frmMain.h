@@ -256,7 +256,7 @@ public:
         // that is missing or cannot be read ends it with 1.
         std::function<void(int code)> EndProgram;
         // The macro manager's save of the recorded macro (asks for the name, writes the file).
-        std::function<void(bool CloseMe)> SaveMacro;
+        std::function<bool(bool CloseMe)> SaveMacro;   // true when the macro was saved
         // The macro window, created hidden when it does not exist yet.
         std::function<core::MacroWindow*()> MacroWindow;
         // The page painters by layout word: "A4Q_1", "A4L_1", "A4L_INSP", "A4Q", "A4Q_S" (the
@@ -382,6 +382,8 @@ private:
 
     // frmMain_commandline.cpp: the macro of "/MACRO=", played unattended.
     void playCommandLineMacro(const QString& path);
+    bool readCommandLineFile(const QString& path, const std::function<void(const QString&)>& service,
+                             const QString& missing, const QString& unavailable);
 
     // frmMain_menus.cpp
     void createMenus();

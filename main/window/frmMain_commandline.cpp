@@ -1,11 +1,13 @@
 // The start-up timer's one tick: the command line read once, after the window is on screen.
 #include "window/frmMain.h"
 
+#include "core/MacroRunFlags.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
 #include "core/UnattendedMessage.h"
 #include "document/DocumentState.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
 #include "window/CommandLine.h"
 
 #include <QElapsedTimer>
@@ -14,10 +16,10 @@
 #include <QTimer>
 
 #include <exception>
+#include <functional>
 
 namespace {
 
-// A named file that is there; a missing one is skipped without a message.
 bool isFile(const QString& path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 // A message of the command line (core::TellUser); an empty text says nothing.
@@ -47,20 +49,24 @@ QString guarded(const QString& path, F run)
     return QString();
 }
 
+// An unattended run that cannot go on: its reason on standard error and in the log, and the
+// program ends with 1 (a script that started it must not take it for a run that succeeded).
+void endUnattendedRun(const QString& why, const std::function<void(int)>& endProgram)
+{
+    core::TellWithoutBox(why);
+    core::MacroUnattendedFlag = false;
+    if (endProgram)
+        endProgram(1);
+}
+
 } // namespace
 
 // The macro of the command line, played unattended. A macro that is missing, cannot be read or
-// cannot be played is said on standard error and in the log and ends the program with code 1
-// (a script that started it must not take it for a run that succeeded); the player ends it so
-// after a run that failed.
+// cannot be played ends the run (endUnattendedRun); the player ends it so after a run that
+// failed.
 void frmMain::playCommandLineMacro(const QString& path)
 {
-    const auto cannotPlay = [this](const QString& text) {
-        core::TellWithoutBox(text);
-        core::MacroUnattendedFlag = false;
-        if (Services.EndProgram)
-            Services.EndProgram(1);
-    };
+    const auto cannotPlay = [this](const QString& text) { endUnattendedRun(text, Services.EndProgram); };
     if (!isFile(path)) {
         cannotPlay(engine::KeyText(QStringLiteral("CMDL07"), QStringLiteral("The macro \"%1\" does not exist; nothing was played."))
                        .arg(path));
@@ -81,19 +87,58 @@ void frmMain::playCommandLineMacro(const QString& path)
         cannotPlay(failure);
 }
 
+// A file named on the command line, read by its service; true when it was read. Why it was
+// not is told: by hand in a box (a reader that fails shows its own); a run started with /MACRO
+// ends (endUnattendedRun) before its macro plays, which would work on what is not there.
+bool frmMain::readCommandLineFile(const QString& path, const std::function<void(const QString&)>& service,
+                                  const QString& missing, const QString& unavailable)
+{
+    QString why;
+    if (!isFile(path)) {
+        why = missing;
+    } else if (!service) {
+        why = notAvailable(unavailable, path);
+    } else if (!core::MacroUnattendedFlag) {
+        tell(guarded(path, [&] { service(path); }));
+        return true;
+    } else {
+        // Nobody is there to click a reader's box: its report becomes the run's reason.
+        const bool abortBefore = core::MacroAbortFlag;
+        core::MacroAbortFlag = false;
+        engine::ClearLastFailure();
+        {
+            const core::MacroRunFlagsScope quiet(false);
+            why = guarded(path, [&] { service(path); });
+        }
+        if (why.isEmpty() && core::MacroAbortFlag)
+            why = engine::LastFailure();
+        core::MacroAbortFlag = abortBefore;
+    }
+    if (why.isEmpty())
+        return true;
+    if (core::MacroUnattendedFlag)
+        endUnattendedRun(why, Services.EndProgram);
+    else
+        tell(why);
+    return false;
+}
+
 void frmMain::Timer1_Timer()
 {
     Timer1->stop();
     core::CommandLineText.remove(QLatin1Char('"'));
     const mainwindow::CommandLineKeys keys = mainwindow::ParseCommandLine(core::CommandLineText);
 
+    bool unread = false;   // a file of the line not read in an unattended run: it has ended
     if (!keys.TVX.isEmpty()) {
-        if (isFile(keys.TVX)) {
-            if (Services.LoadTVX)
-                tell(guarded(keys.TVX, [&] { Services.LoadTVX(keys.TVX); }));
-            else
-                tell(notAvailable(engine::KeyText(QStringLiteral("CMDL04"), QStringLiteral("Reading Travex point files")), keys.TVX));
-        }
+        const bool unattended = core::MacroUnattendedFlag;
+        unread = !readCommandLineFile(
+                     keys.TVX, Services.LoadTVX,
+                     engine::KeyText(QStringLiteral("CMDL08"),
+                                     QStringLiteral("The Travex point file \"%1\" does not exist; nothing was read."))
+                         .arg(keys.TVX),
+                     engine::KeyText(QStringLiteral("CMDL04"), QStringLiteral("Reading Travex point files")))
+                 && unattended;
         DrawP(true);
         List_UpDate();
     }
@@ -106,23 +151,26 @@ void frmMain::Timer1_Timer()
             *part[i] = keys.P[i];
 
     if (!keys.MACRO.isEmpty()) {
-        playCommandLineMacro(keys.MACRO);
+        if (!unread)
+            playCommandLineMacro(keys.MACRO);
         core::MacroRunningFlag = false;
         repaint();
         DrawP(false);
         return;
     }
 
-    if (isFile(keys.Document)) {
-        if (Services.LoadCRV) {
-            tell(guarded(keys.Document, [&] { Services.LoadCRV(keys.Document); }));
+    if (!keys.Document.isEmpty()) {
+        const bool read = readCommandLineFile(
+            keys.Document, Services.LoadCRV,
+            engine::KeyText(QStringLiteral("CMDL09"), QStringLiteral("The document \"%1\" does not exist; nothing was opened."))
+                .arg(keys.Document),
+            engine::KeyText(QStringLiteral("CMDL06"), QStringLiteral("Opening documents")));
+        if (read) {
             DrawP(true);
             List_UpDate();
             // The document read into the empty window is the file's, though not its path.
             document::MarkDocumentClean();
             RefreshChangedMark();
-        } else {
-            tell(notAvailable(engine::KeyText(QStringLiteral("CMDL06"), QStringLiteral("Opening documents")), keys.Document));
         }
         Timer1->stop();
         return;

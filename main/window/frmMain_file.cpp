@@ -40,11 +40,14 @@ void frmMain::EnableServiceEntries()
 
 void frmMain::mnuFileExit_Click()
 {
-    // While recording, Exit ends the macro, not the program: the replay ends there.
+    // While recording, Exit ends the macro, not the program: the replay ends there. Its save
+    // cancelled, the Exit is taken back: the recording goes on, and a replay would otherwise end
+    // at an Exit in its middle.
     if (core::MacroRecordingFlag) {
+        const int before = myMacro_ ? myMacro_->CountCommands() : 0;
         RecordBlock(QStringLiteral("Exit"));
-        if (Services.SaveMacro)
-            Services.SaveMacro(true);
+        if (Services.SaveMacro && !Services.SaveMacro(true) && myMacro_)
+            myMacro_->DropLinesAfter(before);
         return;
     }
     close();

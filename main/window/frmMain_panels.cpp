@@ -187,9 +187,18 @@ void frmMain::UpDateCurveFlags(const QString& PSeqName, bool GetOnly)
     d.SetBoolProp(QStringLiteral("ConnectDev"), chkConnectDev->isChecked());
     d.SetBoolProp(QStringLiteral("HighlightOut"), chkHighlightDev->isChecked());
 
-    if (core::MacroRecordingFlag && myMacro_) {
+    // The block names the element a replay plays it on: without a name given, the store's
+    // current element when it is a saved one. An element still being built has no name a
+    // replay could find (its command's own block makes it again), so nothing is recorded.
+    QString recorded = PSeqName;
+    if (recorded.isEmpty()) {
+        const QString current = d.GetPSeqName();
+        if (!current.isEmpty() && d.PeekPseqName(current).get() == d.CurrentObject())
+            recorded = current;
+    }
+    if (core::MacroRecordingFlag && myMacro_ && !recorded.isEmpty()) {
         const QString block = QStringLiteral("ShowOptions"), inner = QStringLiteral("  ShowOptions");
-        myMacro_->AddCommand(block, QStringLiteral("Start"), PSeqName);
+        myMacro_->AddCommand(block, QStringLiteral("Start"), recorded);
         myMacro_->AddCommand(inner, QStringLiteral("Visible"), flag(chkVisible));
         myMacro_->AddCommand(inner, QStringLiteral("Appearance"), flag(chkShowPoints), flag(chkConnectPoints),
                              flag(chkShowVectors), flag(chkNumbering), txtNumbering->text(), flag(chkClosed));

@@ -1,6 +1,7 @@
 // The element exchange files: the input reader on hand-written files and the byte layout of
 // the output writer and the end flag.
 #include "CurveTest.h"
+#include "FileSizeLimit.h"
 
 #include "curve/Dat2dInp.h"
 #include "curve/Dat2dOut.h"
@@ -8,9 +9,11 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 using namespace curve;
@@ -319,15 +322,46 @@ TEST_F(ExchangeTest, WriteLeavesResultThenFlag)
     EXPECT_EQ(flag[16], '/');
     EXPECT_NE(flag.back(), '\n');
     EXPECT_EQ(logCount("file " + outPath + " successfully written"), 1);
+    EXPECT_EQ(logCount("file " + endPath + " successfully written"), 1);
     EXPECT_EQ(QDir(exchangeDir()).entryList(QDir::Files).size(), 2); // no temporary file left
 
     // A folder that cannot take the file: the old result stays whole and no flag is written.
     Dat2dOut bad;
     bad.setPaths((workDir() + "/missing/2dout.dat").toStdString(), (workDir() + "/missing/2dend.dat").toStdString());
     EXPECT_FALSE(bad.write());
-    EXPECT_EQ(logCount("cannot write out data file: "), 1);
+    // Each failure names its file and the system's reason.
+    EXPECT_EQ(logCount("ERROR: cannot write out data file " + workDir().toStdString() +
+                       "/missing/2dout.dat: No such file or directory"), 1);
     EXPECT_FALSE(bad.writeEnd(false));
-    EXPECT_EQ(logCount("End file 2dend.dat"), 1);
+    EXPECT_EQ(logCount("ERROR: End file " + workDir().toStdString() + "/missing/2dend.dat was not written: "
+                       "No such file or directory"), 1);
+}
+
+// A disk that fills up while the result is written: the log names the file and the system's
+// reason, the older result stays whole, no flag is written and no temporary file is left.
+TEST_F(ExchangeTest, AFullDiskIsNamedInTheLog)
+{
+    const std::string outPath = (exchangeDir() + "2dout.dat").toStdString();
+    const std::string endPath = (exchangeDir() + "2dend.dat").toStdString();
+    {
+        QFile older(QString::fromStdString(outPath));
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("the older result");
+    }
+    Dat2dOut out;
+    out.setPaths(outPath, endPath);
+    for (int i = 0; i < 2000; ++i)
+        out.elements[0].rows.push_back(Row {i * 0.5, 1, 2});
+    bool written = true;
+    {
+        const FileSizeLimit full(4096);
+        written = out.write();
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(logCount("ERROR: Error writing output file " + outPath + ": " + std::strerror(EFBIG)), 1);
+    EXPECT_EQ(readFile(QString::fromStdString(outPath)), "the older result");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(endPath)));
+    EXPECT_EQ(QDir(exchangeDir()).entryList(QDir::Files), QStringList {"2dout.dat"});
 }
 
 TEST_F(ExchangeTest, EndFlagLayout)

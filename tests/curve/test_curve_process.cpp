@@ -118,8 +118,11 @@ TEST_F(ProcessTest, LogInTheStateFolderOrBesideTheExchangeFiles)
     ASSERT_EQ(runEngine(), 0);
     const std::string log = programLog();
     EXPECT_EQ(log.find(" - DEBUG: Numeric library Curve version 2.75.0 build on 08-JUN-2009\r\n"), 23u);
-    const std::string last = "DEBUG: file " + (exchangeDir() + "2dout.dat").toStdString() + " successfully written\r\n";
+    // The log names each file it wrote: the result, then the end flag.
+    const std::string written = "DEBUG: file " + (exchangeDir() + "2dout.dat").toStdString() + " successfully written\r\n";
+    const std::string last = "DEBUG: file " + (exchangeDir() + "2dend.dat").toStdString() + " successfully written\r\n";
     EXPECT_EQ(log.substr(log.size() - last.size()), last);
+    EXPECT_EQ(log.substr(log.size() - last.size() - written.size() - 26, written.size()), written) << log;
 
     EXPECT_FALSE(QFile::exists(binDir_ + "/Log.log")) << "the program folder is never written";
 

@@ -168,7 +168,8 @@ TEST_F(DocumentCommandsTest, AFailedSaveSaysSoAndKeepsThePath)
     EXPECT_TRUE(recentFiles().Entries().isEmpty());
 }
 
-TEST_F(DocumentCommandsTest, NewIsRecordedEvenWhenAnsweredNoAndEmptiesOnYes)
+// A New answered No was recorded all the same: a replay then emptied the document the user kept.
+TEST_F(DocumentCommandsTest, NewIsRecordedOnlyWhenItEmptiesTheDocument)
 {
     addCurve("A", 1);
     addView("V");
@@ -181,8 +182,18 @@ TEST_F(DocumentCommandsTest, NewIsRecordedEvenWhenAnsweredNoAndEmptiesOnYes)
     boxes.queueButton(platform::vbNo);
     mnuFileNew_Click();
     EXPECT_EQ(names(), QStringList{"A"});
-    EXPECT_EQ(recorded(), (QStringList{"New|Start||", "New|End||"}));
+    EXPECT_TRUE(recorded().isEmpty());
     EXPECT_EQ(boxes.shown()[0].style & platform::vbDefaultButton2, platform::vbDefaultButton2);
+    boxes.queueButton(platform::vbYes);
+    mnuFileNew_Click();
+    EXPECT_EQ(store().CountPSeq(), 0);
+    EXPECT_EQ(recorded(), (QStringList{"New|Start||", "New|End||"}));
+    addCurve("A", 1);
+    addView("V");
+    core::PartData.Note = "n";
+    core::CurrentWorkPlane = "YZ";
+    core::YAmp = 4;
+    host.savedFName = "/x.crv";
 
     CreateNew(false);
     EXPECT_EQ(store().CountPSeq(), 0);
@@ -192,7 +203,7 @@ TEST_F(DocumentCommandsTest, NewIsRecordedEvenWhenAnsweredNoAndEmptiesOnYes)
     EXPECT_EQ(host.planesShown.last(), "XY");
     EXPECT_EQ(core::YAmp, 1);
     EXPECT_TRUE(host.savedFName.isEmpty());
-    EXPECT_EQ(host.panelsCleared, 1);
+    EXPECT_EQ(host.panelsCleared, 2); // the New answered Yes, then this one
     EXPECT_EQ(main.drawCalls.last(), false);
 }
 

@@ -9,8 +9,10 @@
 #include <QFile>
 #include <QLocale>
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <locale.h>
 
@@ -292,7 +294,9 @@ TEST_F(PointFileTest, ExportOfAMissingNameWritesNothing)
     boxes.clear();
     const QString bad = path(QStringLiteral("no/such/folder/out.txt"));
     EXPECT_FALSE(store.ExportFile(bad, QStringLiteral("A")));
-    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems saving ") + bad + QStringLiteral(". Please check!"));
+    // With the system's reason.
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems saving ") + bad + QStringLiteral(". Please check! (")
+                                      + QString::fromLocal8Bit(std::strerror(ENOENT)) + QLatin1Char(')'));
     EXPECT_FALSE(QFile::exists(bad));
 }
 

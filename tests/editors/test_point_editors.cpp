@@ -1,5 +1,5 @@
 // The curve editor and the point-list editor offscreen: OK unchanged keeps every value whole,
-// renaming keeps the old element, refusals leave the document, the grid's popup commands
+// renaming leaves one element, refusals leave the document, the grid's popup commands
 // through their input boxes, and the recorded blocks byte for byte.
 #include "EditorTest.h"
 
@@ -76,7 +76,7 @@ TEST_F(PointEditorTest, CurveEditorOkUnchangedKeepsEveryValueAndRecordsItsBlock)
                                                   "ShowOptions,End\r\n"));
 }
 
-TEST_F(PointEditorTest, RenamingKeepsTheOldCurveAndRefusalsChangeNothing)
+TEST_F(PointEditorTest, RenamingLeavesOneCurveAndRefusalsChangeNothing)
 {
     addPreciseCurve(QStringLiteral("C1"), 4);
     {
@@ -86,13 +86,12 @@ TEST_F(PointEditorTest, RenamingKeepsTheOldCurveAndRefusalsChangeNothing)
         dlg.txtName->setText(QStringLiteral("C2"));
         ASSERT_TRUE(dlg.butOK_Click());
     }
-    EXPECT_EQ(main.elementNames(), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
-    ASSERT_TRUE(d.LoadPseqName(QStringLiteral("C1")));
-    EXPECT_EQ(d.CountLines(), 4);
+    EXPECT_EQ(main.elementNames(), QStringList{QStringLiteral("C2")});
     ASSERT_TRUE(d.LoadPseqName(QStringLiteral("C2")));
     EXPECT_EQ(d.CountLines(), 2);
     EXPECT_EQ(main.active, QStringLiteral("C2"));
 
+    addPreciseCurve(QStringLiteral("C1"), 4);
     main.active = QStringLiteral("C1");
     frmEditCRV dlg;
     struct Case {
@@ -116,7 +115,7 @@ TEST_F(PointEditorTest, RenamingKeepsTheOldCurveAndRefusalsChangeNothing)
     dlg.grid->mnuSetField1_Click();
     EXPECT_FALSE(dlg.butOK_Click());
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("The value is not a valid number! (row 1, column 2)"));
-    EXPECT_EQ(main.elementNames(), (QStringList{QStringLiteral("C1"), QStringLiteral("C2")}));
+    EXPECT_EQ(main.elementNames(), (QStringList{QStringLiteral("C2"), QStringLiteral("C1")}));
 }
 
 TEST_F(PointEditorTest, PopupCommandsThroughTheirBoxes)

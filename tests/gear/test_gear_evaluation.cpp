@@ -1,6 +1,7 @@
 // Profile and helix evaluation through the real engine program, on flanks generated from the
 // involute's closed form with known slope and form deviations; the expected values come from
 // the closed forms and from a least-squares line the test fits itself over its own points.
+#include "ElementFields.h"
 #include "GearScans.h"
 #include "GearTest.h"
 
@@ -688,8 +689,19 @@ TEST_F(GearEvaluationTest, PitchPointsOfAPerfectGearLieOnTheReferenceCircle)
     EXPECT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(names(), before);
 
-    for (int run = 0; run < 2; ++run) {   // a second click gives the same
+    // The user's elements named like the work copies come back as they were, in their places.
+    addCurve(QStringLiteral("Dummy"), 2, [](int k, double& x, double& y, double&) { x = k, y = 7; });
+    addCurve(QStringLiteral("ProfileLeft"), 3, [](int k, double& x, double& y, double&) { x = k, y = 8; });
+    addCurve(QStringLiteral("ProfileRight"), 4, [](int k, double& x, double& y, double&) { x = k, y = 9; });
+    const QStringList users = DocumentFields(d);
+    const int kept = d.CountPSeq();
+    for (int run = 0; run < 2; ++run) {   // a second click gives the same, once allowed to replace
+        main.replaceQuestions.clear();
+        main.replaceAnswer = run == 1;
         ASSERT_TRUE(gear::PreparePitchPoints(QStringLiteral("Pts"), false, gear, preview));
+        EXPECT_EQ(main.replaceQuestions, run == 0 ? QStringList() : QStringList{QStringLiteral("PIT_1,PIT_2")});
+        EXPECT_EQ(DocumentFields(d).mid(0, users.size()), users);
+        EXPECT_EQ(names().mid(kept), (QStringList{QStringLiteral("PIT_1"), QStringLiteral("PIT_2")}));
         EXPECT_EQ(main.active, QStringLiteral("PIT_2"));
         for (const QString& side : {QStringLiteral("PIT_1"), QStringLiteral("PIT_2")}) {
             SCOPED_TRACE(side.toStdString());

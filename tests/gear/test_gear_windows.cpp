@@ -9,6 +9,7 @@
 #include "gear/GearDataPage.h"
 #include "gear/frmGearManual.h"
 #include "gear/frmGenGear.h"
+#include "ElementFields.h"
 #include "platform/jorntoolbar/JornToolBar.h"
 #include "platform/settings/Settings.h"
 
@@ -107,6 +108,28 @@ TEST_F(GearTest, GenerationDialogWithoutSavedDataOpensQuietlyAndRefusesOK)
     EXPECT_EQ(d.CountPSeq(), 0);
     dlg.Page->cmdCalcOther->click();   // asked for, the empty Z is refused
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Not a number"));
+}
+
+// OK replaced the document's "ProfileLeft", "ProfileRight" and "Tooth" without a word: a user's
+// elements of those names are replaced only when the user says so; No changes nothing.
+TEST_F(GearTest, GenerationDialogAsksBeforeReplacingTheUsersElements)
+{
+    saveSpurGearSettings();
+    frmGenGear dlg;
+    dlg.Page->cmdCalcOther->click();
+    ASSERT_TRUE(dlg.Page->computedOnce);
+    for (const char* name : {"Tooth", "ProfileLeft"}) {
+        d.InitPSeq();
+        d.LoadLine(1, 2, 3, 0, 0, 1, 0, 0, 0);
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        d.SavePseq(QLatin1String(name));
+    }
+    const QStringList before = DocumentFields(d);
+    main.replaceAnswer = false;
+    dlg.txtTipRadius->setText(QStringLiteral("1.5"));
+    EXPECT_FALSE(dlg.OKButton_Click());
+    EXPECT_EQ(main.replaceQuestions, QStringList{QStringLiteral("ProfileLeft,Tooth")});
+    EXPECT_EQ(DocumentFields(d), before);
 }
 
 TEST_F(GearTest, EvaluationWindowOpensQuietlyWithFreshSettingsButNotWithBadSavedEntries)

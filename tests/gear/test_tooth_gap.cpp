@@ -1,5 +1,6 @@
 // The tooth outline through the real engine program: the engine's input, the stored outline,
 // and a failing run that stores nothing.
+#include "ElementFields.h"
 #include "GearTest.h"
 
 #include "../engine/EngineTest.h"
@@ -99,6 +100,25 @@ TEST_F(EngineTest, GapOutlineOfAnInternalGear)
         EXPECT_GE(r, 38 - 1e-4);
         EXPECT_LE(r, 42.5 + 1e-4);
     }
+}
+
+// The arcs are work elements: a user's elements named like them come back as they were, where
+// they were, and the outline is the one made without them.
+TEST_F(EngineTest, ElementsNamedLikeTheArcsComeBackAsTheyWere)
+{
+    const GearData g = toothGapFlanksInto(d);
+    ASSERT_TRUE(gear::GenerateToothGap(g, 0));
+    const QStringList outline = ElementFields(*d.PeekPseqName(QStringLiteral("Tooth")));
+    d.DeletePseqName(QStringLiteral("Tooth"));
+    for (const char* arc : {"RAD2", "RAD1", "RAD3"})
+        addCurve(QLatin1String(arc), 2, [arc](int k, double& x, double& y, double& z) { x = k, y = arc[3], z = 1; });
+    const QStringList before = DocumentFields(d);
+    ASSERT_TRUE(gear::GenerateToothGap(g, 0));
+    EXPECT_EQ(DocumentFields(d).mid(0, before.size()), before);
+    EXPECT_EQ(names(), (QStringList{QStringLiteral("ProfileLeft"), QStringLiteral("ProfileRight"), QStringLiteral("RAD2"),
+                                    QStringLiteral("RAD1"), QStringLiteral("RAD3"), QStringLiteral("Tooth")}));
+    EXPECT_EQ(ElementFields(*d.PeekPseqName(QStringLiteral("Tooth"))), outline);
+    EXPECT_EQ(main.active, QStringLiteral("Tooth"));
 }
 
 TEST_F(EngineTest, FailingEngineStoresNoTooth)

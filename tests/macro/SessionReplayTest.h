@@ -7,6 +7,7 @@
 // The inputs of a session are made in the session itself by the generation dialogs, so the
 // replay starts from an empty store.
 #include "MacroTest.h"
+#include "ElementFields.h"
 
 #include "core/ProgramValues.h"
 #include "engine/EngineReport.h"
@@ -56,7 +57,9 @@ protected:
         session();
         core::MacroRecordingFlag = false;
         const QStringList lines = recorded();
-        const QStringList expected = storeSnapshot();
+        // A clicked position reaches the macro file with 15 significant digits.
+        const auto snapshot = [this] { return everyField ? DocumentFields(d(), 15) : storeSnapshot(); };
+        const QStringList expected = snapshot();
         EXPECT_FALSE(expected.isEmpty());
         const QString path = core::ProgramFolder + QStringLiteral("Macro/session.crm");
         EXPECT_TRUE(w->MyMacro()->SaveToFile(path));
@@ -72,13 +75,17 @@ protected:
             EXPECT_TRUE(loaded.LoadFromFile(path));
             const macro::RunReport report = play(loaded);
             EXPECT_FALSE(report.stopped) << report.StopText().toStdString();
-            EXPECT_EQ(storeSnapshot().join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
+            EXPECT_EQ(snapshot().join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString())
                 << "recorded:\n" << lines.join(QLatin1Char('\n')).toStdString();
         }
         useLocale(QStringLiteral("C"));
         core::AppSettings.MacroRunIsVisible = 0;
         return lines;
     }
+
+    // Whether the replay must give every field of every element (ElementFields), not only the
+    // geometry of storeSnapshot.
+    bool everyField = false;
 
     // The commands of the recorded blocks in order, without the blocks of makeSessionInputs().
     static std::string sessionCommands(const QStringList& lines)

@@ -141,6 +141,39 @@ TEST_F(MacroProcessTest, AMacroThatIsMissingEndsTheProgramWithCodeOne)
     EXPECT_TRUE(err.contains("The macro \"" + missing + "\" does not exist; nothing was played.")) << err.toStdString();
 }
 
+// A Travex file of the line that is missing was passed over, and the macro then ran on nothing
+// and could end with 0; "--help" opened a window. The usage needs no display.
+TEST_F(MacroProcessTest, ATravexFileThatIsMissingEndsTheRunAndHelpPrintsTheUsage)
+{
+    const QString m = writeFile("exit.crm", "Exit,Start\r\nExit,End\r\n\r\n");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(workDir());
+    const QString tvx = workDir() + "/none.tvx";
+    p.start(programFile("Zolvane"), {"/TVX=" + tvx, "/MACRO=" + m});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString said = "The Travex point file \"" + tvx + "\" does not exist; nothing was read.";
+    EXPECT_TRUE(QString::fromLocal8Bit(p.readAllStandardError()).contains(said));
+    EXPECT_TRUE(log().contains(said)) << log().toStdString();
+
+    for (const char* ask : {"--help", "-h"}) {
+        QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+        for (const char* display : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            bare.remove(display);
+        p.setProcessEnvironment(bare);
+        p.start(programFile("Zolvane"), {ask});
+        ASSERT_TRUE(p.waitForFinished(60000)) << ask;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << ask;
+        EXPECT_EQ(p.exitCode(), 0) << ask;
+        const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+        EXPECT_TRUE(out.startsWith("Usage: Zolvane")) << out.toStdString();
+        EXPECT_TRUE(out.contains("/MACRO=")) << out.toStdString();
+    }
+}
+
 // A variable file that is missing or holds a field that is no number once let the run go on
 // with the old values to its Exit and exit code 0: the run stops at the LoadVars line.
 TEST_F(MacroProcessTest, AVariableFileThatDoesNotReadStopsTheRunAtItsLine)

@@ -483,3 +483,46 @@ TEST_F(ManagerTest, TheManagerOpensWholeAtTheTopRightOfTheMainWindowsScreen)
     EXPECT_TRUE(m.Command5->isVisible());
     EXPECT_TRUE(room.contains(rename));
 }
+
+// File > Exit while recording, the macro's name then cancelled: the program and the recording
+// went on, but the manager showed Stop Record disabled and no count, and the macro saved later
+// held the cancelled Exit in its middle, so its replay ended there. A New or an Open the user
+// cancels is no step of the macro either.
+TEST_F(ManagerTest, ACancelledCommandIsNotRecordedAndStopRecordStaysAtHand)
+{
+    startDocument();
+    frmMacro& m = recordingACopy("C2");
+    recorder->queueInput(QString(), false);   // Exit: the name of the macro cancelled
+    w->RunEntry("mnuFileExit");
+    EXPECT_TRUE(core::MacroRecordingFlag);
+    EXPECT_TRUE(m.isVisible()) << "the recording stays in view";
+    EXPECT_TRUE(m.Toggles[2]->isEnabled()) << "Stop Record";
+    EXPECT_EQ(m.windowTitle(), "Macro (1)");
+    EXPECT_EQ(m.Tree->topLevelItem(0)->childCount(), 1);
+    ASSERT_TRUE(w->MyMacro());
+    EXPECT_FALSE(w->MyMacro()->CmdBufr.contains("Exit")) << w->MyMacro()->CmdBufr.toStdString();
+
+    recorder->queueButton(platform::vbCancel);   // New: the question cancelled
+    w->RunEntry("mnuFileNew");
+    EXPECT_EQ(d().CountPSeq(), 3);
+    document::FileDialogRecorder files;
+    files.queuePath(workDir() + "/missing.crv");
+    recorder->queueButton(platform::vbNo);    // Open: keep the elements (merge)
+    w->RunEntry("mnuFileOpen");               // the file cannot be read
+    EXPECT_EQ(w->MyMacro()->CountCommands1(), 1) << w->MyMacro()->CmdBufr.toStdString();
+
+    // The manager closed during the recording and opened again shows the recording.
+    m.close();
+    frmMacro& reopened = manager();
+    EXPECT_TRUE(reopened.Toggles[2]->isEnabled());
+    EXPECT_TRUE(reopened.Toggles[0]->isEnabled()) << "Pause";
+    EXPECT_EQ(reopened.windowTitle(), "Macro (1)");
+
+    d().LoadPseqName("C1");
+    recorder->queueInput("C3");
+    w->RunEntry("mnuEditCopy");
+    recorder->queueInput("kept");
+    reopened.Toggles[2]->click();             // Stop Record: saved
+    const QByteArray saved = readFile(userDataDir() + "Macro/kept.crm");
+    EXPECT_EQ(saved, "CopyObj,Start,C1,C2\r\nCopyObj,End\r\nCopyObj,Start,C1,C3\r\nCopyObj,End\r\n\r\n");
+}

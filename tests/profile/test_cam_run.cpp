@@ -3,6 +3,7 @@
 // analytic law against a slightly more eccentric disc, an angle best fit of a turned law, the
 // refusals that leave the document as it was, and the window's visibility rules.
 #include "../airfoil/AirfoilRunTest.h"
+#include "ElementFields.h"
 
 #include "profile/CamRun.h"
 #include "profile/frmCamEval.h"
@@ -183,7 +184,7 @@ TEST_F(CamRunEngineTest, AngleBestFitFindsTheTurnOfTheNominalLaw)
     EXPECT_LT(worstDeviation("MEA_Result", [](double) { return 0.0; }), 1e-3);
     EXPECT_TRUE(d.HasPseqName("MEA_BF"));
     EXPECT_FALSE(d.HasPseqName("NOM_MLaw_BF"));
-    EXPECT_TRUE(d.HasPseqName("Temp_BF")) << "the lift best fit's offsets";
+    EXPECT_FALSE(d.HasPseqName("Temp_BF")) << "the lift best fit's offsets are a work copy";
 }
 
 TEST_F(CamRunEngineTest, RefusalsLeaveTheDocumentAsItWas)
@@ -249,6 +250,75 @@ TEST_F(CamRunEngineTest, RunStoppedHalfWayLeavesNoWorkingCopies)
         for (const char* gone : {"NOM_Dummy", "MEA_Pass1", "MEA_PassN", "MEA_Dummy"})
             EXPECT_FALSE(d.HasPseqName(gone)) << c.what << ": " << gone;
         EXPECT_TRUE(d.HasPseqName("NOM") && d.HasPseqName("MEA")) << c.what;
+    }
+}
+
+// The lift best fit wrote its work copies under the fixed names "Temp" and "Temp_BF" and left
+// them in the document, replacing a user's elements of those names without a word. Every name
+// the run works under now holds the user's element again afterwards, as it was and where it
+// was, and the results are those of a document without them.
+TEST_F(CamRunEngineTest, ElementsNamedLikeTheWorkCopiesComeBackAsTheyWere)
+{
+    const QStringList work{"Temp", "Temp_BF", "NOM_Dummy", "MEA_Pass1", "MEA_PassN", "MEA_Dummy"};
+    const QStringList results{"NOM_Law", "NOM_MLaw", "MEA_Prepared", "MEA_BF", "MEA_Result"};
+    const struct {
+        const char* what;
+        int nomType, liftZero, angleZero;
+    } runs[] = {
+        {"law nominal, lift and angle best fit", 0, 5, 2},
+        {"profile nominal, lift best fit", 1, 5, 0},
+        {"profile nominal, lift on the lowest point", 1, 3, 0},
+    };
+    const auto inputs = [this](int nomType) {
+        if (nomType == 0)
+            addCamLaw("NOM", [](double a) { return 30 + 2 * std::cos(camRad(a)); }, 1.5);
+        else
+            addCamDisc("NOM", 30, 2);
+        addCamDisc("MEA", 30, 2.01);
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.what);
+        // The results for a document without the names.
+        for (const QString& name : names())
+            d.DeletePseqName(name);
+        inputs(run.nomType);
+        ASSERT_TRUE(cam::CamEval(camRun(0, run.nomType, run.liftZero, run.angleZero)).completed);
+        QStringList expected;
+        for (const QString& r : results)
+            if (d.HasPseqName(r))
+                expected << ElementFields(*d.PeekPseqName(r));
+        for (const QString& name : work)
+            EXPECT_FALSE(d.HasPseqName(name)) << name.toStdString() << " left behind";
+
+        // The user's elements of those names, between and after the inputs.
+        for (const QString& name : names())
+            d.DeletePseqName(name);
+        int k = 0;
+        for (const QString& name : work) {
+            if (name == work[3])
+                inputs(run.nomType);
+            ++k;
+            addCurve(name, 2 + k, [k](int i, double& x, double& y, double& z) { x = i, y = k, z = 0.5; });
+        }
+        QStringList user;
+        for (const QString& name : work)
+            user << ElementFields(*d.PeekPseqName(name));
+        ASSERT_TRUE(cam::CamEval(camRun(0, run.nomType, run.liftZero, run.angleZero)).completed);
+        QStringList now;
+        for (const QString& name : work)
+            now << ElementFields(*d.PeekPseqName(name));
+        EXPECT_EQ(now, user);
+        QStringList order = names();
+        order.erase(std::remove_if(order.begin(), order.end(), [&](const QString& n) { return !work.contains(n); }),
+                    order.end());
+        EXPECT_EQ(order, work) << "each in its place";
+        for (const QString& name : work)
+            EXPECT_EQ(names().count(name), 1) << name.toStdString();
+        QStringList got;
+        for (const QString& r : results)
+            if (d.HasPseqName(r))
+                got << ElementFields(*d.PeekPseqName(r));
+        EXPECT_EQ(got, expected);
     }
 }
 

@@ -1,8 +1,13 @@
 // The rotor file: its exact bytes for a known record, the reader's rules on files it did not
 // write, and the point file's column order.
 #include "ZolvaneTest.h"
+#include "FileSizeLimit.h"
 #include "rotor/clsSCRCOMP.h"
 
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -247,12 +252,26 @@ TEST_F(RotorFileTest, ExportWritesPointColumnsAndFailedSaveKeepsOldFile)
     ASSERT_EQ(cols.size(), 9);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(cols[i].trimmed().toDouble(), expected[i]) << i;
 
+    // Each failure names the system's reason.
     const std::string bad = pathOf("no/such/folder/x.dat");
     EXPECT_FALSE(r.ExportFile(bad, &error));
-    EXPECT_EQ(error, "Problems saving " + bad + ". Please check!");
+    EXPECT_EQ(error, "Problems saving " + bad + ". Please check! (" + std::strerror(ENOENT) + ")");
     // A save that cannot replace the file (a folder in its place) leaves what is there.
     const std::string blocked = pathOf("blocked");
     writeFile(QStringLiteral("blocked/keep"), "old");
     EXPECT_FALSE(r.SaveSCRCOMP(blocked, &error));
     EXPECT_EQ(readFile(QString::fromStdString(blocked + "/keep")), QByteArray("old"));
+    EXPECT_NE(error.find("Please check! ("), std::string::npos) << error;
+    // A disk that fills up while the rotor is saved: the reason, the old file whole, no
+    // temporary file.
+    for (int i = 0; i < 2000; ++i)
+        r.AddPoint(i, 2, 3, 0, 1, 0, 0.02, -0.02, 0.005);
+    const std::string saved = writeRotorText("full.rot", "the older file");
+    {
+        const FileSizeLimit full(4096);
+        EXPECT_FALSE(r.SaveSCRCOMP(saved, &error));
+    }
+    EXPECT_EQ(error, "Problems saving " + saved + ". Please check! (" + std::strerror(EFBIG) + ")");
+    EXPECT_EQ(readFile(QString::fromStdString(saved)), QByteArray("the older file"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(saved + ".saving~")));
 }

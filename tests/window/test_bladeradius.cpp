@@ -3,6 +3,7 @@
 // angle in the direction of the plane, and the explicit answers when there is no circle.
 #include "WindowTest.h"
 
+#include "ElementFields.h"
 #include "window/BladeRadius.h"
 
 #include <cmath>
@@ -95,6 +96,10 @@ protected:
 
 TEST_F(BladeRadiusTest, QuarterCircleBothWays)
 {
+    // A user's element named like the working curve of old stays as it was: the step stores
+    // nothing.
+    addCurve("_Dummy1", {{7, 8, 9}});
+    const QStringList before = DocumentFields(d());
     addArc("S", 1, 1, 2, 0, 90, 31);
     double ang = -1, xc = 9, yc = 9, rc = 9;
     EXPECT_EQ(w->CreateBladeR("S", 2.5, 2.5, 3, ang, xc, yc, rc), mainwindow::BladeFit::Fitted);
@@ -102,22 +107,14 @@ TEST_F(BladeRadiusTest, QuarterCircleBothWays)
     EXPECT_NEAR(yc, 1, 1e-4);
     EXPECT_NEAR(rc, 2, 1e-4);
     EXPECT_NEAR(ang, 90, 0.01);
-    // the working curve: the selected points, hidden, current
-    EXPECT_EQ(d().GetPSeqName(), "_Dummy1");
-    EXPECT_EQ(d().CountLines(), 31);
-    EXPECT_FALSE(d().GetBoolProp("Visible"));
-    EXPECT_TRUE(d().GetBoolProp("UseGenTols"));
-    EXPECT_EQ(d().GetIntProp("NumberingShowEach"), 5);
+    EXPECT_EQ(d().GetPSeqName(), "S");
 
     arc.clear();
     addArc("R", 1, 1, 2, 90, 0, 31);
     EXPECT_EQ(w->CreateBladeR("R", 2.5, 2.5, 3, ang, xc, yc, rc), mainwindow::BladeFit::Fitted);
     EXPECT_NEAR(ang, 270, 0.01);
-    // the second call replaced the working curve
-    int dummies = 0;
-    for (int i = 1; i <= d().CountPSeq(); ++i)
-        dummies += d().PeekPseq(i)->PSeqName == "_Dummy1";
-    EXPECT_EQ(dummies, 1);
+    EXPECT_EQ(DocumentFields(d()).mid(0, before.size()), before);
+    EXPECT_EQ(names(), (QStringList{"_Dummy1", "S", "R"}));
 }
 
 TEST_F(BladeRadiusTest, NoisyArcAgreesWithLeastSquares)
@@ -149,9 +146,7 @@ TEST_F(BladeRadiusTest, ZXPlaneSelectionAndTheExactRadius)
     EXPECT_EQ(w->CreateBladeR("S", 3, 3, 2, ang, xc, yc, rc), mainwindow::BladeFit::Fitted);
     EXPECT_NEAR(xc, 1, 1e-3);
     EXPECT_NEAR(yc, 1, 1e-3);
-    EXPECT_NEAR(ang, 90, 0.05);
-    EXPECT_EQ(d().CountLines(), 11);
-    EXPECT_EQ(d().GetValueFromLine(1, "z"), 3);
+    EXPECT_NEAR(ang, 90, 0.05); // from the first point on
 }
 
 TEST_F(BladeRadiusTest, TooFewPointsNoCircleAndAMissingSource)
@@ -162,13 +157,11 @@ TEST_F(BladeRadiusTest, TooFewPointsNoCircleAndAMissingSource)
     EXPECT_EQ(ang, 42);
     EXPECT_EQ(xc + yc + rc, 0);
     EXPECT_EQ(d().GetPSeqName(), "S");
-    EXPECT_FALSE(d().HasPseqName("_Dummy1"));
 
     addCurve("L", {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}});
     EXPECT_EQ(w->CreateBladeR("L", 1, 1, 5, ang, xc, yc, rc), mainwindow::BladeFit::NoFit);
     addCurve("P", {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}});
     EXPECT_EQ(w->CreateBladeR("P", 1, 1, 5, ang, xc, yc, rc), mainwindow::BladeFit::NoFit);
-    EXPECT_FALSE(d().HasPseqName("_Dummy1"));
     EXPECT_EQ(w->CreateBladeR("none", 1, 1, 5, ang, xc, yc, rc), mainwindow::BladeFit::MissingSource);
     EXPECT_EQ(ang, 42);
 }

@@ -196,7 +196,7 @@ TEST_F(GuardTest, InsertMessageInMacro)
 TEST_F(GuardTest, ExitWhileRecordingEndsTheMacroNotTheProgram)
 {
     bool closeMe = false;
-    w->Services.SaveMacro = [&closeMe](bool c) { closeMe = c; };
+    w->Services.SaveMacro = [&closeMe](bool c) { return closeMe = c; };
     record();
     w->RunEntry("mnuFileExit");
     EXPECT_EQ(recorded(), (QStringList{"Exit,Start", "Exit,End"}));

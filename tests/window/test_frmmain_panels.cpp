@@ -200,7 +200,8 @@ TEST_F(PanelsTest, GetOnlyWritesIntoTheCurrentElementEvenWhileLoading)
     w->JD() = false;
     d().LoadPseqName("NEW");
     EXPECT_DOUBLE_EQ(d().GetDoubleProp("Amp"), 20);
-    EXPECT_EQ(recorded().front(), "ShowOptions,Start");
+    // Recorded on the element it was written into: a block without a name stopped a replay.
+    EXPECT_EQ(recorded().front(), "ShowOptions,Start,NEW");
     // with GetOnly false nothing happens while loading
     w->JD() = true;
     w->txtAmp->setText("3");

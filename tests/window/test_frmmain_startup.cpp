@@ -163,35 +163,74 @@ TEST_F(StartupTest, CommandLineKeysReachTheirServices)
     EXPECT_EQ(w->MyMacro()->CountCommands(), 2);
 }
 
-// A missing Travex file is skipped silently. The macro of "/MACRO=" is played unattended: one
-// that is missing or cannot be read left the window waiting (or a box, nobody to click it); it
-// is said in the log (and on standard error) and ends the program with code 1.
-TEST_F(StartupTest, AMacroThatIsMissingOrUnreadableEndsTheProgramWithItsReason)
+// The macro of "/MACRO=" is played unattended: one that is missing or cannot be read left the
+// window waiting (or a box, nobody to click it), and a Travex file of the line that is missing
+// or that its reader refuses was passed over without a word, the macro then working on nothing.
+// Each is said in the log (and on standard error), plays nothing and ends the program with 1.
+TEST_F(StartupTest, AFileOfAnUnattendedLineThatCannotBeReadEndsTheProgramWithItsReason)
 {
-    services();
+    const QString macro = writeFile("Macro/Check.crm", "Exit,Start\r\nExit,End\r\n");
     QList<int> ended;
-    w->Services.EndProgram = [&ended](int code) { ended << code; };
     const struct {
         const char* what;
         QString line;
         QString said;
+        bool realReaders;
     } rows[] = {
-        {"missing", "/TVX=" + workDir() + "/none.tvx /MACRO=" + workDir() + "/none.crm",
-         "The macro \"" + workDir() + "/none.crm\" does not exist; nothing was played."},
-        {"unreadable", "/MACRO=" + unreadableFile(), "The macro \"" + unreadableFile() + "\" could not be read."},
+        {"a Travex file the reader cannot read", "/TVX=" + unreadableFile() + " /MACRO=" + macro, unreadableFile(), true},
+        {"a Travex file that is missing", "/TVX=" + workDir() + "/none.tvx /MACRO=" + macro,
+         "The Travex point file \"" + workDir() + "/none.tvx\" does not exist; nothing was read.", false},
+        {"a macro that is missing", "/MACRO=" + workDir() + "/none.crm",
+         "The macro \"" + workDir() + "/none.crm\" does not exist; nothing was played.", false},
+        {"a macro that cannot be read", "/MACRO=" + unreadableFile(),
+         "The macro \"" + unreadableFile() + "\" could not be read.", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
+        calls.clear();
+        if (!row.realReaders)
+            services();
+        w->Services.RunMacro = [this](clsMacro&) { calls << "MACRO"; };
+        w->Services.EndProgram = [&ended](int code) { ended << code; };
         ended.clear();
+        recorder->clear();
         QFile::remove(userStateDir() + "log.log");
+        core::CommandLineText = row.line;
+        core::MacroUnattendedFlag = true;   // as the start of a /MACRO run sets it
+        w->Timer1_Timer();
+        EXPECT_FALSE(calls.contains("MACRO")) << "nothing played";
+        EXPECT_TRUE(recorder->shown().isEmpty()) << "no box waits: " << recorder->lastPrompt().toStdString();
+        EXPECT_EQ(ended, QList<int>{1});
+        EXPECT_TRUE(QString::fromUtf8(readFile(userStateDir() + "log.log")).contains(row.said))
+            << readFile(userStateDir() + "log.log").toStdString();
+        EXPECT_FALSE(core::MacroRunningFlag);
+        EXPECT_FALSE(core::MacroUnattendedFlag);
+        EXPECT_FALSE(core::MacroAbortFlag);
+    }
+}
+
+// By hand, a document or Travex file of the line that is missing (a typing error, "--help"
+// given to a build that knows no such key) opened the empty window without a word.
+TEST_F(StartupTest, AFileOfTheLineThatIsMissingIsToldInABox)
+{
+    services();
+    const struct {
+        QString line;
+        QString said;
+    } rows[] = {
+        {workDir() + "/Docs/none.crv", "The document \"" + workDir() + "/Docs/none.crv\" does not exist; nothing was opened."},
+        {"--help", "The document \"--help\" does not exist; nothing was opened."},
+        {"/TVX=" + workDir() + "/none.tvx", "The Travex point file \"" + workDir() + "/none.tvx\" does not exist; nothing was read."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line.toStdString());
+        recorder->clear();
         core::CommandLineText = row.line;
         w->Timer1_Timer();
         EXPECT_TRUE(calls.isEmpty());
-        EXPECT_TRUE(recorder->shown().isEmpty()) << "no box waits";
-        EXPECT_EQ(ended, QList<int>{1});
-        EXPECT_TRUE(QString::fromUtf8(readFile(userStateDir() + "log.log")).contains(row.said));
-        EXPECT_FALSE(core::MacroRunningFlag);
-        EXPECT_FALSE(core::MacroUnattendedFlag);
+        ASSERT_EQ(recorder->shown().size(), 1);
+        EXPECT_EQ(recorder->lastPrompt(), row.said);
+        EXPECT_TRUE(names().isEmpty());
     }
 }
 
