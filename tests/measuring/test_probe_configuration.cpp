@@ -1,11 +1,16 @@
 // The probe configuration file: what the writer puts down byte for byte, what the reader takes
 // (and refuses), numbers across locales, rotation and the drawing of a configuration.
 #include "ProbeTest.h"
+#include "FileSizeLimit.h"
 
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/RecordingDevice.h"
 
+#include <QDir>
 #include <QListWidget>
+
+#include <cerrno>
+#include <cstring>
 
 TEST_F(ProbeTest, TheFirstTipOfAFourTipStarIsWrittenByteForByte)
 {
@@ -23,6 +28,23 @@ TEST_F(ProbeTest, TheFirstTipOfAFourTipStarIsWrittenByteForByte)
     clsPRBCFG back = star(2);
     EXPECT_TRUE(back.Load(empty));
     EXPECT_EQ(back.CountTips(), 0);
+}
+
+TEST_F(ProbeTest, AFullDiskIsNamedAndTheOlderFileStays)
+{
+    // 100 tips write some 17 KB; the disk takes 4 KB.
+    const clsPRBCFG c = star(100);
+    const QString path = probe::ConfigurationFolder() + "full.prbcfg";
+    writeFile("older", "the older file");
+    ASSERT_TRUE(QFile::rename(workDir() + "/older", path));
+    QString why;
+    {
+        const FileSizeLimit full(4096);
+        EXPECT_FALSE(c.Save(path, &why));
+    }
+    EXPECT_TRUE(why.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << why.toStdString();
+    EXPECT_EQ(readFile(path), "the older file");
+    EXPECT_EQ(QDir(probe::ConfigurationFolder()).entryList(QDir::Files), QStringList{"full.prbcfg"});
 }
 
 TEST_F(ProbeTest, ValuesComeBackToFifteenDigitsInEitherLocale)

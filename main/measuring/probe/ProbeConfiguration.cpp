@@ -1,6 +1,7 @@
 #include "measuring/probe/ProbeConfiguration.h"
 
 #include "common/geometry/InputLimits.h"
+#include "common/savefile/SaveFileWrite.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
@@ -221,7 +222,7 @@ bool clsPRBCFG::Save(const QString& fn, QString* why) const
 {
     QSaveFile file(fn);
     const QByteArray text = FileText();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!savefile::Open(file) || !savefile::WriteAll(file, text) || !file.commit()) {
         if (why)
             *why = file.errorString();
         return false;

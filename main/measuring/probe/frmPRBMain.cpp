@@ -1,5 +1,6 @@
 #include "measuring/probe/frmPRBMain.h"
 
+#include "common/savefile/SaveFileWrite.h"
 #include "core/SectionPreview.h"
 #include "core/modMath.h"
 #include "core/modOthers_ui.h"
@@ -161,10 +162,13 @@ void frmPRBMain::cmdCopy_Click()
     QSaveFile target(to);
     const bool read = source.open(QIODevice::ReadOnly);
     const QByteArray content = read ? source.readAll() : QByteArray();
-    if (!read || source.error() != QFileDevice::NoError || !target.open(QIODevice::WriteOnly) ||
-        target.write(content) != content.size() || !target.commit())
-        engine::ReportFailure(QStringLiteral("The configuration cannot be copied to \"%1\".").arg(to),
+    if (!read || source.error() != QFileDevice::NoError)
+        engine::ReportFailure(QStringLiteral("The configuration \"%1\" cannot be read: %2").arg(from, source.errorString()),
                               platform::vbExclamation);
+    else if (!savefile::Open(target) || !savefile::WriteAll(target, content) || !target.commit())
+        engine::ReportFailure(
+            QStringLiteral("The configuration cannot be copied to \"%1\": %2").arg(to, target.errorString()),
+            platform::vbExclamation);
     refreshList();
 }
 
