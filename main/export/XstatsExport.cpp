@@ -10,9 +10,13 @@
 namespace exports {
 namespace {
 
+// The value right-aligned in its column, and always a blank before it: a value that fills its
+// column must not touch the field before it, or a reader that splits at blanks takes the two
+// for one ("-0.100000-12345.678900").
 QString xstatsValue(double value, int width)
 {
-    return numtext::PadLeft(numtext::Format(value, u"####0.000000"), width);
+    const QString text = numtext::Format(value, u"####0.000000");
+    return text.size() < width ? numtext::PadLeft(text, width) : QLatin1Char(' ') + text;
 }
 
 QString xstatsCaption(const char* key) { return engine::KeyText(QString::fromLatin1(key), QString()); }
@@ -45,7 +49,11 @@ QByteArray XstatsBlock(const std::vector<Characteristic>& walked)
 
 bool SaveXSTAT11(const QString& fn)
 {
-    return RunResultExport([](const Characteristic&) { return true; }, MarkAfterCount, false,
+    const std::vector<FileText> all = PartDataFileTexts();
+    // The header carries the part name, the drawing, the order number, the part number and the operator.
+    const std::vector<FileText> written(all.begin(), all.begin() + 5);
+    return RunResultExport([](const Characteristic&) { return true; }, MarkAfterCount,
+                           FileTextRule{QStringLiteral("the XSTATS11 file"), QString()}, written,
                            [&](const std::vector<Characteristic>& list, QString* error) {
                                return AppendWholeBlock(fn, XstatsBlock(list), error);
                            });

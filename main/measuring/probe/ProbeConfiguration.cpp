@@ -1,5 +1,6 @@
 #include "measuring/probe/ProbeConfiguration.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "common/geometry/InputLimits.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
@@ -280,7 +281,7 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
                 return fail(QStringLiteral("%1, line %2: the value \"%3\" of %4 %5")
                                 .arg(fn)
                                 .arg(number)
-                                .arg(value.left(40), line.left(eq).trimmed(), refused));
+                                .arg(textparser::QuotedHead(value, 40), line.left(eq).trimmed(), refused));
             }
             (*current).*field = v;
         } else if (QString* text = probeTextField(*current, key)) {
