@@ -1,8 +1,7 @@
 #include "clsMathParser.h"
 
-#include "common/textparser/QuotedHead.h"
-
 #include "OperandReaders.h"
+#include "common/textparser/QuotedHead.h"
 
 #include "platform/numtext/NumText.h"
 

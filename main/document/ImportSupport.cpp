@@ -158,12 +158,6 @@ void ReportNoPoints()
     engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")), platform::vbOKOnly);
 }
 
-QString NotANumberReason(qint64 lineNumber, QStringView text)
-{
-    return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number."))
-        .arg(QString::number(lineNumber), textparser::QuotedHead(text));
-}
-
 QString ValueRefusalReason(qint64 lineNumber, std::string_view value)
 {
     if (whyNotFinite(value) == NumberRefusal::NotANumber)

@@ -1,7 +1,7 @@
 #include "rotor/RotorProgramGenerator.h"
 
-#include "common/textparser/QuotedHead.h"
 #include "common/geometry/DegMath.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/DocumentKeeper.h"
 #include "core/MainWindowLink.h"
 #include "core/modMath.h"

@@ -3,6 +3,7 @@
 // run stops at the import with code 1, the reason names the line and why, and what it writes to
 // standard error and to the log quotes the value by its head only. The program's peak memory
 // stays within a small multiple of the file (the file is mapped, not copied per message).
+#include "LongValueFile.h"
 #include "ZolvaneTest.h"
 
 #include <QDir>
@@ -50,17 +51,10 @@ struct BoundRun {
 
 class ImportBoundsProcessTest : public ZolvaneTest {
 protected:
-    // Writes the case's file without holding its bytes twice.
     QString writeCase(const BoundCase& c, const QString& folder)
     {
         const QString path = folder + QLatin1Char('/') + QLatin1String(c.file);
-        QFile f(path);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(c.head);
-        const QByteArray chunk(1 << 20, c.fill);
-        for (qint64 left = kBad; left > 0; left -= chunk.size())
-            f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
-        f.write(c.tail);
+        EXPECT_TRUE(WriteLongValueFile(path, c.head, c.fill, kBad, c.tail)) << path.toStdString();
         return path;
     }
 

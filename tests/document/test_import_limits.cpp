@@ -2,6 +2,7 @@
 // coordinate, counts of points beyond the limit per element and nesting no such file has. Each
 // row is a reproducer of a fault found by feeding the readers generated and mutated files; the
 // document stays as it was.
+#include "LongValueFile.h"
 #include "SpecialImportTest.h"
 
 #include "core/AppSettings.h"
@@ -16,10 +17,9 @@
 #include "document/TravexReader.h"
 #include "document/XmlDimExport.h"
 #include "document/XyOnlyReader.h"
+#include "document/frmLoadRAB.h"
 #include "document/modSpecialImport.h"
 #include "engine/EngineReport.h"
-
-#include "document/frmLoadRAB.h"
 
 #include <QElapsedTimer>
 
@@ -267,15 +267,7 @@ TEST_F(ImportLimitsTest, TheReadersWithoutAMacroCommandBoundAHugeValue)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const QString path = workDir() + QStringLiteral("/huge.txt");
-        {
-            QFile f(path);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(c.head);
-            const QByteArray chunk(1 << 20, c.fill);
-            for (qint64 left = kHuge; left > 0; left -= chunk.size())
-                f.write(chunk.constData(), std::min<qint64>(left, chunk.size()));
-            f.write(c.tail);
-        }
+        ASSERT_TRUE(WriteLongValueFile(path, c.head, c.fill, kHuge, c.tail));
         boxes.clear();
         const long before = peakKb();
         c.read(path);

@@ -458,4 +458,28 @@ for fmt, path in zip(args[0::2], args[1::2]):
     EXPECT_EQ(read, expected);
 }
 
+// XSTATS11 holds 15 characters of an element's name and 20 of the part name: a name written cut
+// is named in a note, and two names with the same head, which would reach the statistics as one,
+// are refused before anything is written.
+TEST_F(ResultExportTest, XstatsNamesItCutsAndRefusesTwoThatWouldMeet)
+{
+    addDimension("BORE_DIAMETER_LEFT", 6, {{1, 25, 25.01, 0.1, -0.1}});
+    core::PartData.PartName = "PUMP HOUSING 40-2207-A";
+    const QString path = workDir() + "/X.TMP";
+    ASSERT_TRUE(exports::SaveXSTAT11(path));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains("\"BORE_DIAMETER_LEFT\" as \"BORE_DIAMETER_L\"")) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains("the part name \"PUMP HOUSING 40-2207-A\" as \"PUMP HOUSING 40-2207\""))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(readFile(path).contains("DIM2: BORE_DIAMETER_L\x03"));
+
+    addDimension("BORE_DIAMETER_LOWER", 6, {{1, 25, 25.01, 0.1, -0.1}});
+    const QByteArray before = readFile(path);
+    boxes.clear();
+    EXPECT_FALSE(exports::SaveXSTAT11(path));
+    EXPECT_TRUE(boxes.lastPrompt().contains("\"BORE_DIAMETER_LEFT\" and \"BORE_DIAMETER_LOWER\" would both be written as "
+                                            "\"BORE_DIAMETER_L\"")) << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(readFile(path), before);
+}
+
 } // namespace

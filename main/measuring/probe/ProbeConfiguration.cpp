@@ -1,7 +1,7 @@
 #include "measuring/probe/ProbeConfiguration.h"
 
-#include "common/textparser/QuotedHead.h"
 #include "common/geometry/InputLimits.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
