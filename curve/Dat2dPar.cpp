@@ -3,6 +3,7 @@
 #include "curve/Logger.h"
 #include "curve/ParamFile.h"
 #include "common/geometry/InputLimits.h"
+#include "common/textparser/QuotedHeadBytes.h"
 
 namespace curve {
 
@@ -22,7 +23,7 @@ bool Dat2dPar::parsePlane(const std::string& text, int& code)
             return true;
         }
     }
-    logError("error in import file, unrecognized *plane: %s", text.c_str());
+    logError("error in import file, unrecognized *plane: %s", textparser::QuotedHeadUtf8(text).c_str());
     return false;
 }
 
@@ -116,7 +117,7 @@ public:
     {
         std::string value;
         if (ok_ && malformed && f_.getString(key, value)) {
-            logError("Invalid number for parameter %s: %s", key, value.c_str());
+            logError("Invalid number for parameter %s: %s", key, textparser::QuotedHeadUtf8(value).c_str());
             ok_ = false;
         }
     }

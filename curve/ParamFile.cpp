@@ -1,5 +1,7 @@
 #include "curve/ParamFile.h"
 
+#include "common/textparser/QuotedHeadBytes.h"
+
 #include "curve/EngineNumbers.h"
 #include "curve/Logger.h"
 #include "curve/TextFile.h"
@@ -83,7 +85,7 @@ bool ParamFile::getDouble(std::string_view key, double& out, bool* malformed) co
         size_t dottedUsed = 0;
         const double v = num::parseDouble(dotted, &dottedUsed);
         if (dottedUsed > used + 1 && onlyBlanks(std::string_view(dotted).substr(dottedUsed))) {
-            logDebug("%s=%s read with \",\" as decimal sign", std::string(key).c_str(), value->c_str());
+            logDebug("%s=%s read with \",\" as decimal sign", std::string(key).c_str(), textparser::QuotedHeadUtf8(*value).c_str());
             out = v;
             return true;
         }

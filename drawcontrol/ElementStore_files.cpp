@@ -7,6 +7,7 @@
 #include "common/textparser/DecimalNumber.h"
 #include "common/textparser/FieldSplit.h"
 #include "common/textparser/NumberFields.h"
+#include "common/textparser/QuotedHead.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QFile>
@@ -156,17 +157,24 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
                             int Discard, const QString& CDS)
 {
     InitPSeq();
-    // A value that cannot be read names its line (from 1).
-    auto fail = [&FName](long long line = 0) {
-        const QString where = line > 0 ? QStringLiteral(" (line ") + QString::number(line) + QLatin1Char(')') : QString();
-        platform::MsgBox(QStringLiteral("Problems opening and reading ") + FName + where
-                             + QStringLiteral(". Please check the file!"),
+    // The message names why: the system's reason, or the line (from 1) with the value it
+    // cannot read, quoted by its head only.
+    auto fail = [&FName](const QString& why) {
+        platform::MsgBox(QStringLiteral("Problems opening and reading ") + FName + QStringLiteral(" (") + why
+                             + QStringLiteral("). Please check the file!"),
                          platform::vbCritical);
         return false;
     };
+    auto failAt = [&fail](long long line, std::string_view value) {
+        return fail(QStringLiteral("line %1: \"%2\" is %3")
+                        .arg(line)
+                        .arg(textparser::QuotedHead(trimmed(value)))
+                        .arg(textparser::NumeralOutOfRange(value, geom::kLargestCoordinate) ? QStringLiteral("out of range")
+                                                                                  : QStringLiteral("not a number")));
+    };
     QFile file(FName);
     if (!file.open(QIODevice::ReadOnly))
-        return fail();
+        return fail(file.errorString());
     // Mapped when the file allows it (no copy of a large file), read whole otherwise.
     QByteArray data;
     std::string_view text;
@@ -176,14 +184,14 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     } else {
         data = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return fail();
+            return fail(file.errorString());
         text = std::string_view(data.constData(), static_cast<size_t>(data.size()));
     }
     // Blank lines at the end of the file are no data lines.
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
     if (text.empty())
-        return fail();
+        return fail(QStringLiteral("the file holds no line"));
 
     auto nextLine = [&text](size_t& pos) {
         const size_t nl = text.find('\n', pos);
@@ -220,7 +228,7 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
                 if (c > 0 && fields[c].data() == fields[c - 1].data() && fields[c].size() == fields[c - 1].size())
                     v[c] = v[c - 1];
                 else if (!reader.read(fields[c], v[c]))
-                    return fail(counter + 1);
+                    return failAt(counter + 1, fields[c]);
             }
         }
         // A new element has no point keys: append straight to its points.

@@ -1,6 +1,7 @@
 #include "clsMathParser.h"
 
 #include "OperandReaders.h"
+#include "common/textparser/QuotedHead.h"
 
 #include "platform/numtext/NumText.h"
 
@@ -205,7 +206,7 @@ bool clsMathParser::AddVariable(const QString& name, qint16 sign, ArgSlot& slot)
         // Binding by name ignores letter case, so two spellings of one name cannot both be bound.
         if (const int* other = nameIndex_.find(name))
             return Fail(QStringLiteral("variable <%1> differs from <%2> only in letter case")
-                            .arg(name, vars_[*other].Name));
+                            .arg(textparser::QuotedHead(name), textparser::QuotedHead(vars_[*other].Name)));
         position = ++varTop_;
         vars_.resize(varTop_ + 1);
         vars_[position].Name = name;
@@ -235,7 +236,7 @@ bool clsMathParser::StoreOperand(Scan& s, int k)
         s.pending.truncate(0);
         return true;
     case ConstantRead::Unknown:
-        return Fail(QStringLiteral("Constant unknown: ") + constantName);
+        return Fail(QStringLiteral("Constant unknown: ") + textparser::QuotedHead(constantName));
     case ConstantRead::NotConstant:
         break;
     }
@@ -248,7 +249,7 @@ bool clsMathParser::StoreOperand(Scan& s, int k)
     if (text.isEmpty())
         return Fail(kMissingArgument);
     if (!IsLetter(text.front()))
-        return Fail(QStringLiteral("variable name must start with a letter: ") + text);
+        return Fail(QStringLiteral("variable name must start with a letter: ") + textparser::QuotedHead(text));
     if (!AddVariable(text, sign, slot))
         return false;
     s.pending.truncate(0);
@@ -308,7 +309,7 @@ bool clsMathParser::ParseExpression()
                 ++s.funDepth;
                 s.funStack[s.funDepth] = {name, sign};
             } else {
-                return Fail(QStringLiteral("Function <") + name + QStringLiteral("> unknown at pos ") + QString::number(i));
+                return Fail(QStringLiteral("Function <") + textparser::QuotedHead(name) + QStringLiteral("> unknown at pos ") + QString::number(i));
             }
             s.pending.truncate(0);
             break;

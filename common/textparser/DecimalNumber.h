@@ -8,6 +8,8 @@
 //   const auto r = textparser::FromChars(text.data(), text.data() + text.size(), v);
 //   if (r.ec != std::errc() || r.ptr != text.data() + text.size()) { ...not a number... }
 #include <charconv>
+#include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace textparser {
@@ -63,6 +65,26 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
         r.ec = std::errc();
     }
     return r;
+}
+
+// Why a reader refused a numeral: true when it is a number written too large to take (1e400, or
+// finite and beyond `largest` in size), false when it is no number at all ("nan", "inf", "abc",
+// "1,5"). Blanks and tabs around it, and a leading "+", are passed over.
+inline bool NumeralOutOfRange(std::string_view text, double largest)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.front() == '+')
+        return false;
+    double v = 0;
+    const std::from_chars_result r = FromChars(text.data(), text.data() + text.size(), v);
+    if (r.ptr != text.data() + text.size())
+        return false;
+    return r.ec == std::errc::result_out_of_range || (r.ec == std::errc() && std::isfinite(v) && std::fabs(v) > largest);
 }
 
 } // namespace textparser

@@ -97,14 +97,4 @@ bool readInt32(const QString& value, qint32& out)
     return true;
 }
 
-bool splitKeyLine(const QString& line, QString& key, QString& value)
-{
-    const qsizetype eq = line.indexOf(QLatin1Char('='));
-    if (eq < 0)
-        return false;
-    key = line.left(eq).trimmed();
-    value = line.mid(eq + 1).trimmed();
-    return true;
-}
-
 } // namespace document

@@ -44,7 +44,4 @@ bool readReal(const QString& value, double& out);
 bool readBool(const QString& value, bool& out);   // any number (non-zero true), True, False
 bool readInt32(const QString& value, qint32& out);
 
-// A key line split at its first "=" into trimmed key and value; false without "=".
-bool splitKeyLine(const QString& line, QString& key, QString& value);
-
 } // namespace document

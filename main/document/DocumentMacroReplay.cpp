@@ -9,12 +9,14 @@
 #include "document/DocumentWriter.h"
 #include "document/DxfPointsReader.h"
 #include "document/DxfReader.h"
+#include "document/ImportSupport.h"
 #include "document/SpecialImportReplay.h"
 #include "document/TravexReader.h"
 #include "document/XyOnlyReader.h"
 #include "document/frmLoadAscii.h"
 #include "document/frmLoadXYOnly.h"
 #include "engine/DialogSupport.h"
+#include "engine/EngineReport.h"
 #include "engine/ReplayValues.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/paths/Paths.h"
@@ -71,8 +73,9 @@ ReplayOutcome loadCrv(const clsCommand& start)
     return docOutcome(FileOpenCRV(macro::RecordedPath(file), start.Arg3.trimmed() == QLatin1String("1")));
 }
 
-// The reader's notes go to the run: a skipped entity is noted (a message answered for the user),
-// a drawing of which nothing could be imported stops the run at its line with the reasons.
+// The reader's notes go to the run: what was left out is told on standard error and in the log
+// (nobody reads a box while a macro plays), a drawing of which nothing could be imported stops
+// the run at its line with the reasons.
 ReplayOutcome importDxf(const clsCommand& start, const QString& path)
 {
     const DxfImportResult r = LoadDXF(path);
@@ -83,7 +86,7 @@ ReplayOutcome importDxf(const clsCommand& start, const QString& path)
                                          ? QStringLiteral("the drawing holds no entity that can be imported")
                                          : DxfNotesText(r.notes));
     if (!r.notes.isEmpty())
-        platform::MsgBox(DxfNotesText(r.notes), platform::vbInformation);
+        ShowNote(QStringLiteral("%1: %2").arg(path, DxfNotesText(r.notes)), platform::vbInformation);
     return ReplayOutcome::Done;
 }
 
@@ -168,8 +171,15 @@ ReplayOutcome loadAscii(const std::vector<clsCommand>& block, const clsCommand& 
     core::MacroAbortFlag = false;
     if (!failedAt)
         return ReplayOutcome::Done;
-    // A failed step stops the run at its line.
-    macro::ReportLineFailure(*failedAt, QStringLiteral("Error executing macro command LoadASCII\r\n(%1)").arg(window.Text1->text()));
+    // A failed step stops the run at its line, with the window's reason (or the one its file
+    // read left, when the file could not be read).
+    QString why = window.FailureReason();
+    if (why.isEmpty())
+        why = engine::LastFailure();
+    QString text = QStringLiteral("Error executing macro command LoadASCII\r\n(%1)").arg(window.Text1->text());
+    if (!why.isEmpty())
+        text += QStringLiteral(": ") + why;
+    macro::ReportLineFailure(*failedAt, text);
     return ReplayOutcome::Failed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/textparser/FieldSplit.h"
 #include "common/textparser/NumberFields.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
@@ -163,14 +164,15 @@ public:
                 continue;
             }
             QString key, value;
-            if (!splitKeyLine(decodeLine(line), key, value))
+            std::string_view raw;
+            if (!splitKeyBytes(line, key, raw))
                 continue;
             const auto it = generalKeys().constFind(key);
             if (it == generalKeys().cend())
                 continue;
             double v = 0;
             bool b = false;
-            if (!check(*it, key, value, v, b))
+            if (!checkRaw(*it, key, raw, value, v, b))
                 return false;
             if (*it == Kind::Real && !std::isfinite(v)) {
                 noteNotFinite(QString(), key);
@@ -213,6 +215,42 @@ private:
         return false;
     }
 
+    // A key line split at its first "=" into the trimmed key and the value's bytes, trimmed;
+    // false without "=". Only the key is decoded here: a value is decoded once it is checked.
+    static bool splitKeyBytes(std::string_view line, QString& key, std::string_view& value)
+    {
+        const size_t eq = line.find('=');
+        if (eq == std::string_view::npos)
+            return false;
+        key = decodeLine(line.substr(0, eq)).trimmed();
+        value = line.substr(eq + 1);
+        while (!value.empty() && static_cast<unsigned char>(value.front()) <= ' ')
+            value.remove_prefix(1);
+        while (!value.empty() && static_cast<unsigned char>(value.back()) <= ' ')
+            value.remove_suffix(1);
+        return true;
+    }
+
+    // Decodes a value into `value` and converts it to its key's form (check). A value of a
+    // number kind that is not even a number in its bytes is refused before it is decoded: a
+    // line of a billion characters costs no copy.
+    bool checkRaw(Kind kind, const QString& key, std::string_view raw, QString& value, double& v, bool& b)
+    {
+        if (kind != Kind::Text) {
+            double probe = 0;
+            const std::string_view t = trimmed(raw);
+            const bool word = kind == Kind::Bool && (equalsNoCase(t, "True") || equalsNoCase(t, "False"));
+            if (!word && !parseNumber(t, probe))
+                return fail(QStringLiteral("the value \"%2\" of %1 is not %3")
+                                .arg(key, textparser::QuotedHead(raw),
+                                     kind == Kind::Real   ? QStringLiteral("a number")
+                                     : kind == Kind::Bool ? QStringLiteral("a yes/no value")
+                                                          : QStringLiteral("a whole number")));
+        }
+        value = decodeLine(raw);
+        return check(kind, key, value, v, b);
+    }
+
     // Converts a value to its key's form; false (with the failure noted) when it does not.
     bool check(Kind kind, const QString& key, const QString& value, double& v, bool& b)
     {
@@ -223,17 +261,17 @@ private:
         case Kind::Real:
             if (readReal(value, v))
                 return true;
-            return fail(QStringLiteral("the value of %1 is not a number").arg(key));
+            return fail(QStringLiteral("the value \"%2\" of %1 is not a number").arg(key, textparser::QuotedHead(value)));
         case Kind::Bool:
             if (readBool(value, b))
                 return true;
-            return fail(QStringLiteral("the value of %1 is not a yes/no value").arg(key));
+            return fail(QStringLiteral("the value \"%2\" of %1 is not a yes/no value").arg(key, textparser::QuotedHead(value)));
         case Kind::Int:
             if (readInt32(value, i)) {
                 v = i;
                 return true;
             }
-            return fail(QStringLiteral("the value of %1 is not a whole number").arg(key));
+            return fail(QStringLiteral("the value \"%2\" of %1 is not a whole number").arg(key, textparser::QuotedHead(value)));
         }
         return false;
     }
@@ -251,10 +289,11 @@ private:
                       QString* name = nullptr, bool* named = nullptr)
     {
         QString key, value;
-        if (!splitKeyLine(decodeLine(line), key, value))
+        std::string_view raw;
+        if (!splitKeyBytes(line, key, raw))
             return true;
         if (name && key == QLatin1String("Name")) {
-            *name = value;
+            *name = decodeLine(raw);
             *named = true;
             return true;
         }
@@ -263,7 +302,7 @@ private:
             return true;
         double v = 0;
         bool b = false;
-        if (!check(it->kind, key, value, v, b))
+        if (!checkRaw(it->kind, key, raw, value, v, b))
             return false;
         if (it->kind == Kind::Real && !std::isfinite(v)) {
             noteNotFinite(owner.isEmpty() && name ? elementOwner(*name, *named) : owner, key);
@@ -274,10 +313,18 @@ private:
         return true;
     }
 
+    static bool equalsNoCase(std::string_view a, const char* b)
+    {
+        const std::string_view w(b);
+        return a.size() == w.size() && std::equal(a.begin(), a.end(), w.begin(), [](char x, char y) {
+                   return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) == (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
+               });
+    }
+
     // An element block named so far, or its place when its "Name" line is still to come.
     static QString elementOwner(const QString& name, bool named)
     {
-        return named ? QStringLiteral("element %1").arg(name) : QStringLiteral("an element block");
+        return named ? QStringLiteral("element %1").arg(textparser::QuotedHead(name)) : QStringLiteral("an element block");
     }
 
     bool readView(DocumentContent& c)
@@ -289,19 +336,21 @@ private:
                 return fail(QStringLiteral("the file ends inside a view"));
             if (line == kEndView)
                 break;
-            QString key, value;
-            if (!splitKeyLine(decodeLine(line), key, value))
+            QString key;
+            std::string_view raw;
+            if (!splitKeyBytes(line, key, raw))
                 continue;
+            const QString value = decodeLine(raw);
             if (key == QLatin1String("ObjectName")) {
                 plotwerk::PSeq record;
                 record.PSeqName = value;
                 for (;;) {
                     if (!lines_.next(line) || line == kEndView)
-                        return fail(QStringLiteral("the view record of %1 has no \"$ObjectPropsEnd\"").arg(value));
+                        return fail(QStringLiteral("the view record of %1 has no \"$ObjectPropsEnd\"").arg(textparser::QuotedHead(value)));
                     if (line == kObjectPropsEnd)
                         break;
                     if (!applyKeyLine(recordKeys(), line, record,
-                                      QStringLiteral("view record %1").arg(value)))
+                                      QStringLiteral("view record %1").arg(textparser::QuotedHead(value))))
                         return false;
                 }
                 v.ElementProps.push_back(std::move(record));
@@ -337,7 +386,7 @@ private:
             if (!check(Kind::Real, key, value, d, b))
                 return false;
             if (!std::isfinite(d)) {
-                noteNotFinite(v.ID.isEmpty() ? QStringLiteral("a view") : QStringLiteral("view %1").arg(v.ID), key);
+                noteNotFinite(v.ID.isEmpty() ? QStringLiteral("a view") : QStringLiteral("view %1").arg(textparser::QuotedHead(v.ID)), key);
                 d = SavedView().**r;
             }
             v.**r = d;
@@ -372,7 +421,7 @@ private:
         e.ReservePoints(ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
         for (;;) {
             if (!lines_.next(line))
-                return fail(QStringLiteral("the file ends before \"$END POINTS\" of %1").arg(name));
+                return fail(QStringLiteral("the file ends before \"$END POINTS\" of %1").arg(textparser::QuotedHead(name)));
             if (line == kEndPoints)
                 break;
             if (progress_ && (lines_.lineNumber() & kRowsBetweenProgress) == 0 && !progress_(shareRead()))
@@ -383,9 +432,11 @@ private:
                 textparser::SplitFields(line, std::string_view(","), fields, 9);
                 for (int k = 0; k < 9; ++k)
                     if (!parseFiniteNumber(fields[k], v[k]))
-                        return fail(QStringLiteral("line %1, a point row of %2, holds a value that is not a finite number")
-                                        .arg(lines_.lineNumber())
-                                        .arg(name));
+                        return fail(QStringLiteral("a point row of %1 holds \"%2\", %3")
+                                        .arg(textparser::QuotedHead(name), textparser::QuotedHead(trimmed(fields[k])),
+                                             whyNotFinite(fields[k]) == NumberRefusal::OutOfRange
+                                                 ? QStringLiteral("a number out of range")
+                                                 : QStringLiteral("not a finite number")));
             }
             AppendPoint(points, v);
         }

@@ -1,5 +1,7 @@
 #include "document/DxfEntities.h"
 
+#include "common/textparser/QuotedHead.h"
+
 #include <charconv>
 
 namespace document {
@@ -62,7 +64,7 @@ bool DxfEntities::read(const QString& path, QString* error)
             --from;
         const DxfEntity& cut = entities_[from];
         note_ += QStringLiteral("; the entity %1 of line %2 is cut off and was not imported")
-                     .arg(QString::fromLatin1(cut.name.data(), static_cast<qsizetype>(cut.name.size())))
+                     .arg(textparser::QuotedHead(cut.name))
                      .arg(cut.line);
         entities_.resize(from);
     };

@@ -1,5 +1,6 @@
 #include "document/DxfPointsReader.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "document/CommonDialog.h"
 #include "document/DocumentHost.h"
@@ -34,7 +35,12 @@ qint64 LoadDXFPointsOnly(const QString& FName, double PDens, QString* error)
             const int k = g.code == 10 ? 0 : g.code == 20 ? 1 : g.code == 30 ? 2 : -1;
             if (k >= 0 && !dxfNumber(g, p[k])) {
                 if (error)
-                    *error = QStringLiteral("%1, line %2: a coordinate of a point is not a number").arg(FName).arg(e.line);
+                    *error = QStringLiteral("%1, line %2: the coordinate \"%3\" of group %4 of a point is %5")
+                                 .arg(FName)
+                                 .arg(e.line)
+                                 .arg(textparser::QuotedHead(trimmed(g.value)))
+                                 .arg(g.code)
+                                 .arg(refusalWords(g.value));
                 return -1;
             }
         }

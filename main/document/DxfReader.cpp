@@ -1,5 +1,6 @@
 #include "document/DxfReader.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -23,13 +24,6 @@ struct Skip {
     QString why;
 };
 
-// Why a group's value is no coordinate: "nan" is not a number, 1e+308 is one out of range.
-QString refusal(const DxfGroup& g)
-{
-    return whyNotFinite(g.value) == NumberRefusal::OutOfRange ? QStringLiteral("out of range")
-                                                              : QStringLiteral("not a number");
-}
-
 // The groups of one entity as numbers: missing groups are 0 (the extrusion defaults to +Z).
 class Groups {
 public:
@@ -40,9 +34,9 @@ public:
         for (const DxfGroup& g : e_.groups)
             if (g.code == code && !dxfNumber(g, v))
                 throw Skip{QStringLiteral("the value \"%1\" of group %2 is %3")
-                               .arg(QString::fromLatin1(g.value.data(), static_cast<qsizetype>(g.value.size())))
+                               .arg(textparser::QuotedHead(trimmed(g.value)))
                                .arg(code)
-                               .arg(refusal(g))};
+                               .arg(refusalWords(g.value))};
         return v;
     }
     Vec3 extrusion() const { return {get(210), get(220), get(230, 1.0)}; }
@@ -50,6 +44,54 @@ public:
 private:
     const DxfEntity& e_;
 };
+
+// The entities the import does not take (ellipses, splines, texts, block references ...),
+// counted by kind in the order first met.
+class DxfLeftOut {
+public:
+    void add(std::string_view kind)
+    {
+        for (auto& [k, n] : kinds_)
+            if (k == kind) {
+                ++n;
+                return;
+            }
+        kinds_.emplace_back(kind, 1);
+    }
+    bool isEmpty() const { return kinds_.empty(); }
+    // "left out: 2 ELLIPSE, 1 SPLINE, 3 INSERT (block references: nothing of their blocks)".
+    QString text() const
+    {
+        QStringList parts;
+        for (const auto& [kind, n] : kinds_) {
+            QString part = QStringLiteral("%1 %2").arg(n).arg(textparser::QuotedHead(kind, 40));
+            if (kind == "INSERT")
+                part += QStringLiteral(" (block references: nothing of their blocks)");
+            parts << part;
+        }
+        return QStringLiteral("entities of kinds this import does not take were left out: ") +
+               parts.join(QStringLiteral(", "));
+    }
+
+private:
+    std::vector<std::pair<std::string_view, qint64>> kinds_;
+};
+
+// The angles of an arc as the format means them: each angle is the same modulo 360, the arc runs
+// counter-clockwise from the start to the end, and equal angles (also 10 and 370, or 10 and
+// -350) make a whole circle. `from` in [0, 360), `sweep` in (0, 360].
+void arcAngles(double start, double end, double& from, double& sweep)
+{
+    const auto turn = [](double a) {
+        const double r = std::fmod(a, 360.0);
+        return r < 0 ? r + 360.0 : r;
+    };
+    from = turn(start);
+    sweep = turn(end) - from;
+    // Angles a rounding apart are equal: 360.1 and 0.1 are a whole turn, not a sliver.
+    if (sweep <= 1e-9)
+        sweep += 360.0;
+}
 
 class Importer {
 public:
@@ -79,15 +121,21 @@ public:
                     arc(e, false);
                 else if (e.name == "POINT")
                     point(e);
+                else if (!counting_)
+                    leftOut_.add(e.name);
             } catch (const Skip& s) {
                 if (counting_)
                     continue;
                 d_.InitPSeq();
-                r_.notes << QStringLiteral("line %1, %2: %3")
-                                .arg(e.line)
-                                .arg(QString::fromLatin1(e.name.data(), static_cast<qsizetype>(e.name.size())), s.why);
+                r_.notes << QStringLiteral("line %1, %2: %3").arg(e.line).arg(textparser::QuotedHead(e.name), s.why);
             }
         }
+        if (counting_)
+            return;
+        if (!leftOut_.isEmpty())
+            r_.notes << leftOut_.text();
+        if (bulged_ > 0)
+            r_.notes << bulgedText();
     }
 
 private:
@@ -141,9 +189,11 @@ private:
         const Ocs ocs(world ? Vec3{0, 0, 1} : head.extrusion());
         size_t i = at + 1;
         std::vector<Vec3> vertices;
+        std::vector<bool> bulges;
         for (; i < list.size() && list[i].name == "VERTEX"; ++i) {
             const Groups v(list[i]);
             vertices.push_back(ocs.toWorld({v.get(10), v.get(20), v.get(30)}));
+            bulges.push_back(v.get(42) != 0);
         }
         if (i < list.size() && list[i].name == "SEQEND")
             ++i;
@@ -156,6 +206,7 @@ private:
             d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
         if (flags & 1)
             markClosed();
+        noteBulges(name, bulges, (flags & 1) != 0);
         save(name);
         return i - 1;
     }
@@ -168,25 +219,32 @@ private:
         // The vertices lie at the entity's elevation along its extrusion direction.
         const double elevation = g.get(38);
         std::vector<Vec3> vertices;
+        std::vector<bool> bulges;   // a bulge (group 42) belongs to the vertex before it
         double x = 0;
         for (const DxfGroup& grp : e.groups) {
             double v = 0;
-            if ((grp.code == 10 || grp.code == 20) && !dxfNumber(grp, v))
-                throw Skip{QStringLiteral("a vertex is ") + refusal(grp)};
-            if (grp.code == 10)
+            if ((grp.code == 10 || grp.code == 20 || grp.code == 42) && !dxfNumber(grp, v))
+                throw Skip{(grp.code == 42 ? QStringLiteral("a bulge is ") : QStringLiteral("a vertex is ")) + refusalWords(grp.value)};
+            if (grp.code == 10) {
                 x = v;
-            else if (grp.code == 20)
+            } else if (grp.code == 20) {
                 vertices.push_back(ocs.toWorld({x, v, elevation}));
+                bulges.push_back(false);
+            } else if (grp.code == 42 && !bulges.empty()) {
+                bulges.back() = v != 0;
+            }
         }
         if (counting_) {
             points_made_ += static_cast<double>(vertices.size());
             return;
         }
+        const bool closed = (static_cast<int>(g.get(70)) & 1) != 0;
         start();
         for (const Vec3& p : vertices)
             d_.LoadLine(p.x, p.y, p.z, 0, 0, 0, 0, 0, 0);
-        if (static_cast<int>(g.get(70)) & 1)
+        if (closed)
             markClosed();
+        noteBulges(name, bulges, closed);
         save(name);
     }
 
@@ -235,14 +293,9 @@ private:
         const Vec2 c = inPlane(ocs.toWorld({g.get(10), g.get(20), g.get(30)}), plane);
         const double r = g.get(40);
         const double density = std::fabs(arcDensity(r));
-        double from = 0, to = 360;
-        if (!circle) {
-            from = g.get(50);
-            to = g.get(51);
-        }
-        double sweep = to - from;
-        if (sweep <= 0)
-            sweep += 360;
+        double from = 0, sweep = 360;
+        if (!circle)
+            arcAngles(g.get(50), g.get(51), from, sweep);
         const double count = std::fabs(r * geom::kTwoPi * sweep / 360.0 * density);
         checkCount(count);
         if (counting_) {
@@ -253,7 +306,7 @@ private:
         if (circle)
             modMath::GenerateArcPoints(c.a, c.b, r, 0, 360, density, 1, false, plane);
         else
-            modMath::GenerateArcPointsWithSense(c.a, c.b, r, from, to, density, 1, false, plane, 1);
+            modMath::GenerateArcPointsWithSense(c.a, c.b, r, from, from + sweep, density, 1, false, plane, 1);
         if (ocs.mirrored())
             mirrorFirstCoordinate(d_, plane, c.a);
         if (circle)
@@ -277,9 +330,42 @@ private:
         save(name);
     }
 
+    // Segments of a polyline whose bulge (an arc) is taken as a straight segment: a bulge of a
+    // vertex bends the segment to the next vertex, the last one's the closing segment.
+    void noteBulges(const QString& name, const std::vector<bool>& bulges, bool closed)
+    {
+        qint64 n = 0;
+        for (size_t k = 0; k < bulges.size(); ++k)
+            if (bulges[k] && (k + 1 < bulges.size() || (closed && bulges.size() > 2)))
+                ++n;
+        if (n == 0)
+            return;
+        bulged_ += n;
+        if (bulgedNames_.size() < kNamesListed)
+            bulgedNames_ << QStringLiteral("%1 (%2)").arg(name).arg(n);
+        else
+            ++bulgedMore_;
+    }
+
+    QString bulgedText() const
+    {
+        QString t = QStringLiteral("%1 polyline segments with a bulge (an arc) were imported as straight segments: %2")
+                        .arg(bulged_)
+                        .arg(bulgedNames_.join(QStringLiteral(", ")));
+        if (bulgedMore_ > 0)
+            t += QStringLiteral(" and %1 more polylines").arg(bulgedMore_);
+        return t;
+    }
+
+    static constexpr qsizetype kNamesListed = 10;
+
     DxfImportResult& r_;
     plotwerk::Draw2D& d_;
     const bool counting_;
+    DxfLeftOut leftOut_;
+    qint64 bulged_ = 0;
+    QStringList bulgedNames_;
+    qint64 bulgedMore_ = 0;
     double points_made_ = 0;
     qint64 plines_ = 0, lines_ = 0, circles_ = 0, arcs_ = 0, points_ = 0;
 };

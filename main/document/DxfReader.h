@@ -11,7 +11,11 @@
 // coordinates first. A circle or arc seen from below (extrusion Z negative) runs the other
 // way round. A group missing from an entity is 0, as the format says. An entity that cannot
 // be imported (a value that is not a number or out of range, a radius of 0 under the variable
-// density, too many points) is skipped with a note; the others are imported.
+// density, too many points) is skipped with a note; the others are imported. Entities of other
+// kinds (ellipses, splines, texts, block references and so with everything of their blocks)
+// are left out and counted by kind in one note; a polyline segment with a bulge is taken as a
+// straight segment and counted in a note. An arc's angles are taken modulo 360, counter-
+// clockwise from the start; equal angles (also a whole turn apart) make a full circle.
 #include <QString>
 #include <QStringList>
 
@@ -22,7 +26,7 @@ struct DxfImportResult {
     bool declined = false;    // the user answered No to the question about the points
     QString error;
     int elements = 0;         // elements stored
-    QStringList notes;        // entities skipped and why
+    QStringList notes;        // entities skipped and why, kinds left out, bulges taken as straight
 };
 
 // LoadDXF: imports the file into the document's store (elements of the same names are
@@ -33,7 +37,7 @@ struct DxfImportResult {
 DxfImportResult LoadDXF(const QString& FName);
 
 // File > Import Points > DXF: file dialog, "ImportDXF" block while recording, LoadDXF;
-// a failure shows "MERRM06", skipped entities one note. Cancel does nothing.
+// a failure shows "MERRM06", the notes one message (ShowNote). Cancel does nothing.
 void mnuImportDXF_Click();
 
 // The notes of an import as one message (at most `shown` of them listed).

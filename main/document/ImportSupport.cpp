@@ -1,8 +1,10 @@
 #include "document/ImportSupport.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
-#include "core/modOthers_elements.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
+#include "core/modOthers_elements.h"
 #include "core/modMath.h"
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
@@ -132,19 +134,10 @@ bool OpenImportFile(const QString& path, TextLines& lines)
     return false;
 }
 
-bool ReadImportFile(const QString& path, QStringList& lines)
+bool ParseImportFile(const QString& path, const std::function<bool(TextLines& lines, QString& reason)>& parse)
 {
-    QString why;
-    if (ReadTextLines(path, lines, &why))
-        return true;
-    ReportImportFailure(FileNotReadableReason(path, why));
-    return false;
-}
-
-bool ParseImportFile(const QString& path, const std::function<bool(const QStringList& lines, QString& reason)>& parse)
-{
-    QStringList lines;
-    if (!ReadImportFile(path, lines))
+    TextLines lines;
+    if (!OpenImportFile(path, lines))
         return false;
     QString reason;
     if (parse(lines, reason))
@@ -165,10 +158,14 @@ void ReportNoPoints()
     engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")), platform::vbOKOnly);
 }
 
-QString NotANumberReason(int lineNumber, const QString& text)
+QString ValueRefusalReason(qint64 lineNumber, std::string_view value)
 {
-    return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number."))
-        .arg(QString::number(lineNumber), text);
+    if (whyNotFinite(value) == NumberRefusal::NotANumber)
+        return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number."))
+            .arg(QString::number(lineNumber), textparser::QuotedHead(trimmed(value)));
+    return engine::KeyText(QStringLiteral("SIMP11"),
+                           QStringLiteral("Line %1: \"%2\" is out of range (a number beyond 1e150 in size)."))
+        .arg(QString::number(lineNumber), textparser::QuotedHead(trimmed(value)));
 }
 
 QString FileNotReadableReason(const QString& path, const QString& why)
@@ -187,8 +184,8 @@ void ReportFileFailure(const QString& description, const QString& separator)
 
 void ShowNote(const QString& text, int style)
 {
-    if (core::MacroRunningFlag) {
-        qWarning("%s", qPrintable(text));
+    if (core::NobodyToClick()) {
+        core::TellWithoutBox(text);
         return;
     }
     platform::MsgBox(text, style);

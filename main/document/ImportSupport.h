@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace plotwerk {
@@ -73,11 +74,10 @@ bool ReadFileNumber(QStringView text, double& value);
 // Opens the file for reading line by line (one buffer, no copy per line); false after telling
 // the user (key "MERRM06") when it cannot be read.
 bool OpenImportFile(const QString& path, TextLines& lines);
-// The lines of the file; false after telling the user (key "MERRM06") when it cannot be read.
-bool ReadImportFile(const QString& path, QStringList& lines);
-// Reads the file and hands its lines to `parse`, which returns false with the reason for a
-// malformed file; false after telling the user ("MERRM06") when either step fails.
-bool ParseImportFile(const QString& path, const std::function<bool(const QStringList& lines, QString& reason)>& parse);
+// Opens the file and hands its lines to `parse`, which returns false with the reason for a
+// malformed file; false after telling the user ("MERRM06") when either step fails. The lines are
+// views into the file: a line of a billion characters costs no copy.
+bool ParseImportFile(const QString& path, const std::function<bool(TextLines& lines, QString& reason)>& parse);
 
 // Tells why a file cannot be imported: the text of key "MERRM06", a blank line and the reason,
 // with the error icon. Under a macro run no box blocks: the macro error flag is set instead.
@@ -92,11 +92,16 @@ void ReportNoPoints();
 // reason (engine::ReportFailure).
 void ReportFileFailure(const QString& description, const QString& separator = QStringLiteral("\n\n"));
 
-// A message of the imports that a macro run must not wait for: shown unless a macro runs.
+// What an import tells the user beside its result (entities left out, lines skipped): a box
+// when someone is there to read it; in an unattended run or while a macro plays, standard
+// error and the log (core::TellWithoutBox), as no box may hold the run.
 void ShowNote(const QString& text, int style);
 
-// Reasons, from the language table with an English fallback.
-QString NotANumberReason(int lineNumber, const QString& text);   // line counted from 1
+// Reasons, from the language table with an English fallback; lines counted from 1. A value or
+// line is quoted by its head only (textparser::QuotedHead), control characters escaped.
+// Why `value` of a line is no number a reader takes: "out of range" for a number written too
+// large for the programs (1e400, 1e151), "not a number" for anything else ("abc", "nan").
+QString ValueRefusalReason(qint64 lineNumber, std::string_view value);
 QString FileNotReadableReason(const QString& path, const QString& why);
 
 } // namespace document

@@ -2,7 +2,9 @@
 // Scan files ".MEA" of the older measuring software Kestrin: after a first line that is never
 // data, lines beginning with "X", "Y" or "Z" give one coordinate each ("X 10.5", "X=10.5": the
 // letter and one separator are dropped); a point is complete once all three were given since
-// the previous one, in any order.
+// the previous one, in any order. A coordinate line whose letter is followed straight by its
+// number ("X10.5") has no separator to drop: it is refused naming the line, as dropping a
+// character would read 0.5.
 #include <QString>
 
 namespace document {

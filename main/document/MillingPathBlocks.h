@@ -5,6 +5,8 @@
 // counter-clockwise (the centre format knows only "G02" and "G03"). Numbers use ".".
 #include <QString>
 
+#include <string_view>
+
 namespace document {
 
 enum class MillingFormat {
@@ -35,7 +37,9 @@ QString BlockPattern(MillingFormat format);
 QString FormatText(MillingFormat format);
 
 // Reads one line: the sense words become -1 and 1, the letters R, X, Y (I, J) separators, and
-// every field must be a number written with ".".
+// every field must be a number written with ".". The bytes of a file's line are read as they
+// stand (one working copy, however long the line); the text form reads its UTF-8.
+BlockRead ReadMillingBlock(std::string_view line, MillingFormat format, MillingBlock& block);
 BlockRead ReadMillingBlock(const QString& line, MillingFormat format, MillingBlock& block);
 
 } // namespace document

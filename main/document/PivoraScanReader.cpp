@@ -2,10 +2,12 @@
 
 #include "common/textparser/FieldSplit.h"
 #include "common/textparser/NumberFields.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 
 #include <string>
 #include <vector>
@@ -48,6 +50,15 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
     while (lines.next(line)) {
         const std::string_view t = trimmedLine(line);
         if (t.find_first_of("xX") != std::string_view::npos) {
+            // The letters separate the numbers; a comma is no part of the format. Read as a
+            // separator it would split "1,5" into two numbers and shift every later one.
+            if (t.find(',') != std::string_view::npos) {
+                reason = engine::KeyText(QStringLiteral("SIMP12"),
+                                         QStringLiteral("Line %1: \"%2\" holds a comma; the numbers of this format are "
+                                                        "written with \".\" and separated by their letters."))
+                             .arg(QString::number(lines.lineNumber()), textparser::QuotedHead(t));
+                return false;
+            }
             fields.resize(t.size());
             size_t used = 0;
             for (const char c : t) {
@@ -62,7 +73,7 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
                 textparser::SplitFields(text, std::string_view(","), part, 3);
                 for (int k = 0; k < 3; ++k) {
                     if (!parseFiniteNumber(part[k], c[k])) {
-                        reason = NotANumberReason(static_cast<int>(lines.lineNumber()), decodeLine(t));
+                        reason = ValueRefusalReason(lines.lineNumber(), part[k].empty() ? t : part[k]);
                         return false;
                     }
                 }

@@ -1,46 +1,60 @@
 #include "document/PrfProfileReader.h"
 
 #include "document/ImportSupport.h"
+#include "document/TextLines.h"
 #include "engine/DialogSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace document {
 namespace {
 
-// Walks the lines of the file; the position is the line index, so position + 1 is its number.
+// Walks the lines of the file, one at a time (views into it: no copy of a long line).
 class PrfLines {
 public:
-    explicit PrfLines(const QStringList& lines) : lines_(lines) {}
+    explicit PrfLines(TextLines& lines) : lines_(lines) { advance(); }
 
     // Moves to the next line whose trimmed capitals begin with `word`; false at the end of the
     // file, or (with stopAtEof) at a line that is exactly "EOF".
     bool seek(const char* word, bool stopAtEof = false)
     {
-        for (; at_ < lines_.size(); ++at_) {
-            if (stopAtEof && lines_[at_] == QLatin1String("EOF"))
+        const std::string_view w(word);
+        for (; !atEnd_; advance()) {
+            if (stopAtEof && line_ == "EOF")
                 return false;
-            if (lines_[at_].trimmed().toUpper().startsWith(QLatin1String(word)))
+            const std::string_view t = trimmed(line_);
+            if (t.size() >= w.size() && std::equal(w.begin(), w.end(), t.begin(), [](char a, char b) {
+                    return a == (b >= 'a' && b <= 'z' ? static_cast<char>(b - 'a' + 'A') : b);
+                }))
                 return true;
         }
         return false;
     }
     // The number in a part of the current line; reports the line when it is none.
-    bool number(const QString& part, double& value, QString& reason) const
+    bool number(std::string_view part, double& value, QString& reason) const
     {
-        if (ReadFileNumber(part, value))
+        if (parseFiniteNumber(part, value))
             return true;
-        reason = NotANumberReason(static_cast<int>(at_ + 1), lines_[at_]);
+        reason = ValueRefusalReason(lines_.lineNumber(), part.empty() ? line_ : part);
         return false;
     }
-    const QString& line() const { return lines_[at_]; }
-    bool atEnd() const { return at_ >= lines_.size(); }
-    void next() { ++at_; }
+    std::string_view line() const { return line_; }
+    // The characters of the line from `from` (counted from 0), at most `count` of them.
+    std::string_view part(size_t from, size_t count = std::string_view::npos) const
+    {
+        return from < line_.size() ? line_.substr(from, count) : std::string_view();
+    }
+    bool atEnd() const { return atEnd_; }
+    void next() { advance(); }
 
 private:
-    const QStringList& lines_;
-    qsizetype at_ = 0;
+    void advance() { atEnd_ = !lines_.next(line_); }
+
+    TextLines& lines_;
+    std::string_view line_;
+    bool atEnd_ = false;
 };
 
 QString headerReason()
@@ -50,7 +64,7 @@ QString headerReason()
 }
 
 // The heights of the file as points; false with the reason.
-bool readProfile(const QStringList& lines, std::vector<ImportedPoint>& points, QString& reason)
+bool readProfile(TextLines& lines, std::vector<ImportedPoint>& points, QString& reason)
 {
     PrfLines f(lines);
     auto incomplete = [&reason] {
@@ -60,17 +74,17 @@ bool readProfile(const QStringList& lines, std::vector<ImportedPoint>& points, Q
     double xScale = 0, zScale = 0, spacing = 0;
     if (!f.seek("CX"))
         return incomplete();
-    if (!f.number(f.line().mid(21, 15), xScale, reason))
+    if (!f.number(f.part(21, 15), xScale, reason))
         return false;
     f.next();
     if (!f.seek("CZ"))
         return incomplete();
-    if (!f.number(f.line().mid(21, 15), zScale, reason))
+    if (!f.number(f.part(21, 15), zScale, reason))
         return false;
     f.next();
     if (!f.seek("SPACING CX", true))
         return incomplete();
-    if (!f.number(f.line().mid(11), spacing, reason))
+    if (!f.number(f.part(11), spacing, reason))
         return false;
     f.next();
     if (!f.seek("EOR"))
@@ -84,7 +98,7 @@ bool readProfile(const QStringList& lines, std::vector<ImportedPoint>& points, Q
                                      QStringLiteral("The file ends before the line EOR that closes the profile data."));
             return false;
         }
-        if (f.line() == QLatin1String("EOR"))
+        if (f.line() == "EOR")
             return true;
         double height = 0;
         if (!f.number(f.line(), height, reason))
@@ -116,7 +130,7 @@ std::vector<ImportedPoint> thinned(const std::vector<ImportedPoint>& points, dou
 bool LoadPFR(const QString& FName, double PDens)
 {
     std::vector<ImportedPoint> heights;
-    if (!ParseImportFile(FName, [&heights](const QStringList& lines, QString& reason) {
+    if (!ParseImportFile(FName, [&heights](TextLines& lines, QString& reason) {
             return readProfile(lines, heights, reason);
         }))
         return false;

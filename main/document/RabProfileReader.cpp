@@ -15,26 +15,35 @@ double RabNormalAngle(double B, double C)
     return phi;
 }
 
-bool ReadRabProfile(const QStringList& lines, std::vector<ImportedPoint>& points, QString& reason)
+bool ReadRabProfile(TextLines& lines, std::vector<ImportedPoint>& points, QString& reason)
 {
     points.clear();
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString t = lines[i].trimmed();
-        if (t.startsWith(QLatin1String("$IN")))
+    std::string_view line;
+    while (lines.next(line)) {
+        const std::string_view t = trimmed(line);
+        if (t.substr(0, 3) == "$IN")
             break;
         if (t.size() <= 5)
             continue;
-        const QStringList fields = t.simplified().split(QLatin1Char(' '));
-        const int lineNumber = static_cast<int>(i + 1);
-        if (fields.size() < 3) {
+        // The last three blank-separated fields, found from the end without splitting the line.
+        std::string_view fields[3];
+        std::string_view rest = t;
+        int found = 0;
+        for (; found < 3 && !rest.empty(); ++found) {
+            const size_t blank = rest.find_last_of(" \t");
+            fields[2 - found] = blank == std::string_view::npos ? rest : rest.substr(blank + 1);
+            rest = blank == std::string_view::npos ? std::string_view() : trimmed(rest.substr(0, blank));
+        }
+        const qint64 lineNumber = lines.lineNumber();
+        if (found < 3) {
             reason = engine::KeyText(QStringLiteral("SIMP09"), QStringLiteral("Line %1 holds fewer than three values."))
                          .arg(lineNumber);
             return false;
         }
         double v[3] = {};
         for (int k = 0; k < 3; ++k) {
-            if (!ReadFileNumber(fields[fields.size() - 3 + k], v[k])) {
-                reason = NotANumberReason(lineNumber, t);
+            if (!parseFiniteNumber(fields[k], v[k])) {
+                reason = ValueRefusalReason(lineNumber, fields[k]);
                 return false;
             }
         }

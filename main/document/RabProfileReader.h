@@ -4,9 +4,9 @@
 // angle in degrees from +Y towards +X, C the angle that gives the profile normal with B.
 // Reading ends at a line beginning with "$IN"; lines of five characters or fewer are skipped.
 #include "document/ImportSupport.h"
+#include "document/TextLines.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -19,6 +19,6 @@ double RabNormalAngle(double B, double C);
 // The points of the profile, in the XY plane: (A sin B, A cos B, 0) with the normal
 // (cos phi, sin phi, 0). False with the reason when a point line holds fewer than three
 // fields or one of its last three is not a number.
-bool ReadRabProfile(const QStringList& lines, std::vector<ImportedPoint>& points, QString& reason);
+bool ReadRabProfile(TextLines& lines, std::vector<ImportedPoint>& points, QString& reason);
 
 } // namespace document

@@ -160,52 +160,14 @@ bool parseFiniteNumber(std::string_view text, double& value)
 
 NumberRefusal whyNotFinite(std::string_view text)
 {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    double v = 0;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
-    const bool whole = !text.empty() && text.front() != '+' && res.ptr == text.data() + text.size();
-    if (whole && (res.ec == std::errc::result_out_of_range || (res.ec == std::errc() && std::isfinite(v))))
-        return NumberRefusal::OutOfRange;
-    return NumberRefusal::NotANumber;
+    return textparser::NumeralOutOfRange(text, geom::kLargestCoordinate) ? NumberRefusal::OutOfRange
+                                                                         : NumberRefusal::NotANumber;
 }
 
-QStringList SplitTextLines(const QString& text)
+QString refusalWords(std::string_view text)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.append(text.mid(start));
-    return lines;
-}
-
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    lines = SplitTextLines(QString::fromLatin1(bytes));
-    return true;
+    return whyNotFinite(text) == NumberRefusal::OutOfRange ? QStringLiteral("out of range")
+                                                           : QStringLiteral("not a number");
 }
 
 } // namespace document

@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QStringList>
 #include <QStringView>
 
 #include <algorithm>
@@ -62,16 +61,11 @@ bool parseNumber(std::string_view text, double& value);
 // The same for coordinates and other values a reader takes from a file: "nan", "inf", numbers
 // out of range and values beyond 1e150 (whose squares overflow) are refused.
 bool parseFiniteNumber(std::string_view text, double& value);
-// Why parseFiniteNumber refused a text: a number written too large (1e+308, 1e999) or too
-// small for a double is out of range; anything else ("nan", "inf", "abc") is not a number.
+// Why parseFiniteNumber refused a text: a number written too large for a double (1e999) or
+// beyond 1e150 in size is out of range; anything else ("nan", "inf", "abc") is not a number.
 enum class NumberRefusal { NotANumber, OutOfRange };
 NumberRefusal whyNotFinite(std::string_view text);
-
-// Whole-file reading for readers that want every line at once: the lines without their line
-// ends, the bytes taken as Latin-1 (the 8-bit text measuring and machining programs write); a
-// last line end adds no empty line. False, with the reason in *error, when the file cannot be read.
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
-// The same split on text already in memory.
-QStringList SplitTextLines(const QString& text);
+// The same as the words of a message: "out of range" or "not a number".
+QString refusalWords(std::string_view text);
 
 } // namespace document

@@ -15,17 +15,17 @@ namespace document {
 namespace {
 
 // The element name of a header line: the text after "(NAM=" up to the next comma, or empty
-// when the header names nothing.
-QString headerName(const QString& header)
+// when the header names nothing. Only the name is decoded, not the rest of the line.
+QString headerName(std::string_view header)
 {
-    const qsizetype start = header.indexOf(QLatin1String("(NAM="));
-    if (start < 0)
+    const size_t start = header.find("(NAM=");
+    if (start == std::string_view::npos)
         return QString();
-    const qsizetype from = start + 5;
-    const qsizetype comma = header.indexOf(QLatin1Char(','), from);
-    if (comma < 0)
+    const size_t from = start + 5;
+    const size_t comma = header.find(',', from);
+    if (comma == std::string_view::npos)
         return QString();
-    return header.mid(from, comma - from);
+    return decodeLine(header.substr(from, comma - from));
 }
 
 struct Block {
@@ -48,7 +48,7 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
         if (line.size() < 3)
             continue;
         Block b;
-        b.name = headerName(decodeLine(line));
+        b.name = headerName(line);
         if (b.name.isEmpty())
             b.name = QStringLiteral("CRV_") + QString::number(++unnamed);
         while (lines.next(line) && trimmed(line) != "$END") {
@@ -67,10 +67,7 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
             for (int k = 0; k < 7 && k < count; ++k) {
                 if (!parseFiniteNumber(fields[k], v[k])) {
                     if (error)
-                        *error = QStringLiteral("%1, line %2: \"%3\" is not a number")
-                                     .arg(FName)
-                                     .arg(lines.lineNumber())
-                                     .arg(decodeLine(trimmed(fields[k])));
+                        *error = QStringLiteral("%1: %2").arg(FName, ValueRefusalReason(lines.lineNumber(), fields[k]));
                     return false;
                 }
             }

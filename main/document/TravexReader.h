@@ -5,8 +5,9 @@
 //
 // Rows with fewer than seven values leave the missing ones 0, so a row x, y, z has no normal
 // and no deviation. A block whose rows run to the end of the file without "$END" keeps every
-// row. The file is read whole before anything is stored: a row that is not a number fails the
-// import with its line number and the document stays as it was.
+// row. The file is read whole before anything is stored: a row value that is not a number, or
+// one out of range, fails the import with its line, the value's head and why, and the document
+// stays as it was.
 #include <QString>
 
 namespace document {

@@ -1,9 +1,9 @@
 #pragma once
-// The XML file of a dimension export, read once into memory: the basic scans of the first
-// "BASICSCANS" element (attributes "ID" and "ALN"; the points are the children of a scan's
-// second child element, attributes "MEAS_X", "MEAS_Y", "MEAS_Z") and the "ID" of each child of
-// the first "SCANS" element. Only element nodes count: comments, text and blanks between them
-// shift no position.
+// The XML file of a dimension export, read in one pass (no document tree): the basic scans of
+// the first "BASICSCANS" element (attributes "ID" and "ALN"; the points are the children of a
+// scan's second child element, attributes "MEAS_X", "MEAS_Y", "MEAS_Z") and the "ID" of each
+// child of the first "SCANS" element. Only element nodes count: comments, text and blanks
+// between them shift no position.
 #include "document/ImportSupport.h"
 
 #include <QString>
@@ -30,8 +30,9 @@ struct DimExportFile {
     QStringList listEntries() const;
 };
 
-// Reads the file. False with the reason when it cannot be read, is not well-formed XML, has
-// no "BASICSCANS" element or a point value that is not a number.
+// Reads the file. False with the reason when it cannot be read, is not well-formed XML, nests
+// deeper than such an export, holds a stretch of over a megabyte without a tag (no value of an
+// export is that long), has no "BASICSCANS" element or a point value that is not a number.
 bool ReadDimExport(const QString& path, DimExportFile& file, QString& reason);
 
 } // namespace document

@@ -1,21 +1,22 @@
 #include "document/XyOnlyReader.h"
 
 #include "common/textparser/Parser.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
-
-#include <QtGlobal>
 
 #include <optional>
 
 namespace document {
 namespace {
 
-// While a macro runs, the store's own message is logged instead of waiting for a click.
+// While a macro runs no box may wait for a click: the store's own message is kept and becomes
+// the run's reason for stopping (engine::ReportFailure).
 class QuietWhileMacroRuns {
 public:
     QuietWhileMacroRuns()
@@ -23,8 +24,8 @@ public:
         if (!core::MacroRunningFlag)
             return;
         active_ = true;
-        previous_ = platform::setMsgBoxHook([](const platform::MsgBoxRequest& r) {
-            qWarning("%s", qPrintable(r.prompt));
+        previous_ = platform::setMsgBoxHook([this](const platform::MsgBoxRequest& r) {
+            said_ = r.prompt;
             return platform::MsgBoxAnswer{};
         });
     }
@@ -36,9 +37,12 @@ public:
     QuietWhileMacroRuns(const QuietWhileMacroRuns&) = delete;
     QuietWhileMacroRuns& operator=(const QuietWhileMacroRuns&) = delete;
 
+    const QString& said() const { return said_; }
+
 private:
     bool active_ = false;
     platform::MsgBoxHook previous_;
+    QString said_;
 };
 
 } // namespace
@@ -51,13 +55,18 @@ bool LoadXYOnly(const QString& fn, int Discard)
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
     bool ok = false;
+    QString said;
     {
         QuietWhileMacroRuns quiet;
         ok = d.LoadFile(fn, name, QStringLiteral("XY"), Discard, QString(numtext::DecimalSeparator()));
+        said = quiet.said();
     }
     if (!ok) {
-        if (core::MacroRunningFlag)
+        if (core::MacroRunningFlag) {
             core::MacroAbortFlag = true;
+            if (!said.isEmpty())
+                engine::ReportFailure(said);
+        }
         return false;
     }
     main->ActiveName() = name;
@@ -83,22 +92,26 @@ bool LoadVars(const QString& fn, QString* why)
         return refuse(QStringLiteral("The variable file %1 cannot be read: %2").arg(fn, error));
     if (!lines.next(first))
         return refuse(QStringLiteral("The variable file %1 has no line 1.").arg(fn));
-    const QString line = decodeLine(first);
-    const QStringList fields = line.split(QLatin1Char(','));
-    // Every field is read before a variable changes: a file refused changes none.
+    // Every field is read before a variable changes: a file refused changes none. The fields
+    // are read in the line's bytes, so a long line costs no copy.
     std::optional<double> values[10];
-    for (int n = 1; n <= fields.size() && n <= 10; ++n) {
-        const QString field = fields.at(n - 1);
-        if (field.trimmed().isEmpty())
-            continue; // an empty field leaves its variable as it is
-        const QByteArray bytes = field.toUtf8();
-        double v = 0;
-        if (!parseFiniteNumber(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), v))
-            return refuse(QStringLiteral("The variable file %1, line 1, field %2: \"%3\" is not a number.")
-                              .arg(fn)
-                              .arg(n)
-                              .arg(field));
-        values[n - 1] = v;
+    std::string_view rest = first;
+    for (int n = 1; n <= 10; ++n) {
+        const size_t comma = rest.find(',');
+        const std::string_view field = rest.substr(0, comma);
+        if (!trimmed(field).empty()) {   // an empty field leaves its variable as it is
+            double v = 0;
+            if (!parseFiniteNumber(field, v))
+                return refuse(QStringLiteral("The variable file %1, line 1, field %2: \"%3\" is %4.")
+                                  .arg(fn)
+                                  .arg(n)
+                                  .arg(textparser::QuotedHead(trimmed(field)))
+                                  .arg(refusalWords(field)));
+            values[n - 1] = v;
+        }
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
     }
     core::MainWindowLink* main = core::mainWindow();
     for (int n = 1; n <= 10; ++n)

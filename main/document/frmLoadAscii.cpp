@@ -1,8 +1,10 @@
 #include "document/frmLoadAscii.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "core/modOthers_text.h"
 #include "document/AsciiInterpreter.h"
 #include "document/AsciiPointGrid.h"
@@ -225,7 +227,9 @@ void frmLoadAscii::fileClicked(const QString& name)
 
 bool frmLoadAscii::ChooseFile()
 {
+    failure_.clear();
     if (!CD3.ShowOpen(this)) {
+        failure_ = QStringLiteral("no file was chosen");
         if (core::MacroRunningFlag)
             core::MacroAbortFlag = true;
         return false;
@@ -350,12 +354,22 @@ void frmLoadAscii::Command1_Click_Macro()
 {
     if (lineCount_ == 0 || running_)
         return;
+    failure_.clear();
     AsciiInterpretation how;
     const bool columnsOk = ParseColumnList(Combo3->currentText(), how.columns);
     how.fields = ParseFieldList(Combo4->currentText());
     if (!columnsOk || how.columns.size() != how.fields.size()) {
+        // The key's text says what the lists must be; the detail says what these are.
+        const QString detail =
+            !columnsOk ? QStringLiteral("the column list \"%1\" is no list of at most nine whole numbers")
+                             .arg(textparser::QuotedHead(Combo3->currentText()))
+                       : QStringLiteral("%1 columns (\"%2\"), %3 fields (\"%4\")")
+                             .arg(how.columns.size())
+                             .arg(textparser::QuotedHead(Combo3->currentText()))
+                             .arg(how.fields.size())
+                             .arg(textparser::QuotedHead(Combo4->currentText()));
         warn(QStringLiteral("FLAM08"), QStringLiteral("The lists of columns and fields must have the same length!"),
-             platform::vbOKOnly);
+             platform::vbOKOnly, detail);
         return;
     }
     how.decimalSeparator = Combo1->currentText();
@@ -395,6 +409,7 @@ void frmLoadAscii::Command1_Click_Macro()
 
     if (!complete) {
         Label10->setText(KeyText(QStringLiteral("FLAM12"), QStringLiteral("Interpretation cancelled.")));
+        failure_ = Label10->text();
         if (core::MacroRunningFlag)
             core::MacroAbortFlag = true;
         return;
@@ -405,9 +420,17 @@ void frmLoadAscii::Command1_Click_Macro()
         QString t = KeyText(QStringLiteral("FLAM07"), QStringLiteral("% points interpreted."));
         t.replace(QLatin1Char('%'), QString::number(MSFlexGrid1->rowCount()));
         Label10->setText(skippedText.isEmpty() ? t : t + QLatin1Char(' ') + skippedText);
+        // The status line is read by nobody in an unattended run or while a macro plays: the
+        // lines passed over are told where the run's messages go. They stay skipped.
+        if (!skippedText.isEmpty() && core::NobodyToClick())
+            core::TellWithoutBox(QStringLiteral("%1: %2").arg(Text1->text(), skippedText));
     } else {
         const QString t = KeyText(QStringLiteral("FLAM05"), QStringLiteral("No line could be interpreted!"));
         Label10->setText(skippedText.isEmpty() ? t : t + QLatin1Char(' ') + skippedText);
+        failure_ = Label10->text();
+        // A file of binary data reads as lines of nothing useful: say what it is.
+        if (text.find('\0') != std::string_view::npos)
+            failure_ += QStringLiteral(" The file holds binary data (NUL bytes), not lines of text.");
         if (core::MacroRunningFlag)
             core::MacroAbortFlag = true;
     }
@@ -468,9 +491,11 @@ void frmLoadAscii::mnuSetField2_Click()
     MSFlexGrid1->removeRows(rows);
 }
 
-void frmLoadAscii::warn(const QString& key, const QString& fallback, int style)
+void frmLoadAscii::warn(const QString& key, const QString& fallback, int style, const QString& detail)
 {
-    ShowNote(KeyText(key, fallback), style);
+    const QString text = detail.isEmpty() ? KeyText(key, fallback) : KeyText(key, fallback) + QStringLiteral(" (") + detail + QLatin1Char(')');
+    failure_ = text;
+    ShowNote(text, style);
     if (core::MacroRunningFlag)
         core::MacroAbortFlag = true;
 }
@@ -494,7 +519,8 @@ void frmLoadAscii::butAccept_Click_macro()
         double v[9];
         if (!MSFlexGrid1->rowValues(row, v)) {
             QString t = KeyText(QStringLiteral("FLAM11"), QStringLiteral("The value in row % is not a number!"));
-            ShowNote(t.replace(QLatin1Char('%'), QString::number(row + 1)), platform::vbExclamation);
+            failure_ = t.replace(QLatin1Char('%'), QString::number(row + 1));
+            ShowNote(failure_, platform::vbExclamation);
             if (core::MacroRunningFlag)
                 core::MacroAbortFlag = true;
             return;

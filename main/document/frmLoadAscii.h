@@ -67,6 +67,10 @@ public:
     // The folder the folder and file lists show.
     void ShowFolder(const QString& folder);
 
+    // Why the last step that failed did (a list the window does not take, no line interpreted,
+    // no file chosen ...); empty after a step that succeeded. A replay names it when it stops.
+    const QString& FailureReason() const { return failure_; }
+
     QGroupBox* Frame1;
     QLabel* Label1;
     QLineEdit* Text1;
@@ -108,11 +112,14 @@ private:
     void readFile();
     void fileClicked(const QString& name);
     void showGridMenu(const QPoint& at);
-    // A message of the dialog (a warning unless `style` says otherwise); under a macro run
-    // no box waits and the macro error flag is set.
-    void warn(const QString& key, const QString& fallback, int style = platform::vbExclamation);
+    // A message of the dialog (a warning unless `style` says otherwise), with `detail` in
+    // parentheses when given; under a macro run no box waits and the macro error flag is set.
+    // It is the failure reason of the step.
+    void warn(const QString& key, const QString& fallback, int style = platform::vbExclamation,
+              const QString& detail = QString());
     void setRunning(bool running);
     QString folder_;
+    QString failure_;
     qint64 lineCount_ = 0;
     bool running_ = false;
     std::atomic<bool> cancel_{false};

@@ -86,7 +86,7 @@ bool frmLoadRAB::OKButton_Click()
 int frmLoadRAB::LoadRab(const QString& fn, double Lead, int LeadIsLeft)
 {
     std::vector<document::ImportedPoint> points;
-    if (!document::ParseImportFile(fn, [&points](const QStringList& lines, QString& reason) {
+    if (!document::ParseImportFile(fn, [&points](document::TextLines& lines, QString& reason) {
             return document::ReadRabProfile(lines, points, reason);
         }))
         return 0;

@@ -1,5 +1,6 @@
 #include "document/frmLoadXMLDimExp.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "document/ImportSupport.h"
@@ -123,7 +124,8 @@ bool frmLoadXMLDimExp::LoadXMLDimExp(const QString& fn, const QStringList& FeatN
         const document::DimExportScan* scan = file.lastBasicScan(name);
         if (!scan) {
             document::ReportImportFailure(
-                KeyText(QStringLiteral("SIMP08"), QStringLiteral("The file %1 holds no scan \"%2\".")).arg(fn, name));
+                KeyText(QStringLiteral("SIMP08"), QStringLiteral("The file %1 holds no scan \"%2\"."))
+                    .arg(fn, textparser::QuotedHead(name)));
             return false;
         }
         scans.push_back(scan);

@@ -25,12 +25,14 @@ namespace {
 // The format of the file's first line: 0 centre, 1 radius, -1 neither (or no line).
 int formatOfFirstLine(const QString& path)
 {
-    QStringList lines;
-    if (!document::ReadTextLines(path, lines) || lines.isEmpty())
+    document::TextLines lines;
+    std::string_view first;
+    if (!lines.open(path) || !lines.next(first))
         return -1;
-    if (document::MatchesLike(lines.front(), document::BlockPattern(document::MillingFormat::Centre)))
+    const QString line = document::decodeLine(first);
+    if (document::MatchesLike(line, document::BlockPattern(document::MillingFormat::Centre)))
         return 0;
-    if (document::MatchesLike(lines.front(), document::BlockPattern(document::MillingFormat::Radius)))
+    if (document::MatchesLike(line, document::BlockPattern(document::MillingFormat::Radius)))
         return 1;
     return -1;
 }

@@ -5,6 +5,7 @@
 #include "core/modMath.h"
 #include "document/ImportSupport.h"
 #include "document/MillingContour.h"
+#include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
@@ -29,10 +30,11 @@ constexpr double kRadiusAskAbovePoints = 10000;
 bool readBlocks(const QString& path, MillingFormat format, document::MillingBlock& first,
                 std::vector<document::NumberedBlock>& blocks)
 {
-    QStringList lines;
-    if (!document::ReadImportFile(path, lines))
+    document::TextLines lines;
+    if (!document::OpenImportFile(path, lines))
         return false;
-    const QString firstLine = lines.isEmpty() ? QString() : lines.front();
+    std::string_view line;
+    const std::string_view firstLine = lines.next(line) ? line : std::string_view();
     switch (document::ReadMillingBlock(firstLine, format, first)) {
     case document::BlockRead::NoMatch:
         engine::ReportFailure(QStringLiteral("The first line has incorrect format!") + kTwoBreaks +
@@ -47,10 +49,10 @@ bool readBlocks(const QString& path, MillingFormat format, document::MillingBloc
     case document::BlockRead::Ok:
         break;
     }
-    for (qsizetype i = 1; i < lines.size(); ++i) {
+    while (lines.next(line)) {
         document::NumberedBlock b;
-        b.line = static_cast<int>(i + 1);
-        const document::BlockRead read = document::ReadMillingBlock(lines[i], format, b.block);
+        b.line = static_cast<int>(lines.lineNumber());
+        const document::BlockRead read = document::ReadMillingBlock(line, format, b.block);
         if (read == document::BlockRead::NotNumeric) {
             engine::ReportFailure(QStringLiteral("On line %1 there are fields with not numerical data! Please check the "
                                                  "file!").arg(b.line) + kTwoBreaks + kConversionFailed,

@@ -1,5 +1,6 @@
 #include "engine/EngineReport.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -33,7 +34,7 @@ bool EvaluateMacroValue(const QString& text, double& value)
 {
     const modOthers::ExpressionValue v = modOthers::EvaluateExpression(text);
     if (v == "Error") {
-        QString why = QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(text);
+        QString why = QStringLiteral("The macro value \"%1\" cannot be evaluated.").arg(textparser::QuotedHead(text));
         if (!v.reason().isEmpty())
             why += QStringLiteral(" (") + v.reason() + QLatin1Char(')');
         ReportFailure(why);

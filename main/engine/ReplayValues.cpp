@@ -1,5 +1,6 @@
 #include "engine/ReplayValues.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/ExpressionEval.h"
 #include "core/ProgramValues.h"
 #include "core/RecordedValues.h"
@@ -66,7 +67,7 @@ std::optional<double> RecordedNumberAt(const clsCommand& line, const QString& te
     const std::optional<double> v = RecordedNumber(text);
     if (!v)
         ReportLineFailure(line, engine::KeyText(QStringLiteral("SIMP10"), QStringLiteral("The macro value \"%1\" is not a number."))
-                                    .arg(text));
+                                    .arg(textparser::QuotedHead(text)));
     return v;
 }
 
@@ -75,7 +76,7 @@ std::optional<qint32> RecordedIntAt(const clsCommand& line, const QString& text)
     const std::optional<qint32> v = RecordedInt(text);
     if (!v)
         ReportLineFailure(line, engine::KeyText(QStringLiteral("MACV02"), QStringLiteral("The macro value \"%1\" is not a whole number."))
-                                    .arg(text));
+                                    .arg(textparser::QuotedHead(text)));
     return v;
 }
 

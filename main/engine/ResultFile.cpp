@@ -1,6 +1,7 @@
 #include "engine/ResultFile.h"
 
 #include "common/textparser/DecimalNumber.h"
+#include "common/textparser/QuotedHead.h"
 #include "platform/memory/LargePages.h"
 #include "platform/memory/ParallelParts.h"
 #include "platform/memory/ParallelTouch.h"
@@ -249,7 +250,7 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
                 const QByteArrayView l = lines.line(static_cast<size_t>(bad));
                 return fail(QStringLiteral("line %1 is not a row of finite numbers: \"%2\"")
                                 .arg(bad + 1)
-                                .arg(QString::fromUtf8(l.first(std::min<qsizetype>(l.size(), 80)))));
+                                .arg(textparser::QuotedHead(std::string_view(l.data(), static_cast<size_t>(l.size())))));
             }
             if (to == end)
                 break;
@@ -258,7 +259,7 @@ bool ResultFile::parse(QByteArrayView text, QString* error, const std::function<
             reported = from = to;
         }
         if (end == count)
-            return fail(QStringLiteral("the element \"%1\" has no \"$END\" line").arg(block.name));
+            return fail(QStringLiteral("the element \"%1\" has no \"$END\" line").arg(textparser::QuotedHead(block.name)));
         found.push_back(std::move(block));
         i = end;
     }

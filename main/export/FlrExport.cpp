@@ -32,7 +32,10 @@ QByteArray FlrBlock(const std::vector<Characteristic>& walked, int decimals)
 
 bool SaveFLR(const QString& fn)
 {
-    return RunResultExport([](const Characteristic&) { return true; }, MarkAfterCount, false,
+    // The characteristic lines are comma-separated: a name holding a comma would move every
+    // later value one column on.
+    return RunResultExport([](const Characteristic&) { return true; }, MarkAfterCount,
+                           FileTextRule{QStringLiteral("the FLR file"), QStringLiteral(",")}, PartDataFileTexts(),
                            [&](const std::vector<Characteristic>& list, QString* error) {
                                return AppendWholeBlock(fn, FlrBlock(list, ProgramDecimals()), error);
                            });

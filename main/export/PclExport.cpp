@@ -81,7 +81,8 @@ QByteArray PclScript(const std::vector<Characteristic>& walked, int decimals)
 bool SavePCL(const QString& fn)
 {
     return RunResultExport([](const Characteristic& c) { return pclNameOf(c.kind, c.row) && (c.upper != 0 || c.lower != 0); },
-                           MarkAfterCount, true, [&](const std::vector<Characteristic>& list, QString* error) {
+                           MarkAfterCount, FileTextRule{QStringLiteral("the PCL script"), QStringLiteral("\"")}, {},
+                           [&](const std::vector<Characteristic>& list, QString* error) {
                                return WriteWholeFile(fn, PclScript(list, ProgramDecimals()), error);
                            });
 }

@@ -1,5 +1,6 @@
 #include "export/PointExports.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/modOthers_text.h"
 #include "drawcontrol/ElementStore.h"
@@ -15,17 +16,24 @@
 namespace exports {
 namespace {
 
-// The curves of the scope; a name the files cannot carry is refused before anything is written.
-bool collectPointExportCurves(plotwerk::ElementStore& store, int scope, std::vector<int>* positions, QString* error)
+// The curves of the scope; a name the file cannot carry is refused before anything is written.
+bool collectPointExportCurves(plotwerk::ElementStore& store, int scope, const FileTextRule& rule,
+                              std::vector<int>* positions, QString* error)
 {
     *positions = ScopeCurvePositions(store, scope);
     for (int position : *positions) {
         LoadScopeCurve(store, position);
-        if (!AcceptFileName(store.GetPSeqName(), false, true, error))
+        const QString name = store.GetPSeqName();
+        if (!AcceptFileText(ElementNameWhat(name), name, rule, error))
             return false;
     }
     return true;
 }
+
+// The Travex header ends the name at its first comma ("$ELE (NAM=name,TYP=APT, ...").
+const FileTextRule kTravexText{QStringLiteral("the Travex point file"), QStringLiteral(",")};
+// The CSV files separate their values with ";".
+const FileTextRule kCsvText{QStringLiteral("the CSV file"), QStringLiteral(";")};
 
 // The value in the decimals form with one place more, with the user's separator.
 QString csvValueText(double value, const QString& pattern, QChar point)
@@ -113,7 +121,7 @@ bool ExportTravex(plotwerk::ElementStore& store, const QString& path, int scope,
     *written = false;
     ScopeCurrentKeeper keeper(store);
     std::vector<int> curves;
-    if (!collectPointExportCurves(store, scope, &curves, error))
+    if (!collectPointExportCurves(store, scope, kTravexText, &curves, error))
         return false;
     if (curves.empty() || (!apt && !npt))
         return true;
@@ -168,8 +176,13 @@ bool ExportCsvChosen(plotwerk::ElementStore& store, const QString& path, int sco
 {
     *written = false;
     ScopeCurrentKeeper keeper(store);
+    for (int k = 0; k < kCsvColumnCount; ++k)
+        if (columns[size_t(k)].on
+            && !AcceptFileText(QStringLiteral("the heading \"%1\"").arg(textparser::QuotedHead(columns[size_t(k)].heading)),
+                               columns[size_t(k)].heading, kCsvText, error))
+            return false;
     std::vector<int> curves;
-    if (!collectPointExportCurves(store, scope, &curves, error))
+    if (!collectPointExportCurves(store, scope, kCsvText, &curves, error))
         return false;
     if (scope == ScopeCurrent && curves.empty())
         return true;
@@ -189,7 +202,7 @@ bool ExportCsvFixed(plotwerk::ElementStore& store, const QString& path, int scop
     *written = false;
     ScopeCurrentKeeper keeper(store);
     std::vector<int> curves;
-    if (!collectPointExportCurves(store, scope, &curves, error))
+    if (!collectPointExportCurves(store, scope, kCsvText, &curves, error))
         return false;
     if (curves.empty())
         return true;

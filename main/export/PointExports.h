@@ -3,9 +3,10 @@
 // file (APT and NPT blocks) and the two CSV layouts for spreadsheets.
 //
 // Every worker takes the store, the path and its choices as arguments, collects the curves of
-// the scope, refuses before anything is written a curve name that the file cannot carry (a
-// line break or another control character, a character outside Latin-1), builds the whole text
-// and writes it through a temporary file and a rename: a failure leaves an older file as it was
+// the scope, refuses before anything is written a curve name (or CSV heading) that the file
+// cannot carry (a line break or another control character, a character outside Latin-1, the
+// format's separator: the Travex header's "," and the CSV's ";"), builds the whole text and
+// writes it through a temporary file and a rename: a failure leaves an older file as it was
 // and gives the reason. The element current before the call is current again afterwards.
 //
 //   QString why;

@@ -1,8 +1,10 @@
 #include "export/ResultFileSupport.h"
 
 #include "common/savefile/SaveFileWrite.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
+#include "core/PartData.h"
 #include "core/modOthers_text.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/EngineReport.h"
@@ -23,15 +25,6 @@ std::function<QDateTime()>& exportClock()
 }
 
 bool isControl(QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0); }
-
-// The name as a message can show it: control characters as "?".
-QString shownName(QString name)
-{
-    for (QChar& c : name)
-        if (isControl(c))
-            c = QLatin1Char('?');
-    return name;
-}
 
 // Notes the current element; on leaving, redraws without zooming and makes it current again.
 class CurrentElementKeeper {
@@ -100,23 +93,50 @@ void AppendLine(QByteArray& out, const QString& line)
     out += "\r\n";
 }
 
-bool AcceptFileName(const QString& name, bool refuseQuote, bool latin1Only, QString* error)
+bool AcceptFileText(const QString& what, const QString& text, const FileTextRule& rule, QString* error)
 {
-    for (const QChar ch : name)
-        if (isControl(ch) || (refuseQuote && ch == QLatin1Char('"')) || (latin1Only && ch.unicode() > 0xFF)) {
-            *error = QStringLiteral("The name of the element \"%1\" holds a character the file cannot carry; nothing was written.")
-                         .arg(shownName(name));
-            return false;
-        }
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        QString why;
+        if (isControl(ch))
+            why = QStringLiteral("a line break or another control character (\"%1\") would break its lines")
+                      .arg(textparser::QuotedHead(QStringView(text).mid(i, 1)));
+        else if (ch.unicode() > 0xFF)
+            why = QStringLiteral("\"%1\" lies outside its code page (Latin-1) and would be written as \"?\"")
+                      .arg(ch.isHighSurrogate() && i + 1 < text.size() ? text.mid(i, 2) : QString(ch));
+        else if (rule.separators.contains(ch))
+            why = QStringLiteral("\"%1\" separates its fields: a reader would take the rest for the next field").arg(ch);
+        if (why.isEmpty())
+            continue;
+        *error = QStringLiteral("%1 cannot carry %2: %3. Nothing was written.")
+                     .arg(rule.format, what, why);
+        error->replace(0, 1, error->at(0).toUpper());
+        return false;
+    }
     return true;
 }
 
-bool AcceptExportNames(const std::vector<Characteristic>& list, bool refuseQuote, QString* error)
+QString ElementNameWhat(const QString& name)
+{
+    return QStringLiteral("the name of the element \"%1\"").arg(textparser::QuotedHead(name));
+}
+
+bool AcceptExportNames(const std::vector<Characteristic>& list, const FileTextRule& rule, QString* error)
 {
     for (const Characteristic& c : list)
-        if (!AcceptFileName(c.name, refuseQuote, false, error))
+        if (!AcceptFileText(ElementNameWhat(c.name), c.name, rule, error))
             return false;
     return true;
+}
+
+std::vector<FileText> PartDataFileTexts()
+{
+    const core::PartDataTexts& p = core::PartData;
+    return {{QStringLiteral("the part name"), p.PartName},     {QStringLiteral("the drawing"), p.Drawing},
+            {QStringLiteral("the order number"), p.Order},     {QStringLiteral("the part number"), p.PartNumber},
+            {QStringLiteral("the operator"), p.Operator},      {QStringLiteral("the note"), p.Note},
+            {QStringLiteral("the document's date"), core::DocumentDate},
+            {QStringLiteral("the document's time"), core::DocumentTime}};
 }
 
 bool WriteWholeFile(const QString& path, const QByteArray& data, QString* error)
@@ -167,13 +187,18 @@ bool WriteWholeFileThen(const QString& path, const QByteArray& data, const std::
 }
 
 bool RunResultExport(const std::function<bool(const Characteristic&)>& keep,
-                     const std::function<double(const std::vector<Characteristic>&)>& markY, bool refuseQuote,
+                     const std::function<double(const std::vector<Characteristic>&)>& markY, const FileTextRule& rule,
+                     const std::vector<FileText>& texts,
                      const std::function<bool(const std::vector<Characteristic>&, QString*)>& write)
 {
     CurrentElementKeeper keeper;
     const std::vector<Characteristic> list = CollectResults(keep, markY);
     QString error;
-    if (!AcceptExportNames(list, refuseQuote, &error) || !write(list, &error)) {
+    bool accepted = AcceptExportNames(list, rule, &error);
+    for (size_t i = 0; accepted && i < texts.size(); ++i)
+        accepted = AcceptFileText(QStringLiteral("%1 \"%2\"").arg(texts[i].what, textparser::QuotedHead(texts[i].text)),
+                                  texts[i].text, FileTextRule{rule.format, QString()}, &error);
+    if (!accepted || !write(list, &error)) {
         engine::ReportFailure(error, 48 /* vbExclamation */);
         return false;
     }

@@ -82,7 +82,8 @@ bool SaveQDAS(QString& fn)
     QString valuePath = fn;
     // The marks' y is the number of characteristics kept so far.
     const bool ok = RunResultExport(
-        TransferKeeps, [](const std::vector<Characteristic>& so) { return static_cast<double>(so.size()); }, false,
+        TransferKeeps, [](const std::vector<Characteristic>& so) { return static_cast<double>(so.size()); },
+        FileTextRule{QStringLiteral("the Q-DAS files"), QString()}, {},
         [&](const std::vector<Characteristic>& kept, QString* error) {
             if (kept.empty()) {
                 // A note, not a failure: a macro that meets it goes on.

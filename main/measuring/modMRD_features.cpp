@@ -1,6 +1,7 @@
 // Feature lists of the active part program and the import of features as document elements.
 #include "measuring/modMRD_features.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/AppSettings.h"
@@ -47,7 +48,7 @@ double featureFieldNumber(const meridel::MrdCommand& c, int field, int index = 0
     const double v = numtext::ParseFileNumber(text, &ok); // no nan or inf; 1e-400 is 0
     if (!ok)
         throw meridel::MeridelError(QStringLiteral("Command"), meridel::command::Text,
-                                    QStringLiteral("field %1 (%2) holds \"%3\", not a number").arg(field).arg(index).arg(text));
+                                    QStringLiteral("field %1 (%2) holds \"%3\", not a number").arg(field).arg(index).arg(textparser::QuotedHead(text)));
     return v;
 }
 

@@ -1,6 +1,7 @@
 // The automation link and part-program control.
 #include "measuring/modMRD.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
@@ -188,7 +189,7 @@ void GetCurrentPosition(double& x, double& y, double& z)
         const double v = numtext::ParseFileNumber(text, &ok); // "." whatever the locale; no nan or inf
         if (!ok)
             throw meridel::MeridelError(QStringLiteral("Command"), 79,
-                                        QStringLiteral("position field %1 holds \"%2\"").arg(22 + i).arg(text));
+                                        QStringLiteral("position field %1 holds \"%2\"").arg(22 + i).arg(textparser::QuotedHead(text)));
         *out[i] = v;
     }
     L.currentCommand.remove();

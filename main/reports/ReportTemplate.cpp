@@ -1,6 +1,8 @@
 #include "reports/ReportTemplate.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "core/modOthers_text.h"
 #include "export/ResultFileSupport.h"
 #include "platform/msgbox/MsgBox.h"
@@ -93,9 +95,9 @@ struct TemplateItem {
     {
         if (!v || *v != kept) {
             const QString written =
-                v && std::isfinite(*v) ? numtext::NumberText(*v) : text.trimmed().left(40).toString();
+                v && std::isfinite(*v) ? numtext::NumberText(*v) : textparser::QuotedHead(text.trimmed(), 40);
             notes << QStringLiteral("%1: %2 %3 -> %4")
-                         .arg(field.name, QLatin1String(item), written, numtext::NumberText(kept));
+                         .arg(textparser::QuotedHead(field.name), QLatin1String(item), written, numtext::NumberText(kept));
         }
         return kept;
     }
@@ -148,7 +150,16 @@ void readTemplateKindAttributes(const QXmlStreamAttributes& a, TemplateField& f,
         f.fontSize = templateFontSize(item("FontSize"));
     } else if (kind == FieldKind::Graphic) {
         f.labelStyle = templateLabelStyle(item("LabelStyle"));
-        f.autoSize = templateBoolean(a.value(QLatin1String("AutoSize")));
+        const QStringView autoSize = a.value(QLatin1String("AutoSize"));
+        f.autoSize = templateBoolean(autoSize);
+        // A word that is no yes/no value reads as false, and the file would be saved with "0".
+        bool number = false;
+        templateNumber(autoSize, &number);
+        const QStringView word = autoSize.trimmed();
+        if (!word.isEmpty() && !number && word.compare(u"True", Qt::CaseInsensitive) != 0
+            && word.compare(u"False", Qt::CaseInsensitive) != 0)
+            notes << QStringLiteral("%1: AutoSize %2 -> 0 (false)")
+                         .arg(textparser::QuotedHead(f.name), textparser::QuotedHead(word, 40));
     } else if (kind == FieldKind::DimTable) {
         f.labelStyle = templateLabelStyle(item("LabelStyle"));
         f.fontSize = templateFontSize(item("FontSize"));
@@ -177,15 +188,16 @@ void NoteTemplateRanges(const ReportTemplate& t, const QString& fileName)
         return;
     // A template may hold many fields; the message names the first ones and counts the rest.
     constexpr qsizetype kListed = 20;
-    QString text = QStringLiteral("These values of the template %1 are outside their range and were taken as "
-                                  "shown:")
+    QString text = QStringLiteral("These values of the template %1 cannot be taken as written (outside their range "
+                                  "or no value of their kind); the value after \"->\" is taken instead:")
                        .arg(fileName);
     for (qsizetype i = 0; i < std::min(kListed, t.outOfRange.size()); ++i)
         text += QLatin1Char('\n') + t.outOfRange.at(i);
     if (t.outOfRange.size() > kListed)
         text += QStringLiteral("\n(and %1 more)").arg(t.outOfRange.size() - kListed);
-    if (core::MacroRunningFlag)
-        qWarning("%s", qPrintable(text));
+    // Nobody reads a box in an unattended run or while a macro plays: standard error and the log.
+    if (core::NobodyToClick())
+        core::TellWithoutBox(text);
     else
         platform::MsgBox(text, platform::vbExclamation);
 }

@@ -40,8 +40,9 @@ struct ReportTemplate {
     bool stdFormat = true;          // the second attribute is exactly "Yes", or missing
     std::vector<TemplateField> fields;
     // Values the reader found outside their range and took as the nearest value inside it, or
-    // as the item's default when they are no number ("nan", "abc"), each as "field: item value
-    // as written -> value taken" (see kTemplate... below). Missing or empty items are not named.
+    // as the item's default when they are no number ("nan", "abc", an AutoSize that is no
+    // yes/no value), each as "field: item value as written -> value taken" (see kTemplate...
+    // below). Missing or empty items are not named.
     QStringList outOfRange;
 
     bool isPortrait() const { return layout == QLatin1String("Portrait"); }
@@ -56,8 +57,9 @@ inline constexpr double kTemplatePlaceLimit = 1000;
 inline constexpr double kTemplateMinFontSize = 0.1;
 inline constexpr double kTemplateMaxFontSize = 400;
 
-// One message naming the values of `outOfRange` (shown unless a macro runs, else a warning in
-// the log: the page is printed with the values taken); nothing when there are none.
+// One message naming the values of `outOfRange`: a box, or in an unattended run and while a
+// macro plays standard error and the log (the page is printed with the values taken); nothing
+// when there are none. Printing, its replay and the designer's opening all call it.
 void NoteTemplateRanges(const ReportTemplate& t, const QString& fileName);
 
 // The part of a field name before the first " & " (the whole name without one).

@@ -1,5 +1,6 @@
 #include "reports/frmDefineReportTemplate.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/modMath.h"
@@ -239,6 +240,7 @@ void frmDefineReportTemplate::showNamedTemplate()
         const reports::ReportTemplate t = reports::ReadTemplateFile(TemplatePath());
         if (t.readable) {
             showTemplate(t);
+            noteValuesNotTaken(t, TemplatePath());
             changed_ = false;
         } else {
             // The file is gone: the caption names no file the window does not hold.
@@ -580,7 +582,16 @@ bool frmDefineReportTemplate::LoadTemplate(const QString& path)
     TemplatePath() = path;
     changed_ = false;
     setCaption();
+    noteValuesNotTaken(t, path);
     return true;
+}
+
+void frmDefineReportTemplate::noteValuesNotTaken(const reports::ReportTemplate& t, const QString& path)
+{
+    reports::ReportTemplate noted = t;
+    if (t.layout != QLatin1String("Portrait") && t.layout != QLatin1String("Landscape"))
+        noted.outOfRange.prepend(QStringLiteral("Layout %1 -> Landscape").arg(textparser::QuotedHead(t.layout, 40)));
+    reports::NoteTemplateRanges(noted, path);
 }
 
 void frmDefineReportTemplate::showTemplate(const reports::ReportTemplate& t)

@@ -64,7 +64,9 @@ public:
     void CanvasMouseUp(double x, double y);
 
     // Files; false (said) when unreadable or not written. A save over a template file that holds
-    // more fields than the layout asks first (No writes nothing).
+    // more fields than the layout asks first (No writes nothing). Opening names every value of
+    // the file the designer cannot take and what it takes instead (the note printing shows), so
+    // a later Save changes nothing the user was not told of.
     bool LoadTemplate(const QString& path);
     bool SaveTemplate(const QString& path);
     // The layout as a template (millimetres and attributes of every listed field).
@@ -105,6 +107,9 @@ private:
     void showTemplate(const reports::ReportTemplate& t);
     // At opening: the template that TemplatePath names, whole (or its printed, unsaved changes).
     void showNamedTemplate();
+    // The note of the values of `t` the designer does not take as written (NoteTemplateRanges),
+    // with a layout other than "Portrait" and "Landscape", which it shows and saves as landscape.
+    void noteValuesNotTaken(const reports::ReportTemplate& t, const QString& path);
     void defineFieldFromMouse();
     void fillPropertyGrid(const QString& entry, double x, double y, double w, double h, const QString& s1,
                           const QString& s2, double d1, double d2, bool b1);

@@ -1,6 +1,7 @@
 #include "rotor/RotorProgramGenerator.h"
 
 #include "common/geometry/DegMath.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/DocumentKeeper.h"
 #include "core/MainWindowLink.h"
 #include "core/modMath.h"
@@ -433,7 +434,7 @@ void WriteProfileBlock(const RotorProgramRun& run, bool& rotationWritten)
     const bool everyGap = RotorProfilesOfEveryGap(r, &ok);
     if (!ok)
         rotorStop(QStringLiteral("Profiles to measure \"%1\" is not a number.")
-                      .arg(QString::fromStdString(r.ProfilesToMeasure)));
+                      .arg(textparser::QuotedHead(std::string_view(r.ProfilesToMeasure))));
     if (everyGap) {
         if (RotorLobeCountInRange(r.LeadsNumber) && run.probe->CountTips() == r.LeadsNumber) {
             const int n = r.LeadsNumber;

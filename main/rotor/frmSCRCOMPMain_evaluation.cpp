@@ -1,6 +1,7 @@
 // The rotor window's evaluation run and its evaluations (the workers are in RotorEvaluation.h).
 #include "rotor/frmSCRCOMPMain.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -190,7 +191,7 @@ bool frmSCRCOMPMain::RunEvaluation()
                 const bool everyGap = rotor::RotorProfilesOfEveryGap(s, &isNumber);
                 if (!isNumber) {
                     EvaluationFailure = QStringLiteral("The number of profiles \"%1\" is no number.")
-                                            .arg(QString::fromStdString(s.ProfilesToMeasure));
+                                            .arg(textparser::QuotedHead(std::string_view(s.ProfilesToMeasure)));
                     return false;
                 }
                 const int lobes = s.LeadsNumber;

@@ -3,10 +3,14 @@
 #include "DocumentTestHost.h"
 #include "core/AppSettings.h"
 #include "document/DxfPointsReader.h"
+#include "document/CommonDialog.h"
+#include "document/DocumentMacroReplay.h"
 #include "document/DxfReader.h"
+#include "engine/EngineMacroReplay.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <cmath>
 #include <ostream>
@@ -65,6 +69,19 @@ struct FixtureCase {
 
 class DxfFixture : public DxfTest, public ::testing::WithParamInterface<FixtureCase> {};
 
+// Runs a script of the independent reader and writer (ezdxf) with the arguments; its standard
+// output, or nothing (with the reason in `why`) when it could not run.
+QString runEzdxf(const char* script, const QStringList& arguments, QString* why)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(script)} + arguments);
+    if (!python.waitForFinished(60000) || python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0) {
+        *why = QString::fromLocal8Bit(python.readAllStandardError());
+        return QString();
+    }
+    return QString::fromLatin1(python.readAllStandardOutput());
+}
+
 } // namespace
 
 TEST_P(DxfFixture, EveryEntityKindBecomesItsElement)
@@ -72,7 +89,8 @@ TEST_P(DxfFixture, EveryEntityKindBecomesItsElement)
     const FixtureCase c = GetParam();
     const DxfImportResult r = LoadDXF(fixture(c.file, c.lineEnd));
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    EXPECT_TRUE(r.notes.isEmpty()) << r.notes.join("; ").toStdString();
+    // The text (on layer "CIRCLE", reading "POINT") is left out, and said so.
+    EXPECT_EQ(r.notes, QStringList{"entities of kinds this import does not take were left out: 1 TEXT"});
     QStringList expected = {"DXF_LIN_1", "DXF_CIR_1", "DXF_ARC_1", "DXF_ARC_2", "DXF_PLIN_1"};
     if (c.lightWeight)
         expected << "DXF_PLIN_2";
@@ -337,4 +355,140 @@ TEST_F(DxfTest, TheWholeImportIsBoundedBeforeAnyPointIsMade)
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(count("DXF_LIN_1"), 200002);
+}
+
+// Arcs of every quadrant, across 0, above 360, negative, with equal angles and a whole turn
+// apart, and seen from below: each imported point equals the point the independent library
+// (ezdxf) gives at the same place of its own sweep (start modulo 360, counter-clockwise span
+// with a whole turn a full circle), for the same number of points.
+TEST_F(DxfTest, ArcsFollowTheIndependentReadersSweepForAnyAngles)
+{
+    static const char* write = R"py(import sys, ezdxf
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+for row in sys.argv[2:]:
+  s, e, below = row.split(":")
+  attribs = {"extrusion": (0, 0, -1)} if below == "1" else {}
+  msp.add_arc((3, -2, 0), 5, float(s), float(e), dxfattribs=attribs)
+doc.saveas(sys.argv[1])
+)py";
+    static const char* points = R"py(import sys, math, ezdxf
+from ezdxf.math import Vec3, arc_angle_span_deg
+doc = ezdxf.readfile(sys.argv[1])
+counts = [int(n) for n in sys.argv[2:]]
+for arc, n in zip(doc.modelspace().query("ARC"), counts):
+  s = arc.dxf.start_angle % 360
+  span = arc_angle_span_deg(arc.dxf.start_angle, arc.dxf.end_angle)
+  if span == 0:
+    span = 360.0
+  c = Vec3(arc.dxf.center)
+  ocs = arc.ocs()
+  row = []
+  for k in range(n):
+    a = math.radians(s + k * span / (n - 1))
+    p = ocs.to_wcs(Vec3(c.x + arc.dxf.radius * math.cos(a), c.y + arc.dxf.radius * math.sin(a), c.z))
+    row.append("%.12f %.12f" % (p.x, p.y))
+  print(";".join(row))
+)py";
+    const QStringList arcs = {"10:80:0",    "100:170:0",  "190:260:0", "280:350:0", "350:10:0",  "400:30:0",
+                              "10:-350:0",  "90:90:0",    "-30:45:0",  "0:360:0",   "720:45:0",  "-400:-370:0",
+                              "30:400:0",   "45:-315:0",  "10:80:1",   "350:10:1",  "400:30:1",  "-30:45:1"};
+    const QString file = workDir() + "/arcs.dxf";
+    QString why;
+    if (runEzdxf(write, QStringList{file} + arcs, &why).isNull() && !QFile::exists(file)) {
+        if (why.contains("No module named 'ezdxf'"))
+            GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
+        FAIL() << why.toStdString();
+    }
+    const DxfImportResult r = LoadDXF(file);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_TRUE(r.notes.isEmpty()) << r.notes.join("; ").toStdString();
+    QStringList counts;
+    for (int i = 1; i <= arcs.size(); ++i)
+        counts << QString::number(count(QStringLiteral("DXF_ARC_%1").arg(i)));
+    const QStringList reference = runEzdxf(points, QStringList{file} + counts, &why).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(reference.size(), arcs.size()) << why.toStdString();
+    double worst = 0;
+    QString worstAt;
+    for (int i = 1; i <= arcs.size(); ++i) {
+        const QStringList expected = reference[i - 1].split(';');
+        ASSERT_EQ(expected.size(), counts[i - 1].toInt()) << arcs[i - 1].toStdString();
+        for (int k = 0; k < expected.size(); ++k) {
+            const QStringList xy = expected[k].split(' ');
+            const Pt p = at(QStringLiteral("DXF_ARC_%1").arg(i), k + 1);
+            const double off = std::hypot(p.x - xy[0].toDouble(), p.y - xy[1].toDouble());
+            if (off > worst) {
+                worst = off;
+                worstAt = QStringLiteral("%1 point %2").arg(arcs[i - 1]).arg(k + 1);
+            }
+        }
+    }
+    EXPECT_LT(worst, 1e-9) << worstAt.toStdString();
+    // A whole turn is a full circle: 2 pi 5 at the default density 2 (above the line density).
+    EXPECT_EQ(count("DXF_ARC_7"), count("DXF_ARC_8"));
+    EXPECT_GT(count("DXF_ARC_7"), 60);
+}
+
+// The reader takes lines, arcs, circles, points and polylines; what it leaves out (ellipses,
+// splines, texts, block references with everything of their blocks) and the bulges it takes as
+// straight segments are named in one note by kind and count, in the window and in a run.
+TEST_F(DxfTest, EntitiesLeftOutAndBulgesTakenStraightAreNamed)
+{
+    static const char* write = R"py(import sys, ezdxf
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+block = doc.blocks.new(name="BOLT")
+block.add_line((0, 0), (1, 0))
+block.add_circle((0, 0), 1)
+msp.add_line((0, 0), (10, 0))
+msp.add_ellipse((0, 0), major_axis=(3, 0), ratio=0.5)
+msp.add_ellipse((5, 0), major_axis=(3, 0), ratio=0.5)
+msp.add_spline([(0, 0), (1, 2), (3, 1), (4, 4)])
+msp.add_blockref("BOLT", (5, 5))
+msp.add_text("NOTE")
+# bulge 1 on a 10 mm segment: a half circle whose top is 5 mm off the chord
+msp.add_lwpolyline([(0, 0, 0, 0, 1), (10, 0, 0, 0, 0), (10, 5, 0, 0, 0.5)], format="xyseb", close=True)
+msp.add_lwpolyline([(0, 0), (4, 0)])
+p = msp.add_polyline2d([(0, 0), (2, 0), (2, 2)])
+p.vertices[0].dxf.bulge = -0.3
+doc.saveas(sys.argv[1])
+)py";
+    const QString file = workDir() + "/mixed.dxf";
+    QString why;
+    if (runEzdxf(write, {file}, &why).isNull() && !QFile::exists(file)) {
+        if (why.contains("No module named 'ezdxf'"))
+            GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
+        FAIL() << why.toStdString();
+    }
+    const DxfImportResult r = LoadDXF(file);
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(names(), (QStringList{"DXF_LIN_1", "DXF_PLIN_1", "DXF_PLIN_2", "DXF_PLIN_3"}));
+    const QString text = DxfNotesText(r.notes);
+    for (const char* part : {"2 ELLIPSE", "1 SPLINE", "1 INSERT (block references: nothing of their blocks)", "1 TEXT",
+                             "3 polyline segments with a bulge", "DXF_PLIN_1 (2)", "DXF_PLIN_3 (1)"})
+        EXPECT_TRUE(text.contains(QLatin1String(part))) << part << " in " << text.toStdString();
+    EXPECT_FALSE(text.contains("DXF_PLIN_2")) << text.toStdString();
+
+    // The menu shows the note in a box; under a macro run it goes to standard error and the log.
+    {
+        platform::MsgBoxRecorder boxes;
+        document::FileDialogRecorder dialogs;
+        dialogs.queuePath(file);
+        mnuImportDXF_Click();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.lastPrompt().contains("2 ELLIPSE")) << boxes.lastPrompt().toStdString();
+    }
+    platform::MsgBoxRecorder boxes;
+    core::MacroRunningFlag = true;
+    clsCommand start, end;
+    start.CommandName = end.CommandName = "ImportDXF";
+    start.Arg1 = "Start";
+    start.Arg2 = file;
+    end.Arg1 = "End";
+    EXPECT_EQ(ReplayDocumentBlock({start, end}), engine::ReplayOutcome::Done);
+    core::MacroRunningFlag = false;
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    const QString log = QString::fromUtf8(readFile(userStateDir() + "log.log"));
+    EXPECT_TRUE(log.contains(file + ": ")) << log.toStdString();
+    EXPECT_TRUE(log.contains("1 SPLINE")) << log.toStdString();
 }

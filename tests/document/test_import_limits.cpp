@@ -2,6 +2,7 @@
 // coordinate, counts of points beyond the limit per element and nesting no such file has. Each
 // row is a reproducer of a fault found by feeding the readers generated and mutated files; the
 // document stays as it was.
+#include "LongValueFile.h"
 #include "SpecialImportTest.h"
 
 #include "core/AppSettings.h"
@@ -16,10 +17,13 @@
 #include "document/TravexReader.h"
 #include "document/XmlDimExport.h"
 #include "document/XyOnlyReader.h"
+#include "document/frmLoadRAB.h"
 #include "document/modSpecialImport.h"
 #include "engine/EngineReport.h"
 
 #include <QElapsedTimer>
+
+#include <sys/resource.h>
 
 #include <functional>
 
@@ -57,19 +61,21 @@ TEST_F(ImportLimitsTest, NonFiniteAndHugeValuesAreRefusedWithTheirLine)
     };
     const std::vector<Case> cases = {
         {"document nan", [&](QString& r) { document::DocumentContent c;
-             return document::ReadDocument(writeFile("nan.crv", limitsDocumentWith("nan")), c, &r); }, "line 9"},
+             return document::ReadDocument(writeFile("nan.crv", limitsDocumentWith("nan")), c, &r); }, "Line 9: a point row of CRV_1 holds \"nan\", not a finite number"},
         {"document inf", [&](QString& r) { document::DocumentContent c;
-             return document::ReadDocument(writeFile("inf.crv", limitsDocumentWith("-inf")), c, &r); }, "line 9"},
+             return document::ReadDocument(writeFile("inf.crv", limitsDocumentWith("-inf")), c, &r); }, "Line 9"},
         {"document overflow", [&](QString& r) { document::DocumentContent c;
-             return document::ReadDocument(writeFile("big.crv", limitsDocumentWith("1e999")), c, &r); }, "line 9"},
+             return document::ReadDocument(writeFile("big.crv", limitsDocumentWith("1e999")), c, &r); }, "holds \"1e999\", a number out of range"},
         {"document beyond 1e150", [&](QString& r) { document::DocumentContent c;
-             return document::ReadDocument(writeFile("far.crv", limitsDocumentWith("2e150")), c, &r); }, "line 9"},
+             return document::ReadDocument(writeFile("far.crv", limitsDocumentWith("2e150")), c, &r); }, "holds \"2e150\", a number out of range"},
         {"travex", [&](QString& r) {
              return document::LoadTVX(writeFile("t.dat", "$ELE (NAM=A,TYP=APT)\r\n1,2,3\r\n1,inf,3\r\n$END\r\n"), &r); },
-         "line 3"},
+         "Line 3: \"inf\" is not a number"},
         {"rab", [&](QString& r) { std::vector<document::ImportedPoint> p;
-             return document::ReadRabProfile({QStringLiteral("  10.0  20.0  0.5"), QStringLiteral("  10.0  nan  0.5")}, p, r); },
-         "2"},
+             document::TextLines lines;
+             lines.openText("  10.0  20.0  0.5\n  10.0  nan  0.5\n");
+             return document::ReadRabProfile(lines, p, r); },
+         "Line 2: \"nan\" is not a number"},
         {"scan", [&](QString&) { return document::LoadPivoraScan(writeLines(QStringLiteral("s.xyz"),
              {QStringLiteral("X 1 Y 2 Z 3"), QStringLiteral("X 1e300 Y 2 Z 3"), QStringLiteral("MAX")})); }, "Line 2"},
         {"mea", [&](QString&) { return document::LoadKestrinMEA(writeLines(QStringLiteral("m.mea"),
@@ -233,4 +239,42 @@ TEST_F(ImportLimitsTest, DeepNestingOfTheXmlExportIsRefusedInLinearTime)
     QString reason;
     EXPECT_FALSE(document::ReadDimExport(writeFile("deep.xml", text), f, reason));
     EXPECT_TRUE(reason.contains(QLatin1String("nested deeper than"))) << reason.toStdString();
+}
+
+// The readers no macro command runs (rotor profiles, milling paths), given a value of a hundred
+// million characters: the message names the line and quotes the value's head only, and the
+// reader holds no copy of the line beside the file.
+TEST_F(ImportLimitsTest, TheReadersWithoutAMacroCommandBoundAHugeValue)
+{
+    constexpr qint64 kHuge = 100'000'000;
+    const auto peakKb = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return u.ru_maxrss;
+    };
+    const struct {
+        const char* what;
+        QByteArray head, tail;
+        char fill;
+        std::function<void(const QString& path)> read;
+        const char* told;
+    } cases[] = {
+        {"rotor profile", "1 2 3\r\n1 2 ", "\r\n", 'r', [](const QString& p) { frmLoadRAB::LoadRab(p, 200, 1); },
+         "Line 2: \"rrrr"},
+        {"milling path", "G02X0Y50R50\r\nG02X", "Y0R50\r\n", '7',
+         [](const QString& p) { modSpecialImport::LoadMTC_R(p, QStringLiteral("C"), 1); }, "On line 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = workDir() + QStringLiteral("/huge.txt");
+        ASSERT_TRUE(WriteLongValueFile(path, c.head, c.fill, kHuge, c.tail));
+        boxes.clear();
+        const long before = peakKb();
+        c.read(path);
+        EXPECT_LT(peakKb() - before, 3 * kHuge / 1024) << "peak grew by " << (peakKb() - before) / 1024 << " MiB";
+        ASSERT_FALSE(boxes.shown().isEmpty());
+        EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.told))) << boxes.lastPrompt().left(300).toStdString();
+        EXPECT_LT(boxes.lastPrompt().size(), 1000);
+        QFile::remove(path);
+    }
 }

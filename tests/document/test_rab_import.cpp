@@ -104,7 +104,8 @@ TEST_F(RabImportTest, EmptyProfileAndMalformedLines)
         const char* reason;
     } cases[] = {
         {{QStringLiteral("1 12.5 30 45"), QStringLiteral("12.5 30")}, "Line 2 holds fewer than three values"},
-        {{QStringLiteral("1 12.5 30 45"), QStringLiteral("1 12,5 30 45")}, "Line 2: \"1 12,5 30 45\" is not a number"},
+        {{QStringLiteral("1 12.5 30 45"), QStringLiteral("1 12,5 30 45")}, "Line 2: \"12,5\" is not a number"},
+        {{QStringLiteral("1 12.5 30 45"), QStringLiteral("1 12.5 30 4e999")}, "Line 2: \"4e999\" is out of range"},
     };
     for (const Case& c : cases) {
         boxes.clear();

@@ -61,8 +61,6 @@ TEST(TextLines, EveryLineEndSplitsAndALastEndAddsNoLine)
 {
     const QStringList expected{QStringLiteral("a"), QString(), QStringLiteral("b c")};
     for (const char* text : {"a\r\n\r\nb c\r\n", "a\n\nb c\n", "a\r\rb c\r", "a\r\n\nb c", "a\r\n\rb c\n"}) {
-        EXPECT_EQ(document::SplitTextLines(QString::fromLatin1(text)), expected) << text;
-        // The same split over the bytes, line by line.
         document::TextLines lines;
         lines.openText(text);
         QStringList read;
@@ -72,14 +70,17 @@ TEST(TextLines, EveryLineEndSplitsAndALastEndAddsNoLine)
         EXPECT_EQ(read, expected) << text;
         EXPECT_EQ(lines.lineNumber(), 3) << text;
     }
-    EXPECT_TRUE(document::SplitTextLines(QString()).isEmpty());
+    document::TextLines none;
+    none.openText(std::string_view());
+    std::string_view line;
+    EXPECT_FALSE(none.next(line));
 }
 
 TEST_F(ScanImportTest, KestrinPointsUnderEveryLineEnd)
 {
     const QStringList lines{QStringLiteral("X 99 first line is never data"), QStringLiteral("X 10.5"),
                             QStringLiteral("  Y 20"), QStringLiteral("Z -1"), QStringLiteral("comment"),
-                            QStringLiteral("Z=3"), QStringLiteral("X10.5"), QStringLiteral("x 7"),
+                            QStringLiteral("Z=3"), QStringLiteral("X:4"), QStringLiteral("x 7"),
                             QStringLiteral("X=1.25"), QStringLiteral("Y 2")};
     for (const char* eol : {"\r\n", "\n", "\r"}) {
         d.InitPSeq();
@@ -94,7 +95,7 @@ TEST_F(ScanImportTest, KestrinPointsUnderEveryLineEnd)
         EXPECT_EQ(p[0].x, 10.5);
         EXPECT_EQ(p[0].y, 20);
         EXPECT_EQ(p[0].z, -1);
-        // "X10.5" drops two characters; the small x is ignored; a repeated X keeps the later one.
+        // "X:4" drops two characters; the small x is ignored; a repeated X keeps the later one.
         EXPECT_EQ(p[1].x, 1.25);
         EXPECT_EQ(p[1].y, 2);
         EXPECT_EQ(p[1].z, 3);
@@ -122,12 +123,26 @@ TEST_F(ScanImportTest, KestrinMalformedFilesChangeNothing)
     main.active = QStringLiteral("MEA_0");
     const QString before = snapshot();
 
-    // A coordinate that is not a number, after a complete point.
-    const QString bad = writeLines(QStringLiteral("bad.mea"), {QStringLiteral("h"), QStringLiteral("X 1"), QStringLiteral("Y 1"),
-                                                              QStringLiteral("Z 1"), QStringLiteral("X")});
-    EXPECT_EQ(LoadKestrinMEA(bad), 0);
-    expectFailure("Line 5");
-    EXPECT_EQ(snapshot(), before);
+    // After a complete point: a coordinate that is no number, or one whose letter has no
+    // separator after it (dropping a character would read "X10.5" as 0.5).
+    const struct {
+        const char* line;
+        const char* reason;
+    } bads[] = {
+        {"X", "Line 5: \"X\" is not a number"},
+        {"Y 1e400", "Line 5: \"1e400\" is out of range"},
+        {"X10.5", "Line 5: \"X10.5\" has no separator between its letter and its number"},
+        {"Z-2", "Line 5: \"Z-2\" has no separator"},
+        {"Y.5", "Line 5: \"Y.5\" has no separator"},
+    };
+    for (const auto& b : bads) {
+        boxes.clear();
+        const QString bad = writeLines(QStringLiteral("bad.mea"), {QStringLiteral("h"), QStringLiteral("X 1"), QStringLiteral("Y 1"),
+                                                                  QStringLiteral("Z 1"), QLatin1String(b.line)});
+        EXPECT_EQ(LoadKestrinMEA(bad), 0) << b.line;
+        expectFailure(b.reason);
+        EXPECT_EQ(snapshot(), before);
+    }
 
     // No complete point: the reader says so; an element MEA_0 of the user stays.
     boxes.clear();
@@ -265,12 +280,25 @@ TEST_F(ScanImportTest, PivoraMalformedFilesChangeNothing)
 {
     addCurve(QStringLiteral("KEEP"), 2);
     const QString before = snapshot();
-    // The first scan is good; a point line of the second holds no coordinates.
-    const QString bad = writeLines(QStringLiteral("bad.xyz"), {QStringLiteral("X 1 Y 2 Z 3"), QStringLiteral("!I"),
-                                                              QStringLiteral("X 1 Y 2 Z 3"), QStringLiteral("MAX")});
-    EXPECT_FALSE(LoadPivoraScan(bad));
-    expectFailure("Line 4");
-    EXPECT_EQ(snapshot(), before);
+    // The first scan is good; a point line of the second holds no coordinates, a number out of
+    // range, or a decimal comma: read at its commas "X 1,5 Y 2,5 Z 3,5" would give (1, 5, 2).
+    const struct {
+        const char* line;
+        const char* reason;
+    } bads[] = {
+        {"MAX", "Line 4: \"MA\" is not a number"},
+        {"X 1 Y 1e999 Z 0", "Line 4: \"1E999\" is out of range"},
+        {"X 1,5 Y 2,5 Z 3,5", "Line 4: \"X 1,5 Y 2,5 Z 3,5\" holds a comma"},
+        {"X1.5,Y2.5,Z3.5", "Line 4: \"X1.5,Y2.5,Z3.5\" holds a comma"},
+    };
+    for (const auto& b : bads) {
+        boxes.clear();
+        const QString bad = writeLines(QStringLiteral("bad.xyz"), {QStringLiteral("X 1 Y 2 Z 3"), QStringLiteral("!I"),
+                                                                  QStringLiteral("X 1 Y 2 Z 3"), QLatin1String(b.line)});
+        EXPECT_FALSE(LoadPivoraScan(bad)) << b.line;
+        expectFailure(b.reason);
+        EXPECT_EQ(snapshot(), before);
+    }
 
     boxes.clear();
     EXPECT_FALSE(LoadPivoraScan(writeLines(QStringLiteral("none.xyz"), {QStringLiteral("!I"), QStringLiteral("header")})));

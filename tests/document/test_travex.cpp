@@ -55,18 +55,30 @@ TEST_F(TravexTest, BlocksBecomeCurvesWithTheirRowsUnderAnyLocale)
     EXPECT_EQ(store().CountPSeq(), 4);
 }
 
-TEST_F(TravexTest, ARowThatIsNoNumberFailsAndLeavesTheDocument)
+TEST_F(TravexTest, ARowThatIsNoNumberFailsWithItsReasonAndLeavesTheDocument)
 {
     addCurve("Mine", 1);
-    for (const QByteArray& text : {QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,3\n$end\n"),
-                                   QByteArray("$ELE (NAM=A,TYP=NPT)\n1,2,3,0,0,1,PRB\n$END\n"),
-                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,3\n\n$ELE (NAM=B)\n$END\n"),
-                                   QByteArray("$ELE (NAM=A,TYP=APT)\nnan,2,3\n$END\n"),
-                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,-inf,3\n$END\n"),
-                                   QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,1e400\n$END\n")}) {
+    const struct {
+        QByteArray text;
+        const char* reason;   // the line, the value as shown, and why
+    } rows[] = {
+        {"$ELE (NAM=A,TYP=APT)\n1,2,3\n$end\n", "Line 3: \"$end\" is not a number"},
+        {"$ELE (NAM=A,TYP=NPT)\n1,2,3,0,0,1,PRB\n$END\n", "Line 2: \"PRB\" is not a number"},
+        {"$ELE (NAM=A,TYP=APT)\n1,2,3\n\n$ELE (NAM=B)\n$END\n", "Line 3: \"\" is not a number"},
+        {"$ELE (NAM=A,TYP=APT)\nnan,2,3\n$END\n", "Line 2: \"nan\" is not a number"},
+        {"$ELE (NAM=A,TYP=APT)\n1,-inf,3\n$END\n", "Line 2: \"-inf\" is not a number"},
+        {"$ELE (NAM=A,TYP=APT)\n1,2,1e400\n$END\n", "Line 2: \"1e400\" is out of range"},
+        {"$ELE (NAM=A,TYP=APT)\n1,2, 1.0000000001e150\n$END\n", "Line 2: \"1.0000000001e150\" is out of range"},
+        // The bytes of a binary file are shown escaped, never written raw to a terminal or log.
+        {QByteArray("$ELE (NAM=A,TYP=APT)\n1,2,\x01\x1b[31m\x7f\xff\n$END\n"),
+         "Line 2: \"\\x01\\x1b[31m\\x7f\u00ff\" is not a number"},
+        {"$ELE (NAM=A,TYP=APT)\n1,2," + QByteArray(200, '7') + "\n$END\n",
+         "Line 2: \"77777777777777777777777777777777777777777777777777777777777777777777777777777777... [200 bytes in all]\" is out of range"},
+    };
+    for (const auto& r : rows) {
         QString error;
-        EXPECT_FALSE(LoadTVX(writeFile("bad.dat", text), &error)) << text.constData();
-        EXPECT_TRUE(error.contains("line")) << error.toStdString();
+        EXPECT_FALSE(LoadTVX(writeFile("bad.dat", r.text), &error)) << r.text.constData();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(r.reason))) << error.toStdString();
         EXPECT_EQ(names(), QStringList{"Mine"});
     }
     EXPECT_FALSE(LoadTVX(workDir() + "/missing.dat"));

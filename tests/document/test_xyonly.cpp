@@ -4,6 +4,7 @@
 #include "document/CommonDialog.h"
 #include "document/XyOnlyReader.h"
 #include "document/frmLoadXYOnly.h"
+#include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QLabel>
@@ -31,13 +32,39 @@ TEST_F(DocumentTest, XyFileSkipsItsHeaderAndIsNamedAfterTheFile)
     EXPECT_EQ(main.drawCalls.last(), true);
 }
 
-TEST_F(DocumentTest, AMissingXyFileSetsTheMacroErrorWithoutABoxDuringAMacro)
+// A file the import cannot read is refused naming its line, the value and why; while a macro
+// plays no box waits and the same text is the run's reason.
+TEST_F(DocumentTest, AnXyFileItCannotReadNamesTheLineTheValueAndWhy)
 {
-    platform::MsgBoxRecorder boxes;
-    core::MacroRunningFlag = true;
-    EXPECT_FALSE(LoadXYOnly(workDir() + "/none.txt", 0));
-    EXPECT_TRUE(core::MacroAbortFlag);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    const struct {
+        const char* what;
+        const char* content;   // nullptr: no file
+        const char* told;
+    } cases[] = {
+        {"a missing file", nullptr, "none.txt"},
+        {"an empty file", "\r\n", "(the file holds no line)"},
+        {"letters", "1;2\r\n3;abc\r\n", "(line 2: \"abc\" is not a number)"},
+        {"nan", "1;2\r\nnan;4\r\n", "(line 2: \"nan\" is not a number)"},
+        {"too large", "1;2\r\n3;1e400\r\n", "(line 2: \"1e400\" is out of range)"},
+        {"beyond the coordinates", "1;-1.5e151\r\n", "(line 1: \"-1.5e151\" is out of range)"},
+        {"control bytes", "1;\x02\x07x\r\n", "(line 1: \"\\x02\\x07x\" is not a number)"},
+    };
+    for (const bool macro : {false, true}) {
+        for (const auto& c : cases) {
+            const QString file = c.content ? writeFile("bad.txt", c.content) : workDir() + "/none.txt";
+            platform::MsgBoxRecorder boxes;
+            core::MacroRunningFlag = macro;
+            core::MacroAbortFlag = false;
+            engine::ClearLastFailure();
+            EXPECT_FALSE(LoadXYOnly(file, 0)) << c.what;
+            core::MacroRunningFlag = false;
+            const QString said = macro ? engine::LastFailure() : boxes.lastPrompt();
+            EXPECT_TRUE(said.contains(QLatin1String(c.told))) << c.what << ": " << said.toStdString();
+            EXPECT_EQ(boxes.shown().isEmpty(), macro) << c.what;
+            EXPECT_EQ(core::MacroAbortFlag, macro) << c.what;
+        }
+    }
+    core::MacroAbortFlag = false;
 }
 
 TEST_F(DocumentTest, VariableFileReadsNumbersWithAPointWhateverTheLocale)
@@ -73,7 +100,7 @@ TEST_F(DocumentTest, VariableFileWithAFieldThatIsNoNumberChangesNoVariable)
         {"letters", "1.5,2,x,4\r\n", "line 1, field 3: \"x\" is not a number"},
         {"nan", "nan,2\n", "line 1, field 1: \"nan\""},
         {"inf", "1,2,-inf\n", "field 3"},
-        {"a number beyond the doubles", "1,1e400\n", "field 2"},
+        {"a number beyond the doubles", "1,1e400\n", "field 2: \"1e400\" is out of range"},
         {"a decimal comma", "1,5;2\n", "field 2: \"5;2\""},
         {"a number and more", "1,2 3\n", "field 2"},
     };

@@ -124,13 +124,14 @@ TEST_F(PointFileTest, FailuresSayWhichFileAndSaveNothing)
     struct Case {
         const char* name;
         QByteArray content; // empty name part: the file is not written
-        const char* where;  // the line named in the message
+        const char* where;  // the line, the value as shown and why; or why the file gives none
     } cases[] = {
-        {"blank-inside.txt", "1,2\r\n\r\n3,4\r\n", " (line 2)"},
-        {"not-a-number.txt", "1,2\r\n3,abc\r\n", " (line 2)"},
-        {"inf.txt", "1,inf\r\n", " (line 1)"},
-        {"empty.txt", "", ""},
-        {"only-blank.txt", "\r\n \r\n", ""},
+        {"blank-inside.txt", "1,2\r\n\r\n3,4\r\n", " (line 2: \"\" is not a number)"},
+        {"not-a-number.txt", "1,2\r\n3,abc\r\n", " (line 2: \"abc\" is not a number)"},
+        {"inf.txt", "1,inf\r\n", " (line 1: \"inf\" is not a number)"},
+        {"beyond.txt", "1,2\r\n-3e200,4\r\n", " (line 2: \"-3e200\" is out of range)"},
+        {"empty.txt", "", " (the file holds no line)"},
+        {"only-blank.txt", "\r\n \r\n", " (the file holds no line)"},
     };
     for (const Case& c : cases) {
         const QString f = writeFile(QLatin1String(c.name), c.content);

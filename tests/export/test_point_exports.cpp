@@ -191,23 +191,57 @@ TEST_F(PointExportTest, AptFileReadsBackThroughTheTravexImport)
     EXPECT_EQ((std::vector<double>{x, y, z, i, j, k, d}), (std::vector<double>{1, 2, 3, 0, 0, 1, 0.005}));
 }
 
+// A name a file cannot carry is refused before anything is written, naming the element: a line
+// break, a character outside Latin-1 (written as "?"), and each format's separator: the Travex
+// header ends the name at its first comma (the import read "A,B" back as "A"), the CSV lines
+// split at ";".
 TEST_F(PointExportTest, NamesTheFilesCannotCarryAreRefusedBeforeWriting)
 {
-    for (const QString& bad : {QStringLiteral("LINE\nBREAK"), QStringLiteral("TAB\tNAME"), QStringLiteral("曲線")}) {
-        SCOPED_TRACE(bad.toStdString());
+    const struct {
+        QString name;
+        bool travex, csv;   // refused by the writer
+    } cases[] = {
+        {QStringLiteral("LINE\nBREAK"), true, true},
+        {QStringLiteral("TAB\tNAME"), true, true},
+        {QStringLiteral("曲線"), true, true},
+        {QStringLiteral("A,B"), true, false},
+        {QStringLiteral("A;B"), false, true},
+        {QStringLiteral("Zähne \"1\""), false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
         addElement("GOOD", {{1, 1, 1, 0, 0, 1, 0, 0, 0}});
-        addElement(bad, {{1, 1, 1, 0, 0, 1, 0, 0, 0}});
+        addElement(c.name, {{1, 1, 1, 0, 0, 1, 0, 0, 0}});
         const QString path = writeFile(QStringLiteral("names.dat"), "old\r\n");
-        bool written = true;
+        bool written = false;
         QString why;
-        EXPECT_FALSE(exports::ExportTravex(main.draw, path, exports::ScopeAll, true, false, &written, &why));
-        EXPECT_TRUE(why.contains("nothing was written")) << why.toStdString();
-        EXPECT_FALSE(exports::ExportCsvFixed(main.draw, path, exports::ScopeAll, &written, &why));
-        EXPECT_FALSE(exports::ExportCsvChosen(main.draw, path, exports::ScopeAll, exports::DefaultCsvColumns(), &written, &why));
-        EXPECT_FALSE(written);
-        EXPECT_EQ(readFile(path), "old\r\n");
-        main.draw.DeletePseqName(bad);
+        EXPECT_EQ(exports::ExportTravex(main.draw, path, exports::ScopeAll, true, false, &written, &why), !c.travex);
+        if (c.travex) {
+            EXPECT_TRUE(why.contains("Nothing was written")) << why.toStdString();
+            EXPECT_TRUE(why.contains("the name of the element")) << why.toStdString();
+            EXPECT_EQ(readFile(path), "old\r\n");
+        } else {
+            QString last;
+            ASSERT_TRUE(document::LoadTVX(path, &why, &last)) << why.toStdString();
+            EXPECT_EQ(last, c.name) << "the import reads the name back whole";
+        }
+        const QString csv = writeFile(QStringLiteral("names.csv"), "old\r\n");
+        EXPECT_EQ(exports::ExportCsvFixed(main.draw, csv, exports::ScopeAll, &written, &why), !c.csv);
+        EXPECT_EQ(exports::ExportCsvChosen(main.draw, csv, exports::ScopeAll, exports::DefaultCsvColumns(), &written, &why),
+                  !c.csv);
+        if (c.csv)
+            EXPECT_EQ(readFile(csv), "old\r\n");
+        main.draw.DeletePseqName(c.name);
+        main.draw.DeletePseqName("GOOD");
     }
+    // A heading that holds the CSV separator is refused too.
+    addElement("GOOD", {{1, 1, 1, 0, 0, 1, 0, 0, 0}});
+    exports::CsvColumns columns = exports::DefaultCsvColumns();
+    columns[1].heading = QStringLiteral("X;mm");
+    bool written = false;
+    QString why;
+    EXPECT_FALSE(exports::ExportCsvChosen(main.draw, workDir() + "/h.csv", exports::ScopeAll, columns, &written, &why));
+    EXPECT_TRUE(why.contains("the heading \"X;mm\"")) << why.toStdString();
 }
 
 TEST_F(PointExportTest, ChosenColumnsAsTheLayoutShowsThemInBothLocales)

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <array>
 #include <vector>
@@ -215,11 +217,12 @@ TEST_F(ResultExportTest, NumbersCountersAndDecimals)
     EXPECT_EQ(exports::ResultNumber(-0.0004, 3), "0.000");
     EXPECT_EQ(exports::ResultNumber(2.0005, 3), "2.001");
     EXPECT_EQ(exports::ResultNumber(-2.5, 0), "-3.");
-    // a long value shifts the XSTATS11 columns instead of being cut
+    // a long value shifts the XSTATS11 columns instead of being cut, and keeps a blank before it
     core::AppSettings.Decimals = 3;
     const QByteArray block = exports::XstatsBlock({{"LONGNAME-ABCDEFGHIJ", 6, 1, -1234567.25, 0, 0, 123456.5}});
-    EXPECT_TRUE(block.contains("DIM2: LONGNAME-ABCDEF\x03LONGNAME-ABCDEF\x03" "DX-1234567.250000     0.000000"
-                               "     0.000000123456.500000\r\n"));
+    EXPECT_TRUE(block.contains("DIM2: LONGNAME-ABCDEF\x03LONGNAME-ABCDEF\x03" "DX -1234567.250000     0.000000"
+                               "     0.000000 123456.500000\r\n"))
+        << block.toStdString();
 }
 
 TEST_F(ResultExportTest, AppendedBlocksEmptyDocumentsAndMissingTolerances)
@@ -333,6 +336,153 @@ TEST_F(ResultExportTest, MenuRecordsBeforeWritingAndReplayWritesTheSame)
     clsCommand foreign = other.front();
     foreign.CommandName = "ImportTVX";
     EXPECT_EQ(exports::ReplayResultExportBlock({foreign}), engine::ReplayOutcome::NotEngineBlock);
+}
+
+// Names and part data with separators, quotes and characters outside Latin-1, and values of 1e5
+// and -1e4 in every result file: each file is read back by an independent reader of its
+// format (Python: the csv module for FLR, splitting at blanks for XSTATS11, the quoted fields of
+// PCL, the K-field lines and value records of Q-DAS) and gives the names and numbers written, or
+// the export refuses the name naming the element and writes nothing. An FLR name with a comma
+// moved every value a column on; "Dist Δ" was written as "Dist ?"; a value filling its XSTATS11
+// column touched the one before it.
+TEST_F(ResultExportTest, EveryFormatReadsBackItsNamesAndValuesOrRefusesThem)
+{
+    enum Format { Flr, Pcl, Xstats, Qdas };
+    const char* formatNames[] = {"flr", "pcl", "xstats", "qdas"};
+    const struct {
+        const char* name;
+        const char* partName;
+        bool refused[4];   // FLR, PCL, XSTATS11, Q-DAS
+        const char* says;  // in the refusal
+    } cases[] = {
+        {"P1", "SHAFT-42", {false, false, false, false}, ""},
+        {"P,1", "SHAFT-42", {true, false, false, false}, "\",\" separates its fields"},
+        {"Say \"hi\"", "SHAFT-42", {false, true, false, false}, "\"\"\" separates its fields"},
+        {"Dist \u0394", "SHAFT-42", {true, true, true, true}, "\"\u0394\" lies outside its code page (Latin-1)"},
+        {"J\u00fcrgen 1", "M\u00fcller, A.", {false, false, false, false}, ""},
+        {"P2", "J\u00fcrgen \u03a9mega", {true, false, true, false}, "the part name"},
+    };
+    core::AppSettings.Decimals = 3;
+    QStringList files;   // format and path of every file written, for the reader
+    struct Written {
+        QString name;
+        Format format;
+    };
+    std::vector<Written> written;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(c.name);
+        while (main.draw.CountPSeq() > 0)
+            main.draw.DeletePseq(1);
+        addDimension(name, 1, {{1, 1e5, -1e4, 0.1, -0.1}, {1, -1e4, 1e5, 0.1, -0.1}});
+        core::PartData.PartName = QString::fromUtf8(c.partName);
+        for (int f = Flr; f <= Qdas; ++f) {
+            const QString path = workDir() + QStringLiteral("/case%1.%2").arg(i).arg(QLatin1String(formatNames[f]));
+            boxes.clear();
+            QString target = path;
+            const bool ok = f == Flr ? exports::SaveFLR(path) : f == Pcl ? exports::SavePCL(path)
+                          : f == Xstats ? exports::SaveXSTAT11(path) : exports::SaveQDAS(target);
+            EXPECT_EQ(ok, !c.refused[f]) << formatNames[f] << ": " << boxes.lastPrompt().toStdString();
+            if (c.refused[f]) {
+                EXPECT_TRUE(boxes.lastPrompt().contains(QString::fromUtf8(c.says))) << formatNames[f] << ": " << boxes.lastPrompt().toStdString();
+                EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("Nothing was written"))) << boxes.lastPrompt().toStdString();
+                EXPECT_FALSE(QFileInfo::exists(path)) << formatNames[f];
+                continue;
+            }
+            files << QLatin1String(formatNames[f]) << path;
+            written.push_back({name, Format(f)});
+        }
+    }
+
+    static const char* reader = R"py(import sys, csv
+args = sys.argv[1:]
+for fmt, path in zip(args[0::2], args[1::2]):
+  text = open(path, encoding="latin-1", newline="").read()
+  assert text.endswith("\r\n")
+  lines = text.split("\r\n")[:-1]
+  rows = []
+  if fmt == "flr":
+    body = lines[lines.index("$END$") + 1:-1]
+    for r in csv.reader(body, skipinitialspace=True):
+      assert len(r) == 10, r
+      rows.append((r[1], r[3], r[4], r[5], r[6], r[7]))
+  elif fmt == "pcl":
+    for r in csv.reader(lines):
+      if r[0].startswith("Define:Meas("):
+        rows.append([r[1], "", r[2], r[3], r[4].rstrip(")")])
+      elif r[0].startswith("Compute:Meas("):
+        rows[-1].append(r[1].rstrip(")"))
+  elif fmt == "xstats":
+    for l in lines:
+      if l.startswith("DIM2: "):
+        name, again, rest = l[6:].split("\x03")
+        f = rest.split()
+        assert name == again and len(f) == 5, f
+        rows.append([name] + f)
+  else:
+    keys = {}
+    for l in open(path[:-4] + ".qdas", encoding="latin-1", newline="").read().split("\r\n"):
+      if l:
+        k, v = l.split(" ", 1)
+        keys.setdefault(k, []).append(v)
+    values = open(path, encoding="latin-1", newline="").read().rstrip("\r\n").split("\x0f")[:-1]
+    for n in range(1, int(keys["K0100"][0]) + 1):
+      name, label = keys["K2001/%d" % n][0].rsplit("-", 1)
+      nominal = float(keys["K2101/%d" % n][0])
+      upper = float(keys["K2111/%d" % n][0]) - nominal
+      lower = float(keys["K2110/%d" % n][0]) - nominal
+      rows.append([name, label, nominal, upper, lower, values[n - 1].split("\x14")[0]])
+  for r in rows:
+    print(fmt + "|" + "|".join(str(r[0:2][i]) for i in range(2)) + "|" + "|".join("%.4f" % float(v) for v in r[2:]))
+)py";
+    // The value file of the transfer pair holds the actual values.
+    for (qsizetype k = 0; k < files.size(); k += 2)
+        if (files[k] == QLatin1String("qdas"))
+            files[k + 1] = files[k + 1].left(files[k + 1].size() - 5) + QStringLiteral(".dfx");
+    QProcess python;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PYTHONIOENCODING", "utf-8");
+    python.setProcessEnvironment(env);
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), QString::fromLatin1(reader)} + files);
+    ASSERT_TRUE(python.waitForFinished(60000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList read = QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QStringList expected;
+    for (const Written& w : written) {
+        const QString fmt = QLatin1String(formatNames[w.format]);
+        const QString x = w.format == Pcl ? QString() : QStringLiteral("X");
+        const QString y = w.format == Pcl ? QString() : QStringLiteral("Y");
+        const QString nameX = w.format == Pcl ? w.name + QStringLiteral("-X") : w.name;
+        const QString nameY = w.format == Pcl ? w.name + QStringLiteral("-Y") : w.name;
+        expected << fmt + "|" + nameX + "|" + x + "|100000.0000|0.1000|-0.1000|-10000.0000"
+                 << fmt + "|" + nameY + "|" + y + "|-10000.0000|0.1000|-0.1000|100000.0000";
+    }
+    EXPECT_EQ(read, expected);
+}
+
+// XSTATS11 holds 15 characters of an element's name and 20 of the part name: a name written cut
+// is named in a note, and two names with the same head, which would reach the statistics as one,
+// are refused before anything is written.
+TEST_F(ResultExportTest, XstatsNamesItCutsAndRefusesTwoThatWouldMeet)
+{
+    addDimension("BORE_DIAMETER_LEFT", 6, {{1, 25, 25.01, 0.1, -0.1}});
+    core::PartData.PartName = "PUMP HOUSING 40-2207-A";
+    const QString path = workDir() + "/X.TMP";
+    ASSERT_TRUE(exports::SaveXSTAT11(path));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains("\"BORE_DIAMETER_LEFT\" as \"BORE_DIAMETER_L\"")) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains("the part name \"PUMP HOUSING 40-2207-A\" as \"PUMP HOUSING 40-2207\""))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(readFile(path).contains("DIM2: BORE_DIAMETER_L\x03"));
+
+    addDimension("BORE_DIAMETER_LOWER", 6, {{1, 25, 25.01, 0.1, -0.1}});
+    const QByteArray before = readFile(path);
+    boxes.clear();
+    EXPECT_FALSE(exports::SaveXSTAT11(path));
+    EXPECT_TRUE(boxes.lastPrompt().contains("\"BORE_DIAMETER_LEFT\" and \"BORE_DIAMETER_LOWER\" would both be written as "
+                                            "\"BORE_DIAMETER_L\"")) << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(readFile(path), before);
 }
 
 } // namespace

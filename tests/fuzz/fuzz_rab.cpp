@@ -10,9 +10,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzsupport::FuzzWorld& w = fuzzsupport::world();
     std::vector<document::ImportedPoint> points;
     QString reason;
-    document::ReadRabProfile(document::SplitTextLines(QString::fromLatin1(reinterpret_cast<const char*>(data),
-                                                                          static_cast<qsizetype>(size))),
-                             points, reason);
+    document::TextLines lines;
+    lines.openText(std::string_view(reinterpret_cast<const char*>(data), size));
+    document::ReadRabProfile(lines, points, reason);
     (void)w;
     return 0;
 }

@@ -227,8 +227,9 @@ TEST_F(DocumentReplayTest, ABlockThatCannotPlayStopsTheRunAtItsLineAndChangesNot
 }
 
 // "ImportDXF" passed over the reader's notes: a drawing of which every entity was refused ended
-// the run with exit code 0 and an empty document. Now a skipped entity is noted in the run, a
-// drawing with nothing to import or too many points stops the run at its line with the reason.
+// the run with exit code 0 and an empty document. Now a skipped entity is told on standard error
+// and in the log, a drawing with nothing to import or too many points stops the run at its line
+// with the reason.
 TEST_F(DocumentReplayTest, ImportDxfPassesTheReadersNotesToTheRun)
 {
     const QByteArray head = "0\nSECTION\n2\nENTITIES\n";
@@ -260,7 +261,9 @@ TEST_F(DocumentReplayTest, ImportDxfPassesTheReadersNotesToTheRun)
             EXPECT_TRUE(r.StopText().contains(c.reason)) << c.what << ": " << r.StopText().toStdString();
             EXPECT_TRUE(element("C1").Visible) << c.what << ": the run did not go on";
         } else {
-            EXPECT_TRUE(r.notes.join('\n').contains(c.reason)) << c.what << ": " << r.notes.join('\n').toStdString();
+            const QString log = QString::fromUtf8(readFile(userStateDir() + "log.log"));
+            EXPECT_TRUE(log.contains(c.reason)) << c.what << ": " << log.toStdString();
+            EXPECT_TRUE(log.contains(path)) << c.what << ": the note names the file";
             EXPECT_FALSE(element("C1").Visible) << c.what << ": the run went on";
         }
         EXPECT_EQ(names(), c.names) << c.what;
@@ -271,6 +274,46 @@ TEST_F(DocumentReplayTest, ImportDxfPassesTheReadersNotesToTheRun)
     const macro::RunReport r = play("ImportDXFPointsOnly,Start," + path.toUtf8() + ",0.02\r\nImportDXFPointsOnly,End\r\n");
     EXPECT_TRUE(r.failed);
     EXPECT_EQ(r.line, 1);
+    EXPECT_TRUE(recorder->shown().isEmpty()); // no box waits in an unattended run
+}
+
+// The ASCII import's window says which lines it skipped and why an interpretation failed;
+// nobody reads it while a macro plays. The skipped lines are told on standard error and in the
+// log (and stay skipped), and a run that stops names the reason, not only the command.
+TEST_F(DocumentReplayTest, LoadAsciiTellsTheLinesItSkipsAndWhyItStops)
+{
+    const auto block = [](const QString& file, const char* columns, const char* fields) {
+        return "LoadASCII,Start," + file.toUtf8() + ",0\r\n  LoadASCII,Interpret,1,2," + QByteArray(columns) + ","
+               + QByteArray(fields) + ",.,;,0\r\n  LoadASCII,Created,A1\r\nLoadASCII,End\r\n";
+    };
+    const QString rows = writeFile("rows.txt", "1;2\r\nnan;3\r\n1e400;4\r\n5;6\r\n");
+    const macro::RunReport done = play(block(rows, "1\x0e" "2", "X\x0e" "Y"));
+    ASSERT_FALSE(done.failed) << done.StopText().toStdString();
+    EXPECT_EQ(element("A1").points().size(), 2u);
+    const QString log = QString::fromUtf8(readFile(userStateDir() + "log.log"));
+    EXPECT_TRUE(log.contains(rows + ": 2 lines skipped (lines 2, 3).")) << log.toStdString();
+
+    QByteArray binary(4096, '\0');
+    for (int i = 0; i < binary.size(); i += 7)
+        binary[i] = char(i % 251);
+    const QString bin = writeFile("bin.dat", binary);
+    const struct {
+        const char* what;
+        QByteArray macro;
+        const char* reason;
+    } stops[] = {
+        {"a column list the window does not take", block(rows, "1\x0ex", "X\x0eY"), "the column list \"1,x\""},
+        {"lists of two lengths", block(rows, "1\x0e" "2", "X"), "2 columns (\"1,2\"), 1 fields (\"X\")"},
+        {"no line interpreted", block(writeFile("words.txt", "a;b\r\nc;d\r\n"), "1\x0e" "2", "X\x0eY"),
+         "2 lines skipped (lines 1, 2)"},
+        {"a binary file", block(bin, "1\x0e" "2", "X\x0eY"), "binary data"},
+    };
+    for (const auto& c : stops) {
+        const macro::RunReport r = play(c.macro);
+        EXPECT_TRUE(r.failed) << c.what;
+        EXPECT_TRUE(r.StopText().contains("LoadASCII")) << c.what << ": " << r.StopText().toStdString();
+        EXPECT_TRUE(r.StopText().contains(QString::fromUtf8(c.reason))) << c.what << ": " << r.StopText().toStdString();
+    }
     EXPECT_TRUE(recorder->shown().isEmpty()); // no box waits in an unattended run
 }
 

@@ -565,3 +565,61 @@ TEST_F(DesignerTest, AReplayedTemplatePageTellsWhereItWent)
     core::CurrentPrinterName.clear();
     EXPECT_EQ(host.statuses, QStringList{"Printed to the PDF file " + pdf + "."});
 }
+
+// A template edited by hand with values the designer cannot take opened without a word and was
+// saved back changed (XOffset 1e308 as 1000, FontSize "abc" as 0). Opening names each value and
+// what is taken, as printing does, and only what it named changes at the next Save; reopening
+// the named template at the next opening names them again.
+TEST_F(DesignerTest, OpeningNamesEveryValueItCannotTakeBeforeASaveChangesIt)
+{
+    platform::MsgBoxRecorder boxes;
+    const QString path = writeFile("edited.xml",
+                                   "<ReportTemplate Layout=\"portrait\" StdFormat=\"No\">"
+                                   "<Field Name=\"Box_1\"><XOffset>1e308</XOffset><YOffset>nan</YOffset>"
+                                   "<XSize>99999999999</XSize><YSize>20</YSize></Field>"
+                                   "<Field Name=\"Text_2 &amp; Title\" Alignment=\"left\" BackgroundColor=\"\" FontSize=\"1e300\">"
+                                   "<XOffset>10</XOffset><YOffset>10</YOffset><XSize>50</XSize><YSize>20</YSize></Field>"
+                                   "<Field Name=\"Table_3\" LabelStyle=\"2\" FontSize=\"abc\">"
+                                   "<XOffset>10</XOffset><YOffset>40</YOffset><XSize>50</XSize><YSize>20</YSize></Field>"
+                                   "<Field Name=\"Graph_4\" LabelStyle=\"1\" AutoSize=\"yes\">"
+                                   "<XOffset>10</XOffset><YOffset>70</YOffset><XSize>50</XSize><YSize>20</YSize></Field>"
+                                   "</ReportTemplate>");
+    const QStringList named = {"Layout portrait -> Landscape", "Box_1: XOffset 1E+308 -> 1000", "Box_1: YOffset nan -> 0",
+                               "Box_1: XSize 99999999999 -> 1000", "Text_2 & Title: FontSize 1E+300 -> 400",
+                               "Table_3: FontSize abc -> 0", "Graph_4: AutoSize yes -> 0 (false)"};
+    {
+        frmDefineReportTemplate d;
+        ASSERT_TRUE(d.LoadTemplate(path));
+        ASSERT_EQ(boxes.shown().size(), 1);
+        for (const QString& n : named)
+            EXPECT_TRUE(boxes.lastPrompt().contains(n)) << n.toStdString() << " in " << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(boxes.lastPrompt().contains(path));
+        ASSERT_TRUE(d.SaveTemplate(workDir() + "/saved.xml"));
+    }
+    // What was saved: the values named, and everything else as written.
+    const reports::ReportTemplate saved = reports::ReadTemplateFile(workDir() + "/saved.xml");
+    ASSERT_EQ(saved.fields.size(), 4u);
+    EXPECT_TRUE(saved.outOfRange.isEmpty()) << saved.outOfRange.join("; ").toStdString();
+    EXPECT_EQ(saved.layout, "Landscape");
+    EXPECT_EQ(saved.fields[0].xOffset, 1000);
+    EXPECT_EQ(saved.fields[0].yOffset, 0);
+    EXPECT_EQ(saved.fields[0].xSize, 1000);
+    EXPECT_EQ(saved.fields[0].ySize, 20);
+    EXPECT_EQ(saved.fields[1].fontSize, 400);
+    EXPECT_EQ(saved.fields[1].alignment, "left");
+    EXPECT_EQ(saved.fields[2].labelStyle, 2);
+    EXPECT_EQ(saved.fields[3].labelStyle, 1);
+    EXPECT_FALSE(saved.fields[3].autoSize);
+
+    // The next opening shows the named template again, with the same note.
+    boxes.clear();
+    frmDefineReportTemplate again;
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains("Box_1: XSize 99999999999 -> 1000")) << boxes.lastPrompt().toStdString();
+
+    // A template the designer takes whole opens without a word.
+    frmDefineReportTemplate clean;
+    boxes.clear();
+    ASSERT_TRUE(clean.LoadTemplate(workDir() + "/saved.xml"));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
+}

@@ -2,6 +2,7 @@
 
 #include "common/geometry/InputLimits.h"
 #include "common/savefile/SaveFileWrite.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
@@ -294,7 +295,7 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
         const int eq = line.indexOf(QLatin1Char('='));
         if (eq < 0)
             return refuse(number, QStringLiteral("\"%1\" is neither $TipStart, $TipEnd nor a line KEY=value")
-                                      .arg(line.trimmed().left(40)));
+                                      .arg(textparser::QuotedHead(line.trimmed(), 40)));
         const QString name = line.left(eq).trimmed();
         const QString key = name.toLower();
         const QString value = line.mid(eq + 1).trimmed();
@@ -302,7 +303,7 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
         QString* text = probeTextField(current, key);
         if (!field && !text)
             return refuse(number, QStringLiteral("the key \"%1\" is not one of ID, D, X, Y, Z, I, J, K, A, B, SNT")
-                                      .arg(name.left(40)));
+                                      .arg(textparser::QuotedHead(name, 40)));
         if (startLine == 0)
             return refuse(number, QStringLiteral("%1 lies outside a tip ($TipStart ... $TipEnd)").arg(name));
         if (std::find(given.begin(), given.end(), key) != given.end())
@@ -324,7 +325,8 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
         const double v = numtext::LocaleToDouble(locale, local, &ok);
         const QString refused = ok ? TipValueProblem(key, v) : conversionRefusal(locale, local);
         if (!refused.isEmpty())
-            return refuse(number, QStringLiteral("the value \"%1\" of %2 %3").arg(value.left(40), name, refused));
+            return refuse(number, QStringLiteral("the value \"%1\" of %2 %3")
+                                      .arg(textparser::QuotedHead(value, 40), name, refused));
         current.*field = v;
     }
     if (startLine > 0)
