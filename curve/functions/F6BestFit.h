@@ -40,6 +40,13 @@ public:
     double cost(double x, double y, double angle);
 
 private:
+    // The end of one local fit.
+    struct Found {
+        PlanePose pose;
+        double cost = 0;
+        bool converged = false;
+    };
+
     bool prepareSamples();
     // The least-squares movement into xShift_, yShift_, rotation_; false when the search did
     // not converge.
@@ -52,6 +59,9 @@ private:
     // The same placing without the turn: turned back about the centre the turn leaves the
     // residuals alone about.
     PlanePose unturned(PoseObjective& full, const PlanePose& pose);
+    // Adds the places of the curve that a symmetry of the reference, seen in two equally good
+    // fits, gives and the search missed.
+    void completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest);
     // Mean square distance the samples travel under the movement.
     double movement(const PlanePose& pose) const;
     // Two sums of squares equal within what the search can tell apart.

@@ -16,17 +16,11 @@ namespace {
 constexpr int kTurnStarts = 36;       // every 10 degrees, for a turn alone
 constexpr int kAnchors = 36;          // places along the reference a part of the curve is laid on
 constexpr int kCentroidTurns = 12;    // every 30 degrees
-constexpr int kFirstIterations = 5;   // every start, on the few samples
+constexpr int kFirstIterations = 3;   // every start, on the few samples
 constexpr size_t kContinued = 16;     // the lowest of those, on to their minimum
 constexpr int kCoarseIterations = 40;
 constexpr size_t kRefinedEnds = 8;    // distinct ends refined on all samples
 constexpr int kFullIterations = 300;
-
-struct Found {
-    PlanePose pose;
-    double cost = 0;
-    bool converged = false;
-};
 
 double turnGap(double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)); }
 
@@ -185,6 +179,59 @@ PlanePose F6BestFit::unturned(PoseObjective& full, const PlanePose& pose)
     return held(PlanePose {pose.x + c.x - back.x, pose.y + c.y - back.y, 0});
 }
 
+void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest)
+{
+    // Two equally good fits a turn apart place the curve at two places that a turn of the
+    // reference about a centre maps onto each other: the reference repeats under that turn, and
+    // under its multiples. The smallest of those turns, and its centre, give every place.
+    const PoseFreedoms free = freedoms();
+    if (!free.turn || !free.x || !free.y)
+        return;
+    const Found* a = nullptr;
+    for (const Found& f : fits)
+        if (sameCost(f.cost, lowest) && (!a || f.cost < a->cost))
+            a = &f;
+    if (!a)
+        return;
+    const Found first = *a;
+    Vec2 cm;
+    halfAverages(samples_, &cm, nullptr, nullptr);
+    Vec2 qa;
+    movePoint(first.pose, cm.x, cm.y, qa.x, qa.y);
+    double step = 2 * kPi;
+    Vec2 centre;
+    for (const Found& b : fits) {
+        const double turn = std::remainder(b.pose.turn - first.pose.turn, 2 * kPi);
+        if (!sameCost(b.cost, lowest) || std::fabs(turn) < 1e-3 || std::fabs(turn) >= step - 1e-9)
+            continue;
+        // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
+        Vec2 qb;
+        movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
+        const Vec2 turned = qa.rotate(turn);
+        const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
+        const double rx = qb.x - turned.x, ry = qb.y - turned.y;
+        centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
+        step = std::fabs(turn);
+    }
+    const long count = std::lround(2 * kPi / step);
+    if (count < 2 || count > kTurnStarts || std::fabs(count * step - 2 * kPi) > 0.01 * step)
+        return;
+    for (long k = 1; k < count; ++k) {
+        // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
+        const double turn = 2 * kPi * static_cast<double>(k) / static_cast<double>(count);
+        const Vec2 back = Vec2 {centre.x - centre.rotate(turn).x, centre.y - centre.rotate(turn).y}.rotate(-(first.pose.turn + turn));
+        const PlanePose twin {first.pose.x + back.x, first.pose.y + back.y, first.pose.turn + turn};
+        bool known = false;
+        for (const Found& f : fits)
+            known = known || (turnGap(f.pose.turn, twin.turn) < 1e-3 && std::hypot(f.pose.x - twin.x, f.pose.y - twin.y) < 1e-4 * scale_);
+        if (known)
+            continue;
+        const PoseFitResult r = refinePose(full, twin, free, scale_, kFullIterations);
+        if (std::isfinite(r.cost))
+            fits.push_back({r.pose, r.cost, r.converged});
+    }
+}
+
 bool F6BestFit::findTransform()
 {
     const PoseFreedoms free = freedoms();
@@ -214,11 +261,14 @@ bool F6BestFit::findTransform()
         if (std::isfinite(r.cost))
             ends.push_back({r.pose, r.cost, r.converged});
     }
-    // The identity's end first (the start a fit close to its place settles from), then the
-    // lowest distinct ends.
-    std::vector<PlanePose> chosen {ends.front().pose};
-    std::sort(ends.begin() + 1, ends.end(), [](const Found& a, const Found& b) { return a.cost < b.cost; });
-    for (size_t k = 1; k < ends.size() && chosen.size() < kRefinedEnds; ++k) {
+    // The lowest distinct ends; the identity's end among them (the start a fit close to its
+    // place settles from) unless it is far worse than the lowest.
+    const Found identity = ends.front();
+    std::sort(ends.begin(), ends.end(), [](const Found& a, const Found& b) { return a.cost < b.cost; });
+    std::vector<PlanePose> chosen;
+    if (identity.cost <= 2 * ends.front().cost + static_cast<double>(coarseSamples_.size()) * 1e-12 * scale_ * scale_)
+        chosen.push_back(identity.pose);
+    for (size_t k = 0; k < ends.size() && chosen.size() < kRefinedEnds; ++k) {
         bool distinct = true;
         for (const PlanePose& c : chosen)
             distinct = distinct
@@ -240,6 +290,7 @@ bool F6BestFit::findTransform()
         logDebug("fit from %f Deg: %f %f %f Deg, cost %g%s", start.turn * 180 / kPi, r.pose.x, r.pose.y,
                  r.pose.turn * 180 / kPi, r.cost, r.converged ? "" : " (not converged)");
     }
+    completeSymmetry(*full, fits, lowest);
     const Found* pick = nullptr;
     for (const Found& f : fits)
         if (sameCost(f.cost, lowest) && (!pick || movement(f.pose) < movement(pick->pose)))
@@ -270,7 +321,7 @@ bool F6BestFit::findTransform()
             shifts.turn = false;
             const PoseFitResult r = refinePose(*full, unturned(*full, best.pose), shifts, scale_, kFullIterations);
             const double turn = std::remainder(best.pose.turn, 2 * kPi);
-            logDebug("unturned: cost %.12g against %.12g", r.cost, best.cost);
+            logDebug("turned back to 0: cost %g against %g", r.cost, best.cost);
             if (r.converged
                 && (r.cost - best.cost <= kTurnFixed * spread * turn * turn || sameCost(r.cost, best.cost))) {
                 logDebug("The data do not determine the rotation: fitted by the shift alone");

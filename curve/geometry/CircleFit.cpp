@@ -437,6 +437,38 @@ static bool gaussCircle(const PointList& points, const CircleConstraint& constra
         for (double side : {-1.0, 1.0})
             starts.push_back(hold({-side * std::sin(angle) * given.r, side * std::cos(angle) * given.r, given.r}));
     }
+    if (free[0] != free[1]) {
+        // One centre coordinate free: the sum along it (the radius at its best, the mean
+        // distance, unless held) may have a minimum on either side of the points and fall
+        // without end on one. Its lowest places on a scan from near to far both ways.
+        const int k = free[0] ? 0 : 1;
+        const auto at = [&](double v) {
+            Circle2D c = hold({});
+            (k == 0 ? c.cx : c.cy) = v;
+            if (free[2]) {
+                double sum = 0;
+                for (size_t i = 0; i < pts.size(); ++i)
+                    sum += std::hypot(pts.x[i] - c.cx, pts.y[i] - c.cy);
+                c.r = sum / static_cast<double>(pts.size());
+            }
+            return c;
+        };
+        std::vector<std::pair<double, Circle2D>> scan; // sum and circle, by the coordinate
+        for (int j = 24; j >= -12; --j)
+            scan.push_back({0, at(-pts.spread * std::pow(10.0, j / 4.0))});
+        scan.push_back({0, at(0)});
+        for (int j = -12; j <= 24; ++j)
+            scan.push_back({0, at(pts.spread * std::pow(10.0, j / 4.0))});
+        for (auto& e : scan)
+            e.first = radialNormal(pts, e.second, nullptr, nullptr);
+        std::vector<std::pair<double, Circle2D>> lows;
+        for (size_t i = 0; i < scan.size(); ++i)
+            if ((i == 0 || scan[i].first <= scan[i - 1].first) && (i + 1 == scan.size() || scan[i].first <= scan[i + 1].first))
+                lows.push_back(scan[i]);
+        std::sort(lows.begin(), lows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < lows.size() && i < 3; ++i)
+            starts.push_back(lows[i].second);
+    }
     CircleEnd best;
     for (size_t k = 0; k < starts.size(); ++k) {
         bool seen = false;
@@ -450,7 +482,10 @@ static bool gaussCircle(const PointList& points, const CircleConstraint& constra
     }
     out = {best.circle.cx + pts.ox, best.circle.cy + pts.oy, best.circle.r};
     constraint.apply(out);
-    return best.converged && std::isfinite(best.cost);
+    // A radius a million times the points' size bends them by less than what the sums can
+    // tell from a line: the search ran out towards a line, where the sum falls without end.
+    const bool bounded = !free[2] || std::fabs(best.circle.r) <= 1e6 * pts.spread;
+    return best.converged && bounded && std::isfinite(best.cost);
 }
 
 Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint, bool external, bool* converged)

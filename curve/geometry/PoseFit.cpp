@@ -11,6 +11,7 @@ namespace curve {
 void PoseNormal::add(double r, const double j[3])
 {
     cost += r * r;
+    residuals += 1;
     for (int a = 0; a < 3; ++a) {
         jtr[a] += j[a] * r;
         for (int b = a; b < 3; ++b)
@@ -118,6 +119,7 @@ bool CurveDistanceObjective::evaluate(const PlanePose& pose, double& cost, PoseN
             // d q / d shift = R(turn); d q / d turn = q turned a quarter.
             const double j[3] = {nx * c + ny * s, -nx * s + ny * c, -nx * qy + ny * qx};
             normal->add(r, j);
+            normal->extent = std::max({normal->extent, std::fabs(qx), std::fabs(qy)});
         }
     }
     cost = sum;
@@ -140,6 +142,7 @@ bool PointPairObjective::evaluate(const PlanePose& pose, double& cost, PoseNorma
             const double jx[3] = {c, -s, -qy}, jy[3] = {s, c, qx};
             normal->add(rx, jx);
             normal->add(ry, jy);
+            normal->extent = std::max({normal->extent, std::fabs(qx), std::fabs(qy)});
         }
     }
     cost = sum;
@@ -187,11 +190,22 @@ PoseFitResult refinePose(PoseObjective& objective, const PlanePose& start, PoseF
         for (int r = 0; r < m; ++r)
             a[r][r] += lambda * a[r][r] + 1e-12 * trace + 1e-300;
         bool tiny = false;
-        if (solveSmall(m, a, b, step)) {
-            double largest = 0;
-            for (int r = 0; r < m; ++r)
+        double rhs[3] = {b[0], b[1], b[2]};
+        if (solveSmall(m, a, rhs, step)) {
+            double largest = 0, predicted = 0;
+            for (int r = 0; r < m; ++r) {
                 largest = std::max(largest, std::fabs(step[r]));
-            tiny = largest <= 1e-12 * L;
+                // The fall of the sum the linear model promises: 2 b.s - s.A.s (A undamped).
+                predicted += 2 * b[r] * step[r];
+                for (int k = 0; k < m; ++k)
+                    predicted -= step[r] * step[k] * eq.jtj[index[r]][index[k]] * (index[r] == 2 ? 1 / L : 1)
+                                 * (index[k] == 2 ? 1 / L : 1);
+            }
+            // A step too short to matter, or one that promises less than the sum's rounding
+            // (along a direction the residuals hardly feel, only noise is left to follow):
+            // each residual carries the rounding of coordinates as large as the moved points'.
+            const double rounding = 1e-10 * cost + 4e-15 * eq.extent * std::sqrt(eq.residuals * cost);
+            tiny = largest <= 1e-12 * L || predicted <= rounding;
             // No step longer than the curve's size: beyond it the linear model means nothing.
             if (largest > L)
                 for (int r = 0; r < m; ++r)

@@ -39,6 +39,8 @@ struct PoseNormal {
     double cost = 0;
     double jtj[3][3] = {};
     double jtr[3] = {};
+    double residuals = 0; // how many
+    double extent = 0;    // the largest coordinate of a moved point: the rounding of a residual
     void add(double r, const double j[3]);
 };
 
