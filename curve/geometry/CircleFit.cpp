@@ -2,6 +2,7 @@
 
 #include "curve/Dat2dPar.h"
 #include "curve/Logger.h"
+#include "curve/geometry/DampedLeastSquares.h"
 #include "curve/geometry/EnclosingCircle.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PlaneGeometry.h"
@@ -166,38 +167,6 @@ void circleDeviations(PointList& points, const Circle2D& circle, bool external)
 
 namespace {
 
-// Solves the m x m system a v = b (m <= 3) by elimination with pivoting; false when singular.
-bool solveSmall(int m, double a[3][3], double b[3], double v[3])
-{
-    for (int c = 0; c < m; ++c) {
-        int pivot = c;
-        for (int r = c + 1; r < m; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
-                pivot = r;
-        if (!(std::fabs(a[pivot][c]) > 0))
-            return false;
-        for (int k = 0; k < m; ++k)
-            std::swap(a[c][k], a[pivot][k]);
-        std::swap(b[c], b[pivot]);
-        for (int r = c + 1; r < m; ++r) {
-            const double f = a[r][c] / a[c][c];
-            for (int k = c; k < m; ++k)
-                a[r][k] -= f * a[c][k];
-            b[r] -= f * b[c];
-        }
-    }
-    for (int r = m - 1; r >= 0; --r) {
-        double s = b[r];
-        for (int k = r + 1; k < m; ++k)
-            s -= a[r][k] * v[k];
-        v[r] = s / a[r][r];
-    }
-    for (int r = 0; r < m; ++r)
-        if (!std::isfinite(v[r]))
-            return false;
-    return true;
-}
-
 // The points about an origin near their middle: sums of squares of distances from a centre
 // thousands of units away keep their digits.
 struct CentredPoints {
@@ -232,8 +201,8 @@ struct CircleEnd {
     bool converged = false;
 };
 
-// The sum of squared radial distances and, when asked, J^T J and J^T r over (cx, cy, r).
-double radialNormal(const CentredPoints& pts, const Circle2D& c, double jtj[3][3], double jtr[3])
+// The sum of squared radial distances and, when asked, their normal equations over (cx, cy, r).
+double radialNormal(const CentredPoints& pts, const Circle2D& c, LeastSquaresNormal* eq)
 {
     double cost = 0;
     double a00 = 0, a01 = 0, a02 = 0, a11 = 0, a12 = 0, g0 = 0, g1 = 0, g2 = 0;
@@ -242,7 +211,7 @@ double radialNormal(const CentredPoints& pts, const Circle2D& c, double jtj[3][3
         const double d = std::sqrt(dx * dx + dy * dy);
         const double e = d - c.r;
         cost += e * e;
-        if (!jtj)
+        if (!eq)
             continue;
         // d e / d (cx, cy, r) = (-dx / d, -dy / d, -1); a point on the centre pulls nowhere.
         const double ux = d > 0 ? -dx / d : 0, uy = d > 0 ? -dy / d : 0;
@@ -255,89 +224,33 @@ double radialNormal(const CentredPoints& pts, const Circle2D& c, double jtj[3][3
         g1 += uy * e;
         g2 -= e;
     }
-    if (jtj) {
+    if (eq) {
         const double n = static_cast<double>(pts.size());
         const double m[3][3] = {{a00, a01, a02}, {a01, a11, a12}, {a02, a12, n}};
         for (int i = 0; i < 3; ++i)
             for (int k = 0; k < 3; ++k)
-                jtj[i][k] = m[i][k];
-        jtr[0] = g0;
-        jtr[1] = g1;
-        jtr[2] = g2;
+                eq->jtj[i][k] = m[i][k];
+        eq->jtr[0] = g0;
+        eq->jtr[1] = g1;
+        eq->jtr[2] = g2;
+        eq->cost = cost;
     }
     return cost;
 }
 
 // Levenberg-Marquardt on the radial distances over the free values (cx, cy, r in that order)
-// from `start`. Converged when a step no longer moves the circle (1e-14 of the points' size
-// and the radius), when no damping finds a lower sum, or when the sum stops falling.
+// from `start`, to a step of 1e-13 of the points' and the circle's size. About the centroid
+// the sums keep their digits: no rounding floor is needed.
 CircleEnd descend(const CentredPoints& pts, const Circle2D& start, const bool free[3], int maxIterations)
 {
-    CircleEnd end;
-    Circle2D c = start;
-    int index[3], m = 0;
-    for (int k = 0; k < 3; ++k)
-        if (free[k])
-            index[m++] = k;
-    double jtj[3][3], jtr[3];
-    double cost = radialNormal(pts, c, jtj, jtr);
-    if (!std::isfinite(cost))
-        return end;
-    end = {c, cost, m == 0};
-    double lambda = 1e-6;
-    for (int iteration = 0; iteration < maxIterations && m > 0; ++iteration) {
-        double a[3][3], b[3], step[3] = {}, trace = 0;
-        for (int i = 0; i < m; ++i)
-            trace += jtj[index[i]][index[i]];
-        for (int i = 0; i < m; ++i) {
-            for (int k = 0; k < m; ++k)
-                a[i][k] = jtj[index[i]][index[k]];
-            a[i][i] += lambda * a[i][i] + 1e-15 * trace + 1e-300;
-            b[i] = -jtr[index[i]];
-        }
-        if (!solveSmall(m, a, b, step)) {
-            if ((lambda *= 10) > 1e16) {
-                end.converged = true;
-                break;
-            }
-            continue;
-        }
-        double size = 0;
-        for (int i = 0; i < m; ++i)
-            size = std::max(size, std::fabs(step[i]));
-        if (size <= 1e-14 * (pts.spread + std::fabs(c.r) + std::hypot(c.cx, c.cy))) {
-            end.converged = true;
-            break;
-        }
-        Circle2D trial = c;
-        double* field[3] = {&trial.cx, &trial.cy, &trial.r};
-        for (int i = 0; i < m; ++i)
-            *field[index[i]] += step[i];
-        double tjtj[3][3], tjtr[3];
-        const double trialCost = radialNormal(pts, trial, tjtj, tjtr);
-        if (std::isfinite(trialCost) && trialCost <= cost) {
-            const bool flat = cost - trialCost <= 1e-15 * cost;
-            c = trial;
-            cost = trialCost;
-            for (int i = 0; i < 3; ++i) {
-                jtr[i] = tjtr[i];
-                for (int k = 0; k < 3; ++k)
-                    jtj[i][k] = tjtj[i][k];
-            }
-            lambda = std::max(lambda / 10, 1e-15);
-            if (flat && lambda <= 1e-9) {
-                end.converged = true;
-                break;
-            }
-        } else if ((lambda *= 10) > 1e16) {
-            // No damping lowers the sum: a minimum to the precision of the sum.
-            end.converged = true;
-            break;
-        }
-    }
-    end.circle = c;
-    end.cost = cost;
-    return end;
+    const double units[3] = {1, 1, 1}, from[3] = {start.cx, start.cy, start.r};
+    const double size = pts.spread + std::fabs(start.r) + std::hypot(start.cx, start.cy);
+    const DampedResult r = dampedLeastSquares(
+        [&](const double* p, LeastSquaresNormal& eq) {
+            return std::isfinite(radialNormal(pts, Circle2D {p[0], p[1], p[2]}, &eq));
+        },
+        from, free, units, 1e-13 * size, 0, std::numeric_limits<double>::infinity(), maxIterations);
+    return {Circle2D {r.p[0], r.p[1], r.p[2]}, r.cost, r.converged};
 }
 
 // The algebraic circle x^2 + y^2 + D x + E y + F = 0 of the centred points, with the centre's
@@ -367,7 +280,7 @@ bool algebraicCircle(const CentredPoints& pts, const bool free[3], const Circle2
             b[r] += all[index[r]] * rhs;
         }
     }
-    if (!solveSmall(m, a, b, v))
+    if (!solveSmallSystem(m, a, b, v))
         return false;
     double D = knownD, E = knownE, F = v[m - 1];
     int k = 0;
@@ -460,7 +373,7 @@ static bool gaussCircle(const PointList& points, const CircleConstraint& constra
         for (int j = -12; j <= 24; ++j)
             scan.push_back({0, at(pts.spread * std::pow(10.0, j / 4.0))});
         for (auto& e : scan)
-            e.first = radialNormal(pts, e.second, nullptr, nullptr);
+            e.first = radialNormal(pts, e.second, nullptr);
         std::vector<std::pair<double, Circle2D>> lows;
         for (size_t i = 0; i < scan.size(); ++i)
             if ((i == 0 || scan[i].first <= scan[i - 1].first) && (i + 1 == scan.size() || scan[i].first <= scan[i + 1].first))

@@ -1,5 +1,6 @@
 #include "curve/geometry/PoseFit.h"
 
+#include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/Spline.h"
 #include "curve/geometry/Vec2.h"
 
@@ -8,79 +9,18 @@
 
 namespace curve {
 
-void PoseNormal::add(double r, const double j[3])
-{
-    cost += r * r;
-    residuals += 1;
-    for (int a = 0; a < 3; ++a) {
-        jtr[a] += j[a] * r;
-        for (int b = a; b < 3; ++b)
-            jtj[a][b] += j[a] * j[b];
-    }
-}
-
 namespace {
 
-// The lower half of J^T J from its upper half.
-void mirror(PoseNormal& n)
-{
-    for (int a = 1; a < 3; ++a)
-        for (int b = 0; b < a; ++b)
-            n.jtj[a][b] = n.jtj[b][a];
-}
-
-// Solves the m x m system a v = b (m <= 3) by elimination with pivoting; false when singular.
-bool solveSmall(int m, double a[3][3], double b[3], double v[3])
-{
-    for (int c = 0; c < m; ++c) {
-        int pivot = c;
-        for (int r = c + 1; r < m; ++r)
-            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
-                pivot = r;
-        if (!(std::fabs(a[pivot][c]) > 0))
-            return false;
-        for (int k = 0; k < m; ++k)
-            std::swap(a[c][k], a[pivot][k]);
-        std::swap(b[c], b[pivot]);
-        for (int r = c + 1; r < m; ++r) {
-            const double f = a[r][c] / a[c][c];
-            for (int k = c; k < m; ++k)
-                a[r][k] -= f * a[c][k];
-            b[r] -= f * b[c];
-        }
-    }
-    for (int r = m - 1; r >= 0; --r) {
-        double s = b[r];
-        for (int k = r + 1; k < m; ++k)
-            s -= a[r][k] * v[k];
-        v[r] = s / a[r][r];
-    }
-    for (int r = 0; r < m; ++r)
-        if (!std::isfinite(v[r]))
-            return false;
-    return true;
-}
-
-int freeIndexes(PoseFreedoms free, int index[3])
-{
-    int m = 0;
-    if (free.x)
-        index[m++] = 0;
-    if (free.y)
-        index[m++] = 1;
-    if (free.turn)
-        index[m++] = 2;
-    return m;
-}
-
-double& component(PlanePose& p, int k) { return k == 0 ? p.x : k == 1 ? p.y : p.turn; }
+// What rounding alone may change in a sum of `count` squared residuals whose points have
+// coordinates up to `extent`.
+double sumRounding(double extent, double count, double cost) { return 4e-15 * extent * std::sqrt(count * cost); }
 
 } // namespace
 
 bool CurveDistanceObjective::evaluate(const PlanePose& pose, double& cost, PoseNormal* normal)
 {
     const double c = std::cos(pose.turn), s = std::sin(pose.turn);
-    double sum = 0;
+    double sum = 0, extent = 0;
     for (const Point2D& p : samples_) {
         const double x = p.x + pose.x, y = p.y + pose.y;
         const double qx = c * x - s * y, qy = s * x + c * y;
@@ -115,133 +55,62 @@ bool CurveDistanceObjective::evaluate(const PlanePose& pose, double& cost, PoseN
         if (!std::isfinite(r))
             return false;
         sum += r * r;
+        extent = std::max({extent, std::fabs(qx), std::fabs(qy)});
         if (normal) {
             // d q / d shift = R(turn); d q / d turn = q turned a quarter.
             const double j[3] = {nx * c + ny * s, -nx * s + ny * c, -nx * qy + ny * qx};
             normal->add(r, j);
-            normal->extent = std::max({normal->extent, std::fabs(qx), std::fabs(qy)});
         }
     }
     cost = sum;
-    if (normal)
-        mirror(*normal);
+    if (normal) {
+        normal->mirror();
+        normal->rounding = sumRounding(extent, static_cast<double>(samples_.size()), sum);
+    }
     return std::isfinite(sum);
 }
 
 bool PointPairObjective::evaluate(const PlanePose& pose, double& cost, PoseNormal* normal)
 {
     const double c = std::cos(pose.turn), s = std::sin(pose.turn);
-    double sum = 0;
+    double sum = 0, extent = 0;
     const size_t n = std::min(samples_.size(), targets_.size());
     for (size_t i = 0; i < n; ++i) {
         double qx = 0, qy = 0;
         movePoint(pose, samples_[i].x, samples_[i].y, qx, qy);
         const double rx = qx - targets_[i].x, ry = qy - targets_[i].y;
         sum += rx * rx + ry * ry;
+        extent = std::max({extent, std::fabs(qx), std::fabs(qy)});
         if (normal) {
             const double jx[3] = {c, -s, -qy}, jy[3] = {s, c, qx};
             normal->add(rx, jx);
             normal->add(ry, jy);
-            normal->extent = std::max({normal->extent, std::fabs(qx), std::fabs(qy)});
         }
     }
     cost = sum;
-    if (normal)
-        mirror(*normal);
+    if (normal) {
+        normal->mirror();
+        normal->rounding = sumRounding(extent, 2.0 * static_cast<double>(n), sum);
+    }
     return std::isfinite(sum);
 }
 
 PoseFitResult refinePose(PoseObjective& objective, const PlanePose& start, PoseFreedoms free, double scale,
                          int maxIterations)
 {
-    PoseFitResult result;
-    PlanePose pose = start;
-    for (int k = 0; k < 3; ++k)
-        if (!(k == 0 ? free.x : k == 1 ? free.y : free.turn))
-            component(pose, k) = 0;
-    result.pose = pose;
-    PoseNormal eq;
-    double cost = 0;
-    if (!objective.evaluate(pose, cost, &eq))
-        return result;
-    result.cost = cost;
-    int index[3];
-    const int m = freeIndexes(free, index);
-    if (m == 0) {
-        result.converged = true;
-        return result;
-    }
-    // The turn is taken as the arc it moves a point at `scale` from the origin, so that all
-    // three components are lengths and one damping and one tolerance serve them alike.
+    // The turn counts as the arc it moves a point at `scale` from the origin.
     const double L = std::max(scale, 1e-300);
-    double lambda = 1e-4;
-    for (int iteration = 1; iteration <= maxIterations; ++iteration) {
-        result.iterations = iteration;
-        double a[3][3], b[3], step[3] = {}, trace = 0;
-        for (int r = 0; r < m; ++r) {
-            const double fr = index[r] == 2 ? 1 / L : 1;
-            for (int k = 0; k < m; ++k)
-                a[r][k] = eq.jtj[index[r]][index[k]] * fr * (index[k] == 2 ? 1 / L : 1);
-            b[r] = -eq.jtr[index[r]] * fr;
-            trace += a[r][r];
-        }
-        // Marquardt's damping; a direction the residuals do not feel (a round reference
-        // turned about its centre) gets a little of the largest, so it is not walked along.
-        for (int r = 0; r < m; ++r)
-            a[r][r] += lambda * a[r][r] + 1e-12 * trace + 1e-300;
-        bool tiny = false;
-        double rhs[3] = {b[0], b[1], b[2]};
-        if (solveSmall(m, a, rhs, step)) {
-            double largest = 0, predicted = 0;
-            for (int r = 0; r < m; ++r) {
-                largest = std::max(largest, std::fabs(step[r]));
-                // The fall of the sum the linear model promises: 2 b.s - s.A.s (A undamped).
-                predicted += 2 * b[r] * step[r];
-                for (int k = 0; k < m; ++k)
-                    predicted -= step[r] * step[k] * eq.jtj[index[r]][index[k]] * (index[r] == 2 ? 1 / L : 1)
-                                 * (index[k] == 2 ? 1 / L : 1);
-            }
-            // A step too short to matter, or one that promises less than the sum's rounding
-            // (along a direction the residuals hardly feel, only noise is left to follow):
-            // each residual carries the rounding of coordinates as large as the moved points'.
-            const double rounding = 1e-10 * cost + 4e-15 * eq.extent * std::sqrt(eq.residuals * cost);
-            tiny = largest <= 1e-12 * L || predicted <= rounding;
-            // No step longer than the curve's size: beyond it the linear model means nothing.
-            if (largest > L)
-                for (int r = 0; r < m; ++r)
-                    step[r] *= L / largest;
-            for (int r = 0; r < m; ++r)
-                if (index[r] == 2)
-                    step[r] /= L;
-        }
-        if (tiny) {
-            result.converged = true;
-            break;
-        }
-        PlanePose trial = pose;
-        for (int r = 0; r < m; ++r)
-            component(trial, index[r]) += step[r];
-        PoseNormal trialEq;
-        double trialCost = 0;
-        const bool evaluated = objective.evaluate(trial, trialCost, &trialEq);
-        if (evaluated && trialCost <= cost) {
-            const bool flat = cost - trialCost <= 1e-13 * cost;
-            pose = trial;
-            cost = trialCost;
-            eq = trialEq;
-            lambda = std::max(lambda / 10, 1e-12);
-            if (flat && lambda <= 1e-6) {
-                result.converged = true;
-                break;
-            }
-        } else if ((lambda *= 10) > 1e16) {
-            // No damping lowers the sum: the pose is a minimum to the precision of the sum.
-            result.converged = true;
-            break;
-        }
-    }
-    result.pose = pose;
-    result.cost = cost;
+    const bool mask[3] = {free.x, free.y, free.turn};
+    const double units[3] = {1, 1, L};
+    const double from[3] = {free.x ? start.x : 0, free.y ? start.y : 0, free.turn ? start.turn : 0};
+    const DampedResult r = dampedLeastSquares(
+        [&](const double* p, LeastSquaresNormal& eq) { return objective.evaluate({p[0], p[1], p[2]}, eq.cost, &eq); },
+        from, mask, units, 1e-12 * L, 1e-10, L, maxIterations);
+    PoseFitResult result;
+    result.pose = {r.p[0], r.p[1], r.p[2]};
+    result.cost = r.cost;
+    result.converged = r.converged;
+    result.iterations = r.iterations;
     return result;
 }
 
@@ -271,7 +140,7 @@ void shiftFollowingTurn(const PoseNormal& normal, PoseFreedoms free, double& dx,
             a[r][k] = normal.jtj[index[r]][index[k]];
         b[r] = -normal.jtj[index[r]][2];
     }
-    if (!solveSmall(m, a, b, v))
+    if (!solveSmallSystem(m, a, b, v))
         return;
     for (int r = 0; r < m; ++r)
         (index[r] == 0 ? dx : dy) = v[r];

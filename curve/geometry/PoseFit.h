@@ -6,6 +6,7 @@
 //   CurveDistanceObjective f(samples, spline);
 //   PoseFitResult r = refinePose(f, start, {true, true, true}, 100);
 //   if (r.converged) ... r.pose, r.cost (the sum of squared residuals)
+#include "curve/geometry/DampedLeastSquares.h"
 #include "curve/geometry/Point2D.h"
 
 #include <limits>
@@ -33,16 +34,8 @@ inline void movePoint(const PlanePose& pose, double px, double py, double& qx, d
     qy = s * x + c * y;
 }
 
-// The normal equations of one evaluation over (x, y, turn): J^T J, J^T r and the sum of
-// squared residuals.
-struct PoseNormal {
-    double cost = 0;
-    double jtj[3][3] = {};
-    double jtr[3] = {};
-    double residuals = 0; // how many
-    double extent = 0;    // the largest coordinate of a moved point: the rounding of a residual
-    void add(double r, const double j[3]);
-};
+// The normal equations of one evaluation over (x, y, turn).
+using PoseNormal = LeastSquaresNormal;
 
 // The residuals of points moved by a pose.
 class PoseObjective {

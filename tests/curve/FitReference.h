@@ -380,6 +380,16 @@ struct CircleFit {
     double radiusSpread = 0; // sqrt of the radius's entry of the inverse normal matrix
 };
 
+inline P2 centroid(const std::vector<P2>& pts)
+{
+    P2 o;
+    for (const P2& p : pts) {
+        o.x += p.x / pts.size();
+        o.y += p.y / pts.size();
+    }
+    return o;
+}
+
 inline double circleRms(const std::vector<P2>& pts, const Circle& c)
 {
     long double sum = 0;
@@ -393,13 +403,8 @@ inline double circleRms(const std::vector<P2>& pts, const Circle& c)
 // Levenberg-Marquardt on the radial distances, about the points' centroid.
 inline CircleFit fitCircleFrom(const std::vector<P2>& pts, Circle start, const CircleHold& hold)
 {
-    double ox = 0, oy = 0;
-    for (const P2& p : pts) {
-        ox += p.x;
-        oy += p.y;
-    }
-    ox /= pts.size();
-    oy /= pts.size();
+    const P2 o = centroid(pts);
+    const double ox = o.x, oy = o.y;
     std::vector<P2> local;
     for (const P2& p : pts)
         local.push_back({p.x - ox, p.y - oy});
@@ -491,13 +496,8 @@ inline CircleFit fitCircleFrom(const std::vector<P2>& pts, Circle start, const C
 inline CircleFit bestCircle(const std::vector<P2>& pts, const CircleHold& hold, const Circle& truth)
 {
     // The algebraic circle x^2 + y^2 + D x + E y + F = 0 about the centroid.
-    double ox = 0, oy = 0;
-    for (const P2& p : pts) {
-        ox += p.x;
-        oy += p.y;
-    }
-    ox /= pts.size();
-    oy /= pts.size();
+    const P2 o = centroid(pts);
+    const double ox = o.x, oy = o.y;
     double a[3][3] = {}, b[3] = {}, s[3] = {0, 0, 0};
     for (const P2& p : pts) {
         const double x = p.x - ox, y = p.y - oy;
@@ -558,6 +558,16 @@ inline CircleFit bestCircle(const std::vector<P2>& pts, const CircleHold& hold, 
             best = f;
     }
     return best;
+}
+
+// The centre of the circle of radius r that fits the points best, from near `guess`.
+inline P2 fixedRadiusCentre(const std::vector<P2>& pts, double r, const P2& guess)
+{
+    CircleHold hold;
+    hold.r = true;
+    hold.value.r = r;
+    const Circle c = bestCircle(pts, hold, {guess.x, guess.y, r}).circle;
+    return {c.cx, c.cy};
 }
 
 } // namespace fitref

@@ -142,11 +142,8 @@ TEST_F(BestFitRotationTest, ARoundReferenceLeavesTheTurnOpenWhateverItsSamplingT
         ASSERT_EQ(fit.fld, "A,B,C,D");
         const Row& r = fit.rows.at(0);
         EXPECT_EQ(r.z, 0);
-        fitref::CircleHold hold;
-        hold.r = true;
-        hold.value.r = 25;
-        const fitref::Circle centre = fitref::bestCircle(pts, hold, {c.dx, c.dy, 25}).circle;
-        EXPECT_NEAR(r.x, -centre.cx, 1e-4);
-        EXPECT_NEAR(r.y, -centre.cy, 1e-4);
+        const fitref::P2 centre = fitref::fixedRadiusCentre(pts, 25, {c.dx, c.dy});
+        EXPECT_NEAR(r.x, -centre.x, 1e-4);
+        EXPECT_NEAR(r.y, -centre.y, 1e-4);
     }
 }

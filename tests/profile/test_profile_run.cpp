@@ -159,15 +159,12 @@ TEST_F(ProfileRunEngineTest, RoundNominalLeavesTheTurnOpenAndEveryDeviationWhere
         EXPECT_TRUE(r.reportText2.endsWith("Rot:not determined")) << r.reportText2.toStdString();
         // The least-squares shift lays the centre of the circle of radius 20 that fits the
         // measured points best onto the nominal's centre (an independent fit).
-        fitref::CircleHold hold;
-        hold.r = true;
-        hold.value.r = 20;
-        const fitref::Circle centre = fitref::bestCircle(measured, hold, {c.dx, c.dy, 20}).circle;
-        EXPECT_NEAR(r.shiftA, -centre.cx, 1e-4);
-        EXPECT_NEAR(r.shiftB, -centre.cy, 1e-4);
+        const fitref::P2 centre = fitref::fixedRadiusCentre(measured, 20, {c.dx, c.dy});
+        EXPECT_NEAR(r.shiftA, -centre.x, 1e-4);
+        EXPECT_NEAR(r.shiftB, -centre.y, 1e-4);
         // Each nominal point's deviation: the offset, the bump where the turned part carries it,
         // and what is left of the measured circle's centre after the shift.
-        const double leftX = c.dx - centre.cx, leftY = c.dy - centre.cy;
+        const double leftX = c.dx - centre.x, leftY = c.dy - centre.y;
         double worst = 0, peak = 0, peakAt = 0;
         const auto devs = points("Global_NOM");
         ASSERT_EQ(devs.size(), 360u);
