@@ -4,11 +4,12 @@
 // Levenberg-Marquardt on residuals whose gradients in the movement an objective supplies.
 //
 //   CurveDistanceObjective f(samples, spline);
-//   PoseFitResult r = refinePose(f, start, {true, true, true}, 100);
+//   PoseFitResult r = refinePose(f, start, {true, true, true}, curveSize, 100);
 //   if (r.converged) ... r.pose, r.cost (the sum of squared residuals)
 #include "curve/geometry/DampedLeastSquares.h"
 #include "curve/geometry/Point2D.h"
 
+#include <cmath>
 #include <limits>
 
 namespace curve {
@@ -76,10 +77,10 @@ struct PoseFitResult {
     int iterations = 0;
 };
 
-// From `start` (held components set to 0): a step that lowers the sum is taken and the damping
-// eased, one that does not raises the damping. Converged when a step no longer changes the pose
-// (below 1e-12 of `scale` for a shift, 1e-12 radians for the turn) or the sum by more than its
-// rounding, or when no damping finds a lower sum.
+// From `start` (held components set to 0), by dampedLeastSquares with the turn counted as the
+// arc it moves a point at `scale` from the origin: converged when a step moves the curve by
+// less than 1e-12 of `scale`, or promises to lower the sum by less than 1e-10 of it (or its
+// rounding), or when no damping finds a lower sum. No step moves it farther than `scale`.
 PoseFitResult refinePose(PoseObjective& objective, const PlanePose& start, PoseFreedoms free, double scale,
                          int maxIterations);
 
