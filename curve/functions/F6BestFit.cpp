@@ -30,6 +30,9 @@ bool F6BestFit::calculate()
         return false;
     }
     calcVectors(p.closed);
+    period_ = curveMethod_ && p.closed ? lawPeriod(reference_) : 0;
+    if (period_ != 0)
+        logDebug("The closed reference runs along the first axis: taken to repeat every %f", period_);
 
     if (p.minimize) {
         if (!prepareSamples() || !findTransform())
@@ -94,6 +97,31 @@ void F6BestFit::subsample(const PointList& source, PointList& target, size_t max
         target.push_back(source[static_cast<size_t>(f)]);
 }
 
+double F6BestFit::lawPeriod(const PointList& reference)
+{
+    const size_t n = reference.size();
+    if (n < 3)
+        return 0;
+    const double first = reference[1].x - reference[0].x;
+    for (size_t i = 1; i < n; ++i)
+        if (!((reference[i].x - reference[i - 1].x) * first > 0))
+            return 0;
+    // The closing step as long as the mean step.
+    return (reference.back().x - reference.front().x) * static_cast<double>(n) / static_cast<double>(n - 1);
+}
+
+PointList F6BestFit::repeated(const PointList& list) const
+{
+    PointList out;
+    out.reserve(3 * list.size());
+    for (int turn = -1; turn <= 1; ++turn)
+        for (Point2D p : list) {
+            p.x += turn * period_;
+            out.push_back(p);
+        }
+    return out;
+}
+
 bool F6BestFit::prepareSamples()
 {
     const size_t m = curveMethod_ ? 500 : 100000;
@@ -111,7 +139,9 @@ bool F6BestFit::prepareSamples()
     subsample(reference_, referenceSamples_, curveMethod_ ? 3 * m : m);
     if (curveMethod_) {
         sampleCurve_ = std::make_unique<ParamCurve>();
-        if (!sampleCurve_->init(referenceSamples_, par().closed)) {
+        const bool carried = period_ != 0 ? sampleCurve_->init(repeated(referenceSamples_), false)
+                                          : sampleCurve_->init(referenceSamples_, par().closed);
+        if (!carried) {
             logError("The reference curve cannot carry a spline");
             return false;
         }
@@ -175,7 +205,7 @@ void F6BestFit::pointDeviations()
 bool F6BestFit::closestDeviations()
 {
     ParamCurve curve;
-    if (!curve.init(reference_, par().closed)) {
+    if (!(period_ != 0 ? curve.init(repeated(reference_), false) : curve.init(reference_, par().closed))) {
         logError("The reference curve cannot carry a spline");
         return false;
     }

@@ -12,6 +12,9 @@
 // it to chance: the curve method then fits by the shift alone and "B$FIT" gains a fourth field
 // "D" of 0 (the rotation is not determined by the data); a determined fit writes three fields.
 // A search that does not converge fails the run.
+// A closed reference that runs one way along the plane's first axis (a cam's lift law, angle
+// against lift) cannot close in the plane: it repeats, by its extent and one mean step, and is
+// measured against as repeated a period either way.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneGeometry.h"
@@ -35,6 +38,9 @@ public:
     static bool sameCurve(const PointList& a, const PointList& b);
     // Every step-th point of `source` (step n / max when n > max, else 1), appended.
     static void subsample(const PointList& source, PointList& target, size_t max);
+    // The period of a reference whose x runs one way from point to point (its extent and one
+    // mean step), else 0.
+    static double lawPeriod(const PointList& reference);
 
     // The minimised sum of squared deviations for one transform.
     double cost(double x, double y, double angle);
@@ -48,6 +54,8 @@ private:
     };
 
     bool prepareSamples();
+    // The list, and the list moved a period back and on, in order.
+    PointList repeated(const PointList& list) const;
     // The least-squares movement into xShift_, yShift_, rotation_; false when the search did
     // not converge.
     bool findTransform();
@@ -85,6 +93,7 @@ private:
     bool rotationDetermined_ = true;
     bool curveMethod_ = true;
     double scale_ = 1; // the reference samples' root mean square distance from their centroid
+    double period_ = 0; // a repeating reference's period along x, else 0
     PointList source_;
     PointList moved_, referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;

@@ -26,18 +26,25 @@ bool CurveDistanceObjective::evaluate(const PlanePose& pose, double& cost, PoseN
         const double qx = c * x - s * y, qy = s * x + c * y;
         double a = 0, at = 0, r = 0, nx = 0, ny = 0;
         if (curve_.nearestParameter(qx, qy, 0, 0, a, &at)) {
-            // Along the normal at the foot: smooth through the curve, and a foot found only
-            // to the search's tolerance along the curve changes it in the second order only.
             Vec2 f, t;
             curve_.evalPoint(at, f);
             curve_.evalTangent(at, t);
-            const double length = std::hypot(t.x, t.y);
-            if (length > 0) {
-                nx = -t.y / length;
-                ny = t.x / length;
-                r = nx * (qx - f.x) + ny * (qy - f.y);
+            const double dx = qx - f.x, dy = qy - f.y, e = std::hypot(dx, dy);
+            const double speed = std::hypot(t.x, t.y); // about 1 on the chord-length knots
+            if (speed > 1e-2) {
+                // Along the normal at the foot: smooth through the curve, and a foot found only
+                // to the search's tolerance along the curve changes it in the second order only.
+                nx = -t.y / speed;
+                ny = t.x / speed;
+                r = nx * dx + ny * dy;
             } else {
-                r = std::fabs(a);
+                // A foot where the curve all but stands still (the tip of a loop it turns back
+                // in): no normal to go by, the distance itself.
+                r = e;
+                if (e > 0) {
+                    nx = dx / e;
+                    ny = dy / e;
+                }
             }
         } else {
             double d2 = 0;

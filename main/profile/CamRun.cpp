@@ -149,36 +149,13 @@ void camLawFromProfile(const CamRunSettings& s, const CamNumbers& v, const QStri
         camStop(QStringLiteral("The lift law of \"%1\" was not formed.").arg(S));
 }
 
-// A best fit of a lift law with the macro-running flag raised: no box of its own; a failure
-// stops the run. A law repeats every turn, so it is fitted onto the nominal law continued a
-// turn either way (an open curve): a law shifted along the angle finds the nominal's points
-// where it lands, never the closing segment that a closed curve runs back from 360 to 0.
-void camBestFit(const CamRunSettings& s, const QString& res, const QString& onto, const QString& moved, int xshift,
-                int yshift)
+// A best fit with the macro-running flag raised: no box of its own; a failure stops the run.
+void camBestFit(const QString& res, const QString& onto, const QString& moved, int xshift, int yshift)
 {
-    const QString turns = onto + QStringLiteral("_Turns");
-    plotwerk::Draw2D& store = camStore();
-    struct Drop {
-        plotwerk::Draw2D& store;
-        const QString& name;
-        ~Drop() { store.DeletePseqName(name); }
-    } drop{store, turns};
-    airfoil::CopyRunElement(onto, turns, false);
-    if (store.LoadPseqName(turns)) {
-        const plotwerk::PlaneAxes& ax = *plotwerk::planeAxes(s.wpl);
-        std::vector<plotwerk::Point>& pts = store.GetPSeq()->points();
-        const std::vector<plotwerk::Point> one = pts;
-        pts.clear();
-        for (int turn = -1; turn <= 1; ++turn)
-            for (plotwerk::Point p : one) {
-                p.*(ax.p) += 360.0 * turn;
-                pts.push_back(p);
-            }
-    }
     bool fitted = false;
     {
         const core::MacroRunFlagsScope quiet(false);
-        fitted = frmBFIT2D::BestFit(res, turns, moved, 0, xshift, yshift, 0, 0);
+        fitted = frmBFIT2D::BestFit(res, onto, moved, 1, xshift, yshift, 0, 0);
     }
     if (!fitted)
         camStop(QStringLiteral("The best fit of \"%1\" onto \"%2\" failed.").arg(moved, onto), true);
@@ -204,7 +181,7 @@ void camLiftFit(const CamRunSettings& s, const CamNumbers& v, CamRunResult& r)
         break;
     }
     case 5: {
-        camBestFit(s, QStringLiteral("Temp"), law, mlaw, 1, 1);
+        camBestFit(QStringLiteral("Temp"), law, mlaw, 1, 1);
         // Only the lift offset of the fit is applied.
         if (camStore().LoadPseqName(QStringLiteral("Temp_BF")))
             camStore().SetDoubleProp(s.wpl.left(1), 0);
@@ -226,7 +203,7 @@ void camAngleFit(const CamRunSettings& s, CamRunResult& r)
     const QString law = s.N + QStringLiteral("_Law"), mlaw = s.N + QStringLiteral("_MLaw");
     camFlatten(law, s.wpl);
     camFlatten(mlaw, s.wpl);
-    camBestFit(s, mlaw, law, mlaw, 1, 0);
+    camBestFit(mlaw, law, mlaw, 1, 0);
     engine::BestFitMove move;
     if (engine::ReadBestFitElement(camStore(), mlaw + QStringLiteral("_BF"), s.wpl, move))
         r.angleOffset = move.A;
@@ -280,8 +257,7 @@ QStringList CamRunNames(const QString& N, const QString& M)
     return {N + QStringLiteral("_Dummy"),   N + QStringLiteral("_Law"),      M + QStringLiteral("_Pass1"),
             M + QStringLiteral("_PassN"),   M + QStringLiteral("_Prepared"), M + QStringLiteral("_Dummy"),
             N + QStringLiteral("_MLaw"),    N + QStringLiteral("_MLaw_BF"),  QStringLiteral("Temp"),
-            QStringLiteral("Temp_BF"),      M + QStringLiteral("_BF"),       M + QStringLiteral("_Result"),
-            N + QStringLiteral("_Law_Turns")};
+            QStringLiteral("Temp_BF"),      M + QStringLiteral("_BF"),       M + QStringLiteral("_Result")};
 }
 
 CamRunResult CamEval(const CamRunSettings& s)

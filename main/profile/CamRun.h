@@ -8,8 +8,7 @@
 // Steps: every choice and expression checked before anything is made (a refusal is reported
 // and leaves the store as it was); the nominal law N + "_Law"; the measured profile moved onto
 // the centre of the chosen circle and turned by the nominal angular position (M + "_Prepared");
-// its law N + "_MLaw"; the lift fit; the angle fit (its offsets kept as M + "_BF"; both fits run
-// against the nominal law continued a turn either way, N + "_Law_Turns", gone after each); the
+// its law N + "_MLaw"; the lift fit; the angle fit (its offsets kept as M + "_BF"); the
 // comparison M + "_Result" unrolled onto the angle axis, filtered on request, amplified; the
 // view. A law that cannot be formed, or a failed fit or comparison, stops the run with its
 // reason; the user's nominal and measured curves are never replaced. The working copies

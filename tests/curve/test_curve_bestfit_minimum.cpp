@@ -204,14 +204,15 @@ TEST_F(BestFitMinimumTest, ShapesMeasuredInPartTurnedAndMovedFitAtTheGlobalMinim
 
 TEST_F(BestFitMinimumTest, ALawShiftedAlongTheAngleFindsItsShiftUpToHalfARevolution)
 {
-    // A cam's lift law (angle in degrees against lift) shifted along the angle, fitted along the
-    // first axis alone onto the nominal law continued a revolution either way, as the cam
-    // evaluation fits it: the law repeats, so the reference is the law over the whole axis.
+    // A cam's lift law (angle in degrees against lift, one revolution, closed) shifted along the
+    // angle and fitted along the first axis alone, as the cam evaluation fits it: a law repeats,
+    // so the reference is the law over the whole axis, and the fit must find the shift however
+    // far it goes, not the law's closing segment.
     free({true, false, false});
-    par.closed = false;
+    par.closed = true;
     const ExactCurve periodic = fitref::liftLawCurve(true);
     std::vector<P2> nominal;
-    for (double t : fitref::spread(3 * 720, -360, 720, true))
+    for (double t : fitref::spread(720, 0, 360, true))
         nominal.push_back({t, fitref::liftLaw(t)});
     for (double shift : {12.0, 22.0, 32.0, 90.0, 150.0, 179.0, -45.0, -120.0}) {
         for (double noise : {0.0, 0.002}) {
@@ -229,6 +230,8 @@ TEST_F(BestFitMinimumTest, ALawShiftedAlongTheAngleFindsItsShiftUpToHalfARevolut
             const fitref::PoseFit ref = fitref::bestPose(periodic, measured, {{-shift, 0, 0}}, {true, false, false});
             EXPECT_NEAR(fitref::poseRms(periodic, measured, got), ref.rms, 1e-4);
             EXPECT_NEAR(got.x, ref.pose.x, 1e-3);
+            // Every point keeps its deviation: none falls off the repeated law.
+            EXPECT_EQ(rows().size(), measured.size());
         }
     }
 }

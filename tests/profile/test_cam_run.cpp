@@ -187,8 +187,8 @@ TEST_F(CamRunEngineTest, AngleBestFitFindsTheTurnOfTheNominalLaw)
 TEST_F(CamRunEngineTest, AngleBestFitFindsTurnsUpToHalfARevolution)
 {
     // The nominal law of the disc turned by `turn` degrees: the measured law, fitted along the
-    // angle, comes onto it however far it is turned (it repeats every revolution), and the
-    // comparison then shows no lift error.
+    // angle onto the closed law (which repeats every revolution), comes onto it however far it
+    // is turned, and the comparison then shows no lift error.
     const auto law = [](double a) { return 30 + 2 * std::cos(camRad(a)); };
     addCamDisc("MEA", 30, 2);
     for (double turn : {22.0, 32.0, 90.0, 150.0, -60.0}) {
@@ -198,7 +198,6 @@ TEST_F(CamRunEngineTest, AngleBestFitFindsTurnsUpToHalfARevolution)
         ASSERT_TRUE(r.completed) << r.failure.toStdString();
         EXPECT_NEAR(r.angleOffset, turn, 1e-3);
         EXPECT_LT(worstDeviation("MEA_Result", [](double) { return 0.0; }), 1e-3);
-        EXPECT_FALSE(d.HasPseqName("NOM_Law_Turns")) << "the continued law goes after each fit";
     }
 }
 
