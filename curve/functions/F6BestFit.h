@@ -5,8 +5,9 @@
 // element 1 is input element 1 moved, with deviations to the reference; "B$FIT" carries the
 // shift and the rotation in degrees. The transform maps p to R(rotation) (p + shift).
 //
-// The minimum is the global one: local searches start from the identity and from turns all
-// round the circle (or from a grid of shifts when the turn is held), and the lowest end wins.
+// The minimum is the global one: local searches start from the identity, from the middle of
+// the curve laid onto places all along the reference (turned to match there when the turn is
+// free) and from the centroids laid onto each other at turns all round; the lowest end wins.
 // Of movements that fit equally well (a shape with a symmetry) the smallest is taken. A
 // reference that does not fix the turn where the points lie (a circle, or an arc of one) leaves
 // it to chance: the curve method then fits by the shift alone and "B$FIT" gains a fourth field
