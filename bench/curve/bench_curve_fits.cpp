@@ -122,7 +122,8 @@ BENCHMARK(BM_LineCrossingsFullScan)->RangeMultiplier(10)->Range(1000, 100000)->U
 BENCHMARK(BM_LineCrossingsIndexed)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F4AlongNormals)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F4ToClosest)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_F6BestFitCurve)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
+// 3800 points: a long inspection scan.
+BENCHMARK(BM_F6BestFitCurve)->RangeMultiplier(10)->Range(1000, 1000000)->Arg(3800)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F12GaussCircle)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_F12OutscribedCircle)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond);
 // 99991 is prime; 100000 = 2^5 5^5 for comparison.

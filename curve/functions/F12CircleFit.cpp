@@ -3,6 +3,8 @@
 #include "curve/Logger.h"
 #include "curve/geometry/PointListGeometry.h"
 
+#include <cmath>
+
 namespace curve {
 
 bool F12CircleFit::calculate()
@@ -32,9 +34,10 @@ bool F12CircleFit::calculate()
     }
     const CircleConstraint constraint = CircleConstraint::fromParameters(p);
     Circle2D c;
+    bool converged = true;
     switch (kind) {
     case CircleFitKind::Gauss:
-        c = fitCircleGauss(points_, constraint, p.external);
+        c = fitCircleGauss(points_, constraint, p.external, &converged);
         break;
     case CircleFitKind::Outscribed:
         c = fitCircleOutscribed(points_, p.external);
@@ -42,10 +45,16 @@ bool F12CircleFit::calculate()
         break;
     case CircleFitKind::Inscribed: {
         double gaussRadius = 0;
-        c = fitCircleInscribed(points_, constraint, p.external, &gaussRadius);
+        c = fitCircleInscribed(points_, constraint, p.external, &gaussRadius, &converged);
         logDebug("x=%f, y=%f, r=%f, d=%f, rm=%f", c.cx, c.cy, gaussRadius, 2 * gaussRadius, c.r);
         break;
     }
+    }
+    if (!converged || !std::isfinite(c.cx) || !std::isfinite(c.cy) || !std::isfinite(c.r)) {
+        // With a centre coordinate held, points close to a line can fit better the larger the
+        // circle: the sum then falls without end.
+        logError("The circle fit found no least-squares minimum: the sum still falls at radius %g", c.r);
+        return false;
     }
     storeOutput();
     addCircleFitElement(c);

@@ -123,7 +123,7 @@ bool F16AutoCurveSplit::growSegment(PointList& list, AutoSegment& segment) const
             } else {
                 const bool refined = segment.type == 2;
                 if ((passed = circleTest(list, segment))) {
-                    // A circle from the simplex is kept as it is; the bands start from the
+                    // A circle from the full fit is kept as it is; the bands start from the
                     // least-squares circle it leads to.
                     circleFitExact_ = true;
                     circleBand.reset(points_, segment.start, list.size(),

@@ -2,16 +2,17 @@
 
 #include "curve/Dat2dPar.h"
 #include "curve/Logger.h"
+#include "curve/geometry/DampedLeastSquares.h"
 #include "curve/geometry/EnclosingCircle.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PlaneGeometry.h"
-#include "curve/geometry/SimplexMinimizer.h"
 #include "curve/geometry/Vec2.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace curve {
 
@@ -82,16 +83,14 @@ static Circle2D circleThrough(const PointList& points, size_t i, size_t j, size_
     return c;
 }
 
-CircleLimits calcCircleLimits(const PointList& points)
+// The circles through spread triples of the points (three of them, repeated when there are
+// fewer than nine points); false for fewer than three points.
+static bool spreadTriples(const PointList& points, Circle2D circles[3])
 {
-    CircleLimits limits;
     const size_t n = points.size();
-    if (n < 3) {
-        logError("Invalid entry in calcCircleLimits with small N=%d", static_cast<int>(n));
-        return limits;
-    }
+    if (n < 3)
+        return false;
     auto round = [](double v) { return static_cast<size_t>(std::floor(v + 0.5)); };
-    Circle2D circles[3];
     if (n >= 9) {
         const double s = (n - 1) / 9.0;
         for (int k = 0; k < 3; ++k) {
@@ -107,6 +106,17 @@ CircleLimits calcCircleLimits(const PointList& points)
         circles[2] = circles[1];
     } else {
         circles[0] = circles[1] = circles[2] = circleThrough(points, 0, 1, 2);
+    }
+    return true;
+}
+
+CircleLimits calcCircleLimits(const PointList& points)
+{
+    CircleLimits limits;
+    Circle2D circles[3];
+    if (!spreadTriples(points, circles)) {
+        logError("Invalid entry in calcCircleLimits with small N=%d", static_cast<int>(points.size()));
+        return limits;
     }
     limits.cxMin = limits.cxMax = circles[0].cx;
     limits.cyMin = limits.cyMax = circles[0].cy;
@@ -127,24 +137,6 @@ CircleLimits calcCircleLimits(const PointList& points)
     limits.rMin -= 2 * m;
     limits.rMax += 2 * m;
     return limits;
-}
-
-Circle2D minimiseCircle(const PointList& points, const Circle2D& start, const CircleConstraint& constraint)
-{
-    SimplexMinimizer simplex(
-        [&](const double* v) {
-            Circle2D c {v[0], v[1], v[2]};
-            constraint.apply(c);
-            double sum = 0;
-            for (const Point2D& p : points) {
-                const double e = std::hypot(p.x - c.cx, p.y - c.cy) - c.r;
-                sum += e * e;
-            }
-            return sum;
-        },
-        160);
-    const SimplexMinimizer::Result result = simplex.minimise({start.cx, start.cy, start.r}, {1, 1, 1});
-    return Circle2D {result.x[0], result.x[1], result.x[2]};
 }
 
 double circleDeviationBand(const PointList& points, const Circle2D& circle, bool external)
@@ -173,12 +165,166 @@ void circleDeviations(PointList& points, const Circle2D& circle, bool external)
     }
 }
 
-// The Gauss circle with the constraint held, before any deviation is written.
-static Circle2D gaussCircle(const PointList& points, const CircleConstraint& constraint, bool limitsHoldGiven)
+namespace {
+
+// The points about an origin near their middle: sums of squares of distances from a centre
+// thousands of units away keep their digits.
+struct CentredPoints {
+    double ox = 0, oy = 0, spread = 0; // spread: root mean square distance from the origin
+    std::vector<double> x, y;
+
+    explicit CentredPoints(const PointList& points)
+    {
+        for (const Point2D& p : points) {
+            ox += p.x;
+            oy += p.y;
+        }
+        const double n = static_cast<double>(std::max<size_t>(points.size(), 1));
+        ox /= n;
+        oy /= n;
+        x.reserve(points.size());
+        y.reserve(points.size());
+        double sum = 0;
+        for (const Point2D& p : points) {
+            x.push_back(p.x - ox);
+            y.push_back(p.y - oy);
+            sum += x.back() * x.back() + y.back() * y.back();
+        }
+        spread = std::sqrt(sum / n);
+    }
+    size_t size() const { return x.size(); }
+};
+
+struct CircleEnd {
+    Circle2D circle; // about the origin of the centred points
+    double cost = std::numeric_limits<double>::infinity();
+    bool converged = false;
+};
+
+// The sum of squared radial distances and, when asked, their normal equations over (cx, cy, r).
+double radialNormal(const CentredPoints& pts, const Circle2D& c, LeastSquaresNormal* eq)
 {
+    double cost = 0;
+    double a00 = 0, a01 = 0, a02 = 0, a11 = 0, a12 = 0, g0 = 0, g1 = 0, g2 = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const double dx = pts.x[i] - c.cx, dy = pts.y[i] - c.cy;
+        const double d = std::sqrt(dx * dx + dy * dy);
+        const double e = d - c.r;
+        cost += e * e;
+        if (!eq)
+            continue;
+        // d e / d (cx, cy, r) = (-dx / d, -dy / d, -1); a point on the centre pulls nowhere.
+        const double ux = d > 0 ? -dx / d : 0, uy = d > 0 ? -dy / d : 0;
+        a00 += ux * ux;
+        a01 += ux * uy;
+        a02 -= ux;
+        a11 += uy * uy;
+        a12 -= uy;
+        g0 += ux * e;
+        g1 += uy * e;
+        g2 -= e;
+    }
+    if (eq) {
+        const double n = static_cast<double>(pts.size());
+        const double m[3][3] = {{a00, a01, a02}, {a01, a11, a12}, {a02, a12, n}};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                eq->jtj[i][k] = m[i][k];
+        eq->jtr[0] = g0;
+        eq->jtr[1] = g1;
+        eq->jtr[2] = g2;
+        eq->cost = cost;
+    }
+    return cost;
+}
+
+// Levenberg-Marquardt on the radial distances over the free values (cx, cy, r in that order)
+// from `start`, to a step of 1e-13 of the points' and the circle's size. About the centroid
+// the sums keep their digits: no rounding floor is needed.
+CircleEnd descend(const CentredPoints& pts, const Circle2D& start, const bool free[3], int maxIterations)
+{
+    const double units[3] = {1, 1, 1}, from[3] = {start.cx, start.cy, start.r};
+    const double size = pts.spread + std::fabs(start.r) + std::hypot(start.cx, start.cy);
+    const DampedResult r = dampedLeastSquares(
+        [&](const double* p, LeastSquaresNormal& eq) {
+            return std::isfinite(radialNormal(pts, Circle2D {p[0], p[1], p[2]}, &eq));
+        },
+        from, free, units, 1e-13 * size, 0, std::numeric_limits<double>::infinity(), maxIterations);
+    return {Circle2D {r.p[0], r.p[1], r.p[2]}, r.cost, r.converged};
+}
+
+// The algebraic circle x^2 + y^2 + D x + E y + F = 0 of the centred points, with the centre's
+// held coordinates put in; false when the points leave it undefined.
+bool algebraicCircle(const CentredPoints& pts, const bool free[3], const Circle2D& held, Circle2D& out)
+{
+    // Unknowns: D (when cx is free), E (when cy is free), F; a held coordinate c gives -2 c.
+    int index[3], m = 0;
+    if (free[0])
+        index[m++] = 0;
+    if (free[1])
+        index[m++] = 1;
+    index[m++] = 2;
+    const double knownD = -2 * held.cx, knownE = -2 * held.cy;
+    double a[3][3] = {}, b[3] = {}, v[3] = {};
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const double x = pts.x[i], y = pts.y[i];
+        const double all[3] = {x, y, 1};
+        double rhs = -(x * x + y * y);
+        if (!free[0])
+            rhs -= knownD * x;
+        if (!free[1])
+            rhs -= knownE * y;
+        for (int r = 0; r < m; ++r) {
+            for (int k = 0; k < m; ++k)
+                a[r][k] += all[index[r]] * all[index[k]];
+            b[r] += all[index[r]] * rhs;
+        }
+    }
+    if (!solveSmallSystem(m, a, b, v))
+        return false;
+    double D = knownD, E = knownE, F = v[m - 1];
+    int k = 0;
+    if (free[0])
+        D = v[k++];
+    if (free[1])
+        E = v[k++];
+    const double r2 = D * D / 4 + E * E / 4 - F;
+    out = {-D / 2, -E / 2, r2 > 0 ? std::sqrt(r2) : pts.spread};
+    return std::isfinite(out.cx) && std::isfinite(out.cy) && std::isfinite(out.r);
+}
+
+} // namespace
+
+// The Gauss circle with the constraint held, before any deviation is written: the lowest end
+// of descents from the algebraic circle, the middle of the start region of the circles through
+// three points, each of those circles, and, for a held radius, the centres at that radius on
+// either side of the points' mean line. False when that end is not a converged minimum.
+static bool gaussCircle(const PointList& points, const CircleConstraint& constraint, bool limitsHoldGiven, Circle2D& out)
+{
+    const CentredPoints pts(points);
+    double v = 0;
+    const bool free[3] = {!constraint.fixesFirst(v), !constraint.fixesSecond(v), !constraint.radiusGiven};
+    Circle2D given; // the held values about the origin of the centred points
+    if (constraint.fixesFirst(v))
+        given.cx = v - pts.ox;
+    if (constraint.fixesSecond(v))
+        given.cy = v - pts.oy;
+    given.r = constraint.radius;
+    auto hold = [&](Circle2D c) {
+        if (!free[0])
+            c.cx = given.cx;
+        if (!free[1])
+            c.cy = given.cy;
+        if (!free[2])
+            c.r = given.r;
+        return c;
+    };
+    std::vector<Circle2D> starts;
+    Circle2D algebraic;
+    if (algebraicCircle(pts, free, given, algebraic))
+        starts.push_back(hold(algebraic));
     CircleLimits l = calcCircleLimits(points);
     if (limitsHoldGiven) {
-        double v = 0;
         if (constraint.fixesFirst(v))
             l.cxMin = l.cxMax = v;
         if (constraint.fixesSecond(v))
@@ -186,117 +332,100 @@ static Circle2D gaussCircle(const PointList& points, const CircleConstraint& con
         if (constraint.radiusGiven)
             l.rMin = l.rMax = constraint.radius;
     }
-    const Circle2D start {(l.cxMin + l.cxMax) / 2, (l.cyMin + l.cyMax) / 2, (l.rMin + l.rMax) / 2};
-    Circle2D c = minimiseCircle(points, start, constraint);
-    constraint.apply(c);
-    return c;
+    starts.push_back(hold({(l.cxMin + l.cxMax) / 2 - pts.ox, (l.cyMin + l.cyMax) / 2 - pts.oy, (l.rMin + l.rMax) / 2}));
+    Circle2D triples[3];
+    if (spreadTriples(points, triples))
+        for (const Circle2D& t : triples)
+            if (t.r > 0)
+                starts.push_back(hold({t.cx - pts.ox, t.cy - pts.oy, t.r}));
+    if (!free[2] && (free[0] || free[1])) {
+        // The points' principal direction; the centre at the held radius across it.
+        double sxx = 0, sxy = 0, syy = 0;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            sxx += pts.x[i] * pts.x[i];
+            sxy += pts.x[i] * pts.y[i];
+            syy += pts.y[i] * pts.y[i];
+        }
+        const double angle = 0.5 * std::atan2(2 * sxy, sxx - syy);
+        for (double side : {-1.0, 1.0})
+            starts.push_back(hold({-side * std::sin(angle) * given.r, side * std::cos(angle) * given.r, given.r}));
+    }
+    if (free[0] != free[1]) {
+        // One centre coordinate free: the sum along it (the radius at its best, the mean
+        // distance, unless held) may have a minimum on either side of the points and fall
+        // without end on one. Its lowest places on a scan from near to far both ways.
+        const int k = free[0] ? 0 : 1;
+        const auto at = [&](double v) {
+            Circle2D c = hold({});
+            (k == 0 ? c.cx : c.cy) = v;
+            if (free[2]) {
+                double sum = 0;
+                for (size_t i = 0; i < pts.size(); ++i)
+                    sum += std::hypot(pts.x[i] - c.cx, pts.y[i] - c.cy);
+                c.r = sum / static_cast<double>(pts.size());
+            }
+            return c;
+        };
+        std::vector<std::pair<double, Circle2D>> scan; // sum and circle, by the coordinate
+        for (int j = 24; j >= -12; --j)
+            scan.push_back({0, at(-pts.spread * std::pow(10.0, j / 4.0))});
+        scan.push_back({0, at(0)});
+        for (int j = -12; j <= 24; ++j)
+            scan.push_back({0, at(pts.spread * std::pow(10.0, j / 4.0))});
+        for (auto& e : scan)
+            e.first = radialNormal(pts, e.second, nullptr);
+        std::vector<std::pair<double, Circle2D>> lows;
+        for (size_t i = 0; i < scan.size(); ++i)
+            if ((i == 0 || scan[i].first <= scan[i - 1].first) && (i + 1 == scan.size() || scan[i].first <= scan[i + 1].first))
+                lows.push_back(scan[i]);
+        std::sort(lows.begin(), lows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (size_t i = 0; i < lows.size() && i < 3; ++i)
+            starts.push_back(lows[i].second);
+    }
+    CircleEnd best;
+    for (size_t k = 0; k < starts.size(); ++k) {
+        bool seen = false;
+        for (size_t j = 0; j < k; ++j)
+            seen = seen || (starts[j].cx == starts[k].cx && starts[j].cy == starts[k].cy && starts[j].r == starts[k].r);
+        if (seen)
+            continue;
+        const CircleEnd e = descend(pts, starts[k], free, 500);
+        if (e.cost < best.cost || (e.cost == best.cost && e.converged && !best.converged))
+            best = e;
+    }
+    out = {best.circle.cx + pts.ox, best.circle.cy + pts.oy, best.circle.r};
+    constraint.apply(out);
+    // A radius a million times the points' size bends them by less than what the sums can
+    // tell from a line: the search ran out towards a line, where the sum falls without end.
+    const bool bounded = !free[2] || std::fabs(best.circle.r) <= 1e6 * pts.spread;
+    return best.converged && bounded && std::isfinite(best.cost);
 }
 
-Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint, bool external)
+Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint, bool external, bool* converged)
 {
-    const Circle2D c = gaussCircle(points, constraint, true);
+    Circle2D c;
+    const bool ok = gaussCircle(points, constraint, true, c);
+    if (converged)
+        *converged = ok;
     circleDeviations(points, c, external);
     return c;
 }
 
-// Solves the 3x3 system m v = b by elimination with partial pivoting; false when singular.
-static bool solve3(double m[3][3], double b[3], double v[3])
-{
-    for (int c = 0; c < 3; ++c) {
-        int pivot = c;
-        for (int r = c + 1; r < 3; ++r)
-            if (std::fabs(m[r][c]) > std::fabs(m[pivot][c]))
-                pivot = r;
-        if (!(std::fabs(m[pivot][c]) > 0))
-            return false;
-        if (pivot != c) {
-            for (int k = 0; k < 3; ++k)
-                std::swap(m[c][k], m[pivot][k]);
-            std::swap(b[c], b[pivot]);
-        }
-        for (int r = c + 1; r < 3; ++r) {
-            const double f = m[r][c] / m[c][c];
-            for (int k = c; k < 3; ++k)
-                m[r][k] -= f * m[c][k];
-            b[r] -= f * b[c];
-        }
-    }
-    for (int r = 2; r >= 0; --r) {
-        double s = b[r];
-        for (int k = r + 1; k < 3; ++k)
-            s -= m[r][k] * v[k];
-        v[r] = s / m[r][r];
-    }
-    return std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2]);
-}
-
-static double radialSquares(const PointList& points, double cx, double cy, double r)
-{
-    double sum = 0;
-    for (const Point2D& p : points) {
-        const double e = std::sqrt((p.x - cx) * (p.x - cx) + (p.y - cy) * (p.y - cy)) - r;
-        sum += e * e;
-    }
-    return sum;
-}
-
 Circle2D refineCircleGauss(const PointList& points, const Circle2D& start)
 {
-    // Levenberg-Marquardt on the radial distances: a step that lowers the sum is taken and the
-    // damping eased, one that does not raises it; a step too small to matter ends the search.
-    double cx = start.cx, cy = start.cy, r = start.r;
-    double cost = radialSquares(points, cx, cy, r);
-    double lambda = 1e-3;
-    double jtj[3][3], jte[3];
-    bool rebuild = true;
-    for (int iteration = 0; iteration < 100; ++iteration) {
-        if (rebuild) {
-            for (int i = 0; i < 3; ++i) {
-                jte[i] = 0;
-                for (int k = 0; k < 3; ++k)
-                    jtj[i][k] = 0;
-            }
-            for (const Point2D& p : points) {
-                const double dx = p.x - cx, dy = p.y - cy;
-                const double d = std::sqrt(dx * dx + dy * dy);
-                if (d == 0)
-                    continue;
-                const double j[3] = {-dx / d, -dy / d, -1};
-                // The matrix is symmetric: its lower half is the upper one mirrored below.
-                for (int i = 0; i < 3; ++i) {
-                    for (int k = i; k < 3; ++k)
-                        jtj[i][k] += j[i] * j[k];
-                    jte[i] -= j[i] * (d - r);
-                }
-            }
-            for (int i = 1; i < 3; ++i)
-                for (int k = 0; k < i; ++k)
-                    jtj[i][k] = jtj[k][i];
-        }
-        double a[3][3], g[3] = {jte[0], jte[1], jte[2]}, step[3] = {};
-        for (int i = 0; i < 3; ++i)
-            for (int k = 0; k < 3; ++k)
-                a[i][k] = jtj[i][k] * (i == k ? 1 + lambda : 1);
-        if (!solve3(a, g, step) || std::fabs(step[0]) + std::fabs(step[1]) + std::fabs(step[2]) < 1e-12 * (1 + std::fabs(r)))
-            break;
-        const double trial = radialSquares(points, cx + step[0], cy + step[1], r + step[2]);
-        rebuild = trial < cost;
-        if (rebuild) {
-            cx += step[0];
-            cy += step[1];
-            r += step[2];
-            cost = trial;
-            lambda = std::max(lambda / 10, 1e-12);
-        } else if ((lambda *= 10) > 1e12) {
-            break;
-        }
-    }
-    return Circle2D {cx, cy, std::fabs(r)};
+    const CentredPoints pts(points);
+    const bool free[3] = {true, true, true};
+    const CircleEnd e = descend(pts, Circle2D {start.cx - pts.ox, start.cy - pts.oy, start.r}, free, 100);
+    return Circle2D {e.circle.cx + pts.ox, e.circle.cy + pts.oy, std::fabs(e.circle.r)};
 }
 
-Circle2D fitCircleInscribed(PointList& points, const CircleConstraint& constraint, bool external, double* gaussRadius)
+Circle2D fitCircleInscribed(PointList& points, const CircleConstraint& constraint, bool external, double* gaussRadius,
+                            bool* converged)
 {
-    Circle2D c = gaussCircle(points, constraint, false);
+    Circle2D c;
+    const bool ok = gaussCircle(points, constraint, false, c);
+    if (converged)
+        *converged = ok;
     if (gaussRadius)
         *gaussRadius = c.r;
     double nearest = std::numeric_limits<double>::infinity();

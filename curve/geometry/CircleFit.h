@@ -1,9 +1,9 @@
 #pragma once
 // Circles fitted to working points, shared by the circle fit of the engine and by the split of
 // a profile into lines and arcs:
-//  - Gauss: the least-squares circle (sum of squared radial distances, Nelder-Mead from a
-//    start region of circles through three points), optionally with a fixed centre
-//    coordinate or a fixed radius;
+//  - Gauss: the least-squares circle (sum of squared radial distances), optionally with a
+//    fixed centre coordinate or a fixed radius: the lowest of Levenberg-Marquardt descents from
+//    the algebraic circle, circles through three points and their start region;
 //  - inscribed: the Gauss centre with the radius of the nearest point;
 //  - outscribed: the smallest circle enclosing every point.
 // The fits that name `external` also write each point's radial deviation into a and its unit
@@ -54,10 +54,6 @@ bool parseCircleFitKind(const std::string& text, CircleFitKind& kind);
 // (at least 1); all 0 with an ERROR line for fewer than three points.
 CircleLimits calcCircleLimits(const PointList& points);
 
-// Nelder-Mead over (cx, cy, r) from `start` (steps 1) on the sum of squared radial distances,
-// with the constraint's values held; at most 160 iterations.
-Circle2D minimiseCircle(const PointList& points, const Circle2D& start, const CircleConstraint& constraint);
-
 // a = distance from the centre less r and the normal out of the circle (external), or
 // a = r less the distance and the normal towards the centre; a point on the centre keeps its
 // normal.
@@ -66,15 +62,17 @@ void circleDeviations(PointList& points, const Circle2D& circle, bool external);
 // max(0, highest) less min(0, lowest); the points stay as they are.
 double circleDeviationBand(const PointList& points, const Circle2D& circle, bool external);
 
-Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint = {}, bool external = false);
+// `converged` (when given) is false when the search ended before a minimum.
+Circle2D fitCircleGauss(PointList& points, const CircleConstraint& constraint = {}, bool external = false,
+                        bool* converged = nullptr);
 // The same least-squares circle (nothing held) found from a nearby circle by damped
-// Gauss-Newton steps: a few passes over the points where the simplex needs a hundred. For
-// fits repeated on a growing point set; the start circle is returned when no step lowers the sum.
+// Gauss-Newton steps. For fits repeated on a growing point set; the start circle is returned
+// when no step lowers the sum.
 Circle2D refineCircleGauss(const PointList& points, const Circle2D& start);
 // The Gauss centre (constraint held) with the radius of the nearest point; the Gauss radius
 // goes to `gaussRadius` when asked for.
 Circle2D fitCircleInscribed(PointList& points, const CircleConstraint& constraint, bool external,
-                            double* gaussRadius = nullptr);
+                            double* gaussRadius = nullptr, bool* converged = nullptr);
 // The smallest enclosing circle; the constraint does not apply.
 Circle2D fitCircleOutscribed(PointList& points, bool external);
 

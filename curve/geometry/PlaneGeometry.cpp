@@ -4,6 +4,9 @@
 #include "curve/geometry/Segment2D.h"
 #include "curve/geometry/Vec2.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace curve {
 
 double pointDistance(double x1, double y1, double x2, double y2)
@@ -102,6 +105,37 @@ bool circleFrom3Points(const Vec2& p1, const Vec2& p2, const Vec2& p3, double& c
     cx = centre.x;
     cy = centre.y;
     radius = pointDistance(centre, p1);
+    return true;
+}
+
+bool solveSmallSystem(int m, double a[3][3], double b[3], double v[3])
+{
+    for (int c = 0; c < m; ++c) {
+        int pivot = c;
+        for (int r = c + 1; r < m; ++r)
+            if (std::fabs(a[r][c]) > std::fabs(a[pivot][c]))
+                pivot = r;
+        if (!(std::fabs(a[pivot][c]) > 0))
+            return false;
+        for (int k = 0; k < m; ++k)
+            std::swap(a[c][k], a[pivot][k]);
+        std::swap(b[c], b[pivot]);
+        for (int r = c + 1; r < m; ++r) {
+            const double f = a[r][c] / a[c][c];
+            for (int k = c; k < m; ++k)
+                a[r][k] -= f * a[c][k];
+            b[r] -= f * b[c];
+        }
+    }
+    for (int r = m - 1; r >= 0; --r) {
+        double s = b[r];
+        for (int k = r + 1; k < m; ++k)
+            s -= a[r][k] * v[k];
+        v[r] = s / a[r][r];
+    }
+    for (int r = 0; r < m; ++r)
+        if (!std::isfinite(v[r]))
+            return false;
     return true;
 }
 

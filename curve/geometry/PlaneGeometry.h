@@ -40,6 +40,9 @@ double angleAtVertex(const Vec2& o, const Vec2& p, const Vec2& q);
 double angleBetweenDirections(const Vec2& a, const Vec2& b);
 // a1 x + b1 y + c1 = 0 with a2 x + b2 y + c2 = 0: 1 one point (written), 0 parallel, 2 the same line.
 int solveLinear(double a1, double b1, double c1, double a2, double b2, double c2, double& x, double& y);
+// Solves the m x m system a v = b (m up to 3) by elimination with partial pivoting; a and b are
+// overwritten. False when a pivot is 0 or the solution is not finite.
+bool solveSmallSystem(int m, double a[3][3], double b[3], double v[3]);
 // The circle through three points; false for coincident points (outputs untouched) or points
 // on one line (outputs zeroed).
 bool circleFrom3Points(const Vec2& p1, const Vec2& p2, const Vec2& p3, double& cx, double& cy, double& radius);

@@ -134,7 +134,8 @@ void profileBestFit(ProfileRunState& st)
         rot = s.bfType == 1 ? 0 : 1;
     }
     const QString m = st.measuredCopy();
-    if (!frmBFIT2D::BestFit(m, st.nominalCopy(), m, s.closed ? 1 : 0, xshift, yshift, rot, 0)) {
+    engine::ResultFile fitResult;
+    if (!frmBFIT2D::BestFit(m, st.nominalCopy(), m, s.closed ? 1 : 0, xshift, yshift, rot, 0, nullptr, &fitResult)) {
         st.note(QStringLiteral("Best-fit failed"));
         return;
     }
@@ -144,10 +145,14 @@ void profileBestFit(ProfileRunState& st)
     engine::BestFitMove move;
     if (!engine::ReadBestFitElement(profileStore(), m + QStringLiteral("_BF"), s.wpl, move))
         return;
+    // A turn a round nominal leaves open (the engine fitted by the shift alone) is said, not shown.
+    engine::BestFitMove engineMove;
+    st.result.rotationDetermined = !engine::BestFitOf(fitResult, engineMove) || engineMove.rotationDetermined;
     st.result.shiftA = move.A;
     st.result.shiftB = move.B;
     st.result.rotation = move.C;
-    st.result.reportText2 = ProfileBestFitText(s.wpl, move.A, move.B, move.C, core::AppSettings.Decimals);
+    st.result.reportText2 = ProfileBestFitText(s.wpl, move.A, move.B, move.C, core::AppSettings.Decimals,
+                                               st.result.rotationDetermined);
 }
 
 void profileFitDimension(ProfileRunState& st)
@@ -239,12 +244,13 @@ void profileCleanUp(ProfileRunState& st, bool compared)
 
 } // namespace
 
-QString ProfileBestFitText(const QString& wpl, double shiftA, double shiftB, double rotation, int decimals)
+QString ProfileBestFitText(const QString& wpl, double shiftA, double shiftB, double rotation, int decimals,
+                           bool rotationDetermined)
 {
     const QString pattern = modOthers::DecimalsFormat(decimals);
     return QStringLiteral("Bestfit : %1:%2, %3:%4, Rot:%5")
         .arg(wpl.left(1), numtext::Format(shiftA, pattern), wpl.mid(1, 1), numtext::Format(shiftB, pattern),
-             numtext::Format(rotation, pattern));
+             rotationDetermined ? numtext::Format(rotation, pattern) : QStringLiteral("not determined"));
 }
 
 double ProfileAxisDivision(double width) { return airfoil::RunViewAxes({}, 1, width, false).XDiv; }

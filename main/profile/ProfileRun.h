@@ -54,12 +54,15 @@ struct ProfileRunResult {
     QString failure;
     QString reportText1, reportText2;
     double shiftA = 0, shiftB = 0, rotation = 0;   // the fit's values (0 without a fit)
+    bool rotationDetermined = true;                 // false: a round nominal left the turn open (rotation 0)
 };
 
 ProfileRunResult RunProfileEvaluation(const ProfileRunSettings& settings, bool ShowLog, airfoil::AirfoilRunView* view);
 
-// "Bestfit : X:0.012, Y:-0.500, Rot:0.250": the plane's letters, each number with `decimals`.
-QString ProfileBestFitText(const QString& wpl, double shiftA, double shiftB, double rotation, int decimals);
+// "Bestfit : X:0.012, Y:-0.500, Rot:0.250": the plane's letters, each number with `decimals`;
+// "Rot:not determined" when the nominal left the turn open.
+QString ProfileBestFitText(const QString& wpl, double shiftA, double shiftB, double rotation, int decimals,
+                           bool rotationDetermined = true);
 
 // The division of the deviation view's axes at the origin: a tenth of the frame's width, to the
 // nearest whole number, halves to the even one.

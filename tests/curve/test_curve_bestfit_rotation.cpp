@@ -2,7 +2,10 @@
 // circle fits equally well turned any way about the circle's centre. The fit is then made by
 // the shift alone and "B$FIT" says so in a fourth field; a curve without that symmetry (even a
 // nearly round one) keeps its three fields and its rotation.
+#include "FitReference.h"
 #include "FunctionsTest.h"
+
+#include <random>
 
 namespace {
 
@@ -96,5 +99,51 @@ TEST_F(BestFitRotationTest, ACurveWithoutThatSymmetryKeepsItsRotation)
         EXPECT_NEAR(r.x, c.dx, 1e-3);
         EXPECT_NEAR(r.y, c.dy, 1e-3);
         EXPECT_NEAR(r.z, c.degrees, 0.05);
+    }
+}
+
+TEST_F(BestFitRotationTest, ARoundReferenceLeavesTheTurnOpenWhateverItsSamplingTheScanOrThePlace)
+{
+    // A circle of radius 25 as the reference, given by 720 down to 36 points (a polygon standing
+    // for the circle), against all of it or a part, with noise and a bump, turned and moved far:
+    // the turn is not determined and taken as 0, and the shift lays the centre of the circle of
+    // radius 25 that fits the measured points best (an independent fit) onto the reference's.
+    struct Case {
+        int referencePoints;
+        double from, span, turn, dx, dy, noise, bump;
+    } const cases[] = {
+        {720, 0, 360, 5, 3, 4, 0.002, 0},    {720, 0, 180, 30, 3, 4, 0, 0},     {720, 40, 90, 30, 3, 4, 0.002, 0},
+        {720, 200, 120, 150, -30, 20, 0, 0.03}, {720, 10, 60, 100, -20, 30, 0.002, 0.03}, {720, 0, 300, -75, 1, 1, 0.002, 0},
+        {360, 0, 360, 37, 100, -50, 0.002, 0.03}, {360, 0, 240, 0, 0, 0, 0, 0.03}, {72, 0, 360, 10, 1, 1, 0.002, 0},
+        {36, 0, 360, 10, 1, 1, 0.002, 0},       {720, 0, 360, 5, 1e4, -1e4, 0.002, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.referencePoints << " reference points, scan from " << c.from << " over "
+                                        << c.span << ", turned " << c.turn << ", moved (" << c.dx << ", " << c.dy
+                                        << "), noise " << c.noise << ", bump " << c.bump);
+        std::mt19937 gen(4);
+        std::normal_distribution<double> jitter(0, 1);
+        const bool whole = c.span >= 360;
+        const int n = whole ? 360 : 2 * static_cast<int>(c.span);
+        PointList measured;
+        std::vector<fitref::P2> pts;
+        const double turn = c.turn * kPi / 180;
+        for (int i = 0; i < n; ++i) {
+            const double a = (c.from + c.span * i / (whole ? n : n - 1)) * kPi / 180;
+            const double u = std::remainder(a - (c.from + c.span / 3) * kPi / 180, 2 * kPi) / 0.2;
+            const double r = 25 + c.noise * jitter(gen) + (std::fabs(u) < 0.5 ? c.bump * std::pow(std::cos(kPi * u), 2) : 0);
+            const double x = r * std::cos(a), y = r * std::sin(a);
+            pts.push_back({std::cos(turn) * x - std::sin(turn) * y + c.dx, std::sin(turn) * x + std::cos(turn) * y + c.dy});
+            measured.push_back(pt(pts.back().x, pts.back().y));
+        }
+        setInputs({measured, ellipseArc(c.referencePoints, 25, 25, 0, 0)});
+        ASSERT_TRUE(run(6)) << logText();
+        const Element& fit = outputs.back();
+        ASSERT_EQ(fit.fld, "A,B,C,D");
+        const Row& r = fit.rows.at(0);
+        EXPECT_EQ(r.z, 0);
+        const fitref::P2 centre = fitref::fixedRadiusCentre(pts, 25, {c.dx, c.dy});
+        EXPECT_NEAR(r.x, -centre.x, 1e-4);
+        EXPECT_NEAR(r.y, -centre.y, 1e-4);
     }
 }

@@ -1,9 +1,11 @@
 // Functions 11 (line fit), 12 (circle fit) and 13 (harmonic filter) called directly.
+#include "FitReference.h"
 #include "FunctionsTest.h"
 
 #include <complex>
 #include <functional>
 #include <random>
+#include <sstream>
 
 TEST_F(FunctionsTest, LineFitThroughTheHalfCentroids)
 {
@@ -293,4 +295,134 @@ TEST_F(FilterTest, EdgeCasesOfTheRules)
     par.filterType = "median";
     EXPECT_FALSE(run(13));
     EXPECT_EQ(logCount("ERROR: Unknown filter_type: median"), 1);
+}
+
+TEST_F(CircleFitTest, GaussReachesTheLeastSquaresMinimumWithAnyValueHeld)
+{
+    // Arcs of 3 to 200 points over 5 to 360 degrees, radii 0.5 to 5000, about the origin and
+    // about (1e4, -1e4), noise 0 to 0.02, each with nothing, the radius, a centre coordinate,
+    // the centre or a coordinate and the radius held (away from the truth): the circle's root
+    // mean square radial distance equals an independent least-squares fit's (from several
+    // starts), and so does the radius wherever the data fix it to 1 %. Where the sum falls
+    // without end (a coordinate held, points close to a line) the run fails instead.
+    struct Hold {
+        const char* name;
+        bool cx, cy, r;
+    } const holds[] = {{"nothing", false, false, false}, {"the radius", false, false, true},
+                       {"x", true, false, false},        {"y", false, true, false},
+                       {"the centre", true, true, false}, {"x and the radius", true, false, true}};
+    std::mt19937 gen(17);
+    double worstRms = 0, worstRadius = 0;
+    std::string worstRmsCase, worstRadiusCase;
+    int unbounded = 0;
+    for (int n : {3, 5, 12, 200})
+        for (double span : {5.0, 10.0, 30.0, 90.0, 180.0, 360.0})
+            for (double radius : {0.5, 5.0, 50.0, 5000.0})
+                for (bool far : {false, true})
+                    for (double noise : {0.0, 0.002, 0.02})
+                        for (const Hold& h : holds) {
+                            const double cx = far ? 1e4 : 0, cy = far ? -1e4 : 0;
+                            std::normal_distribution<double> jitter(0, noise > 0 ? noise : 1);
+                            std::vector<fitref::P2> pts;
+                            PointList list;
+                            const bool whole = span >= 360;
+                            for (int i = 0; i < n; ++i) {
+                                const double a = 0.4 + span * kPi / 180 * i / (whole ? n : n - 1);
+                                const double r = radius + (noise > 0 ? jitter(gen) : 0);
+                                pts.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+                                list.push_back(pt(pts.back().x, pts.back().y));
+                            }
+                            fitref::CircleHold hold;
+                            hold.cx = h.cx;
+                            hold.cy = h.cy;
+                            hold.r = h.r;
+                            hold.value = {cx + 0.03 * radius, cy - 0.02 * radius, 1.05 * radius};
+                            par.xcenterGiven = h.cx;
+                            par.xcenter = hold.value.cx;
+                            par.ycenterGiven = h.cy;
+                            par.ycenter = hold.value.cy;
+                            par.radiusGiven = h.r;
+                            par.radius = hold.value.r;
+                            setInput(list);
+                            std::ostringstream name;
+                            name << n << " points over " << span << " degrees of radius " << radius << (far ? " far out" : "")
+                                 << ", noise " << noise << ", " << h.name << " held";
+                            SCOPED_TRACE(name.str());
+                            const fitref::CircleFit want = fitref::bestCircle(pts, hold, {cx, cy, radius});
+                            if (!run(12)) {
+                                ++unbounded;
+                                EXPECT_TRUE(h.cx || h.cy);
+                                EXPECT_GT(want.circle.r, 1e3 * radius) << "the reference ends far out too";
+                                const std::string log = logText();
+                                EXPECT_EQ(log.compare(log.rfind("ERROR: "), 52,
+                                                      "ERROR: The circle fit found no least-squares minimum"),
+                                          0);
+                                continue;
+                            }
+                            const Row& f = fitRow();
+                            const fitref::Circle got {f.x, f.y, f.a};
+                            if (h.r) {
+                                EXPECT_EQ(got.r, hold.value.r);
+                            }
+                            if (h.cx) {
+                                EXPECT_EQ(got.cx, hold.value.cx);
+                            }
+                            if (h.cy) {
+                                EXPECT_EQ(got.cy, hold.value.cy);
+                            }
+                            const double rms = fitref::circleRms(pts, got);
+                            EXPECT_NEAR(rms, want.rms, 1e-4);
+                            if (std::fabs(rms - want.rms) > worstRms) {
+                                worstRms = std::fabs(rms - want.rms);
+                                worstRmsCase = name.str();
+                            }
+                            if (!h.r && want.radiusSpread * std::max(want.rms, 1e-12) < 1e-2 * want.circle.r) {
+                                const double rel = std::fabs(got.r - want.circle.r) / want.circle.r;
+                                EXPECT_LT(rel, 1e-6);
+                                if (rel > worstRadius) {
+                                    worstRadius = rel;
+                                    worstRadiusCase = name.str();
+                                }
+                            }
+                        }
+    // Points off the line x = 5 by an odd wave across its middle, the centre held at that
+    // middle: every circle is symmetric about it and fits worse than the line it tends to.
+    PointList wave;
+    for (int t = -5; t <= 5; ++t)
+        wave.push_back(pt(5 + 1e-3 / 36 * (t * t * t - 17.8 * t), 5 + t));
+    par.xcenterGiven = par.radiusGiven = false;
+    par.ycenterGiven = true;
+    par.ycenter = 5;
+    setInput(wave);
+    EXPECT_FALSE(run(12));
+    EXPECT_EQ(logCount("ERROR: The circle fit found no least-squares minimum"), 1);
+    std::printf("worst root mean square difference %.3g (%s); worst relative radius difference %.3g (%s); %d without a "
+                "minimum\n",
+                worstRms, worstRmsCase.c_str(), worstRadius, worstRadiusCase.c_str(), unbounded);
+}
+
+TEST_F(CircleFitTest, FivePointsOfAShortNoisyArcAndAHundredThousandPoints)
+{
+    // Five points of a 10 degree arc of radius 50 with noise 0.02: the least-squares circle, not
+    // one of radius 3371 that a search stopped early gives; and 10^5 points of a whole circle.
+    std::mt19937 gen(21);
+    std::normal_distribution<double> jitter(0, 0.02);
+    for (int n : {5, 100000}) {
+        SCOPED_TRACE(n);
+        const double span = n == 5 ? 10 * kPi / 180 : 2 * kPi;
+        std::vector<fitref::P2> pts;
+        PointList list;
+        for (int i = 0; i < n; ++i) {
+            const double a = span * i / (n == 5 ? n - 1 : n), r = 50 + jitter(gen);
+            pts.push_back({r * std::cos(a), r * std::sin(a)});
+            list.push_back(pt(pts.back().x, pts.back().y));
+        }
+        setInput(list);
+        ASSERT_TRUE(run(12));
+        const fitref::CircleFit want = fitref::bestCircle(pts, {}, {0, 0, 50});
+        EXPECT_NEAR(fitRow().x, want.circle.cx, 1e-6 * (1 + std::fabs(want.circle.cx)));
+        EXPECT_NEAR(fitRow().y, want.circle.cy, 1e-6 * (1 + std::fabs(want.circle.cy)));
+        EXPECT_NEAR(fitRow().a, want.circle.r, 1e-6 * want.circle.r);
+        EXPECT_LT(want.circle.r, 100);
+    }
 }

@@ -9,7 +9,6 @@
 #include "curve/geometry/EnclosingCircle.h"
 #include "curve/geometry/RealFft.h"
 #include "curve/geometry/SegmentIndex.h"
-#include "curve/geometry/SimplexMinimizer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -279,24 +278,6 @@ TEST(RealFftTest, MatchesTheDefinitionForEveryKindOfLength)
     EXPECT_FALSE(RealFft(0).valid());
     EXPECT_EQ(RealFft::largestPrimeFactor(99991), 99991u);
     EXPECT_EQ(RealFft::largestPrimeFactor(2 * 2 * 3 * 97), 97u);
-}
-
-TEST(SimplexMinimizerTest, FindsAMinimumAndSaysWhyItStopped)
-{
-    SimplexMinimizer bowl([](const double* v) { return (v[0] - 3) * (v[0] - 3) + 2 * (v[1] + 1) * (v[1] + 1); }, 500);
-    int reported = 0;
-    bowl.setProgress([&](int iteration, const double*, double) { reported = iteration; });
-    SimplexMinimizer::Result r = bowl.minimise({0, 0}, {1, 1});
-    EXPECT_EQ(r.stop, SimplexMinimizer::Stop::Converged);
-    EXPECT_NEAR(r.x[0], 3, 1e-6);
-    EXPECT_NEAR(r.x[1], -1, 1e-6);
-    EXPECT_LT(r.size, 1e-7);
-    EXPECT_EQ(reported, r.iterations);
-
-    SimplexMinimizer shortRun([](const double* v) { return v[0] * v[0]; }, 3);
-    r = shortRun.minimise({100}, {1});
-    EXPECT_EQ(r.stop, SimplexMinimizer::Stop::IterationLimit);
-    EXPECT_EQ(r.iterations, 3);
 }
 
 namespace {

@@ -59,7 +59,7 @@ struct SplitRefSegment {
 };
 
 // The split by its definition, every test on the whole growing list: the line through the
-// half averages, else the Gauss circle (from the simplex after a step that was no arc, else
+// half averages, else the Gauss circle (the full fit after a step that was no arc, else
 // refined from the previous arc), nothing kept from one length to the next.
 bool splitRefClassify(PointList& list, SplitRefSegment& s, double tolerance, double maxRadius)
 {
@@ -377,7 +377,7 @@ TEST_F(SplitTest, ArcsByRadiusLimit)
 
 TEST_F(SplitTest, GrowingArcsRefineTheSameGaussCircle)
 {
-    // Points of a measured arc: the refinement from a nearby circle meets the simplex fit.
+    // Points of a measured arc: the refinement from a nearby circle meets the full fit.
     PointList pts {pt(17, 2)};
     arcTo(pts, 2, 2, 15, 0, 2.5, 0.3);
     std::mt19937 random(11);

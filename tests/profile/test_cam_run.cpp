@@ -177,14 +177,29 @@ TEST_F(CamRunEngineTest, AngleBestFitFindsTheTurnOfTheNominalLaw)
     addCamDisc("MEA", 30, 2);
     const cam::CamRunResult r = cam::CamEval(camRun(0, 0, 5, 2));
     ASSERT_TRUE(r.completed) << r.failure.toStdString();
-    // The law's points that move past 360 degrees meet its closing segment: a bias of a few
-    // ten-thousandths of a degree.
     EXPECT_NEAR(std::abs(r.angleOffset), 1.5, 1e-3);
     EXPECT_EQ(r.angleStatus, "Last Best-fit on angle :" + QString::number(r.angleOffset, 'f', 4));
     EXPECT_LT(worstDeviation("MEA_Result", [](double) { return 0.0; }), 1e-3);
     EXPECT_TRUE(d.HasPseqName("MEA_BF"));
     EXPECT_FALSE(d.HasPseqName("NOM_MLaw_BF"));
     EXPECT_FALSE(d.HasPseqName("Temp_BF")) << "the lift best fit's offsets are a work copy";
+}
+
+TEST_F(CamRunEngineTest, AngleBestFitFindsTurnsUpToHalfARevolution)
+{
+    // The nominal law of the disc turned by `turn` degrees: the measured law, fitted along the
+    // angle onto the closed law (which repeats every revolution), comes onto it however far it
+    // is turned, and the comparison then shows no lift error.
+    const auto law = [](double a) { return 30 + 2 * std::cos(camRad(a)); };
+    addCamDisc("MEA", 30, 2);
+    for (double turn : {22.0, 32.0, 90.0, 150.0, -60.0}) {
+        SCOPED_TRACE(turn);
+        addCamLaw("NOM", law, turn);
+        const cam::CamRunResult r = cam::CamEval(camRun(0, 0, 5, 2));
+        ASSERT_TRUE(r.completed) << r.failure.toStdString();
+        EXPECT_NEAR(r.angleOffset, turn, 1e-3);
+        EXPECT_LT(worstDeviation("MEA_Result", [](double) { return 0.0; }), 1e-3);
+    }
 }
 
 TEST_F(CamRunEngineTest, RefusalsLeaveTheDocumentAsItWas)

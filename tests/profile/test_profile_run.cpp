@@ -3,6 +3,7 @@
 // negative amplification, the refusals that leave the document as it was, and the recorded
 // "Profile2D" block replayed into a fresh document.
 #include "../airfoil/AirfoilRunTest.h"
+#include "../curve/FitReference.h"
 
 #include "engine/CurveOptionsPanel.h"
 #include "engine/EngineReport.h"
@@ -112,10 +113,81 @@ TEST_F(ProfileRunEngineTest, RotationFitFindsATurnBeyondNinetyDegrees)
         ASSERT_NEAR(p.d, 0, 1e-3);
 }
 
+TEST_F(ProfileRunEngineTest, RoundNominalLeavesTheTurnOpenAndEveryDeviationWhereItWasMeasured)
+{
+    // The nominal: a circle r 20 of 360 points with outward normals. The measured: 720 points
+    // of it pushed out by an offset and by a bump (a cosine bell 12 degrees wide at 60 degrees),
+    // then turned about the origin and moved. A circle fits as well turned any way: the fit
+    // must say so, keep the turn at 0 and leave each deviation where the part was measured.
+    const double bumpAt = 60, bumpWidth = 12;
+    const auto bump = [&](double height, double degrees) {
+        const double u = std::remainder(degrees - bumpAt, 360.0) / bumpWidth;
+        return std::abs(u) < 0.5 ? height * std::pow(std::cos(M_PI * u), 2) : 0.0;
+    };
+    const struct {
+        const char* shows;
+        double offset, height, turn, dx, dy;
+    } cases[] = {
+        {"a bump in place", 0, 0.03, 0, 0, 0},
+        {"an offset of 0.05 all round", 0.05, 0, 0, 0, 0},
+        {"a bump, the part turned 37 degrees and moved (100, -50)", 0, 0.03, 37, 100, -50},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shows);
+        d.InitPSeq();
+        for (int k = 0; k < 360; ++k) {
+            const double a = 2 * M_PI * k / 360;
+            d.LoadLine(20 * std::cos(a), 20 * std::sin(a), 0, std::cos(a), std::sin(a), 0, 0, 0.02, -0.02);
+        }
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        d.SetBoolProp(QStringLiteral("Closed"), true);
+        d.SavePseq("NOM");
+        std::vector<fitref::P2> measured;
+        const double turn = c.turn * M_PI / 180;
+        addCurve("MEA", 720, [&](int k, double& x, double& y, double& z) {
+            const double a = 360.0 * k / 720, r = 20 + c.offset + bump(c.height, a);
+            const double px = r * std::cos(a * M_PI / 180), py = r * std::sin(a * M_PI / 180);
+            x = std::cos(turn) * px - std::sin(turn) * py + c.dx;
+            y = std::sin(turn) * px + std::cos(turn) * py + c.dy;
+            z = 0;
+            measured.push_back({x, y});
+        }, true);
+        const profile::ProfileRunResult r = profile::RunProfileEvaluation(closedRun(1, 0), false, nullptr);
+        ASSERT_TRUE(r.completed) << r.failure.toStdString();
+        EXPECT_FALSE(r.rotationDetermined);
+        EXPECT_EQ(r.rotation, 0);
+        EXPECT_TRUE(r.reportText2.endsWith("Rot:not determined")) << r.reportText2.toStdString();
+        // The least-squares shift lays the centre of the circle of radius 20 that fits the
+        // measured points best onto the nominal's centre (an independent fit).
+        const fitref::P2 centre = fitref::fixedRadiusCentre(measured, 20, {c.dx, c.dy});
+        EXPECT_NEAR(r.shiftA, -centre.x, 1e-4);
+        EXPECT_NEAR(r.shiftB, -centre.y, 1e-4);
+        // Each nominal point's deviation: the offset, the bump where the turned part carries it,
+        // and what is left of the measured circle's centre after the shift.
+        const double leftX = c.dx - centre.x, leftY = c.dy - centre.y;
+        double worst = 0, peak = 0, peakAt = 0;
+        const auto devs = points("Global_NOM");
+        ASSERT_EQ(devs.size(), 360u);
+        for (const plotwerk::Point& p : devs) {
+            const double a = std::atan2(p.y, p.x) * 180 / M_PI;
+            const double want = c.offset + bump(c.height, a - c.turn) + leftX * std::cos(a * M_PI / 180)
+                                + leftY * std::sin(a * M_PI / 180);
+            worst = std::max(worst, std::abs(p.d - want));
+            if (p.d > peak)
+                peak = p.d, peakAt = a;
+        }
+        EXPECT_LT(worst, 2e-4);
+        if (c.height > 0) {
+            EXPECT_NEAR(std::remainder(peakAt - bumpAt - c.turn, 360.0), 0, 1.0) << "the bump stays where it was measured";
+        }
+    }
+}
+
 TEST(ProfileRunTexts, BestFitTextAndAxisDivisions)
 {
     EXPECT_EQ(profile::ProfileBestFitText("XY", 0.0123, -0.5, 0.25, 3), "Bestfit : X:0.012, Y:-0.500, Rot:0.250");
     EXPECT_EQ(profile::ProfileBestFitText("ZX", 1, 2, -3, 1), "Bestfit : Z:1.0, X:2.0, Rot:-3.0");
+    EXPECT_EQ(profile::ProfileBestFitText("XY", 1, 2, 0, 1, false), "Bestfit : X:1.0, Y:2.0, Rot:not determined");
     const struct {
         double width, division;
     } axes[] = {{125, 12}, {135, 14}, {100, 10}, {126, 13}};

@@ -1,0 +1,340 @@
+// The search of function 6 for the least-squares movement: local fits from many starts, the
+// lowest end kept, the smallest of equal movements, and the turn a round reference leaves open.
+#include "curve/functions/F6BestFit.h"
+
+#include "curve/Logger.h"
+#include "curve/geometry/PointListGeometry.h"
+#include "curve/geometry/Vec2.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace curve {
+
+namespace {
+
+constexpr int kTurnStarts = 36;       // every 10 degrees, for a turn alone
+constexpr int kAnchors = 36;          // places along the reference a part of the curve is laid on
+constexpr int kCentroidTurns = 12;    // every 30 degrees
+constexpr int kFirstIterations = 3;   // every start, on the few samples
+constexpr size_t kContinued = 16;     // the lowest of those, on to their minimum
+constexpr int kCoarseIterations = 40;
+constexpr size_t kRefinedEnds = 8;    // distinct ends refined on all samples
+constexpr int kFullIterations = 300;
+
+double turnGap(double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)); }
+
+} // namespace
+
+PoseFreedoms F6BestFit::freedoms() const { return {par().xshift, par().yshift, par().rotation}; }
+
+PlanePose F6BestFit::held(PlanePose p) const
+{
+    if (!par().xshift)
+        p.x = 0;
+    if (!par().yshift)
+        p.y = 0;
+    if (!par().rotation)
+        p.turn = 0;
+    return p;
+}
+
+std::unique_ptr<PoseObjective> F6BestFit::objective(const PointList& samples)
+{
+    if (curveMethod_)
+        return std::make_unique<CurveDistanceObjective>(samples, *sampleCurve_);
+    return std::make_unique<PointPairObjective>(samples, referenceSamples_);
+}
+
+bool F6BestFit::sameCost(double a, double b) const
+{
+    // Equal when the root mean square deviations differ by less than 1e-7 of the curve's size:
+    // below what the reference's own spline and the foot searches can tell apart.
+    const double n = static_cast<double>(std::max<size_t>(samples_.size(), 1));
+    return std::fabs(std::sqrt(std::max(a, 0.0) / n) - std::sqrt(std::max(b, 0.0) / n)) <= 1e-7 * scale_;
+}
+
+double F6BestFit::movement(const PlanePose& pose) const
+{
+    double sum = 0;
+    for (const Point2D& p : samples_) {
+        double qx = 0, qy = 0;
+        movePoint(pose, p.x, p.y, qx, qy);
+        sum += (qx - p.x) * (qx - p.x) + (qy - p.y) * (qy - p.y);
+    }
+    return samples_.empty() ? 0 : sum / static_cast<double>(samples_.size());
+}
+
+namespace {
+
+// The unit normal (left of the direction of travel) of a list at index i, from the chord
+// between the points `reach` before and after it (wrapped round a closed list, held at the
+// ends of an open one).
+Vec2 chordNormal(const PointList& list, size_t i, size_t reach, bool closed)
+{
+    const size_t n = list.size();
+    size_t a = 0, b = 0;
+    if (closed) {
+        reach = std::min(reach, n / 2);
+        a = (i + n - reach) % n;
+        b = (i + reach) % n;
+    } else {
+        a = i >= reach ? i - reach : 0;
+        b = std::min(n - 1, i + reach);
+    }
+    const double dx = list[b].x - list[a].x, dy = list[b].y - list[a].y;
+    const double d = std::hypot(dx, dy);
+    return d > 0 ? Vec2 {-dy / d, dx / d} : Vec2 {0, 1};
+}
+
+} // namespace
+
+std::vector<PlanePose> F6BestFit::searchStarts()
+{
+    const PoseFreedoms free = freedoms();
+    std::vector<PlanePose> starts {PlanePose {}};
+    if (samples_.empty() || referenceSamples_.empty())
+        return starts;
+    if (!free.anyShift()) {
+        for (int k = 1; k < kTurnStarts; ++k)
+            starts.push_back(PlanePose {0, 0, std::remainder(2 * kPi * k / kTurnStarts, 2 * kPi)});
+        return starts;
+    }
+    // The middle sample laid onto points all along the reference, its normal onto theirs
+    // (either way round when the turn is free, for a curve listed the other way): a part of
+    // the curve lands on every part of the reference it might belong to.
+    const size_t n = samples_.size(), m = referenceSamples_.size();
+    const size_t middle = n / 2, reach = std::max<size_t>(1, n / 20);
+    const Point2D& p = samples_[middle];
+    const Vec2 pn = chordNormal(samples_, middle, reach, false);
+    const double chord = std::hypot(samples_[std::min(n - 1, middle + reach)].x - samples_[middle >= reach ? middle - reach : 0].x,
+                                    samples_[std::min(n - 1, middle + reach)].y - samples_[middle >= reach ? middle - reach : 0].y);
+    double length = 0;
+    for (size_t k = 1; k < m; ++k)
+        length += std::hypot(referenceSamples_[k].x - referenceSamples_[k - 1].x,
+                             referenceSamples_[k].y - referenceSamples_[k - 1].y);
+    const double spacing = m > 1 ? length / static_cast<double>(m - 1) : 1;
+    const size_t referenceReach = std::max<size_t>(1, static_cast<size_t>(std::lround(chord / 2 / std::max(spacing, 1e-300))));
+    for (int k = 0; k < kAnchors; ++k) {
+        const size_t j = static_cast<size_t>(k) * m / kAnchors;
+        const Point2D& r = referenceSamples_[j];
+        const Vec2 rn = chordNormal(referenceSamples_, j, referenceReach, par().closed);
+        for (int side = 0; side < (free.turn ? 2 : 1); ++side) {
+            double turn = 0;
+            if (free.turn)
+                turn = std::remainder(std::atan2(rn.y, rn.x) - std::atan2(pn.y, pn.x) + side * kPi, 2 * kPi);
+            const Vec2 back = Vec2 {r.x, r.y}.rotate(-turn);
+            starts.push_back(held(PlanePose {back.x - p.x, back.y - p.y, turn}));
+        }
+    }
+    // The centroids laid onto each other at turns all round: a curve measured whole.
+    Vec2 cm, cr;
+    halfAverages(samples_, &cm, nullptr, nullptr);
+    halfAverages(referenceSamples_, &cr, nullptr, nullptr);
+    const int turns = free.turn ? kCentroidTurns : 1;
+    for (int k = 0; k < turns; ++k) {
+        const double turn = std::remainder(2 * kPi * k / turns, 2 * kPi);
+        const Vec2 back = cr.rotate(-turn);
+        starts.push_back(held(PlanePose {back.x - cm.x, back.y - cm.y, turn}));
+    }
+    return starts;
+}
+
+double F6BestFit::turnStiffness(PoseObjective& full, const PlanePose& pose, double& spread)
+{
+    spread = 0;
+    PoseNormal eq;
+    double cost = 0;
+    if (!full.evaluate(pose, cost, &eq))
+        return std::numeric_limits<double>::infinity();
+    // The spread of the moved samples about their centroid: the rise a turn of one radian
+    // would bring were every sample's travel felt in full.
+    double sx = 0, sy = 0, sxx = 0;
+    for (const Point2D& p : samples_) {
+        double qx = 0, qy = 0;
+        movePoint(pose, p.x, p.y, qx, qy);
+        sx += qx;
+        sy += qy;
+        sxx += qx * qx + qy * qy;
+    }
+    const double n = static_cast<double>(samples_.size());
+    spread = sxx - (sx * sx + sy * sy) / n;
+    const double curvature = turnCurvature(eq, freedoms());
+    logDebug("turn check: curvature %g against spread %g", curvature, spread);
+    return spread > 0 ? curvature / spread : std::numeric_limits<double>::infinity();
+}
+
+PlanePose F6BestFit::unturned(PoseObjective& full, const PlanePose& pose)
+{
+    PoseNormal eq;
+    double cost = 0;
+    double dx = 0, dy = 0;
+    if (full.evaluate(pose, cost, &eq))
+        shiftFollowingTurn(eq, freedoms(), dx, dy);
+    // The samples move by R(turn) d + J q for a unit turn with the shift d following it: a
+    // turn about c = J R(turn) d. Turning the placed curve back about c keeps every residual.
+    const Vec2 d = Vec2 {dx, dy}.rotate(pose.turn);
+    const Vec2 c {-d.y, d.x};
+    const Vec2 back = c.rotate(-pose.turn);
+    return held(PlanePose {pose.x + c.x - back.x, pose.y + c.y - back.y, 0});
+}
+
+void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest)
+{
+    // Two equally good fits a turn apart place the curve at two places that a turn of the
+    // reference about a centre maps onto each other: the reference repeats under that turn, and
+    // under its multiples. The smallest of those turns, and its centre, give every place.
+    const PoseFreedoms free = freedoms();
+    if (!free.turn || !free.x || !free.y)
+        return;
+    const Found* a = nullptr;
+    for (const Found& f : fits)
+        if (sameCost(f.cost, lowest) && (!a || f.cost < a->cost))
+            a = &f;
+    if (!a)
+        return;
+    const Found first = *a;
+    Vec2 cm;
+    halfAverages(samples_, &cm, nullptr, nullptr);
+    Vec2 qa;
+    movePoint(first.pose, cm.x, cm.y, qa.x, qa.y);
+    double step = 2 * kPi;
+    Vec2 centre;
+    for (const Found& b : fits) {
+        const double turn = std::remainder(b.pose.turn - first.pose.turn, 2 * kPi);
+        if (!sameCost(b.cost, lowest) || std::fabs(turn) < 1e-3 || std::fabs(turn) >= step - 1e-9)
+            continue;
+        // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
+        Vec2 qb;
+        movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
+        const Vec2 turned = qa.rotate(turn);
+        const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
+        const double rx = qb.x - turned.x, ry = qb.y - turned.y;
+        centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
+        step = std::fabs(turn);
+    }
+    const long count = std::lround(2 * kPi / step);
+    if (count < 2 || count > kTurnStarts || std::fabs(count * step - 2 * kPi) > 0.01 * step)
+        return;
+    for (long k = 1; k < count; ++k) {
+        // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
+        const double turn = 2 * kPi * static_cast<double>(k) / static_cast<double>(count);
+        const Vec2 back = Vec2 {centre.x - centre.rotate(turn).x, centre.y - centre.rotate(turn).y}.rotate(-(first.pose.turn + turn));
+        const PlanePose twin {first.pose.x + back.x, first.pose.y + back.y, first.pose.turn + turn};
+        bool known = false;
+        for (const Found& f : fits)
+            known = known || (turnGap(f.pose.turn, twin.turn) < 1e-3 && std::hypot(f.pose.x - twin.x, f.pose.y - twin.y) < 1e-4 * scale_);
+        if (known)
+            continue;
+        const PoseFitResult r = refinePose(full, twin, free, scale_, kFullIterations);
+        if (std::isfinite(r.cost))
+            fits.push_back({r.pose, r.cost, r.converged});
+    }
+}
+
+bool F6BestFit::findTransform()
+{
+    const PoseFreedoms free = freedoms();
+    xShift_ = yShift_ = rotation_ = 0;
+    rotationDetermined_ = true;
+    if (!free.any())
+        return true;
+    std::unique_ptr<PoseObjective> full = objective(samples_);
+    std::unique_ptr<PoseObjective> coarse = curveMethod_ ? objective(coarseSamples_) : objective(samples_);
+
+    // Every start a few steps on the few samples; the lowest of them on to their minimum.
+    const std::vector<PlanePose> starts = searchStarts();
+    std::vector<Found> first;
+    for (const PlanePose& start : starts) {
+        const PoseFitResult r = refinePose(*coarse, start, free, scale_, kFirstIterations);
+        if (std::isfinite(r.cost))
+            first.push_back({r.pose, r.cost, r.converged});
+    }
+    if (first.empty()) {
+        logError("The best fit cannot measure the curve against the reference");
+        return false;
+    }
+    std::sort(first.begin() + 1, first.end(), [](const Found& a, const Found& b) { return a.cost < b.cost; });
+    std::vector<Found> ends;
+    for (size_t k = 0; k < first.size() && ends.size() < kContinued; ++k) {
+        const PoseFitResult r = refinePose(*coarse, first[k].pose, free, scale_, kCoarseIterations);
+        if (std::isfinite(r.cost))
+            ends.push_back({r.pose, r.cost, r.converged});
+    }
+    // The lowest distinct ends; the identity's end among them (the start a fit close to its
+    // place settles from) unless it is far worse than the lowest.
+    const Found identity = ends.front();
+    std::sort(ends.begin(), ends.end(), [](const Found& a, const Found& b) { return a.cost < b.cost; });
+    std::vector<PlanePose> chosen;
+    if (identity.cost <= 2 * ends.front().cost + static_cast<double>(coarseSamples_.size()) * 1e-12 * scale_ * scale_)
+        chosen.push_back(identity.pose);
+    for (size_t k = 0; k < ends.size() && chosen.size() < kRefinedEnds; ++k) {
+        bool distinct = true;
+        for (const PlanePose& c : chosen)
+            distinct = distinct
+                       && (turnGap(c.turn, ends[k].pose.turn) > 1e-3
+                           || std::hypot(c.x - ends[k].pose.x, c.y - ends[k].pose.y) > 1e-4 * scale_);
+        if (distinct)
+            chosen.push_back(ends[k].pose);
+    }
+
+    // Each on all samples; the lowest, and of equal ones the smallest movement.
+    std::vector<Found> fits;
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const PlanePose& start : chosen) {
+        const PoseFitResult r = refinePose(*full, start, free, scale_, kFullIterations);
+        if (!std::isfinite(r.cost))
+            continue;
+        fits.push_back({r.pose, r.cost, r.converged});
+        lowest = std::min(lowest, r.cost);
+        logDebug("fit from %f Deg: %f %f %f Deg, cost %g%s", start.turn * 180 / kPi, r.pose.x, r.pose.y,
+                 r.pose.turn * 180 / kPi, r.cost, r.converged ? "" : " (not converged)");
+    }
+    completeSymmetry(*full, fits, lowest);
+    const Found* pick = nullptr;
+    for (const Found& f : fits)
+        if (sameCost(f.cost, lowest) && (!pick || movement(f.pose) < movement(pick->pose)))
+            pick = &f;
+    if (!pick) {
+        logError("The best fit cannot measure the curve against the reference");
+        return false;
+    }
+    Found best = *pick;
+    if (!best.converged) {
+        // One more run from where it stopped before giving up.
+        const PoseFitResult r = refinePose(*full, best.pose, free, scale_, kFullIterations);
+        if (!r.converged || r.cost > best.cost) {
+            logError("The best fit did not converge to a minimum");
+            return false;
+        }
+        best = {r.pose, r.cost, true};
+    }
+
+    // A round reference fits as well turned any way about its centre: when the turn is not
+    // fixed there, nor on the way back to no turn, it is taken as 0 with the shift that places
+    // the curve as the turned fit did.
+    if (curveMethod_ && free.turn) {
+        double spread = 0;
+        const double stiffness = turnStiffness(*full, best.pose, spread);
+        if (stiffness <= kTurnFixed) {
+            PoseFreedoms shifts = free;
+            shifts.turn = false;
+            const PoseFitResult r = refinePose(*full, unturned(*full, best.pose), shifts, scale_, kFullIterations);
+            const double turn = std::remainder(best.pose.turn, 2 * kPi);
+            logDebug("turned back to 0: cost %g against %g", r.cost, best.cost);
+            if (r.converged
+                && (r.cost - best.cost <= kTurnFixed * spread * turn * turn || sameCost(r.cost, best.cost))) {
+                logDebug("The data do not determine the rotation: fitted by the shift alone");
+                best = {r.pose, r.cost, true};
+                rotationDetermined_ = false;
+            }
+        }
+    }
+    xShift_ = best.pose.x;
+    yShift_ = best.pose.y;
+    rotation_ = std::remainder(best.pose.turn, 2 * kPi);
+    logDebug("Divergence= %.10f, xm=%.10f, ym=%.10f, am=%.10f Deg", best.cost, xShift_, yShift_, rotation_ * 180 / kPi);
+    return true;
+}
+
+} // namespace curve

@@ -1,0 +1,283 @@
+// Function 6 reaches the least-squares minimum of its deviations, the global one, whatever the
+// shape, the part of it measured, where the part lies and which movements are free: each fit is
+// compared with an independent fit on the exact curve (Levenberg-Marquardt on point-to-curve
+// distances from several starts, FitReference.h). Of equally good fits, on a shape with a
+// symmetry, the smallest movement is taken. Pairs by index are checked against their closed form.
+#include "FitReference.h"
+#include "FunctionsTest.h"
+
+#include <random>
+#include <sstream>
+
+using fitref::ExactCurve;
+using fitref::P2;
+using fitref::Pose;
+
+namespace {
+
+PointList toList(const std::vector<P2>& pts)
+{
+    PointList l;
+    for (const P2& p : pts) {
+        Point2D q;
+        q.x = p.x;
+        q.y = p.y;
+        l.push_back(q);
+    }
+    return l;
+}
+
+std::vector<P2> sample(const ExactCurve& c, const std::vector<double>& ts)
+{
+    std::vector<P2> out;
+    for (double t : ts)
+        out.push_back(c.at(t));
+    return out;
+}
+
+// The part as measured: the curve at the parameters, pushed along its normal by noise and by a
+// bump (a cosine bell `width` wide in the parameter, centred at `bumpAt`), then turned by `turn`
+// about the origin and moved by (dx, dy).
+std::vector<P2> measure(const ExactCurve& c, const std::vector<double>& ts, double noise, unsigned seed, double bump,
+                        double bumpAt, double width, double turn, double dx, double dy)
+{
+    std::mt19937 gen(seed);
+    std::normal_distribution<double> jitter(0, noise > 0 ? noise : 1);
+    std::vector<P2> out;
+    for (double t : ts) {
+        P2 p = c.at(t);
+        const P2 d = c.d1(t);
+        const double l = std::hypot(d.x, d.y);
+        double push = noise > 0 ? jitter(gen) : 0;
+        const double u = std::remainder(t - bumpAt, c.t1 - c.t0) / width;
+        if (bump != 0 && std::fabs(u) < 0.5)
+            push += bump * std::pow(std::cos(kPi * u), 2);
+        p.x += push * d.y / l;
+        p.y -= push * d.x / l;
+        out.push_back({std::cos(turn) * p.x - std::sin(turn) * p.y + dx, std::sin(turn) * p.x + std::cos(turn) * p.y + dy});
+    }
+    return out;
+}
+
+// Mean square distance the points travel under the movement.
+double movement(const std::vector<P2>& pts, const Pose& m)
+{
+    double sum = 0;
+    for (const P2& p : pts) {
+        const P2 q = fitref::apply(m, p);
+        sum += (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+    }
+    return sum / static_cast<double>(pts.size());
+}
+
+} // namespace
+
+class BestFitMinimumTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.functionNumber = 6;
+        par.minimize = true;
+        par.method = "curve";
+        free({true, true, true});
+    }
+    void free(fitref::Freedoms f)
+    {
+        par.xshift = f.x;
+        par.yshift = f.y;
+        par.rotation = f.turn;
+    }
+    // The engine's movement of `measured` onto `nominal`; `undetermined` when it said the turn
+    // was not determined.
+    bool fit(const std::vector<P2>& measured, const std::vector<P2>& nominal, Pose& pose, bool& undetermined)
+    {
+        setInputs({toList(measured), toList(nominal)});
+        if (!run(6))
+            return false;
+        const Element& f = outputs.back();
+        EXPECT_EQ(f.nam, "B$FIT");
+        const Row& r = f.rows.at(0);
+        pose = {r.x, r.y, r.z * kPi / 180};
+        undetermined = f.columns == 4;
+        return true;
+    }
+};
+
+TEST_F(BestFitMinimumTest, ShapesMeasuredInPartTurnedAndMovedFitAtTheGlobalMinimum)
+{
+    struct Shape {
+        const char* name;
+        ExactCurve curve;
+        int symmetry; // turns by a whole turn over this map the curve onto itself
+    };
+    const Shape shapes[] = {
+        {"ellipse 30 x 15", fitref::ellipseCurve(30, 15), 2},
+        {"three lobes", fitref::lobedCurve(20, 2, 3), 3},
+        {"rounded square", fitref::roundedSquareCurve(20), 4},
+        {"open profile", fitref::openProfileCurve(60), 1},
+    };
+    struct Case {
+        int shape;
+        double from, span; // of the curve's parameter measured: degrees round a closed curve, length along the open one
+        double turn, dx, dy; // the part's misplacement: turned about the origin (degrees), then moved
+        double noise, bump;
+        fitref::Freedoms free;
+    } const cases[] = {
+        // The symmetric twins of a small turn are as good: the small one is reported.
+        {0, 0, 360, 0.5, 3, 4, 0, 0, {}},
+        {0, 0, 360, 0.5, 3, 4, 0.002, 0.03, {}},
+        {1, 0, 360, 5, 3, 4, 0, 0, {}},
+        {1, 0, 360, 115, -7, 2, 0.002, 0.03, {}},
+        {2, 0, 360, 30, 3, 4, 0, 0, {}},
+        {2, 0, 360, 5, 1, -2, 0.002, 0, {}},
+        // Parts of the curve, turned up to half a turn and moved up to the part's size.
+        {0, 20, 90, 135, -20, 15, 0, 0, {}},
+        {0, 200, 180, 60, 10, -30, 0.002, 0.03, {}},
+        {1, 30, 120, 170, 15, 15, 0.002, 0.03, {}},
+        {2, 10, 200, 100, -25, 5, 0, 0.03, {}},
+        {2, 250, 90, 5, 40, 4, 0.002, 0, {}},
+        {3, 10, 40, 45, -30, 20, 0.002, 0.03, {}},
+        {3, 5, 50, 170, 20, 60, 0.002, 0, {}},
+        {3, 0, 60, -100, 5, 5, 0, 0.03, {}},
+        // Some movements held.
+        {0, 0, 360, 120, 0, 0, 0.002, 0, {false, false, true}},
+        {1, 0, 360, 70, 0, 0, 0.002, 0.03, {false, false, true}},
+        {0, 30, 100, 0, 20, -12, 0.002, 0, {true, true, false}},
+        {2, 0, 360, 3, 20, -12, 0.002, 0, {true, true, false}},
+        {1, 0, 360, 0, 15, 0, 0.002, 0, {true, false, false}},
+        {3, 10, 40, 0, -4, 25, 0.002, 0.03, {false, true, false}},
+    };
+    double worst = 0;
+    std::string worstCase;
+    for (const Case& c : cases) {
+        const Shape& s = shapes[c.shape];
+        const bool open = !s.curve.closed;
+        std::ostringstream name;
+        name << s.name << " from " << c.from << " over " << c.span << ", turned " << c.turn << ", moved (" << c.dx << ", "
+             << c.dy << "), noise " << c.noise << ", bump " << c.bump << ", free " << c.free.x << c.free.y << c.free.turn;
+        SCOPED_TRACE(name.str());
+        free(c.free);
+        par.closed = !open;
+        const std::vector<P2> nominal = sample(s.curve, open ? fitref::spread(1200, s.curve.t0, s.curve.t1, false)
+                                                             : fitref::spread(720, 0, 2 * kPi, true));
+        std::vector<double> ts;
+        if (open)
+            ts = fitref::spread(200, c.from, c.from + c.span, false);
+        else if (c.span >= 360)
+            ts = fitref::spread(360, 0, 2 * kPi, true);
+        else
+            ts = fitref::spread(2 * static_cast<int>(c.span), c.from * kPi / 180, (c.from + c.span) * kPi / 180, false);
+        const double bumpAt = ts[ts.size() / 3], width = open ? 3 : 0.2;
+        const std::vector<P2> measured = measure(s.curve, ts, c.noise, 7, c.bump, bumpAt, width, c.turn * kPi / 180, c.dx, c.dy);
+        Pose got;
+        bool undetermined = false;
+        ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
+        EXPECT_FALSE(undetermined);
+
+        // The reference: from the movement that undoes the misplacement, and from turns all
+        // round; the held components stay 0.
+        const Pose truth {-c.dx, -c.dy, -c.turn * kPi / 180};
+        std::vector<Pose> starts {truth};
+        for (int k = 1; k < 6 && c.free.turn; ++k)
+            starts.push_back({truth.x, truth.y, truth.turn + 2 * kPi * k / 6});
+        const fitref::PoseFit ref = fitref::bestPose(s.curve, measured, starts, c.free);
+        const double rms = fitref::poseRms(s.curve, measured, got);
+        EXPECT_NEAR(rms, ref.rms, 1e-4);
+        if (std::fabs(rms - ref.rms) > worst) {
+            worst = std::fabs(rms - ref.rms);
+            worstCase = name.str();
+        }
+        // The reference's twins by the symmetry fit as well; the smallest movement is the one.
+        Pose smallest = ref.pose;
+        for (int k = 1; k < s.symmetry && c.free.turn; ++k) {
+            const Pose twin {ref.pose.x, ref.pose.y, ref.pose.turn + 2 * kPi * k / s.symmetry};
+            if (movement(measured, twin) < movement(measured, smallest))
+                smallest = twin;
+        }
+        EXPECT_NEAR(std::remainder(got.turn - smallest.turn, 2 * kPi), 0, 1e-3 * kPi / 180);
+        EXPECT_NEAR(got.x, smallest.x, 1e-3);
+        EXPECT_NEAR(got.y, smallest.y, 1e-3);
+    }
+    std::printf("worst root mean square difference from the reference %.3g: %s\n", worst, worstCase.c_str());
+}
+
+TEST_F(BestFitMinimumTest, ALawShiftedAlongTheAngleFindsItsShiftUpToHalfARevolution)
+{
+    // A cam's lift law (angle in degrees against lift, one revolution, closed) shifted along the
+    // angle and fitted along the first axis alone, as the cam evaluation fits it: a law repeats,
+    // so the reference is the law over the whole axis, and the fit must find the shift however
+    // far it goes, not the law's closing segment.
+    free({true, false, false});
+    par.closed = true;
+    const ExactCurve periodic = fitref::liftLawCurve(true);
+    std::vector<P2> nominal;
+    for (double t : fitref::spread(720, 0, 360, true))
+        nominal.push_back({t, fitref::liftLaw(t)});
+    for (double shift : {12.0, 22.0, 32.0, 90.0, 150.0, 179.0, -45.0, -120.0}) {
+        for (double noise : {0.0, 0.002}) {
+            SCOPED_TRACE(testing::Message() << "shift " << shift << ", noise " << noise);
+            std::mt19937 gen(3);
+            std::normal_distribution<double> jitter(0, 1);
+            std::vector<P2> measured;
+            for (double t : fitref::spread(480, 0, 360, true))
+                measured.push_back({t, fitref::liftLaw(t - shift) + noise * jitter(gen)});
+            Pose got;
+            bool undetermined = false;
+            ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
+            EXPECT_EQ(got.y, 0);
+            EXPECT_EQ(got.turn, 0);
+            const fitref::PoseFit ref = fitref::bestPose(periodic, measured, {{-shift, 0, 0}}, {true, false, false});
+            EXPECT_NEAR(fitref::poseRms(periodic, measured, got), ref.rms, 1e-4);
+            EXPECT_NEAR(got.x, ref.pose.x, 1e-3);
+            // Every point keeps its deviation: none falls off the repeated law.
+            EXPECT_EQ(rows().size(), measured.size());
+        }
+    }
+}
+
+TEST_F(BestFitMinimumTest, PairsByIndexFitByTheirClosedForm)
+{
+    // Point to point: sum |R(a) (p + t) - q|^2 is least, with t free, at the turn of the centred
+    // pairs' summed cross and dot products and the shift that lays the centroids on each other;
+    // with t held, at the turn of the uncentred sums.
+    par.method = "point";
+    par.closed = true;
+    const ExactCurve lobes = fitref::lobedCurve(20, 2, 3);
+    std::mt19937 gen(8);
+    std::normal_distribution<double> jitter(0, 0.01);
+    for (double turn : {150.0, 179.0, -170.0, 20.0})
+        for (bool shifts : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "turn " << turn << (shifts ? " with shifts" : ", turn only"));
+            free({shifts, shifts, true});
+            std::vector<P2> reference = sample(lobes, fitref::spread(300, 0, 2 * kPi, true));
+            std::vector<P2> moving;
+            for (const P2& r : reference) {
+                const P2 p = fitref::apply({shifts ? 7.0 : 0.0, shifts ? -3.0 : 0.0, turn * kPi / 180}, r);
+                moving.push_back({p.x + jitter(gen), p.y + jitter(gen)});
+            }
+            P2 cm, cr;
+            if (shifts) {
+                for (size_t i = 0; i < moving.size(); ++i) {
+                    cm = {cm.x + moving[i].x / moving.size(), cm.y + moving[i].y / moving.size()};
+                    cr = {cr.x + reference[i].x / moving.size(), cr.y + reference[i].y / moving.size()};
+                }
+            }
+            double cross = 0, dot = 0;
+            for (size_t i = 0; i < moving.size(); ++i) {
+                const double px = moving[i].x - cm.x, py = moving[i].y - cm.y;
+                const double qx = reference[i].x - cr.x, qy = reference[i].y - cr.y;
+                cross += px * qy - py * qx;
+                dot += px * qx + py * qy;
+            }
+            const double a = std::atan2(cross, dot);
+            // R(a) (cm + t) = cr.
+            const P2 back {std::cos(a) * cr.x + std::sin(a) * cr.y, -std::sin(a) * cr.x + std::cos(a) * cr.y};
+            Pose got;
+            bool undetermined = false;
+            ASSERT_TRUE(fit(moving, reference, got, undetermined)) << logText();
+            EXPECT_NEAR(std::remainder(got.turn - a, 2 * kPi), 0, 1e-7);
+            EXPECT_NEAR(got.x, back.x - cm.x, 1e-6);
+            EXPECT_NEAR(got.y, back.y - cm.y, 1e-6);
+        }
+}
