@@ -21,7 +21,8 @@ public:
         size_t missed = 0;     // the line along the normal meets the reference nowhere
         size_t beyondEnd = 0;  // the line passes an end of an open reference and meets it only far away
         size_t beyondSpan = 0; // the point lies beyond an end and its own curve faces its crossing
-        size_t total() const { return missed + beyondEnd + beyondSpan; }
+        size_t facing = 0;     // elsewhere, its own curve faces its crossing (ownCurveFaces)
+        size_t total() const { return missed + beyondEnd + beyondSpan + facing; }
     };
 
     // Direction 1: the nearest crossing of the reference with the line along each point's
@@ -29,11 +30,12 @@ public:
     // reference (CurveLineCrossings::findNearestBetweenPoints). A point has no counterpart, and
     // is listed, when the line misses the reference; when the line passes an end of an open
     // reference (passesAnEnd): it goes through the gap past the end (the seam of an open scan
-    // of a closed contour, say) and meets the reference only far away; or when the point lies
-    // beyond an end of an open reference (liesBeyondAnEnd) and its own curve faces its crossing
-    // (ownCurveFaces): a partial scan of a full contour, at any distance from the scan.
-    // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
-    // flank, a normal at a steep angle to the reference).
+    // of a closed contour, say) and meets the reference only far away; or when its own curve
+    // faces its crossing with an open reference (ownCurveFaces): the reference was measured
+    // only over another part of the contour (a partial scan of any shape, a slot or a V with
+    // one wall scanned), wherever the point lies; those beyond an end (liesBeyondAnEnd) are
+    // counted apart. Any other point keeps its nearest crossing however far it is (a narrow
+    // bump, a steep flank, a normal at a steep angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, std::vector<int>& noResult);
 
     // An end of an open reference: its point and the unit tangent pointing away from the curve.
@@ -69,13 +71,15 @@ public:
                                 double margin);
     // The line through p along n meets p's own curve (`own`, the polyline through the evaluated
     // points) within half the crossing's distance from p of the crossing (so nearer to it than
-    // to p): what the line meets there faces another part of the evaluated curve. A point
-    // beyond an end whose crossing its own curve faces lies where the reference was not
-    // measured (a partial scan of a full contour) and has no counterpart, at any distance from
-    // the end; one whose crossing its own curve does not face (a tilted normal meeting the
-    // reference near the end) keeps it. `meets` is scratch.
+    // to p): what the line meets there faces another part of the evaluated curve. Against an
+    // open reference such a point lies where the reference was not measured and has no
+    // counterpart, at any distance from the reference's ends; one whose crossing its own curve
+    // does not face (a real deviation, a tilted normal meeting the reference near its end)
+    // keeps it. Where two walls of the evaluated curve lie closer than the deviation (a thin
+    // wall), the crossing of a point's own measured wall lies beyond the other wall and such a
+    // point is dropped too.
     static bool ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                              std::vector<Vec2>& meets);
+                              PolylineCrossings::Scratch& scratch);
     // Direction 2: the signed distance to the closest point of the reference; points whose
     // closest point would lie beyond an end of an open reference are listed.
     static void deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult);

@@ -23,6 +23,38 @@ bool passesBetweenEnds(const CurveLineCrossings::Candidate& c)
     return (c.f[0] <= kOnLine && c.f[3] >= -kOnLine) || (c.f[0] >= -kOnLine && c.f[3] <= kOnLine);
 }
 
+// Where an interval whose end points a and b the line passes between crosses it. The chord
+// from a to b crosses at the fraction t = fa / (fa - fb) of its length (at a or b when that end
+// lies on the line). Of the spline's crossings `found` in the interval, the one nearest to the
+// chord's crossing is taken, among those that lie, along the chord, less than half its length
+// from it: a spline crossing farther along is a loop of the spline near the other end, not
+// where the points cross. With none, the chord's crossing itself. With both ends on the line
+// the chord runs along it: the spline's crossing nearest to p.
+Point2D crossingBetweenEnds(const CurveLineCrossings::Candidate& c, const PointList& found, const Vec2& p)
+{
+    const double fa = c.f[0], fb = c.f[3];
+    const bool aOn = std::fabs(fa) < kOnLine, bOn = std::fabs(fb) < kOnLine;
+    const Vec2 ab {c.b.x - c.a.x, c.b.y - c.a.y};
+    const double length2 = ab.x * ab.x + ab.y * ab.y;
+    const double t = aOn ? 0 : bOn ? 1 : fa / (fa - fb);
+    const Vec2 chord = aOn && bOn ? p : Vec2 {c.a.x + t * ab.x, c.a.y + t * ab.y};
+    Point2D best;
+    best.x = chord.x;
+    best.y = chord.y;
+    double nearest = std::numeric_limits<double>::infinity();
+    for (const Point2D& q : found) {
+        const double along = ((q.x - c.a.x) * ab.x + (q.y - c.a.y) * ab.y) / length2;
+        if (!(aOn && bOn) && !(std::fabs(along - t) < 0.5))
+            continue;
+        const double d = pointDistance(chord, q);
+        if (d < nearest) {
+            nearest = d;
+            best = q;
+        }
+    }
+    return best;
+}
+
 double boxDistance(const Box2& b, double x, double y)
 {
     const double dx = std::max({b.xmin - x, 0.0, x - b.xmax});
@@ -129,7 +161,8 @@ Box2 CurveLineCrossings::hullBox(const Controls& c) const
 
 bool CurveLineCrossings::mayCross(size_t i, const Line2D& line, SplineCursor& cursor, Candidate& candidate) const
 {
-    Vec2 a, b;
+    Vec2& a = candidate.a;
+    Vec2& b = candidate.b;
     curve_.evalPoint(static_cast<double>(i) - 1, a, cursor);
     curve_.evalPoint(static_cast<double>(i), b, cursor);
     if (!(std::fabs(line.signedDistance(b.x, b.y)) < 4 * pointDistance(b, a)))
@@ -264,6 +297,10 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
         search.found.clear();
         if (!scan(c, line, search.found, search.cursor))
             return -1;
+        // Between two points the interval gives one crossing, which lies within its box.
+        if (betweenPoints) {
+            search.found.assign(1, crossingBetweenEnds(c, search.found, p));
+        }
         // The earlier interval wins a tie, as it comes first in find()'s order.
         for (const Point2D& q : search.found) {
             const double d = pointDistance(p, q);

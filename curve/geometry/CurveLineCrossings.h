@@ -25,6 +25,7 @@ public:
         int item;
         double f[4];
         double tolerance; // what rounding may make of f (see scan())
+        Vec2 a, b;        // the interval's end points (f[0] and f[3] are their distances)
     };
     struct Search {
         std::vector<int> candidates;
@@ -52,10 +53,13 @@ public:
                      Search& search) const;
 
     // The nearest crossing where the line passes between two neighbouring points of the curve
-    // (they lie on its two sides, or one lies on it), refined on the spline between them. Where
-    // both points lie on one side, a crossing of the spline is only a bulge of it between them
-    // (at a sharp, narrow feature sampled by a few points it can loop out across the line in
-    // front of a point lying on it) and is passed over; only a line that passes between no two
+    // (they lie on its two sides, or one lies on it). Between such points the crossing is the
+    // one the points themselves give: of the spline's crossings there, the one nearest to where
+    // the chord between them crosses (a point lying on the line is that crossing itself), or the
+    // chord's crossing where the spline has none. A spline through a sharp, narrow feature
+    // sampled by a few points can loop out across the line near either point; that loop is
+    // never taken. Where both points lie on one side, a crossing of the spline is only a bulge
+    // of it between them and is passed over; only a line that passes between no two
     // neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
     // curve between two points does.
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance)

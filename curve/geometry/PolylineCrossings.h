@@ -1,7 +1,9 @@
 #pragma once
 // The crossings of straight lines with the polyline through a list of points (closed: the last
-// point joined to the first), through a box tree over its segments: a line visits only the
-// segments it can reach. Searches only read the object, so threads may search side by side.
+// point joined to the first), through a tree of boxes over runs of consecutive segments: a
+// line visits only the segments it can reach. The tree holds a box per run, not per segment,
+// so it is small beside the points. Searches only read the object, so threads may search side
+// by side, each with its own Scratch.
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/SegmentIndex.h"
 
@@ -12,14 +14,32 @@ public:
     // The points must outlive this object.
     PolylineCrossings(const PointList& points, bool closed);
 
-    // Replaces `found` by the points where the line meets a segment whose box meets the line
-    // within `within`, segment by segment (a line through a point of the list meets both its
-    // segments there); a crossing of such a segment may lie outside `within`.
-    void find(const Line2D& line, const Box2& within, std::vector<Vec2>& found) const;
+    // What one search keeps between calls: its answer, and a box the polyline keeps out of.
+    // Searches of neighbouring points look near one another; a search whose box lies within
+    // that box finds nothing at once, without the tree.
+    struct Scratch {
+        std::vector<Vec2> found; // the answer of the last find()
+        Box2 clear;
+        bool hasClear = false;
+    };
+    // Replaces scratch.found by the points where the line meets a segment whose box meets the
+    // line within `within`, segment by segment (a line through a point of the list meets both
+    // its segments there); a crossing of such a segment may lie outside `within`.
+    void find(const Line2D& line, const Box2& within, Scratch& scratch) const;
 
 private:
+    // The box of segment k (point k to point k + 1), grown by what rounding may need.
+    Box2 segmentBox(size_t k) const;
+    // No segment's box overlaps `box`.
+    bool keepsOutOf(const Box2& box) const;
+    template <class Visit>
+    void visitRuns(const Box2& box, const Line2D* line, const Visit& visit) const;
+
     const PointList& points_;
-    SegmentIndex index_; // item k joins point k to point k + 1 (the last to the first)
+    size_t segments_ = 0;
+    // levels_[0][r] boxes the segments of run r; levels_[l][r] boxes runs 2r and 2r + 1 of the
+    // level below; the last level holds one box.
+    std::vector<std::vector<Box2>> levels_;
 };
 
 } // namespace curve

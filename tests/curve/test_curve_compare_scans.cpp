@@ -274,8 +274,10 @@ TEST_F(CompareScanTest, AVerticalTangentIsNoErrorInTheLog)
 namespace {
 
 // The crossing nearest to (px, py) of the line along (ux, uy), scanning every interval of the
-// curve: among the intervals whose end points the line passes between (or through one), when
-// there is one; otherwise among all. False when the line meets nothing.
+// curve: among the intervals whose end points a, b the line passes between (or through one),
+// when there is one, each giving the crossing of the spline there nearest to the chord's
+// crossing that lies less than half the chord from it along the chord, or the chord's crossing;
+// otherwise the nearest of all. False when the line meets nothing.
 bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double px, double py, double& distance)
 {
     const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
@@ -291,12 +293,29 @@ bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double 
         const bool passes = (fa <= 1e-6 && fb >= -1e-6) || (fa >= -1e-6 && fb <= 1e-6);
         PointList found;
         scanLineSegment(i - 1, i, line, found, curve);
-        for (const Point2D& q : found) {
-            const double d = std::hypot(q.x - px, q.y - py);
-            any = std::min(any, d);
-            if (passes)
-                between = std::min(between, d);
+        for (const Point2D& q : found)
+            any = std::min(any, std::hypot(q.x - px, q.y - py));
+        if (!passes)
+            continue;
+        const bool aOn = std::fabs(fa) < 1e-6, bOn = std::fabs(fb) < 1e-6;
+        if (aOn && bOn) {
+            for (const Point2D& q : found)
+                between = std::min(between, std::hypot(q.x - px, q.y - py));
+            continue;
         }
+        const double t = aOn ? 0 : bOn ? 1 : fa / (fa - fb);
+        const Vec2 chord {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        Vec2 taken = chord;
+        double nearest = std::numeric_limits<double>::infinity();
+        for (const Point2D& q : found) {
+            const double along = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y))
+                / ((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
+            if (std::fabs(along - t) < 0.5 && std::hypot(q.x - chord.x, q.y - chord.y) < nearest) {
+                nearest = std::hypot(q.x - chord.x, q.y - chord.y);
+                taken = Vec2 {q.x, q.y};
+            }
+        }
+        between = std::min(between, std::hypot(taken.x - px, taken.y - py));
     }
     distance = std::isfinite(between) ? between : any;
     return std::isfinite(distance);
