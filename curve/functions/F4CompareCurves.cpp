@@ -136,11 +136,18 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                 ++counts[chunk].beyondEnd;
                 continue;
             }
-            if (own && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y}, scratch)) {
-                missing[chunk].push_back(static_cast<int>(i));
-                ++(liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin) ? counts[chunk].beyondSpan
-                                                                          : counts[chunk].facing);
-                continue;
+            // A crossing facing another part of the point's own curve is that part's, unless the
+            // reference passes by the point itself (its own part was measured: a tilted normal
+            // near a corner) and the point does not lie beyond an end of it.
+            if (own
+                && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y},
+                                 {search.chord, search.besideChord}, scratch)) {
+                const bool beyond = liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin);
+                if (beyond || !crossings.passesWithin(Vec2 {p.x, p.y}, best / 2, search)) {
+                    missing[chunk].push_back(static_cast<int>(i));
+                    ++(beyond ? counts[chunk].beyondSpan : counts[chunk].facing);
+                    continue;
+                }
             }
             p.a = best;
             const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
@@ -223,13 +230,25 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                                    PolylineCrossings::Scratch& scratch)
+                                    const std::array<Vec2, 2>& reference, PolylineCrossings::Scratch& scratch)
 {
     const double half = pointDistance(p, crossing) / 2;
-    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), scratch);
-    for (const Vec2& q : scratch.found)
-        if (pointDistance(q, crossing) < half)
+    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), half, scratch);
+    for (const PolylineCrossings::Crossing& q : scratch.found) {
+        if (!(pointDistance(q.at, crossing) < half))
+            continue;
+        // The reference runs alongside that part when every direction of it at the crossing
+        // does (sines of the angles: |T x D| against |T . n| for the point's own direction).
+        bool alongside = true;
+        for (const Vec2& t : reference) {
+            const double fromPart = std::fabs(t.x * q.along.y - t.y * q.along.x);
+            if ((t.x != 0 || t.y != 0)
+                && (fromPart > kAlongsideAtMost || fromPart > std::fabs(t.x * n.x + t.y * n.y) + kAlongsideSlack))
+                alongside = false;
+        }
+        if (alongside)
             return true;
+    }
     return false;
 }
 

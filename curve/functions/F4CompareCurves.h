@@ -8,6 +8,7 @@
 #include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/Vec2.h"
 
+#include <array>
 #include <vector>
 
 namespace curve {
@@ -69,17 +70,26 @@ public:
     // beside the end whose line meets the reference at the end itself is not meant).
     static bool liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
                                 double margin);
-    // The line through p along n meets p's own curve (`own`, the polyline through the evaluated
-    // points) within half the crossing's distance from p of the crossing (so nearer to it than
-    // to p): what the line meets there faces another part of the evaluated curve. Against an
-    // open reference such a point lies where the reference was not measured and has no
-    // counterpart, at any distance from the reference's ends; one whose crossing its own curve
-    // does not face (a real deviation, a tilted normal meeting the reference near its end)
-    // keeps it. Where two walls of the evaluated curve lie closer than the deviation (a thin
-    // wall), the crossing of a point's own measured wall lies beyond the other wall and such a
-    // point is dropped too.
+    // The crossing faces another part of p's own curve (`own`, the polyline through the
+    // evaluated points, an open one continued straight past its ends): the line through p
+    // along n meets that part within half the crossing's distance from p of the crossing (so
+    // nearer to it than to p), and there that part runs alongside the reference: each of the
+    // reference's directions at the crossing (`reference`, the chords on both sides of it as
+    // the crossing search tells them; (0, 0) for none) turns from it by at most 15 degrees,
+    // and by at most 5 degrees more than from p's own direction. Against an open reference
+    // such a point lies where the reference was not measured (unless the reference passes by
+    // the point itself) and has no counterpart, at any distance from the reference's ends.
+    // A point whose crossing its own curve does not face keeps it: a real deviation, a tilted
+    // normal meeting the reference near its end, a point near a sharp corner whose other leg
+    // passes its crossing at an angle or where the reference cuts the corner. Two walls closer
+    // than the deviation (a thin wall) run alongside each other: a point whose own measured
+    // wall lies within half the deviation of the other wall is dropped.
     static bool ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                              PolylineCrossings::Scratch& scratch);
+                              const std::array<Vec2, 2>& reference, PolylineCrossings::Scratch& scratch);
+    // The sines of 15 and 5 degrees: well above what two samplings of one curve make of its
+    // direction, well below the turn of a sharp corner.
+    static constexpr double kAlongsideAtMost = 0.2588;
+    static constexpr double kAlongsideSlack = 0.0872;
     // Direction 2: the signed distance to the closest point of the reference; points whose
     // closest point would lie beyond an end of an open reference are listed.
     static void deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult);

@@ -23,38 +23,6 @@ bool passesBetweenEnds(const CurveLineCrossings::Candidate& c)
     return (c.f[0] <= kOnLine && c.f[3] >= -kOnLine) || (c.f[0] >= -kOnLine && c.f[3] <= kOnLine);
 }
 
-// Where an interval whose end points a and b the line passes between crosses it. The chord
-// from a to b crosses at the fraction t = fa / (fa - fb) of its length (at a or b when that end
-// lies on the line). Of the spline's crossings `found` in the interval, the one nearest to the
-// chord's crossing is taken, among those that lie, along the chord, less than half its length
-// from it: a spline crossing farther along is a loop of the spline near the other end, not
-// where the points cross. With none, the chord's crossing itself. With both ends on the line
-// the chord runs along it: the spline's crossing nearest to p.
-Point2D crossingBetweenEnds(const CurveLineCrossings::Candidate& c, const PointList& found, const Vec2& p)
-{
-    const double fa = c.f[0], fb = c.f[3];
-    const bool aOn = std::fabs(fa) < kOnLine, bOn = std::fabs(fb) < kOnLine;
-    const Vec2 ab {c.b.x - c.a.x, c.b.y - c.a.y};
-    const double length2 = ab.x * ab.x + ab.y * ab.y;
-    const double t = aOn ? 0 : bOn ? 1 : fa / (fa - fb);
-    const Vec2 chord = aOn && bOn ? p : Vec2 {c.a.x + t * ab.x, c.a.y + t * ab.y};
-    Point2D best;
-    best.x = chord.x;
-    best.y = chord.y;
-    double nearest = std::numeric_limits<double>::infinity();
-    for (const Point2D& q : found) {
-        const double along = ((q.x - c.a.x) * ab.x + (q.y - c.a.y) * ab.y) / length2;
-        if (!(aOn && bOn) && !(std::fabs(along - t) < 0.5))
-            continue;
-        const double d = pointDistance(chord, q);
-        if (d < nearest) {
-            nearest = d;
-            best = q;
-        }
-    }
-    return best;
-}
-
 double boxDistance(const Box2& b, double x, double y)
 {
     const double dx = std::max({b.xmin - x, 0.0, x - b.xmax});
@@ -271,17 +239,90 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
     return !found.empty();
 }
 
+int CurveLineCrossings::besideItem(int item, bool after) const
+{
+    const int count = static_cast<int>(index_.size());
+    const int next = after ? item + 1 : item - 1;
+    if (next >= 0 && next < count)
+        return next;
+    return curve_.isClosed() && count > 1 ? (next + count) % count : -1;
+}
+
+bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search,
+                                     Point2D& crossing) const
+{
+    const double fa = c.f[0], fb = c.f[3];
+    const bool aOn = std::fabs(fa) < kOnLine, bOn = std::fabs(fb) < kOnLine;
+    const Vec2 ab {c.b.x - c.a.x, c.b.y - c.a.y};
+    const double length2 = ab.x * ab.x + ab.y * ab.y;
+    const double t = aOn ? 0 : bOn ? 1 : fa / (fa - fb);
+    const Vec2 chord = aOn && bOn ? p : Vec2 {c.a.x + t * ab.x, c.a.y + t * ab.y};
+    crossing = Point2D {};
+    crossing.x = chord.x;
+    crossing.y = chord.y;
+    double nearest = std::numeric_limits<double>::infinity();
+    const auto take = [&](const PointList& found) {
+        for (const Point2D& q : found) {
+            const double along = ((q.x - c.a.x) * ab.x + (q.y - c.a.y) * ab.y) / length2;
+            if (!(aOn && bOn) && !(std::fabs(along - t) < 0.5))
+                continue;
+            const double d = pointDistance(chord, q);
+            if (d < nearest) {
+                nearest = d;
+                crossing = q;
+            }
+        }
+    };
+    take(search.found);
+    if (c.beside < 0 || aOn || bOn || !(nearest > std::min(t, 1 - t) * std::sqrt(length2)))
+        return true;
+    Candidate beside {};
+    if (!mayCross(static_cast<size_t>(c.beside) + 1, line, search.cursor, beside))
+        return true;
+    search.besideFound.clear();
+    if (!scan(beside, line, search.besideFound, search.cursor))
+        return false;
+    take(search.besideFound);
+    return true;
+}
+
 int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest,
                                                double& distance, Search& search, bool betweenPoints) const
 {
     auto& nearFirst = search.nearFirst;
     nearFirst.clear();
     Candidate candidate {};
-    for (int item : search.candidates) {
-        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate)
-            && (!betweenPoints || passesBetweenEnds(candidate))) {
-            candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
-            nearFirst.push_back(candidate);
+    // A passing interval's crossing lies in its own box or, taken from the interval beside
+    // it (betweenEnds), in that one's.
+    const auto consider = [&](int item, int besideOf) {
+        if (!mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate))
+            return;
+        candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
+        candidate.beside = -1;
+        if (betweenPoints) {
+            if (!passesBetweenEnds(candidate))
+                return;
+            const double fa = std::fabs(candidate.f[0]), fb = std::fabs(candidate.f[3]);
+            candidate.beside = besideItem(item, fb < fa);
+            if (besideOf >= 0 && candidate.beside != besideOf)
+                return;
+            if (candidate.beside >= 0)
+                candidate.lowest = std::min(candidate.lowest, boxDistance(index_.box(candidate.beside), p.x, p.y));
+        }
+        nearFirst.push_back(candidate);
+    };
+    for (int item : search.candidates)
+        consider(item, -1);
+    // A passing interval not listed whose crossing may lie in a listed neighbour's box.
+    if (betweenPoints) {
+        const std::vector<int>& listed = search.candidates;
+        for (int item : listed) {
+            for (const bool after : {false, true}) {
+                const int next = besideItem(item, after);
+                if (next >= 0 && !std::binary_search(listed.begin(), listed.end(), next)
+                    && index_.box(next).meets(line))
+                    consider(next, item);
+            }
         }
     }
     std::sort(nearFirst.begin(), nearFirst.end(), [](const Candidate& a, const Candidate& b) {
@@ -289,6 +330,7 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     });
     double best = std::numeric_limits<double>::infinity();
     int bestItem = -1;
+    const Candidate* winner = nullptr;
     for (const Candidate& c : nearFirst) {
         const int item = c.item;
         // No crossing of this interval or any after it can be nearer than the best one.
@@ -297,9 +339,12 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
         search.found.clear();
         if (!scan(c, line, search.found, search.cursor))
             return -1;
-        // Between two points the interval gives one crossing, which lies within its box.
+        // Between two points the interval gives one crossing.
         if (betweenPoints) {
-            search.found.assign(1, crossingBetweenEnds(c, search.found, p));
+            Point2D between;
+            if (!betweenEnds(c, line, p, search, between))
+                return -1;
+            search.found.assign(1, between);
         }
         // The earlier interval wins a tie, as it comes first in find()'s order.
         for (const Point2D& q : search.found) {
@@ -308,13 +353,44 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
                 best = d;
                 bestItem = item;
                 nearest = q;
+                winner = &c;
             }
         }
     }
     if (bestItem < 0)
         return 0;
     distance = best;
+    // The curve's direction at the crossing: its interval's chord, and the chord beside the
+    // end of that interval nearer the crossing.
+    const Vec2 ab {winner->b.x - winner->a.x, winner->b.y - winner->a.y};
+    const double along = ((nearest.x - winner->a.x) * ab.x + (nearest.y - winner->a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y);
+    search.chord = chordOf(bestItem, search.cursor);
+    const int beside = besideItem(bestItem, along >= 0.5);
+    search.besideChord = beside >= 0 ? chordOf(beside, search.cursor) : Vec2 {};
     return 1;
+}
+
+bool CurveLineCrossings::passesWithin(const Vec2& p, double radius, Search& search) const
+{
+    return index_.anyWithin(p, radius, [&](int item) {
+        Vec2 a, b;
+        if (!curve_.evalPoint(static_cast<double>(item), a, search.cursor)
+            || !curve_.evalPoint(static_cast<double>(item) + 1, b, search.cursor))
+            return false;
+        const Vec2 ab {b.x - a.x, b.y - a.y};
+        const double length2 = ab.x * ab.x + ab.y * ab.y;
+        const double t = length2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0, 1.0) : 0.0;
+        return pointDistance(p, Vec2 {a.x + t * ab.x, a.y + t * ab.y}) < radius;
+    });
+}
+
+Vec2 CurveLineCrossings::chordOf(int item, SplineCursor& cursor) const
+{
+    Vec2 a, b;
+    if (!curve_.evalPoint(static_cast<double>(item), a, cursor) || !curve_.evalPoint(static_cast<double>(item) + 1, b, cursor))
+        return {};
+    const double length = pointDistance(a, b);
+    return length > 0 ? Vec2 {(b.x - a.x) / length, (b.y - a.y) / length} : Vec2 {};
 }
 
 bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
@@ -358,6 +434,7 @@ int CurveLineCrossings::nearestSearch(double ux, double uy, double px, double py
         return -1;
     if (result < 0) {
         // A crossing that cannot be refined ends the full search early: take its answer.
+        search.chord = search.besideChord = Vec2 {};
         search.found.clear();
         find(ux, uy, px, py, search.found, search);
         result = search.found.empty() ? 0 : 1;

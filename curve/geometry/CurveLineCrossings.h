@@ -26,12 +26,17 @@ public:
         double f[4];
         double tolerance; // what rounding may make of f (see scan())
         Vec2 a, b;        // the interval's end points (f[0] and f[3] are their distances)
+        int beside;       // the item next to it at the end nearer the chord's crossing, -1 none
     };
     struct Search {
         std::vector<int> candidates;
         std::vector<Candidate> nearFirst;
-        PointList found;
+        PointList found, besideFound;
         double lastDistance = -1; // the answer of the call before, -1 for none
+        // The unit directions of the chord of the interval the last nearest crossing lies in and
+        // of the chord next to it at its end nearer the crossing: the curve's direction there,
+        // on both sides of a corner. (0, 0) where unknown or none.
+        Vec2 chord, besideChord;
         SplineCursor cursor;
     };
 
@@ -41,7 +46,8 @@ public:
     bool find(double ux, double uy, double px, double py, PointList& found, Search& search) const;
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
-    // at the least distance. The search looks within a square round the point first (sized by
+    // at the least distance; search.chord and search.besideChord tell the curve's direction
+    // there. The search looks within a square round the point first (sized by
     // the answer of the call before, as neighbouring points have near crossings) and widens it
     // until a crossing lies within it; intervals are scanned nearest first and the search stops
     // when no further one can come nearer. False when the line finds no crossing.
@@ -56,11 +62,11 @@ public:
     // (they lie on its two sides, or one lies on it). Between such points the crossing is the
     // one the points themselves give: of the spline's crossings there, the one nearest to where
     // the chord between them crosses (a point lying on the line is that crossing itself), or the
-    // chord's crossing where the spline has none. A spline through a sharp, narrow feature
-    // sampled by a few points can loop out across the line near either point; that loop is
-    // never taken. Where both points lie on one side, a crossing of the spline is only a bulge
-    // of it between them and is passed over; only a line that passes between no two
-    // neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
+    // chord's crossing where the spline has none (see betweenEnds). A spline through a sharp,
+    // narrow feature sampled by a few points can loop out across the line near either point;
+    // that loop is never taken. Where both points lie on one side, a crossing of the spline is
+    // only a bulge of it between them and is passed over; only a line that passes between no
+    // two neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
     // curve between two points does.
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
     {
@@ -68,6 +74,9 @@ public:
     }
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                   Search& search) const;
+
+    // The chords between the curve's neighbouring points come nearer to p than `radius`.
+    bool passesWithin(const Vec2& p, double radius, Search& search) const;
 
 private:
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
@@ -90,9 +99,24 @@ private:
     // box the index holds for an interval.
     double margin(const Box2& controlBox) const;
     Box2 hullBox(const Controls& c) const;
+    // Where interval c, whose end points a and b the line passes between, crosses it (the
+    // spline's crossings there are in search.found): the chord from a to b crosses at the
+    // fraction t = fa / (fa - fb) of its length (at a or b when that end lies on the line). Of
+    // the spline's crossings that lie, along the chord, less than half its length from the
+    // chord's crossing (one farther along is a loop of the spline near the other end), the one
+    // nearest to the chord's crossing is taken. Where the end nearer the chord's crossing lies
+    // almost on the line, the spline may cross just beyond it, in the interval next to it:
+    // that interval's crossings count too when none here comes nearer than that end. With
+    // none, the chord's crossing itself. With both ends on the line the chord runs along it:
+    // the spline's crossing nearest to p. False when a crossing cannot be refined.
+    bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;
+    // The neighbour of interval item `item` (0-based) before or after it, -1 past an open end.
+    int besideItem(int item, bool after) const;
+    // The unit direction of the chord of interval item `item`; (0, 0) for none.
+    Vec2 chordOf(int item, SplineCursor& cursor) const;
     // findNearest over the intervals in search.candidates (with `betweenPoints`, only those
-    // whose end points the line passes between): 1 found, 0 none, -1 a crossing could not be
-    // refined.
+    // whose end points the line passes between, and those next to a listed one): 1 found, 0
+    // none, -1 a crossing could not be refined.
     int nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest, double& distance,
                                Search& search, bool betweenPoints) const;
     // The search of findNearest and, with `betweenPoints`, of findNearestBetweenPoints.

@@ -16,6 +16,7 @@ PolylineCrossings::PolylineCrossings(const PointList& points, bool closed) : poi
 {
     const size_t n = points.size();
     segments_ = n < 2 ? 0 : (closed && n > 2 ? n : n - 1);
+    closed_ = closed && n > 2;
     if (segments_ == 0)
         return;
     std::vector<Box2> runs((segments_ + kRun - 1) / kRun);
@@ -92,10 +93,48 @@ bool PolylineCrossings::keepsOutOf(const Box2& box) const
     return out;
 }
 
-void PolylineCrossings::find(const Line2D& line, const Box2& within, Scratch& scratch) const
+namespace {
+
+// Where the line meets the segment from a to b (one end on it counts), appended with the
+// segment's direction.
+void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::vector<PolylineCrossings::Crossing>& found)
 {
-    std::vector<Vec2>& found = scratch.found;
+    const double da = line.signedDistance(a.x, a.y), db = line.signedDistance(b.x, b.y);
+    if ((da > 0 && db > 0) || (da < 0 && db < 0) || da == db)
+        return;
+    const double t = da / (da - db);
+    const double length = pointDistance(a, b);
+    found.push_back({Vec2 {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)},
+                     Vec2 {(b.x - a.x) / length, (b.y - a.y) / length}});
+}
+
+bool inside(const Box2& box, const Vec2& p)
+{
+    return box.xmin <= p.x && p.x <= box.xmax && box.ymin <= p.y && p.y <= box.ymax;
+}
+
+} // namespace
+
+void PolylineCrossings::find(const Line2D& line, const Box2& within, double reach, Scratch& scratch) const
+{
+    std::vector<Crossing>& found = scratch.found;
     found.clear();
+    const size_t n = points_.size();
+    // The continuation past each end: a short straight piece, looked at every time.
+    if (!closed_ && segments_ > 0 && reach > 0) {
+        for (const bool atStart : {true, false}) {
+            const Point2D& e = atStart ? points_.front() : points_.back();
+            const Point2D& before = atStart ? points_[1] : points_[n - 2];
+            const double length = pointDistance(e, before);
+            if (!(length > 0))
+                continue;
+            const Vec2 end {e.x, e.y};
+            const Vec2 beyond {e.x + reach * (e.x - before.x) / length, e.y + reach * (e.y - before.y) / length};
+            addCrossing(line, end, beyond, found);
+            if (!found.empty() && !inside(within, found.back().at))
+                found.pop_back();
+        }
+    }
     const Box2& clear = scratch.clear;
     if (scratch.hasClear && clear.xmin <= within.xmin && within.xmax <= clear.xmax && clear.ymin <= within.ymin
         && within.ymax <= clear.ymax)
@@ -109,7 +148,6 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, Scratch& sc
         scratch.hasClear = true;
         return;
     }
-    const size_t n = points_.size();
     visitRuns(within, &line, [&](size_t run) {
         for (size_t k = run * kRun; k < std::min(segments_, (run + 1) * kRun); ++k) {
             const Box2 box = segmentBox(k);
@@ -117,11 +155,7 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, Scratch& sc
                 continue;
             const Point2D& a = points_[k];
             const Point2D& b = points_[(k + 1) % n];
-            const double da = line.signedDistance(a.x, a.y), db = line.signedDistance(b.x, b.y);
-            if ((da > 0 && db > 0) || (da < 0 && db < 0) || da == db)
-                continue;
-            const double t = da / (da - db);
-            found.push_back(Vec2 {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+            addCrossing(line, Vec2 {a.x, a.y}, Vec2 {b.x, b.y}, found);
         }
         return true;
     });

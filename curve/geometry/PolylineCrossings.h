@@ -14,18 +14,24 @@ public:
     // The points must outlive this object.
     PolylineCrossings(const PointList& points, bool closed);
 
+    // Where the line meets the polyline, and the unit direction of the segment met there.
+    struct Crossing {
+        Vec2 at, along;
+    };
     // What one search keeps between calls: its answer, and a box the polyline keeps out of.
     // Searches of neighbouring points look near one another; a search whose box lies within
     // that box finds nothing at once, without the tree.
     struct Scratch {
-        std::vector<Vec2> found; // the answer of the last find()
+        std::vector<Crossing> found; // the answer of the last find()
         Box2 clear;
         bool hasClear = false;
     };
     // Replaces scratch.found by the points where the line meets a segment whose box meets the
     // line within `within`, segment by segment (a line through a point of the list meets both
-    // its segments there); a crossing of such a segment may lie outside `within`.
-    void find(const Line2D& line, const Box2& within, Scratch& scratch) const;
+    // its segments there); a crossing of such a segment may lie outside `within`. An open
+    // polyline also counts as continued straight past each end, `reach` long: its crossings
+    // with the line within `within` are added.
+    void find(const Line2D& line, const Box2& within, double reach, Scratch& scratch) const;
 
 private:
     // The box of segment k (point k to point k + 1), grown by what rounding may need.
@@ -37,6 +43,7 @@ private:
 
     const PointList& points_;
     size_t segments_ = 0;
+    bool closed_ = false;
     // levels_[0][r] boxes the segments of run r; levels_[l][r] boxes runs 2r and 2r + 1 of the
     // level below; the last level holds one box.
     std::vector<std::vector<Box2>> levels_;
