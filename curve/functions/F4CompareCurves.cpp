@@ -137,13 +137,15 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                 continue;
             }
             // A crossing facing another part of the point's own curve is that part's, unless the
-            // reference passes by the point itself (its own part was measured: a tilted normal
-            // near a corner) and the point does not lie beyond an end of it.
+            // reference passes by the point itself nearer than by that part (the point's own part
+            // was measured: a tilted normal near a corner) and the point does not lie beyond an
+            // end of it.
+            double gap = 0;
             if (own
                 && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y},
-                                 {search.chord, search.besideChord}, scratch)) {
+                                 {search.chord, search.besideChord}, scratch, gap)) {
                 const bool beyond = liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin);
-                if (beyond || !crossings.passesWithin(Vec2 {p.x, p.y}, best / 2, search)) {
+                if (beyond || !crossings.passesWithin(Vec2 {p.x, p.y}, gap, search)) {
                     missing[chunk].push_back(static_cast<int>(i));
                     ++(beyond ? counts[chunk].beyondSpan : counts[chunk].facing);
                     continue;
@@ -230,12 +232,15 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                                    const std::array<Vec2, 2>& reference, PolylineCrossings::Scratch& scratch)
+                                    const std::array<Vec2, 2>& reference, PolylineCrossings::Scratch& scratch,
+                                    double& gap)
 {
     const double half = pointDistance(p, crossing) / 2;
     own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), half, scratch);
+    gap = half;
     for (const PolylineCrossings::Crossing& q : scratch.found) {
-        if (!(pointDistance(q.at, crossing) < half))
+        const double apart = pointDistance(q.at, crossing);
+        if (!(apart < gap))
             continue;
         // The reference runs alongside that part when every direction of it at the crossing
         // does (sines of the angles: |T x D| against |T . n| for the point's own direction).
@@ -247,9 +252,9 @@ bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p,
                 alongside = false;
         }
         if (alongside)
-            return true;
+            gap = apart;
     }
-    return false;
+    return gap < half;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
