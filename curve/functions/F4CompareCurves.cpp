@@ -143,7 +143,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             double gap = 0;
             if (own
                 && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y},
-                                 {search.chord, search.besideChord}, scratch, gap)) {
+                                 [&] { return crossings.directionsAtLast(search, best / 4); }, scratch, gap)) {
                 const bool beyond = liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin);
                 if (beyond || !crossings.passesWithin(Vec2 {p.x, p.y}, gap, search)) {
                     missing[chunk].push_back(static_cast<int>(i));
@@ -232,29 +232,39 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                                    const std::array<Vec2, 2>& reference, PolylineCrossings::Scratch& scratch,
-                                    double& gap)
+                                    const std::function<std::array<Vec2, 2>()>& directions,
+                                    PolylineCrossings::Scratch& scratch, double& gap)
 {
     const double half = pointDistance(p, crossing) / 2;
     own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), half, scratch);
     gap = half;
+    std::array<Vec2, 2> reference {};
+    bool known = false;
     for (const PolylineCrossings::Crossing& q : scratch.found) {
         const double apart = pointDistance(q.at, crossing);
         if (!(apart < gap))
             continue;
-        // The reference runs alongside that part when every direction of it at the crossing
-        // does (sines of the angles: |T x D| against |T . n| for the point's own direction).
-        bool alongside = true;
-        for (const Vec2& t : reference) {
-            const double fromPart = std::fabs(t.x * q.along.y - t.y * q.along.x);
-            if ((t.x != 0 || t.y != 0)
-                && (fromPart > kAlongsideAtMost || fromPart > std::fabs(t.x * n.x + t.y * n.y) + kAlongsideSlack))
-                alongside = false;
+        if (!known) {
+            reference = directions();
+            known = true;
         }
-        if (alongside)
+        if (runAlongside(reference, own.directionsAt(q, half / 2)))
             gap = apart;
     }
     return gap < half;
+}
+
+bool F4CompareCurves::runAlongside(const std::array<Vec2, 2>& a, const std::array<Vec2, 2>& b)
+{
+    // Unknown directions tell nothing against it.
+    for (const Vec2& d : a)
+        if (d.x == 0 && d.y == 0)
+            return true;
+    const auto sine = [](const Vec2& u, const Vec2& v) { return std::fabs(u.x * v.y - u.y * v.x); };
+    // Either way round: the lists may run opposite ways.
+    const double same = std::max(sine(a[0], b[0]), sine(a[1], b[1]));
+    const double crossed = std::max(sine(a[0], b[1]), sine(a[1], b[0]));
+    return std::min(same, crossed) <= kAlongsideAtMost;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)

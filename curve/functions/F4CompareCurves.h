@@ -9,6 +9,7 @@
 #include "curve/geometry/Vec2.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 namespace curve {
@@ -73,25 +74,27 @@ public:
     // The crossing faces another part of p's own curve (`own`, the polyline through the
     // evaluated points, an open one continued straight past its ends): the line through p
     // along n meets that part within half the crossing's distance from p of the crossing (so
-    // nearer to it than to p), and there that part runs alongside the reference: each of the
-    // reference's directions at the crossing (`reference`, the chords on both sides of it as
-    // the crossing search tells them; (0, 0) for none) turns from it by at most 15 degrees,
-    // and by at most 5 degrees more than from p's own direction; `gap` learns how far the
-    // nearest such part lies from the crossing. Against an open reference such a point lies
-    // where the reference was not measured (unless the reference passes by the point itself
-    // nearer than `gap`) and has no counterpart, at any distance from the reference's ends.
-    // A point whose crossing its own curve does not face keeps it: a real deviation, a tilted
-    // normal meeting the reference near its end, a point near a sharp corner whose other leg
-    // passes its crossing at an angle or where the reference cuts the corner. Two walls closer
-    // than the deviation (a thin wall) run alongside each other: a point whose own measured
-    // wall lies within half the deviation of the other wall is dropped.
+    // nearer to it than to p), and there that part runs alongside the reference (runAlongside:
+    // `directions` gives the reference's directions on both sides of the crossing); `gap`
+    // learns how far the nearest such part lies from the crossing. Against an open reference
+    // such a point lies where the reference was not measured (unless the reference passes by
+    // the point itself nearer than `gap`) and has no counterpart, at any distance from the
+    // reference's ends. A point whose crossing its own curve does not face keeps it: a real
+    // deviation, a tilted normal meeting the reference near its end, a point near a sharp
+    // corner whose other leg passes its crossing at an angle or where the reference cuts the
+    // corner. Two walls closer than the deviation (a thin wall) run alongside each other: a
+    // point whose own measured wall lies within half the deviation of the other wall is
+    // dropped.
     static bool ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                              const std::array<Vec2, 2>& reference, PolylineCrossings::Scratch& scratch,
-                              double& gap);
-    // The sines of 15 and 5 degrees: well above what two samplings of one curve make of its
-    // direction, well below the turn of a sharp corner.
-    static constexpr double kAlongsideAtMost = 0.2588;
-    static constexpr double kAlongsideSlack = 0.0872;
+                              const std::function<std::array<Vec2, 2>()>& directions,
+                              PolylineCrossings::Scratch& scratch, double& gap);
+    // Two curves run alongside each other where their directions on both sides of a place
+    // (chords reaching a quarter of the crossing's distance each way, spanFor) turn from one
+    // another by at most 15 degrees, either way round: well above what two samplings of one
+    // curve make of its direction, well below the turn of a sharp corner. At a corner each side
+    // has to match.
+    static bool runAlongside(const std::array<Vec2, 2>& a, const std::array<Vec2, 2>& b);
+    static constexpr double kAlongsideAtMost = 0.2588; // the sine of 15 degrees
     // Direction 2: the signed distance to the closest point of the reference; points whose
     // closest point would lie beyond an end of an open reference are listed.
     static void deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult);

@@ -330,7 +330,6 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     });
     double best = std::numeric_limits<double>::infinity();
     int bestItem = -1;
-    const Candidate* winner = nullptr;
     for (const Candidate& c : nearFirst) {
         const int item = c.item;
         // No crossing of this interval or any after it can be nearer than the best one.
@@ -353,21 +352,46 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
                 best = d;
                 bestItem = item;
                 nearest = q;
-                winner = &c;
             }
         }
     }
     if (bestItem < 0)
         return 0;
     distance = best;
-    // The curve's direction at the crossing: its interval's chord, and the chord beside the
-    // end of that interval nearer the crossing.
-    const Vec2 ab {winner->b.x - winner->a.x, winner->b.y - winner->a.y};
-    const double along = ((nearest.x - winner->a.x) * ab.x + (nearest.y - winner->a.y) * ab.y) / (ab.x * ab.x + ab.y * ab.y);
-    search.chord = chordOf(bestItem, search.cursor);
-    const int beside = besideItem(bestItem, along >= 0.5);
-    search.besideChord = beside >= 0 ? chordOf(beside, search.cursor) : Vec2 {};
+    search.lastItem = bestItem;
+    search.lastCrossing = Vec2 {nearest.x, nearest.y};
     return 1;
+}
+
+std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double reach) const
+{
+    std::array<Vec2, 2> directions {};
+    if (search.lastItem < 0)
+        return directions;
+    const int count = curve_.pointCount();
+    const Vec2 at = search.lastCrossing;
+    Vec2 a, b;
+    if (!curve_.evalPoint(search.lastItem, a, search.cursor) || !curve_.evalPoint(search.lastItem + 1, b, search.cursor))
+        return directions;
+    const int span = spanFor(reach, pointDistance(a, b));
+    // The points span back from the interval's end and span on from its start: a node at the
+    // crossing's own place is passed by.
+    const int nodes[2] = {search.lastItem + 1 - span, search.lastItem + span};
+    for (int side = 0; side < 2; ++side) {
+        int node = nodes[side];
+        if (curve_.isClosed())
+            node = ((node % count) + count) % count;
+        else
+            node = std::clamp(node, 0, count - 1);
+        Vec2 q;
+        if (!curve_.evalPoint(static_cast<double>(node), q, search.cursor))
+            continue;
+        const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
+        const double length = std::hypot(d.x, d.y);
+        if (length > 0)
+            directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
+    }
+    return directions;
 }
 
 bool CurveLineCrossings::passesWithin(const Vec2& p, double radius, Search& search) const
@@ -384,14 +408,6 @@ bool CurveLineCrossings::passesWithin(const Vec2& p, double radius, Search& sear
     });
 }
 
-Vec2 CurveLineCrossings::chordOf(int item, SplineCursor& cursor) const
-{
-    Vec2 a, b;
-    if (!curve_.evalPoint(static_cast<double>(item), a, cursor) || !curve_.evalPoint(static_cast<double>(item) + 1, b, cursor))
-        return {};
-    const double length = pointDistance(a, b);
-    return length > 0 ? Vec2 {(b.x - a.x) / length, (b.y - a.y) / length} : Vec2 {};
-}
 
 bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                      Search& search) const
@@ -434,7 +450,7 @@ int CurveLineCrossings::nearestSearch(double ux, double uy, double px, double py
         return -1;
     if (result < 0) {
         // A crossing that cannot be refined ends the full search early: take its answer.
-        search.chord = search.besideChord = Vec2 {};
+        search.lastItem = -1;
         search.found.clear();
         find(ux, uy, px, py, search.found, search);
         result = search.found.empty() ? 0 : 1;

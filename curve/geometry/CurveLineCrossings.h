@@ -7,7 +7,10 @@
 // of the line finds nothing and is passed over. The boxes round those hulls sit in a box tree,
 // so a line visits only the intervals it can reach.
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/SegmentIndex.h"
+
+#include <array>
 
 namespace curve {
 
@@ -33,10 +36,10 @@ public:
         std::vector<Candidate> nearFirst;
         PointList found, besideFound;
         double lastDistance = -1; // the answer of the call before, -1 for none
-        // The unit directions of the chord of the interval the last nearest crossing lies in and
-        // of the chord next to it at its end nearer the crossing: the curve's direction there,
-        // on both sides of a corner. (0, 0) where unknown or none.
-        Vec2 chord, besideChord;
+        // Where the last nearest crossing lies: the interval item it lies in (-1 where unknown)
+        // and the point; see directionsAtLast.
+        int lastItem = -1;
+        Vec2 lastCrossing;
         SplineCursor cursor;
     };
 
@@ -46,8 +49,7 @@ public:
     bool find(double ux, double uy, double px, double py, PointList& found, Search& search) const;
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
-    // at the least distance; search.chord and search.besideChord tell the curve's direction
-    // there. The search looks within a square round the point first (sized by
+    // at the least distance; directionsAtLast tells the curve's direction there. The search looks within a square round the point first (sized by
     // the answer of the call before, as neighbouring points have near crossings) and widens it
     // until a crossing lies within it; intervals are scanned nearest first and the search stops
     // when no further one can come nearer. False when the line finds no crossing.
@@ -77,6 +79,11 @@ public:
 
     // The chords between the curve's neighbouring points come nearer to p than `radius`.
     bool passesWithin(const Vec2& p, double radius, Search& search) const;
+    // The curve's directions on both sides of the last nearest crossing of the search (both
+    // sides of a corner there): the unit chords to it from a point some `reach` back and from
+    // it to a point some `reach` on, counted in chords of its interval, 1 to 8 of them (fewer
+    // at an open end); (0, 0) where unknown.
+    std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
 
 private:
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
@@ -112,8 +119,7 @@ private:
     bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;
     // The neighbour of interval item `item` (0-based) before or after it, -1 past an open end.
     int besideItem(int item, bool after) const;
-    // The unit direction of the chord of interval item `item`; (0, 0) for none.
-    Vec2 chordOf(int item, SplineCursor& cursor) const;
+
     // findNearest over the intervals in search.candidates (with `betweenPoints`, only those
     // whose end points the line passes between, and those next to a listed one): 1 found, 0
     // none, -1 a crossing could not be refined.

@@ -96,8 +96,9 @@ bool PolylineCrossings::keepsOutOf(const Box2& box) const
 namespace {
 
 // Where the line meets the segment from a to b (one end on it counts), appended with the
-// segment's direction.
-void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::vector<PolylineCrossings::Crossing>& found)
+// segment's direction and number.
+void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::ptrdiff_t segment,
+                 std::vector<PolylineCrossings::Crossing>& found)
 {
     const double da = line.signedDistance(a.x, a.y), db = line.signedDistance(b.x, b.y);
     if ((da > 0 && db > 0) || (da < 0 && db < 0) || da == db)
@@ -105,7 +106,7 @@ void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::vector<P
     const double t = da / (da - db);
     const double length = pointDistance(a, b);
     found.push_back({Vec2 {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)},
-                     Vec2 {(b.x - a.x) / length, (b.y - a.y) / length}});
+                     Vec2 {(b.x - a.x) / length, (b.y - a.y) / length}, segment});
 }
 
 bool inside(const Box2& box, const Vec2& p)
@@ -130,7 +131,7 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, double reac
                 continue;
             const Vec2 end {e.x, e.y};
             const Vec2 beyond {e.x + reach * (e.x - before.x) / length, e.y + reach * (e.y - before.y) / length};
-            addCrossing(line, end, beyond, found);
+            addCrossing(line, end, beyond, -1, found);
             if (!found.empty() && !inside(within, found.back().at))
                 found.pop_back();
         }
@@ -140,8 +141,10 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, double reac
         && within.ymax <= clear.ymax)
         return;
     // A box somewhat larger than this one that the polyline keeps out of answers the searches
-    // after this one that fall within it.
-    const double gx = (within.xmax - within.xmin) / 4, gy = (within.ymax - within.ymin) / 4;
+    // after this one that fall within it. (Grown by 0.15 of its size on each side: a search
+    // round a crossing at distance D from a point of the polyline looks within D / 2 of it, and
+    // a box within 0.65 D of it keeps clear of that point whichever way the line runs.)
+    const double gx = (within.xmax - within.xmin) * 0.15, gy = (within.ymax - within.ymin) * 0.15;
     const Box2 grown {within.xmin - gx, within.ymin - gy, within.xmax + gx, within.ymax + gy};
     if (keepsOutOf(grown)) {
         scratch.clear = grown;
@@ -155,10 +158,31 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, double reac
                 continue;
             const Point2D& a = points_[k];
             const Point2D& b = points_[(k + 1) % n];
-            addCrossing(line, Vec2 {a.x, a.y}, Vec2 {b.x, b.y}, found);
+            addCrossing(line, Vec2 {a.x, a.y}, Vec2 {b.x, b.y}, static_cast<std::ptrdiff_t>(k), found);
         }
         return true;
     });
+}
+
+std::array<Vec2, 2> PolylineCrossings::directionsAt(const Crossing& q, double reach) const
+{
+    if (q.segment < 0)
+        return {q.along, q.along};
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(points_.size());
+    const Point2D& a = points_[static_cast<size_t>(q.segment)];
+    const Point2D& b = points_[static_cast<size_t>((q.segment + 1) % n)];
+    const std::ptrdiff_t span = spanFor(reach, pointDistance(a, b));
+    std::array<Vec2, 2> directions {q.along, q.along};
+    const std::ptrdiff_t ends[2] = {q.segment + 1 - span, q.segment + span};
+    for (int side = 0; side < 2; ++side) {
+        const std::ptrdiff_t k = closed_ ? ((ends[side] % n) + n) % n : std::clamp<std::ptrdiff_t>(ends[side], 0, n - 1);
+        const Point2D& e = points_[static_cast<size_t>(k)];
+        const Vec2 d = side == 0 ? Vec2 {q.at.x - e.x, q.at.y - e.y} : Vec2 {e.x - q.at.x, e.y - q.at.y};
+        const double length = std::hypot(d.x, d.y);
+        if (length > 0)
+            directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
+    }
+    return directions;
 }
 
 } // namespace curve

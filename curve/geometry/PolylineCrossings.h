@@ -7,16 +7,30 @@
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/SegmentIndex.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace curve {
+
+// How many chords of length `chord` reach `reach` along a curve, 1 to 8: enough that rounding
+// and noise of the points do not turn a direction measured over them much, few enough to stay
+// on one side of a nearby corner.
+inline int spanFor(double reach, double chord)
+{
+    return chord > 0 && reach > chord ? static_cast<int>(std::min(8.0, std::ceil(reach / chord))) : 1;
+}
 
 class PolylineCrossings {
 public:
     // The points must outlive this object.
     PolylineCrossings(const PointList& points, bool closed);
 
-    // Where the line meets the polyline, and the unit direction of the segment met there.
+    // Where the line meets the polyline: the point, and the segment met there (from point
+    // `segment` to the next; -1 on the continuation past an end, running along `along`).
     struct Crossing {
         Vec2 at, along;
+        std::ptrdiff_t segment = -1;
     };
     // What one search keeps between calls: its answer, and a box the polyline keeps out of.
     // Searches of neighbouring points look near one another; a search whose box lies within
@@ -32,6 +46,11 @@ public:
     // polyline also counts as continued straight past each end, `reach` long: its crossings
     // with the line within `within` are added.
     void find(const Line2D& line, const Box2& within, double reach, Scratch& scratch) const;
+    // The polyline's directions on both sides of a crossing (both sides of a corner there): the
+    // unit chords to it from a point some `reach` back and from it to a point some `reach` on,
+    // counted in lengths of its segment, 1 to 8 of them (spanFor; fewer at an open end); on a
+    // continuation, its direction.
+    std::array<Vec2, 2> directionsAt(const Crossing& q, double reach) const;
 
 private:
     // The box of segment k (point k to point k + 1), grown by what rounding may need.

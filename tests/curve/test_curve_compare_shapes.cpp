@@ -585,3 +585,38 @@ TEST_F(CompareShapeTest, PointsNearACornerAreMeasuredWhereverTheirNormalPassesBe
     RecordProperty("worst_on_a_measured_point", worstOn.where + ": " + std::to_string(worstOn.value));
     RecordProperty("worst_outside_the_band", worstBand.where + ": " + std::to_string(worstBand.value));
 }
+
+TEST_F(CompareShapeTest, ADenseHalfScanWrittenWithFiveDecimalsMeasuresItsSpanAndNothingElse)
+{
+    // A lobed nominal of 100,000 points 1 mm across and its scan over half a turn, 0.002 mm
+    // oversize, both written with 5 decimals as the main program writes them: the points lie
+    // 6e-5 apart and rounding turns each chord by up to some 15 degrees. Every point of the
+    // span reads the oversize; none beyond it is kept.
+    const int n = 100000;
+    const auto at = [](double a, double oversize) {
+        const double r = 1 + oversize + 0.005 * std::sin(5 * a);
+        return Vec2 {std::round(r * std::cos(a) * 1e5) / 1e5, std::round(r * std::sin(a) * 1e5) / 1e5};
+    };
+    PointList nominal, scan;
+    for (int k = 0; k < n; ++k) {
+        const Vec2 q = at(2 * kPi * k / n, 0);
+        nominal.push_back(Point2D {q.x, q.y});
+    }
+    for (int k = 0; k <= n / 2; ++k) {
+        const Vec2 q = at(kPi * k / (n / 2), 0.002);
+        scan.push_back(Point2D {q.x, q.y});
+    }
+    par.closed = false;
+    setInputs({nominal, scan});
+    ASSERT_TRUE(run(4));
+    int inside = 0, beyond = 0;
+    for (const Row& r : rows()) {
+        const int k = static_cast<int>(std::lround(r.r - 100));
+        (k <= n / 2 ? inside : beyond) += 1;
+        if (k > 20 && k < n / 2 - 20) {
+            EXPECT_NEAR(std::fabs(r.a), 0.002, 1e-4) << k; // rounding tilts the normals too
+        }
+    }
+    EXPECT_GE(inside, n / 2 - 40) << "the span";
+    EXPECT_EQ(beyond, 0) << "beyond the span";
+}
