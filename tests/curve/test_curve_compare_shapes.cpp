@@ -78,6 +78,20 @@ std::vector<NamedContour> contours()
 
 const Placing kPlacings[] = {kAsDrawn, kTurnedAndMoved};
 
+// steps + 1 points of at(t) for t evenly from `from` to `to`, listed backwards when `reversed`.
+template <class At>
+PointList walk(const At& at, double from, double to, int steps, bool reversed = false)
+{
+    PointList l;
+    for (int j = 0; j <= steps; ++j) {
+        const Vec2 q = at(from + (to - from) * j / steps);
+        l.push_back(Point2D {q.x, q.y});
+    }
+    if (reversed)
+        std::reverse(l.begin(), l.end());
+    return l;
+}
+
 // The worst case of a sweep, by its parameters.
 struct Worst {
     double value = 0;
@@ -149,22 +163,13 @@ TEST_F(CompareShapeTest, APartialScanOfAnyShapeMeasuresItsSpanAndNothingElse)
                     std::ostringstream what;
                     what << c.name << ", " << span << " degrees from " << from << (reversed ? " listed backwards" : "")
                          << ", turned " << placing.turn;
-                    PointList nominal, scan;
-                    for (int k = 0; k < 720; ++k) {
-                        const Vec2 q = placing(c.at(0.5 * k));
-                        nominal.push_back(Point2D {q.x, q.y});
-                    }
                     const auto offsetAt = [&](double t) {
                         const Vec2 q = c.at(t), n = rightNormal(c.at, t);
                         return placing(Vec2 {q.x + offset * n.x, q.y + offset * n.y});
                     };
-                    const int steps = static_cast<int>(std::lround(span * 4));
-                    for (int j = 0; j <= steps; ++j) {
-                        const Vec2 q = offsetAt(from + span * j / steps);
-                        scan.push_back(Point2D {q.x, q.y});
-                    }
-                    if (reversed)
-                        std::reverse(scan.begin(), scan.end());
+                    const PointList nominal = walk([&](double t) { return placing(c.at(t)); }, 0, 359.5, 719);
+                    const PointList scan =
+                        walk(offsetAt, from, from + span, static_cast<int>(std::lround(span * 4)), reversed);
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
                     const int dropped = checkOffsetScan(
@@ -241,19 +246,9 @@ TEST_F(CompareShapeTest, SlotsAndVsWithAWallLeftUnscannedMeasureOnlyTheScannedWa
                     const Vec2 q = c.at(s), n = c.normal(s);
                     return placing(Vec2 {q.x + offset * n.x, q.y + offset * n.y});
                 };
-                PointList nominal, scan;
                 const int count = static_cast<int>(c.length / 0.1);
-                for (int k = 0; k <= count; ++k) {
-                    const Vec2 q = placing(c.at(c.length * k / count));
-                    nominal.push_back(Point2D {q.x, q.y});
-                }
-                const int steps = static_cast<int>(scannedTo / 0.07);
-                for (int j = 0; j <= steps; ++j) {
-                    const Vec2 q = offsetAt(scannedTo * j / steps);
-                    scan.push_back(Point2D {q.x, q.y});
-                }
-                if (reversed)
-                    std::reverse(scan.begin(), scan.end());
+                const PointList nominal = walk([&](double s) { return placing(c.at(s)); }, 0, c.length, count);
+                const PointList scan = walk(offsetAt, 0, scannedTo, static_cast<int>(scannedTo / 0.07), reversed);
                 setInputs({nominal, scan});
                 ASSERT_TRUE(run(4)) << what.str();
                 const int dropped = checkOffsetScan(
