@@ -2,7 +2,6 @@
 
 #include "curve/Logger.h"
 #include "curve/ParallelChunks.h"
-#include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
@@ -143,7 +142,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             double gap = 0;
             if (own
                 && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y},
-                                 [&] { return crossings.directionsAtLast(search, best / 4); }, scratch, gap)) {
+                                 crossings, search, scratch, gap)) {
                 const bool beyond = liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin);
                 if (beyond || !crossings.passesWithin(Vec2 {p.x, p.y}, gap, search)) {
                     missing[chunk].push_back(static_cast<int>(i));
@@ -232,23 +231,23 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                                    const std::function<std::array<Vec2, 2>()>& directions,
+                                    const CurveLineCrossings& reference, CurveLineCrossings::Search& search,
                                     PolylineCrossings::Scratch& scratch, double& gap)
 {
     const double half = pointDistance(p, crossing) / 2;
     own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), half, scratch);
     gap = half;
-    std::array<Vec2, 2> reference {};
+    std::array<Vec2, 2> directions {};
     bool known = false;
     for (const PolylineCrossings::Crossing& q : scratch.found) {
         const double apart = pointDistance(q.at, crossing);
         if (!(apart < gap))
             continue;
         if (!known) {
-            reference = directions();
+            directions = reference.directionsAtLast(search, half / 2);
             known = true;
         }
-        if (runAlongside(reference, own.directionsAt(q, half / 2)))
+        if (runAlongside(directions, own.directionsAt(q, half / 2)))
             gap = apart;
     }
     return gap < half;

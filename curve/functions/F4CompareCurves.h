@@ -4,12 +4,12 @@
 // normal or to the closest point of the reference. Points without a deviation, and on request
 // points whose deviation is too large, are dropped.
 #include "curve/geometry/Function.h"
+#include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/Vec2.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace curve {
@@ -74,8 +74,9 @@ public:
     // The crossing faces another part of p's own curve (`own`, the polyline through the
     // evaluated points, an open one continued straight past its ends): the line through p
     // along n meets that part within half the crossing's distance from p of the crossing (so
-    // nearer to it than to p), and there that part runs alongside the reference (runAlongside:
-    // `directions` gives the reference's directions on both sides of the crossing); `gap`
+    // nearer to it than to p), and there that part runs alongside the reference (runAlongside;
+    // the reference's directions on both sides of the crossing, the last one `search` found,
+    // come from `reference`); `gap`
     // learns how far the nearest such part lies from the crossing. Against an open reference
     // such a point lies where the reference was not measured (unless the reference passes by
     // the point itself nearer than `gap`) and has no counterpart, at any distance from the
@@ -86,7 +87,7 @@ public:
     // point whose own measured wall lies within half the deviation of the other wall is
     // dropped.
     static bool ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                              const std::function<std::array<Vec2, 2>()>& directions,
+                              const CurveLineCrossings& reference, CurveLineCrossings::Search& search,
                               PolylineCrossings::Scratch& scratch, double& gap);
     // Two curves run alongside each other where their directions on both sides of a place
     // (chords reaching a quarter of the crossing's distance each way, spanFor) turn from one

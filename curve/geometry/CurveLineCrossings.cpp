@@ -27,11 +27,13 @@ double boxDistance(const Box2& b, double x, double y)
 {
     const double dx = std::max({b.xmin - x, 0.0, x - b.xmax});
     const double dy = std::max({b.ymin - y, 0.0, y - b.ymax});
-    return std::hypot(dx, dy);
+    // Only compared, never reported: the plain root does (hypot guards against overflow that
+    // coordinates of a curve cannot reach, at several times the cost).
+    return std::sqrt(dx * dx + dy * dy);
 }
 } // namespace
 
-CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
+CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve), closed_(curve.isClosed())
 {
     const int last = curve.pointCount() - 1 + (curve.isClosed() ? 1 : 0);
     if (last < 1)
@@ -239,15 +241,6 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
     return !found.empty();
 }
 
-int CurveLineCrossings::besideItem(int item, bool after) const
-{
-    const int count = static_cast<int>(index_.size());
-    const int next = after ? item + 1 : item - 1;
-    if (next >= 0 && next < count)
-        return next;
-    return curve_.isClosed() && count > 1 ? (next + count) % count : -1;
-}
-
 bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search,
                                      Point2D& crossing) const
 {
@@ -260,13 +253,15 @@ bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, con
     crossing = Point2D {};
     crossing.x = chord.x;
     crossing.y = chord.y;
+    // Squared distances from the chord's crossing.
     double nearest = std::numeric_limits<double>::infinity();
     const auto take = [&](const PointList& found) {
         for (const Point2D& q : found) {
-            const double along = ((q.x - c.a.x) * ab.x + (q.y - c.a.y) * ab.y) / length2;
-            if (!(aOn && bOn) && !(std::fabs(along - t) < 0.5))
+            // Along the chord, in lengths of it, less than half from the chord's crossing.
+            const double along = (q.x - c.a.x) * ab.x + (q.y - c.a.y) * ab.y;
+            if (!(aOn && bOn) && !(std::fabs(along - t * length2) < 0.5 * length2))
                 continue;
-            const double d = pointDistance(chord, q);
+            const double d = (q.x - chord.x) * (q.x - chord.x) + (q.y - chord.y) * (q.y - chord.y);
             if (d < nearest) {
                 nearest = d;
                 crossing = q;
@@ -274,7 +269,8 @@ bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, con
         }
     };
     take(search.found);
-    if (c.beside < 0 || aOn || bOn || !(nearest > std::min(t, 1 - t) * std::sqrt(length2)))
+    const double toEnd = std::min(t, 1 - t);
+    if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2))
         return true;
     Candidate beside {};
     if (!mayCross(static_cast<size_t>(c.beside) + 1, line, search.cursor, beside))
@@ -313,15 +309,24 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     };
     for (int item : search.candidates)
         consider(item, -1);
-    // A passing interval not listed whose crossing may lie in a listed neighbour's box.
+    // A passing interval not listed whose crossing may lie in a listed neighbour's box (the
+    // list is in ascending order: a neighbour in number is listed next to it).
     if (betweenPoints) {
         const std::vector<int>& listed = search.candidates;
-        for (int item : listed) {
+        const size_t count = listed.size();
+        for (size_t k = 0; k < count; ++k) {
+            // Only the ends of a run of consecutive items have a neighbour not listed.
+            const bool runStarts = k == 0 || listed[k - 1] != listed[k] - 1;
+            const bool runEnds = k + 1 == count || listed[k + 1] != listed[k] + 1;
             for (const bool after : {false, true}) {
-                const int next = besideItem(item, after);
-                if (next >= 0 && !std::binary_search(listed.begin(), listed.end(), next)
-                    && index_.box(next).meets(line))
-                    consider(next, item);
+                if (!(after ? runEnds : runStarts))
+                    continue;
+                const int next = besideItem(listed[k], after);
+                // Past the seam of a closed curve the neighbour may be listed at the other end.
+                if (next < 0 || (next != listed[k] + (after ? 1 : -1) && std::binary_search(listed.begin(), listed.end(), next)))
+                    continue;
+                if (index_.box(next).meets(line))
+                    consider(next, listed[k]);
             }
         }
     }

@@ -118,7 +118,14 @@ private:
     // the spline's crossing nearest to p. False when a crossing cannot be refined.
     bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;
     // The neighbour of interval item `item` (0-based) before or after it, -1 past an open end.
-    int besideItem(int item, bool after) const;
+    int besideItem(int item, bool after) const
+    {
+        const int count = static_cast<int>(index_.size());
+        const int next = after ? item + 1 : item - 1;
+        if (next >= 0 && next < count)
+            return next;
+        return closed_ && count > 1 ? (next + count) % count : -1;
+    }
 
     // findNearest over the intervals in search.candidates (with `betweenPoints`, only those
     // whose end points the line passes between, and those next to a listed one): 1 found, 0
@@ -130,6 +137,7 @@ private:
                       bool betweenPoints) const;
 
     const Spline& curve_;
+    bool closed_ = false;        // the curve's closed flag
     bool tangentsOk_ = true;     // false when a tangent could not be evaluated
     SegmentIndex index_;         // item k is interval k + 1, boxed round its hull
     Search own_;                 // the search of the calls without one

@@ -19,6 +19,14 @@ PolylineCrossings::PolylineCrossings(const PointList& points, bool closed) : poi
     closed_ = closed && n > 2;
     if (segments_ == 0)
         return;
+    // The ends and the directions past them.
+    for (int side = 0; side < 2; ++side) {
+        const Point2D& e = side == 0 ? points.front() : points.back();
+        const Point2D& before = side == 0 ? points[1] : points[n - 2];
+        const double length = pointDistance(e, before);
+        ends_[side] = Vec2 {e.x, e.y};
+        outward_[side] = length > 0 ? Vec2 {(e.x - before.x) / length, (e.y - before.y) / length} : Vec2 {};
+    }
     std::vector<Box2> runs((segments_ + kRun - 1) / kRun);
     forEachPiece(runs.size(), 8192, [&](size_t, size_t begin, size_t end) {
         for (size_t r = begin; r < end; ++r) {
@@ -123,14 +131,14 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, double reac
     const size_t n = points_.size();
     // The continuation past each end: a short straight piece, looked at every time.
     if (!closed_ && segments_ > 0 && reach > 0) {
-        for (const bool atStart : {true, false}) {
-            const Point2D& e = atStart ? points_.front() : points_.back();
-            const Point2D& before = atStart ? points_[1] : points_[n - 2];
-            const double length = pointDistance(e, before);
-            if (!(length > 0))
+        for (int side = 0; side < 2; ++side) {
+            const Vec2& end = ends_[side];
+            const Vec2& out = outward_[side];
+            if (out.x == 0 && out.y == 0)
                 continue;
-            const Vec2 end {e.x, e.y};
-            const Vec2 beyond {e.x + reach * (e.x - before.x) / length, e.y + reach * (e.y - before.y) / length};
+            const Vec2 beyond {end.x + reach * out.x, end.y + reach * out.y};
+            if (!Box2::around(end, beyond).overlaps(within))
+                continue;
             addCrossing(line, end, beyond, -1, found);
             if (!found.empty() && !inside(within, found.back().at))
                 found.pop_back();

@@ -63,6 +63,7 @@ private:
     const PointList& points_;
     size_t segments_ = 0;
     bool closed_ = false;
+    Vec2 ends_[2], outward_[2]; // the first and last point, and the unit directions past them
     // levels_[0][r] boxes the segments of run r; levels_[l][r] boxes runs 2r and 2r + 1 of the
     // level below; the last level holds one box.
     std::vector<std::vector<Box2>> levels_;
