@@ -2,13 +2,13 @@
 
 #include "curve/Logger.h"
 #include "curve/ParallelChunks.h"
-#include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace curve {
@@ -83,6 +83,9 @@ bool F4CompareCurves::calculate()
                     + " of them crossed it only far beyond their distance from it";
             if (none.beyondSpan > 0)
                 why += (why.empty() ? "" : "; ") + std::to_string(none.beyondSpan) + " of them lie beyond its ends";
+            if (none.facing > 0)
+                why += (why.empty() ? "" : "; ") + std::to_string(none.facing)
+                    + " of them meet it only where it faces another part of this curve";
             logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
                     static_cast<int>(none.total()), static_cast<int>(compared), why.c_str());
         }
@@ -104,20 +107,20 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
     const std::vector<ReferenceEnd> ends = referenceEnds(reference);
-    // A point beyond an end, with its crossing: decided after the search.
-    struct Beyond {
-        size_t index;
-        Vec2 crossing;
-    };
+    // Against an open reference, whether a point's own curve faces its crossing: the polyline
+    // through the evaluated points, only read while the points are searched.
+    std::optional<PolylineCrossings> own;
+    if (!ends.empty())
+        own.emplace(evaluated, false);
     // Each point's search is its own: the points are cut into pieces searched side by side,
     // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
     const size_t pieces = pieceCount(evaluated.size(), kPointsPerPiece);
     std::vector<std::vector<int>> missing(pieces);
-    std::vector<std::vector<Beyond>> beyondPieces(pieces);
     std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
+        PolylineCrossings::Scratch scratch;
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];
             Point2D nearest;
@@ -132,13 +135,26 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                 ++counts[chunk].beyondEnd;
                 continue;
             }
+            // A crossing facing another part of the point's own curve is that part's, unless the
+            // reference passes by the point itself nearer than by that part (the point's own part
+            // was measured: a tilted normal near a corner) and the point does not lie beyond an
+            // end of it.
+            double gap = 0;
+            if (own
+                && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y},
+                                 crossings, search, scratch, gap)) {
+                const bool beyond = liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin);
+                if (beyond || !crossings.passesWithin(Vec2 {p.x, p.y}, gap, search)) {
+                    missing[chunk].push_back(static_cast<int>(i));
+                    ++(beyond ? counts[chunk].beyondSpan : counts[chunk].facing);
+                    continue;
+                }
+            }
             p.a = best;
             const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
             const Vec2 behind {p.x - 0.001 * p.u, p.y - 0.001 * p.v};
             if (pointDistance(behind, nearest) < pointDistance(ahead, nearest))
                 p.a = -p.a;
-            if (liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin))
-                beyondPieces[chunk].push_back({i, Vec2 {nearest.x, nearest.y}});
         }
     });
     NoCounterpart total;
@@ -146,30 +162,9 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         noResult.insert(noResult.end(), missing[k].begin(), missing[k].end());
         total.missed += counts[k].missed;
         total.beyondEnd += counts[k].beyondEnd;
+        total.beyondSpan += counts[k].beyondSpan;
+        total.facing += counts[k].facing;
     }
-    // The points beyond an end: whether their own curve faces their crossing, side by side.
-    std::vector<Beyond> beyond;
-    for (const std::vector<Beyond>& piece : beyondPieces)
-        beyond.insert(beyond.end(), piece.begin(), piece.end());
-    if (beyond.empty())
-        return total;
-    const PolylineCrossings own(evaluated, reference.isClosed());
-    std::vector<char> faced(beyond.size(), 0);
-    forEachPiece(beyond.size(), kPointsPerPiece, [&](size_t, size_t begin, size_t end) {
-        std::vector<Vec2> meets;
-        for (size_t k = begin; k < end; ++k) {
-            const Point2D& p = evaluated[beyond[k].index];
-            faced[k] = ownCurveFaces(own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, beyond[k].crossing, meets) ? 1 : 0;
-        }
-    });
-    for (size_t k = 0; k < beyond.size(); ++k) {
-        if (faced[k]) {
-            noResult.push_back(static_cast<int>(beyond[k].index));
-            ++total.beyondSpan;
-        }
-    }
-    if (total.beyondSpan > 0)
-        std::sort(noResult.begin(), noResult.end());
     return total;
 }
 
@@ -236,14 +231,39 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                                    std::vector<Vec2>& meets)
+                                    const CurveLineCrossings& reference, CurveLineCrossings::Search& search,
+                                    PolylineCrossings::Scratch& scratch, double& gap)
 {
     const double half = pointDistance(p, crossing) / 2;
-    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), meets);
-    for (const Vec2& q : meets)
-        if (pointDistance(q, crossing) < half)
+    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), half, scratch);
+    gap = half;
+    std::array<Vec2, 2> directions {};
+    bool known = false;
+    for (const PolylineCrossings::Crossing& q : scratch.found) {
+        const double apart = pointDistance(q.at, crossing);
+        if (!(apart < gap))
+            continue;
+        if (!known) {
+            directions = reference.directionsAtLast(search, half / 2);
+            known = true;
+        }
+        if (runAlongside(directions, own.directionsAt(q, half / 2)))
+            gap = apart;
+    }
+    return gap < half;
+}
+
+bool F4CompareCurves::runAlongside(const std::array<Vec2, 2>& a, const std::array<Vec2, 2>& b)
+{
+    // Unknown directions tell nothing against it.
+    for (const Vec2& d : a)
+        if (d.x == 0 && d.y == 0)
             return true;
-    return false;
+    const auto sine = [](const Vec2& u, const Vec2& v) { return std::fabs(u.x * v.y - u.y * v.x); };
+    // Either way round: the lists may run opposite ways.
+    const double same = std::max(sine(a[0], b[0]), sine(a[1], b[1]));
+    const double crossed = std::max(sine(a[0], b[1]), sine(a[1], b[0]));
+    return std::min(same, crossed) <= kAlongsideAtMost;
 }
 
 void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)

@@ -27,11 +27,13 @@ double boxDistance(const Box2& b, double x, double y)
 {
     const double dx = std::max({b.xmin - x, 0.0, x - b.xmax});
     const double dy = std::max({b.ymin - y, 0.0, y - b.ymax});
-    return std::hypot(dx, dy);
+    // Only compared, never reported: the plain root does (hypot guards against overflow that
+    // coordinates of a curve cannot reach, at several times the cost).
+    return std::sqrt(dx * dx + dy * dy);
 }
 } // namespace
 
-CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve)
+CurveLineCrossings::CurveLineCrossings(Spline& curve) : curve_(curve), closed_(curve.isClosed())
 {
     const int last = curve.pointCount() - 1 + (curve.isClosed() ? 1 : 0);
     if (last < 1)
@@ -129,7 +131,8 @@ Box2 CurveLineCrossings::hullBox(const Controls& c) const
 
 bool CurveLineCrossings::mayCross(size_t i, const Line2D& line, SplineCursor& cursor, Candidate& candidate) const
 {
-    Vec2 a, b;
+    Vec2& a = candidate.a;
+    Vec2& b = candidate.b;
     curve_.evalPoint(static_cast<double>(i) - 1, a, cursor);
     curve_.evalPoint(static_cast<double>(i), b, cursor);
     if (!(std::fabs(line.signedDistance(b.x, b.y)) < 4 * pointDistance(b, a)))
@@ -238,17 +241,93 @@ bool CurveLineCrossings::find(double ux, double uy, double px, double py, PointL
     return !found.empty();
 }
 
+bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search,
+                                     Point2D& crossing) const
+{
+    const double fa = c.f[0], fb = c.f[3];
+    const bool aOn = std::fabs(fa) < kOnLine, bOn = std::fabs(fb) < kOnLine;
+    const Vec2 ab {c.b.x - c.a.x, c.b.y - c.a.y};
+    const double length2 = ab.x * ab.x + ab.y * ab.y;
+    const double t = aOn ? 0 : bOn ? 1 : fa / (fa - fb);
+    const Vec2 chord = aOn && bOn ? p : Vec2 {c.a.x + t * ab.x, c.a.y + t * ab.y};
+    crossing = Point2D {};
+    crossing.x = chord.x;
+    crossing.y = chord.y;
+    // Squared distances from the chord's crossing.
+    double nearest = std::numeric_limits<double>::infinity();
+    const auto take = [&](const PointList& found) {
+        for (const Point2D& q : found) {
+            // Along the chord, in lengths of it, less than half from the chord's crossing.
+            const double along = (q.x - c.a.x) * ab.x + (q.y - c.a.y) * ab.y;
+            if (!(aOn && bOn) && !(std::fabs(along - t * length2) < 0.5 * length2))
+                continue;
+            const double d = (q.x - chord.x) * (q.x - chord.x) + (q.y - chord.y) * (q.y - chord.y);
+            if (d < nearest) {
+                nearest = d;
+                crossing = q;
+            }
+        }
+    };
+    take(search.found);
+    const double toEnd = std::min(t, 1 - t);
+    if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2))
+        return true;
+    Candidate beside {};
+    if (!mayCross(static_cast<size_t>(c.beside) + 1, line, search.cursor, beside))
+        return true;
+    search.besideFound.clear();
+    if (!scan(beside, line, search.besideFound, search.cursor))
+        return false;
+    take(search.besideFound);
+    return true;
+}
+
 int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest,
                                                double& distance, Search& search, bool betweenPoints) const
 {
     auto& nearFirst = search.nearFirst;
     nearFirst.clear();
     Candidate candidate {};
-    for (int item : search.candidates) {
-        if (mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate)
-            && (!betweenPoints || passesBetweenEnds(candidate))) {
-            candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
-            nearFirst.push_back(candidate);
+    // A passing interval's crossing lies in its own box or, taken from the interval beside
+    // it (betweenEnds), in that one's.
+    const auto consider = [&](int item, int besideOf) {
+        if (!mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate))
+            return;
+        candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
+        candidate.beside = -1;
+        if (betweenPoints) {
+            if (!passesBetweenEnds(candidate))
+                return;
+            const double fa = std::fabs(candidate.f[0]), fb = std::fabs(candidate.f[3]);
+            candidate.beside = besideItem(item, fb < fa);
+            if (besideOf >= 0 && candidate.beside != besideOf)
+                return;
+            if (candidate.beside >= 0)
+                candidate.lowest = std::min(candidate.lowest, boxDistance(index_.box(candidate.beside), p.x, p.y));
+        }
+        nearFirst.push_back(candidate);
+    };
+    for (int item : search.candidates)
+        consider(item, -1);
+    // A passing interval not listed whose crossing may lie in a listed neighbour's box (the
+    // list is in ascending order: a neighbour in number is listed next to it).
+    if (betweenPoints) {
+        const std::vector<int>& listed = search.candidates;
+        const size_t count = listed.size();
+        for (size_t k = 0; k < count; ++k) {
+            // Only the ends of a run of consecutive items have a neighbour not listed.
+            const bool runStarts = k == 0 || listed[k - 1] != listed[k] - 1;
+            const bool runEnds = k + 1 == count || listed[k + 1] != listed[k] + 1;
+            for (const bool after : {false, true}) {
+                if (!(after ? runEnds : runStarts))
+                    continue;
+                const int next = besideItem(listed[k], after);
+                // Past the seam of a closed curve the neighbour may be listed at the other end.
+                if (next < 0 || (next != listed[k] + (after ? 1 : -1) && std::binary_search(listed.begin(), listed.end(), next)))
+                    continue;
+                if (index_.box(next).meets(line))
+                    consider(next, listed[k]);
+            }
         }
     }
     std::sort(nearFirst.begin(), nearFirst.end(), [](const Candidate& a, const Candidate& b) {
@@ -264,6 +343,13 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
         search.found.clear();
         if (!scan(c, line, search.found, search.cursor))
             return -1;
+        // Between two points the interval gives one crossing.
+        if (betweenPoints) {
+            Point2D between;
+            if (!betweenEnds(c, line, p, search, between))
+                return -1;
+            search.found.assign(1, between);
+        }
         // The earlier interval wins a tie, as it comes first in find()'s order.
         for (const Point2D& q : search.found) {
             const double d = pointDistance(p, q);
@@ -277,8 +363,56 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     if (bestItem < 0)
         return 0;
     distance = best;
+    search.lastItem = bestItem;
+    search.lastCrossing = Vec2 {nearest.x, nearest.y};
     return 1;
 }
+
+std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double reach) const
+{
+    std::array<Vec2, 2> directions {};
+    if (search.lastItem < 0)
+        return directions;
+    const int count = curve_.pointCount();
+    const Vec2 at = search.lastCrossing;
+    Vec2 a, b;
+    if (!curve_.evalPoint(search.lastItem, a, search.cursor) || !curve_.evalPoint(search.lastItem + 1, b, search.cursor))
+        return directions;
+    const int span = spanFor(reach, pointDistance(a, b));
+    // The points span back from the interval's end and span on from its start: a node at the
+    // crossing's own place is passed by.
+    const int nodes[2] = {search.lastItem + 1 - span, search.lastItem + span};
+    for (int side = 0; side < 2; ++side) {
+        int node = nodes[side];
+        if (curve_.isClosed())
+            node = ((node % count) + count) % count;
+        else
+            node = std::clamp(node, 0, count - 1);
+        Vec2 q;
+        if (!curve_.evalPoint(static_cast<double>(node), q, search.cursor))
+            continue;
+        const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
+        const double length = std::hypot(d.x, d.y);
+        if (length > 0)
+            directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
+    }
+    return directions;
+}
+
+bool CurveLineCrossings::passesWithin(const Vec2& p, double radius, Search& search) const
+{
+    return index_.anyWithin(p, radius, [&](int item) {
+        Vec2 a, b;
+        if (!curve_.evalPoint(static_cast<double>(item), a, search.cursor)
+            || !curve_.evalPoint(static_cast<double>(item) + 1, b, search.cursor))
+            return false;
+        const Vec2 ab {b.x - a.x, b.y - a.y};
+        const double length2 = ab.x * ab.x + ab.y * ab.y;
+        const double t = length2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0, 1.0) : 0.0;
+        return pointDistance(p, Vec2 {a.x + t * ab.x, a.y + t * ab.y}) < radius;
+    });
+}
+
 
 bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                      Search& search) const
@@ -321,6 +455,7 @@ int CurveLineCrossings::nearestSearch(double ux, double uy, double px, double py
         return -1;
     if (result < 0) {
         // A crossing that cannot be refined ends the full search early: take its answer.
+        search.lastItem = -1;
         search.found.clear();
         find(ux, uy, px, py, search.found, search);
         result = search.found.empty() ? 0 : 1;

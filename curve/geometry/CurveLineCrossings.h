@@ -7,7 +7,10 @@
 // of the line finds nothing and is passed over. The boxes round those hulls sit in a box tree,
 // so a line visits only the intervals it can reach.
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/SegmentIndex.h"
+
+#include <array>
 
 namespace curve {
 
@@ -25,12 +28,18 @@ public:
         int item;
         double f[4];
         double tolerance; // what rounding may make of f (see scan())
+        Vec2 a, b;        // the interval's end points (f[0] and f[3] are their distances)
+        int beside;       // the item next to it at the end nearer the chord's crossing, -1 none
     };
     struct Search {
         std::vector<int> candidates;
         std::vector<Candidate> nearFirst;
-        PointList found;
+        PointList found, besideFound;
         double lastDistance = -1; // the answer of the call before, -1 for none
+        // Where the last nearest crossing lies: the interval item it lies in (-1 where unknown)
+        // and the point; see directionsAtLast.
+        int lastItem = -1;
+        Vec2 lastCrossing;
         SplineCursor cursor;
     };
 
@@ -40,7 +49,7 @@ public:
     bool find(double ux, double uy, double px, double py, PointList& found, Search& search) const;
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
-    // at the least distance. The search looks within a square round the point first (sized by
+    // at the least distance; directionsAtLast tells the curve's direction there. The search looks within a square round the point first (sized by
     // the answer of the call before, as neighbouring points have near crossings) and widens it
     // until a crossing lies within it; intervals are scanned nearest first and the search stops
     // when no further one can come nearer. False when the line finds no crossing.
@@ -52,11 +61,14 @@ public:
                      Search& search) const;
 
     // The nearest crossing where the line passes between two neighbouring points of the curve
-    // (they lie on its two sides, or one lies on it), refined on the spline between them. Where
-    // both points lie on one side, a crossing of the spline is only a bulge of it between them
-    // (at a sharp, narrow feature sampled by a few points it can loop out across the line in
-    // front of a point lying on it) and is passed over; only a line that passes between no two
-    // neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
+    // (they lie on its two sides, or one lies on it). Between such points the crossing is the
+    // one the points themselves give: of the spline's crossings there, the one nearest to where
+    // the chord between them crosses (a point lying on the line is that crossing itself), or the
+    // chord's crossing where the spline has none (see betweenEnds). A spline through a sharp,
+    // narrow feature sampled by a few points can loop out across the line near either point;
+    // that loop is never taken. Where both points lie on one side, a crossing of the spline is
+    // only a bulge of it between them and is passed over; only a line that passes between no
+    // two neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
     // curve between two points does.
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
     {
@@ -64,6 +76,14 @@ public:
     }
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                   Search& search) const;
+
+    // The chords between the curve's neighbouring points come nearer to p than `radius`.
+    bool passesWithin(const Vec2& p, double radius, Search& search) const;
+    // The curve's directions on both sides of the last nearest crossing of the search (both
+    // sides of a corner there): the unit chords to it from a point some `reach` back and from
+    // it to a point some `reach` on, counted in chords of its interval, 1 to 8 of them (fewer
+    // at an open end); (0, 0) where unknown.
+    std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
 
 private:
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
@@ -86,9 +106,30 @@ private:
     // box the index holds for an interval.
     double margin(const Box2& controlBox) const;
     Box2 hullBox(const Controls& c) const;
+    // Where interval c, whose end points a and b the line passes between, crosses it (the
+    // spline's crossings there are in search.found): the chord from a to b crosses at the
+    // fraction t = fa / (fa - fb) of its length (at a or b when that end lies on the line). Of
+    // the spline's crossings that lie, along the chord, less than half its length from the
+    // chord's crossing (one farther along is a loop of the spline near the other end), the one
+    // nearest to the chord's crossing is taken. Where the end nearer the chord's crossing lies
+    // almost on the line, the spline may cross just beyond it, in the interval next to it:
+    // that interval's crossings count too when none here comes nearer than that end. With
+    // none, the chord's crossing itself. With both ends on the line the chord runs along it:
+    // the spline's crossing nearest to p. False when a crossing cannot be refined.
+    bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;
+    // The neighbour of interval item `item` (0-based) before or after it, -1 past an open end.
+    int besideItem(int item, bool after) const
+    {
+        const int count = static_cast<int>(index_.size());
+        const int next = after ? item + 1 : item - 1;
+        if (next >= 0 && next < count)
+            return next;
+        return closed_ && count > 1 ? (next + count) % count : -1;
+    }
+
     // findNearest over the intervals in search.candidates (with `betweenPoints`, only those
-    // whose end points the line passes between): 1 found, 0 none, -1 a crossing could not be
-    // refined.
+    // whose end points the line passes between, and those next to a listed one): 1 found, 0
+    // none, -1 a crossing could not be refined.
     int nearestAmongCandidates(const Line2D& line, const Vec2& p, Point2D& nearest, double& distance,
                                Search& search, bool betweenPoints) const;
     // The search of findNearest and, with `betweenPoints`, of findNearestBetweenPoints.
@@ -96,6 +137,7 @@ private:
                       bool betweenPoints) const;
 
     const Spline& curve_;
+    bool closed_ = false;        // the curve's closed flag
     bool tangentsOk_ = true;     // false when a tangent could not be evaluated
     SegmentIndex index_;         // item k is interval k + 1, boxed round its hull
     Search own_;                 // the search of the calls without one

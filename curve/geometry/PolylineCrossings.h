@@ -1,25 +1,72 @@
 #pragma once
 // The crossings of straight lines with the polyline through a list of points (closed: the last
-// point joined to the first), through a box tree over its segments: a line visits only the
-// segments it can reach. Searches only read the object, so threads may search side by side.
+// point joined to the first), through a tree of boxes over runs of consecutive segments: a
+// line visits only the segments it can reach. The tree holds a box per run, not per segment,
+// so it is small beside the points. Searches only read the object, so threads may search side
+// by side, each with its own Scratch.
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/SegmentIndex.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 namespace curve {
+
+// How many chords of length `chord` reach `reach` along a curve, 1 to 8: enough that rounding
+// and noise of the points do not turn a direction measured over them much, few enough to stay
+// on one side of a nearby corner.
+inline int spanFor(double reach, double chord)
+{
+    return chord > 0 && reach > chord ? static_cast<int>(std::min(8.0, std::ceil(reach / chord))) : 1;
+}
 
 class PolylineCrossings {
 public:
     // The points must outlive this object.
     PolylineCrossings(const PointList& points, bool closed);
 
-    // Replaces `found` by the points where the line meets a segment whose box meets the line
-    // within `within`, segment by segment (a line through a point of the list meets both its
-    // segments there); a crossing of such a segment may lie outside `within`.
-    void find(const Line2D& line, const Box2& within, std::vector<Vec2>& found) const;
+    // Where the line meets the polyline: the point, and the segment met there (from point
+    // `segment` to the next; -1 on the continuation past an end, running along `along`).
+    struct Crossing {
+        Vec2 at, along;
+        std::ptrdiff_t segment = -1;
+    };
+    // What one search keeps between calls: its answer, and a box the polyline keeps out of.
+    // Searches of neighbouring points look near one another; a search whose box lies within
+    // that box finds nothing at once, without the tree.
+    struct Scratch {
+        std::vector<Crossing> found; // the answer of the last find()
+        Box2 clear;
+        bool hasClear = false;
+    };
+    // Replaces scratch.found by the points where the line meets a segment whose box meets the
+    // line within `within`, segment by segment (a line through a point of the list meets both
+    // its segments there); a crossing of such a segment may lie outside `within`. An open
+    // polyline also counts as continued straight past each end, `reach` long: its crossings
+    // with the line within `within` are added.
+    void find(const Line2D& line, const Box2& within, double reach, Scratch& scratch) const;
+    // The polyline's directions on both sides of a crossing (both sides of a corner there): the
+    // unit chords to it from a point some `reach` back and from it to a point some `reach` on,
+    // counted in lengths of its segment, 1 to 8 of them (spanFor; fewer at an open end); on a
+    // continuation, its direction.
+    std::array<Vec2, 2> directionsAt(const Crossing& q, double reach) const;
 
 private:
+    // The box of segment k (point k to point k + 1), grown by what rounding may need.
+    Box2 segmentBox(size_t k) const;
+    // No segment's box overlaps `box`.
+    bool keepsOutOf(const Box2& box) const;
+    template <class Visit>
+    void visitRuns(const Box2& box, const Line2D* line, const Visit& visit) const;
+
     const PointList& points_;
-    SegmentIndex index_; // item k joins point k to point k + 1 (the last to the first)
+    size_t segments_ = 0;
+    bool closed_ = false;
+    Vec2 ends_[2], outward_[2]; // the first and last point, and the unit directions past them
+    // levels_[0][r] boxes the segments of run r; levels_[l][r] boxes runs 2r and 2r + 1 of the
+    // level below; the last level holds one box.
+    std::vector<std::vector<Box2>> levels_;
 };
 
 } // namespace curve

@@ -145,4 +145,34 @@ void SegmentIndex::itemsMeetingWithin(const Line2D& line, const Box2& box, std::
     collect([&](const Box2& b) { return b.overlaps(box) && b.meets(line); }, out);
 }
 
+bool SegmentIndex::anyWithin(const Vec2& p, double radius, const std::function<bool(int)>& accept) const
+{
+    const auto near = [&](const Box2& b) {
+        const double dx = std::max({b.xmin - p.x, 0.0, p.x - b.xmax});
+        const double dy = std::max({b.ymin - p.y, 0.0, p.y - b.ymax});
+        return dx * dx + dy * dy <= radius * radius;
+    };
+    if (nodes_.empty())
+        return false;
+    int stack[128];
+    int top = 0;
+    stack[top++] = 0;
+    while (top > 0) {
+        const Node& node = nodes_[static_cast<size_t>(stack[--top])];
+        if (!near(node.box))
+            continue;
+        if (node.left >= 0) {
+            stack[top++] = node.right;
+            stack[top++] = node.left;
+            continue;
+        }
+        for (int i = node.first; i < node.first + node.count; ++i) {
+            const int item = order_[static_cast<size_t>(i)];
+            if (near(boxes_[static_cast<size_t>(item)]) && accept(item))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace curve

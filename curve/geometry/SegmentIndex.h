@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace curve {
@@ -56,6 +57,9 @@ public:
     void itemsOverlapping(const Box2& box, std::vector<int>& out) const;
     // Items whose box both overlaps `box` and meets the line; `out` is replaced.
     void itemsMeetingWithin(const Line2D& line, const Box2& box, std::vector<int>& out) const;
+    // Calls accept(item) for items whose box lies within `radius` of p, until one returns
+    // true; true when one did.
+    bool anyWithin(const Vec2& p, double radius, const std::function<bool(int)>& accept) const;
 
 private:
     struct Node {

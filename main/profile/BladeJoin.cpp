@@ -2,6 +2,7 @@
 
 #include "airfoil/AirfoilGeometry.h"
 #include "airfoil/AirfoilMeasure.h"
+#include "profile/BladeJoinCrossings.h"
 #include "profile/BladePlane.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
@@ -14,7 +15,9 @@
 #include "engine/frmCalcVectors.h"
 #include "engine/modCurveIFC_parameters.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace blade {
 
@@ -53,22 +56,26 @@ void joinExtendEnds(plotwerk::Draw2D& store, const QString& name, int F, const Q
     push(pts.back(), pts[pts.size() - 2]);
 }
 
-bool joinSortAndExtend(const QString& name, double threshold, int F, const QString& wpl)
+bool joinSort(const QString& name, double threshold)
 {
-    if (!frmCalcVectors::Calc2D(name, name, QStringLiteral("1"), threshold, 0, QStringLiteral("Y"), QStringLiteral("1"),
-                                QStringLiteral("L"), 0))
-        return false;
-    joinExtendEnds(core::mainWindow()->Draw2D1(), name, F, wpl);
-    return true;
+    return frmCalcVectors::Calc2D(name, name, QStringLiteral("1"), threshold, 0, QStringLiteral("Y"), QStringLiteral("1"),
+                                  QStringLiteral("L"), 0);
 }
 
-struct JoinCrossings {
-    airfoil::PlanePoint first, last;
-};
+airfoil::PlanePoints joinPlanePoints(plotwerk::Draw2D& store, const QString& name, const QString& wpl)
+{
+    const auto e = store.PeekPseqName(name);
+    return e ? airfoil::ElementPlanePoints(*e, wpl) : airfoil::PlanePoints{};
+}
 
-// The lowest and the highest crossing along the plane's first axis (the engine lists them in
-// that order); none when the run fails or finds fewer than two distinct crossings.
-std::optional<JoinCrossings> joinCrossings(plotwerk::Draw2D& store, const JoinCopies& copies, const QString& wpl)
+ScanEnds joinEnds(plotwerk::Draw2D& store, const QString& name, const QString& wpl)
+{
+    const airfoil::PlanePoints pts = joinPlanePoints(store, name, wpl);
+    return pts.empty() ? ScanEnds{} : ScanEnds{pts.front(), pts.back()};
+}
+
+// Every crossing the engine's curve intersection finds; none when the run fails.
+std::optional<airfoil::PlanePoints> joinCrossings(plotwerk::Draw2D& store, const JoinCopies& copies, const QString& wpl)
 {
     const auto closed = [&store](const QString& name) {
         const auto e = store.PeekPseqName(name);
@@ -76,34 +83,38 @@ std::optional<JoinCrossings> joinCrossings(plotwerk::Draw2D& store, const JoinCo
     };
     const engine::EngineResult run = engine::CallEngine(
         modCurveIFC::CurveIntersectCurve(wpl, closed(copies.first), closed(copies.second)), {copies.first, copies.second});
-    if (!run.ok || run.result.blocks.empty() || run.result.blocks.front().rows.size() < 2)
+    if (!run.ok || run.result.blocks.empty())
         return std::nullopt;
-    const auto& rows = run.result.blocks.front().rows;
-    const auto at = [&](const engine::ResultRow& r) {
-        return joinPlanePoint(wpl, r[engine::ColX], r[engine::ColY], r[engine::ColZ]);
-    };
-    const JoinCrossings c{at(rows.front()), at(rows.back())};
-    if (c.first.a == c.last.a && c.first.b == c.last.b)
-        return std::nullopt;
-    return c;
+    airfoil::PlanePoints crossings;
+    for (const engine::ResultRow& r : run.result.blocks.front().rows)
+        crossings.push_back(joinPlanePoint(wpl, r[engine::ColX], r[engine::ColY], r[engine::ColZ]));
+    return crossings;
 }
 
-// The piece of the curve strictly between its points nearest to the two crossings; false when
-// nothing is left between them.
-bool joinTrim(plotwerk::Draw2D& store, const QString& name, const JoinCrossings& c, const QString& wpl)
+// The copies' pieces between the two joints, when both are found.
+std::optional<JoinPieces> joinCut(plotwerk::Draw2D& store, const JoinCopies& copies, const ScanEnds& ends1,
+                                  const ScanEnds& ends2, const QString& wpl)
+{
+    const std::optional<airfoil::PlanePoints> crossings = joinCrossings(store, copies, wpl);
+    if (!crossings)
+        return std::nullopt;
+    return JoinCut(joinPlanePoints(store, copies.first, wpl), joinPlanePoints(store, copies.second, wpl), *crossings,
+                   ends1, ends2);
+}
+
+// The copy keeps only the points of its piece, in the piece's order (read backwards when
+// `backwards`).
+void joinKeepPiece(plotwerk::Draw2D& store, const QString& name, const ScanPiece& piece, bool backwards)
 {
     if (!store.LoadPseqName(name))
-        return false;
+        return;
     std::vector<plotwerk::Point>& pts = store.GetPSeq()->points();
-    const airfoil::PlanePoints plane = airfoil::ElementPlanePoints(*store.GetPSeq(), wpl);
-    const std::ptrdiff_t i1 = airfoil::NearestPointIndex(plane, c.first);
-    const std::ptrdiff_t i2 = airfoil::NearestPointIndex(plane, c.last);
-    const std::ptrdiff_t lo = std::min(i1, i2), hi = std::max(i1, i2);
-    if (lo < 0 || hi - lo < 2)
-        return false;
-    std::vector<plotwerk::Point> piece(pts.begin() + lo + 1, pts.begin() + hi);
-    pts = std::move(piece);
-    return true;
+    std::vector<plotwerk::Point> kept;
+    for (const size_t k : PieceIndexes(piece))
+        kept.push_back(pts[k]);
+    if (backwards)
+        std::reverse(kept.begin(), kept.end());
+    pts = std::move(kept);
 }
 
 bool joinRefuse(plotwerk::Draw2D& store, const JoinCopies& copies, const QString& text)
@@ -146,36 +157,53 @@ bool CleanBlade(const QString& C1, const QString& c2, const QString& ResName, in
         store.AdoptPSeq(plotwerk::PSeq(*store.PeekPseqName(source)));
         store.SavePseq(copy);
     }
-    const auto sortBoth = [&](int F) {
-        return joinSortAndExtend(copies.first, limit.toDouble(), F, wpl)
-            && joinSortAndExtend(copies.second, limit.toDouble(), F, wpl);
+    const QString notSorted = QStringLiteral("The curves could not be sorted: nothing was joined.");
+    // Sorted and cleaned, each scan's ends as they are then: crossings on the pieces its ends
+    // are lengthened by count only where the scans themselves do not cross.
+    if (sorting && !(joinSort(copies.first, limit.toDouble()) && joinSort(copies.second, limit.toDouble())))
+        return joinRefuse(store, copies, notSorted);
+    const ScanEnds ends1 = joinEnds(store, copies.first, wpl), ends2 = joinEnds(store, copies.second, wpl);
+    const auto lengthen = [&](int F) {
+        joinExtendEnds(store, copies.first, F, wpl);
+        joinExtendEnds(store, copies.second, F, wpl);
     };
-    const QString notJoined = QStringLiteral("The curves \"%1\" and \"%2\" do not cross each other twice: nothing was "
-                                             "joined.")
-                                  .arg(C1, c2);
-    if (sorting && !sortBoth(10))
-        return joinRefuse(store, copies, QStringLiteral("The curves could not be sorted: nothing was joined."));
-    std::optional<JoinCrossings> crossings = joinCrossings(store, copies, wpl);
-    if (!crossings) {
-        if (sorting && !sortBoth(30))
-            return joinRefuse(store, copies, QStringLiteral("The curves could not be sorted: nothing was joined."));
-        crossings = joinCrossings(store, copies, wpl);
+    if (sorting)
+        lengthen(10);
+    std::optional<JoinPieces> pieces = joinCut(store, copies, ends1, ends2, wpl);
+    if (!pieces) {
+        if (sorting) {
+            if (!(joinSort(copies.first, limit.toDouble()) && joinSort(copies.second, limit.toDouble())))
+                return joinRefuse(store, copies, notSorted);
+            lengthen(30);
+        }
+        pieces = joinCut(store, copies, ends1, ends2, wpl);
     }
-    if (!crossings)
-        return joinRefuse(store, copies, notJoined);
-    if (!joinTrim(store, copies.first, *crossings, wpl) || !joinTrim(store, copies.second, *crossings, wpl))
-        return joinRefuse(store, copies, QStringLiteral("The curves \"%1\" and \"%2\" keep no points between their crossings: "
-                                                "nothing was joined.")
-                                     .arg(C1, c2));
+    if (!pieces)
+        return joinRefuse(store, copies,
+                          QStringLiteral("The curves \"%1\" and \"%2\" do not cross each other twice with points of "
+                                         "each between the crossings: nothing was joined.")
+                              .arg(C1, c2));
+    // Sorted, the outline runs counter-clockwise in the work plane, whichever way the scans
+    // were listed; otherwise it runs as scan 1 does.
+    bool backwards = false;
+    if (sorting) {
+        airfoil::PlanePoints outline;
+        for (const auto& [name, piece] : {std::pair{copies.first, pieces->first}, std::pair{copies.second, pieces->second}}) {
+            const airfoil::PlanePoints scan = joinPlanePoints(store, name, wpl);
+            for (const size_t k : PieceIndexes(piece))
+                outline.push_back(scan[k]);
+        }
+        backwards = TwiceSignedArea(outline) < 0;
+    }
+    joinKeepPiece(store, copies.first, pieces->first, backwards);
+    joinKeepPiece(store, copies.second, pieces->second, backwards);
 
     store.DeletePseqName(ResName);
     modOthers::MergeElements(store, ResName, {copies.first, copies.second});
     store.DeletePseqName(copies.first);
     store.DeletePseqName(copies.second);
     if (sorting) {
-        if (frmCalcVectors::Calc2D(ResName, ResName, QStringLiteral("1"), limit.toDouble(), 0, QStringLiteral("Y"),
-                                   QStringLiteral("1"), QStringLiteral("L"), 0)
-            && store.LoadPseqName(ResName))
+        if (joinSort(ResName, limit.toDouble()) && store.LoadPseqName(ResName))
             store.SetBoolProp(QStringLiteral("ShowVectors"), false);
     }
     store.DeletePseqName(C1);

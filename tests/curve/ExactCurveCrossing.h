@@ -10,18 +10,19 @@
 #include <limits>
 #include <vector>
 
-// The exact curve t -> at(t) (t in degrees, once round from 0 to 360), walked finely (finer
-// over [fineFrom, fineTo]): the signed distance along n of the crossing of the line p + s n
-// with it nearest to p, every change of side along the walk halved down to rounding; NaN when
-// the line misses it. The steps are set off from the whole and tenth degrees, so that no
-// crossing falls on a step.
+// The exact curve t -> at(t) (t in degrees, once round from 0 to 360), walked finely (every
+// `step` degrees, finer over [fineFrom, fineTo]): the signed distance along n of the crossing
+// of the line p + s n with it nearest to p, every change of side along the walk halved down to
+// rounding; NaN when the line misses it. The steps are set off from the whole and tenth
+// degrees, so that no crossing falls on a step.
 class ExactCurve {
 public:
-    ExactCurve(std::function<Vec2(double)> at, double fineFrom, double fineTo) : at_(std::move(at))
+    ExactCurve(std::function<Vec2(double)> at, double fineFrom, double fineTo, double step = 0.01) : at_(std::move(at))
     {
-        constexpr double kOff = 0.01 / 7;
-        for (int k = 0; k < 36000; ++k)
-            t_.push_back(kOff + k / 100.0);
+        const double kOff = step / 7;
+        const int steps = static_cast<int>(std::lround(360 / step));
+        for (int k = 0; k < steps; ++k)
+            t_.push_back(kOff + k * step);
         for (int k = 0; k <= 4000; ++k)
             t_.push_back(std::fmod(kOff + fineFrom + (fineTo - fineFrom) * k / 4000 + 720, 360.0));
         std::sort(t_.begin(), t_.end());

@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <memory>
+#include <regex>
+#include <string>
 
 using namespace curve;
 
@@ -24,6 +26,20 @@ inline PointList MovedPoints(const PointList& pts, double dx, double dy, double 
     }
     return out;
 }
+
+// R(turn) (p + (dx, dy)): where a case puts its part.
+struct Placing {
+    double turn = 0, dx = 0, dy = 0;
+    Vec2 operator()(double x, double y) const
+    {
+        x += dx;
+        y += dy;
+        return {x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
+    }
+    Vec2 operator()(const Vec2& p) const { return (*this)(p.x, p.y); }
+};
+inline const Placing kAsDrawn {};
+inline const Placing kTurnedAndMoved {0.61, 7.0, -4.0};
 
 class FunctionsTest : public CurveTest {
 protected:
@@ -101,5 +117,29 @@ protected:
         par.functionNumber = 4;
         par.evaluationPlace = 1;
         par.evaluationDirection = 1;
+    }
+
+    // The drop note of the last comparison, read back: its total and its count by reason.
+    struct DropNote {
+        int total = 0, missed = 0, farBeyond = 0, beyondEnds = 0, facing = 0;
+    };
+    DropNote dropNote() const
+    {
+        DropNote note;
+        const std::string log = logText();
+        const size_t at = log.rfind("NOTE: ");
+        if (at == std::string::npos)
+            return note;
+        const std::string line = log.substr(at, log.find('\n', at) - at);
+        auto count = [&line](const char* pattern) {
+            std::smatch m;
+            return std::regex_search(line, m, std::regex(pattern)) ? std::stoi(m[1]) : 0;
+        };
+        note.total = count(R"(NOTE: (\d+) of \d+ points were dropped: no counterpart)");
+        note.missed = count(R"((\d+) of them missed it along their normals)");
+        note.farBeyond = count(R"((\d+) of them crossed it only far beyond their distance from it)");
+        note.beyondEnds = count(R"((\d+) of them lie beyond its ends)");
+        note.facing = count(R"((\d+) of them meet it only where it faces another part of this curve)");
+        return note;
     }
 };

@@ -10,45 +10,10 @@
 #include <functional>
 #include <limits>
 #include <random>
-#include <regex>
 #include <vector>
 
 namespace {
 
-// R(turn) (p + (dx, dy)): where a case puts its part.
-struct Placing {
-    double turn = 0, dx = 0, dy = 0;
-    Vec2 operator()(double x, double y) const
-    {
-        x += dx;
-        y += dy;
-        return {x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
-    }
-};
-const Placing kAsDrawn {};
-const Placing kTurnedAndMoved {0.61, 7.0, -4.0};
-
-// The drop note of the last comparison, read back: its total and its count by reason.
-struct DropNote {
-    int total = 0, missed = 0, farBeyond = 0, beyondEnds = 0;
-};
-DropNote dropNote(const std::string& log)
-{
-    DropNote note;
-    const size_t at = log.rfind("NOTE: ");
-    if (at == std::string::npos)
-        return note;
-    const std::string line = log.substr(at, log.find('\n', at) - at);
-    auto count = [&line](const char* pattern) {
-        std::smatch m;
-        return std::regex_search(line, m, std::regex(pattern)) ? std::stoi(m[1]) : 0;
-    };
-    note.total = count(R"(NOTE: (\d+) of \d+ points were dropped: no counterpart)");
-    note.missed = count(R"((\d+) of them missed it along their normals)");
-    note.farBeyond = count(R"((\d+) of them crossed it only far beyond their distance from it)");
-    note.beyondEnds = count(R"((\d+) of them lie beyond its ends)");
-    return note;
-}
 
 // An ellipse of half axes a and b (a circle when equal) with a cos^2 spike (height > 0) or
 // dent (height < 0) `width` degrees of the ellipse's parameter wide, centred at `centre`,
@@ -157,7 +122,7 @@ TEST_F(CompareScanTest, APartialScanOfAFullNominalMeasuresTheScannedSpanAndDrops
             }
         }
         ASSERT_GT(missed + farSide, 0);
-        const DropNote note = dropNote(logText());
+        const DropNote note = dropNote();
         EXPECT_EQ(note.total, missed + farSide);
         EXPECT_EQ(note.missed, missed);
         EXPECT_EQ(note.farBeyond + note.beyondEnds, farSide);
@@ -274,29 +239,66 @@ TEST_F(CompareScanTest, AVerticalTangentIsNoErrorInTheLog)
 namespace {
 
 // The crossing nearest to (px, py) of the line along (ux, uy), scanning every interval of the
-// curve: among the intervals whose end points the line passes between (or through one), when
-// there is one; otherwise among all. False when the line meets nothing.
+// curve: among the intervals whose end points a, b the line passes between (or through one),
+// when there is one, each giving the crossing of the spline nearest to the chord's crossing
+// among those less than half the chord from it along the chord: its own, and those of the
+// interval beside its end nearer the chord's crossing when none of its own comes nearer than
+// that end; or else the chord's crossing. Otherwise the nearest of all. False when the line
+// meets nothing.
 bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double px, double py, double& distance)
 {
     const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
     const int last = curve.pointCount() - 1 + (curve.isClosed() ? 1 : 0);
+    // The crossings of interval i (from point i - 1 to point i), when a scan looks at it.
+    auto crossingsOf = [&](int i) {
+        PointList found;
+        if (i < 1 || i > last)
+            i = curve.isClosed() ? (i + last - 1) % last + 1 : 0;
+        if (i == 0)
+            return found;
+        Vec2 a, b;
+        curve.evalPoint(i - 1, a);
+        curve.evalPoint(i, b);
+        if (std::fabs(line.signedDistance(b.x, b.y)) < 4 * std::hypot(b.x - a.x, b.y - a.y))
+            scanLineSegment(i - 1, i, line, found, curve);
+        return found;
+    };
     double between = std::numeric_limits<double>::infinity(), any = between;
     for (int i = 1; i <= last; ++i) {
         Vec2 a, b;
         curve.evalPoint(i - 1, a);
         curve.evalPoint(i, b);
         const double fa = line.signedDistance(a.x, a.y), fb = line.signedDistance(b.x, b.y);
-        if (!(std::fabs(fb) < 4 * std::hypot(b.x - a.x, b.y - a.y)))
-            continue; // an interval no scan of the curve looks at
+        const PointList found = crossingsOf(i);
+        for (const Point2D& q : found)
+            any = std::min(any, std::hypot(q.x - px, q.y - py));
         const bool passes = (fa <= 1e-6 && fb >= -1e-6) || (fa >= -1e-6 && fb <= 1e-6);
-        PointList found;
-        scanLineSegment(i - 1, i, line, found, curve);
-        for (const Point2D& q : found) {
-            const double d = std::hypot(q.x - px, q.y - py);
-            any = std::min(any, d);
-            if (passes)
-                between = std::min(between, d);
+        if (!passes)
+            continue;
+        const bool aOn = std::fabs(fa) < 1e-6, bOn = std::fabs(fb) < 1e-6;
+        if (aOn && bOn) {
+            for (const Point2D& q : found)
+                between = std::min(between, std::hypot(q.x - px, q.y - py));
+            continue;
         }
+        const double t = aOn ? 0 : bOn ? 1 : fa / (fa - fb);
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        const Vec2 chord {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+        Vec2 taken = chord;
+        double nearest = std::numeric_limits<double>::infinity();
+        auto take = [&](const PointList& crossings) {
+            for (const Point2D& q : crossings) {
+                const double along = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / (length * length);
+                if (std::fabs(along - t) < 0.5 && std::hypot(q.x - chord.x, q.y - chord.y) < nearest) {
+                    nearest = std::hypot(q.x - chord.x, q.y - chord.y);
+                    taken = Vec2 {q.x, q.y};
+                }
+            }
+        };
+        take(found);
+        if (!aOn && !bOn && nearest > std::min(t, 1 - t) * length)
+            take(crossingsOf(std::fabs(fb) < std::fabs(fa) ? i + 1 : i - 1));
+        between = std::min(between, std::hypot(taken.x - px, taken.y - py));
     }
     distance = std::isfinite(between) ? between : any;
     return std::isfinite(distance);
@@ -329,9 +331,9 @@ TEST_F(CurveTest, TheNearestCrossingBetweenPointsIsTheFullScansAndPassesOverALoo
         std::mt19937 gen(5);
         std::uniform_real_distribution<double> pos(-size, size), angle(0, 2 * kPi), off(-0.05, 0.05);
         std::uniform_real_distribution<double> along(0, static_cast<double>(points->size()));
-        for (int q = 0; q < 600; ++q) {
+        for (int q = 0; q < 800; ++q) {
             double px = pos(gen), py = pos(gen), a = angle(gen);
-            if (q >= 200) {
+            if (q >= 200 && q < 600) {
                 const double s = points == &spiked && q < 300 ? 366 + 8 * (q - 200) / 100.0 : along(gen);
                 Vec2 c, t;
                 ASSERT_TRUE(curve.evalPoint(s, c));
@@ -339,6 +341,17 @@ TEST_F(CurveTest, TheNearestCrossingBetweenPointsIsTheFullScansAndPassesOverALoo
                 px = c.x + off(gen);
                 py = c.y + off(gen);
                 a = std::atan2(t.y, t.x) + (q < 400 ? kPi / 2 + off(gen) : off(gen) / 10);
+            } else if (q >= 600) {
+                // Lines passing a point of the curve within 1e-7 to 1e-4 (on the spike's points
+                // first), along the normal there tilted a little: the spline may cross just
+                // beyond that point.
+                const size_t k = points == &spiked && q < 700 ? 366 + (q - 600) % 9 : static_cast<size_t>(along(gen));
+                const Point2D& c = (*points)[k % points->size()];
+                const Point2D& next = (*points)[(k + 1) % points->size()];
+                a = std::atan2(next.y - c.y, next.x - c.x) + kPi / 2 + off(gen) / 5;
+                const double miss = std::pow(10.0, -7 + 3 * (q % 7) / 6.0) * (q % 2 ? 1 : -1);
+                px = c.x + miss * std::cos(a + kPi / 2) + 0.3 * std::cos(a);
+                py = c.y + miss * std::sin(a + kPi / 2) + 0.3 * std::sin(a);
             }
             double want = 0, got = 0;
             Point2D nearest;

@@ -65,10 +65,94 @@ TEST_F(BladeJoinTest, TwoCrossingArcsJoinIntoTheOutlineBetweenTheCrossings)
     }
 }
 
+TEST_F(BladeJoinTest, TheSameScansJoinIntoTheSameOutlineInEveryPlacingAndEitherDirection)
+{
+    // Two arc scans of R 20 about (0, 0.5) and (0, -0.5), points 2 degrees apart, overrunning
+    // each other by about 10 degrees at both ends; their circles cross at (+-19.99375, 0). The
+    // part turned 0 to 315 degrees and moved by (7, -4), each scan listed either way: with and
+    // without sorting, the joined outline turned back is the unturned one, point for point and
+    // in the same order (from the same start with sorting, which runs the outline one way
+    // round; without, from its own start, in the first scan's direction), and it holds each
+    // scan's points between its two crossings.
+    struct Case {
+        double turn;
+        bool firstReversed, secondReversed;
+    };
+    std::vector<Case> cases;
+    for (const double turn : {0.0, 30.0, 60.0, 80.0, 90.0, 135.0, 200.0, 270.0, 315.0})
+        cases.push_back({turn, false, false});
+    for (const double turn : {0.0, 135.0})
+        for (const auto& [first, second] : {std::pair {true, false}, std::pair {false, true}, std::pair {true, true}})
+            cases.push_back({turn, first, second});
+    for (const int sort : {0, 1}) {
+        std::vector<std::pair<double, double>> reference;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "sort " << sort << ", turned " << c.turn << (c.firstReversed ? ", scan 1 reversed" : "")
+                                            << (c.secondReversed ? ", scan 2 reversed" : ""));
+            const double t = c.turn * M_PI / 180;
+            const auto place = [&](double x, double y) {
+                return std::pair {(x + 7) * std::cos(t) - (y - 4) * std::sin(t), (x + 7) * std::sin(t) + (y - 4) * std::cos(t)};
+            };
+            const auto arc = [&](double cy, int from, bool reversed) {
+                std::vector<std::pair<double, double>> pts;
+                for (int deg = from; deg <= from + 200; deg += 2)
+                    pts.push_back(place(20 * std::cos(deg * M_PI / 180), cy + 20 * std::sin(deg * M_PI / 180)));
+                if (reversed)
+                    std::reverse(pts.begin(), pts.end());
+                return pts;
+            };
+            addPlaneCurve("SCAN1", "XY", arc(0.5, -10, c.firstReversed), false);
+            addPlaneCurve("SCAN2", "XY", arc(-0.5, 170, c.secondReversed), false);
+            ASSERT_TRUE(blade::CleanBlade("SCAN1", "SCAN2", "J", sort, "0.05")) << engine::LastFailure().toStdString();
+            EXPECT_FALSE(d.PeekPseqName("SCAN1") || d.PeekPseqName("SCAN2"));
+            // The outline turned and moved back.
+            std::vector<std::pair<double, double>> joined;
+            for (const plotwerk::Point& q : points("J")) {
+                const double x = q.x * std::cos(t) + q.y * std::sin(t) - 7, y = -q.x * std::sin(t) + q.y * std::cos(t) + 4;
+                joined.emplace_back(x, y);
+            }
+            d.DeletePseqName("J");
+            // Each scan's points between its crossings, none of the others: every point lies on
+            // its arc between -1.43 and 181.43 degrees (the upper) or 178.57 and 361.43 (the lower).
+            for (const auto& [x, y] : joined) {
+                const bool upper = std::fabs(std::hypot(x, y - 0.5) - 20) < 1e-4;
+                const double deg = std::atan2(upper ? y - 0.5 : y + 0.5, x) * 180 / M_PI;
+                ASSERT_TRUE(upper || std::fabs(std::hypot(x, y + 0.5) - 20) < 1e-4) << x << " " << y;
+                EXPECT_TRUE(upper ? deg > -1.44 || deg < -178.56 : deg > 178.56 || deg < 1.44)
+                    << (upper ? "upper " : "lower ") << deg;
+            }
+            if (reference.empty()) {
+                reference = joined;
+                ASSERT_GE(reference.size(), 170u);
+                continue;
+            }
+            ASSERT_EQ(joined.size(), reference.size());
+            // Without sorting the outline starts where the first scan's piece starts and runs its
+            // way: the unturned one read backwards when that scan was reversed.
+            std::vector<std::pair<double, double>> want = reference;
+            if (sort == 0 && c.firstReversed)
+                std::reverse(want.begin(), want.end());
+            size_t start = 0;
+            if (sort == 0)
+                for (size_t k = 0; k < want.size(); ++k)
+                    if (std::hypot(want[k].first - joined[0].first, want[k].second - joined[0].second) < 1e-9)
+                        start = k;
+            // Sorting goes through the engine's files, which round to 5 decimals where the part lies.
+            const double within = sort ? 2e-5 : 1e-9;
+            for (size_t k = 0; k < joined.size(); ++k) {
+                const auto& w = want[(start + k) % want.size()];
+                ASSERT_NEAR(joined[k].first, w.first, within) << k;
+                ASSERT_NEAR(joined[k].second, w.second, within) << k;
+            }
+        }
+    }
+}
+
 TEST_F(BladeJoinTest, RefusedJoinsChangeNothing)
 {
     addJoinScans();
     addJoinArc("FAR", 100, 0, 90);   // crosses neither arc
+    addJoinArc("SHORT", 0.1, -10, 60);   // crosses LOWER near (20, 0) only, stops 110 degrees short of it
     struct Case {
         const char* c1;
         const char* c2;
@@ -77,6 +161,7 @@ TEST_F(BladeJoinTest, RefusedJoinsChangeNothing)
     };
     const Case cases[] = {
         {"UPPER", "FAR", "J", 0}, {"UPPER", "FAR", "J", 1},   // no crossings, with and without sorting
+        {"SHORT", "LOWER", "J", 0}, {"SHORT", "LOWER", "J", 1},   // one joint only
         {"UPPER", "UPPER", "J", 0},                           // the same curve twice
         {"UPPER", "LOWER", "LOWER", 0},                       // the result named like a scan
         {"UPPER", "NOPE", "J", 0},                            // no such curve
