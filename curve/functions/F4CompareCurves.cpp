@@ -138,9 +138,10 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             // A crossing facing another part of the point's own curve is that part's, unless the
             // reference passes by the point itself nearer than by that part (the point's own part
             // was measured: a tilted normal near a corner) and the point does not lie beyond an
-            // end of it.
+            // end of it. A point lying on the reference is its own crossing: at that distance
+            // the own curve's crossing near it is the point's own, within rounding.
             double gap = 0;
-            if (own
+            if (own && best > CurveLineCrossings::kOnLine
                 && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y},
                                  crossings, search, scratch, gap)) {
                 const bool beyond = liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin);

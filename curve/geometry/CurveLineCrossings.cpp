@@ -11,8 +11,7 @@
 namespace curve {
 
 namespace {
-// A scanned sample this near the line counts as a crossing (see scanLineSegment).
-constexpr double kOnLine = 1e-6;
+constexpr double kOnLine = CurveLineCrossings::kOnLine;
 // The box of an interval that every line may cross.
 constexpr double kHuge = std::numeric_limits<double>::infinity();
 

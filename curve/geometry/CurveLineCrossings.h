@@ -19,6 +19,10 @@ public:
     // The curve must outlive this object.
     explicit CurveLineCrossings(Spline& curve);
 
+    // A scanned sample this near the line counts as a crossing (see scanLineSegment); a point
+    // this near its crossing lies on the curve.
+    static constexpr double kOnLine = 1e-6;
+
     // What one search keeps between calls: its scratch lists, the answer of the call before
     // and its own look-up hints into the spline. A thread that searches side by side with
     // others holds its own; the object itself is only read by the searches.

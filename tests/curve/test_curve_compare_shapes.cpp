@@ -156,32 +156,35 @@ TEST_F(CompareShapeTest, APartialScanOfAnyShapeMeasuresItsSpanAndNothingElse)
     int runs = 0;
     for (const NamedContour& c : contours()) {
         for (const double span : {60.0, 135.0, 210.0, 300.0}) {
-            const double offset = span < 150 ? 0.03 : -0.05;
-            for (const double from : {10.25, 197.6}) {
-                for (const bool reversed : {false, true}) {
-                    const Placing& placing = kPlacings[(runs++) % 2];
-                    std::ostringstream what;
-                    what << c.name << ", " << span << " degrees from " << from << (reversed ? " listed backwards" : "")
-                         << ", turned " << placing.turn;
-                    const auto offsetAt = [&](double t) {
-                        const Vec2 q = c.at(t), n = rightNormal(c.at, t);
-                        return placing(Vec2 {q.x + offset * n.x, q.y + offset * n.y});
-                    };
-                    const PointList nominal = walk([&](double t) { return placing(c.at(t)); }, 0, 359.5, 719);
-                    const PointList scan =
-                        walk(offsetAt, from, from + span, static_cast<int>(std::lround(span * 4)), reversed);
-                    setInputs({nominal, scan});
-                    ASSERT_TRUE(run(4)) << what.str();
-                    const int dropped = checkOffsetScan(
-                        rows(), nominal.size(), offset,
-                        [&](size_t k, Vec2& at) {
-                            at = offsetAt(0.5 * k);
-                            return std::fmod(0.5 * k - from + 720, 360.0) <= span;
-                        },
-                        worst, what.str());
-                    const DropNote note = dropNote();
-                    EXPECT_EQ(note.total, dropped) << what.str();
-                    EXPECT_EQ(note.missed + note.farBeyond + note.beyondEnds + note.facing, dropped) << what.str();
+            // On the shape itself, and offset outwards or inwards.
+            for (const double offset : {0.0, span < 150 ? 0.03 : -0.05}) {
+                for (const double from : {10.25, 197.6}) {
+                    for (const bool reversed : {false, true}) {
+                        const Placing& placing = kPlacings[(runs++) % 2];
+                        std::ostringstream what;
+                        what << c.name << ", " << span << " degrees from " << from
+                             << (reversed ? " listed backwards" : "") << ", offset " << offset << ", turned "
+                             << placing.turn;
+                        const auto offsetAt = [&](double t) {
+                            const Vec2 q = c.at(t), n = rightNormal(c.at, t);
+                            return placing(Vec2 {q.x + offset * n.x, q.y + offset * n.y});
+                        };
+                        const PointList nominal = walk([&](double t) { return placing(c.at(t)); }, 0, 359.5, 719);
+                        const PointList scan =
+                            walk(offsetAt, from, from + span, static_cast<int>(std::lround(span * 4)), reversed);
+                        setInputs({nominal, scan});
+                        ASSERT_TRUE(run(4)) << what.str();
+                        const int dropped = checkOffsetScan(
+                            rows(), nominal.size(), offset,
+                            [&](size_t k, Vec2& at) {
+                                at = offsetAt(0.5 * k);
+                                return std::fmod(0.5 * k - from + 720, 360.0) <= span;
+                            },
+                            worst, what.str());
+                        const DropNote note = dropNote();
+                        EXPECT_EQ(note.total, dropped) << what.str();
+                        EXPECT_EQ(note.missed + note.farBeyond + note.beyondEnds + note.facing, dropped) << what.str();
+                    }
                 }
             }
         }
@@ -234,7 +237,7 @@ TEST_F(CompareShapeTest, SlotsAndVsWithAWallLeftUnscannedMeasureOnlyTheScannedWa
     int runs = 0;
     for (const double w : {10.0, 4.0}) {
         for (const double endDegrees : {45.0, 90.0, 180.0}) {
-            for (const double offset : {0.03, -0.05, 0.2}) {
+            for (const double offset : {0.0, 0.03, -0.05, 0.2}) {
                 const bool reversed = runs % 3 == 1;
                 const Placing& placing = kPlacings[(runs++) % 2];
                 std::ostringstream what;
@@ -271,7 +274,7 @@ TEST_F(CompareShapeTest, SlotsAndVsWithAWallLeftUnscannedMeasureOnlyTheScannedWa
     // normals); a point of the second leg has no counterpart, though its normal crosses the
     // scanned leg across the V.
     for (const double angle : {40.0, 90.0, 150.0}) {
-        for (const double offset : {0.03, -0.05, 0.3, -0.3}) {
+        for (const double offset : {0.0, 0.03, -0.05, 0.3, -0.3}) {
             const bool reversed = runs % 3 == 1;
             const Placing& placing = kPlacings[(runs++) % 2];
             std::ostringstream what;
