@@ -3,6 +3,7 @@
 #include "FlexGrid.h"
 
 #include "common/mathparser/clsMathParser.h"
+#include "common/textparser/QuotedHead.h"
 #include "platform/numtext/NumText.h"
 
 #include <array>
@@ -46,7 +47,7 @@ bool ElementStore::GENPTS(int icode, const QString& Expr, QString* failure)
         known << name;
     if (const QString unknown = parser.FirstVariableNotIn(known); !unknown.isEmpty())
         return refuse(QStringLiteral("Unknown name: %1 (a point's expression knows X, Y, Z, I, J, K, D, UT, LT and N)")
-                          .arg(unknown));
+                          .arg(textparser::QuotedHead(unknown)));
 
     // Variable positions found once by name; binding by position is the same per point.
     std::array<int, kPointVariables.size()> position{};

@@ -12,9 +12,6 @@ public:
 
     // p.x < q.x, or equal x and p.y < q.y.
     static bool lessXY(const Point2D& p, const Point2D& q);
-    // Sorted by lessXY; a point within `tolerance` of one kept before it goes (0: only
-    // exact copies go).
-    static void sortUniquePoints(PointList& points, double tolerance = 0);
 };
 
 } // namespace curve

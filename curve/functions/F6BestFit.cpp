@@ -131,10 +131,9 @@ bool F6BestFit::prepareSamples()
         curve::inputTo2D(source_, input(0)->rows, par().plane);
     else
         source_ = points_;
-    moved_.clear();
     referenceSamples_.clear();
     samples_.clear();
-    subsample(source_, moved_, m);
+    subsample(source_, samples_, m);
     // The point method pairs samples by index, so both sides take the same indices.
     subsample(reference_, referenceSamples_, curveMethod_ ? 3 * m : m);
     if (curveMethod_) {
@@ -146,7 +145,6 @@ bool F6BestFit::prepareSamples()
             return false;
         }
     }
-    samples_ = moved_;
     // A few samples spread over the curve: the search round the circle looks with these first.
     coarseSamples_.clear();
     subsample(samples_, coarseSamples_, 100);
@@ -159,15 +157,6 @@ bool F6BestFit::prepareSamples()
     if (!(scale_ > 0))
         scale_ = 1;
     return true;
-}
-
-double F6BestFit::cost(double x, double y, double angle)
-{
-    double sum = std::numeric_limits<double>::infinity();
-    if (curveMethod_ && !sampleCurve_)
-        return sum;
-    objective(samples_)->evaluate(held(PlanePose {x, y, angle}), sum, nullptr);
-    return sum;
 }
 
 void F6BestFit::fitByCentroids()

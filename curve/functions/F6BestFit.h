@@ -43,9 +43,6 @@ public:
     // mean step), else 0.
     static double lawPeriod(const PointList& reference);
 
-    // The minimised sum of squared deviations for one transform.
-    double cost(double x, double y, double angle);
-
 private:
     // The end of one local fit.
     struct Found {
@@ -96,7 +93,7 @@ private:
     double scale_ = 1; // the reference samples' root mean square distance from their centroid
     double period_ = 0; // a repeating reference's period along x, else 0
     PointList source_;
-    PointList moved_, referenceSamples_, samples_, coarseSamples_;
+    PointList referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;
 };
 

@@ -138,7 +138,7 @@ bool Function::loadPlaneCurve(ParamCurve& curve, bool closed, double x, double y
     }
     // A spline cannot pass one place twice in a row: a repeated point (a closed scan's last
     // point on its first, too) would refuse the whole curve.
-    removeDuplicates(points_, nullptr, 0.0, closed, DuplicateLog::LocalPoint);
+    deleteLocalDuplicates(points_, closed);
     return buildCurve(curve, closed);
 }
 
@@ -148,9 +148,9 @@ void Function::deleteDuplicates()
                      DuplicateLog::Point);
 }
 
-void Function::deleteLocalDuplicates(PointList& list) const
+void Function::deleteLocalDuplicates(PointList& list, bool closed)
 {
-    removeDuplicates(list, nullptr, 0.0, par().closed, DuplicateLog::LocalPoint);
+    removeDuplicates(list, nullptr, 0.0, closed, DuplicateLog::LocalPoint);
 }
 
 void Function::sortPoints()

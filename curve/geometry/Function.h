@@ -82,8 +82,10 @@ protected:
 
     // Points within the run's threshold of their predecessor go, with their rows.
     void deleteDuplicates();
-    // Exactly coincident neighbours of any list go (the closing pair when the run is closed).
-    void deleteLocalDuplicates(PointList& list) const;
+    // Exactly coincident neighbours of any list go (the closing pair when the run, or the
+    // list, is closed).
+    void deleteLocalDuplicates(PointList& list) const { deleteLocalDuplicates(list, par().closed); }
+    static void deleteLocalDuplicates(PointList& list, bool closed);
     // Orders the working list into a path, its rows moving with it.
     void sortPoints();
     // Orders another list; the rows of output element 1 stay.

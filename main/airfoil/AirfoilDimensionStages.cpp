@@ -183,6 +183,9 @@ bool dimContactDetermined(plotwerk::Draw2D& store, const AirfoilRunContext& ctx)
     return at.size() != 2 || ContactLineDetermined(ElementPlanePoints(*section, ctx.s.wpl), at[0], at[1]);
 }
 
+// Why a row measured along the contact line has no value when that line is left to chance.
+const QString kContactAtOnePoint = QStringLiteral("not determined, the contact line touches the section at one point");
+
 // A row with no value: no dimension of it stands, nor an earlier run's (`stale`, deleted), and a
 // progress line says why (`why`, else "not measured").
 void dimNotMeasured(const AirfoilRunContext& ctx, int row, const QStringList& stale, const QString& why = {})
@@ -292,12 +295,7 @@ void CreateRotationDim(AirfoilRunContext& ctx)
     const QString name = ctx.s.N + QStringLiteral("_Rotation-AM");
     if (bitangent && !dimContactDetermined(store, ctx)) {
         // An angle left to chance is no measurement: no dimension (nor an earlier run's) stands.
-        store.DeletePseqName(rotation);
-        store.DeletePseqName(name);
-        if (ctx.view)
-            ctx.view->AddProgressLine(QStringLiteral(" %1: not determined, the contact line touches the section at one "
-                                                     "point")
-                                          .arg(dimRow(ctx, 5).Caption));
+        dimNotMeasured(ctx, 5, {rotation, name}, kContactAtOnePoint);
         return;
     }
     store.DeletePseqName(rotation);
@@ -346,11 +344,7 @@ void CreateChordDim(AirfoilRunContext& ctx)
     const QString chord1 = m + QStringLiteral("Chord1"), chord2 = m + QStringLiteral("Chord2");
     if (algorithm == 0 && !dimContactDetermined(store, ctx)) {
         // The chord along a contact line left to chance is no measurement either.
-        store.DeletePseqName(ctx.s.N + QStringLiteral("_Chord"));
-        if (ctx.view)
-            ctx.view->AddProgressLine(QStringLiteral(" %1: not determined, the contact line touches the section at one "
-                                                     "point")
-                                          .arg(dimRow(ctx, 6).Caption));
+        dimNotMeasured(ctx, 6, {ctx.s.N + QStringLiteral("_Chord")}, kContactAtOnePoint);
         return;
     }
     if (algorithm == 0) {

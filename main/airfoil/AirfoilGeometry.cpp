@@ -249,7 +249,7 @@ bool SideRunsCounterClockwise(const PlanePoints& side, const PlanePoints& other,
             <= airfoilDistance(s.front(), le) + airfoilDistance(s.back(), te);
     };
     // The outline: the side from the trailing to the leading edge, the other side back; the sign
-    // of its area (taken about the trailing edge, where the digits are small) tells which way it runs.
+    // of its area tells which way it runs.
     PlanePoints ring(side);
     if (!startsAtTrailingEdge(side))
         std::reverse(ring.begin(), ring.end());
@@ -257,13 +257,21 @@ bool SideRunsCounterClockwise(const PlanePoints& side, const PlanePoints& other,
         ring.insert(ring.end(), other.rbegin(), other.rend());
     else
         ring.insert(ring.end(), other.begin(), other.end());
-    double twiceArea = 0;
-    for (size_t k = 0; k < ring.size(); ++k) {
-        const PlanePoint& p = ring[k];
-        const PlanePoint& q = ring[(k + 1) % ring.size()];
-        twiceArea += (p.a - te.a) * (q.b - te.b) - (q.a - te.a) * (p.b - te.b);
+    return TwiceSignedArea(ring) > 0;
+}
+
+double TwiceSignedArea(const PlanePoints& outline)
+{
+    if (outline.empty())
+        return 0;
+    const PlanePoint o = outline.front();
+    double area = 0;
+    for (size_t k = 0; k < outline.size(); ++k) {
+        const PlanePoint& p = outline[k];
+        const PlanePoint& q = outline[(k + 1) % outline.size()];
+        area += (p.a - o.a) * (q.b - o.b) - (q.a - o.a) * (p.b - o.b);
     }
-    return twiceArea > 0;
+    return area;
 }
 
 double SweptAngle(const PlanePoints& section, const std::vector<size_t>& indexes, PlanePoint centre)

@@ -95,6 +95,10 @@ bool SharpEdge(const PlanePoints& section, PlanePoint edge);
 // fitted wider takes in the face's corners and sides: neither is the radius of the edge.
 bool FlatEdge(const PlanePoints& section, PlanePoint edge);
 
+// Twice the signed area of the closed outline through the points, positive when it runs
+// counter-clockwise; taken about its first point, where the digits are small.
+double TwiceSignedArea(const PlanePoints& outline);
+
 // Whether `side` of a closed section, walked from its end at the trailing edge `te` to its end
 // at the leading edge `le`, is the way a counter-clockwise walk round the section goes; `other`
 // is the section's other side. Unlike its name from the engine (the convex side of a symmetric

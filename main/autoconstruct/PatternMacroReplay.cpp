@@ -5,6 +5,7 @@
 #include "autoconstruct/CurveScaling.h"
 #include "autoconstruct/LinesPattern.h"
 #include "autoconstruct/frmLinesPattern.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/ExpressionEval.h"
 #include "core/MainWindowLink.h"
@@ -37,11 +38,11 @@ bool patternReplayCount(const QString& text, int& value, bool expression)
         if (!engine::EvaluateMacroValue(text, v))
             return false;
     } else if (!engine::IsNumericText(text.trimmed(), &v)) {
-        engine::ReportFailure(QStringLiteral("The macro value \"%1\" is not a number.").arg(text));
+        engine::ReportFailure(QStringLiteral("The macro value \"%1\" is not a number.").arg(textparser::QuotedHead(text)));
         return false;
     }
     if (!numtext::RoundToInt32(v, &value)) {
-        engine::ReportFailure(QStringLiteral("The macro value \"%1\" is too large for a count.").arg(text));
+        engine::ReportFailure(QStringLiteral("The macro value \"%1\" is too large for a count.").arg(textparser::QuotedHead(text)));
         return false;
     }
     return true;
@@ -97,7 +98,7 @@ bool replayAutoCenterPatternLine(const clsCommand& c)
     int internal = 0;
     for (const auto& [text, value] : {std::pair{&c.Arg4, &dia}, std::pair{&c.Arg5, &x}, std::pair{&c.Arg6, &y}}) {
         if (!engine::IsNumericText(text->trimmed(), value)) {
-            engine::ReportFailure(QStringLiteral("The macro value \"%1\" is not a number.").arg(*text));
+            engine::ReportFailure(QStringLiteral("The macro value \"%1\" is not a number.").arg(textparser::QuotedHead(*text)));
             return false;
         }
     }

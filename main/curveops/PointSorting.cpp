@@ -16,7 +16,6 @@
 namespace curveops {
 namespace {
 
-constexpr int kSortAngDecimals = 6;
 constexpr int kSortAxisDecimals = 5;
 constexpr int kSortToAngleDecimals = 7;
 

@@ -30,7 +30,8 @@ namespace curveops {
 // 360 once when negative at the key's rounding to `decimals` (AngleKeyFrom: a direction within
 // that rounding of the start is the start); keys of 360 and more are not reduced. The default
 // is the rounding of SortAng, whose order the cam laws follow.
-double AngleSortKey(double p, double q, double startAngle, int decimals = 6);
+inline constexpr int kSortAngDecimals = 6;
+double AngleSortKey(double p, double q, double startAngle, int decimals = kSortAngDecimals);
 
 // Sets the display of a curve built from a sorted copy on the store's current element: a
 // connected line of points, deviations shown and connected, general tolerances 0.02 / -0.02.

@@ -244,8 +244,15 @@ bool WriteTextFile(const QString& path, const QByteArray& text, bool overwrite, 
     if (!QFile::exists(path))
         return fail(QStringLiteral("there is no file to append to"));
     QFile file(path);
-    if (!savefile::Open(file, QIODevice::WriteOnly | QIODevice::Append) || !savefile::WriteAll(file, text))
+    if (!savefile::Open(file, QIODevice::WriteOnly | QIODevice::Append))
         return fail(file.errorString());
+    // A block that does not go in whole is taken out again: the file keeps its earlier blocks.
+    const qint64 before = file.size();
+    if (!savefile::WriteAll(file, text)) {
+        const QString why = file.errorString();
+        file.resize(before);
+        return fail(why);
+    }
     return true;
 }
 
@@ -271,11 +278,17 @@ bool WriteElementFile(plotwerk::ElementStore& store, const QString& path, int la
         return ok;
     };
     QByteArray text;
+    const qint64 before = overwrite ? 0 : end.size();
     const bool written = isFixedRowLayout(layout) && store.CountLines() >= kParallelRowsFrom
                              ? writeFixedRowsParallel(file, store, layout, name)
                              : appendElement(text, store, layout, name, {}, drain) && drain(text);
-    if (!written || (overwrite && !whole.commit()))
-        return fail(file.errorString());
+    if (!written || (overwrite && !whole.commit())) {
+        const QString why = file.errorString();
+        // An appended block that does not go in whole is taken out again.
+        if (!overwrite)
+            end.resize(before);
+        return fail(why);
+    }
     return true;
 }
 

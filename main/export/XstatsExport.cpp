@@ -78,9 +78,10 @@ bool SaveXSTAT11(const QString& fn)
                                  .arg(textparser::QuotedHead(other), textparser::QuotedHead(c.name), head);
                     return false;
                 }
-                byHead.insert(head, c.name);
-                if (c.name.size() > kXstatsNameChars && !cut.contains(c.name))
+                // A name is noted once, the first time its head is met.
+                if (c.name.size() > kXstatsNameChars && !byHead.contains(head))
                     cut << c.name;
+                byHead.insert(head, c.name);
             }
             return AppendWholeBlock(fn, XstatsBlock(list), error);
         });

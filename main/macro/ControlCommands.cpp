@@ -1,5 +1,6 @@
 #include "macro/ControlCommands.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/UnattendedMessage.h"
@@ -49,7 +50,7 @@ ReplayOutcome assignMacroVar(const clsCommand& c)
 {
     const std::optional<qint32> number = RecordedInt(c.Arg2);
     if (!number) {
-        ReportLineFailure(c, QStringLiteral("The variable number \"%1\" is not a number.").arg(c.Arg2));
+        ReportLineFailure(c, QStringLiteral("The variable number \"%1\" is not a number.").arg(textparser::QuotedHead(c.Arg2)));
         return ReplayOutcome::Failed;
     }
     core::MainWindowLink* main = core::mainWindow();

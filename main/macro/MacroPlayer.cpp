@@ -1,5 +1,6 @@
 #include "macro/MacroPlayer.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -274,10 +275,10 @@ private:
         const ReplayFunction* replay = FindReplay(name);
         if (!replay) {
             if (IsKnownCommand(name)) {
-                stop(firstLine_, name, QStringLiteral("the command %1 cannot be played by this version").arg(name));
+                stop(firstLine_, name, QStringLiteral("the command %1 cannot be played by this version").arg(textparser::QuotedHead(name)));
                 return false;
             }
-            report_.notes << QStringLiteral("line %1: %2 is not a macro command; passed over").arg(firstLine_).arg(name);
+            report_.notes << QStringLiteral("line %1: %2 is not a macro command; passed over").arg(firstLine_).arg(textparser::QuotedHead(name));
             return true;
         }
 

@@ -153,7 +153,7 @@ public:
                 AddTipCommand(id);
                 if (moves && k > first) {
                     step_ = QStringLiteral("Move clear after the tip change to \"%1\"").arg(id);
-                    clearMove(previous_, modOthers::EvaluateExpression(o_.clearance).toDouble());
+                    clearMove(previous_, plain);
                 }
                 if (moves) {
                     step_ = QStringLiteral("Approach to \"%1\"").arg(segment);

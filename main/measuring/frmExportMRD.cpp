@@ -206,10 +206,6 @@ bool frmExportMRD::OKButton_Click()
     e.probe = &PrbCfg;
     e.selectionMode = Combo3->currentIndex();
     e.clearance = txtClear->text();
-    // The moves of a tip split evaluate the clearance: a text that does not evaluate would
-    // move by 0.
-    if (e.splitOnTips && e.clearance != QLatin1String("0") && modOthers::EvaluateExpression(e.clearance) == "Error")
-        return refuseExportMrdField(txtClear);
     e.progress = [this](const QString& text) { setWindowTitle(text); };
     QString step;
     try {

@@ -170,12 +170,12 @@ bool CleanBlade(const QString& C1, const QString& c2, const QString& ResName, in
     if (sorting)
         lengthen(10);
     std::optional<JoinPieces> pieces = joinCut(store, copies, ends1, ends2, wpl);
-    if (!pieces) {
-        if (sorting) {
-            if (!(joinSort(copies.first, limit.toDouble()) && joinSort(copies.second, limit.toDouble())))
-                return joinRefuse(store, copies, notSorted);
-            lengthen(30);
-        }
+    // A second try sorts again and lengthens the ends 30 times; unsorted copies are as they
+    // were, and the same search would find the same.
+    if (!pieces && sorting) {
+        if (!(joinSort(copies.first, limit.toDouble()) && joinSort(copies.second, limit.toDouble())))
+            return joinRefuse(store, copies, notSorted);
+        lengthen(30);
         pieces = joinCut(store, copies, ends1, ends2, wpl);
     }
     if (!pieces)
@@ -193,7 +193,7 @@ bool CleanBlade(const QString& C1, const QString& c2, const QString& ResName, in
             for (const size_t k : PieceIndexes(piece))
                 outline.push_back(scan[k]);
         }
-        backwards = TwiceSignedArea(outline) < 0;
+        backwards = airfoil::TwiceSignedArea(outline) < 0;
     }
     joinKeepPiece(store, copies.first, pieces->first, backwards);
     joinKeepPiece(store, copies.second, pieces->second, backwards);

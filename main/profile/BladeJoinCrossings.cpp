@@ -134,14 +134,4 @@ std::vector<size_t> PieceIndexes(const ScanPiece& piece)
     return indexes;
 }
 
-double TwiceSignedArea(const PlanePoints& outline)
-{
-    double area = 0;
-    for (size_t k = 0; k < outline.size(); ++k) {
-        const PlanePoint p = outline[k], q = outline[(k + 1) % outline.size()];
-        area += p.a * q.b - q.a * p.b;
-    }
-    return area;
-}
-
 } // namespace blade

@@ -43,7 +43,4 @@ struct JoinPieces {
 std::optional<JoinPieces> JoinCut(const airfoil::PlanePoints& scan1, const airfoil::PlanePoints& scan2,
                                   const airfoil::PlanePoints& crossings, const ScanEnds& ends1, const ScanEnds& ends2);
 
-// Twice the signed area of the closed outline through the points (positive counter-clockwise).
-double TwiceSignedArea(const airfoil::PlanePoints& outline);
-
 } // namespace blade

@@ -1,6 +1,7 @@
 #include "rotor/clsSCRCOMP.h"
 
 #include "common/textparser/DecimalNumber.h"
+#include "common/textparser/QuotedHeadBytes.h"
 
 #include <cerrno>
 #include <charconv>
@@ -387,7 +388,7 @@ bool clsSCRCOMP::ReadFileText(const std::string& bytes, std::string* error)
                 break;
             }
             if (!ok) {
-                rotorSetError(error, "Line " + std::to_string(at + 1) + ": \"" + rotorLatin1ToUtf8(value) +
+                rotorSetError(error, "Line " + std::to_string(at + 1) + ": \"" + textparser::QuotedHeadUtf8(value) +
                                          "\" is not a number for " + k.name + ".");
                 return false;
             }
@@ -417,7 +418,7 @@ bool clsSCRCOMP::ReadFileText(const std::string& bytes, std::string* error)
         double v[9];
         for (int i = 0; i < 9; ++i) {
             if (!rotorParseNumber(fields[i], &v[i])) {
-                rotorSetError(error, "Line " + std::to_string(at + 1) + ": \"" + rotorLatin1ToUtf8(rotorTrim(fields[i])) +
+                rotorSetError(error, "Line " + std::to_string(at + 1) + ": \"" + textparser::QuotedHeadUtf8(rotorTrim(fields[i])) +
                                          "\" is not a number.");
                 return false;
             }

@@ -37,6 +37,15 @@ double clsPRBTIP::*probeNumberField(const QString& key)
 // Every key a tip of the file holds, as the writer writes them.
 constexpr const char* kProbeFileKeys[] = {"ID", "D", "X", "Y", "Z", "I", "J", "K", "A", "B", "SNT"};
 
+// The keys as a message lists them: "ID, D, ..., SNT".
+QString probeFileKeyList()
+{
+    QStringList keys;
+    for (const char* key : kProbeFileKeys)
+        keys << QLatin1String(key);
+    return keys.join(QStringLiteral(", "));
+}
+
 QString* probeTextField(clsPRBTIP& tip, const QString& key)
 {
     if (key == QLatin1String("snt"))
@@ -302,8 +311,8 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
         auto field = probeNumberField(key);
         QString* text = probeTextField(current, key);
         if (!field && !text)
-            return refuse(number, QStringLiteral("the key \"%1\" is not one of ID, D, X, Y, Z, I, J, K, A, B, SNT")
-                                      .arg(textparser::QuotedHead(name, 40)));
+            return refuse(number, QStringLiteral("the key \"%1\" is not one of %2")
+                                      .arg(textparser::QuotedHead(name, 40), probeFileKeyList()));
         if (startLine == 0)
             return refuse(number, QStringLiteral("%1 lies outside a tip ($TipStart ... $TipEnd)").arg(name));
         if (std::find(given.begin(), given.end(), key) != given.end())
