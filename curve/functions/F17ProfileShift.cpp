@@ -24,6 +24,9 @@ bool F17ProfileShift::calculate()
         return false;
     if (!copyVecStruct3D(&output1().rows, &inputs()[1].rows))
         return false;
+    // A spline cannot pass one place twice in a row: a repeated point of the profile goes
+    // rather than refusing the whole profile.
+    deleteLocalDuplicates(points_, false);
     ParamCurve reference;
     if (!reference.init(points_, false)) {
         logError("The reference profile cannot carry a curve (too few points, or two neighbours at one place).");

@@ -144,11 +144,29 @@ TEST_F(ProfileShiftTest, Failures)
     EXPECT_FALSE(run());
     EXPECT_EQ(logCount("ERROR: intersection between rotated profile and point number: 0 does not exist."), 1);
 
-    // Two neighbours of the reference at one place: no curve, and a message instead of a crash.
-    PointList twice = arcReference(20, 5, 50);
-    twice.insert(twice.begin() + 5, twice[5]);
+    // A reference of one point: no curve, and a message instead of a crash.
     par.shiftDiameter = 44;
-    setInputs(twice, {polarRow(18, 0, 0)});
+    setInputs(PointList(3, arcReference(20, 5, 50)[5]), {polarRow(18, 0, 0)});
     EXPECT_FALSE(run());
     EXPECT_EQ(logCount("ERROR: The reference profile cannot carry a curve"), 1);
+}
+
+TEST_F(ProfileShiftTest, RepeatedPointsOfTheReferenceAreTakenOnce)
+{
+    // A scan repeats a point where it stops and starts again: the profile is the same curve.
+    par.shiftDiameter = 44;
+    const std::vector<Row> pts = {polarRow(18, 0.3, 1), polarRow(21.5, -2, 2)};
+    setInputs(arcReference(20, 5, 50), pts);
+    ASSERT_TRUE(run());
+    const std::vector<Row> once = outputs.at(0).rows;
+    PointList twice = arcReference(20, 5, 50);
+    twice.insert(twice.begin() + 5, twice[5]);
+    twice.insert(twice.begin() + 30, 2, twice[30]);
+    setInputs(twice, pts);
+    ASSERT_TRUE(run());
+    ASSERT_EQ(outputs.at(0).rows.size(), once.size());
+    for (size_t i = 0; i < once.size(); ++i) {
+        EXPECT_EQ(outputs[0].rows[i].x, once[i].x) << i;
+        EXPECT_EQ(outputs[0].rows[i].y, once[i].y) << i;
+    }
 }
