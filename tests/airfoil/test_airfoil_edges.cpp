@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -66,8 +67,8 @@ TEST_F(AirfoilEdgesTest, FlatFaceHasNoRadiusAndARoundOneItsOwnInEveryPlacingAndS
 }
 
 // Through the engine's mean line, whose trailing-edge point lies somewhere on the face: faces of
-// four segments 0.5 and 2.0 wide, and a chamfered edge, at the turns that read a radius before
-// (10, 147, 251 degrees and others), written with 5 decimals, some with a scatter of 0.001.
+// four segments 0.5 and 2.0 wide, and a chamfered edge, at turns that read a radius before,
+// written with 5 decimals, every other one with a scatter of 0.001.
 TEST_F(AirfoilEdgesTest, FacesOfFourSegmentsAreFlatAtEveryTurnThroughTheMeanLine)
 {
     std::mt19937 gen(1009);
@@ -86,16 +87,18 @@ TEST_F(AirfoilEdgesTest, FacesOfFourSegmentsAreFlatAtEveryTurnThroughTheMeanLine
             chamfered.push_back(q);
         }
     }
+    // The turns each read a radius at before; the sweep over every turn is EdgeFaceTest's.
     const struct {
         const char* what;
         curve::PointList points;
-    } parts[] = {{"0.5 face of 4", kBlunt.facedPoints(400, 4, false)},
-                 {"2.0 face of 4", wide.facedPoints(400, 4, false)},
-                 {"chamfered", chamfered}};
+        std::vector<double> turns;
+    } parts[] = {{"0.5 face of 4", kBlunt.facedPoints(400, 4, false), {10, 147, 251}},
+                 {"2.0 face of 4", wide.facedPoints(400, 4, false), {45, 120, 300}},
+                 {"chamfered", chamfered, {147, 200}}};
     airfoil::AirfoilMeasureInputs inputs;
     int k = 0;
     for (const auto& part : parts) {
-        for (double turn : {10.0, 45.0, 120.0, 147.0, 200.0, 251.0, 300.0}) {
+        for (double turn : part.turns) {
             const bool noisy = ++k % 2 == 0;
             curve::PointList listed = part.points;
             for (curve::Point2D& p : listed) {
