@@ -25,10 +25,11 @@ bool F12CircleFit::calculate()
         logError("A circle fit needs at least 3 points, the curve has %d", static_cast<int>(points_.size()));
         return false;
     }
-    // Points on a line (within what the numbers can tell apart) leave the centre anywhere far
-    // off along the perpendicular: any circle reported would be arbitrary. The smallest
-    // enclosing circle stays defined.
-    if (kind != CircleFitKind::Outscribed && onOneLine(points_, 1e-9)) {
+    // Points on a line leave the centre anywhere far off along the perpendicular: any circle
+    // reported would be arbitrary. Points that lie on one line but for the rounding of their 5
+    // decimals are such points in every placing (turned, the rounding bends them into circles of
+    // any size on either side). The smallest enclosing circle stays defined.
+    if (kind != CircleFitKind::Outscribed && onOneLineToRounding(points_)) {
         logError("The points lie on one line: no circle can be fitted to them");
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "curve/Logger.h"
 #include "curve/geometry/CurveMeasures.h"
+#include "curve/geometry/PointListGeometry.h"
 #include "curve/geometry/PolygonArea.h"
 
 #include <cmath>
@@ -34,23 +35,6 @@ double segmentArea(ParamCurve& curve, int a, double orientation)
     return side * orientation > 0 ? -area : area;
 }
 
-// All points within a billionth of their extent of one straight line.
-bool onOneLine(const PointList& points)
-{
-    const Point2D& a = points.front();
-    const Point2D* b = &a;
-    for (const Point2D& p : points)
-        if (pointDistance(a, p) > pointDistance(a, *b))
-            b = &p;
-    const double length = pointDistance(a, *b);
-    if (length == 0)
-        return true;
-    for (const Point2D& p : points)
-        if (std::fabs((b->x - a.x) * (p.y - a.y) - (b->y - a.y) * (p.x - a.x)) / length > 1e-9 * length)
-            return false;
-    return true;
-}
-
 } // namespace
 
 bool F15PerimeterSquare::enclosedArea(const PointList& contour, double& area)
@@ -61,8 +45,10 @@ bool F15PerimeterSquare::enclosedArea(const PointList& contour, double& area)
     while (ring.size() > 1 && samePlace(ring.back(), ring.front()))
         ring.pop_back();
     const double polygon = signedPolygonArea(ring);
-    if (ring.size() < 3 || onOneLine(ring))
-        return true; // points on one line enclose nothing
+    // Points on one line enclose nothing; points on it but for their rounding neither, in every
+    // placing (turned, the rounding zigzags them into a contour that crosses itself).
+    if (ring.size() < 3 || onOneLineToRounding(ring))
+        return true;
     size_t e1 = 0, e2 = 0;
     if (polygonCrossesItself(ring, &e1, &e2)) {
         logError("The contour crosses itself (pieces from point %d and from point %d): it encloses no single area.",

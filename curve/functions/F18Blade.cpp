@@ -365,9 +365,10 @@ bool F18Blade::makeFanLines(Section& s) const
     const double cx = (s.centroid.x - s.fanMiddle.x) * u.x + (s.centroid.y - s.fanMiddle.y) * u.y;
     const double cy = (s.centroid.x - s.fanMiddle.x) * n.x + (s.centroid.y - s.fanMiddle.y) * n.y;
     const double den = cx * cx + cy * cy - L * L / 4;
-    // A centroid on the line through the ends (a symmetric section; the band takes up rounding)
-    // puts O at infinity on the right of E1 -> E2: the fan lines are parallel.
-    const bool straight = std::fabs(cy) <= kSymmetricSection * L;
+    // A centroid on the line through the ends (a symmetric section; the band takes up rounding
+    // and scatter) puts O at infinity on the right of E1 -> E2: the fan lines are parallel.
+    const bool straight =
+        std::fabs(cy) <= std::max(kSymmetricSection * L, std::min(kSymmetricScatter, kSymmetricCamber * L));
     const double phi = straight ? 0.0 : std::atan2(L * std::fabs(cy), std::fabs(den));
     const double towards = straight || (den < 0) != (cy < 0) ? 1.0 : -1.0;   // -sign(h)
     s.fanToward = {towards * n.x, towards * n.y};

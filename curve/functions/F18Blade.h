@@ -15,6 +15,7 @@
 // turned and moved gives the same results turned and moved with it; and the samples of a section
 // with corners start at its sharpest corner and keep every corner, so neither the point its list
 // starts at nor the way it runs changes a result.
+#include "common/geometry/MeasuredTolerance.h"
 #include "curve/geometry/Function.h"
 #include "curve/geometry/Vec2.h"
 
@@ -32,9 +33,17 @@ public:
     // A section no wider than this share of its end-to-end length, across that line, is flat.
     static constexpr double kFlatSection = 1e-9;
     // A centroid this close to the line through the ends, in shares of their distance, lies on
-    // it: the section is symmetric as far as its measured points tell (they come rounded to the
-    // exchange file's digits) and the fan lines are parallel.
+    // it: the section is symmetric as far as its measured points tell, and the fan lines are
+    // parallel. So does a centroid within kSymmetricScatter of it that is also within
+    // kSymmetricCamber of their distance (a camber under 0.015 %). The points come rounded to the
+    // exchange file's digits and scattered by up to geom::kPointScatter; a pointed end is found
+    // among its scattered neighbours, which moves the line through the ends across the centroid
+    // by a few times that (up to 3e-3 seen on a section of chord 80), while a camber of 0.02 %
+    // moves the centroid 1.3e-4 of the chord off it. (A blunt end's end point slides along the
+    // edge with the scatter: that near symmetric such a section takes a side as the scatter falls.)
     static constexpr double kSymmetricSection = 1e-5;
+    static constexpr double kSymmetricCamber = 1e-4;
+    static constexpr double kSymmetricScatter = 5 * geom::kPointScatter;
     // The top of a broad peak (the farthest point of a blunt end, the thickest place) is the
     // vertex of the parabola through the samples within this share of the perimeter of the
     // greatest value.

@@ -1,5 +1,6 @@
 #include "curve/geometry/PointListGeometry.h"
 
+#include "common/geometry/MeasuredTolerance.h"
 #include "curve/Logger.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void halfAverages(const PointList& points, Vec2* all, Vec2* firstHalf, Vec2* sec
         avg(points, n / 2, n, secondHalf->x, secondHalf->y);
 }
 
-bool onOneLine(const PointList& points, double relativeTolerance)
+bool onOneLine(const PointList& points, double relativeTolerance, double absoluteTolerance)
 {
     if (points.empty())
         return true;
@@ -95,7 +96,12 @@ bool onOneLine(const PointList& points, double relativeTolerance)
         along = std::max(along, std::fabs(dx * ux + dy * uy));
         across = std::max(across, std::fabs(dy * ux - dx * uy));
     }
-    return across <= relativeTolerance * along;
+    return across <= std::max(relativeTolerance * along, absoluteTolerance);
+}
+
+bool onOneLineToRounding(const PointList& points)
+{
+    return onOneLine(points, 1e-9, 3 * geom::kPointRounding);
 }
 
 void initialLine(const PointList& points, Line2D& line)

@@ -17,9 +17,14 @@ double lineFormError(const PointList& points, const Line2D& line);
 // Averages over all points, over the first half 0 .. ceil(n/2) - 1 and over the second half
 // floor(n/2) .. n - 1 (the halves share the middle point when n is odd); each output may be absent.
 void halfAverages(const PointList& points, Vec2* all, Vec2* firstHalf, Vec2* secondHalf);
-// True when every point lies within relativeTolerance x (the points' half extent) of the line
-// through their centroid along their spread; also for no points or coincident ones.
-bool onOneLine(const PointList& points, double relativeTolerance);
+// True when every point lies within relativeTolerance x (the points' half extent), or within
+// absoluteTolerance where that is larger, of the line through their centroid along their spread;
+// also for no points or coincident ones.
+bool onOneLine(const PointList& points, double relativeTolerance, double absoluteTolerance = 0);
+// The points of a run lie on one line to the precision of the numbers the engine reads (5
+// decimals: each point and the line through the others off by up to geom::kPointRounding), or to
+// a billionth of their extent where coordinates are so large that doubles round them more.
+bool onOneLineToRounding(const PointList& points);
 // The line from the first-half average to the second-half average.
 void initialLine(const PointList& points, Line2D& line);
 void translatePoints(PointList& points, double dx, double dy);

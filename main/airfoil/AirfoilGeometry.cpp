@@ -12,66 +12,7 @@ namespace airfoil {
 
 namespace {
 
-constexpr double kAirfoilRadiusStep = 0.05;
-// Points off their line by no more than this share of their extent are on it: a circle through
-// them would be over 10^5 times wider than they are, and rounding already moves its radius.
-constexpr double kFlatFace = 1e-6;
-
 double airfoilDistance(PlanePoint p, PlanePoint q) { return geom::Hypot2(p.a - q.a, p.b - q.b); }
-
-double segmentDistance(PlanePoint p, PlanePoint a, PlanePoint b)
-{
-    const double dx = b.a - a.a, dy = b.b - a.b, len2 = dx * dx + dy * dy;
-    const double t = len2 > 0 ? std::clamp(((p.a - a.a) * dx + (p.b - a.b) * dy) / len2, 0.0, 1.0) : 0.0;
-    return airfoilDistance(p, {a.a + t * dx, a.b + t * dy});
-}
-
-// Whether the `count` points of the closed section from `from` on lie, in their order, on the
-// line from the first to the last of them (within kFlatFace of that distance).
-bool onOneLine(const PlanePoints& section, size_t from, size_t count)
-{
-    const size_t n = section.size();
-    const PlanePoint& a = section[from % n];
-    const PlanePoint& b = section[(from + count - 1) % n];
-    const double len = airfoilDistance(a, b);
-    if (!(len > 0))
-        return false;
-    const double ux = (b.a - a.a) / len, uy = (b.b - a.b) / len;
-    for (size_t k = 1; k + 1 < count; ++k) {
-        const PlanePoint& p = section[(from + k) % n];
-        const double along = (p.a - a.a) * ux + (p.b - a.b) * uy;
-        if (std::abs((p.a - a.a) * uy - (p.b - a.b) * ux) > kFlatFace * len || along < 0 || along > len)
-            return false;
-    }
-    return true;
-}
-
-// The longest row of points on one line that holds the segment from point `i` to the next, grown
-// a point at a time on either end, on both at once when both fit alone (the same row whichever
-// way the list runs): its first point and its count.
-std::pair<size_t, size_t> straightRow(const PlanePoints& section, size_t i)
-{
-    const size_t n = section.size();
-    size_t from = i, count = 2;
-    while (count + 1 < n) {
-        const size_t back = (from + n - 1) % n;
-        const bool before = onOneLine(section, back, count + 1), after = onOneLine(section, from, count + 1);
-        if (before && after) {
-            if (count + 2 >= n || !onOneLine(section, back, count + 2))
-                break;
-            from = back;
-            count += 2;
-        } else if (before) {
-            from = back;
-            ++count;
-        } else if (after) {
-            ++count;
-        } else {
-            break;
-        }
-    }
-    return {from, count};
-}
 
 } // namespace
 
@@ -189,57 +130,6 @@ EdgeCut CutThickness(const PlanePoints& section, const PlanePoints& meanLine, bo
     return cut;
 }
 
-bool SharpEdge(const PlanePoints& section, PlanePoint edge)
-{
-    const size_t n = section.size();
-    if (n < 3)
-        return false;
-    const size_t k = static_cast<size_t>(NearestPointIndex(section, edge));
-    // Along each side from the point nearest the edge: the first point a search step away.
-    const auto side = [&](bool back) {
-        PlanePoint p = section[k];
-        for (size_t m = 1; m <= n / 2; ++m) {
-            p = section[back ? (k + n - m) % n : (k + m) % n];
-            if (airfoilDistance(p, edge) >= kAirfoilRadiusStep)
-                break;
-        }
-        return PlanePoint{p.a - edge.a, p.b - edge.b};
-    };
-    const PlanePoint u = side(true), v = side(false);
-    return u.a * v.a + u.b * v.b > 0;
-}
-
-bool FlatEdge(const PlanePoints& section, PlanePoint edge)
-{
-    const size_t n = section.size();
-    if (n < 3)
-        return false;
-    std::vector<double> away(n);
-    double least = std::numeric_limits<double>::infinity();
-    for (size_t i = 0; i < n; ++i) {
-        away[i] = segmentDistance(edge, section[i], section[(i + 1) % n]);
-        least = std::min(least, away[i]);
-    }
-    // An edge point on a corner between two stretches is as near to both: either may be the face.
-    for (size_t i = 0; i < n; ++i) {
-        if (away[i] > least + kFlatFace * airfoilDistance(section[i], section[(i + 1) % n]))
-            continue;
-        const auto [from, count] = straightRow(section, i);
-        const PlanePoint& a = section[from];
-        const PlanePoint& b = section[(from + count - 1) % n];
-        const double len = airfoilDistance(a, b);
-        // A face is three points in a row or more, at least a search step long (a smooth curve
-        // densely measured is as straight over a few thousandths), with the edge inside it
-        // (not at its end, where a straight side begins).
-        if (count < 3 || len < kAirfoilRadiusStep)
-            continue;
-        const double along = ((edge.a - a.a) * (b.a - a.a) + (edge.b - a.b) * (b.b - a.b)) / len;
-        if (along > kFlatFace * len && along < (1 - kFlatFace) * len)
-            return true;
-    }
-    return false;
-}
-
 bool SideRunsCounterClockwise(const PlanePoints& side, const PlanePoints& other, PlanePoint te, PlanePoint le)
 {
     if (side.empty() || other.empty())
@@ -333,10 +223,10 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
         }
         out.searchRadius = r;
     };
-    double r = kAirfoilRadiusStep;
+    double r = kEdgeRadiusStep;
     for (;;) {   // until any circle is found
         step(r);
-        r += kAirfoilRadiusStep;
+        r += kEdgeRadiusStep;
         if (last.fit == mainwindow::BladeFit::Fitted)
             break;
         if (out.searchRadius >= everyPoint)
@@ -350,7 +240,7 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
     while (circle.ArcAng < arcAngle) {   // until the arc is long enough
         if (out.searchRadius >= everyPoint)
             return out;
-        r += kAirfoilRadiusStep;
+        r += kEdgeRadiusStep;
         step(r);
         if (last.fit == mainwindow::BladeFit::Fitted)
             circle = last;

@@ -12,6 +12,10 @@
 
 namespace airfoil {
 
+// The step by which the edge-radius search widens; the shortest flat face and the reach over which
+// an edge's sides and a face's corners are looked at.
+inline constexpr double kEdgeRadiusStep = 0.05;
+
 struct PlanePoint {
     double a = 0, b = 0;
 };
@@ -82,17 +86,23 @@ struct EdgeRadius {
 };
 EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double arcAngle);
 
-// Whether the closed section comes to a point at `edge`: its two sides leave the edge less than
-// a right angle apart, seen from the edge over the first search radius (or to the next point
-// when that lies farther). No circle fits such an edge: one fitted to its points only follows
+// Whether the closed section comes to a point at `edge` (EdgeFace.cpp): its two sides, parted at
+// the stretch of the outline nearest the edge, leave the edge less than a right angle apart,
+// seen from the edge over the first search radius (or to the next point when that lies farther). No circle fits such an edge: one fitted to its points only follows
 // the size of the neighbourhood taken.
 bool SharpEdge(const PlanePoints& section, PlanePoint edge);
 
-// Whether the closed section ends at `edge` in a flat face: the row of the section's points on
-// one straight line (within a millionth of its length) that holds the stretch of the outline
-// nearest the edge has three points or more, is a search step (0.05) long or longer, and has the
-// edge inside it, not at an end. A circle fitted there is a line in all but rounding, and one
-// fitted wider takes in the face's corners and sides: neither is the radius of the edge.
+// Whether the closed section ends at `edge` in a flat face (EdgeFace.cpp): a straight row of the
+// section's points between two corners, with the edge inside it. The row holds the stretch of the
+// outline nearest the edge and grows while every point lies within 0.01 of the line through its
+// two ends (measured points scatter by up to 0.001); it is a search step (0.05) long or longer,
+// holds a point of its own between its ends (a face of two segments or more: a single segment
+// tells nothing of what lies between its points), bends by no more than that scatter can make it
+// bend, and beyond either end the outline turns away by 35 degrees or more within a search step.
+// An arc stays within 0.01 of one line only over a short row and turns on gently past it: a
+// radius of 0.3 turns by under 27 degrees there, however densely it is measured. A circle fitted
+// to a face is a line in all but its scatter, and one fitted wider takes in the face's corners
+// and sides: neither is the radius of the edge.
 bool FlatEdge(const PlanePoints& section, PlanePoint edge);
 
 // Twice the signed area of the closed outline through the points, positive when it runs

@@ -1,6 +1,7 @@
 #include "autoconstruct/GrowingSegmentation.h"
 
 #include "autoconstruct/ConstructionDisplay.h"
+#include "common/geometry/MeasuredTolerance.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
@@ -19,8 +20,9 @@
 namespace autoconstruct {
 namespace {
 
-// Points whose line fit deviates less than the exchange file's resolution lie on a line.
-constexpr double kGrowingCollinear = 2e-6;
+// Points whose line holds them as closely as the rounding of the exchange file's 5 decimals
+// lies on a line: the circle fit would refuse them, so it is not run.
+constexpr double kGrowingCollinear = 3 * geom::kPointRounding;
 constexpr double kGrowingUndetermined = std::numeric_limits<double>::infinity();
 const QString kGrowingWorkName = QStringLiteral("Dummy$Range_CRV");
 
@@ -68,6 +70,11 @@ public:
                                               true),
             engine::ElementsInput(scratch_, {kGrowingWorkName}));
         scratch_.DeletePseqName(kGrowingWorkName);
+        // A circle the engine cannot fit to the range (points on a line within their scatter,
+        // no least-squares minimum) is no circle here: the range fails the circle test, and the
+        // search goes on. Only a run that did not happen stops it.
+        if (!run.ok && kind == GrowingKind::Circle && run.refused)
+            return true;
         if (!run.ok) {
             error = run.error;
             return false;

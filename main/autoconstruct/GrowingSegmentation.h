@@ -13,8 +13,9 @@
 // range are left at the end) the longest run from its start that fits is kept, two points
 // making a line; a single point left at the end is named in a note instead.
 // Ranges the engine cannot determine are decided without a run: one point passes the line test
-// with form error 0; fewer than three or collinear points fail the circle test. A failed run
-// stops the search with a message; what was retained stays. Nothing else is left behind.
+// with form error 0; fewer than three or collinear points fail the circle test, and so does a
+// range the engine refuses a circle (points on a line within their scatter). A run that does not
+// happen stops the search with a message; what was retained stays. Nothing else is left behind.
 //
 //   autoconstruct::AutoSearch("CRV_1", 0, 0.01, 20, "Auto");   // as a replayed block does
 #include <QString>

@@ -2,13 +2,12 @@
 
 #include "common/geometry/DegMath.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace autoconstruct {
 namespace {
 
-// How far above 1 a ratio of lengths may lie and still count as exactly touching.
-constexpr double kTouchingSlack = 1e-9;
 
 TangentLine tangentAt(const TangentCircle& S, double angleDeg, int side)
 {
@@ -29,15 +28,12 @@ double centreDistance(const TangentCircle& S, const TangentCircle& L)
 
 } // namespace
 
-bool TangentHalfAngle(double ratio, double& degrees)
+bool TangentHalfAngle(double reach, double distance, double& degrees)
 {
-    if (!std::isfinite(ratio) || std::fabs(ratio) > 1 + kTouchingSlack)
+    if (!std::isfinite(reach) || !std::isfinite(distance) || !(distance > 0)
+        || std::fabs(reach) > distance + kTouchingCircles)
         return false;
-    if (ratio >= 1)
-        ratio = 1;
-    else if (ratio <= -1)
-        ratio = -1;
-    degrees = geom::AsinDeg(ratio);
+    degrees = geom::AsinDeg(std::clamp(reach / distance, -1.0, 1.0));
     return true;
 }
 
@@ -46,7 +42,7 @@ TangentPair OuterTangents(const TangentCircle& S, const TangentCircle& L, double
     TangentPair pair;
     const double d = centreDistance(S, L);
     double alpha = 0;
-    if (d <= 0 || !TangentHalfAngle((L.diameter - S.diameter) / 2 / d, alpha))
+    if (!TangentHalfAngle((L.diameter - S.diameter) / 2, d, alpha))
         return pair;
     pair.exists = true;
     pair.first = tangentAt(S, thetaDeg + alpha, +1);
@@ -59,7 +55,7 @@ TangentPair InnerTangents(const TangentCircle& S, const TangentCircle& L, double
     TangentPair pair;
     const double d = centreDistance(S, L);
     double beta = 0;
-    if (d <= 0 || !TangentHalfAngle((S.diameter + L.diameter) / 2 / d, beta))
+    if (!TangentHalfAngle((S.diameter + L.diameter) / 2, d, beta))
         return pair;
     pair.exists = true;
     pair.first = tangentAt(S, thetaDeg + beta, -1);

@@ -112,7 +112,7 @@ bool TanCirCir(const QString& List1Text, const QString& List2Text, const QString
     if (!readTangentCircle(d, List1Text, first) || !readTangentCircle(d, List2Text, second))
         return false;
     const TangentCircle c1 = inPlane(first, *ax), c2 = inPlane(second, *ax);
-    if (List1Text == List2Text || geom::Hypot2(c1.p - c2.p, c1.q - c2.q) == 0) {
+    if (List1Text == List2Text || !(geom::Hypot2(c1.p - c2.p, c1.q - c2.q) > kTouchingCircles)) {
         engine::ReportFailure(QStringLiteral("The circles %1 and %2 have the same centre: they have no common tangent.")
                                   .arg(List1Text, List2Text),
                               platform::vbExclamation);

@@ -1,6 +1,7 @@
 #include "core/BladeRadius.h"
 
 #include "common/geometry/DegMath.h"
+#include "common/geometry/MeasuredTolerance.h"
 #include "drawcontrol/ElementStore.h"
 #include "drawcontrol/PlaneAxes.h"
 
@@ -17,7 +18,9 @@ constexpr int kFitIterations = 500;
 // centre's distance from them.
 constexpr double kFinalStep = 1e-10;
 
-// Whether the points span a plane figure: not all on one spot, not all on one line.
+// Whether the points span a plane figure: not all on one spot, not all on one line, farther from
+// it than the rounding of their 5 decimals can put points that lie on it (each point and the two
+// that give the line, kPointRounding each), or a billionth of their extent where that is larger.
 bool admitsCircle(const std::vector<std::pair<double, double>>& pts)
 {
     const auto& p0 = pts.front();
@@ -34,7 +37,7 @@ bool admitsCircle(const std::vector<std::pair<double, double>>& pts)
     double off = 0;
     for (const auto& p : pts)
         off = std::max(off, std::abs((p.first - p0.first) * uy - (p.second - p0.second) * ux));
-    return off > 1e-9 * far;
+    return off > std::max(3 * geom::kPointRounding, 1e-9 * far);
 }
 
 // The spread squared, S^2 = sum (r_i - mean r)^2 + w (R - mean r)^2 with w = n (n - 2) / (n - 1),

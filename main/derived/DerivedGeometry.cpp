@@ -1,7 +1,9 @@
 #include "derived/DerivedGeometry.h"
 
 #include "common/geometry/DegMath.h"
+#include "common/geometry/MeasuredTolerance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace derived {
@@ -30,13 +32,14 @@ TangentProblem TangentsFromPoint(const PlanePoint& p, const PlanePoint& centre, 
 {
     if (!(diameter > 0))
         return TangentProblem::NoDiameter;
+    // A point on the circle as measured or read lies up to geom::kSamePlace inside or outside
+    // it: its one tangent, in every placing; a point that near the centre has no direction to it.
     const double dist = geom::Hypot2(centre.h - p.h, centre.v - p.v);
-    if (dist == 0)
+    if (!(dist > geom::kSamePlace))
         return TangentProblem::AtCentre;
-    const double ratio = (diameter / 2) / dist;
-    if (ratio > 1)
+    if (diameter / 2 > dist + geom::kSamePlace)
         return TangentProblem::Inside;
-    const double alpha = geom::AsinDeg(ratio);
+    const double alpha = geom::AsinDeg(std::min(1.0, (diameter / 2) / dist));
     const double towards = geom::VectorAngleDeg(centre.h - p.h, centre.v - p.v);
     out.a1 = geom::CosDeg(towards + alpha);
     out.b1 = geom::SinDeg(towards + alpha);
@@ -48,24 +51,30 @@ TangentProblem TangentsFromPoint(const PlanePoint& p, const PlanePoint& centre, 
 namespace {
 
 constexpr double kMedianZeroSubstitute = 1e-12;
-constexpr double kMedianParallelSlopes = 0.00001;
-constexpr double kMedianSteepSlope = 100000;
+// Lines closer in direction than this (radians, as lines: either way along them) are parallel.
+// Directions read with 5 decimals are good to 1e-5, a line fitted to points scattered by 0.001
+// over 20 mm to about 1e-4; the bisector of lines closer than that runs within 1e-4 of their
+// distance apart of the line midway between them over a length 1000 times that distance.
+constexpr double kMedianParallel = 1e-4;
 
 } // namespace
 
 bool MedianLine(const PlaneLine& first, const PlaneLine& second, bool oppositeDirections, PlaneLine& out)
 {
+    // The angle between the lines, whichever way the work plane is turned: their slopes would
+    // tell it near the first axis only (slopes 1e-5 apart are 1e-9 rad apart near the second).
+    const double lengths = geom::Hypot2(first.a, first.b) * geom::Hypot2(second.a, second.b);
+    const bool parallel = !(std::fabs(first.a * second.b - first.b * second.a) > kMedianParallel * lengths);
     PlaneLine l1 = first, l2 = second;
     for (PlaneLine* l : {&l1, &l2})
         if (l->a == 0)
             l->a = kMedianZeroSubstitute;
-    const double m1 = l1.b / l1.a, m2 = l2.b / l2.a;
-    const double q1 = l1.v - m1 * l1.h, q2 = l2.v - m2 * l2.h;
-    if (std::fabs(m1 - m2) < kMedianParallelSlopes ||
-        (std::fabs(m1) > kMedianSteepSlope && std::fabs(m2) > kMedianSteepSlope)) {
+    if (parallel) {
         out = PlaneLine{(l1.h + l2.h) * 0.5, (l1.v + l2.v) * 0.5, l1.a, l1.b};
         return true;
     }
+    const double m1 = l1.b / l1.a, m2 = l2.b / l2.a;
+    const double q1 = l1.v - m1 * l1.h, q2 = l2.v - m2 * l2.h;
     double h = 0, v = 0;
     if (!geom::IntersectLines(q1, m1, q2, m2, h, v))
         return false;

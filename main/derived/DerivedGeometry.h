@@ -26,11 +26,12 @@ bool OffsetAlongNormal(const PlaneLine& line, double distance, PlanePoint& moved
 
 // The two tangent directions (unit vectors) from p to a circle, turned by +alpha ("first") and
 // by -alpha ("second") from the direction p -> centre, alpha = asin(radius / distance) in
-// degrees. A point on the circle gives the tangent at p, in both senses.
+// degrees. A point on the circle gives the tangent at p, in both senses; so does a point off it
+// by no more than the scatter of measured or read places (geom::kSamePlace), in every placing.
 enum class TangentProblem {
     None,
     NoDiameter,   // the circle's diameter is 0 or less
-    AtCentre,     // p is the centre
+    AtCentre,     // p is the centre (within geom::kSamePlace)
     Inside,       // p lies inside the circle
 };
 struct TangentDirections {
@@ -40,8 +41,8 @@ TangentProblem TangentsFromPoint(const PlanePoint& p, const PlanePoint& centre, 
                                  TangentDirections& out);
 
 // The line midway between two lines. Each direction whose first component is exactly 0 takes
-// 1e-12 instead, so that both have a slope. Lines whose slopes differ by less than 1e-5, or
-// that both run steeper than 1e5, count as parallel: the result passes through the middle of
+// 1e-12 instead, so that both have a slope. Lines less than 1e-4 rad apart in direction (either
+// way along them, in any placing) count as parallel: the result passes through the middle of
 // the two line points with the first line's direction. Crossing lines give the bisector through
 // their intersection along the normalised sum of the directions, turned a quarter turn
 // clockwise when the lines have opposite directions. False when crossing lines have no

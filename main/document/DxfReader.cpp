@@ -1,5 +1,6 @@
 #include "document/DxfReader.h"
 
+#include "common/geometry/MeasuredTolerance.h"
 #include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
@@ -161,8 +162,10 @@ private:
             double a[9], b[9];
             d_.GetLine(1, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8]);
             d_.GetLine(n, b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], b[8]);
+            // A closing vertex repeats the first as the drawing's decimals give it back (3 of
+            // them and up: geom::kPointScatter), or to doubles' rounding of huge coordinates.
             const double size = std::max({std::fabs(a[0]), std::fabs(a[1]), std::fabs(a[2]), 1.0});
-            if (std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) <= 1e-9 * size)
+            if (std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]) <= std::max(geom::kPointScatter, 1e-9 * size))
                 d_.DeleteLine(n);
         }
         d_.SetBoolProp(QStringLiteral("Closed"), true);

@@ -258,7 +258,9 @@ EngineResult callEngine(const CurveParameters& parameters, const InputWriter& wr
             const QStringList reasons = log.newErrors();
             if (!reasons.isEmpty())
                 text += QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
-            return failed(text);
+            EngineResult r = failed(text);
+            r.refused = flag == "ERROR";
+            return r;
         }
         return failed(QStringLiteral("The engine ended without a result (no end flag \"OK\")."));
     }

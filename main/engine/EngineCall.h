@@ -34,6 +34,9 @@ namespace engine {
 
 struct EngineResult {
     bool ok = false;
+    // Not ok because the engine ran and refused these data (its end flag "ERROR"): the points
+    // admit no such result. A run that did not happen (no program, a crash, no end flag) is not.
+    bool refused = false;
     QString error;
     ResultFile result;
     QStringList notes; // the engine's notes on the result (points it dropped, say)

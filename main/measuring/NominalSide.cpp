@@ -29,8 +29,10 @@ CompareSides NominalCompareSides(const std::vector<plotwerk::Point>& nominal, co
         const size_t next = (i + 1) % n;
         area += p(i) * q(next) - p(next) * q(i);
     }
-    // Below rounding of a vote per point there is no side to take.
-    if (!(std::fabs(left) > 1e-9 * static_cast<double>(n)))
+    // Votes of a thousandth per point tell no side: vectors read with 5 decimals vote to 1e-5,
+    // vectors along the travel turned by their rounding vote either way by that much, in
+    // whatever placing; vectors that give a side vote by their full sine.
+    if (!(std::fabs(left) > 1e-3 * static_cast<double>(n)))
         return sides;
     if (!closed) {
         sides.material = left > 0 ? QStringLiteral("L") : QStringLiteral("R");

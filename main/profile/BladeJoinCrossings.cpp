@@ -1,5 +1,7 @@
 #include "profile/BladeJoinCrossings.h"
 
+#include "common/geometry/MeasuredTolerance.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -68,7 +70,9 @@ Along placeAlong(const PlanePoints& scan, PlanePoint c, const ScanEnds& ends)
         return best;
     const double beyond = std::max(-best.length, best.length - length);
     const double endSegment = best.length < 0 ? distance(ends.first, scan[1]) : distance(ends.last, scan[scan.size() - 2]);
-    best.lengthened = beyond > 1e-9 * (1 + length);
+    // A crossing at the scan's own end comes back from the engine a rounding beyond it, and the
+    // end itself was measured with scatter: only a crossing farther out lies on the lengthening.
+    best.lengthened = beyond > geom::kPointScatter;
     best.tooFar = best.lengthened && beyond > kFarthestOut * endSegment;
     return best;
 }

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -60,6 +62,59 @@ TEST_F(AirfoilEdgesTest, FlatFaceHasNoRadiusAndARoundOneItsOwnInEveryPlacingAndS
                 EXPECT_TRUE(m.teRadius.flat);
                 EXPECT_EQ(airfoil::NoRadiusReason(m.teRadius), "the edge is a flat face, no circle fits it");
             }
+        }
+    }
+}
+
+// Through the engine's mean line, whose trailing-edge point lies somewhere on the face: faces of
+// four segments 0.5 and 2.0 wide, and a chamfered edge, at turns that read a radius before,
+// written with 5 decimals, every other one with a scatter of 0.001.
+TEST_F(AirfoilEdgesTest, FacesOfFourSegmentsAreFlatAtEveryTurnThroughTheMeanLine)
+{
+    std::mt19937 gen(1009);
+    std::uniform_real_distribution<double> jitter(-1e-3, 1e-3);
+    const NacaSection wide = NacaSection::fromDigits(2412, 80).withEdgeThickness(2.0);
+    // A 1.0 edge whose corners are cut by 45-degree chamfers 0.2 deep, the face between of 3.
+    curve::PointList chamfered = NacaSection::fromDigits(2412, 80).withEdgeThickness(1.0).points(400);
+    {
+        const curve::Point2D lo = chamfered.back(), up = chamfered.front();
+        const double w = std::hypot(up.x - lo.x, up.y - lo.y), ux = (up.x - lo.x) / w, uy = (up.y - lo.y) / w;
+        for (int j = 0; j <= 3; ++j) {
+            const double along = 0.2 + (w - 0.4) * j / 3;
+            curve::Point2D q;
+            q.x = lo.x + along * ux + 0.2 * uy;
+            q.y = lo.y + along * uy - 0.2 * ux;
+            chamfered.push_back(q);
+        }
+    }
+    // The turns each read a radius at before; the sweep over every turn is EdgeFaceTest's.
+    const struct {
+        const char* what;
+        curve::PointList points;
+        std::vector<double> turns;
+    } parts[] = {{"0.5 face of 4", kBlunt.facedPoints(400, 4, false), {10, 147, 251}},
+                 {"2.0 face of 4", wide.facedPoints(400, 4, false), {45, 120, 300}},
+                 {"chamfered", chamfered, {147, 200}}};
+    airfoil::AirfoilMeasureInputs inputs;
+    int k = 0;
+    for (const auto& part : parts) {
+        for (double turn : part.turns) {
+            const bool noisy = ++k % 2 == 0;
+            curve::PointList listed = part.points;
+            for (curve::Point2D& p : listed) {
+                if (noisy)
+                    p.x += jitter(gen), p.y += jitter(gen);
+            }
+            SCOPED_TRACE(testing::Message() << part.what << ", turned " << turn << (noisy ? ", scatter 0.001" : ""));
+            addPlaced("S", listed, {turn, 12.5, -40});
+            ASSERT_TRUE(airfoil::CalcMeanLine("S", "XY", 0, "S", airfoil::MeanLineChoice::All(), "5", "5").ok)
+                << engine::LastFailure().toStdString();
+            const airfoil::AirfoilMeasures m = airfoil::MeasureAirfoil(d, "S", "S", "XY", inputs);
+            ASSERT_TRUE(m.missing.isEmpty());
+            EXPECT_TRUE(m.teRadius.flat) << "radius " << m.teRadius.radius;
+            EXPECT_FALSE(m.teRadius.measured);
+            EXPECT_FALSE(m.leRadius.flat);
+            EXPECT_TRUE(m.leRadius.measured);
         }
     }
 }

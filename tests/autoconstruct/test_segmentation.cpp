@@ -11,6 +11,8 @@
 
 #include <QLineEdit>
 
+#include <array>
+#include <random>
 #include <tuple>
 
 namespace {
@@ -56,6 +58,60 @@ protected:
         f.write(script);
         f.close();
         f.setPermissions(f.permissions() | QFile::ExeOwner);
+    }
+
+    // A retained segment: its points and its fitted element.
+    struct Piece {
+        QString name;
+        bool line;
+        std::vector<plotwerk::Point> points;
+        double x, y, u, v, diameter;
+    };
+    std::vector<Piece> pieces(const QString& prefix)
+    {
+        std::vector<Piece> out;
+        for (const QString& name : names()) {
+            if (!name.startsWith(prefix) || !name.endsWith(QLatin1String("_CRV")))
+                continue;
+            Piece p;
+            p.name = name.chopped(4);
+            EXPECT_TRUE(d.LoadPseqName(name));
+            p.points = d.GetPSeq()->points();
+            EXPECT_TRUE(d.LoadPseqName(p.name));
+            p.line = d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("LIN");
+            p.x = d.GetDoubleProp(QStringLiteral("X"));
+            p.y = d.GetDoubleProp(QStringLiteral("Y"));
+            p.u = d.GetDoubleProp(QStringLiteral("U"));
+            p.v = d.GetDoubleProp(QStringLiteral("V"));
+            p.diameter = d.GetDoubleProp(QStringLiteral("A"));
+            out.push_back(p);
+        }
+        return out;
+    }
+    // The segments of `prefix` hold every one of the source's `n` points but a lone last one
+    // (then named in `note`), once each, and each within `maxForm` of its own fit: the
+    // growing ranges ("G") keep their points moved onto the fit, the engine's as measured.
+    void expectEveryPointOnceWithinTheForm(const QString& prefix, int n, bool loneLast, const QString& note,
+                                           double maxForm)
+    {
+        SCOPED_TRACE(prefix.toStdString());
+        const std::vector<Piece> found = pieces(prefix);
+        int covered = 0;
+        for (const Piece& p : found) {
+            covered += static_cast<int>(p.points.size());
+            double high = -1e300, low = 1e300;
+            for (const plotwerk::Point& q : p.points) {
+                const double mx = prefix == QLatin1String("G") ? q.x + q.d * q.U : q.x;
+                const double my = prefix == QLatin1String("G") ? q.y + q.d * q.V : q.y;
+                const double dev = p.line ? (mx - p.x) * p.v - (my - p.y) * p.u
+                                          : std::hypot(mx - p.x, my - p.y) - p.diameter / 2;
+                high = std::max(high, dev);
+                low = std::min(low, dev);
+            }
+            EXPECT_LT(high - low, maxForm) << p.name.toStdString();
+        }
+        EXPECT_EQ(covered, loneLast ? n - 1 : n) << "no point in two segments, none left but a single one";
+        EXPECT_EQ(note.contains(QLatin1String("lies in no segment")), loneLast) << note.toStdString();
     }
 };
 
@@ -105,32 +161,6 @@ TEST_F(SegmentationTest, EveryPointInOneSegmentAfterTheLastCorner)
     // turned and moved: both routines put every point into exactly one segment whose points lie
     // within the form error of its own fit, and a single point after the corner into none,
     // with a note; the tail's points make a line at a right angle to the arc's end.
-    struct Piece {
-        QString name;
-        bool line;
-        std::vector<plotwerk::Point> points;
-        double x, y, u, v, diameter;
-    };
-    const auto pieces = [&](const QString& prefix) {
-        std::vector<Piece> out;
-        for (const QString& name : names()) {
-            if (!name.startsWith(prefix) || !name.endsWith(QLatin1String("_CRV")))
-                continue;
-            Piece p;
-            p.name = name.chopped(4);
-            EXPECT_TRUE(d.LoadPseqName(name));
-            p.points = d.GetPSeq()->points();
-            EXPECT_TRUE(d.LoadPseqName(p.name));
-            p.line = d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("LIN");
-            p.x = d.GetDoubleProp(QStringLiteral("X"));
-            p.y = d.GetDoubleProp(QStringLiteral("Y"));
-            p.u = d.GetDoubleProp(QStringLiteral("U"));
-            p.v = d.GetDoubleProp(QStringLiteral("V"));
-            p.diameter = d.GetDoubleProp(QStringLiteral("A"));
-            out.push_back(p);
-        }
-        return out;
-    };
     const double maxForm = 0.01;
     for (int tail = 0; tail <= 3; ++tail) {
         for (const auto& [angle, dx, dy] : {std::tuple {0.0, 0.0, 0.0}, std::tuple {2.2, 40.0, -15.0}}) {
@@ -165,27 +195,9 @@ TEST_F(SegmentationTest, EveryPointInOneSegmentAfterTheLastCorner)
             ASSERT_TRUE(autoconstruct::AutoSearchCRV("SRC", maxForm, 20, "E", QString()));
             const QString engineNote = engine::LastStatusNote();
             for (const QString& prefix : {QStringLiteral("G"), QStringLiteral("E")}) {
-                SCOPED_TRACE(prefix.toStdString());
+                expectEveryPointOnceWithinTheForm(prefix, n, tail == 1,
+                                                  prefix == QLatin1String("G") ? growingNote : engineNote, maxForm);
                 const std::vector<Piece> found = pieces(prefix);
-                int covered = 0;
-                for (const Piece& p : found) {
-                    covered += static_cast<int>(p.points.size());
-                    double high = -1e300, low = 1e300;
-                    for (const plotwerk::Point& q : p.points) {
-                        // The growing ranges keep their points moved onto the fit, the engine's
-                        // as measured: the distance of the measured point from the fit.
-                        const double mx = prefix == QLatin1String("G") ? q.x + q.d * q.U : q.x;
-                        const double my = prefix == QLatin1String("G") ? q.y + q.d * q.V : q.y;
-                        const double dev = p.line ? (mx - p.x) * p.v - (my - p.y) * p.u
-                                                  : std::hypot(mx - p.x, my - p.y) - p.diameter / 2;
-                        high = std::max(high, dev);
-                        low = std::min(low, dev);
-                    }
-                    EXPECT_LT(high - low, maxForm) << p.name.toStdString();
-                }
-                EXPECT_EQ(covered, tail == 1 ? n - 1 : n) << "no point in two segments, none left but a single one";
-                const QString note = prefix == QLatin1String("G") ? growingNote : engineNote;
-                EXPECT_EQ(note.contains(QLatin1String("lies in no segment")), tail == 1) << note.toStdString();
                 if (tail >= 2) {
                     // The tail's own line runs along the turned -X axis.
                     const Piece& last = found.back();
@@ -195,6 +207,84 @@ TEST_F(SegmentationTest, EveryPointInOneSegmentAfterTheLastCorner)
                 }
             }
         }
+    }
+}
+
+// Measured data: a line-arc-line, a slot, a polygon with 5-degree corners and an arc followed
+// by a line, with scatter of 1e-4 to 2e-3, written with 5 decimals, turned
+// and moved, ending in 0 to 4 points after a last corner. The noisy straight runs the circle fit
+// cannot fit are no circle, never the end of the search: both routines finish, with every point
+// in one segment within the form error of its own fit (a lone last point in none, named). Each
+// shape once, as the growing ranges run the engine twice a point; the engine's own split walks
+// the whole grid in the engine's tests.
+TEST_F(SegmentationTest, NoisyShapesSeparateWhole)
+{
+    struct Path {
+        std::vector<std::array<double, 2>> pts {{0, 0}};
+        double heading = 0;
+        Path& line(int points)
+        {
+            for (int i = 1; i <= points; ++i)
+                pts.push_back({pts.back()[0] + std::cos(heading), pts.back()[1] + std::sin(heading)});
+            return *this;
+        }
+        Path& arc(double r, double turnDeg, int points)
+        {
+            const double turn = turnDeg * M_PI / 180, side = turn > 0 ? 1 : -1;
+            const double cx = pts.back()[0] - side * r * std::sin(heading), cy = pts.back()[1] + side * r * std::cos(heading);
+            const double from = std::atan2(pts.back()[1] - cy, pts.back()[0] - cx);
+            for (int i = 1; i <= points; ++i)
+                pts.push_back({cx + r * std::cos(from + turn * i / points), cy + r * std::sin(from + turn * i / points)});
+            heading += turn;
+            return *this;
+        }
+        Path& corner(double turnDeg)
+        {
+            heading += turnDeg * M_PI / 180;
+            return *this;
+        }
+    };
+    struct Case {
+        const char* what;
+        Path path;
+        int tail;
+        double scatter;
+        const double* at;
+    };
+    const double turns[][3] = {{0, 0, 0}, {0.65, 100, -50}, {3.5, -7, 3}};
+    const Case cases[] = {
+        {"line-arc-line", Path().line(5).arc(4, 90, 6).line(5), 4, 2e-3, turns[1]},
+        {"slot", Path().line(5).arc(2, 180, 6).line(5).arc(2, 170, 5), 0, 1e-4, turns[2]},
+        {"polygon with 5-degree corners", Path().line(5).corner(5).line(5).corner(5).line(5), 2, 1e-3, turns[0]},
+        {"arc then line", Path().arc(6, 60, 6).line(5), 1, 1e-3, turns[2]},
+    };
+    std::mt19937 gen(31);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ", tail " + std::to_string(c.tail) + ", scatter " + std::to_string(c.scatter) +
+                     ", turned " + std::to_string(c.at[0]));
+        Path path = c.path;
+        const std::array<double, 2> end = path.pts.back();
+        for (int k = 1; k <= c.tail; ++k)   // at a right angle to the last heading
+            path.pts.push_back({end[0] - k * std::sin(path.heading), end[1] + k * std::cos(path.heading)});
+        std::uniform_real_distribution<double> jitter(-c.scatter, c.scatter);
+        clearDocument();
+        const int n = static_cast<int>(path.pts.size());
+        addCurve(QStringLiteral("SRC"), n, [&](int k, double& x, double& y, double&) {
+            const double px = path.pts[static_cast<size_t>(k)][0] + jitter(gen);
+            const double py = path.pts[static_cast<size_t>(k)][1] + jitter(gen);
+            x = std::round((px * std::cos(c.at[0]) - py * std::sin(c.at[0]) + c.at[1]) * 1e5) / 1e5;
+            y = std::round((px * std::sin(c.at[0]) + py * std::cos(c.at[0]) + c.at[2]) * 1e5) / 1e5;
+        });
+        main.active = QStringLiteral("SRC");
+        const double maxForm = 0.01 + 2 * c.scatter;
+        engine::ShowStatusNote(QString());
+        ASSERT_TRUE(autoconstruct::AutoSearch("SRC", 0, maxForm, 20, "G")) << boxes.lastPrompt().toStdString();
+        const QString growingNote = engine::LastStatusNote();
+        engine::ShowStatusNote(QString());
+        ASSERT_TRUE(autoconstruct::AutoSearchCRV("SRC", maxForm, 20, "E", QString())) << boxes.lastPrompt().toStdString();
+        const QString engineNote = engine::LastStatusNote();
+        expectEveryPointOnceWithinTheForm(QStringLiteral("G"), n, c.tail == 1, growingNote, maxForm);
+        expectEveryPointOnceWithinTheForm(QStringLiteral("E"), n, c.tail == 1, engineNote, maxForm);
     }
 }
 

@@ -31,14 +31,22 @@ protected:
     }
 };
 
-TEST(TangentGeometry, HalfAngleTakesRoundingAboveOneAsTouching)
+TEST(TangentGeometry, HalfAngleTakesAnOverlapWithinTheScatterAsTouching)
 {
+    // Touching circles measured or read a little apart, at any distance of their centres: an
+    // overlap up to the scatter of the centres is touching, one beyond it not.
+    for (double d : {10.0, 0.01 + 10, 1e4}) {
+        double deg = -1;
+        EXPECT_TRUE(autoconstruct::TangentHalfAngle(d + 1e-14 * d, d, deg)) << d;
+        EXPECT_EQ(deg, 90);
+        EXPECT_TRUE(autoconstruct::TangentHalfAngle(-d - 0.0019, d, deg)) << d;
+        EXPECT_EQ(deg, -90);
+        EXPECT_FALSE(autoconstruct::TangentHalfAngle(d + 0.003, d, deg)) << "a real overlap: no pair, " << d;
+        EXPECT_TRUE(autoconstruct::TangentHalfAngle(0.2 * d, d, deg));
+        EXPECT_NEAR(deg, 11.536959, 1e-6);
+    }
     double deg = -1;
-    EXPECT_TRUE(autoconstruct::TangentHalfAngle(1 + 1e-14, deg));
-    EXPECT_EQ(deg, 90);
-    EXPECT_FALSE(autoconstruct::TangentHalfAngle(1.001, deg)) << "a real excess: no pair";
-    EXPECT_TRUE(autoconstruct::TangentHalfAngle(0.2, deg));
-    EXPECT_NEAR(deg, 11.536959, 1e-6);
+    EXPECT_FALSE(autoconstruct::TangentHalfAngle(0, 0, deg)) << "one centre";
 }
 
 TEST_F(TangentLinesTest, LinesOfTheWorkedExampleInEveryOrderAndPlane)
@@ -139,6 +147,52 @@ TEST_F(TangentLinesTest, EveryMadeLineTouchesBothCircles)
                 << boxes.lastPrompt().toStdString();
         }
     }
+}
+
+// Circles that touch, as measured or read: a little overlapping or apart by up to the scatter
+// of their centres, turned across the whole turn and moved, written with 5 decimals. The pairs
+// made are those of the exact circles in every placing, and each line touches both circles to
+// within that scatter; a clear overlap makes no inner pair in any placing.
+TEST_F(TangentLinesTest, TouchingCirclesInEveryPlacing)
+{
+    struct Row {
+        const char* what;
+        TanCircleSpec c1, c2;
+        bool outer, inner;
+    };
+    const Row rows[] = {
+        {"touching from outside", {0, 0, 2}, {4, 0, 6}, true, true},
+        {"touching from outside, overlapping by 0.0008", {0, 0, 2}, {3.9992, 0, 6}, true, true},
+        {"touching from outside, 0.0008 apart", {0, 0, 2}, {4.0008, 0, 6}, true, true},
+        {"touching from inside", {0, 0, 2}, {2, 0, 6}, true, false},
+        {"touching from inside, 0.0008 inside", {0, 0, 2}, {1.9992, 0, 6}, true, false},
+        {"overlapping by 0.01", {0, 0, 2}, {3.99, 0, 6}, true, false},
+    };
+    const double turns[][3] = {{0, 0, 0}, {17, 3, -4}, {90, 0, 0}, {147, -25.5, 8}, {233.3, 1e3, 1e3}, {301, 0, 7}};
+    const auto round5 = [](double v) { return std::round(v * 1e5) / 1e5; };
+    for (const Row& r : rows)
+        for (const auto& t : turns) {
+            SCOPED_TRACE(testing::Message() << r.what << ", turned " << t[0]);
+            clearDocument();
+            boxes.clear();
+            const double c = std::cos(t[0] * M_PI / 180), s = std::sin(t[0] * M_PI / 180);
+            TanCircleSpec placed[2];
+            for (int k = 0; k < 2; ++k) {
+                const TanCircleSpec& e = k == 0 ? r.c1 : r.c2;
+                placed[k] = {round5(c * e.p - s * e.q + t[1]), round5(s * e.p + c * e.q + t[2]), e.d};
+            }
+            addCircleElement("A", placed[0].p, placed[0].q, placed[0].d);
+            addCircleElement("B", placed[1].p, placed[1].q, placed[1].d);
+            EXPECT_EQ(autoconstruct::TanCirCir("A", "B", "T"), r.outer && r.inner);
+            for (int k = 0; k < 4; ++k) {
+                const StoredLine l = storedLine(QStringLiteral("T_%1").arg(k + 1));
+                ASSERT_EQ(l.found, k < 2 ? r.outer : r.inner) << k + 1;
+                if (!l.found)
+                    continue;
+                for (const TanCircleSpec& e : placed)
+                    EXPECT_NEAR(std::fabs(signedDistance(l, plotwerk::kPlaneXY, e.p, e.q)), e.d / 2, 1e-3) << k + 1;
+            }
+        }
 }
 
 TEST_F(TangentLinesTest, LinePropertiesAndReplacedNames)

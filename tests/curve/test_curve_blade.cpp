@@ -6,6 +6,8 @@
 #include "curve/functions/F18Blade.h"
 #include "curve/geometry/Line2D.h"
 
+#include <random>
+
 using namespace curve;
 
 namespace {
@@ -426,6 +428,61 @@ TEST_F(BladeTest, EveryResultTheSameWhereverTheListStartsAndWhicheverWayItRuns)
                 std::sort(then.begin(), then.end());
                 EXPECT_EQ(now, then);
             }
+        }
+    }
+}
+
+// Which side is the concave one (the part PART$CURVE_LO): a symmetric section takes the side of
+// parallel fan lines in every placing, written with 5 decimals and with scatter up to 1e-3 (a
+// pointed edge; a blunt one up to 1e-4, its end point slides with more); a section cambered by
+// only 0.02 % either way keeps the side of its camber with that scatter.
+TEST_F(BladeTest, ASymmetricSectionTakesOneSideInEveryPlacingWithScatter)
+{
+    std::mt19937 gen(3);
+    struct Case {
+        const char* what;
+        double m;
+        bool pointed;
+        std::vector<std::pair<Placement, double>> runs;   // placing and scatter
+    };
+    const Placement p0 {0, 0, 0}, p90 {degToRad(90), -12.3, 40.7}, p147 {degToRad(147), 3, 3},
+        p213 {degToRad(213), 250, -130};
+    const Case cases[] = {
+        {"NACA 0012, pointed", 0, true, {{p90, 0}, {p147, 1e-4}, {p213, 1e-3}, {p0, 1e-3}}},
+        {"NACA 0012 cambered 0.02 %, pointed", 0.0002, true, {{p90, 1e-3}, {p213, 1e-3}}},
+        {"NACA 0012 cambered -0.02 %, pointed", -0.0002, true, {{p147, 1e-3}, {p0, 1e-3}}},
+        {"NACA 0012, blunt", 0, false, {{p90, 0}, {p213, 1e-4}}},
+    };
+    // The side of the concave part: above or below the chord, the section as drawn.
+    const auto concaveAbove = [&](const Placement& at) {
+        double sy = 0;
+        for (const Row& r : out(7).rows)
+            sy += at.back(r.x, r.y).y;
+        return sy > 0;
+    };
+    for (const Case& c : cases) {
+        NacaSection naca = NacaSection::fromDigits(12, 80);
+        naca.m = c.m;
+        naca.p = 0.4;
+        const PointList drawn = c.pointed ? naca.closedPoints(400) : naca.points(400);
+        setInput(drawn);
+        ASSERT_TRUE(run()) << c.what;
+        const bool want = concaveAbove(p0);
+        if (c.m != 0) {
+            EXPECT_EQ(want, c.m < 0) << c.what << ": the concave side is the side the camber leaves";
+        }
+        for (const auto& [at, scatter] : c.runs) {
+            SCOPED_TRACE(testing::Message() << c.what << ", turned " << radToDeg(at.angle) << ", scatter " << scatter);
+            std::uniform_real_distribution<double> jitter(-scatter, scatter);
+            PointList pts = drawn;
+            for (Point2D& p : pts) {
+                const Vec2 q = at.place(p.x + (scatter > 0 ? jitter(gen) : 0), p.y + (scatter > 0 ? jitter(gen) : 0));
+                p.x = std::round(q.x * 1e5) / 1e5;
+                p.y = std::round(q.y * 1e5) / 1e5;
+            }
+            setInput(pts);
+            ASSERT_TRUE(run()) << logText();
+            EXPECT_EQ(concaveAbove(at), want);
         }
     }
 }

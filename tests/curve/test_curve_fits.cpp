@@ -2,6 +2,7 @@
 #include "FitReference.h"
 #include "FunctionsTest.h"
 
+#include <array>
 #include <complex>
 #include <functional>
 #include <random>
@@ -156,6 +157,62 @@ TEST_F(CircleFitTest, TooFewOrCollinearPointsFail)
     setInput(arc);
     ASSERT_TRUE(run(12));
     EXPECT_NEAR(fitRow().a, 1000, 0.1);
+}
+
+// The same fifty points on one 40 mm line, written with 5 decimals: refused as on one line in
+// every placing (turned, the rounding bent them into circles of radius 10^5 to 10^6 on either
+// side). With a scatter of 1e-4 or 1e-3 the fit gives the same kind of answer in every placing,
+// and where it gives a circle the same one over the points: every point's deviation from it
+// alike to a few roundings (its radius of some kilometres is only as sharp as the points' rise
+// against their rounding). A shallow arc whose rise is a few hundred roundings stays a circle.
+TEST_F(CircleFitTest, PointsOnOneLineAreRefusedInEveryPlacing)
+{
+    const double turns[] = {0, 7, 30, 37.3, 45, 90, 123.4, 200, 271, 333.3};
+    std::mt19937 gen(55);
+    for (double scatter : {0.0, 1e-4, 1e-3}) {
+        std::uniform_real_distribution<double> jitter(-scatter, scatter);
+        std::vector<std::array<double, 2>> drawn;
+        for (int i = 0; i < 50; ++i)
+            drawn.push_back({40.0 * i / 49 + (scatter > 0 ? jitter(gen) : 0), scatter > 0 ? jitter(gen) : 0});
+        int fitted = 0;
+        std::vector<double> deviations;
+        for (double degrees : turns) {
+            SCOPED_TRACE(testing::Message() << "scatter " << scatter << ", turned " << degrees);
+            const double c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
+            PointList pts;
+            for (const auto& p : drawn)
+                pts.push_back(pt(std::round((c * p[0] - s * p[1] + 3) * 1e5) / 1e5,
+                                 std::round((s * p[0] + c * p[1] - 8) * 1e5) / 1e5));
+            setInput(pts);
+            const int before = logCount("ERROR: The points lie on one line");
+            if (!run(12)) {
+                if (scatter == 0) {
+                    EXPECT_EQ(logCount("ERROR: The points lie on one line"), before + 1);
+                }
+                continue;
+            }
+            ++fitted;
+            ASSERT_EQ(rows().size(), drawn.size());
+            if (deviations.empty())
+                for (const Row& r : rows())
+                    deviations.push_back(r.a);
+            for (size_t i = 0; i < drawn.size(); ++i)
+                EXPECT_NEAR(rows()[i].a, deviations[i], 3e-5) << "point " << i;
+        }
+        EXPECT_TRUE(fitted == 0 || fitted == static_cast<int>(std::size(turns))) << fitted << " of the placings fitted";
+        if (scatter == 0) {
+            EXPECT_EQ(fitted, 0);
+        }
+    }
+    // Nine points of radius 10^4 over 16 mm rise by 3.2e-3, hundreds of roundings: a circle.
+    PointList arc;
+    for (int i = 0; i <= 8; ++i) {
+        const double t = 2e-4 * (i - 4);
+        arc.push_back(pt(std::round(1e9 * std::sin(t)) / 1e5, std::round(1e9 * std::cos(t)) / 1e5));
+    }
+    setInput(arc);
+    ASSERT_TRUE(run(12));
+    EXPECT_NEAR(fitRow().a, 1e4, 100);
 }
 
 TEST_F(CircleFitTest, CircleRowInThePlaneOfTheRun)

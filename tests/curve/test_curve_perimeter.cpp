@@ -124,6 +124,37 @@ TEST_F(PerimeterTest, RepeatedPointsAndLinesChangeNothing)
     EXPECT_EQ(area, 0);
 }
 
+// Fifty points on one 40 mm line, closed, written with 5 decimals: no area in every placing (the
+// rounding zigzag of a turned line crossed itself); a thin closed contour keeps its area, the
+// same in every placing (its curve bulges past the polygon's 0.4 at the two sharp turns).
+TEST_F(PerimeterTest, PointsOnOneLineEncloseNothingInEveryPlacing)
+{
+    par.closed = true;
+    double sliverArea = 0;
+    for (double degrees : {0.0, 7.0, 30.0, 37.3, 45.0, 90.0, 123.4, 200.0, 271.0, 333.3}) {
+        SCOPED_TRACE(degrees);
+        const double c = std::cos(degrees * kPi / 180), s = std::sin(degrees * kPi / 180);
+        PointList onLine, sliver;
+        for (int i = 0; i < 50; ++i) {
+            const double x = 40.0 * i / 49;
+            onLine.push_back(pt(std::round((c * x + 12.5) * 1e5) / 1e5, std::round((s * x - 3) * 1e5) / 1e5));
+        }
+        // Out along the line and back 0.01 beside it: a sliver of area 0.4.
+        for (int i = 0; i < 100; ++i) {
+            const double x = i < 50 ? 40.0 * i / 49 : 40.0 * (99 - i) / 49, y = i < 50 ? 0 : 0.01;
+            sliver.push_back(pt(std::round((c * x - s * y) * 1e5) / 1e5, std::round((s * x + c * y) * 1e5) / 1e5));
+        }
+        ASSERT_TRUE(run(onLine)) << logText();
+        EXPECT_EQ(area, 0);
+        EXPECT_NEAR(perimeter, 80, 0.1);
+        ASSERT_TRUE(run(sliver)) << logText();
+        EXPECT_GT(area, 0.4);
+        if (sliverArea == 0)
+            sliverArea = area;
+        EXPECT_NEAR(area, sliverArea, 1e-4);
+    }
+}
+
 TEST_F(PerimeterTest, SelfCrossingContourIsReportedNotSummed)
 {
     par.closed = true;

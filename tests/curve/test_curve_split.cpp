@@ -146,6 +146,33 @@ protected:
         return FunctionsTest::run(16);
     }
 
+    // The split's segments hold every point of `placed` once, in order (but a lone last point
+    // when `loneLast`), each within the form error of the fitted element it reports, measured
+    // here; the widest band found goes to `worst`.
+    void expectEveryPointOnceWithinTheForm(const PointList& placed, bool loneLast, double& worst)
+    {
+        ASSERT_EQ(outputs.size() % 2, 0u);
+        std::vector<double> numbers;
+        for (size_t k = 0; k < outputs.size(); k += 2) {
+            const bool isLine = outputs[k].nam.rfind("LINE", 0) == 0;
+            const Row& fit = outputs[k + 1].rows.at(0);
+            double high = -1e300, low = 1e300;
+            for (const Row& r : outputs[k].rows) {
+                numbers.push_back(r.d - 300);
+                const double dev = isLine ? (r.x - fit.x) * -fit.v + (r.y - fit.y) * fit.u
+                                          : std::hypot(r.x - fit.x, r.y - fit.y) - fit.a;
+                high = std::max(high, dev);
+                low = std::min(low, dev);
+            }
+            EXPECT_LE(high - low, par.maxFormError + 1e-9) << outputs[k].nam;
+            worst = std::max(worst, high - low);
+        }
+        const size_t expected = loneLast ? placed.size() - 1 : placed.size();
+        ASSERT_EQ(numbers.size(), expected);
+        for (size_t i = 0; i < numbers.size(); ++i)
+            ASSERT_EQ(numbers[i], static_cast<double>(i));
+    }
+
     // A slot-like profile: three lines joined by arcs of radius 5 and 8, tangent at every joint.
     static PointList profile(double spacing)
     {
@@ -316,26 +343,9 @@ TEST_F(SplitTest, EveryPointInOneSegmentWithinTheFormError)
                 SCOPED_TRACE(std::string(name) + " tail " + std::to_string(tail) + " turned " + std::to_string(angle));
                 const PointList placed = MovedPoints(pts, dx, dy, angle);
                 ASSERT_TRUE(run(placed));
-                ASSERT_EQ(outputs.size() % 2, 0u);
-                std::vector<double> numbers;
-                for (size_t k = 0; k < outputs.size(); k += 2) {
-                    const bool isLine = outputs[k].nam.rfind("LINE", 0) == 0;
-                    const Row& fit = outputs[k + 1].rows.at(0);
-                    double high = -1e300, low = 1e300;
-                    for (const Row& r : outputs[k].rows) {
-                        numbers.push_back(r.d - 300);
-                        const double dev = isLine ? (r.x - fit.x) * -fit.v + (r.y - fit.y) * fit.u
-                                                  : std::hypot(r.x - fit.x, r.y - fit.y) - fit.a;
-                        high = std::max(high, dev);
-                        low = std::min(low, dev);
-                    }
-                    EXPECT_LE(high - low, par.maxFormError + 1e-9) << outputs[k].nam;
-                    worst = std::max(worst, high - low);
-                }
-                const size_t expected = tail == 1 ? placed.size() - 1 : placed.size();
-                ASSERT_EQ(numbers.size(), expected);
-                for (size_t i = 0; i < numbers.size(); ++i)
-                    ASSERT_EQ(numbers[i], static_cast<double>(i));
+                expectEveryPointOnceWithinTheForm(placed, tail == 1, worst);
+                if (HasFatalFailure())
+                    return;
                 if (tail >= 2) {
                     // The tail is its own line, at a right angle to the last step.
                     const Row& fit = outputs.back().rows.at(0);
@@ -347,6 +357,65 @@ TEST_F(SplitTest, EveryPointInOneSegmentWithinTheFormError)
             }
         }
     }
+    std::cout << "largest band of a segment: " << worst << '\n';
+}
+
+// Measured data of every scatter from 1e-4 to 2e-3, written with 5 decimals, in three placings,
+// with 0 to 4 points after a last corner: a polygon whose corners turn by 5 degrees only, an arc
+// followed by a line, and straight runs alone of 5, 20 and 40 points. Every point lies in one
+// segment (but a lone last point) within the form error of its own fit.
+TEST_F(SplitTest, NoisyShapesEveryPointInOneSegment)
+{
+    const double spacing = 1;
+    std::vector<std::pair<const char*, PointList>> shapes;
+    PointList polygon {pt(0, 0)};
+    double x = 0, y = 0;
+    for (int k = 0; k < 5; ++k) {
+        x += 8 * std::cos(k * 5 * kPi / 180);
+        y += 8 * std::sin(k * 5 * kPi / 180);
+        lineTo(polygon, x, y, spacing);
+    }
+    shapes.push_back({"polygon with 5-degree corners", polygon});
+    PointList arcLine {pt(10, 0)};
+    arcTo(arcLine, 0, 0, 10, 0, kPi / 3, spacing);
+    lineTo(arcLine, 5 - 10 * std::sin(kPi / 3), 10 * std::sin(kPi / 3) + 10 * std::cos(kPi / 3), spacing);
+    shapes.push_back({"arc then line", arcLine});
+    for (int n : {5, 20, 40}) {
+        PointList run {pt(0, 0)};
+        lineTo(run, n - 1, 0, spacing);
+        shapes.push_back({n == 5 ? "straight run of 5" : n == 20 ? "straight run of 20" : "straight run of 40", run});
+    }
+    std::mt19937 random(23);
+    double worst = 0;
+    for (const auto& [name, shape] : shapes)
+        for (double scatter : {1e-4, 1e-3, 2e-3})
+            for (int tail = 0; tail <= 4; ++tail) {
+                std::uniform_real_distribution<double> noise(-scatter, scatter);
+                PointList pts = shape;
+                const Point2D a = pts[pts.size() - 2], b = pts.back();
+                const double len = std::hypot(b.x - a.x, b.y - a.y);
+                for (int k = 1; k <= tail; ++k)
+                    pts.push_back(pt(b.x - (b.y - a.y) / len * k * spacing, b.y + (b.x - a.x) / len * k * spacing));
+                for (Point2D& p : pts) {
+                    p.x += noise(random);
+                    p.y += noise(random);
+                }
+                par.maxFormError = 0.01 + 2 * scatter;
+                for (const auto& [angle, dx, dy] : {std::tuple {0.0, 0.0, 0.0}, std::tuple {0.65, 100.0, -50.0},
+                                                    std::tuple {3.5, -7.0, 3.0}}) {
+                    SCOPED_TRACE(std::string(name) + ", scatter " + std::to_string(scatter) + ", tail " +
+                                 std::to_string(tail) + ", turned " + std::to_string(angle));
+                    PointList placed = MovedPoints(pts, dx, dy, angle);
+                    for (Point2D& p : placed) {
+                        p.x = std::round(p.x * 1e5) / 1e5;
+                        p.y = std::round(p.y * 1e5) / 1e5;
+                    }
+                    ASSERT_TRUE(run(placed));
+                    expectEveryPointOnceWithinTheForm(placed, tail == 1, worst);
+                    if (HasFatalFailure())
+                        return;
+                }
+            }
     std::cout << "largest band of a segment: " << worst << '\n';
 }
 

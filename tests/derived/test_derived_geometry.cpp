@@ -141,6 +141,46 @@ TEST(DerivedGeometry, MedianLineOfParallelAndCrossingLines)
     EXPECT_NEAR(crossOf(m.h - l2.h, m.v - l2.v, l2.a, l2.b), 0, 1e-9);
 }
 
+// Placed anywhere and written with 5 decimals, or measured: a point on a circle (off it by up
+// to 0.0015) gives the tangent at the point, a point 0.01 inside none; lines parallel as read
+// (directions 5e-5 apart) give the line midway between, lines 0.001 rad apart their bisector.
+TEST(DerivedGeometry, TouchingAndParallelAlikeInEveryPlacing)
+{
+    const auto round5 = [](double v) { return std::round(v * 1e5) / 1e5; };
+    for (double degrees : {0.0, 7.0, 30.0, 45.0, 89.99, 90.0, 123.4, 180.0, 251.0, 300.0}) {
+        SCOPED_TRACE(degrees);
+        const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+        const auto at = [&](double x, double y) { return PlanePoint{round5(c * x - s * y + 3), round5(s * x + c * y - 7)}; };
+        const auto along = [&](double a, double b) { return std::pair{round5(c * a - s * b), round5(s * a + c * b)}; };
+        derived::TangentDirections t;
+        for (double off : {0.0, 0.0015, -0.0015}) {
+            ASSERT_EQ(derived::TangentsFromPoint(at(5 + off, 0), at(0, 0), 10, t), derived::TangentProblem::None) << off;
+            // Both square to the radius, within what the offset turns them.
+            EXPECT_NEAR(t.a1 * c + t.b1 * s, 0, 0.03) << off;
+            EXPECT_NEAR(t.a2 * c + t.b2 * s, 0, 0.03) << off;
+        }
+        EXPECT_EQ(derived::TangentsFromPoint(at(4.99, 0), at(0, 0), 10, t), derived::TangentProblem::Inside);
+
+        PlaneLine m;
+        const auto [a1, b1] = along(1, 0);
+        const auto [a2, b2] = along(std::cos(5e-5), std::sin(5e-5));
+        const PlanePoint p1 = at(0, 0), p2 = at(4, 2);
+        ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, a1, b1}, {p2.h, p2.v, -a2, -b2}, false, m));
+        const PlanePoint mid = at(2, 1);
+        EXPECT_NEAR(m.h, mid.h, 1e-5);
+        EXPECT_NEAR(m.v, mid.v, 1e-5);
+        EXPECT_NEAR(m.a, a1, 1e-12);
+        EXPECT_NEAR(m.b, b1, 1e-12);
+        const auto [a3, b3] = along(std::cos(1e-3), std::sin(1e-3));
+        ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, a1, b1}, {p2.h, p2.v, a3, b3}, false, m));
+        // The bisector of the far crossing runs along the half angle, midway between the lines
+        // where they were measured (rounding of the directions moves the crossing by metres).
+        const PlanePoint between = at(2, 0.999);
+        EXPECT_NEAR(crossOf(between.h - m.h, between.v - m.v, m.a, m.b), 0, 0.01);
+        EXPECT_NEAR(crossOf(a1, b1, m.a, m.b), std::sin(5e-4), 1e-5);
+    }
+}
+
 TEST(DerivedGeometry, PerpendicularDirectionIsAQuarterTurnClockwise)
 {
     struct Case {

@@ -267,6 +267,9 @@ TEST_F(DxfTest, ClosedEntitiesBecomeClosedCurvesWithoutADoubledPoint)
         "0\nLWPOLYLINE\n90\n3\n70\n0\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n3\n"
         "0\nPOLYLINE\n66\n1\n70\n1\n0\nVERTEX\n10\n0\n20\n0\n0\nVERTEX\n10\n4\n20\n0\n"
         "0\nVERTEX\n10\n4\n20\n3\n0\nSEQEND\n"
+        // The first vertex repeated as 3 decimals give it back, and a last vertex of its own.
+        "0\nLWPOLYLINE\n90\n4\n70\n1\n10\n0.0004\n20\n-0.0003\n10\n4\n20\n0\n10\n4\n20\n3\n10\n0\n20\n0\n"
+        "0\nLWPOLYLINE\n90\n4\n70\n1\n10\n0\n20\n0\n10\n4\n20\n0\n10\n4\n20\n3\n10\n0.01\n20\n0\n"
         "0\nENDSEC\n0\nEOF\n");
     const DxfImportResult r = LoadDXF(file);
     ASSERT_TRUE(r.ok);
@@ -278,6 +281,8 @@ TEST_F(DxfTest, ClosedEntitiesBecomeClosedCurvesWithoutADoubledPoint)
         {"DXF_PLIN_1", 3, true},   // its repeated first vertex dropped
         {"DXF_PLIN_2", 3, false},
         {"DXF_PLIN_3", 3, true},
+        {"DXF_PLIN_4", 3, true},
+        {"DXF_PLIN_5", 4, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(count(c.name), c.points) << c.name;

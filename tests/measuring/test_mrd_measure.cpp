@@ -215,6 +215,18 @@ TEST_F(MrdMeasureTest, ANominalWithoutVectorsKeepsTheEarlierSides)
     }
     EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", true).external, "Y");
     EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", false).material, "L");
+    // So in every placing, written with 5 decimals: rounding turns them by 1e-5 either way.
+    for (double turn : {0.3, 1.0, 2.2, 4.1}) {
+        std::vector<plotwerk::Point> turned = pts;
+        const auto round5 = [](double v) { return std::round(v * 1e5) / 1e5; };
+        for (plotwerk::Point& p : turned) {
+            const double c = std::cos(turn), s = std::sin(turn);
+            p = {round5(c * p.x - s * p.y + 7), round5(s * p.x + c * p.y - 3), 0, round5(c * p.U - s * p.V),
+                 round5(s * p.U + c * p.V), 0};
+        }
+        EXPECT_EQ(modMRD::NominalCompareSides(turned, "XY", true).external, "Y") << turn;
+        EXPECT_EQ(modMRD::NominalCompareSides(turned, "XY", false).material, "L") << turn;
+    }
     for (auto& p : pts)
         p = {p.x, p.y, 0, 0, 0, 1};
     EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", false).material, "L");

@@ -16,17 +16,22 @@
 
 namespace {
 
-std::vector<probe::TipOffset> centresAt(const std::vector<double>& angles)
+std::vector<probe::TipOffset> centresAt(const std::vector<double>& angles, double reach = 50)
 {
     std::vector<probe::TipOffset> out;
     for (double a : angles)
-        out.push_back({50 * std::cos(a * M_PI / 180), 50 * std::sin(a * M_PI / 180), 0});
+        out.push_back({reach * std::cos(a * M_PI / 180), reach * std::sin(a * M_PI / 180), 0});
     return out;
 }
 
+// Vertical tips as calibration leaves them: on the axis, or up to 0.05 off it in any direction.
+const probe::TipOffset kVerticalTips[] = {{0, 0, -60}, {0.003, -0.002, -60},
+                                          {0.05 * std::cos(2.068), 0.05 * std::sin(2.068), -60}};
+
 // By brute force, the tips (1-based) whose offset, times `sign` and turned by `shiftDeg`, makes
 // the largest cosine with the direction (tx, ty), lowest first: all of them when several tie. A
-// tip with no offset in the plane (to rounding) faces no direction; with none facing one, tip 1.
+// vertical tip faces no direction (the vertical tips of the tests lie within 0.05 of the axis in
+// the plane, every other tip 2 or more from it); with none facing one, tip 1.
 std::vector<int> nearestTips(const std::vector<probe::TipOffset>& tips, double sign, double shiftDeg, double tx,
                              double ty)
 {
@@ -36,7 +41,7 @@ std::vector<int> nearestTips(const std::vector<probe::TipOffset>& tips, double s
     std::vector<int> out;
     for (size_t i = 0; i < tips.size(); ++i) {
         const double len = std::hypot(tips[i].p, tips[i].q);
-        if (len <= 1e-9 * std::hypot(len, tips[i].across))
+        if (len < 1)
             continue;
         const double ux = sign * tips[i].p / len, uy = sign * tips[i].q / len;
         const double cosine = ((c * ux - s * uy) * tx + (s * ux + c * uy) * ty) / tl;
@@ -103,10 +108,12 @@ TEST(TipSectorsTest, EveryDirectionGoesToTheNearestTipWhateverTheirOrder)
     int wrong = 0, checked = 0;
     std::string first;
     for (const Family& f : families) {
-        for (bool vertical : {false, true}) {
-            std::vector<probe::TipOffset> tips = centresAt(f.angles);
-            if (vertical)
-                tips.push_back({0, 0, -60});
+        // Without a vertical tip, with one on the axis, with calibrated ones off it; the star's
+        // tips reach 50 out, or 2 (a short stylus) with the vertical tip furthest off the axis.
+        for (int vertical = 0; vertical <= 3; ++vertical) {
+            std::vector<probe::TipOffset> tips = centresAt(f.angles, vertical == 3 ? 2 : 50);
+            if (vertical > 0)
+                tips.push_back(kVerticalTips[vertical - 1]);
             std::vector<size_t> order(tips.size());
             std::iota(order.begin(), order.end(), 0);
             do {
@@ -128,7 +135,7 @@ TEST(TipSectorsTest, EveryDirectionGoesToTheNearestTipWhateverTheirOrder)
                             std::string listing;
                             for (size_t k : order)
                                 listing += " " + std::to_string(k + 1);
-                            first = std::string(f.what) + (vertical ? " with a vertical tip" : "") + " listed" +
+                            first = std::string(f.what) + " with vertical tip " + std::to_string(vertical) + " listed" +
                                     listing + ", sign " + std::to_string(sign) + ", shift " + std::to_string(shift) +
                                     ", at " + std::to_string(t) + ": tip " + std::to_string(got);
                         }
@@ -308,15 +315,16 @@ TEST_F(TipSeparationTest, EveryPointGoesToTheNearestTipInTheWorkPlaneWhateverThe
                 if (order == 2)
                     std::shuffle(ks.begin(), ks.end(), shuffler);
                 clsPRBCFG cfg;
+                // Calibrated vertical tips a little off the axis.
                 if (vertical == 1)
-                    cfg.AddTip("TDOWN", 0, 0, -60, 0, 0, -1, 2, 0, 0, "MT5");
+                    cfg.AddTip("TDOWN", 0.003, -0.002, -60, 0, 0, -1, 2, 0, 0, "MT5");
                 for (int k : ks) {
                     const double t = (turn + 360.0 * k / n) * M_PI / 180;
                     cfg.AddTip(QStringLiteral("T%1").arg(k), 40 * std::cos(t), 40 * std::sin(t), 0, 0, 0, 0, 2, 0, 0,
                                "MT5");
                 }
                 if (vertical == 2)
-                    cfg.AddTip("TDOWN", 0, 0, -60, 0, 0, -1, 2, 0, 0, "MT5");
+                    cfg.AddTip("TDOWN", -0.0354, 0.0354, -60, 0, 0, -1, 2, 0, 0, "MT5");
                 saveConfiguration(cfg, "Sweep.prbcfg");
                 for (const char* plane : {"XY", "YZ"}) {
                     const bool yz = plane == std::string("YZ");

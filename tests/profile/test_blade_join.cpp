@@ -4,6 +4,7 @@
 #include "BladeTest.h"
 
 #include "profile/BladeJoin.h"
+#include "profile/BladeJoinCrossings.h"
 #include "profile/BladeMacroReplay.h"
 #include "profile/frmBladeClean.h"
 #include "core/clsMacro.h"
@@ -144,6 +145,40 @@ TEST_F(BladeJoinTest, TheSameScansJoinIntoTheSameOutlineInEveryPlacingAndEitherD
                 ASSERT_NEAR(joined[k].first, w.first, within) << k;
                 ASSERT_NEAR(joined[k].second, w.second, within) << k;
             }
+        }
+    }
+}
+
+// A crossing at scan 1's own last point comes back from the engine a rounding (or, measured, a
+// scatter) beyond it: it is still the scans' own crossing and the joint there, in every placing,
+// never passed over for one farther in.
+TEST(BladeJoinCutTest, ACrossingAtAScansEndIsItsOwnInEveryPlacing)
+{
+    airfoil::PlanePoints scan1, scan2;
+    for (int k = 0; k <= 20; ++k)
+        scan1.push_back({static_cast<double>(k), 0});
+    // Scan 2 crosses scan 1 at 2, at 15 and at 20, its last point.
+    scan2 = {{1, 1}, {4, -2}, {6, -2}, {10, -2}, {14, -1}, {16, 1}, {18, 2}, {19.5, 1}, {21, -2}, {22, -2}};
+    const double turns[][3] = {{0, 0, 0}, {30, 5, -3}, {90, 0, 0}, {147, -100, 20}, {251.7, 1e3, -1e3}};
+    for (double beyond : {0.0, 2e-6, 4e-4}) {
+        for (const auto& t : turns) {
+            SCOPED_TRACE(testing::Message() << "crossing " << beyond << " past the end, turned " << t[0]);
+            const double c = std::cos(t[0] * M_PI / 180), s = std::sin(t[0] * M_PI / 180);
+            const auto place = [&](const airfoil::PlanePoints& in, double scale) {
+                airfoil::PlanePoints out;
+                for (const airfoil::PlanePoint& p : in)
+                    out.push_back({std::round((c * p.a - s * p.b + t[1]) * scale) / scale,
+                                   std::round((s * p.a + c * p.b + t[2]) * scale) / scale});
+                return out;
+            };
+            const airfoil::PlanePoints a = place(scan1, 1e5), b = place(scan2, 1e5);
+            const airfoil::PlanePoints crossings = place({{2, 0}, {15, 0}, {20 + beyond, 0}}, 1e6);
+            const auto cut = blade::JoinCut(a, b, crossings, {a.front(), a.back()}, {b.front(), b.back()});
+            ASSERT_TRUE(cut);
+            EXPECT_EQ(cut->first.from, 3);
+            EXPECT_EQ(cut->first.to, 19) << "scan 1 kept up to its last point's neighbour";
+            EXPECT_EQ(cut->second.from, 6);
+            EXPECT_EQ(cut->second.to, 1);
         }
     }
 }

@@ -17,11 +17,15 @@ double intoTurn(double a)
     return a >= 360 ? 0 : a;
 }
 
-// No direction in the plane: nothing of the offset lies in it, to within rounding of a turn.
+// A tip this close to the probe's axis in the plane is a vertical tip: calibration leaves a
+// vertical tip up to a few hundredths of a millimetre off the axis (0.05 and more seen), while the
+// shortest horizontal stylus reaches out by millimetres.
+constexpr double kVerticalTipOffset = 0.25;
+
+// No direction in the plane: a vertical tip, whatever its calibration moved it by.
 bool acrossThePlane(const TipOffset& c)
 {
-    const double inPlane = std::hypot(c.p, c.q);
-    return !(inPlane > 1e-9 * std::hypot(inPlane, c.across));
+    return !(std::hypot(c.p, c.q) > kVerticalTipOffset);
 }
 
 struct TipDirection {

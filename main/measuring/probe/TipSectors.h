@@ -3,9 +3,9 @@
 // its own offset direction in the plane than any other tip's, that is from its bisector with the
 // tip before it counter-clockwise to its bisector with the tip after it, the tips taken in the
 // order of their directions whatever their order in the file. A tip without an offset in the
-// plane (a vertical tip in XY) owns nothing, unless no tip has one: then tip 1 owns the whole
-// circle. Angles in degrees, bounds included; an angle on a bound shared by two tips goes to the
-// lower-numbered one.
+// plane (a vertical tip in XY: less than 0.25 mm off the axis in the plane, as calibration leaves
+// it) owns nothing, unless no tip has one: then tip 1 owns the whole circle. Angles in degrees,
+// bounds included; an angle on a bound shared by two tips goes to the lower-numbered one.
 #include <span>
 #include <vector>
 

@@ -1,0 +1,215 @@
+// The edge of a blade section told as a flat face, a sharp point or an arc with its radius, over a
+// family of generated trailing edges in many placings, rounded to 5 decimals and with measuring
+// scatter, against the answer for the exact part: NACA sections cut blunt and closed by a flat
+// face of 2 to 40 segments, a chamfered face, a face bent a little or clearly, a single segment,
+// or a half circle of radius 0.25, 0.3 and 1.0 measured with 8 to 180 segments.
+#include "NacaSection.h"
+
+#include "airfoil/AirfoilGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using airfoil::PlanePoint;
+using airfoil::PlanePoints;
+
+// The blunt section's sides from the upper to the lower trailing-edge point, closed from the
+// lower point back to the upper one by `closing` (its points between them, in that order). The
+// edge point goes to `edge`: the middle of the closing.
+struct Closing {
+    const char* what;
+    // The points from lo to up (both left out), given the face's unit direction u (lo to up), the
+    // outward normal o and the width w.
+    std::function<void(PlanePoint lo, PlanePoint u, PlanePoint o, double w, PlanePoints& out)> points;
+    // Where the edge lies from the face's middle, outward.
+    double edgeOut = 0;
+};
+
+PlanePoints closedSection(const NacaSection& s, int perSide, const Closing& c, PlanePoint& edge)
+{
+    PlanePoints out;
+    for (const curve::Point2D& p : s.points(perSide))
+        out.push_back({p.x, p.y});
+    const PlanePoint up = out.front(), lo = out.back();
+    const double w = std::hypot(up.a - lo.a, up.b - lo.b);
+    const PlanePoint u {(up.a - lo.a) / w, (up.b - lo.b) / w}, o {u.b, -u.a};
+    c.points(lo, u, o, w, out);
+    edge = {(lo.a + up.a) / 2 + c.edgeOut * o.a, (lo.b + up.b) / 2 + c.edgeOut * o.b};
+    return out;
+}
+
+// A flat face of `k` equal segments, bent outward by `sag` at its middle (a parabola).
+Closing face(int k, double sag = 0)
+{
+    return {"face", [k, sag](PlanePoint lo, PlanePoint u, PlanePoint o, double w, PlanePoints& out) {
+                for (int j = 1; j < k; ++j) {
+                    const double t = static_cast<double>(j) / k, bulge = sag * 4 * t * (1 - t);
+                    out.push_back({lo.a + t * w * u.a + bulge * o.a, lo.b + t * w * u.b + bulge * o.b});
+                }
+            },
+            sag};
+}
+
+// Corners cut by 45-degree chamfers `c` deep, the face between them of `k` segments.
+Closing chamfered(int k, double c)
+{
+    return {"chamfered face", [k, c](PlanePoint lo, PlanePoint u, PlanePoint o, double w, PlanePoints& out) {
+                for (int j = 0; j <= k; ++j) {
+                    const double along = c + (w - 2 * c) * j / k;
+                    out.push_back({lo.a + along * u.a + c * o.a, lo.b + along * u.b + c * o.b});
+                }
+            },
+            c};
+}
+
+// A half circle across the width, bulging out, of `k` segments.
+Closing halfCircle(int k)
+{
+    return {"half circle", [k](PlanePoint lo, PlanePoint u, PlanePoint o, double w, PlanePoints& out) {
+                const double r = w / 2;
+                for (int j = 1; j < k; ++j) {
+                    const double phi = M_PI * (static_cast<double>(j) / k - 0.5);
+                    const double along = r + r * std::sin(phi), outward = r * std::cos(phi);
+                    out.push_back({lo.a + along * u.a + outward * o.a, lo.b + along * u.b + outward * o.b});
+                }
+            },
+            -1};   // set by the caller to the radius
+}
+
+struct Placed {
+    double degrees, dx, dy;
+};
+// Turned across the whole turn, at the angles that flipped the decision before among them.
+const Placed kPlacings[] = {{0, 0, 0},        {0.01, 3.5, -7.25}, {10, 0, 0},      {30, -12.3, 40.7},
+                            {45, 100, 100},   {90, 0, 0},         {120, -250, 3},  {147, 250, -130},
+                            {200, 0.5, 0.25}, {251, 0, 0},        {300, 1e3, -1e3}, {333.3, -7, 11}};
+
+// Placed, rounded to 5 decimals, with uniform scatter of up to `noise` in each coordinate.
+PlanePoints placed(const PlanePoints& section, const Placed& at, double noise, std::mt19937& gen)
+{
+    const double c = std::cos(at.degrees * M_PI / 180), s = std::sin(at.degrees * M_PI / 180);
+    std::uniform_real_distribution<double> jitter(-noise, noise);
+    PlanePoints out;
+    for (const PlanePoint& p : section) {
+        double a = c * p.a - s * p.b + at.dx, b = s * p.a + c * p.b + at.dy;
+        if (noise > 0)
+            a += jitter(gen), b += jitter(gen);
+        out.push_back({std::round(a * 1e5) / 1e5, std::round(b * 1e5) / 1e5});
+    }
+    return out;
+}
+
+PlanePoint placedPoint(PlanePoint p, const Placed& at)
+{
+    const double c = std::cos(at.degrees * M_PI / 180), s = std::sin(at.degrees * M_PI / 180);
+    return {c * p.a - s * p.b + at.dx, s * p.a + c * p.b + at.dy};
+}
+
+TEST(EdgeFaceTest, FlatFacesSharpPointsAndArcsInEveryPlacingWithScatter)
+{
+    enum Kind { Flat, Round };
+    struct Part {
+        std::string what;
+        NacaSection section;
+        int perSide;
+        Closing closing;
+        Kind kind;
+        double radius;   // of a round edge's arc; 0: as the exact part measures it
+    };
+    const NacaSection n2412 = NacaSection::fromDigits(2412, 80), n0012 = NacaSection::fromDigits(12, 60);
+    const NacaSection n6409 = NacaSection::fromDigits(6409, 50);
+    std::vector<Part> parts;
+    for (int k : {2, 3, 4, 5, 6, 40})
+        parts.push_back({"NACA 2412 c80, 0.5 face of " + std::to_string(k), n2412.withEdgeThickness(0.5), 400, face(k), Flat, 0});
+    for (int k : {2, 4, 5})
+        parts.push_back({"NACA 0012 c60, 2.0 face of " + std::to_string(k), n0012.withEdgeThickness(2.0), 300, face(k), Flat, 0});
+    parts.push_back({"NACA 6409 c50, 0.1 face of 3", n6409.withEdgeThickness(0.1), 500, face(3), Flat, 0});
+    parts.push_back({"NACA 2412 c80, 1.0 chamfered 0.2, face of 3", n2412.withEdgeThickness(1.0), 400, chamfered(3, 0.2), Flat, 0});
+    parts.push_back({"NACA 2412 c80, 0.5 chamfered 0.1, face of 2", n2412.withEdgeThickness(0.5), 400, chamfered(2, 0.1), Flat, 0});
+    parts.push_back({"NACA 2412 c80, 0.5 face of 5 bent by 0.002", n2412.withEdgeThickness(0.5), 400, face(5, 0.002), Flat, 0});
+    for (double r : {0.25, 0.3, 1.0})
+        for (int k : {8, 12, 24, 60, 180}) {
+            Closing c = halfCircle(k);
+            c.edgeOut = r;
+            parts.push_back({"NACA 2412 c80, half circle r " + std::to_string(r) + " of " + std::to_string(k),
+                             n2412.withEdgeThickness(2 * r), 400, c, Round, r});
+        }
+    parts.push_back({"NACA 2412 c80, 0.5 face of 5 bent by 0.05", n2412.withEdgeThickness(0.5), 400, face(5, 0.05), Round, 0});
+    parts.push_back({"NACA 2412 c80, 0.5 face of one segment", n2412.withEdgeThickness(0.5), 400, face(1), Round, 0});
+
+    std::mt19937 gen(4242);
+    double worstRadius[3] = {};
+    std::string worstCase[3];
+    for (const Part& part : parts) {
+        PlanePoint edge;
+        const PlanePoints exact = closedSection(part.section, part.perSide, part.closing, edge);
+        const airfoil::EdgeRadius want = airfoil::SearchEdgeRadius(exact, edge, 120);
+        ASSERT_FALSE(want.sharp) << part.what;
+        ASSERT_EQ(want.flat, part.kind == Flat) << part.what << ": the exact part";
+        if (part.kind == Round) {
+            ASSERT_TRUE(want.measured) << part.what;
+            if (part.radius > 0)
+                EXPECT_NEAR(want.radius, part.radius, 1e-6) << part.what << ": the exact part";
+        }
+        for (const Placed& at : kPlacings)
+            for (int level = 0; level < 3; ++level) {
+                const double noise = level == 0 ? 0 : level == 1 ? 1e-4 : 1e-3;
+                std::ostringstream name;
+                name << part.what << ", turned " << at.degrees << ", scatter " << noise;
+                SCOPED_TRACE(name.str());
+                const PlanePoints list = placed(exact, at, noise, gen);
+                const airfoil::EdgeRadius got = airfoil::SearchEdgeRadius(list, placedPoint(edge, at), 120);
+                EXPECT_FALSE(got.sharp);
+                EXPECT_EQ(got.flat, want.flat);
+                EXPECT_EQ(got.measured, want.measured);
+                if (!want.measured || !got.measured)
+                    continue;
+                // Rounding moves a radius by little; the scatter of a few points near the edge
+                // moves the fitted circle by a share of it. A circle over an edge that is no arc
+                // (a bent face, the corners of a single segment) follows the scatter further.
+                const double off = std::abs(got.radius - want.radius);
+                const bool arc = part.radius > 0;
+                EXPECT_LT(off, level == 0 ? 1e-4 : (level == 1 ? 2e-3 : 1e-2) * (arc ? 1 : 3));
+                if (arc && off > worstRadius[level])
+                    worstRadius[level] = off, worstCase[level] = name.str();
+            }
+    }
+    for (int level = 0; level < 3; ++level)
+        std::printf("worst arc radius difference at scatter level %d: %.3g (%s)\n", level, worstRadius[level],
+                    worstCase[level].c_str());
+}
+
+// Sharp trailing edges stay sharp and noses stay round, never flat, with scatter in any placing.
+TEST(EdgeFaceTest, SharpEdgesAndNosesAreNeverFlat)
+{
+    std::mt19937 gen(77);
+    for (int digits : {12, 2412, 6409}) {
+        const NacaSection s = NacaSection::fromDigits(digits, 80);
+        PlanePoints exact;
+        for (const curve::Point2D& p : s.closedPoints(400))
+            exact.push_back({p.x, p.y});
+        for (const Placed& at : kPlacings)
+            for (double noise : {0.0, 1e-3}) {
+                SCOPED_TRACE(testing::Message() << "NACA " << digits << ", turned " << at.degrees << ", scatter " << noise);
+                const PlanePoints list = placed(exact, at, noise, gen);
+                const airfoil::EdgeRadius te = airfoil::SearchEdgeRadius(list, placedPoint({80, 0}, at), 120);
+                EXPECT_TRUE(te.sharp);
+                EXPECT_FALSE(te.flat);
+                const airfoil::EdgeRadius nose = airfoil::SearchEdgeRadius(list, placedPoint({0, 0}, at), 120);
+                EXPECT_FALSE(nose.flat);
+                EXPECT_FALSE(nose.sharp);
+                EXPECT_TRUE(nose.measured);
+            }
+    }
+}
+
+} // namespace
