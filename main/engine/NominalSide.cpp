@@ -49,7 +49,8 @@ size_t nearest(const PlaneView& v, const Points& ref, double p, double q)
     size_t best = 0;
     double bestD = std::numeric_limits<double>::infinity();
     for (size_t j = 0; j < ref.size(); ++j) {
-        const double d = std::hypot(v.p(ref[j]) - p, v.q(ref[j]) - q);
+        const double dp = v.p(ref[j]) - p, dq = v.q(ref[j]) - q;
+        const double d = dp * dp + dq * dq;
         if (d < bestD) {
             bestD = d;
             best = j;

@@ -161,6 +161,20 @@ TEST_F(RotorEvaluationTest, ProfileSignComesFromTheNominalsVectorsNotTheRowOrder
     }
 }
 
+TEST_F(RotorEvaluationTest, AComparisonThatKeepsNoPointSaysWhy)
+{
+    // Every point 0.01 out, the nominal tolerance 0.005: nothing is left to compare, and the
+    // evaluation's failure names the step and the reason, not only the log.
+    rotor::clsSCRCOMP r = gapRotor();
+    r.Lead = 100000;
+    addGapScan(QStringLiteral("SCR_PRO_TR$M"), 1.01, 0);
+    rotor::RotorEvalInput in = evalInput(r);
+    in.findNoms = 0.005;
+    const QString failure = rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR$M"), 0);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The comparison of SCR_PRO_TR$M failed: No point of the curves was kept")))
+        << failure.toStdString();
+}
+
 TEST_F(RotorEvaluationTest, MissingScanStopsAndNamesIt)
 {
     addGapScan(QStringLiteral("OTHER"), 1.01, 0);
