@@ -604,16 +604,18 @@ bool DirectCM1::CorrectProbeRadius(double radius, int approach, int scanDirectio
     QString closed = QStringLiteral("N"), external = QStringLiteral("Y");
     // A run that comes round to its start is corrected as closed, so its first and last points
     // get normals from both neighbours; its material is then the contour's inside or outside.
-    if (const auto run = directStore().PeekPseqName(name); run && engine::ComesRound(run->points(), core::CurrentWorkPlane)) {
-        const engine::MaterialSide side = engine::ContourSide(
-            run->points(), letter == 'R' ? engine::MaterialSide::Left : engine::MaterialSide::Right, core::CurrentWorkPlane);
+    const QString plane = core::CurrentWorkPlane;
+    if (const auto run = directStore().PeekPseqName(name); run && engine::ComesRound(run->points(), plane)) {
+        const engine::MaterialSide travel = letter == 'R' ? engine::MaterialSide::Left : engine::MaterialSide::Right;
+        const engine::MaterialSide side = engine::ContourSide(run->points(), travel, plane);
         if (side == engine::MaterialSide::Inside || side == engine::MaterialSide::Outside) {
             closed = QStringLiteral("Y");
             external = side == engine::MaterialSide::Inside ? QStringLiteral("N") : QStringLiteral("Y");
         }
     }
     // The corrected curve replaces the measured one only once the engine's result is read.
-    if (!frmRCOR2D::RadCor2D(name, name, closed, QStringLiteral("N"), radius, external, QString(QChar::fromLatin1(letter))))
+    if (!frmRCOR2D::RadCor2D(name, name, closed, QStringLiteral("N"), radius, external,
+                             QString(QChar::fromLatin1(letter))))
         return false;
     plotwerk::Draw2D& d = directStore();
     d.LoadPseqName(name);

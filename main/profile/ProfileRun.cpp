@@ -115,14 +115,14 @@ QString profileMaterialLetter(const ProfileRunState& st, const QString& curve)
     if (st.s.closed)
         return chosen;
     const auto nominal = profileStore().PeekPseqName(st.nominalCopy());
-    const auto measured = profileStore().PeekPseqName(curve);
-    if (!nominal || !measured)
+    const auto own = profileStore().PeekPseqName(curve);
+    if (!nominal || !own)
         return chosen;
     if (curve == st.nominalCopy())
         return engine::MaterialLetter(profileNominalSide(st), chosen);
-    engine::MaterialSide side = engine::MaterialFromVectors(measured->points(), st.s.wpl, false, &nominal->points());
+    engine::MaterialSide side = engine::MaterialFromVectors(own->points(), st.s.wpl, false, &nominal->points());
     if (side == engine::MaterialSide::Unknown)
-        side = engine::SideAlong(measured->points(), nominal->points(), profileNominalSide(st), st.s.wpl);
+        side = engine::SideAlong(own->points(), nominal->points(), profileNominalSide(st), st.s.wpl);
     return engine::MaterialLetter(side, chosen);
 }
 
@@ -208,7 +208,8 @@ bool profileCompare(ProfileRunState& st)
     // The evaluated curve's side along its own travel: the nominal at place 1, the measured at 2.
     const QString material = profileMaterialLetter(st, s.evaPlaceNominal ? st.nominalCopy() : st.measuredCopy());
     if (!frmACNO::Comp2D(st.nominalCopy(), st.measuredCopy(), st.global(), s.closed ? 1 : 0, s.external ? 1 : 0,
-                         material == QLatin1String("L") ? 1 : 0, s.evaPlaceNominal ? 1 : 2, s.evaDirNominal ? 1 : 2, 0)) {
+                         material == QLatin1String("L") ? 1 : 0, s.evaPlaceNominal ? 1 : 2,
+                         s.evaDirNominal ? 1 : 2, 0)) {
         st.result.failure = engine::LastFailure();
         if (st.result.failure.isEmpty())
             st.result.failure = QStringLiteral("The comparison of \"%1\" with \"%2\" failed.").arg(s.M, s.N);
