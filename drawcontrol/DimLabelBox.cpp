@@ -61,13 +61,13 @@ void DimLabelBox::drawRow(int i, const Row& row)
         dr_.blackPen();
         if (c.call.DrawValue) {
             dr_.text(left_, yRow, row.word, left, down);
-            dr_.text(xr, yRow, dr_.value(r.Actual), right, down);
+            dr_.text(xr, yRow, dr_.value(r.reading()), right, down);
         }
     } else {
         dr_.judge(r.inTolerance());
         if (c.call.DrawValue) {
             dr_.text(left_, yRow, row.word + c.Marker, left, down);
-            dr_.text(xr, yRow, dr_.value(r.Actual), right, down);
+            dr_.text(xr, yRow, dr_.value(r.reading()), right, down);
         }
         dr_.blackPen();
         dr_.smallFont();

@@ -101,6 +101,9 @@ DimRow Draw2D::ReadDimRow(int i, bool AutoAdj, double computed)
         const Point& p = std::as_const(e).Item(i);
         r = DimRow{true, p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT};
     }
+    r.Kind = e.a;
+    r.Row = i;
+    r.RadiusFactors = e.d != 0 || e.e != 0;
     if (AutoAdj) {
         // Only a changed value is written: an unchanged document is not touched.
         if (r.exists && !(r.Actual == computed))

@@ -43,7 +43,7 @@ void axisAngleTexts(DimDrawer& dr, const DimRow& r, double tx, const QString& hm
             dr.text(tx, ty, QLatin1Char(' ') + c.name + QLatin1Char(' '), hmode, center);
         else
             dr.text(tx, ty,
-                    (c.CurveFound ? QStringLiteral(" ") : QStringLiteral(" A ")) + dr.dms(r.Actual, true)
+                    (c.CurveFound ? QStringLiteral(" ") : QStringLiteral(" A ")) + dr.dms(r.reading(), true)
                         + QLatin1Char(' '),
                     hmode, center);
         return;
@@ -55,7 +55,7 @@ void axisAngleTexts(DimDrawer& dr, const DimRow& r, double tx, const QString& hm
     } else {
         const bool write = dv && r.shown();
         if (write)
-            dr.text(tx, ty, QStringLiteral(" A  ") + dr.dms(r.Actual, true) + c.Marker + QLatin1Char(' '), hmode, up);
+            dr.text(tx, ty, QStringLiteral(" A  ") + dr.dms(r.reading(), true) + c.Marker + QLatin1Char(' '), hmode, up);
         dr.smallFont();
         if (write)
             dr.text(tx, ty, dr.tolerances(r, [&](double v) { return dr.dms(v, true); }), hmode, down);
@@ -81,7 +81,7 @@ void twoLineTexts(DimDrawer& dr, const DimRow& r, double vx, double vy)
         if (c.showPoints)
             dr.text(lx, ly, QLatin1Char(' ') + c.name + QLatin1Char(' '), hmode, vmode);
         else
-            dr.text(lx, ly, QStringLiteral(" A ") + dr.dms(r.Actual, false) + QLatin1Char(' '), hmode, vmode);
+            dr.text(lx, ly, QStringLiteral(" A ") + dr.dms(r.reading(), false) + QLatin1Char(' '), hmode, vmode);
         return;
     }
     dr.judge(r.inTolerance());
@@ -89,7 +89,7 @@ void twoLineTexts(DimDrawer& dr, const DimRow& r, double vx, double vy)
         dr.text(lx, ly, QLatin1Char(' ') + c.name + c.Marker + QLatin1Char(' '), hmode, vmode);
     } else {
         if (r.shown())
-            dr.text(lx, ly, QStringLiteral(" A ") + dr.dms(r.Actual, false) + QLatin1Char(' ') + c.Marker, hmode, up);
+            dr.text(lx, ly, QStringLiteral(" A ") + dr.dms(r.reading(), false) + QLatin1Char(' ') + c.Marker, hmode, up);
         dr.smallFont();
         if (r.shown())
             dr.text(lx, ly, dr.tolerances(r, [&](double v) { return dr.num(v); }), hmode, down);

@@ -36,15 +36,15 @@ void distanceTexts(DimDrawer& dr, const DimRow& r, const TextLayout& t)
         return;
     const bool axial = c.A == 6 || c.A == 7;
     const QString tail = t.blank ? QStringLiteral(" ") : QString();
-    const QString F = dr.num(r.readingWithoutSign());
+    const QString F = dr.num(r.reading());
     const bool dv = c.call.DrawValue;
     if (!c.connectPoints) {
         if (dv)
             dr.text(t.x, t.y, (c.showPoints ? c.name : F) + tail, t.hmode, t.vmode);
         return;
     }
-    // Along an axis the distance counts without its sign, also against the tolerances.
-    dr.judge(r.inTolerance(axial ? r.readingWithoutSign() : r.Actual));
+    // The verdict is taken on the reading as written.
+    dr.judge(r.inTolerance());
     if (c.showPoints) {
         if (dv)
             dr.text(t.x, t.y, c.name + c.Marker + tail, t.hmode, t.vmode);

@@ -64,7 +64,7 @@ void formValue(DimDrawer& dr)
         if (dv && c.showPoints)
             dr.text(tx, ty, QLatin1Char(' ') + c.name + QLatin1Char(' '), hmode, center);
         else if (dv)
-            dr.text(tx, ty, k.word + dr.value(r.Actual), hmode, center);
+            dr.text(tx, ty, k.word + dr.value(r.reading()), hmode, center);
     } else if (r.exists) {
         dr.judge(r.inTolerance());
         if (c.showPoints) {
@@ -72,7 +72,7 @@ void formValue(DimDrawer& dr)
                 dr.text(tx, ty, QLatin1Char(' ') + c.name + c.Marker + QLatin1Char(' '), hmode, center);
         } else {
             if (r.shown())
-                dr.text(tx, ty, k.word + dr.num(r.Actual) + c.Marker, hmode, up);
+                dr.text(tx, ty, k.word + dr.num(r.reading()) + c.Marker, hmode, up);
             dr.smallFont();
             if (dv)
                 dr.text(tx, ty, toleranceText(dr, r), hmode, down);

@@ -31,7 +31,7 @@ void labelTexts(DimDrawer& dr, const DimRow& r, double o, const QString& word)
     switch (c.style()) {
     case DimStyle::Plain:
         if (dv && (angle || shown))
-            dr.text(tx, ty, word + fmt(r.Actual) + QLatin1Char(' '), hmode, center);
+            dr.text(tx, ty, word + fmt(r.reading()) + QLatin1Char(' '), hmode, center);
         return;
     case DimStyle::Name:
         if (!c.connectPoints) {
@@ -51,7 +51,7 @@ void labelTexts(DimDrawer& dr, const DimRow& r, double o, const QString& word)
         dr.judge(r.inTolerance());
         const bool write = shown && (!angle || dv);
         if (write)
-            dr.text(tx, ty, word + fmt(r.Actual) + c.Marker, hmode, up);
+            dr.text(tx, ty, word + fmt(r.reading()) + c.Marker, hmode, up);
         if (shown)
             ++c.LineCount;
         dr.smallFont();

@@ -11,6 +11,7 @@
 #include "engine/BestFitElement.h"
 #include "engine/frmACNO.h"
 #include "engine/frmBFIT2D.h"
+#include "engine/NominalSide.h"
 #include "generate/TransformWorkers.h"
 #include "common/geometry/DegMath.h"
 
@@ -106,7 +107,19 @@ int CompareForRun(AirfoilRunContext& ctx, const QString& nom, const QString& mea
 {
     const auto nominal = fitStore().PeekPseqName(nom);
     const int before = nominal ? nominal->Count() : 0;
-    if (!frmACNO::Comp2D(nom, mea, res, closed, 1, 1, 1, 1, nomTol)) {
+    // A closed section has its material inside; an open part of it (a side, an edge, the sides
+    // with the leading edge) takes the side of its travel where the nominal section's inside
+    // lies, whichever way its points run.
+    int materialLeft = 1;
+    if (closed == 0 && nominal) {
+        const auto section = fitStore().PeekPseqName(ctx.s.N);
+        const engine::MaterialSide side = section
+            ? engine::MaterialInsideOutline(nominal->points(), section->points(), ctx.s.wpl)
+            : engine::MaterialSide::Unknown;
+        if (side == engine::MaterialSide::Right)
+            materialLeft = 0;
+    }
+    if (!frmACNO::Comp2D(nom, mea, res, closed, 1, materialLeft, 1, 1, nomTol)) {
         if (ctx.view)
             ctx.view->AddProgressLine(QStringLiteral(" Comparison \"%1\" failed").arg(res));
         return -1;

@@ -47,7 +47,8 @@ void BuildLinearGraph(AirfoilRunContext& ctx);
 // The report: the template's fields filled and the filled copy printed when printing is on.
 void PrintAirfoilReport(AirfoilRunContext& ctx);
 
-// A comparison of the run (open or closed, external, material left, on the nominal points):
+// A comparison of the run on the nominal points: closed with the material inside, or open with
+// the material on the side of its travel where the nominal section's inside lies:
 // the number of nominal points `nomTol` left out, named in a progress line and kept for the
 // run's result when there are any; -1 when it failed (a progress line whatever ShowLog).
 int CompareForRun(AirfoilRunContext& ctx, const QString& nom, const QString& mea, const QString& res, int closed,

@@ -11,6 +11,7 @@
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 
+#include <cmath>
 #include <functional>
 
 namespace curveops {
@@ -78,6 +79,10 @@ void StoreDerivedCurve(const QString& ResName, const std::vector<SortPoint>& poi
 
 bool SortAng(double StartAng, bool CreateCRV, const QString& ResName, std::vector<SortPoint>* sorted)
 {
+    if (!std::isfinite(StartAng)) {
+        engine::ReportFailure(QStringLiteral("The start angle is not a number."), 48);
+        return false;
+    }
     const plotwerk::PlaneAxes* found = plotwerk::planeAxes(core::CurrentWorkPlane);
     const plotwerk::PlaneAxes& ax = found ? *found : plotwerk::kPlaneXY;
     const auto key = [&](const SortPoint& p) { return AngleSortKey(p.*(ax.p), p.*(ax.q), StartAng, kSortAngDecimals); };
@@ -126,6 +131,10 @@ bool SortToAngleAt(const QString& wpl, double rot, double cx, double cy, const Q
     const plotwerk::PlaneAxes* ax = plotwerk::planeAxes(wpl.trimmed().toUpper());
     if (!ax || !d.LoadPseqName(SName)) {
         engine::ReportFailure(ax ? engine::MissingElementText(SName) : QStringLiteral("Unknown work plane \"%1\".").arg(wpl), 48);
+        return false;
+    }
+    if (!std::isfinite(rot) || !std::isfinite(cx) || !std::isfinite(cy)) {
+        engine::ReportFailure(QStringLiteral("The start angle or the centre of the sort is not a number."), 48);
         return false;
     }
     core::mainWindow()->ActiveName() = SName;

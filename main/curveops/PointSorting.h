@@ -26,9 +26,9 @@ class ElementStore;
 
 namespace curveops {
 
-// The sort key of (p, q) about the origin: its direction in degrees minus the start angle, plus
-// 360 once when negative at the key's rounding to `decimals` (AngleKeyFrom: a direction within
-// that rounding of the start is the start); keys of 360 and more are not reduced. The default
+// The sort key of (p, q) about the origin: its direction in degrees minus the start angle (any
+// angle, folded into [0, 360) first), plus 360 once when negative at the key's rounding to
+// `decimals` (AngleKeyFrom: a direction within that rounding of the start is the start). The default
 // is the rounding of SortAng, whose order the cam laws follow.
 inline constexpr int kSortAngDecimals = 6;
 double AngleSortKey(double p, double q, double startAngle, int decimals = kSortAngDecimals);
@@ -40,15 +40,16 @@ void ApplyDerivedCurveDisplay(plotwerk::ElementStore& store);
 // curve takes the last place), makes it active and asks the main window to rebuild its tree.
 void StoreDerivedCurve(const QString& ResName, const std::vector<plotwerk::Point>& points);
 
-// By angle in the current work plane. An empty result name outside a macro run is refused with
-// "No result name given!". False when refused; `sorted` (when given) receives the points.
+// By angle in the current work plane from StartAng (any finite angle: -30 starts at 330). An
+// empty result name outside a macro run is refused with "No result name given!". False when
+// refused; `sorted` (when given) receives the points.
 bool SortAng(double StartAng, bool CreateCRV, const QString& ResName, std::vector<plotwerk::Point>* sorted = nullptr);
 // By the coordinate "X", "Y" or "Z", whatever the work plane.
 bool SortAxis(const QString& axis, bool CreateCRV, const QString& ResName,
               std::vector<plotwerk::Point>* sorted = nullptr);
 
 // Orders the points of the curve SName by their angle about (sX, sY) in the plane wpl ("XY",
-// "YZ", "ZX"), counted from sRot. Texts are expressions.
+// "YZ", "ZX"), counted from sRot (any angle, folded into [0, 360)). Texts are expressions.
 bool SortToAngle(const QString& wpl, const QString& sRot, const QString& sX, const QString& sY, const QString& SName);
 // The same with the start angle and the centre as numbers (a centre computed by the caller).
 bool SortToAngleAt(const QString& wpl, double rot, double cx, double cy, const QString& SName);

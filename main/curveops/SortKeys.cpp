@@ -11,9 +11,20 @@ std::int64_t RoundedKey(double key, int decimals)
     return static_cast<std::int64_t>(std::llround(key * std::pow(10.0, decimals)));
 }
 
+double FoldedStartAngle(double start, int decimals)
+{
+    double folded = std::fmod(start, 360.0);
+    if (folded < 0)
+        folded += 360.0;
+    // A start within the key's rounding below a whole turn is the turn's start itself.
+    if (RoundedKey(folded, decimals) >= RoundedKey(360.0, decimals))
+        folded = 0;
+    return folded;
+}
+
 double AngleKeyFrom(double angle, double start, int decimals)
 {
-    double key = angle - start;
+    double key = angle - FoldedStartAngle(start, decimals);
     if (RoundedKey(angle, decimals) == RoundedKey(360.0, decimals))
         key -= 360.0; // the direction 0, a hair below the positive axis
     if (RoundedKey(key, decimals) < 0)

@@ -89,7 +89,9 @@ bool MakeParLine(int C1, const QString& ResName, const QString& L1, const QStrin
         at = PlanePoint{through.*ax->p, through.*ax->q};
     }
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
-    StoreLineElement(d, ResName, lineGeometry(PlaneLine{at.h, at.v, reference.a, reference.b}, 0, *ax), false);
+    // The new line keeps the level of the line it is parallel to, as the other constructions do.
+    StoreLineElement(d, ResName, lineGeometry(PlaneLine{at.h, at.v, reference.a, reference.b}, ref.*ax->c, *ax),
+                     false);
     makeActive(ResName, true);
     return true;
 }

@@ -3,8 +3,9 @@
 // directions by the plane's two axes):
 //   MakeParLine     parallel to the line L1: type 0 at the signed distance T1 (a plain number,
 //                   "." or the user's decimal sign) along the unit in-plane normal, positive on
-//                   the left of the direction; type 1 through the position of L2. The two values
-//                   across the plane are 0. Points hidden and connected.
+//                   the left of the direction; type 1 through the position of L2. The line keeps
+//                   the level of L1 (its coordinate across the plane); its direction has no
+//                   component across the plane. Points hidden and connected.
 //   TanPntCir       the two tangents from the point (or circle centre) List1Text to the circle
 //                   List2Text, base + "_1" at the angle of P -> centre plus asin(r / d), base +
 //                   "_2" minus it, both through P, their component across the plane 0.

@@ -84,8 +84,6 @@ QString ResultLabel(int kind, int row, LabelColumn column)
     return QString();
 }
 
-bool ResultIsAbsolute(int kind) { return kind != 1 && kind != 4 && kind != 5 && kind != 19 && kind != 20; }
-
 void WalkDimensionResults(const plotwerk::ElementStore& store, const std::function<void(const Characteristic&)>& each,
                           const std::function<void(const QString&)>& mark)
 {
@@ -112,7 +110,7 @@ void WalkDimensionResults(const plotwerk::ElementStore& store, const std::functi
             c.nominal = p.y;
             c.upper = p.UT;
             c.lower = p.LT;
-            c.actual = ResultIsAbsolute(kind) ? plotwerk::ReadingWithoutSign(p.w, p.y) : p.w;
+            c.actual = plotwerk::DimReading(kind, row, p.w, p.y, element->d != 0 || element->e != 0);
             each(c);
         }
     }

@@ -21,13 +21,12 @@ struct Characteristic {
     int kind = 0;          // parameter A, a whole number from the label table
     int row = 0;           // 1-based within the element
     double nominal = 0, upper = 0, lower = 0;
-    double actual = 0;     // absolute for the kinds whose actual value is a distance or a form
+    double actual = 0;     // the reading as the pages show it (plotwerk::DimReading): signed but for
+                           // the quantities that cannot be negative
 };
 
 // The label of a kind and row in a column; empty when the table does not list them.
 QString ResultLabel(int kind, int row, LabelColumn column);
-// Whether the kind's actual value is handed on as its absolute value.
-bool ResultIsAbsolute(int kind);
 
 // Hands each characteristic to `each` in walk order. `mark`, when given, is called with an
 // element's name before its rows (the progress mark of a visible dimension element).

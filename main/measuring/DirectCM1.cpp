@@ -476,7 +476,11 @@ void DirectCM1::Command1_Click()
 void DirectCM1::finishCurveRun(int approach, int scanDirection, bool compareAllowed)
 {
     if (Option1[1]->isChecked()) CorrectProbeRadius(VantrelCOMCtrl1->PrbDia() * 0.5, approach, scanDirection);
-    if (Option2[1]->isChecked() && compareAllowed) CompareWithNominal();
+    // The run's letter names the probe's side of the travel ("R": material on the left).
+    const engine::MaterialSide runSide = directmeasure::MaterialLetter(approach, scanDirection) == 'R'
+        ? engine::MaterialSide::Left
+        : engine::MaterialSide::Right;
+    if (Option2[1]->isChecked() && compareAllowed) CompareWithNominal(runSide);
     PointsTaken = 0;
     runFormer_.reset();
     labPointCount->setText(QStringLiteral("0"));
@@ -594,9 +598,24 @@ bool DirectCM1::CorrectProbeRadius(double radius, int approach, int scanDirectio
     QLabel wait(directText("DC09", "Please wait..."), this, Qt::Tool);
     wait.show();
     wait.repaint();
-    const QString material(QChar::fromLatin1(directmeasure::MaterialLetter(approach, scanDirection)));
+    // The letter names the probe's side of the travel: the normals then point into the material
+    // and the probe centres move the radius along them.
+    const char letter = directmeasure::MaterialLetter(approach, scanDirection);
+    QString closed = QStringLiteral("N"), external = QStringLiteral("Y");
+    // A run that comes round to its start is corrected as closed, so its first and last points
+    // get normals from both neighbours; its material is then the contour's inside or outside.
+    const QString plane = core::CurrentWorkPlane;
+    if (const auto run = directStore().PeekPseqName(name); run && engine::ComesRound(run->points(), plane)) {
+        const engine::MaterialSide travel = letter == 'R' ? engine::MaterialSide::Left : engine::MaterialSide::Right;
+        const engine::MaterialSide side = engine::ContourSide(run->points(), travel, plane);
+        if (side == engine::MaterialSide::Inside || side == engine::MaterialSide::Outside) {
+            closed = QStringLiteral("Y");
+            external = side == engine::MaterialSide::Inside ? QStringLiteral("N") : QStringLiteral("Y");
+        }
+    }
     // The corrected curve replaces the measured one only once the engine's result is read.
-    if (!frmRCOR2D::RadCor2D(name, name, QStringLiteral("N"), QStringLiteral("N"), radius, QStringLiteral("Y"), material))
+    if (!frmRCOR2D::RadCor2D(name, name, closed, QStringLiteral("N"), radius, external,
+                             QString(QChar::fromLatin1(letter))))
         return false;
     plotwerk::Draw2D& d = directStore();
     d.LoadPseqName(name);
@@ -614,7 +633,7 @@ bool DirectCM1::CorrectProbeRadius(double radius, int approach, int scanDirectio
     return true;
 }
 
-bool DirectCM1::CompareWithNominal()
+bool DirectCM1::CompareWithNominal(engine::MaterialSide measuredSide)
 {
     plotwerk::Draw2D& d = directStore();
     const QString measured = txtResCurve->text();
@@ -643,7 +662,24 @@ bool DirectCM1::CompareWithNominal()
     if (found >= 1 && found <= d.CountPSeq() && tol.toDouble() > distance) {
         d.LoadPseq(found);
         const QString nominal = d.GetPSeqName();
-        return frmACNO::Comp2D(nominal, measured, measured, 0, 0, 0, 1, 1, 0);
+        const std::vector<plotwerk::Point> nominalPoints = d.GetPSeq()->points();
+        const bool nominalClosed = d.GetBoolProp(QStringLiteral("Closed"));
+        d.LoadPseqName(measured);
+        const std::vector<plotwerk::Point> measuredPoints = d.GetPSeq()->points();
+        const QString plane = core::CurrentWorkPlane;
+        // A closed nominal is compared as closed where the run went round it (its seam then
+        // has a counterpart), as open where the run took a part of it.
+        const bool closed = nominalClosed && engine::ComesRound(measuredPoints, plane);
+        engine::MaterialSide side = engine::MaterialFromVectors(nominalPoints, plane, closed);
+        if (side == engine::MaterialSide::Unknown) {
+            side = engine::SideAlong(nominalPoints, measuredPoints, measuredSide, plane);
+            if (closed)
+                side = engine::ContourSide(nominalPoints, side, plane);
+        }
+        // Nothing telling the side: a closed nominal counts outside its contour as positive.
+        const bool inside = side == engine::MaterialSide::Inside || (closed && side == engine::MaterialSide::Unknown);
+        return frmACNO::Comp2D(nominal, measured, measured, closed ? 1 : 0, inside ? 1 : 0,
+                               side == engine::MaterialSide::Left ? 1 : 0, 1, 1, 0);
     }
     engine::ReportFailure(QStringLiteral("Nominal not found!"), platform::vbExclamation);
     d.LoadPseqName(measured);

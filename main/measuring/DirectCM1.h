@@ -5,6 +5,8 @@
 // nearest visible nominal curve; the measured curve is replaced only once a result is in hand.
 // A connection that drops during a curve run ends the run and puts the run's element back as
 // it was before the run's first point.
+#include "engine/NominalSide.h"
+
 #include <QDialog>
 
 #include <array>
@@ -87,11 +89,17 @@ public:
     void ShowModeFrames();
     void AddScanPoint(double x, double y, double z);
     void StorePointElement(double x, double y, double z);
-    // Radius correction of the measured curve through the engine; false when refused or failed
+    // Radius correction of the measured curve through the engine, towards the material the run
+    // found along its travel (approach and scan direction, or the operator's side); a run that
+    // comes round to its start is corrected as a closed contour. False when refused or failed
     // (the measured curve then stays as it was).
     bool CorrectProbeRadius(double radius, int approach, int scanDirection);
-    // Compare with the nearest visible nominal curve; false with "Nominal not found!".
-    bool CompareWithNominal();
+    // Compare with the nearest visible nominal curve; false with "Nominal not found!". The
+    // material side comes from the nominal's vectors (pointing away from the material), else
+    // from `measuredSide`, where the run found the material along its own travel; closed when
+    // the nominal is closed and the run comes round to its start. A deviation is positive where
+    // the measured curve lies away from the material (a boss oversize, a bore undersize).
+    bool CompareWithNominal(engine::MaterialSide measuredSide = engine::MaterialSide::Unknown);
 
 private:
     void comboScanPlane_Click();

@@ -11,7 +11,7 @@
 #include "engine/ExchangePaths.h"
 #include "engine/modCurveIFC_parameters.h"
 #include "export/ResultFileSupport.h"
-#include "measuring/NominalSide.h"
+#include "engine/NominalSide.h"
 #include "measuring/modMRD_exports.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
@@ -149,7 +149,7 @@ bool MeasureScan(const QString& name, const ProgressText& status)
         return false;
     }
     const bool closed = d.GetBoolProp(QStringLiteral("Closed"));
-    const CompareSides sides = NominalCompareSides(d.GetPSeq()->points(), core::CurrentWorkPlane, closed);
+    const engine::CompareSides sides = engine::NominalCompareSides(d.GetPSeq()->points(), core::CurrentWorkPlane, closed);
     try {
         measureStatus(status, "Creating Scan!");
         ExportCurveAsDefinedScan(name, true, 0);

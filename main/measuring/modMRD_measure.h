@@ -5,7 +5,7 @@
 //     points file in the private exchange folder, the deviations into the curve itself;
 //   - scan: one defined scan; the measured points become the hidden curve name + "$M" and the
 //     engine's comparison of the two the curve name + "$COMP", its material side taken from the
-//     curve's own vectors (NominalSide.h): a deviation along them is positive in both modes.
+//     curve's own vectors (engine/NominalSide.h): a deviation along them is positive in both modes.
 // Nothing of the document changes before the measured values are in hand. A failure is
 // reported (ReportFailure: under a macro run the abort flag) and the result is false; the
 // commands appended are removed again whenever the measuring software still answers.

@@ -14,8 +14,9 @@
 #include "engine/EngineReport.h"
 #include "engine/frmACNO.h"
 #include "engine/frmBFIT2D.h"
-#include "engine/frmCalcVectors.h"
 #include "engine/frmRCOR2D.h"
+#include "engine/NominalSide.h"
+#include "engine/PartSideNormals.h"
 #include "platform/numtext/NumText.h"
 
 #include <cmath>
@@ -92,6 +93,39 @@ QString profileInputProblem(const ProfileRunSettings& s, ProfileRunState& st)
     return problem;
 }
 
+// Where the material of an open curve lies along its travel, from the part: the nominal's
+// vectors (pointing away from the material), else the side the user chose, read along the
+// nominal's travel; the measured curve takes the side the nominal's vectors give along its own
+// travel, else the user's side carried over from the nominal running beside it. A closed curve
+// keeps the user's inside or outside (external), which no order changes.
+engine::MaterialSide profileNominalSide(const ProfileRunState& st)
+{
+    const auto nominal = profileStore().PeekPseqName(st.nominalCopy());
+    const engine::MaterialSide fromVectors = nominal
+        ? engine::MaterialFromVectors(nominal->points(), st.s.wpl, false)
+        : engine::MaterialSide::Unknown;
+    if (fromVectors != engine::MaterialSide::Unknown)
+        return fromVectors;
+    return st.s.materialLeft ? engine::MaterialSide::Left : engine::MaterialSide::Right;
+}
+
+QString profileMaterialLetter(const ProfileRunState& st, const QString& curve)
+{
+    const QString chosen = st.s.materialLeft ? QStringLiteral("L") : QStringLiteral("R");
+    if (st.s.closed)
+        return chosen;
+    const auto nominal = profileStore().PeekPseqName(st.nominalCopy());
+    const auto own = profileStore().PeekPseqName(curve);
+    if (!nominal || !own)
+        return chosen;
+    if (curve == st.nominalCopy())
+        return engine::MaterialLetter(profileNominalSide(st), chosen);
+    engine::MaterialSide side = engine::MaterialFromVectors(own->points(), st.s.wpl, false, &nominal->points());
+    if (side == engine::MaterialSide::Unknown)
+        side = engine::SideAlong(own->points(), nominal->points(), profileNominalSide(st), st.s.wpl);
+    return engine::MaterialLetter(side, chosen);
+}
+
 void profilePrepareMeasured(ProfileRunState& st)
 {
     const ProfileRunSettings& s = st.s;
@@ -103,15 +137,15 @@ void profilePrepareMeasured(ProfileRunState& st)
         return;
     const QString sort = profileYN(s.reOrder);
     const QString closed = profileYN(s.closed), external = profileYN(s.external);
-    const QString material = s.materialLeft ? QStringLiteral("L") : QStringLiteral("R");
+    const auto material = [&st, &m] { return profileMaterialLetter(st, m); };
     if (s.reOrder || s.removeEqual) {
-        if (frmCalcVectors::Calc2D(m, m, closed, st.removeLimit, 0, sort, external, material, 0))
+        if (engine::Calc2DOnPartSide(m, closed, st.removeLimit, sort, external, material))
             profileStore().SetBoolProp(QStringLiteral("ShowVectors"), false);
         else
             st.note(QStringLiteral("Pre-processing (vectors) failed"));
     }
     if (s.radCor) {
-        if (frmRCOR2D::RadCor2D(m, m, closed, sort, st.radius, external, material))
+        if (frmRCOR2D::RadCor2D(m, m, closed, sort, st.radius, external, material()))
             profileStore().SetBoolProp(QStringLiteral("ShowVectors"), false);
         else
             st.note(QStringLiteral("Pre-processing (radius correction) failed"));
@@ -171,8 +205,11 @@ void profileFitDimension(ProfileRunState& st)
 bool profileCompare(ProfileRunState& st)
 {
     const ProfileRunSettings& s = st.s;
+    // The evaluated curve's side along its own travel: the nominal at place 1, the measured at 2.
+    const QString material = profileMaterialLetter(st, s.evaPlaceNominal ? st.nominalCopy() : st.measuredCopy());
     if (!frmACNO::Comp2D(st.nominalCopy(), st.measuredCopy(), st.global(), s.closed ? 1 : 0, s.external ? 1 : 0,
-                         s.materialLeft ? 1 : 0, s.evaPlaceNominal ? 1 : 2, s.evaDirNominal ? 1 : 2, 0)) {
+                         material == QLatin1String("L") ? 1 : 0, s.evaPlaceNominal ? 1 : 2,
+                         s.evaDirNominal ? 1 : 2, 0)) {
         st.result.failure = engine::LastFailure();
         if (st.result.failure.isEmpty())
             st.result.failure = QStringLiteral("The comparison of \"%1\" with \"%2\" failed.").arg(s.M, s.N);

@@ -5,6 +5,7 @@
 #include "core/modMath.h"
 #include "core/modOthers_text.h"
 #include "core/modOthers_ui.h"
+#include "drawcontrol/DimRow.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
 #include "reports/DeviationGauge.h"
@@ -25,6 +26,13 @@ QString tableRowLabel(int row, std::initializer_list<const char*> labels)
     return QLatin1String(labels.begin()[row - 1]);
 }
 
+// Whether the listed dimension, the store's current element, measures to a circle's edge.
+bool dimRadiusFactors(plotwerk::Draw2D& d)
+{
+    const auto e = d.GetPSeq();
+    return e && (e->d != 0 || e->e != 0);
+}
+
 } // namespace
 
 const DimTableHead kDimTableHeads[7] = {{"G28", 1, true},   {"G29", 20, false}, {"G30", 30, false},
@@ -35,43 +43,36 @@ DimKindRow DimensionKindRow(double kind, int row)
 {
     DimKindRow r;
     r.hasValue = true;
-    const auto plain = [&](const char* label, bool absolute) {
-        r.label = QLatin1String(label);
-        r.absolute = absolute;
-    };
-    const auto angle = [&](bool absolute) {
+    const auto angle = [&] {
         r.label = QStringLiteral("Ang");
-        r.absolute = absolute;
         r.valueIsAngle = r.angleColumns = true;
     };
     if (kind == 1)
         r.label = tableRowLabel(row, {"X", "Y", "Z", "PR", "PA", "Dia", "Rad"});
     else if (kind == 2)
-        plain("Rad", true);
+        r.label = QStringLiteral("Rad");
     else if (kind == 3)
-        plain("Dia", true);
-    else if (kind == 4 || kind == 5)
-        angle(false);
+        r.label = QStringLiteral("Dia");
+    else if (kind == 4 || kind == 5 || kind == 8 || kind == 11)
+        angle();
     else if (kind == 6 || kind == 7)
-        plain("Dist", true);
-    else if (kind == 8 || kind == 11)
-        angle(true);
+        r.label = QStringLiteral("Dist");
     else if (kind == 10)
-        plain("Dist2D", true);
+        r.label = QStringLiteral("Dist2D");
     else if (kind == 12)
-        plain("MinMax", true);
+        r.label = QStringLiteral("MinMax");
     else if (kind == 13)
-        plain("Min", false);
+        r.label = QStringLiteral("Min");
     else if (kind == 14)
-        plain("Max", false);
+        r.label = QStringLiteral("Max");
     else if (kind == 15)
-        plain("AbsMax", true);
+        r.label = QStringLiteral("AbsMax");
     else if (kind == 16)
-        plain("Perim.", true);
+        r.label = QStringLiteral("Perim.");
     else if (kind == 17)
-        plain("Average", true);
+        r.label = QStringLiteral("Average");
     else if (kind == 18)
-        plain("6*Sigma", true);
+        r.label = QStringLiteral("6*Sigma");
     else if (kind == 19) {
         r.label = tableRowLabel(row, {"BF-Off X", "BF-Off Y", "BF-Rot"});
         r.valueIsAngle = row == 3;
@@ -79,6 +80,7 @@ DimKindRow DimensionKindRow(double kind, int row)
         r.label = tableRowLabel(row, {"MinMax", "Form", "Min", "Max", "MaxAbs", "SupUT", "InfLT"});
     else
         r.hasValue = false;
+    r.absolute = r.hasValue && plotwerk::ReadingHasNoSign(kind, row);
     return r;
 }
 
@@ -104,8 +106,7 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
 {
     const QString left = QStringLiteral("left"), right = QStringLiteral("right");
     const DimKindRow k = DimensionKindRow(kind, row);
-    if (k.absolute)
-        W = plotwerk::ReadingWithoutSign(W, nominal);
+    W = plotwerk::DimReading(kind, row, W, nominal, dimRadiusFactors(d));
     if (at.valueOnly)
         UT = LT = nominal = 0;
     if (k.hasValue)

@@ -25,7 +25,8 @@ namespace reports {
 struct DimKindRow {
     QString label;          // at x 2; empty for none
     bool hasValue = false;  // the value column is printed
-    bool absolute = false;  // W counts without its sign: |W|, or -|W| against a negative nominal, for the whole row
+    bool absolute = false;  // a quantity that cannot be negative, shown without its sign (plotwerk::DimReading;
+                            // a distance only without radius factors)
     bool valueIsAngle = false; // the value in the angle format
     bool angleColumns = false; // nominal, tolerances, deviation and outside amount as angles
 };
@@ -64,7 +65,8 @@ struct DimRowPlace {
     // The value alone (the compact list): nominal and tolerances are not printed.
     bool valueOnly = false;
 };
-// One shown row `row` (1-based) of a dimension of kind `kind`: value and label by the kind
+// One shown row `row` (1-based) of a dimension of kind `kind`, the store's current element (its
+// radius factors decide how a distance reads): the reading (plotwerk::DimReading) and label by the kind
 // table, then, where a nominal or tolerance is given, nominal and deviation, and where a
 // tolerance is given, the tolerances and either the amount outside the band or the gauge (not
 // drawn when gaugeTop is below 0).

@@ -10,6 +10,8 @@
 #include "engine/frmBFIT2D.h"
 #include "engine/frmCalcVectors.h"
 #include "engine/frmRCORHelix.h"
+#include "engine/NominalSide.h"
+#include "engine/PartSideNormals.h"
 #include "platform/numtext/NumText.h"
 #include "rotor/RotorEvaluationSteps.h"
 
@@ -46,21 +48,38 @@ QString rotorProfileSteps(const RotorEvalInput& in, const QString& P, double nom
     doc.DeleteLine(1);
     doc.DeleteLine(1);
 
-    const auto normals = [&P] {
-        return frmCalcVectors::Calc2D(P, P, QStringLiteral("N"), 0.02, 0, QStringLiteral("Y"), QStringLiteral("Y"),
-                                      QStringLiteral("L"), 0);
+    // The material's side comes from the part, never from the order of the rotor file's rows or
+    // of the scan's points: the nominal's vectors point out of the rotor, and the scan takes the
+    // side those of its nearest nominal points give along its own travel.
+    const auto nominalRows = doc.PeekPseqName(kRotorNominalName);
+    const std::vector<plotwerk::Point> nominal = nominalRows ? nominalRows->points() : std::vector<plotwerk::Point>{};
+    const QString plane = QStringLiteral("XY");
+    const auto scanLetter = [&] {
+        const auto scan = doc.PeekPseqName(P);
+        const auto side = scan ? engine::MaterialFromVectors(scan->points(), plane, false, &nominal)
+                               : engine::MaterialSide::Unknown;
+        return engine::MaterialLetter(side, QStringLiteral("L"));
+    };
+    const auto normals = [&] {
+        return engine::Calc2DOnPartSide(P, QStringLiteral("N"), 0.02, QStringLiteral("Y"), QStringLiteral("Y"),
+                                        scanLetter);
     };
     if (!normals())
         return RotorStepFailed(QStringLiteral("The normal vectors of %1").arg(P));
-    if (!frmRCORHelix::RCorHelix(P, P, r.Lead, in.probeDiameter / 2, r.ProfilesHeight, hand, QStringLiteral("L"), 0.02))
+    if (!frmRCORHelix::RCorHelix(P, P, r.Lead, in.probeDiameter / 2, r.ProfilesHeight, hand, scanLetter(), 0.02))
         return RotorStepFailed(QStringLiteral("The probe radius correction of %1").arg(P));
     if (!normals())
         return RotorStepFailed(QStringLiteral("The normal vectors of %1").arg(P));
     for (int pass = 0; pass < 2; ++pass)
         if (!frmBFIT2D::BestFit(P, kRotorNominalName, P, 0, 0, 0, 1, 0))
             return RotorStepFailed(QStringLiteral("The best fit of %1").arg(P));
+    // Place 1 evaluates the nominal along its own travel, place 2 the scan along its own.
     const int place = r.ProfileRefIsMeasured == 0 ? 1 : 2;
-    if (!frmACNO::Comp2D(kRotorNominalName, P, P, 0, 1, 1, place, 1, in.findNoms))
+    const QString material =
+        place == 1 ? engine::MaterialLetter(engine::MaterialFromVectors(nominal, plane, false), QStringLiteral("L"))
+                   : scanLetter();
+    if (!frmACNO::Comp2D(kRotorNominalName, P, P, 0, 1, material == QLatin1String("L") ? 1 : 0, place, 1,
+                         in.findNoms))
         return RotorStepFailed(QStringLiteral("The comparison of %1").arg(P));
     if (!curveops::CurveFFilter(P, P, QStringLiteral("N"), QStringLiteral("polar"), QStringLiteral("0"),
                                 numtext::NumberText(cutOff), QStringLiteral("0")))

@@ -204,6 +204,63 @@ TEST_F(AirfoilRunEngineTest, PushedOutConvexStretchWithoutFit)
     }
 }
 
+// The sides are open parts of the section: their comparisons take the material's side from
+// the nominal section's inside, so excess material reads positive and missing material
+// negative whichever way the nominal and the measured section are listed.
+TEST_F(AirfoilRunEngineTest, SideComparisonsReadExcessMaterialPositiveWhicheverWayTheSectionsRun)
+{
+    const curve::PointList pts = NacaSection::fromDigits(6409, 80).points(200);
+    const int n = static_cast<int>(pts.size());
+    double area = 0;
+    for (int k = 0; k < n; ++k)
+        area += pts[k].x * pts[(k + 1) % n].y - pts[(k + 1) % n].x * pts[k].y;
+    constexpr double kOut = 0.05, kIn = 0.03;
+    // As listed both is the pushed-out stretch above; here each section reversed in turn.
+    for (bool nominalReversed : {false, true}) {
+        {
+            const bool measuredReversed = !nominalReversed;
+            SCOPED_TRACE(QStringLiteral("nominal %1, measured %2")
+                             .arg(nominalReversed ? "reversed" : "as listed", measuredReversed ? "reversed" : "as listed")
+                             .toStdString());
+            addCurve("NOM", n, [&](int k, double& x, double& y, double& z) {
+                const int i = nominalReversed ? n - 1 - k : k;
+                x = pts[i].x, y = pts[i].y, z = 0;
+            }, true);
+            addCurve("SIDES", n, [&](int k, double& x, double& y, double& z) {
+                const int i = measuredReversed ? n - 1 - k : k;
+                x = pts[i].x, y = pts[i].y, z = 0;
+                // The upper (convex) middle pushed out of the section, the lower (concave) middle in.
+                const double push = i >= 60 && i <= 100 ? kOut : i >= 250 && i <= 290 ? -kIn : 0;
+                if (push == 0)
+                    return;
+                const double tx = pts[i + 1].x - pts[i - 1].x, ty = pts[i + 1].y - pts[i - 1].y;
+                const double len = std::hypot(tx, ty) * (area > 0 ? 1 : -1);
+                x += push * ty / len;
+                y -= push * tx / len;
+            }, true);
+            frmBladeEval dlg;
+            prepare(dlg);
+            dlg.lstMea->setCurrentItem(dlg.lstMea->findItems("SIDES", Qt::MatchExactly).front());
+            dlg.comboWholeProfileBF->setCurrentIndex(0);
+            const airfoil::AirfoilRunResult run = airfoil::RunAirfoilStages(dlg.GatherRunSettings(), false, nullptr);
+            ASSERT_TRUE(run.completed) << run.failure.toStdString();
+            const auto range = [&](const char* name) {
+                const auto e = d.PeekPseqName(QLatin1String(name));
+                std::pair<double, double> r{1e9, -1e9};
+                for (int k = 1; e && k <= e->Count(); ++k)
+                    r = {std::min(r.first, e->Item(k).d), std::max(r.second, e->Item(k).d)};
+                return r;
+            };
+            for (const char* whole : {"GlobalCV_NOM", "Global_NOM"})
+                EXPECT_NEAR(range(whole).second, kOut, 1e-4) << whole;
+            EXPECT_GT(range("GlobalCV_NOM").first, -1e-4);
+            for (const char* whole : {"GlobalCC_NOM", "Global_NOM"})
+                EXPECT_NEAR(range(whole).first, -kIn, 1e-4) << whole;
+            EXPECT_LT(range("GlobalCC_NOM").second, 1e-4);
+        }
+    }
+}
+
 // A 3 mm step on the concave side is beyond the comparison's nominal tolerance of 2: its points
 // are left out of the side result and the progress says how many.
 TEST_F(AirfoilRunEngineTest, StepBeyondTheToleranceIsLeftOutAndCounted)

@@ -61,8 +61,10 @@ TEST_F(CamLawsTest, DirectLawAnglesAndExtents)
         {0, 10, 360, 0, 90, 10, "(0, 10) gives (90, 10)"},
         {0, 10, 720, 0, 180, 10, "XExt 720 doubles h"},
         {10 * std::cos(M_PI / 4), 10 * std::sin(M_PI / 4), 360, 90, 315, 10, "the window's default start 90"},
-        {10 * std::cos(350 * M_PI / 180), 10 * std::sin(350 * M_PI / 180), 360, -30, 380, 10,
-         "start -30: 350 becomes 380"},
+        {10 * std::cos(350 * M_PI / 180), 10 * std::sin(350 * M_PI / 180), 360, -30, 20, 10,
+         "start -30 is 330: 350 lies 20 on"},
+        {10 * std::cos(10 * M_PI / 180), 10 * std::sin(10 * M_PI / 180), 360, 390, 340, 10,
+         "start 390 is 30: 10 lies 340 on"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

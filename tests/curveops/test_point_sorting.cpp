@@ -33,7 +33,8 @@ TEST_F(PointSortingTest, SortByAngleFromTheStartAngle)
     const Row rows[] = {
         {0, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, "keys 0, 90, 180, 270"},
         {90, {{0, 1}, {-1, 0}, {0, -1}, {1, 0}}, "keys 270, 0, 90, 180"},
-        {-90, {{1, 0}, {0, 1}, {-1, 0}, {0, -1}}, "keys 90 .. 360, not reduced"},
+        {-90, {{0, -1}, {1, 0}, {0, 1}, {-1, 0}}, "-90 starts at 270: keys 90, 180, 270, 0"},
+        {450, {{0, 1}, {-1, 0}, {0, -1}, {1, 0}}, "450 starts at 90"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
@@ -45,7 +46,7 @@ TEST_F(PointSortingTest, SortByAngleFromTheStartAngle)
             << "without the create flag the store is unchanged";
     }
     EXPECT_EQ(curveops::AngleSortKey(1, 0, -90), 90);
-    EXPECT_EQ(curveops::AngleSortKey(0, -1, -90), 360);
+    EXPECT_EQ(curveops::AngleSortKey(0, -1, -90), 0);
     EXPECT_EQ(curveops::AngleSortKey(0, 0, 0), 0) << "the origin has angle 0";
 }
 
@@ -155,38 +156,44 @@ TEST_F(PointSortingTest, SortAboutACentreInPlace)
 TEST_F(PointSortingTest, SortAboutACentreAgreesWithAnIndependentOrdering)
 {
     // Random points about a centre given by a point element's variables, in the plane "YZ":
-    // the reference orders by atan2 of (z - cz, y - cy), shifted from the start angle 100.
+    // the reference orders by atan2 of (z - cz, y - cy) counted from the start angle brought
+    // into [0, 360) by whole turns; any start, below 0 or beyond a turn, sorts as its fold.
     addCurveOps(QStringLiteral("P1"), {});
     d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("PNT"));
     d.SetDoubleProp(QStringLiteral("Y"), 3);
     d.SetDoubleProp(QStringLiteral("Z"), -2);
-    std::mt19937 gen(7);
+    std::mt19937 gen(4711);
     std::uniform_real_distribution<double> u(-50, 50);
     std::vector<std::array<double, 3>> pts(400);
     for (auto& p : pts)
         p = {u(gen), u(gen), u(gen)};
-    addCurveOps(QStringLiteral("C"), pts);
-    ASSERT_TRUE(curveops::SortToAngle(QStringLiteral("YZ"), QStringLiteral("100"), QStringLiteral("P1.Y"),
-                                      QStringLiteral("P1.Z"), QStringLiteral("C")));
-    std::vector<std::pair<double, int>> reference;
-    for (size_t k = 0; k < pts.size(); ++k) {
-        double deg = std::atan2(pts[k][2] + 2, pts[k][1] - 3) * 180 / M_PI;  // (-180, 180]
-        if (deg < 0)
-            deg += 360;
-        double key = deg - 100;
-        if (key < 0)
-            key += 360;
-        reference.emplace_back(key, static_cast<int>(k) + 1);
+    for (double start : {100.0, -30.0, 390.0, -390.0, 330.0, 30.0, -750.0, 1000.0, 360.0, -360.0}) {
+        SCOPED_TRACE(start);
+        addCurveOps(QStringLiteral("C"), pts);
+        ASSERT_TRUE(curveops::SortToAngle(QStringLiteral("YZ"), QString::number(start), QStringLiteral("P1.Y"),
+                                          QStringLiteral("P1.Z"), QStringLiteral("C")));
+        const double folded = start - 360 * std::floor(start / 360);
+        std::vector<std::pair<double, int>> reference;
+        for (size_t k = 0; k < pts.size(); ++k) {
+            double deg = std::atan2(pts[k][2] + 2, pts[k][1] - 3) * 180 / M_PI;  // (-180, 180]
+            if (deg < 0)
+                deg += 360;
+            double key = deg - folded;
+            if (key < 0)
+                key += 360;
+            reference.emplace_back(key, static_cast<int>(k) + 1);
+        }
+        std::sort(reference.begin(), reference.end());
+        std::vector<int> expected;
+        for (const auto& r : reference)
+            expected.push_back(r.second);
+        std::vector<int> got;
+        d.LoadPseqName(QStringLiteral("C"));
+        for (const plotwerk::Point& p : d.GetPSeq()->points())
+            got.push_back(static_cast<int>(std::lround(p.d * 100)));
+        EXPECT_EQ(got, expected);
+        d.DeletePseqName(QStringLiteral("C"));
     }
-    std::sort(reference.begin(), reference.end());
-    std::vector<int> expected;
-    for (const auto& r : reference)
-        expected.push_back(r.second);
-    std::vector<int> got;
-    d.LoadPseqName(QStringLiteral("C"));
-    for (const plotwerk::Point& p : d.GetPSeq()->points())
-        got.push_back(static_cast<int>(std::lround(p.d * 100)));
-    EXPECT_EQ(got, expected);
 }
 
 TEST_F(PointSortingTest, SortAboutACentreRefusesWhatItCannotDo)

@@ -3,6 +3,7 @@
 #include "DerivedTest.h"
 
 #include "derived/LineConstructions.h"
+#include "derived/PointConstructions.h"
 
 #include <cmath>
 
@@ -33,11 +34,12 @@ TEST_F(DerivedLinesTest, ParallelLineAtADistanceAndThroughAnElement)
         {"XY along X, -5 on the right", "XY", {0, 0, 0}, {1, 0, 0}, 0, "-5", {0, -5, 0}, {1, 0, 0}},
         {"XY along Y, +5 is -X", "XY", {0, 0, 0}, {0, 1, 0}, 0, "5", {-5, 0, 0}, {0, 1, 0}},
         {"YZ along Z", "YZ", {0, 1, 2}, {0, 0, 1}, 0, "3", {0, -2, 2}, {0, 0, 1}},
-        {"XY: Z and W across the plane become 0", "XY", {0, 0, 7}, {1, 0, 0.5}, 0, "1", {0, 1, 0}, {1, 0, 0}},
+        {"XY: the level Z stays, W across the plane becomes 0", "XY", {0, 0, 7}, {1, 0, 0.5}, 0, "1", {0, 1, 7},
+         {1, 0, 0}},
         {"XY direction (3, 4): offset of length 5", "XY", {0, 0, 0}, {3, 4, 0}, 0, "5", {-4, 3, 0}, {3, 4, 0}},
         {"ZX along X: the left is -Z", "ZX", {0, 0, 0}, {1, 0, 0}, 0, "2", {0, 0, -2}, {1, 0, 0}},
-        {"type 1 through a circle centre, distance ignored", "XY", {0, 0, 7}, {0.6, 0.8, 0.5}, 1, "abc",
-         {10, 20, 0}, {0.6, 0.8, 0}},
+        {"type 1 through a circle centre at the line's level, distance ignored", "XY", {0, 0, 7}, {0.6, 0.8, 0.5}, 1,
+         "abc", {10, 20, 7}, {0.6, 0.8, 0}},
     };
     for (const Case& c : cases) {
         resetDocument();
@@ -191,6 +193,51 @@ TEST_F(DerivedLinesTest, TangentLinesFromAPointToACircle)
     EXPECT_FALSE(derived::TanPntCir("P", "FLAT", "X"));
     EXPECT_EQ(names(), before);
     EXPECT_EQ(boxes.shown().size(), 3);
+}
+
+TEST_F(DerivedLinesTest, EveryConstructionKeepsTheLevelOfItsInputInEachPlane)
+{
+    // Inputs at the level 7.5 across the work plane: every line and point built from them stays
+    // at that level, and a line's direction has nothing across the plane.
+    struct Plane {
+        const char* word;
+        int p, q, c;   // indexes of the first, second and across coordinate
+    };
+    const Plane planes[] = {{"XY", 0, 1, 2}, {"YZ", 1, 2, 0}, {"ZX", 2, 0, 1}};
+    const double level = 7.5;
+    for (const Plane& pl : planes) {
+        SCOPED_TRACE(pl.word);
+        resetDocument();
+        core::CurrentWorkPlane = QString::fromLatin1(pl.word);
+        const auto at = [&](double a, double b, double across) {
+            std::array<double, 3> v{};
+            v[static_cast<size_t>(pl.p)] = a;
+            v[static_cast<size_t>(pl.q)] = b;
+            v[static_cast<size_t>(pl.c)] = across;
+            return v;
+        };
+        addLin("L1", at(0, 0, level), at(1, 0, 0));
+        addLin("L2", at(0, 4, level), at(1, 1, 0));
+        addPnt("P", at(3, 9, level));
+        addCir("C", at(-6, 2, level), 4);
+        ASSERT_TRUE(derived::MakeParLine(0, "PAR0", "L1", "2", ""));
+        ASSERT_TRUE(derived::MakeParLine(1, "PAR1", "L1", "", "P"));
+        ASSERT_TRUE(derived::CreatePerpLine("PERP", "L1", "P", false));
+        ASSERT_TRUE(derived::CreateMidLine("MID", "L1", "L2", 0, false));
+        ASSERT_TRUE(derived::TanPntCir("P", "C", "TAN"));
+        ASSERT_TRUE(derived::CreatePerPnt("P", "L2", "FOOT"));
+        ASSERT_TRUE(derived::CreateMidPnt("P", "C", "HALF"));
+        for (const char* name : {"PAR0", "PAR1", "PERP", "MID", "TAN_1", "TAN_2", "FOOT", "HALF"}) {
+            const Stored r = stored(QString::fromLatin1(name));
+            ASSERT_TRUE(r.found) << name;
+            const double pos[3] = {r.x, r.y, r.z}, dir[3] = {r.u, r.v, r.w};
+            EXPECT_EQ(pos[pl.c], level) << name << ": the level across the plane";
+            EXPECT_EQ(dir[pl.c], 0) << name << ": no direction across the plane";
+        }
+        const Stored par = stored("PAR0");
+        const double pos[3] = {par.x, par.y, par.z};
+        EXPECT_NEAR(pos[pl.q], 2, 1e-12) << "2 on the left of the first axis";
+    }
 }
 
 } // namespace

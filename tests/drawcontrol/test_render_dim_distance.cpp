@@ -105,14 +105,20 @@ TEST_F(DimDistance, ToleranceTextsJudgeTheDistanceWithoutItsSign)
     draw(false, false);
     EXPECT_TRUE(texts(screen).empty());
     EXPECT_TRUE(hasSegment(20, 30, 40, 30));
-    // Across the plane the signed value is judged: -20 lies outside 20 +- 0.1.
+    // Across the plane to a circle's near edge the distance is a signed gap, written and
+    // judged with its sign: an overlap of -20 lies outside 20 +- 0.1.
     e.a = 10;
+    e.d = -1;
     e.ConnectPoints = true;
     e.Item(1).x = 1;
     e.Item(1).w = -20;
     draw();
-    EXPECT_EQ(texts(screen), (std::vector<QString>{"20.000* ", "(20.000 0.100 -0.100) "}));
-    EXPECT_EQ(textOf("20.000* ")->color, kRed);
+    EXPECT_EQ(texts(screen), (std::vector<QString>{"-20.000* ", "(20.000 0.100 -0.100) "}));
+    EXPECT_EQ(textOf("-20.000* ")->color, kRed);
+    // Without radius factors it is a length, whichever sign it was stored with.
+    e.d = 0;
+    draw();
+    EXPECT_EQ(texts(screen), (std::vector<QString>{"20.000  ", "(20.000 0.100 -0.100) "}));
 }
 
 TEST_F(DimDistance, ADistanceWithoutSignTakesTheSignOfANegativeNominal)

@@ -2,6 +2,7 @@
 // hand from the file layouts, with a fixed clock and under two locales.
 #include "ZolvaneTest.h"
 #include "ExportFileLines.h"
+#include "SignedReadings.h"
 #include "../core/MainWindowStub.h"
 
 #include "core/AppSettings.h"
@@ -142,6 +143,48 @@ TEST_F(ResultExportTest, ExampleDocumentGivesTheSameBytesInEveryLocale)
     }
 }
 
+TEST_F(ResultExportTest, EveryExportWritesTheSignedReadingThePagesShow)
+{
+    // One dimension of each case (SignedReadings.h) with the band [0, +0.02]: the walk hands on
+    // the reading the pages show, signed where the quantity can be negative, and each file
+    // writes that reading in its own format.
+    const int decimals = 3;
+    for (const signedreadings::Case& c : signedreadings::Cases()) {
+        SCOPED_TRACE(c.what);
+        while (main.draw.CountPSeq() > 0)
+            main.draw.DeletePseq(1);
+        plotwerk::Draw2D& d = main.draw;
+        d.InitPSeq();
+        for (int r = 1; r <= c.rows; ++r) {
+            if (r == c.row)
+                d.LoadLine(1, c.nominal, 0, 0, 0, c.stored, 0, 0.02, 0);
+            else
+                d.LoadLine(0, 0, 0, 0, 0, 0, 0, 0, 0);
+        }
+        d.SetStringProp("EleType", "DIM");
+        d.SetDoubleProp("A", c.kind);
+        d.SetDoubleProp("D", c.radiusFactors ? -1 : 0);
+        d.SetBoolProp("Visible", true);
+        d.SavePseq("DIM1");
+        const auto walked = walkAll();
+        ASSERT_EQ(walked.size(), 1u);
+        EXPECT_EQ(walked[0].actual, c.reading);
+        const QString flr = QString::fromUtf8(exports::FlrBlock(walked, decimals));
+        EXPECT_TRUE(flr.contains(QStringLiteral(", %1, 0, 0\r\n").arg(exports::ResultNumber(c.reading, decimals + 1))))
+            << flr.toStdString();
+        const QString pcl = QString::fromUtf8(exports::PclScript(walked, decimals));
+        if (c.kind != 18) {   // six sigma has no PCL name
+            EXPECT_TRUE(pcl.contains(QStringLiteral("Compute:Meas(K01,%1)").arg(exports::ResultNumber(c.reading, decimals))))
+                << pcl.toStdString();
+        }
+        const QString xstats = QString::fromUtf8(exports::XstatsBlock(walked));
+        EXPECT_TRUE(xstats.contains(QStringLiteral(" %1\r\n").arg(QString::number(c.reading, 'f', 6)))) << xstats.toStdString();
+        ASSERT_TRUE(exports::TransferKeeps(walked[0]));
+        const QString dfx = QString::fromUtf8(exports::TransferValueLine(walked, decimals));
+        EXPECT_TRUE(dfx.startsWith(exports::ResultNumber(c.reading, decimals + 1) + QChar(0x14))) << dfx.toStdString();
+    }
+}
+
 TEST_F(ResultExportTest, WalkChoosesShownRowsOfVisibleDimensionsWithTheirSign)
 {
     addDimension("F0", 6, {{0, 1, 1, 0, 0}, {2, 1, 1, 0, 0}, {0.5, 1, 1, 0, 0}, {1, 5, -2, 0, 0}});
@@ -172,7 +215,7 @@ TEST_F(ResultExportTest, WalkChoosesShownRowsOfVisibleDimensionsWithTheirSign)
         {"POS", 4, 4, "PR", "PR", "PR"},  {"POS", 5, 5, "PA", "PA", "PA"},  {"POS", 6, 6, "DM", "DM", "DM"},
         {"POS", 7, 7, "RA", "RA", "RA"},
         {"BF", 1, -1, "BX", "BF-X", "BF-X"}, {"BF", 2, -2, "BY", "BF-Y", "BF-Y"}, {"BF", 3, -3, "BR", "BF-Rot", "BF-Rot"},
-        {"K13", 1, 0.012, "DX", "DevMax", "FORM-MIN"},
+        {"K13", 1, -0.012, "DX", "DevMax", "FORM-MIN"},   // a form's Min keeps its sign
         {"K4", 1, -30.5, "AY", "PA_PXPY", "PA_PXPY"},
         {"FORM", 3, -0.004, "Min", "Min", "Min"},
         // without its sign against a negative nominal: the nominal's sign, whichever was stored

@@ -144,6 +144,75 @@ TEST_F(DirectDialogTest, CompareTakesTheNearestVisibleNominalOnlyWithinTheTolera
     EXPECT_EQ(points(second).size(), 36u);   // the measured curve stays
 }
 
+TEST_F(DirectDialogTest, CompareSignFollowsTheMaterialWhicheverWayTheNominalIsListed)
+{
+    // 36 probe centres around (2, -1), probe 3, corrected and compared with a nominal circle of
+    // radius 10.01 about the same centre: a boss of radius 10 and a bore of radius 10 are both
+    // 0.01 undersize, which reads -0.01 on the boss (material missing) and +0.01 on the bore
+    // (material in excess). The nominal is listed counter-clockwise and clockwise, with vectors
+    // away from the material or none (the run's own material side then counts); the run goes
+    // either way round with the operator's material side.
+    struct Case {
+        const char* what;
+        bool bore, nominalCcw, vectors, runCcw;
+    };
+    const Case cases[] = {
+        {"boss, nominal ccw", false, true, true, true},
+        {"boss, nominal cw", false, false, true, true},
+        {"boss, nominal cw, run cw", false, false, true, false},
+        {"boss, nominal ccw without vectors", false, true, false, true},
+        {"boss, nominal cw without vectors, run cw", false, false, false, false},
+        {"bore, nominal ccw", true, true, true, true},
+        {"bore, nominal cw", true, false, true, true},
+        {"bore, nominal cw, run cw", true, false, true, false},
+        {"bore, nominal cw without vectors", true, false, false, true},
+        {"bore, nominal ccw without vectors, run cw", true, true, false, false},
+    };
+    const double cx = 2, cy = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        while (d.CountPSeq() > 0)
+            d.DeletePseq(1);
+        d.InitPSeq();
+        for (int k = 0; k < 360; ++k) {
+            const double b = 2 * M_PI * (c.nominalCcw ? k : -k) / 360;
+            const double out = c.vectors ? (c.bore ? -1 : 1) : 0;
+            d.LoadLine(cx + 10.01 * std::cos(b), cy + 10.01 * std::sin(b), 0, out * std::cos(b), out * std::sin(b), 0,
+                       0, 0, 0);
+        }
+        d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+        d.SetBoolProp(QStringLiteral("Visible"), true);
+        d.SetBoolProp(QStringLiteral("Closed"), true);
+        d.SavePseq(QStringLiteral("NOM"));
+        DirectCM1 dlg;
+        directSetProbe(dlg, "3");
+        directCurveRun(dlg);
+        // Material on the left of a counter-clockwise run round a boss, on its right round a bore.
+        dlg.Option3[c.bore == c.runCcw ? 1 : 0]->setChecked(true);
+        dlg.Option1[1]->setChecked(true);
+        dlg.Option2[1]->setChecked(true);
+        dlg.txtTolNom->setText(QStringLiteral("5"));
+        const QString name = dlg.txtResCurve->text();
+        const double centres = c.bore ? 10 - 1.5 : 10 + 1.5;
+        for (int k = 0; k < 36; ++k) {
+            const double a = 2 * M_PI * (c.runCcw ? k : -k) / 36;
+            dlg.PointArrived(cx + centres * std::cos(a), cy + centres * std::sin(a), 0);
+        }
+        dlg.Command1_Click();
+        EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
+        boxes.clear();
+        const auto pts = points(name);
+        ASSERT_EQ(pts.size(), 360u) << "every nominal point, its seam included, has a counterpart";
+        // Within 25 degrees of the run's seam (its first hit) the engine's closed curve through
+        // the hits is 2e-4 off the circle; elsewhere the spline through 36 hits is within 5e-5.
+        const double expected = c.bore ? 0.01 : -0.01;
+        for (const auto& p : pts) {
+            const double deg = std::atan2(p.y - cy, p.x - cx) * 180 / M_PI;
+            ASSERT_NEAR(p.d, expected, std::fabs(deg) < 25 ? 3e-4 : 5e-5) << deg;
+        }
+    }
+}
+
 TEST_F(DirectDialogTest, FailedCorrectionKeepsTheMeasuredCurve)
 {
     DirectCM1 dlg;

@@ -8,7 +8,7 @@
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "engine/EngineReport.h"
 #include "measuring/frmMeasureMRD.h"
-#include "measuring/NominalSide.h"
+#include "engine/NominalSide.h"
 #include "measuring/modMRD_measure.h"
 
 #include <QCheckBox>
@@ -205,7 +205,7 @@ TEST_F(MrdMeasureTest, ANominalWithoutVectorsKeepsTheEarlierSides)
         pts[k].y = 10 * std::sin(k * M_PI / 6);
     }
     for (bool closed : {false, true}) {
-        const modMRD::CompareSides none = modMRD::NominalCompareSides(pts, "XY", closed);
+        const engine::CompareSides none = engine::NominalCompareSides(pts, "XY", closed);
         EXPECT_EQ(none.external + none.material, "YL") << closed;
     }
     // Vectors along the travel leave no side either; vectors across the plane neither.
@@ -213,8 +213,8 @@ TEST_F(MrdMeasureTest, ANominalWithoutVectorsKeepsTheEarlierSides)
         pts[k].U = -std::sin(k * M_PI / 6);
         pts[k].V = std::cos(k * M_PI / 6);
     }
-    EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", true).external, "Y");
-    EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", false).material, "L");
+    EXPECT_EQ(engine::NominalCompareSides(pts, "XY", true).external, "Y");
+    EXPECT_EQ(engine::NominalCompareSides(pts, "XY", false).material, "L");
     // So in every placing, written with 5 decimals: rounding turns them by 1e-5 either way.
     for (double turn : {0.3, 1.0, 2.2, 4.1}) {
         std::vector<plotwerk::Point> turned = pts;
@@ -224,18 +224,18 @@ TEST_F(MrdMeasureTest, ANominalWithoutVectorsKeepsTheEarlierSides)
             p = {round5(c * p.x - s * p.y + 7), round5(s * p.x + c * p.y - 3), 0, round5(c * p.U - s * p.V),
                  round5(s * p.U + c * p.V), 0};
         }
-        EXPECT_EQ(modMRD::NominalCompareSides(turned, "XY", true).external, "Y") << turn;
-        EXPECT_EQ(modMRD::NominalCompareSides(turned, "XY", false).material, "L") << turn;
+        EXPECT_EQ(engine::NominalCompareSides(turned, "XY", true).external, "Y") << turn;
+        EXPECT_EQ(engine::NominalCompareSides(turned, "XY", false).material, "L") << turn;
     }
     for (auto& p : pts)
         p = {p.x, p.y, 0, 0, 0, 1};
-    EXPECT_EQ(modMRD::NominalCompareSides(pts, "XY", false).material, "L");
+    EXPECT_EQ(engine::NominalCompareSides(pts, "XY", false).material, "L");
     // The same vectors out of the contour seen in another plane.
     std::vector<plotwerk::Point> yz;
     for (const auto& p : pts)
         yz.push_back({0, p.x, p.y, 0, p.x / 10, p.y / 10});
-    EXPECT_EQ(modMRD::NominalCompareSides(yz, "YZ", true).external, "N");
-    EXPECT_EQ(modMRD::NominalCompareSides(yz, "XY", true).external, "Y");
+    EXPECT_EQ(engine::NominalCompareSides(yz, "YZ", true).external, "N");
+    EXPECT_EQ(engine::NominalCompareSides(yz, "XY", true).external, "Y");
 }
 
 TEST_F(MrdMeasureTest, FailedRunsLeaveDocumentAndProgram)

@@ -9,6 +9,8 @@
 #include "printing/FixedPages.h"
 #include "printing/InspectionTable.h"
 #include "tests/core/MainWindowStub.h"
+#include "SignedReadings.h"
+#include "reports/DimensionTable.h"
 
 #include <QGuiApplication>
 
@@ -290,6 +292,43 @@ TEST_F(InspectionPageTest, SignedNominalsOfReadingsWithoutSign)
                                               tablePageUtf8("00°00'00''")}));
     EXPECT_EQ(inspectionRow(45), (QStringList{"Dist", "-5.000", "0.010", "-0.010", "-5.000", "0.000"}));
     EXPECT_EQ(inspectionRow(44), (QStringList{"Dist", "0.500", "0.010", "-0.010", "0.500", "0.000"}));
+}
+
+TEST_F(InspectionPageTest, EveryKindShowsAndJudgesItsSignedReading)
+{
+    // The table of readings (SignedReadings.h) in the three bands, a dozen dimensions a page:
+    // each row prints the reading, signed where the quantity can be negative, with the amount
+    // outside the band exactly where the signed reading lies outside it.
+    const auto& cases = signedreadings::Cases();
+    const reports::DimTableSettings s = reports::DimTableSettingsFromProgram(main);
+    for (const signedreadings::Band& b : signedreadings::kBands) {
+        for (size_t first = 0; first < cases.size(); first += 12) {
+            while (main.draw.CountPSeq() > 1)
+                main.draw.DeletePseq(2);
+            const size_t last = std::min(cases.size(), first + 12);
+            for (size_t k = first; k < last; ++k) {
+                const signedreadings::Case& c = cases[k];
+                std::vector<TablePageLine> lines(static_cast<size_t>(c.rows), TablePageLine{0, 0, 0, 0, 0});
+                lines[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, b.upper, b.lower};
+                const QString name = QStringLiteral("D%1").arg(k);
+                addTableDim(name, c.kind, 0, 0, lines);
+                if (c.radiusFactors) {
+                    main.draw.LoadPseqName(name);
+                    main.draw.SetDoubleProp(QStringLiteral("D"), -1);
+                    main.draw.SavePseq(name);
+                }
+            }
+            ASSERT_TRUE(print());
+            for (size_t k = first; k < last; ++k) {
+                const signedreadings::Case& c = cases[k];
+                SCOPED_TRACE(QStringLiteral("%1, band %2 / %3").arg(QLatin1String(c.what)).arg(b.upper).arg(b.lower).toStdString());
+                const QStringList row = inspectionRow(47 - 2 * static_cast<int>(k - first));
+                const bool inside = signedreadings::Inside(c, b);
+                ASSERT_EQ(row.size(), inside ? 6 : 7) << row.join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(row[4], reports::DimTableNumber(c.reading, c.angle, s));
+            }
+        }
+    }
 }
 
 TEST_F(InspectionPageTest, AnglesInDegreesMinutesSecondsOrOneDecimalMore)

@@ -122,6 +122,30 @@ TEST_F(CamRunEngineTest, EccentricDiscGivesTheClosedFormLawsOfBothFollowers)
     }
 }
 
+TEST_F(CamRunEngineTest, ALargerDiscReadsItsExtraLiftWhicheverWayTheDiscsAreListed)
+{
+    // The cam is sorted by angle before anything takes a side: a measured disc 0.01 larger than
+    // the nominal lifts the flat follower 0.01 more, read +0.01 for either listing of either disc.
+    for (bool nominalCw : {false, true}) {
+        for (bool measuredCw : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("nominal %1, measured %2").arg(nominalCw).arg(measuredCw).toStdString());
+            const auto disc = [&](const char* name, double r, bool cw) {
+                addCurve(QLatin1String(name), 720, [=](int k, double& x, double& y, double& z) {
+                    const double a = 2 * M_PI * (cw ? -(k + 0.25) : k + 0.25) / 720;
+                    x = 2 + r * std::cos(a);
+                    y = r * std::sin(a);
+                    z = 0;
+                }, true);
+            };
+            disc("NOM", 30, nominalCw);
+            disc("MEA", 30.01, measuredCw);
+            const cam::CamRunResult r = cam::CamEval(camRun(0, 1, 0, 0));
+            ASSERT_TRUE(r.completed) << r.failure.toStdString();
+            EXPECT_LT(worstDeviation("MEA_Result", [](double) { return 0.01; }), 1e-4);
+        }
+    }
+}
+
 TEST_F(CamRunEngineTest, AnalyticLawAgainstAMoreEccentricDisc)
 {
     const auto law = [](double a) { return 30 + 2 * std::cos(camRad(a)); };

@@ -74,6 +74,59 @@ TEST_F(ProfileRunEngineTest, ShiftedCircleWithoutFitDeviatesByTheCosineOfTheOffs
     EXPECT_TRUE(savedViews[1].endsWith("|GlobalLinear_NOM"));
 }
 
+TEST_F(ProfileRunEngineTest, OpenProfileSignFollowsTheMaterialWhicheverWayTheCurvesRun)
+{
+    // An open arc of radius 50 from -60 to 60 degrees measured at radius 50.02: excess material
+    // (+0.02) on a boss, missing material (-0.02) on a bore. The side comes from the nominal's
+    // vectors (away from the material), which win over the window's choice; without vectors
+    // the window's choice is read along the nominal's travel. Either curve is listed either way,
+    // and the deviations are placed on the nominal or on the measured points.
+    struct Case {
+        const char* what;
+        bool bore, vectors, nominalCcw, measuredCcw, materialLeft, onNominal;
+    };
+    const Case cases[] = {
+        {"boss", false, true, true, true, true, true},
+        {"boss, nominal cw, the choice against the vectors", false, true, false, true, true, true},
+        {"boss, both cw, on the measured points", false, true, false, false, false, false},
+        {"bore", true, true, true, true, true, true},
+        {"bore, nominal cw", true, true, false, true, false, true},
+        {"bore, measured cw, on the measured points", true, true, true, false, true, false},
+        {"boss without vectors: material left of a ccw nominal", false, false, true, false, true, true},
+        {"boss without vectors: material right of a cw nominal", false, false, false, true, false, false},
+        {"bore without vectors: material left of a cw nominal", true, false, false, false, true, true},
+    };
+    const int n = 241;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto arc = [&](bool ccw, double r, bool withVectors, const char* name) {
+            d.InitPSeq();
+            for (int k = 0; k < n; ++k) {
+                const double deg = -60 + 120.0 * (ccw ? k : n - 1 - k) / (n - 1);
+                const double a = deg * M_PI / 180, out = withVectors ? (c.bore ? -1 : 1) : 0;
+                d.LoadLine(r * std::cos(a), r * std::sin(a), 0, out * std::cos(a), out * std::sin(a), 0, 0, 0, 0);
+            }
+            d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+            d.SetBoolProp(QStringLiteral("Visible"), true);
+            d.SavePseq(QLatin1String(name));
+        };
+        arc(c.nominalCcw, 50, c.vectors, "NOM");
+        arc(c.measuredCcw, 50.02, false, "MEA");
+        profile::ProfileRunSettings s = closedRun(0, 0);
+        s.closed = false;
+        s.materialLeft = c.materialLeft;
+        s.evaPlaceNominal = c.onNominal;
+        const profile::ProfileRunResult r = profile::RunProfileEvaluation(s, false, nullptr);
+        ASSERT_TRUE(r.completed) << r.failure.toStdString();
+        const auto devs = points("Global_NOM");
+        ASSERT_GE(devs.size(), static_cast<size_t>(n - 4));
+        // The exchange files keep five decimals of the positions: 1e-5 each way.
+        const double expected = c.bore ? -0.02 : 0.02;
+        for (const plotwerk::Point& p : devs)
+            ASSERT_NEAR(p.d, expected, 3e-5) << angleOf(p) * 180 / M_PI;
+    }
+}
+
 TEST_F(ProfileRunEngineTest, ShiftFitTakesTheOffsetOutAndRecordsIt)
 {
     addCircles(0.02, 0);

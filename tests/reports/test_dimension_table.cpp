@@ -3,6 +3,7 @@
 // amounts and gauges, the compact style and the end of the table.
 #include "PrintSheetFixture.h"
 
+#include "SignedReadings.h"
 #include "reports/DimensionTable.h"
 
 #include <algorithm>
@@ -131,7 +132,7 @@ TEST_F(DimensionTableTest, ReadingsWithoutSignTakeTheSignOfTheirNominal)
 {
     // Every kind that counts without its sign, stored with either sign, against nominals of
     // either sign: a reading on its nominal is inside its band and printed as the nominal is.
-    const double kinds[] = {2, 3, 6, 7, 8, 10, 11, 12, 15, 16, 17, 18};
+    const double kinds[] = {2, 3, 6, 7, 10, 11, 12, 15, 16, 18};
     for (double kind : kinds) {
         const bool angle = kind == 8 || kind == 11;
         for (double nominal : {-60.0, -5.0, 0.5, 60.0}) {
@@ -172,6 +173,35 @@ TEST_F(DimensionTableTest, ReadingsWithoutSignTakeTheSignOfTheirNominal)
               (Texts{"Dist", "-5.000", "0.010", "-0.010", "-5.020", "-0.020", "-0.010"}));
 }
 
+TEST_F(DimensionTableTest, EveryKindShowsAndJudgesItsSignedReading)
+{
+    // Each kind with a reading below or above 0, against nominal 0 and nonzero, in the three
+    // bands: the value printed is the reading (signed where the quantity can be negative), and
+    // the amount outside or the gauge follows the verdict on that signed reading.
+    for (const signedreadings::Case& c : signedreadings::Cases()) {
+        for (const signedreadings::Band& b : signedreadings::kBands) {
+            SCOPED_TRACE(QStringLiteral("%1, band %2 / %3").arg(QLatin1String(c.what)).arg(b.upper).arg(b.lower).toStdString());
+            d.InitPSeq();
+            while (d.CountPSeq() > 0)
+                d.DeletePseq(1);
+            std::vector<DimTableRow> rows(static_cast<size_t>(c.rows), DimTableRow{0, 0, 0, 0, 0});
+            rows[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, b.upper, b.lower};
+            addElement(QStringLiteral("D1"), QStringLiteral("DIM"), c.kind, 1, rows);
+            if (c.radiusFactors) {
+                ASSERT_TRUE(d.LoadPseqName(QStringLiteral("D1")));
+                d.SetDoubleProp(QStringLiteral("D"), -1);
+                d.SavePseq(QStringLiteral("D1"));
+            }
+            draw();
+            const Texts got = lineAt(51 - 1.5 - 1.5 * 1.5 - 1.5);
+            const bool inside = signedreadings::Inside(c, b);
+            ASSERT_EQ(got.size(), inside ? 6u : 7u);
+            EXPECT_EQ(got[4], reports::DimTableNumber(c.reading, c.angle, s)) << "the reading";
+            EXPECT_EQ(greenLines(), inside ? 3 : 0) << "the gauge only inside the band";
+        }
+    }
+}
+
 TEST_F(DimensionTableTest, LabelsOfPositionsBestFitsAndFormRows)
 {
     struct Row {
@@ -183,7 +213,7 @@ TEST_F(DimensionTableTest, LabelsOfPositionsBestFitsAndFormRows)
         {1, 1, QStringLiteral("X"), false, false, false},   {1, 5, QStringLiteral("PA"), false, false, false},
         {1, 8, QString(), false, false, false},             {19, 2, QStringLiteral("BF-Off Y"), false, false, false},
         {19, 3, QStringLiteral("BF-Rot"), true, false, false}, {20, 7, QStringLiteral("InfLT"), false, false, false},
-        {8, 1, QStringLiteral("Ang"), true, true, true},    {5, 2, QStringLiteral("Ang"), true, true, false},
+        {8, 1, QStringLiteral("Ang"), true, true, false},   {5, 2, QStringLiteral("Ang"), true, true, false},
         {18, 1, QStringLiteral("6*Sigma"), false, false, true}, {16, 1, QStringLiteral("Perim."), false, false, true},
     };
     for (const Row& r : rows) {

@@ -3,6 +3,7 @@
 // against sums worked out by hand.
 #include "RotorEvalTest.h"
 
+#include "common/geometry/DegMath.h"
 #include "rotor/RotorEvaluation.h"
 #include "rotor/RotorPitch.h"
 
@@ -79,6 +80,99 @@ TEST_F(RotorEvaluationTest, ProfileDeviationsMatchTheConstruction)
     EXPECT_DOUBLE_EQ(report.GetDoubleProp(QStringLiteral("Amp")), 500);
     EXPECT_TRUE(report.GetBoolProp(QStringLiteral("UseGenTols")));
     EXPECT_TRUE(logLines.contains(QStringLiteral(": Profile evaluation...")));
+}
+
+TEST_F(RotorEvaluationTest, ProfileSignComesFromTheNominalsVectorsNotTheRowOrder)
+{
+    // The flank is the helicoid of the gap (lead 200, either hand as the helix turn defines
+    // it). Its surface moved by `out` along the nominal's vectors (out of the material) is
+    // probed with a ball: the probe centre stands the ball's radius along the 3-D surface
+    // normal, worked out here from the helicoid by finite steps. Whatever order the rotor
+    // file's rows and the scan's points come in, the profile reads `out` (+ out of the
+    // material), and the correction moves the probe centres onto the flank for every ball.
+    struct Case {
+        const char* what;
+        int leadIsLeft;
+        bool rowsReversed, scanReversed;
+        double ball, out;
+        int refIsMeasured;
+    };
+    const Case cases[] = {
+        {"as listed", 0, false, false, 2, 0.01, 0},
+        {"rows reversed", 0, true, false, 2, 0.01, 0},
+        {"scan reversed", 0, false, true, 2, 0.01, 0},
+        {"both reversed, other hand", 1, true, true, 2, 0.01, 0},
+        {"rows reversed, other hand", 1, true, false, 2, -0.01, 0},
+        {"ball 0.2, rows reversed", 0, true, false, 0.2, 0.01, 0},
+        {"ball 0.3, rows reversed, other hand", 1, true, false, 0.3, -0.01, 0},
+        {"ball 0.3 as listed", 1, false, false, 0.3, 0.01, 0},
+        {"evaluated at the scan, rows reversed", 0, true, false, 2, 0.01, 1},
+        {"evaluated at the scan, scan reversed, other hand", 1, false, true, 0.3, -0.01, 1},
+    };
+    const int n = 101;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rotor::clsSCRCOMP nominal = gapRotor(n);
+        rotor::clsSCRCOMP r = nominal;
+        r.LeadIsLeft = c.leadIsLeft;
+        r.ProfileRefIsMeasured = c.refIsMeasured;
+        if (c.rowsReversed) {
+            r.InitPoints();
+            for (int i = n; i >= 1; --i) {
+                double x, y, u, v;
+                gapPoint(i, n, 0, 0, x, y, u, v);
+                r.AddPoint(x, y, 0, u, v, 0, 0, 0, 0);
+            }
+        }
+        const bool right = rotor::RotorHand(r) == QLatin1String("R");
+        addCurve(QStringLiteral("SCR_PRO_TR$M"), n, [&](int k, double& x, double& y, double& z) {
+            const int i = c.scanReversed ? n - k : k + 1;
+            double px, py, u, v;
+            gapPoint(i, n, 0, 0, px, py, u, v);
+            // The helicoid through the nominal point, a small step along Z either way.
+            const double h = 1e-3;
+            double a[2][3];
+            for (int e = 0; e < 2; ++e) {
+                double sx = px, sy = py, sz = 0, su = u, sv = v;
+                geom::SpiralRotatePoint(sx, sy, sz, su, sv, r.Lead, right, e == 0 ? -h : h);
+                a[e][0] = sx, a[e][1] = sy, a[e][2] = sz;
+            }
+            const double dz[3] = {(a[1][0] - a[0][0]) / (2 * h), (a[1][1] - a[0][1]) / (2 * h), 1};
+            const double t[3] = {-v, u, 0};   // along the profile
+            double nn[3] = {t[1] * dz[2] - t[2] * dz[1], t[2] * dz[0] - t[0] * dz[2], t[0] * dz[1] - t[1] * dz[0]};
+            const double len = std::hypot(nn[0], nn[1], nn[2]) * (nn[0] * u + nn[1] * v > 0 ? 1 : -1);
+            for (double& e : nn)
+                e /= len;
+            const double rad = c.ball / 2;
+            x = px + c.out * u + rad * nn[0];
+            y = py + c.out * v + rad * nn[1];
+            z = rad * nn[2];
+        });
+        rotor::RotorEvalInput in = evalInput(r);
+        in.probeDiameter = c.ball;
+        const QString failure = rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR$M"), 0);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        // The fits by a turn about the axis trade up to 5e-4 of an offset of the arc for a turn
+        // (as in the construction test above); a wrong side would be off by the ball or 2 x out.
+        const auto [lo, hi] = reportDeviationRange(QStringLiteral("Profile"));
+        EXPECT_NEAR(lo, c.out, 1e-3);
+        EXPECT_NEAR(hi, c.out, 1e-3);
+        EXPECT_GE(points(QStringLiteral("SCR_PRO_TR$M")).size(), 90u) << "every point compared";
+    }
+}
+
+TEST_F(RotorEvaluationTest, AComparisonThatKeepsNoPointSaysWhy)
+{
+    // Every point 0.01 out, the nominal tolerance 0.005: nothing is left to compare, and the
+    // evaluation's failure names the step and the reason, not only the log.
+    rotor::clsSCRCOMP r = gapRotor();
+    r.Lead = 100000;
+    addGapScan(QStringLiteral("SCR_PRO_TR$M"), 1.01, 0);
+    rotor::RotorEvalInput in = evalInput(r);
+    in.findNoms = 0.005;
+    const QString failure = rotor::EvaluateRotorProfile(in, QStringLiteral("SCR_PRO_TR$M"), 0);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("The comparison of SCR_PRO_TR$M failed: No point of the curves was kept")))
+        << failure.toStdString();
 }
 
 TEST_F(RotorEvaluationTest, MissingScanStopsAndNamesIt)

@@ -182,6 +182,48 @@ TEST_F(RotorMeasureTest, HelicalRotorMeasuredWithABallShowsNoFalseProfileError)
     }
 }
 
+TEST_F(RotorMeasureTest, ProfileReadsMaterialOutPositiveWhicheverWayTheRowsRun)
+{
+    // The right-hand rotor of lead 200 with 0.01 of material more or less on its flanks, scanned
+    // with balls of diameter 2: the rotor file's rows listed as made and reversed give the same
+    // signed profile, + where material stands out of the nominal (the vectors' side).
+    for (bool reversed : {false, true}) {
+        for (double delta : {0.01, -0.01}) {
+            SCOPED_TRACE(QStringLiteral("%1, material %2").arg(reversed ? "rows reversed" : "rows as made").arg(delta).toStdString());
+            sim = std::make_shared<meridel::sim::SimCore>();
+            meridel::SetInProcessServer(sim);
+            modMRD::ResetLink();
+            rotor::clsSCRCOMP r = programRotor(101);
+            r.ProfilesToMeasure = "1";
+            r.DensLead = 0.2;
+            if (reversed) {
+                const std::vector<core::Point> rows = r.Points();
+                r.InitPoints();
+                for (auto p = rows.rbegin(); p != rows.rend(); ++p)
+                    r.AddPoint(p->X, p->Y, p->Z, p->u, p->v, p->w, p->UT, p->LT, p->d);
+            }
+            saveRotor(r);
+            meridel::sim::SimModel m;
+            m.tipRadius = 1;
+            m.lead = 200;
+            m.delta = delta;
+            sim->part().setModel(m);
+            reportsShown = 0;
+            frmSCRCOMPMain w;
+            openWindow(w);
+            w.Command1->click();
+            document::MarkDocumentClean();
+            boxes.clear();
+            w.cmdMea->click();
+            ASSERT_EQ(reportsShown, 1) << boxes.lastPrompt().toStdString() << w.txtLog->toPlainText().toStdString();
+            const rotor::RotorReportFigures& f = w.Report->Figures;
+            ASSERT_TRUE(f.hasProfile);
+            EXPECT_NEAR(f.profileMax, delta, 1e-3);
+            EXPECT_NEAR(f.profileMin, delta, 1e-3);
+        }
+    }
+}
+
 TEST_F(RotorMeasureTest, StopsBeforeTouchingTheDocument)
 {
     saveMeasuredRotor();
