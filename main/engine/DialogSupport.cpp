@@ -121,6 +121,18 @@ QString FreeElementName(const plotwerk::ElementStore& store, const QString& base
     }
 }
 
+namespace {
+
+QString nameRefusalText(const QString& shown)
+{
+    return KeyTextWithName(QStringLiteral("NAME01"),
+                           QStringLiteral("The name \"%\" cannot be used: a name holds no comma, no line break or "
+                                          "other control character, and no blank at its start or end."),
+                           textparser::QuotedHead(shown));
+}
+
+} // namespace
+
 QString NewNameRefusal(const QString& name)
 {
     const bool ends = !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
@@ -129,12 +141,7 @@ QString NewNameRefusal(const QString& name)
         return c == QLatin1Char(',') || k == QChar::Other_Control || k == QChar::Separator_Line
                || k == QChar::Separator_Paragraph;
     });
-    if (!ends && !inside)
-        return QString();
-    return KeyTextWithName(QStringLiteral("NAME01"),
-                           QStringLiteral("The name \"%\" cannot be used: a name holds no comma, no line break or "
-                                          "other control character, and no blank at its start or end."),
-                           textparser::QuotedHead(name));
+    return ends || inside ? nameRefusalText(name) : QString();
 }
 
 bool AcceptNewName(const QString& name)
@@ -143,6 +150,14 @@ bool AcceptNewName(const QString& name)
     if (refusal.isEmpty())
         return true;
     ReportFailure(refusal, platform::vbExclamation);
+    return false;
+}
+
+bool AcceptNamePrefix(const QString& prefix)
+{
+    if (NewNameRefusal(prefix + QLatin1Char('1')).isEmpty())
+        return true;
+    ReportFailure(nameRefusalText(prefix), platform::vbExclamation);
     return false;
 }
 

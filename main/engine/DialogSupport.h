@@ -64,6 +64,9 @@ QString FreeElementName(const plotwerk::ElementStore& store, const QString& base
 // editors, macro replays and imports that name elements after a file's contents.
 QString NewNameRefusal(const QString& name);
 bool AcceptNewName(const QString& name);
+// The same for a prefix that begins the names of several results ("Lin_1", ...): it may end
+// with a blank, since a name goes on after it.
+bool AcceptNamePrefix(const QString& prefix);
 
 // Makes an element the main window's active one, shows its flags and redraws without a zoom
 // change (a click in a dialog's list of curves).

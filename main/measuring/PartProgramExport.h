@@ -6,11 +6,12 @@
 //
 // Failures: a call the measuring software refuses throws meridel::MeridelError; `step` then
 // names what was being appended. A curve that cannot be split on the tips (no configuration
-// loaded, the curve has no points, ...) ends the export with the reason in `failure`: nothing of
-// that curve is appended, nor of the curves after it. Whatever way the export ends, the temporary tip segments are
-// deleted, an element a segment's name would have replaced is back under its name and in its
-// place, and for the visible and all-curves choices the element current at the start is current
-// again. Commands appended before a failure stay in the program.
+// loaded, the curve has no points, ...) ends the export with the reason in `failure`: nothing
+// of that curve is appended, nor of the curves after it. Whatever way the export ends, the
+// temporary tip segments are deleted, an element a segment's name would have replaced is back
+// under its name and in its place, and for the visible and all-curves choices the element
+// current at the start is current again. Commands appended before a failure stay in the
+// program.
 //
 //   modMRD::PartProgramExport e;
 //   e.which = modMRD::PartProgramExport::AllCurves;

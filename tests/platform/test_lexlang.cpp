@@ -103,7 +103,7 @@ TEST(SemicolonTable, LoneCarriageReturnsAndTrailingFieldWithoutNewline)
 TEST(ShippedLanguageTables, EveryTextReadsWholeInEveryLanguage)
 {
     // A field: quoted (a doubled quote stands for one, line breaks kept) or plain up to ";".
-    static const QRegularExpression field(QStringLiteral(R"(\G(?:"((?:[^"]|"")*)"|([^;"\r\n][^;\r\n]*|)))"));
+    static const QRegularExpression field(QStringLiteral(R"re(\G(?:"((?:[^"]|"")*)"|([^;"\r\n][^;\r\n]*|)))re"));
     for (const char* name : {"c1.csv", "c2.csv", "c3.csv", "c4.csv"}) {
         SCOPED_TRACE(name);
         QFile f(programFile(QString::fromLatin1(name)));
