@@ -571,7 +571,8 @@ QStringList RenameRepeatedNames(DocumentContent& content, const plotwerk::Elemen
             if (!inFile.contains(name) && !store.HasPseqName(name) && !taken.contains(name))
                 break;
         }
-        renamed << QStringLiteral("\"%1\" -> \"%2\"").arg(textparser::QuotedHead(e.PSeqName), textparser::QuotedHead(name));
+        renamed << QStringLiteral("\"%1\" -> \"%2\"")
+                       .arg(textparser::QuotedHead(e.PSeqName), textparser::QuotedHead(name));
         taken.insert(name);
         e.PSeqName = name;
     }

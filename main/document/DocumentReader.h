@@ -52,11 +52,11 @@ bool ReadDocument(const QString& FName, DocumentContent& content, QString* error
 // Merges what was read into the document: general values, part data (unless KeepPartData),
 // date and time; views replace views of the same name; elements replace elements of the same
 // name and go last, an element repeating the name of one before it in the file is kept under a
-// new name (RenameRepeatedNames) and named in a message. Values that were not finite are named in one message (a warning in the
-// log under a macro run, which goes on). Shows the work plane and refreshes the caption, which
-// keeps naming the document's path: reading a file does not make it the path Save writes (the
-// document commands set that). ActiveName becomes the last element read (empty when the file
-// holds none). Neither redraws nor rebuilds the tree.
+// new name (RenameRepeatedNames) and named in a message. Values that were not finite are named
+// in one message (a warning in the log under a macro run, which goes on). Shows the work plane
+// and refreshes the caption, which keeps naming the document's path: reading a file does not
+// make it the path Save writes (the document commands set that). ActiveName becomes the last
+// element read (empty when the file holds none). Neither redraws nor rebuilds the tree.
 void ApplyDocument(DocumentContent&& content, bool KeepPartData);
 
 // LoadCRV: ReadDocument, then ApplyDocument. False with the reason, the document unchanged.

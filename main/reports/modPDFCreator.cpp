@@ -148,9 +148,10 @@ QString PDFCreatorFinishOrWhy(int PrintJobs)
     if (!plotwerk::VirtualPdfPrinter::finishCollection(&error))
         return QStringLiteral("Error creating PDF 2!\r\n") + error;
     if (pages < PrintJobs)
-        platform::MsgBox(QStringLiteral("The PDF file %1 holds %2 of the %3 printed for it: the others were not printed.")
-                             .arg(target, PagesText(pages), PagesText(PrintJobs)),
-                         platform::vbInformation);
+        platform::MsgBox(
+            QStringLiteral("The PDF file %1 holds %2 of the %3 printed for it: the others were not printed.")
+                .arg(target, PagesText(pages), PagesText(PrintJobs)),
+            platform::vbInformation);
     if (g_openWhenWritten) {
         if (pdfOpener())
             pdfOpener()(target);
