@@ -81,7 +81,12 @@ void Draw2D::setDeviceOverride(DeviceRole role, DrawDevice* device)
 void Draw2D::CLSDRAW() { screenDevice().Cls(); }
 void Draw2D::SetBgrC(qint32 BgrC) { screenDevice().setBackColor(BgrC); }
 void Draw2D::SetDrawMode(int DMode) { screenDevice().setDrawMode(DMode); }
-bool Draw2D::PrinterEndDoc() { return printer_->EndDoc(); }
+bool Draw2D::PrinterEndDoc()
+{
+    const bool sent = printer_->EndDoc();
+    deviceWord_ = QStringLiteral("TT");
+    return sent;
+}
 void Draw2D::PrinterOrientation(int Orientation) { printer_->setOrientation(Orientation); }
 void Draw2D::PrinterScaleMode(int SMode) { printer_->setScaleMode(SMode); }
 void Draw2D::PrinterNewPage() { printer_->NewPage(); }

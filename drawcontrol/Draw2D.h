@@ -60,7 +60,9 @@ public:
     void CLSDRAW();
     void SetBgrC(qint32 BgrC);              // also erases the picture
     void SetDrawMode(int DMode);            // pen mix mode of the screen field: 6 invert, 13 copy pen
-    bool PrinterEndDoc();                   // false when the job could not be sent
+    // Ends the printer's job (false when it could not be sent) and puts the control back on the
+    // screen ("TT"): a figure drawn after the page would otherwise open a job of its own.
+    bool PrinterEndDoc();
     void PrinterOrientation(int Orientation = 1);
     void PrinterScaleMode(int SMode = 6);
     void PrinterNewPage();

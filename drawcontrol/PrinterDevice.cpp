@@ -151,10 +151,17 @@ QRectF PrinterDevice::visiblePixels() const
 
 const QPaintDevice* PrinterDevice::metricsDevice() const { return &printer(); }
 
+void PrinterDevice::forgetLostCollectionPage()
+{
+    if (shared_ && sharedSerial_ != VirtualPdfPrinter::collectionSerial())
+        shared_ = nullptr;
+}
+
 QPainter* PrinterDevice::painter()
 {
     if (painter_)
         return painter_.get();
+    forgetLostCollectionPage();
     if (shared_)
         return shared_;
     error_.clear();
@@ -166,6 +173,7 @@ QPainter* PrinterDevice::painter()
             startFailed_ = true;
             return nullptr;
         }
+        sharedSerial_ = VirtualPdfPrinter::collectionSerial();
         shared_->save();
         painterBegun();
         return shared_;
@@ -206,6 +214,8 @@ bool PrinterDevice::NewPage()
 bool PrinterDevice::EndDoc()
 {
     // No job open: nothing to send, unless the figures since the last end could not start one.
+    // A page taken from a collection that is gone since went into its file, or was dropped with it.
+    forgetLostCollectionPage();
     if (shared_) {
         shared_->restore();
         shared_ = nullptr;

@@ -67,6 +67,9 @@ protected:
 private:
     QPrinter& printer() const;
     void chooseDefault() const;
+    // Forgets the page of a collection that was finished or dropped while this job was on it:
+    // its painter went with the collection.
+    void forgetLostCollectionPage();
 
     mutable QString name_;
     mutable bool virtual_ = false;
@@ -78,6 +81,7 @@ private:
     mutable std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
     QPainter* shared_ = nullptr;   // the painter of an open PDF collection, during a job on it
+    quint64 sharedSerial_ = 0;     // that collection's serial (VirtualPdfPrinter::collectionSerial)
 };
 
 } // namespace plotwerk

@@ -48,11 +48,14 @@ std::unique_ptr<PdfCollection>& openCollection()
     return c;
 }
 
+quint64 g_collectionSerial = 0;
+
 } // namespace
 
 void VirtualPdfPrinter::beginCollection(const QString& target)
 {
     dropCollection();
+    ++g_collectionSerial;
     auto c = std::make_unique<PdfCollection>();
     c->target = target;
     c->partFile = target + QStringLiteral(".part");
@@ -99,6 +102,8 @@ QPainter* VirtualPdfPrinter::collectPage(int orientation, QString* error)
 bool VirtualPdfPrinter::finishCollection(QString* error)
 {
     std::unique_ptr<PdfCollection> c = std::move(openCollection());
+    if (c)
+        ++g_collectionSerial;
     if (!c || !c->painter)
         return true;
     const bool ended = c->painter->end();
@@ -120,6 +125,8 @@ bool VirtualPdfPrinter::finishCollection(QString* error)
 void VirtualPdfPrinter::dropCollection()
 {
     std::unique_ptr<PdfCollection> c = std::move(openCollection());
+    if (c)
+        ++g_collectionSerial;
     if (c && c->painter) {
         c->painter->end();
         c->painter.reset();
@@ -127,6 +134,8 @@ void VirtualPdfPrinter::dropCollection()
         QFile::remove(c->partFile);
     }
 }
+
+quint64 VirtualPdfPrinter::collectionSerial() { return g_collectionSerial; }
 
 QString VirtualPdfPrinter::deviceName() { return QStringLiteral("PDFCreator"); }
 

@@ -53,6 +53,9 @@ public:
     static bool finishCollection(QString* error);
     // Closes the collection without writing its file.
     static void dropCollection();
+    // Changes whenever a collection begins, is finished or is dropped: a job that took a page of
+    // a collection that is gone since holds a painter that is gone too (PrinterDevice).
+    static quint64 collectionSerial();
 };
 
 } // namespace plotwerk

@@ -142,6 +142,8 @@ bool AutoCenter(const QString& ResName, const QString& xstart, const QString& ys
                 const QString& diameter, const QString& angle, int CenterType, const QString& ContactPoints,
                 bool UpdateObjList)
 {
+    if (!engine::AcceptNewName(ResName))
+        return false;
     QString error;
     plotwerk::Point start;
     double dia = 0, ang = 0, contacts = 0;
@@ -195,6 +197,8 @@ bool AutoCenterPattern(const QString& Prefix, double Diam, double StartX, double
                               platform::vbExclamation);
         return false;
     }
+    if (!engine::AcceptNamePrefix(Prefix))
+        return false;
     if (!(Diam > 0)) {
         engine::ReportFailure(QStringLiteral("The diameter of the circles must be greater than 0."),
                               platform::vbExclamation);

@@ -5,6 +5,7 @@
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
@@ -20,6 +21,8 @@ bool AutoSearchCRV(const QString& source, double MaxForm, double MaxRad, const Q
         engine::ReportFailure(engine::MissingElementText(source));
         return false;
     }
+    if (!engine::AcceptNamePrefix(Prefix) || !engine::AcceptNamePrefix(PrefixInt))
+        return false;
     const int sourcePoints = d.CountLines();
     const engine::EngineResult run = engine::CallEngine(
         modCurveIFC::CurveAutoSegment(core::CurrentWorkPlane, 1, MaxForm, MaxRad), QStringList{source});

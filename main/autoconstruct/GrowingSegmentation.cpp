@@ -7,6 +7,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PSeq.h"
 #include "drawcontrol/PlaneAxes.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
@@ -156,6 +157,8 @@ bool AutoSearch(const QString& source, int InitPoints, double MaxForm, double Ma
         engine::ReportFailure(engine::MissingElementText(source));
         return false;
     }
+    if (!engine::AcceptNamePrefix(Prefix))
+        return false;
     if (!(MaxForm > 0) || InitPoints < 0) {
         engine::ReportFailure(QStringLiteral("The segmentation needs a maximum form error above 0 and a minimum "
                                              "segment length of 0 or more (form error %1, length %2).")

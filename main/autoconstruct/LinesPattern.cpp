@@ -81,7 +81,7 @@ bool checkLinesPattern(const LinesPatternFields& f, const plotwerk::PlaneAxes& a
         engine::ReportFailure(QStringLiteral("Lines pattern: unknown pattern type %1.").arg(f.type));
         return false;
     }
-    if (!engine::AcceptNewName(f.prefix))
+    if (!engine::AcceptNamePrefix(f.prefix))
         return false;
     if (f.intersect && !f.intersectName.isEmpty()) {
         plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();

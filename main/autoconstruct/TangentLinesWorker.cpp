@@ -106,7 +106,7 @@ bool TanCirCir(const QString& List1Text, const QString& List2Text, const QString
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
     const plotwerk::PlaneAxes* ax = CurrentPlaneAxes();
-    if (!ax)
+    if (!ax || !engine::AcceptNamePrefix(txtResNameText))
         return false;
     TangentSource first, second;
     if (!readTangentCircle(d, List1Text, first) || !readTangentCircle(d, List2Text, second))

@@ -115,7 +115,7 @@ bool frmAutoCenterPattern::OKButton_Click()
 {
     double dia = 0, x = 0, y = 0;
     if (!gapPatternNumber(txtDia, dia) || !gapPatternNumber(txtX, x) || !gapPatternNumber(txtY, y) ||
-        !engine::AcceptNewName(txtName->text()))
+        !engine::AcceptNamePrefix(txtName->text()))
         return false;
     core::MainWindowLink* main = core::mainWindow();
     const QString curve = main->Draw2D1().GetPSeqName();

@@ -7,6 +7,7 @@
 #include "curveops/SortKeys.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 
 #include <algorithm>
@@ -54,6 +55,8 @@ LawPoint lawPoint(const LawPoint& from, double h, double second, double third)
 
 bool CreateLow(const QString& ResName, double XExt, double StartAng)
 {
+    if (!engine::AcceptNewName(ResName))
+        return false;
     std::vector<LawPoint> sorted;
     if (!lawSortedProfile(StartAng, sorted))
         return false;
@@ -71,6 +74,8 @@ bool CreateLow(const QString& ResName, double XExt, double StartAng)
 
 bool CreateLowF(const QString& ResName, double XExt, double StartAng)
 {
+    if (!engine::AcceptNewName(ResName))
+        return false;
     if (StartAng < 0)
         StartAng += 360.0;
     std::vector<LawPoint> sorted;
@@ -105,6 +110,8 @@ bool CreateLowF(const QString& ResName, double XExt, double StartAng)
 
 bool CreateCylLow(const QString& ResName, double StartAng)
 {
+    if (!engine::AcceptNewName(ResName))
+        return false;
     std::vector<LawPoint> sorted;
     if (!lawSortedProfile(StartAng, sorted))
         return false;

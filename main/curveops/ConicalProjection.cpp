@@ -69,6 +69,8 @@ bool MyAdjCon(const QString& OriName, const QString& ResName, const QString& Con
         coneReport(engine::KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")), platform::vbExclamation);
         return false;
     }
+    if (!engine::AcceptNewName(ResName))
+        return false;
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
     if (!d.LoadPseqName(OriName)) {

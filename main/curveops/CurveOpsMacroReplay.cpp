@@ -14,6 +14,7 @@
 #include "curveops/TolBandCopy.h"
 #include "curveops/frmAssignTolBand.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "platform/numtext/NumText.h"
 
@@ -99,7 +100,7 @@ ReplayOutcome replaySelectPoints(const std::vector<clsCommand>& block)
         } else if (key == QLatin1String("Deselect")) {
             std::fill(selected.begin(), selected.end(), 0);
         } else if (key == QLatin1String("Created")) {
-            if (!replayMakeCurrent(source))
+            if (!engine::AcceptNewName(c.Arg3) || !replayMakeCurrent(source))
                 return ReplayOutcome::Failed;
             const QString mode = c.Arg2.trimmed();
             bool ok = false;

@@ -8,6 +8,7 @@
 #include "curveops/SortKeys.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 
@@ -30,6 +31,8 @@ bool sortCurrentByKeys(const std::function<double(const SortPoint&)>& keyOf, int
         engine::ReportFailure(QStringLiteral("No result name given!"), 0);
         return false;
     }
+    if (CreateCRV && !engine::AcceptNewName(ResName))
+        return false;
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     const std::vector<SortPoint>& pts = d.GetPSeq()->points();
     std::vector<double> keys(pts.size());

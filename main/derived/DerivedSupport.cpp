@@ -61,7 +61,7 @@ const plotwerk::PlaneAxes* CurrentPlaneAxes()
 bool ResultNameGiven(const QString& name)
 {
     if (!name.trimmed().isEmpty())
-        return true;
+        return engine::AcceptNewName(name);
     engine::ReportFailure(engine::KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")),
                           platform::vbExclamation);
     return false;
@@ -72,7 +72,7 @@ bool AcceptResultNames(const QStringList& names)
     const plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     QStringList existing;
     for (const QString& n : names) {
-        if (!ResultNameGiven(n) || !engine::AcceptNewName(n))
+        if (!ResultNameGiven(n))
             return false;
         if (d.HasPseqName(n))
             existing << n;

@@ -29,7 +29,8 @@ bool ElementsListed(std::initializer_list<QString> names, const QStringList& typ
 // The axes of the current work plane; reported and nullptr for an unknown plane word.
 const plotwerk::PlaneAxes* CurrentPlaneAxes();
 
-// An empty result name is refused with "G23" (reported).
+// An empty result name is refused with "G23", one that would not read back as written with
+// "NAME01" (engine::AcceptNewName); both reported.
 bool ResultNameGiven(const QString& name);
 // Before a dialog records and builds: every result name is given and recordable, and the
 // elements that already bear one of them may be replaced (the user's answer to "REPL01"; no

@@ -36,6 +36,8 @@ bool MayWrite(const QString& name, std::initializer_list<QString> refs, bool rep
                               platform::vbExclamation);
         return false;
     }
+    if (!engine::AcceptNewName(name))
+        return false;
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     for (const QString& r : refs)
         if (!d.HasPseqName(r)) {

@@ -15,6 +15,9 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -528,8 +531,10 @@ void ApplyDocument(DocumentContent&& c, bool KeepPartData)
             host->ShowWorkPlane(plane);
     }
     QString last;
+    QStringList renamed;
     if (main) {
         plotwerk::Draw2D& store = main->Draw2D1();
+        renamed = RenameRepeatedNames(c, store);
         for (plotwerk::PSeq& e : c.elements) {
             last = e.PSeqName;
             store.AdoptPSeq(std::move(e));
@@ -542,6 +547,49 @@ void ApplyDocument(DocumentContent&& c, bool KeepPartData)
     const QString note = NotFiniteNote(c);
     if (!note.isEmpty())
         ShowNote(note, platform::vbExclamation);
+    if (!renamed.isEmpty())
+        ShowNote(RenamedNote(renamed), platform::vbExclamation);
+}
+
+QStringList RenameRepeatedNames(DocumentContent& content, const plotwerk::ElementStore& store)
+{
+    QSet<QString> inFile;
+    for (const plotwerk::PSeq& e : content.elements)
+        inFile.insert(e.PSeqName);
+    QSet<QString> seen, taken;   // names met in the file; new names given
+    QHash<QString, qint64> next; // per repeated name, the number to try first
+    QStringList renamed;
+    for (plotwerk::PSeq& e : content.elements) {
+        if (!seen.contains(e.PSeqName)) {
+            seen.insert(e.PSeqName);
+            continue;
+        }
+        // A free name of the store and of the file: the later element never replaces another.
+        QString name;
+        for (qint64& n = next[e.PSeqName];;) {
+            name = e.PSeqName + QLatin1Char('_') + QString::number(++n);
+            if (!inFile.contains(name) && !store.HasPseqName(name) && !taken.contains(name))
+                break;
+        }
+        renamed << QStringLiteral("\"%1\" -> \"%2\"")
+                       .arg(textparser::QuotedHead(e.PSeqName), textparser::QuotedHead(name));
+        taken.insert(name);
+        e.PSeqName = name;
+    }
+    return renamed;
+}
+
+QString RenamedNote(const QStringList& renamed)
+{
+    constexpr qsizetype kListed = 20;
+    QString text = engine::KeyText(QStringLiteral("DOCDUP01"),
+                                   QStringLiteral("These elements of the document have the name of an element before "
+                                                  "them: each was kept under a new name:"));
+    for (qsizetype i = 0; i < std::min(kListed, renamed.size()); ++i)
+        text += QLatin1Char('\n') + renamed.at(i);
+    if (renamed.size() > kListed)
+        text += QStringLiteral("\n(and %1 more)").arg(renamed.size() - kListed);
+    return text;
 }
 
 QString NotFiniteNote(const DocumentContent& content)

@@ -13,6 +13,10 @@
 
 #include <vector>
 
+namespace plotwerk {
+class ElementStore;
+}
+
 namespace document {
 
 struct DocumentContent {
@@ -30,6 +34,15 @@ struct DocumentContent {
 // The one message that names the values of `notFinite`; empty when there are none.
 QString NotFiniteNote(const DocumentContent& content);
 
+// An element of the file with the name of an element before it in the file would replace it
+// when merged: each such later element gets the name followed by "_1", "_2", ... that neither
+// the file nor `store` holds. Returns the renamings as "\"old\" -> \"new\"", in file order.
+// (Older files may hold such names: the reader drops blanks around a name, so "C2" and "C2 "
+// read as one.)
+QStringList RenameRepeatedNames(DocumentContent& content, const plotwerk::ElementStore& store);
+// The one message that names the renamings ("DOCDUP01").
+QString RenamedNote(const QStringList& renamed);
+
 // Reads the file; false with the reason (line number included) when it cannot be read.
 // `progress` hears the share of the file read now and then; when it answers false the read
 // stops and gives false ("Opening cancelled.").
@@ -38,11 +51,12 @@ bool ReadDocument(const QString& FName, DocumentContent& content, QString* error
 
 // Merges what was read into the document: general values, part data (unless KeepPartData),
 // date and time; views replace views of the same name; elements replace elements of the same
-// name and go last. Values that were not finite are named in one message (a warning in the
-// log under a macro run, which goes on). Shows the work plane and refreshes the caption, which
-// keeps naming the document's path: reading a file does not make it the path Save writes (the
-// document commands set that). ActiveName becomes the last element read (empty when the file
-// holds none). Neither redraws nor rebuilds the tree.
+// name and go last, an element repeating the name of one before it in the file is kept under a
+// new name (RenameRepeatedNames) and named in a message. Values that were not finite are named
+// in one message (a warning in the log under a macro run, which goes on). Shows the work plane
+// and refreshes the caption, which keeps naming the document's path: reading a file does not
+// make it the path Save writes (the document commands set that). ActiveName becomes the last
+// element read (empty when the file holds none). Neither redraws nor rebuilds the tree.
 void ApplyDocument(DocumentContent&& content, bool KeepPartData);
 
 // LoadCRV: ReadDocument, then ApplyDocument. False with the reason, the document unchanged.

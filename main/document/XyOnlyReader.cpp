@@ -6,6 +6,7 @@
 #include "core/ProgramValues.h"
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
@@ -52,6 +53,9 @@ bool LoadXYOnly(const QString& fn, int Discard)
     textparser::Parser parser;
     parser.StringToParse = fn;
     const QString name = parser.GetFileNameOnly(false);
+    // The curve is named after the file.
+    if (!engine::AcceptNewName(name))
+        return false;
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
     bool ok = false;

@@ -507,6 +507,13 @@ void frmLoadAscii::butAccept_Click_macro()
         warn(QStringLiteral("FLAM01"), QStringLiteral("Please enter the name of the point sequence!"));
         return;
     }
+    if (const QString refusal = engine::NewNameRefusal(name); !refusal.isEmpty()) {
+        failure_ = refusal;
+        ShowNote(refusal, platform::vbExclamation);
+        if (core::MacroRunningFlag)
+            core::MacroAbortFlag = true;
+        return;
+    }
     const int rows = MSFlexGrid1->rowCount();
     if (rows < 1) {
         warn(QStringLiteral("FLAM02"), QStringLiteral("There are no points to accept!"));

@@ -93,6 +93,9 @@ int frmLoadRAB::LoadRab(const QString& fn, double Lead, int LeadIsLeft)
     textparser::Parser parser;
     parser.StringToParse = fn;
     const QString name = parser.GetFileNameOnly(false);
+    // The curve is named after the file.
+    if (!engine::AcceptNewName(name))
+        return 0;
 
     core::MainWindowLink& main = *core::mainWindow();
     plotwerk::Draw2D& d = main.Draw2D1();

@@ -128,6 +128,9 @@ bool frmLoadXMLDimExp::LoadXMLDimExp(const QString& fn, const QStringList& FeatN
                     .arg(fn, textparser::QuotedHead(name)));
             return false;
         }
+        // The curve takes the scan's ID as its name.
+        if (!engine::AcceptNewName(scan->id))
+            return false;
         scans.push_back(scan);
     }
 

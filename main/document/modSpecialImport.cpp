@@ -112,6 +112,8 @@ bool saveContour(const QString& path, const QString& name, double density,
 
 bool LoadMTC_R(const QString& path, const QString& name, double density)
 {
+    if (!engine::AcceptNewName(name))
+        return false;
     const bool cutterInside =
         platform::MsgBox(engine::KeyText(QStringLiteral("MTCIMP01"), QStringLiteral("Is the cutter inside?")),
                          platform::vbYesNo) == platform::vbYes;
@@ -134,6 +136,8 @@ bool LoadMTC_R(const QString& path, const QString& name, double density)
 
 bool LoadMTC_IJ(const QString& path, const QString& name, double density)
 {
+    if (!engine::AcceptNewName(name))
+        return false;
     document::MillingBlock first;
     std::vector<document::NumberedBlock> blocks;
     if (!readBlocks(path, MillingFormat::Centre, first, blocks))

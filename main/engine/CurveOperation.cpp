@@ -3,6 +3,7 @@
 #include "core/MainWindowLink.h"
 #include "core/ObjProps.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_readers.h"
 
@@ -22,6 +23,8 @@ void StoreResultCurve(plotwerk::ElementStore& store, const ResultBlock& block, c
 
 bool RunCurveOperation(const CurveOperation& operation, EngineResult* run)
 {
+    if (!AcceptNewName(operation.result))
+        return false;
     plotwerk::ElementStore& store = core::mainWindow()->Draw2D1();
     const QString appearance = operation.appearanceOf.isEmpty() ? operation.source : operation.appearanceOf;
     const QStringList inputs = QStringList{operation.source} + operation.otherInputs;

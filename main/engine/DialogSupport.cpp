@@ -1,5 +1,6 @@
 #include "engine/DialogSupport.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
 #include "core/clsMacro.h"
@@ -22,6 +23,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace engine {
 namespace {
@@ -118,16 +121,43 @@ QString FreeElementName(const plotwerk::ElementStore& store, const QString& base
     }
 }
 
+namespace {
+
+QString nameRefusalText(const QString& shown)
+{
+    return KeyTextWithName(QStringLiteral("NAME01"),
+                           QStringLiteral("The name \"%\" cannot be used: a name holds no comma, no line break or "
+                                          "other control character, and no blank at its start or end."),
+                           textparser::QuotedHead(shown));
+}
+
+} // namespace
+
+QString NewNameRefusal(const QString& name)
+{
+    const bool ends = !name.isEmpty() && (name.front().isSpace() || name.back().isSpace());
+    const bool inside = std::any_of(name.begin(), name.end(), [](QChar c) {
+        const QChar::Category k = c.category();
+        return c == QLatin1Char(',') || k == QChar::Other_Control || k == QChar::Separator_Line
+               || k == QChar::Separator_Paragraph;
+    });
+    return ends || inside ? nameRefusalText(name) : QString();
+}
+
 bool AcceptNewName(const QString& name)
 {
-    if (!name.contains(QLatin1Char(',')) && !name.contains(QLatin1Char('\n')) && !name.contains(QLatin1Char('\r')))
+    const QString refusal = NewNameRefusal(name);
+    if (refusal.isEmpty())
         return true;
-    QString shown = name;
-    shown.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    ReportFailure(KeyTextWithName(QStringLiteral("NAME01"),
-                                  QStringLiteral("The name \"%\" cannot be used: a name holds no comma and no line break."),
-                                  shown),
-                  platform::vbExclamation);
+    ReportFailure(refusal, platform::vbExclamation);
+    return false;
+}
+
+bool AcceptNamePrefix(const QString& prefix)
+{
+    if (NewNameRefusal(prefix + QLatin1Char('1')).isEmpty())
+        return true;
+    ReportFailure(nameRefusalText(prefix), platform::vbExclamation);
     return false;
 }
 

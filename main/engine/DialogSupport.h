@@ -54,10 +54,19 @@ QStringList CurveNames(const QString& except = QString());
 // `base`, else `base` followed by "_1", "_2", ...
 QString FreeElementName(const plotwerk::ElementStore& store, const QString& base, const QStringList& avoid = {});
 
-// Whether a name typed for a new element or view can be recorded: a macro line separates its
-// fields with commas and ends at a line break, so a name holding either would replay as
-// another name. A refused name is reported (ReportFailure) and the answer is false.
+// Whether a name for a new or renamed element (or a view) reads back as it was written: the
+// document and macro readers drop blanks and other white space at either end of a value, a line
+// break ends a line and a comma ends a macro field or an exchange file's name. So a name may not
+// start or end with white space, nor hold a comma, a control character or a line separator.
+// The empty text passes (callers refuse it with their own message). NewNameRefusal gives the
+// message (key "NAME01") for a refused name, empty for a good one; AcceptNewName reports it
+// (ReportFailure) and answers false. Every place where a name is entered checks it: dialogs,
+// editors, macro replays and imports that name elements after a file's contents.
+QString NewNameRefusal(const QString& name);
 bool AcceptNewName(const QString& name);
+// The same for a prefix that begins the names of several results ("Lin_1", ...): it may end
+// with a blank, since a name goes on after it.
+bool AcceptNamePrefix(const QString& prefix);
 
 // Makes an element the main window's active one, shows its flags and redraws without a zoom
 // change (a click in a dialog's list of curves).

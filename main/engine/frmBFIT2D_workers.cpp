@@ -94,7 +94,8 @@ bool frmBFIT2D::showMovement(const QString& ResCurve, const engine::BestFitMove&
 bool frmBFIT2D::BestFit(const QString& ResCurve, const QString& MeaName, const QString& InitCurve, int Closed,
                         int xshift, int yshift, int Rot, int Metod, QWidget* progress, engine::ResultFile* result)
 {
-    if (!namesExist({InitCurve, MeaName}) || (Metod == 1 && !countsMatch(InitCurve, MeaName)))
+    if (!engine::AcceptNewName(ResCurve) || !namesExist({InitCurve, MeaName})
+        || (Metod == 1 && !countsMatch(InitCurve, MeaName)))
         return false;
     engine::CurveOperation op;
     op.source = InitCurve;
@@ -146,7 +147,7 @@ bool frmBFIT2D::GetBFData(const engine::ResultFile& result, double& Xoff, double
 bool frmBFIT2D::BestFitTB(const QString& ResCurve, const QString& MeaName, const QString& InitCurve, int Closed,
                           int xshift, int yshift, int Rot, QWidget* progress)
 {
-    if (!namesExist({InitCurve, MeaName}))
+    if (!engine::AcceptNewName(ResCurve) || !namesExist({InitCurve, MeaName}))
         return false;
     plotwerk::Draw2D& d = store();
     const QString plane = core::CurrentWorkPlane;
@@ -189,7 +190,8 @@ bool frmBFIT2D::BestFitTB(const QString& ResCurve, const QString& MeaName, const
 bool frmBFIT2D::BestFit1(const QString& ResCurve, const QString& MeaName, const QString& InitCurve, int Closed,
                          int xshift, int yshift, int Rot, int Metod, QWidget* progress)
 {
-    if (!namesExist({InitCurve, MeaName}) || (Metod == 1 && !countsMatch(InitCurve, MeaName)))
+    if (!engine::AcceptNewName(ResCurve) || !namesExist({InitCurve, MeaName})
+        || (Metod == 1 && !countsMatch(InitCurve, MeaName)))
         return false;
     plotwerk::Draw2D& d = store();
     ObjProps props;

@@ -130,6 +130,8 @@ bool frmCalcVectors::Calc2D(const QString& InitCurve, const QString& Res, const 
 bool frmCalcVectors::Calc2DEveryPoint(const QString& InitCurve, const QString& Res, const QString& sClosed,
                                       double dThreshold, const QString& sExternal, const QString& sMaterial)
 {
+    if (!engine::AcceptNewName(Res))
+        return false;
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     const std::shared_ptr<const plotwerk::PSeq> source = d.PeekPseqName(InitCurve);
     if (!source) {

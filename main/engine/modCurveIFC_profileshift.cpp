@@ -2,6 +2,7 @@
 
 #include "core/MainWindowLink.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_readers.h"
@@ -11,6 +12,8 @@ namespace modCurveIFC {
 bool CurveProfileShift(const QString& firstElement, const QString& secondElement, const QString& resultName,
                        double diameter, const QString& sortZ)
 {
+    if (!engine::AcceptNewName(resultName))
+        return false;
     const engine::EngineResult run =
         engine::CallEngine(CurveProfileShiftParameters(diameter, sortZ), {firstElement, secondElement});
     if (!run.ok) {

@@ -55,7 +55,8 @@ std::vector<Characteristic> CollectResults(const std::function<bool(const Charac
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& draw = main->Draw2D1();
     std::function<void(const QString&)> mark;
-    if (markY)
+    // The marks are progress on the screen; never a figure on a printer, which would open a job.
+    if (markY && draw.onScreen())
         mark = [&](const QString& name) {
             draw.DRAWSTR(0, markY(list), name, QStringLiteral("left"), QStringLiteral("up"), false);
         };

@@ -30,6 +30,8 @@ bool pitchRunoutResultNameAccepted(const QString& source, const QString& res, co
     }
     for (const QString& suffix : suffixes) {
         const QString r = res + suffix;
+        if (!engine::AcceptNewName(r))
+            return false;
         if (r.compare(source, Qt::CaseInsensitive) == 0) {
             pitchRunoutRefuse(true, QStringLiteral("The result \"%1\" would replace its own source.").arg(r));
             return false;

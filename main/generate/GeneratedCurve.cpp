@@ -4,6 +4,7 @@
 #include "core/modMath.h"
 #include "core/ProgramValues.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "generate/GenerateSupport.h"
 #include "platform/msgbox/MsgBox.h"
@@ -24,6 +25,9 @@ bool AppendGeneratedRows(const QString& name, const std::function<void()>& rows)
 {
     core::MainWindowLink* main = core::mainWindow();
     plotwerk::Draw2D& d = main->Draw2D1();
+    // A new curve takes the name; one in the document has it already.
+    if (!d.HasPseqName(name) && !engine::AcceptNewName(name))
+        return false;
     const bool exists = d.LoadPseqName(name);
     if (exists && d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("CRV")) {
         engine::ReportFailure(

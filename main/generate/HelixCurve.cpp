@@ -68,6 +68,8 @@ bool GenerateSpiral(const QString& SrcName, const QString& ResName, const QStrin
 {
     if (ResName.trimmed().isEmpty())
         return helixRefused(engine::KeyText(QStringLiteral("G23"), QStringLiteral("Please enter a name!")));
+    if (!engine::AcceptNewName(ResName))
+        return false;
     double values[4] = {};
     const QString* texts[4] = {&Pitch, &zmax, &zmin, &Dens};
     for (int i = 0; i < 4; ++i) {

@@ -7,6 +7,7 @@
 #include "core/modMath.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineCall.h"
 #include "engine/EngineReport.h"
 #include "engine/modCurveIFC_parameters.h"
@@ -153,6 +154,9 @@ QStringList CreateIntPoint(const QString& ResName, const QString& Ele1, const QS
             return {};
         }
     }
+    // The points are named ResName followed by their number.
+    if (!engine::AcceptNamePrefix(ResName))
+        return {};
     const core::WorkPlaneProps* wp = core::workPlaneProps(core::CurrentWorkPlane);
     if (!wp) {
         engine::ReportFailure(QStringLiteral("The work plane \"%1\" is not XY, YZ or ZX.").arg(core::CurrentWorkPlane));

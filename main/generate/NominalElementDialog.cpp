@@ -150,6 +150,8 @@ bool NominalElementDialog::OKButton_ClickMacro()
             return false;
         }
     }
+    if (!engine::AcceptNewName(name))
+        return false;
     double x = 0, y = 0, z = 0;
     if (!ArgumentValues({txtX->text(), txtY->text(), txtZ->text()}, {&x, &y, &z}) || !evaluateOwnFields())
         return false;

@@ -1,17 +1,19 @@
 // Airfoil and profile evaluation commands: "Airfoil" puts the airfoil window's controls and the
-// parameter table back from its block and runs the evaluation at "End". Each "Print" line of
-// such a block counts one print job of the macro (whether or not it turns printing on) and
-// waits a second with the window system running, before the run. The text boxes get the
-// recorded texts as they stand: they are read as expressions, whose decimal sign is "." in
-// every locale. The profile evaluation ("Profile2D") is served the same way, through
-// WithPrintLinesCounted.
+// parameter table back from its block and runs the evaluation at "End". A "Print" line of such a
+// block whose value turns printing on counts the page the run will print (for the macro's PDF
+// file, reports::CountPageForPdf) and waits a second with the window system running, before the
+// run; a line of 0 prints nothing and counts nothing. The text boxes get the recorded texts as
+// they stand: they are read as expressions, whose decimal sign is "." in every locale. The
+// profile evaluation ("Profile2D") is served the same way, through WithPrintLinesCounted.
 #include "macro/ProgramCommands.h"
 
 #include "airfoil/AirfoilMacroReplay.h"
 #include "core/clsMacro.h"
 #include "core/modMath.h"
+#include "core/ExpressionEval.h"
 #include "macro/MacroPlayer.h"
 #include "profile/ProfileMacroReplay.h"
+#include "reports/ReportMacroReplay.h"
 
 namespace macro {
 namespace {
@@ -23,8 +25,12 @@ ReplayFunction WithPrintLinesCounted(engine::ReplayOutcome (*play)(const std::ve
         for (const clsCommand& line : block) {
             if (line.Arg1.trimmed() != QLatin1String("Print"))
                 continue;
-            if (clsMacro* playing = PlayingMacro())
-                ++playing->PrintJobCount;
+            // Read as the replay reads it; a value that does not evaluate fails the replay, which
+            // says why.
+            const modOthers::ExpressionValue print = modOthers::EvaluateExpression(line.Arg2);
+            if (print == "Error" || print.toDouble() == 0)
+                continue;
+            reports::CountPageForPdf(PlayingMacro());
             modMath::WaitSeconds(1);
         }
         return play(block);

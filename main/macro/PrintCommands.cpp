@@ -1,7 +1,7 @@
 // Print and PDF commands: "Print" (one fixed page), "PrintWithTemplate" (a report template with
 // its fields renamed by position), "PrinterSettings" (a printer made current, or the following
 // pages collected into one PDF file) and "PartData". The macro being played holds the PDF file
-// being collected and the print jobs counted for it; the end of the run and "Exit" finish it.
+// being collected and the pages printed for it; the end of the run and "Exit" finish it.
 #include "macro/ProgramCommands.h"
 
 #include "core/clsMacro.h"
@@ -16,10 +16,7 @@ namespace macro {
 void RegisterPrintCommands(frmMain& main)
 {
     Serve({"Print"}, [&main](const std::vector<clsCommand>& block) {
-        return printing::ReplayPrintBlock(main, block, [] {
-            if (clsMacro* playing = PlayingMacro())
-                ++playing->PrintJobCount;
-        });
+        return printing::ReplayPrintBlock(main, block, [] { reports::CountPageForPdf(PlayingMacro()); });
     });
     Serve({"PartData", "PrinterSettings", "PrintWithTemplate"}, [&main](const std::vector<clsCommand>& block) {
         return reports::ReplayReportBlock(main, block, PlayingMacro());

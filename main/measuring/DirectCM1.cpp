@@ -179,6 +179,12 @@ DirectCM1::DirectCM1(QWidget* parent) : QDialog(parent)
     VantrelCOMCtrl1->setVisible(false);
     top->addWidget(VantrelCOMCtrl1);
 
+    // The points come when the controller sends them: a name that would not read back is refused
+    // as it is typed, before any point is stored under it.
+    connect(txtResCurve, &QLineEdit::editingFinished, this, [this] {
+        if (!engine::AcceptNewName(txtResCurve->text()))
+            ProposeResultName();
+    });
     connect(comboScanPlane, &QComboBox::activated, this, [this] { comboScanPlane_Click(); });
     connect(comboStartDir, &QComboBox::activated, this, [this] { comboStartDir_Click(); });
     connect(ComboPNTR, &QComboBox::activated, this, [this] { ComboPNTR_Click(); });

@@ -128,17 +128,32 @@ public:
             AddMoveAlongVector(p.x, p.y, p.z, p.i, p.j, p.k, distance);
     }
 
-    void exportSplit(const QString& curve)
+    // False with the reason in failure_ when the curve cannot be split: nothing of it is appended.
+    bool exportSplit(const QString& curve)
     {
-        if (!o_.probe)
-            return;
         const SegmentNamesAside aside(d_, curve);
+        QString why;
         const int n = modTipManagment::SeparateCurveOnTips(curve, o_.probe->CfgName, o_.sideSign, o_.delay,
-                                                           o_.overlap, o_.selectionMode);
+                                                           o_.overlap, o_.selectionMode, &why);
         {
             SegmentsDeleter deleter(d_, n, curve);
-            if (n == 0)
-                return;
+            if (n == 0) {
+                failure_ = splitFailure(curve, why);
+                return false;
+            }
+            // The tips the split read from the file must be those of the configuration loaded:
+            // a file changed since names another tip, or none, by a segment's number.
+            for (int k = d_.CountPSeq() - n + 1; k <= d_.CountPSeq(); ++k) {
+                const auto segment = d_.PeekPseq(k);
+                const int tip = segment ? static_cast<int>(std::lround(segment->a)) : 0;
+                if (tip < 1 || tip > o_.probe->CountTips()
+                    || !segment->PSeqName.endsWith(QLatin1Char('&') + o_.probe->Tip(tip).ID)) {
+                    failure_ = splitFailure(curve, QStringLiteral("The file of the probe configuration \"%1\" changed "
+                                                                  "after it was loaded; load it again.")
+                                                       .arg(o_.probe->CfgName));
+                    return false;
+                }
+            }
             const bool moves = o_.clearance != QLatin1String("0");
             double plain = 0;
             engine::IsNumericText(o_.clearance.trimmed(), &plain);
@@ -167,27 +182,40 @@ public:
                 }
             }
         }
+        return true;
     }
 
-    void exportCurrent()
+    // False when the curve could not be exported (failure()).
+    bool exportCurrent()
     {
         const QString name = d_.GetPSeqName();
-        if (o_.splitOnTips)
-            exportSplit(name);
-        else
+        if (o_.splitOnTips) {
+            if (!exportSplit(name))
+                return false;
+        } else {
             exportByMode(name);
+        }
         ++exported_;
+        return true;
     }
 
     int exported() const { return exported_; }
+    const QString& failure() const { return failure_; }
 
 private:
     const PartProgramExport& o_;
     QString& step_;
     plotwerk::Draw2D& d_;
+    static QString splitFailure(const QString& curve, const QString& why)
+    {
+        return QStringLiteral("The curve \"%1\" cannot be split on the probe tips: %2 Nothing of it was exported.")
+            .arg(curve, why);
+    }
+
     // The last point of the segment exported last; carried from one curve to the next.
     ProgramExportPoint previous_;
     int exported_ = 0;
+    QString failure_;
 };
 
 // Makes the noted element current again however the loop ends.
@@ -205,17 +233,31 @@ private:
 
 } // namespace
 
-int ExportCurvesToPartProgram(const PartProgramExport& options, QString& step)
+int ExportCurvesToPartProgram(const PartProgramExport& options, QString& step, QString* failure)
 {
+    const auto fail = [failure](const QString& why) {
+        if (failure)
+            *failure = why;
+    };
+    fail(QString());
     core::MainWindowLink* link = core::mainWindow();
     if (!link)
         return 0;
+    if (options.splitOnTips && (!options.probe || options.probe->CfgName.isEmpty())) {
+        fail(options.probeProblem.isEmpty()
+                 ? QStringLiteral("No probe configuration is loaded to split the curves on its tips; nothing was "
+                                  "exported.")
+                 : QStringLiteral("The probe configuration cannot be used to split the curves on its tips: %1 "
+                                  "Nothing was exported.")
+                       .arg(options.probeProblem));
+        return 0;
+    }
     plotwerk::Draw2D& d = link->Draw2D1();
     CurveToProgram exporter(options, step, d);
     const QString noted = d.GetPSeqName();
     if (options.which == PartProgramExport::CurrentCurve) {
-        if (d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("CRV"))
-            exporter.exportCurrent();
+        if (d.GetStringProp(QStringLiteral("EleType")) == QLatin1String("CRV") && !exporter.exportCurrent())
+            fail(exporter.failure());
         return exporter.exported();
     }
     if (options.which != PartProgramExport::VisibleCurves && options.which != PartProgramExport::AllCurves)
@@ -228,7 +270,10 @@ int ExportCurvesToPartProgram(const PartProgramExport& options, QString& step)
             continue;
         if (options.which == PartProgramExport::VisibleCurves && !d.GetBoolProp(QStringLiteral("Visible")))
             continue;
-        exporter.exportCurrent();
+        if (!exporter.exportCurrent()) {
+            fail(exporter.failure());
+            break;
+        }
     }
     return exporter.exported();
 }

@@ -203,15 +203,26 @@ bool frmExportMRD::OKButton_Click()
     e.which = Combo2->currentIndex();
     e.mode = Combo1->currentIndex();
     e.splitOnTips = chkUsePrbCfg->isChecked();
+    if (e.splitOnTips && PrbCfg.CfgName.isEmpty()) {
+        // The configuration did not load when the dialog opened: once more, for its reason.
+        clsPRBCFG again;
+        if (probe::LoadCurrentConfiguration(again, &e.probeProblem))
+            PrbCfg = again;
+    }
     e.probe = &PrbCfg;
     e.selectionMode = Combo3->currentIndex();
     e.clearance = txtClear->text();
     e.progress = [this](const QString& text) { setWindowTitle(text); };
-    QString step;
+    QString step, failure;
     try {
-        modMRD::ExportCurvesToPartProgram(e, step);
-    } catch (const meridel::MeridelError& failure) {
-        modMRD::ReportMeridelFailure(failure, step);
+        modMRD::ExportCurvesToPartProgram(e, step, &failure);
+    } catch (const meridel::MeridelError& refused) {
+        modMRD::ReportMeridelFailure(refused, step);
+    }
+    if (!failure.isEmpty()) {
+        // The dialog stays open: another configuration may be chosen.
+        engine::ReportFailure(failure, platform::vbExclamation);
+        return false;
     }
     accept();
     return true;

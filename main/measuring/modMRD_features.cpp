@@ -7,6 +7,7 @@
 #include "core/AppSettings.h"
 #include "core/modOthers_elements.h"
 #include "drawcontrol/Draw2D.h"
+#include "engine/DialogSupport.h"
 #include "engine/EngineReport.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/meridel/MeridelMembers.h"
@@ -155,6 +156,10 @@ void featureImportShape(const FeatureListControl& list, int pointType, bool circ
     const QStringList names = SelectedTexts(list);
     if (names.isEmpty())
         return;
+    // The elements take the features' names: all are checked before any is imported.
+    for (const QString& name : names)
+        if (!engine::AcceptNewName(name))
+            return;
     MeridelLink& L = Link();
     plotwerk::Draw2D& d = core::mainWindow()->Draw2D1();
     const int source = featureSource(pointType);
@@ -297,6 +302,12 @@ QStringList ImportSelectedScans(const FeatureListControl& list, int pointType, c
         if (!list.selected(i))
             continue;
         const QString name = list.text(i);
+        // The curve takes the scan's name: one that would not read back is not imported.
+        if (const QString refusal = engine::NewNameRefusal(name); !refusal.isEmpty()) {
+            failed << name;
+            reasons << refusal;
+            continue;
+        }
         try {
             L.currentCommand = L.commandList.item(name);
             if (L.currentCommand.isNull())

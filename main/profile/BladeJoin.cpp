@@ -146,6 +146,8 @@ bool CleanBlade(const QString& C1, const QString& c2, const QString& ResName, in
         engine::ReportFailure(QStringLiteral("The joined curve cannot be named \"%1\".").arg(ResName), 48);
         return false;
     }
+    if (!engine::AcceptNewName(ResName))
+        return false;
     const modOthers::ExpressionValue limit = modOthers::EvaluateExpression(sThreshold);
     const bool sorting = Sort != 0 && !limit.isError();
 

@@ -106,8 +106,9 @@ ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMac
             return ReplayOutcome::Failed;
         if (!playing->PDFFileName.isEmpty() && !modPDFCreator::CollectedFile().isEmpty())
             continue;   // the same file: the following pages go on into it
-        if (!playing->PDFFileName.isEmpty())
-            playing->PrintJobCount = 0;   // an earlier run finished that file: a new one begins
+        // A new file counts its own pages only: none printed before it (to the default file or
+        // a printer) and none left from an earlier run of this macro.
+        playing->PrintJobCount = 0;
         playing->PDFFileName = line.Arg3;
         const QString why = modPDFCreator::PDFCreatorStartOrWhy(playing->PDFFileName, *open, *ask != 0, *noStamp);
         if (!why.isEmpty()) {
@@ -154,15 +155,20 @@ ReplayOutcome replayPrintWithTemplate(core::MainWindowLink& main, const std::vec
         engine::ReportFailure(error);
         return ReplayOutcome::Failed;
     }
+    CountPageForPdf(playing);
     if (DrawP_T(main, QString()))
         TellPrinted(CurrentPrintPlace());
-    if (playing)
-        ++playing->PrintJobCount;
     modMath::WaitSeconds(1);
     return ReplayOutcome::Done;
 }
 
 } // namespace
+
+void CountPageForPdf(clsMacro* playing)
+{
+    if (playing && !playing->PDFFileName.isEmpty() && !modPDFCreator::CollectedFile().isEmpty())
+        ++playing->PrintJobCount;
+}
 
 ReplayOutcome ReplayReportBlock(core::MainWindowLink& main, const std::vector<clsCommand>& block, clsMacro* playing)
 {

@@ -21,4 +21,9 @@ namespace reports {
 engine::ReplayOutcome ReplayReportBlock(core::MainWindowLink& main, const std::vector<clsCommand>& block,
                                         clsMacro* playing);
 
+// Counts a page that a command of `playing` prints, for the PDF file it collects: a page printed
+// while no PDF file of the macro is open goes to a file or printer of its own and is not counted
+// against a later one. Every command that prints calls it once per page, before printing.
+void CountPageForPdf(clsMacro* playing);
+
 } // namespace reports

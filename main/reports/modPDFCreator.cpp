@@ -81,6 +81,11 @@ PdfNameParts SplitPdfFileName(const QString& FileName)
     return n;
 }
 
+QString PagesText(int count)
+{
+    return count == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(count);
+}
+
 QString TimeStamp(const QDateTime& when) { return when.toString(QStringLiteral("_yyyy-MM-dd-HH-mm-ss")); }
 
 QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp)
@@ -133,20 +138,20 @@ QString PDFCreatorFinishOrWhy(int PrintJobs)
     if (PrintJobs == 0)
         return QString();
     const int pages = plotwerk::VirtualPdfPrinter::collectedPages();
+    const QString target = plotwerk::VirtualPdfPrinter::collectionTarget();
     if (pages == 0) {
         // Nothing reached the PDF printer: no file; the collection stays open as it was.
-        return QStringLiteral("Error creating PDF 1!\r\nprint jobs:%1 Printer counter %2").arg(pages).arg(PrintJobs);
+        return QStringLiteral("Error creating PDF 1!\r\nNone of the %1 printed for %2 reached it.")
+            .arg(PagesText(PrintJobs), target);
     }
-    const QString target = plotwerk::VirtualPdfPrinter::collectionTarget();
     QString error;
     if (!plotwerk::VirtualPdfPrinter::finishCollection(&error))
         return QStringLiteral("Error creating PDF 2!\r\n") + error;
     if (pages < PrintJobs)
-        platform::MsgBox(QStringLiteral("The PDF file %1 holds %2 pages of the %3 counted: the others were not printed.")
-                             .arg(target)
-                             .arg(pages)
-                             .arg(PrintJobs),
-                         platform::vbInformation);
+        platform::MsgBox(
+            QStringLiteral("The PDF file %1 holds %2 of the %3 printed for it: the others were not printed.")
+                .arg(target, PagesText(pages), PagesText(PrintJobs)),
+            platform::vbInformation);
     if (g_openWhenWritten) {
         if (pdfOpener())
             pdfOpener()(target);

@@ -8,9 +8,9 @@
 //     ... print pages on "PDFCreator" ...
 //     modPDFCreator::PDFCreatorFinish(pagesCounted);
 //
-// The finish writes the pages the collection received; fewer than counted is said in a message
-// (a note in a macro run's report), none at all is "Error creating PDF 1!". A failed write
-// leaves an older file of that name whole.
+// The finish writes the pages the collection received; fewer than were printed for it is said in
+// a message (a note in a macro run's report), none at all is "Error creating PDF 1!". A failed
+// write leaves an older file of that name whole.
 #include <QDateTime>
 #include <QString>
 
@@ -29,6 +29,8 @@ struct PdfNameParts {
 PdfNameParts SplitPdfFileName(const QString& FileName);
 // "_YYYY-MM-DD-hh-mm-ss".
 QString TimeStamp(const QDateTime& when);
+// "1 page", "3 pages".
+QString PagesText(int count);
 
 // Prepares the PDF file: FileName may hold placeholders; when AskFileName, a save dialog is
 // shown and a confirmed path comes back in FileName (no time stamp then; an unattended run asks
@@ -39,8 +41,8 @@ void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, i
 // The same, the message given back instead of shown (empty when the collection is open), for a
 // macro run to report.
 QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp);
-// Writes the collected pages; PrintJobs is the number of pages counted since the start
-// (0: nothing is done). The new file is opened with the desktop's program when the start
+// Writes the collected pages; PrintJobs is the number of pages printed for the file since the
+// start (0: nothing is done). The new file is opened with the desktop's program when the start
 // asked for it.
 void PDFCreatorFinish(int PrintJobs);
 // The same, but a file that could not be made is not shown in a box: the reason comes back

@@ -117,6 +117,8 @@ bool displayOthersLine(frmMain& main, const clsCommand& c)
         return false;
     const QString current = d.GetPSeqName();
     const QString newName = c.Arg6.trimmed();
+    if (newName != current && !engine::AcceptNewName(newName))
+        return false;
     if (newName.isEmpty() || (newName != current && d.HasPseqName(newName))) {
         macro::ReportLineFailure(c, engine::KeyText(QStringLiteral("MERRM12"), QStringLiteral("An element named % already exists!"))
                                         .replace(QLatin1Char('%'), newName));

@@ -43,6 +43,8 @@ ReplayOutcome onElement(frmMain& main, const clsCommand& start, const std::funct
 ReplayOutcome rename(frmMain& main, const clsCommand& start)
 {
     plotwerk::Draw2D& d = main.Draw2D1();
+    if (!engine::AcceptNewName(start.Arg3))
+        return ReplayOutcome::Failed;
     if (d.HasPseqName(start.Arg3)) {
         engine::ReportFailure(engine::KeyText(QStringLiteral("MERRM12"), QStringLiteral("An element named % already exists!"))
                                   .replace(QLatin1Char('%'), start.Arg3));

@@ -67,7 +67,7 @@ bool frmMain::CopyObject(const QString& sBuf, bool UpdateList)
 {
     plotwerk::Draw2D& d = *draw2D1_;
     const QString source = d.GetPSeqName();
-    if (sBuf.isEmpty() || !d.HasPseqName(source))
+    if (sBuf.isEmpty() || !d.HasPseqName(source) || !engine::AcceptNewName(sBuf))
         return false;
     // The source object stays alive while the copy is written, also when the copy replaces it.
     const std::shared_ptr<plotwerk::PSeq> from = d.GetPSeq();

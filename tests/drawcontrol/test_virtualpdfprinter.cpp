@@ -68,6 +68,7 @@ TEST_F(PdfPrinter, OnePrintedPageMakesAOnePagePdf)
     Draw2D d;
     d.SetDev("PDFCreator");
     drawPage(d);
+    EXPECT_FLOAT_EQ(d.TwipsPerPixelX(), 24); // 600 dots per inch
     EXPECT_FALSE(QFile::exists(file)); // written whole when the job ends
     EXPECT_TRUE(d.PrinterEndDoc());
     ASSERT_TRUE(QFile::exists(file));
@@ -76,7 +77,6 @@ TEST_F(PdfPrinter, OnePrintedPageMakesAOnePagePdf)
     // Millimetres on A4: the drawable extent is within the paper's 210 x 297.
     EXPECT_GT(d.printerDevice().ScaleWidth(), 150);
     EXPECT_LE(d.printerDevice().ScaleWidth(), 210);
-    EXPECT_FLOAT_EQ(d.TwipsPerPixelX(), 24); // 600 dots per inch
 }
 
 TEST_F(PdfPrinter, AJobThatCannotStartIsNotReportedAsSent)
@@ -109,12 +109,12 @@ TEST_F(PdfPrinter, ACollectionGathersEveryJobAsOnePageInItsOrientation)
     const QString file = workDir() + "/run.pdf";
     VirtualPdfPrinter::beginCollection(file);
     Draw2D d;
-    d.SetDev("PDFCreator");
     const struct {
         int orientation;
         const char* text;
     } jobs[] = {{1, "Alpha"}, {2, "Bravo"}, {1, "Charlie"}};
     for (const auto& job : jobs) {
+        d.SetDev("PDFCreator");   // each job's end puts the control back on the screen
         d.PrinterOrientation(job.orientation);
         drawPage(d);
         d.CharProp("Arial", 12);
@@ -178,4 +178,42 @@ TEST_F(PdfPrinter, ACollectionWithoutPagesOrDroppedWritesNoFile)
     drawPage(d);
     ASSERT_TRUE(d.PrinterEndDoc());
     EXPECT_EQ(pageCount(workDir() + "/single.pdf"), 1);
+}
+
+// After a page the control stayed on the printer: whatever drew on it next (the name marks of a
+// result export) opened a page of its own in the PDF file, and when the collection was finished
+// the device still held the collection's painter, which its end then restored (SIGSEGV).
+TEST_F(PdfPrinter, AfterItsJobTheControlDrawsOnTheScreenAndALostCollectionPageIsLeftAlone)
+{
+    const QString file = workDir() + "/run.pdf";
+    VirtualPdfPrinter::beginCollection(file);
+    Draw2D d;
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    ASSERT_TRUE(d.PrinterEndDoc());
+    EXPECT_TRUE(d.onScreen());
+    d.CharProp("Arial", 12);
+    d.DRAWSTR(0, 0, "POS_1", "left", "up");   // on the screen now
+    EXPECT_EQ(VirtualPdfPrinter::collectedPages(), 1);
+
+    // A page begun and the collection finished under it: the page is in the file, and the end
+    // of the job and the next page touch no painter of the gone collection.
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    QString error;
+    ASSERT_TRUE(VirtualPdfPrinter::finishCollection(&error)) << error.toStdString();
+    EXPECT_EQ(pageCount(file), 2);
+    EXPECT_TRUE(d.PrinterEndDoc());
+    VirtualPdfPrinter::setOutputFile(workDir() + "/alone.pdf");
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    ASSERT_TRUE(d.PrinterEndDoc());
+    EXPECT_EQ(pageCount(workDir() + "/alone.pdf"), 1);
+    // A collection dropped under an open job likewise.
+    VirtualPdfPrinter::beginCollection(workDir() + "/dropped.pdf");
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    VirtualPdfPrinter::dropCollection();
+    EXPECT_TRUE(d.PrinterEndDoc());
+    EXPECT_FALSE(QFile::exists(workDir() + "/dropped.pdf"));
 }

@@ -1,7 +1,7 @@
 // What the element editors may do to other elements: a new name renames the element (one
 // element stays, under the new name), a name another element has is refused as a rename in
-// the tree refuses it, a name a recorded macro cannot carry (a comma) is refused as Rename
-// refuses it; and an editor opened on a document that was replaced since writes nothing into
+// the tree refuses it, a name that would not read back (a comma, a blank at either end) is
+// refused as Rename refuses it; and an editor opened on a document that was replaced since writes nothing into
 // the new one. Every refusal leaves the document as it was, field by field.
 #include "EditorTest.h"
 #include "ElementFields.h"
@@ -59,7 +59,8 @@ protected:
 TEST_F(EditorNameTest, ANewNameRenamesAndNeverReplacesAnotherElement)
 {
     const QString nameTaken = QStringLiteral("An element named B already exists!");
-    const QString noComma = QStringLiteral("The name \"%1\" cannot be used: a name holds no comma and no line break.");
+    const QString unreadable = QStringLiteral("The name \"%1\" cannot be used: a name holds no comma, no line break or "
+                                              "other control character, and no blank at its start or end.");
     const struct {
         const char* what;
         const char* element;     // edited
@@ -71,11 +72,16 @@ TEST_F(EditorNameTest, ANewNameRenamesAndNeverReplacesAnotherElement)
         {"curve renamed", "A", false, "A2", "", {"B", "P", "CI", "LI", "TX", "A2"}},
         {"curve kept", "A", false, "A", "", {"B", "P", "CI", "LI", "TX", "A"}},
         {"curve onto another's name", "A", false, "B", "taken", {}},
-        {"curve with a comma", "A", false, "B,2", "comma", {}},
+        {"curve with a comma", "A", false, "B,2", "unreadable", {}},
+        // "B " read back as B, and File > Open kept one of the two.
+        {"curve onto another's name and a blank", "A", false, "B ", "unreadable", {}},
+        {"curve with a blank before", "A", false, " A2", "unreadable", {}},
         {"curve in the list editor renamed", "A", true, "A2", "", {"B", "P", "CI", "LI", "TX", "A2"}},
         {"point without points renamed", "P", true, "P2", "", {"A", "B", "CI", "LI", "TX", "P2"}},
         {"point onto another's name", "P", true, "B", "taken", {}},
-        {"point with a comma", "P", true, "P,2", "comma", {}},
+        {"point with a comma", "P", true, "P,2", "unreadable", {}},
+        {"point onto another's name and a blank", "P", true, "CI ", "unreadable", {}},
+        {"point with a tab", "P", true, "P\t2", "unreadable", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,7 +105,9 @@ TEST_F(EditorNameTest, ANewNameRenamesAndNeverReplacesAnotherElement)
         const QString refusal = QLatin1String(c.refusal);
         EXPECT_EQ(written, refusal.isEmpty());
         if (!refusal.isEmpty()) {
-            EXPECT_EQ(boxes.lastPrompt(), refusal == QLatin1String("taken") ? nameTaken : noComma.arg(QLatin1String(c.name)));
+            EXPECT_EQ(boxes.lastPrompt(), refusal == QLatin1String("taken")
+                                              ? nameTaken
+                                              : unreadable.arg(QString(QLatin1String(c.name)).replace('\t', "\\t")));
             EXPECT_EQ(DocumentFields(d), before) << "nothing changes";
             EXPECT_TRUE(main.macro->CmdBufr.isEmpty()) << "nothing is recorded";
             continue;

@@ -5,6 +5,7 @@
 #include "MacroTest.h"
 
 #include "airfoil/AirfoilParameterTable.h"
+#include "drawcontrol/VirtualPdfPrinter.h"
 
 #include <cmath>
 #include <functional>
@@ -102,7 +103,9 @@ TEST_F(EvaluationCommandsTest, MacrosRunTheEvaluationsOnTheNamedSources)
 }
 
 // The airfoil block writes the parameter table line by line (a "Par" row with flag 0 is written
-// and left out), and each "Print" line counts a print job of the macro, printing or not.
+// and left out). A "Print" line counts the page it prints for the macro's PDF file only when its
+// value turns printing on and a PDF file is being collected: a line of 0 was counted too, and the
+// run ended with "Error creating PDF 1!" and exit code 1 although nothing was meant to be printed.
 TEST_F(EvaluationCommandsTest, AirfoilBlockWritesTheTableAndCountsItsPrintLine)
 {
     makeEvaluationInputs();
@@ -120,6 +123,24 @@ TEST_F(EvaluationCommandsTest, AirfoilBlockWritesTheTableAndCountsItsPrintLine)
     EXPECT_TRUE(t.Row(4).Enabled);
     EXPECT_DOUBLE_EQ(t.Row(4).UT, 0.2);
     EXPECT_FALSE(t.Row(0).Enabled);
-    EXPECT_EQ(m->PrintJobCount, 5);
+    EXPECT_EQ(m->PrintJobCount, 4);
     EXPECT_EQ(names(), (QStringList{"RIM", "ROW"}));
+
+    // While the macro collects a PDF file: the line of 1 counts its page, the line of 0 nothing.
+    const QString pdf = workDir() + "/run.pdf";
+    plotwerk::VirtualPdfPrinter::beginCollection(pdf);
+    for (const auto& [value, counted] : {std::pair{"0", 4}, std::pair{"1", 5}, std::pair{"2*0", 4}}) {
+        const auto printing =
+            macroOf(QByteArray("Airfoil,Start,NOM,MEA,0,5.5,5\n  Airfoil,Print,") + value + ",\nAirfoil,End\n");
+        printing->PDFFileName = pdf;
+        printing->PrintJobCount = 4;
+        play(*printing);
+        EXPECT_EQ(printing->PrintJobCount, counted) << value;
+    }
+    plotwerk::VirtualPdfPrinter::dropCollection();
+    // Without a PDF file of the macro the page goes to a file or printer of its own.
+    const auto noPdf = macroOf("Airfoil,Start,NOM,MEA,0,5.5,5\n  Airfoil,Print,1,\nAirfoil,End\n");
+    noPdf->PrintJobCount = 4;
+    play(*noPdf);
+    EXPECT_EQ(noPdf->PrintJobCount, 4);
 }

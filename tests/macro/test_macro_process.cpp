@@ -1,7 +1,7 @@
 // The program started with "/MACRO=" under a "," decimal locale: it asks nothing, no box holds
 // it from its start to its end, a failure is named on standard error (and in the log) and ends
 // the program with code 1, a run that succeeds and exits ends it with 0.
-#include "ZolvaneTest.h"
+#include "MacroProcess.h"
 
 #include <QDir>
 #include <QProcess>
@@ -15,21 +15,9 @@ protected:
     std::pair<int, QString> runProgram(const QString& macroFile)
     {
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("LANG", "de_DE.UTF-8");
-        env.insert("LC_ALL", "de_DE.UTF-8");
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(workDir());
-        p.start(programFile("Zolvane"), {"/MACRO=" + macroFile});
-        EXPECT_TRUE(p.waitForStarted());
-        if (!p.waitForFinished(60000)) {
-            p.kill();
-            p.waitForFinished();
-            ADD_FAILURE() << "the program did not end by itself";
-        }
-        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, err};
+        StartMacroProcess(p, macroFile, workDir());
+        const MacroProcessEnd end = FinishMacroProcess(p);
+        return {end.code, end.err};
     }
     // The settings file of the program's next start.
     void settings(const QByteArray& ini) { writeFile("config/zolvane/Quenby.ini", ini); }

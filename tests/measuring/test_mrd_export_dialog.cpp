@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 
@@ -186,6 +187,55 @@ TEST_F(MrdExportDialogTest, AnElementNamedLikeASegmentSurvivesAlsoAFailure)
         } else {
             EXPECT_TRUE(boxes.shown().isEmpty());
         }
+    }
+}
+
+// With the probe configuration cut short or missing the dialog appended nothing, said nothing
+// and closed as done; a configuration whose two tips share an ID sent the second tip's segment
+// to the first. Each now says why, appends nothing of the curve and stays open; in a macro run
+// the failure stops the run.
+TEST_F(MrdExportDialogTest, ACurveThatCannotBeSplitOnTheTipsIsNotReportedAsExported)
+{
+    addPolarCurve("P", {50, 52, 58, 60});
+    addLinkCurve("EMPTY", {});
+    QFile cfg(probe::ConfigurationFolder() + QStringLiteral("Star4.prbcfg"));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    const QByteArray whole = cfg.readAll();
+    cfg.close();
+    // The first tip named as the second.
+    const QByteArray twice = QByteArray(whole).replace("ID=TIP1", "ID=TIP2");
+    const struct {
+        const char* what;
+        QByteArray file;          // written over the configuration; empty: removed
+        const char* curve;
+        const char* said;
+    } cases[] = {
+        {"cut short", whole.left(whole.indexOf("$TipEnd")), "P", "line 1: the tip begun here has no $TipEnd"},
+        {"missing", QByteArray(), "P", "cannot be read"},
+        {"two tips of one ID", twice, "P", "line 15: the ID \"TIP2\" is the ID of the tip on line 2 already"},
+        {"a curve without points", whole, "EMPTY", "The curve \"EMPTY\" has no points."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(cfg.fileName());
+        if (!c.file.isEmpty()) {
+            ASSERT_TRUE(cfg.open(QIODevice::WriteOnly));
+            cfg.write(c.file);
+            cfg.close();
+        }
+        program = sim->createProgram(QString(), QString());
+        modMRD::ResetLink();
+        boxes.clear();
+        d.LoadPseqName(QLatin1String(c.curve));
+        frmExportMRD dlg;
+        setTipSplit(dlg, QStringLiteral("50"));
+        EXPECT_FALSE(dlg.OKButton_Click());
+        EXPECT_NE(dlg.result(), QDialog::Accepted);
+        EXPECT_TRUE(exportDialogAppendedTypes(*program).isEmpty()) << exportDialogAppendedTypes(*program).join(' ').toStdString();
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.said))) << boxes.lastPrompt().toStdString();
+        EXPECT_TRUE(boxes.lastPrompt().contains("Nothing")) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(names(), (QStringList{"P", "EMPTY"}));
     }
 }
 

@@ -147,6 +147,10 @@ TEST_F(ProbeTest, ALineTheWriterWouldNotWriteIsRefusedByItsNumber)
         {"binary content after a tip", t1 + QByteArray("\0\x01\x02\xff", 4), 14, "binary content", 1},
         {"a file of zero bytes", QByteArray(64, '\0'), 1, "binary content", 0},
         {"an image", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1, "is neither", 0},
+        // The tip is sent to the measuring software by its ID: the second T1 was never used.
+        {"two tips of one ID", t1 + tipLines("T2") + tipLines("T1"), 28,
+         "the ID \"T1\" is the ID of the tip on line 2 already", 2},
+        {"an ID given with blanks", t1 + tipLines("T1", {"ID= T1 "}), 15, "the ID \"T1\" is the ID of the tip on line 2", 1},
     };
     for (const Case& c : cases) {
         const QString path = writeConfiguration("bad.prbcfg", c.text);
@@ -222,7 +226,7 @@ TEST_F(ProbeTest, TheDrawingShowsTitleLinesAndDotsAsWideAsThreeDiameters)
     d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
 }
 
-TEST_F(ProbeTest, TipsAreListedInOrderAndRenamedOnlyByANonEmptyAnswer)
+TEST_F(ProbeTest, TipsAreListedInOrderAndRenamedOnlyByANonEmptyAnswerOfItsOwn)
 {
     clsPRBCFG c = star(3);
     QListWidget list;
@@ -236,6 +240,18 @@ TEST_F(ProbeTest, TipsAreListedInOrderAndRenamedOnlyByANonEmptyAnswer)
     boxes.queueInput("LEFT");
     c.EditTip(2);
     EXPECT_EQ(c.Tip(2).ID, "LEFT");
+    // Another tip's ID is refused (the file would not load again); blanks around are dropped,
+    // as the reader drops them.
+    boxes.queueInput("TIP3");
+    c.EditTip(2);
+    EXPECT_EQ(c.Tip(2).ID, "LEFT");
+    EXPECT_TRUE(boxes.lastPrompt().contains("each tip needs an ID of its own")) << boxes.lastPrompt().toStdString();
+    boxes.queueInput(" RIGHT ");
+    c.EditTip(2);
+    EXPECT_EQ(c.Tip(2).ID, "RIGHT");
+    boxes.queueInput("RIGHT");
+    c.EditTip(2);
+    EXPECT_EQ(c.Tip(2).ID, "RIGHT");
 }
 
 // "inf" and "nan" in a tip, and a negative diameter, were taken: with one NaN tip of a

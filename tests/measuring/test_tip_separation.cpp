@@ -233,10 +233,11 @@ TEST_F(TipSeparationTest, TheDelayOfATipChangeHoldsOnEitherSideOfZero)
     for (const char* plane : {"XY", "YZ"}) {
         clsPRBCFG seam;
         for (const probe::TipOffset& t : tips) {
+            const QString id = QStringLiteral("T%1").arg(seam.CountTips() + 1);   // each tip its own ID
             if (plane == std::string("XY"))
-                seam.AddTip("T", t.p, t.q, -20, 0, 0, 0, 2, 0, 0, "MT5");
+                seam.AddTip(id, t.p, t.q, -20, 0, 0, 0, 2, 0, 0, "MT5");
             else
-                seam.AddTip("T", -20, t.p, t.q, 0, 0, 0, 2, 0, 0, "MT5");
+                seam.AddTip(id, -20, t.p, t.q, 0, 0, 0, 2, 0, 0, "MT5");
         }
         saveConfiguration(seam, "Seam.prbcfg");
         for (double bound : {0, 90, 180, 270}) {

@@ -4,6 +4,9 @@
 #include "platform/lexlang/CsvTable.h"
 #include "platform/lexlang/LexLang.h"
 
+#include <QFile>
+#include <QRegularExpression>
+
 using platform::LexLang;
 
 class LexLangTest : public ZolvaneTest {
@@ -91,4 +94,75 @@ TEST(SemicolonTable, LoneCarriageReturnsAndTrailingFieldWithoutNewline)
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0], (QStringList{"a", "b"}));
     EXPECT_EQ(rows[1], (QStringList{"c", "d\"e"}));
+}
+
+// A text holding the table's separator unquoted was cut there: the rest of an English message
+// became its Italian text, or a third and fourth column nobody reads ("EDTA15", "DOCNF01"). Each
+// shipped table is read here apart from the loader, field by field with a pattern of its own,
+// and every text the loader gives is compared with it, in every language.
+TEST(ShippedLanguageTables, EveryTextReadsWholeInEveryLanguage)
+{
+    // A field: quoted (a doubled quote stands for one, line breaks kept) or plain up to ";".
+    static const QRegularExpression field(QStringLiteral(R"re(\G(?:"((?:[^"]|"")*)"|([^;"\r\n][^;\r\n]*|)))re"));
+    for (const char* name : {"c1.csv", "c2.csv", "c3.csv", "c4.csv"}) {
+        SCOPED_TRACE(name);
+        QFile f(programFile(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        if (text.startsWith(QChar(0xFEFF)))
+            text.remove(0, 1);
+        // Rows of fields; a row ends at a line break outside quotes.
+        QList<QStringList> rows;
+        QStringList row;
+        qsizetype at = 0;
+        while (at < text.size()) {
+            const QRegularExpressionMatch m = field.match(text, at, QRegularExpression::NormalMatch,
+                                                          QRegularExpression::AnchorAtOffsetMatchOption);
+            ASSERT_TRUE(m.hasMatch()) << "at " << at << ": " << text.mid(at, 40).toStdString();
+            row << (m.capturedStart(1) >= 0 ? m.captured(1).replace(QStringLiteral("\"\""), QStringLiteral("\""))
+                                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                                  .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                                            : m.captured(2));
+            at = m.capturedEnd(0);
+            if (at < text.size() && text.at(at) == QLatin1Char(';')) {
+                ++at;
+                continue;
+            }
+            ASSERT_TRUE(at >= text.size() || text.at(at) == QLatin1Char('\r') || text.at(at) == QLatin1Char('\n'))
+                << "a quote inside a plain text at " << at << ": " << text.mid(at - 20, 40).toStdString();
+            at += text.mid(at, 2) == QStringLiteral("\r\n") ? 2 : 1;
+            if (!(row.size() == 1 && row.front().isEmpty()))
+                rows << row;
+            row.clear();
+        }
+        if (!row.isEmpty())
+            rows << row;
+        ASSERT_FALSE(rows.isEmpty());
+        const int languages = static_cast<int>(rows.front().size()) - 1;
+        ASSERT_GE(languages, 1);
+
+        for (int language = 1; language <= languages; ++language) {
+            LexLang dl;
+            ASSERT_TRUE(dl.LoadTable(f.fileName(), language));
+            for (qsizetype r = 1; r < rows.size(); ++r) {
+                const QStringList& texts = rows[r];
+                const QString key = texts.front().trimmed();
+                if (key.isEmpty())
+                    continue;
+                SCOPED_TRACE(key.toStdString());
+                // A key is a word: anything else is the rest of a text broken by a line break.
+                static const QRegularExpression word(QStringLiteral("^[A-Za-z0-9_]+$"));
+                EXPECT_TRUE(word.match(key).hasMatch());
+                // No text runs on into a column of its own, nor starts with the blank that
+                // follows a cut.
+                ASSERT_LE(texts.size(), languages + 1);
+                for (qsizetype k = 1; k < texts.size(); ++k)
+                    EXPECT_FALSE(!texts[k].isEmpty() && texts[k].front().isSpace()) << texts[k].toStdString();
+                QString expected = language < texts.size() ? texts[language] : QString();
+                if (expected.isEmpty() && texts.size() > 1)
+                    expected = texts[1];
+                EXPECT_EQ(dl.GetText(key), expected);
+            }
+        }
+    }
 }

@@ -173,7 +173,7 @@ TEST_F(PdfOutputTest, TheFinishWritesThePagesReceivedAndSaysWhenFewerThanCounted
     modPDFCreator::PDFCreatorFinish(0); // nothing counted: nothing done
     EXPECT_EQ(modPDFCreator::CollectedFile(), out + "Run.pdf");
     modPDFCreator::PDFCreatorFinish(2); // counted but nothing printed: no file, said so
-    EXPECT_TRUE(boxes.lastPrompt().startsWith("Error creating PDF 1!")) << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(boxes.lastPrompt(), "Error creating PDF 1!\r\nNone of the 2 pages printed for " + out + "Run.pdf reached it.");
     EXPECT_FALSE(QFile::exists(out + "Run.pdf"));
 
     for (const char* t : {"First", "Second", "Third"})
@@ -182,7 +182,7 @@ TEST_F(PdfOutputTest, TheFinishWritesThePagesReceivedAndSaysWhenFewerThanCounted
     boxes.clear();
     modPDFCreator::PDFCreatorFinish(5);
     ASSERT_EQ(pdfPages(out + "Run.pdf"), 3);
-    EXPECT_TRUE(boxes.lastPrompt().contains("3 pages of the 5")) << boxes.lastPrompt().toStdString();
+    EXPECT_TRUE(boxes.lastPrompt().contains("holds 3 pages of the 5 pages printed for it")) << boxes.lastPrompt().toStdString();
     EXPECT_EQ(opened, QStringList{out + "Run.pdf"});
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {out + "Run.pdf", QStringLiteral("-")});
     EXPECT_LT(text.indexOf("First"), text.indexOf("Second"));

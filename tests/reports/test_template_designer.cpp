@@ -8,6 +8,7 @@
 #include "core/clsMacro.h"
 #include "document/CommonDialog.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/VirtualPdfPrinter.h"
 #include "platform/msgbox/MsgBox.h"
 #include "reports/DesignerFields.h"
 #include "reports/ReportMacroReplay.h"
@@ -338,13 +339,21 @@ TEST_F(DesignerTest, ReplayRenamesTheFieldsByPositionAndPrints)
     std::vector<clsCommand> block = {ReportMacroLine(name, {"Start", path}), ReportMacroLine("  " + name, {"Item", "Text_1 & Renamed"}),
                                      ReportMacroLine(name, {"End"})};
     ASSERT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Done);
-    EXPECT_EQ(m.PrintJobCount, 1);
+    EXPECT_EQ(m.PrintJobCount, 0);   // no PDF file of the macro: the page is counted for none
     const reports::ReportTemplate t = reports::ReadTemplateFile(reports::LastUsedTemplatePath());
     ASSERT_EQ(t.fields.size(), 3u);
     EXPECT_EQ(t.fields[0].name, "Text_1 & Renamed");
     EXPECT_EQ(t.fields[1].name, "Text_2 & Second");
     EXPECT_TRUE(RunPdfTool("pdftotext", {pdf, "-"}).contains("Renamed"));
 
+    // While the macro collects a PDF file its page counts for it; a block that fails or a
+    // missing template counts nothing.
+    const QString run = workDir() + "/run.pdf";
+    plotwerk::VirtualPdfPrinter::beginCollection(run);
+    m.PDFFileName = run;
+    ASSERT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Done);
+    EXPECT_EQ(m.PrintJobCount, 1);
+    EXPECT_EQ(plotwerk::VirtualPdfPrinter::collectedPages(), 1);
     block.insert(block.begin() + 2, 3, ReportMacroLine("  " + name, {"Item", "Box_9"}));
     EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Failed); // four names, three fields
     EXPECT_EQ(m.PrintJobCount, 1);
@@ -353,6 +362,7 @@ TEST_F(DesignerTest, ReplayRenamesTheFieldsByPositionAndPrints)
     EXPECT_EQ(reports::ReplayReportBlock(main, block, &m), engine::ReplayOutcome::Done);
     EXPECT_EQ(boxes.lastPrompt(), "Report " + workDir() + "/missing.xml not found!");
     EXPECT_EQ(m.PrintJobCount, 1);
+    plotwerk::VirtualPdfPrinter::dropCollection();
 }
 
 // Closed and opened again, the designer showed the template's file in its title but held no

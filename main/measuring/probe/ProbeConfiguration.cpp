@@ -197,9 +197,20 @@ void clsPRBCFG::EditTip(int i)
 {
     clsPRBTIP& t = tipAt(i);
     bool cancelled = false;
-    const QString answer = platform::InputBox(QStringLiteral("New ID:"), QString(), t.ID, &cancelled);
-    if (!cancelled && !answer.isEmpty())
-        t.ID = answer;
+    // Kept as the file gives it back: the reader drops blanks around a value.
+    const QString answer = platform::InputBox(QStringLiteral("New ID:"), QString(), t.ID, &cancelled).trimmed();
+    if (cancelled || answer.isEmpty())
+        return;
+    for (int k = 1; k <= CountTips(); ++k) {
+        if (k != i && Tip(k).ID == answer) {
+            platform::MsgBox(QStringLiteral("The tip %1 is named \"%2\" already; each tip needs an ID of its own.")
+                                 .arg(k)
+                                 .arg(answer),
+                             platform::vbExclamation);
+            return;
+        }
+    }
+    t.ID = answer;
 }
 
 QByteArray clsPRBCFG::FileText() const
@@ -266,7 +277,9 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
         lines.removeLast(); // the end of the last line, not a line of its own
     clsPRBTIP current;
     int startLine = 0;          // of the tip being read; 0 outside a tip
+    int idLine = 0;             // its ID line
     std::vector<QString> given; // its keys so far
+    std::vector<int> idLines;   // the ID line of each tip read
     int number = 0;
     for (QByteArray raw : lines) {
         ++number;
@@ -297,7 +310,16 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
                 return refuse(number, QStringLiteral("the tip begun on line %1 has no %2")
                                           .arg(startLine)
                                           .arg(missing.join(QStringLiteral(", "))));
+            // The measuring software is sent a tip by its ID: a second tip of one ID would never
+            // be measured with.
+            for (size_t k = 0; k < tips_.size(); ++k)
+                if (tips_[k].ID == current.ID)
+                    return refuse(idLine, QStringLiteral("the ID \"%1\" is the ID of the tip on line %2 already; each "
+                                                         "tip needs an ID of its own")
+                                              .arg(textparser::QuotedHead(current.ID, 40))
+                                              .arg(idLines[k]));
             tips_.push_back(current);
+            idLines.push_back(idLine);
             startLine = 0;
             continue;
         }
@@ -324,6 +346,8 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
             // A tip is named by its identifier in segment names and tip commands.
             if (key == QLatin1String("id") && value.isEmpty())
                 return refuse(number, QStringLiteral("the tip begun on line %1 has an empty ID").arg(startLine));
+            if (key == QLatin1String("id"))
+                idLine = number;
             *text = value;
             continue;
         }

@@ -58,7 +58,8 @@ public:
     void HighlightTip(int i, plotwerk::Draw2D& d) const;
     // The identifiers in tip order: list row k - 1 is tip k.
     void ListTips(QListWidget& list) const;
-    // Asks for a new identifier ("New ID:", the current one preset); empty or Cancel keeps it.
+    // Asks for a new identifier ("New ID:", the current one preset), kept without blanks around
+    // it; empty or Cancel keeps it, an identifier of another tip is refused with a message.
     void EditTip(int i);
 
     // Writes the file through a temporary file: a failed save leaves an old file whole and
@@ -67,7 +68,8 @@ public:
     // Replaces the tips by those of the file; false with the file and line in `why` when it
     // cannot be opened or a line is not what the writer writes: binary content, a tip cut short
     // (no $TipEnd before the next $TipStart or the end), a key outside a tip, unknown or given
-    // twice, a tip without one of the eleven keys or with an empty ID, a number that does not
+    // twice, a tip without one of the eleven keys or with an empty ID, an ID of an earlier tip
+    // (refused on its ID line, naming the other tip's), a number that does not
     // convert or that TipValueProblem refuses ("nan", "inf", 1e300, a negative diameter). Keys
     // are read without case and blanks around them; empty lines are skipped. The tips read
     // whole before the refused line stay.

@@ -42,11 +42,20 @@ void SetCurrentConfiguration(const QString& fileName)
     engine::SaveDefaultsSetting(QStringLiteral("ProbeConfiguration"), fileName);
 }
 
-bool LoadCurrentConfiguration(clsPRBCFG& cfg)
+bool LoadCurrentConfiguration(clsPRBCFG& cfg, QString* why)
 {
     const QString name = CurrentConfiguration();
-    if (name.isEmpty() || !cfg.Load(ConfigurationPath(name)))
+    if (name.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("No probe configuration is chosen.");
         return false;
+    }
+    QString reason;
+    if (!cfg.Load(ConfigurationPath(name), &reason)) {
+        if (why)
+            *why = QStringLiteral("The probe configuration \"%1\" cannot be read (%2).").arg(name, reason);
+        return false;
+    }
     cfg.CfgName = name;
     return true;
 }

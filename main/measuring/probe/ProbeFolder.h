@@ -29,8 +29,8 @@ void SetCurrentConfiguration(const QString& fileName);
 
 // Loads the current configuration into `cfg`; on success its CfgName becomes the file name.
 // False (cfg's tips as Load left them, CfgName unchanged) when there is none or it does not
-// load whole.
-bool LoadCurrentConfiguration(clsPRBCFG& cfg);
+// load whole, with the reason in `why`.
+bool LoadCurrentConfiguration(clsPRBCFG& cfg, QString* why = nullptr);
 
 // Whether a typed configuration name can become a file name in the folder: not empty after
 // trimming, no "/" or "\", no "..", no control character. False with the reason in `why`.
