@@ -63,11 +63,17 @@ struct DimRowPlace {
     bool angleCellsOneDecimalMore = true;
     // The value alone (the compact list): nominal and tolerances are not printed.
     bool valueOnly = false;
+    // The row's text height in window units (its texts stand on y for "up", hang from it for
+    // "down") and its font (Arial, not bold). Each cell keeps inside its column: it is shrunk down
+    // to kTableFontFloor, then cut with a mark.
+    double height = 1;
+    double fontSize = 6;
+    bool italic = false;
 };
 // One shown row `row` (1-based) of a dimension of kind `kind`: value and label by the kind
 // table, then, where a nominal or tolerance is given, nominal and deviation, and where a
 // tolerance is given, the tolerances and either the amount outside the band or the gauge (not
-// drawn when gaugeTop is below 0).
+// drawn when gaugeTop is below 0). A row whose line lies outside the current window draws nothing.
 void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, double nominal, double UT, double LT,
                       const DimRowPlace& at, const DimTableSettings& s);
 

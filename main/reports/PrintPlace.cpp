@@ -5,6 +5,9 @@
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "engine/DialogSupport.h"
+#include "core/UnattendedMessage.h"
+
+#include <QStringList>
 
 namespace reports {
 
@@ -23,10 +26,31 @@ QString CurrentPrintPlace()
     return PrintPlaceText(device, QString());
 }
 
+namespace {
+
+QStringList& leftOutNotes()
+{
+    static QStringList notes;
+    return notes;
+}
+
+} // namespace
+
 void TellPrinted(const QString& place)
 {
+    QString text = engine::KeyText(QStringLiteral("PRNT01"), QStringLiteral("Printed to %1.")).arg(place);
+    if (!leftOutNotes().isEmpty())
+        text += QLatin1Char(' ') + leftOutNotes().join(QLatin1Char(' '));
+    leftOutNotes().clear();
     if (document::DocumentHost* host = document::documentHost())
-        host->ShowStatus(engine::KeyText(QStringLiteral("PRNT01"), QStringLiteral("Printed to %1.")).arg(place));
+        host->ShowStatus(text);
+}
+
+void TellLeftOut(const QString& text)
+{
+    if (core::NobodyToClick())
+        core::TellWithoutBox(text);
+    leftOutNotes() << text;
 }
 
 } // namespace reports
