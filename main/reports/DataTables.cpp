@@ -245,9 +245,14 @@ int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, doub
         d.DFNPDF(QStringLiteral("ReportPDFNote"), Xoff, Yoff, xsize, strip, 0);
         d.USEPDF(QStringLiteral("ReportPDFNote"));
         d.SETPSC(0, xsize, 0, strip);
-        DrawTextInBox(d, QStringLiteral("%1 more point(s) of %2 not shown: the field is full").arg(n - shown).arg(CurveName),
-                      {1, 0, xsize - 1, strip}, {kTablesFont, 6, false, true}, QStringLiteral("right"),
-                      QStringLiteral("center"), TextFit::OneLine);
+        const int rest = n - shown;
+        DrawFirstFitting(d,
+                         {QStringLiteral("%1 more point(s) of %2 not shown: the field is full").arg(rest).arg(CurveName),
+                          QStringLiteral("%1 more point(s) not shown").arg(rest), QStringLiteral("+%1 not shown").arg(rest),
+                          QStringLiteral("+%1").arg(rest)},
+                         {std::min(1.0, xsize / 4), 0, std::max(xsize - 1, xsize * 3 / 4), strip},
+                         {kTablesFont, 6, false, true}, QStringLiteral("right"), QStringLiteral("center"),
+                         TextFit::OneLine);
         d.DFNPDF(frame, Xoff, tableY, xsize, tableH, 0);
         d.USEPDF(frame);
     }

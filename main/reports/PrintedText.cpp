@@ -157,10 +157,12 @@ FittedText FitTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox&
     Measure m(d, font);
     const double width = box.right - box.left, height = box.top - box.bottom;
     const std::vector<double> sizes = triedSizes(font.size, floor);
-    // One line, shrunk down to the floor.
+    // One line, shrunk down to the floor: the start size stays when the text is as wide as the
+    // box, a smaller one is taken when it is narrower.
     for (double s : sizes) {
         m.setSize(s);
-        if (m.width(text) <= width && (m.lineHeight() <= height || s == sizes.back())) {
+        const double w = m.width(text);
+        if ((s == sizes.front() ? w <= width : w < width) && (m.lineHeight() <= height || s == sizes.back())) {
             out.size = s;
             out.lines = QStringList{text};
             if (m.lineHeight() <= height || fit == TextFit::OneLine)
@@ -225,6 +227,18 @@ FittedText DrawTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox
     return t;
 }
 
+FittedText DrawFirstFitting(plotwerk::Draw2D& d, const QStringList& texts, const TextBox& box, const PrintedFont& font,
+                            const QString& hmode, const QString& vmode, TextFit fit, double floor)
+{
+    QString chosen = texts.isEmpty() ? QString() : texts.last();
+    for (const QString& t : texts)
+        if (!FitTextInBox(d, t, box, font, fit, floor).cut) {
+            chosen = t;
+            break;
+        }
+    return DrawTextInBox(d, chosen, box, font, hmode, vmode, fit, floor);
+}
+
 double SizeFittingWidth(plotwerk::Draw2D& d, const QString& text, double width, const PrintedFont& font, double floor)
 {
     const plotwerk::PDF& f = d.frame();
@@ -233,9 +247,11 @@ double SizeFittingWidth(plotwerk::Draw2D& d, const QString& text, double width, 
     const bool bold = f.FontBold, italic = f.FontItalic;
     Measure m(d, font);
     double fitted = floor;
-    for (double s : triedSizes(font.size, floor)) {
+    const std::vector<double> sizes = triedSizes(font.size, floor);
+    for (double s : sizes) {
         m.setSize(s);
-        if (m.width(text) <= width) {
+        const double w = m.width(text);
+        if (s == sizes.front() ? w <= width : w < width) {
             fitted = s;
             break;
         }

@@ -60,15 +60,8 @@ void drawLeftOutNote(plotwerk::Draw2D& d, double x, double y, double w, double h
     d.DFNPDF(note, x, y, w, h);
     d.USEPDF(note);
     d.SETPSC(0, w, 0, h);
-    const TextBox box{std::min(1.0, w / 4), 0, std::max(w - 1, w * 3 / 4), h};
-    const PrintedFont font{QStringLiteral("Arial"), 6, false, true};
-    QString chosen = texts.isEmpty() ? QString() : texts.last();
-    for (const QString& t : texts)
-        if (!FitTextInBox(d, t, box, font).cut) {
-            chosen = t;
-            break;
-        }
-    DrawTextInBox(d, chosen, box, font, QStringLiteral("right"), QStringLiteral("center"));
+    DrawFirstFitting(d, texts, {std::min(1.0, w / 4), 0, std::max(w - 1, w * 3 / 4), h},
+                     {QStringLiteral("Arial"), 6, false, true}, QStringLiteral("right"), QStringLiteral("center"));
 }
 
 // A dimension table field. When the field cannot hold all dimensions of the family, its lowest
