@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace pdfboxes {
+
 struct PdfWord {
     QString text;
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
@@ -101,3 +103,5 @@ inline QStringList OverlappingWords(const std::vector<PdfPage>& pages, double to
     }
     return out;
 }
+
+} // namespace pdfboxes

@@ -19,6 +19,12 @@
 
 namespace {
 
+using pdfboxes::PdfPage;
+using pdfboxes::PdfWord;
+using pdfboxes::OverlappingWords;
+using pdfboxes::ReadPdfPages;
+using pdfboxes::WordsOffTheSheet;
+
 constexpr double kPtPerMm = 72 / 25.4;
 
 QString withoutBlanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
@@ -238,9 +244,10 @@ TEST_F(PageFitTest, CurveTableGoesOnOverFurtherSheets)
         // Rows on the further sheet in the heads' size.
         const auto head = pages[1].find(QStringLiteral("Head5"));
         ASSERT_EQ(head.size(), 1u);
-        for (const PdfWord& w : pages[1].words)
+        for (const PdfWord& w : pages[1].words) {
             if (w.text.startsWith(QStringLiteral("K")) && w.text.size() <= 3)
                 EXPECT_NEAR(w.height(), head[0].height(), 0.05) << w.text.toStdString();
+        }
     }
 }
 

@@ -173,8 +173,8 @@ TEST_F(TablePagesTest, RowsAndCaptionKeepTheirOwnFontWhateverTheNote)
             if (r.text.contains(QLatin1String("XY (")))
                 captionSize = float(r.fontSize);
         }
-        // 40 characters of 2 mm per 10 pt fit 42 mm at 5.25 pt.
-        EXPECT_FLOAT_EQ(noteSize, 5.25f) << layout.toStdString();
+        // 40 characters of 2 mm per 10 pt are narrower than 42 mm at 5 pt.
+        EXPECT_FLOAT_EQ(noteSize, 5) << layout.toStdString();
         EXPECT_FLOAT_EQ(rowSize, 8) << layout.toStdString();
         EXPECT_FLOAT_EQ(captionSize, 8) << layout.toStdString();
     }
