@@ -78,8 +78,10 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
                       const DimRowPlace& at, const DimTableSettings& s);
 
 // labelStyle 0: border and column heads; 1: compact (names, labels, values at x 68); other
-// values: no window, no border, no heads, values at x 0. A fontSize of 0 becomes 6. A row whose
-// line lies outside the frame draws nothing, its gauge included.
+// values: no window, no border, no heads, values at x 0. A fontSize of 0 becomes 6. A row is
+// drawn only when it lies inside the frame whole (a pitch below its line), its gauge included;
+// heading and heads only when they do. Every text keeps inside its column: names and heads
+// shrink, then are cut with a mark, cells as DrawDimensionRow says.
 void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
                const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s);
 

@@ -1,13 +1,11 @@
 #include "reports/PrintPlace.h"
 
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "document/DocumentHost.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "engine/DialogSupport.h"
-#include "core/UnattendedMessage.h"
-
-#include <QStringList>
 
 namespace reports {
 
@@ -26,31 +24,16 @@ QString CurrentPrintPlace()
     return PrintPlaceText(device, QString());
 }
 
-namespace {
-
-QStringList& leftOutNotes()
-{
-    static QStringList notes;
-    return notes;
-}
-
-} // namespace
-
 void TellPrinted(const QString& place)
 {
-    QString text = engine::KeyText(QStringLiteral("PRNT01"), QStringLiteral("Printed to %1.")).arg(place);
-    if (!leftOutNotes().isEmpty())
-        text += QLatin1Char(' ') + leftOutNotes().join(QLatin1Char(' '));
-    leftOutNotes().clear();
     if (document::DocumentHost* host = document::documentHost())
-        host->ShowStatus(text);
+        host->ShowStatus(engine::KeyText(QStringLiteral("PRNT01"), QStringLiteral("Printed to %1.")).arg(place));
 }
 
 void TellLeftOut(const QString& text)
 {
     if (core::NobodyToClick())
         core::TellWithoutBox(text);
-    leftOutNotes() << text;
 }
 
 } // namespace reports

@@ -15,13 +15,12 @@ QString PrintPlaceText(const QString& printerName, const QString& pdfFile);
 // last job (or the file its open collection will write), else the printer.
 QString CurrentPrintPlace();
 
-// "Printed to <place>." in the main window's status bar, over any older note, followed by what
-// the pages printed since the last such note left out.
+// "Printed to <place>." in the main window's status bar, over any older note.
 void TellPrinted(const QString& place);
 
-// A printed page leaves something out and says so on the sheet: the same text goes to standard
-// error and the log when nobody is there to read the page's status (a macro run), and into the
-// status bar with the next TellPrinted.
+// A printed page leaves something out and says so on the sheet; when nobody looks at the sheet
+// as it comes out (a run started with /MACRO, a playing macro) the text also goes to standard
+// error and the log.
 void TellLeftOut(const QString& text);
 
 } // namespace reports

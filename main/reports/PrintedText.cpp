@@ -159,16 +159,21 @@ FittedText FitTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox&
     const std::vector<double> sizes = triedSizes(font.size, floor);
     // One line, shrunk down to the floor: the start size stays when the text is as wide as the
     // box, a smaller one is taken when it is narrower.
-    for (double s : sizes) {
+    for (size_t k = 0; k < sizes.size(); ++k) {
+        const double s = sizes[k];
         m.setSize(s);
         const double w = m.width(text);
-        if ((s == sizes.front() ? w <= width : w < width) && (m.lineHeight() <= height || s == sizes.back())) {
+        if ((k == 0 ? w <= width : w < width) && (m.lineHeight() <= height || k + 1 == sizes.size())) {
             out.size = s;
             out.lines = QStringList{text};
             if (m.lineHeight() <= height || fit == TextFit::OneLine)
                 return out;
             break;
         }
+        // Widths grow with the size: the sizes well above the one that would just fit are passed.
+        if (w > width && w > 0)
+            while (k + 2 < sizes.size() && sizes[k + 1] > s * width / w + 0.5)
+                ++k;
     }
     if (fit == TextFit::Wrap) {
         // Wrapped, at the largest size whose lines the box holds.
