@@ -8,6 +8,7 @@
 #include "core/AppSettings.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
+#include "drawcontrol/VirtualPdfPrinter.h"
 #include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
 #include "reports/PrintedText.h"
@@ -145,8 +146,6 @@ protected:
     {
         QFile::remove(pdf);
         EXPECT_TRUE(printing::PrintFixedPage(main, layout)) << layout.toStdString();
-        if (qEnvironmentVariableIsSet("KEEP_PDF"))
-            QFile::copy(pdf, QStringLiteral("/tmp/h106_%1.pdf").arg(layout));
         return ReadPdfPages(pdf);
     }
     static void expectClean(const std::vector<PdfPage>& pages, const QString& what)
@@ -245,8 +244,9 @@ TEST_F(PageFitTest, CurveTableGoesOnOverFurtherSheets)
         const auto head = pages[1].find(QStringLiteral("Head5"));
         ASSERT_EQ(head.size(), 1u);
         for (const PdfWord& w : pages[1].words) {
-            if (w.text.startsWith(QStringLiteral("K")) && w.text.size() <= 3)
+            if (w.text.startsWith(QStringLiteral("K")) && w.text.size() <= 3) {
                 EXPECT_NEAR(w.height(), head[0].height(), 0.05) << w.text.toStdString();
+            }
         }
     }
 }
@@ -293,6 +293,31 @@ TEST_F(PageFitTest, InspectionTableGoesOnOverFurtherSheets)
         EXPECT_EQ(named, 1) << "the long name whole";
         EXPECT_TRUE(pages[1].text().contains(QStringLiteral("D2 (continued)")) || pages[1].text().contains(QStringLiteral("(continued)")));
     }
+}
+
+// A macro run collects its pages into one PDF: the further sheets of a page go there too, as
+// pages of the same print.
+TEST_F(PageFitTest, FurtherSheetsGoIntoTheRunsCollection)
+{
+    for (int k = 1; k <= 10; ++k)
+        addCurve(QStringLiteral("K%1").arg(k), 0.5 + 0.0010123 * k);
+    main.active = QStringLiteral("K1");
+    const QString target = workDir() + QStringLiteral("/run.pdf");
+    plotwerk::VirtualPdfPrinter::beginCollection(target);
+    const QString formerPrinter = core::CurrentPrinterName;
+    core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+    EXPECT_TRUE(printing::PrintFixedPage(main, QStringLiteral("A4Q")));
+    EXPECT_TRUE(printing::PrintFixedPage(main, QStringLiteral("A4Q_1")));
+    core::CurrentPrinterName = formerPrinter;
+    EXPECT_EQ(plotwerk::VirtualPdfPrinter::collectedPages(), 3);
+    QString error;
+    ASSERT_TRUE(plotwerk::VirtualPdfPrinter::finishCollection(&error)) << error.toStdString();
+    const std::vector<PdfPage> pages = ReadPdfPages(target);
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[1].find(QStringLiteral("K10")).size(), 1u) << "the second sheet of the curve table";
+    EXPECT_TRUE(pages[1].text().contains(QStringLiteral("Page 2 of 2")));
+    EXPECT_FALSE(pages[2].text().contains(QStringLiteral("Page")));
+    expectClean(pages, QStringLiteral("collected"));
 }
 
 } // namespace

@@ -128,8 +128,6 @@ TEST_F(TemplateTableFitTest, EveryDimensionAndPointIsPrintedOrCounted)
             platform::MsgBoxRecorder boxes;
             ASSERT_TRUE(reports::DrawP_T(main, path));
         }
-        if (qEnvironmentVariableIsSet("KEEP_PDF"))
-            QFile::copy(pdf, QStringLiteral("/tmp/h106_template_%1.pdf").arg(decimals));
         core::MacroRunningFlag = false;
         const std::vector<pdfboxes::PdfPage> pages = pdfboxes::ReadPdfPages(pdf);
         ASSERT_EQ(pages.size(), 1u);
