@@ -5,10 +5,10 @@
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
 #include "core/modOthers_elements.h"
-#include "core/modOthers_ui.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "engine/EngineReport.h"
+#include "reports/PrintedText.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -20,11 +20,6 @@ namespace gear {
 namespace {
 
 const QString kGearPrintLeftBottom[2] = {QStringLiteral("left"), QStringLiteral("up")};
-
-void gearPrintText(plotwerk::Draw2D& d, double x, double y, const QString& text)
-{
-    d.DRAWSTR(x, y, text, kGearPrintLeftBottom[0], kGearPrintLeftBottom[1]);
-}
 
 QString gearPrintNumber(double v) { return QLocale().toString(v, 'g', 15); }
 
@@ -41,40 +36,46 @@ void gearPrintTitleBlock(plotwerk::Draw2D& d, const GearPrintInput& in)
         d.DRAWLINE(l[0], l[1], l[2], l[3], 0);
 
     const QString title = in.helix ? QStringLiteral("Elica") : QStringLiteral("Profile");
-    modOthers::FitTextFontSize(d, title, 150, QStringLiteral("Arial"), 16, true, true);
-    d.DRAWSTR(130, 10, title, QStringLiteral("center"), QStringLiteral("center"));
+    reports::DrawTextInBox(d, title, {55, 1.5, 205, 18.5}, {QStringLiteral("Arial"), 16, true, true},
+                           QStringLiteral("center"), QStringLiteral("center"), reports::TextFit::OneLine);
 
-    d.CharProp(QStringLiteral("Arial"), 8, true, true);
+    // Every text of the data band in its own place (rows 4 mm apart), each in Arial 8 bold italic
+    // whatever the text before it was fitted to: shrunk to the readable floor, then cut with a mark.
+    const reports::PrintedFont font{QStringLiteral("Arial"), 8, true, true};
+    const auto put = [&](double x, double right, double y, const QString& text) {
+        reports::DrawTextInBox(d, text, {x, y, right, y + 3.8}, font, kGearPrintLeftBottom[0], kGearPrintLeftBottom[1],
+                               reports::TextFit::OneLine);
+    };
     core::MainWindowLink* link = core::mainWindow();
     const double labelAt[6][2] = {{3, 31}, {3, 27}, {3, 23}, {50, 31}, {50, 27}, {50, 23}};
     bool labelColon[6] = {};
     for (int i = 0; i < 6; ++i) {
         const QString label = link ? link->GetText(QStringLiteral("DRWKP0%1").arg(i + 1)) : QString();
         labelColon[i] = label.endsWith(QLatin1Char(':'));
-        gearPrintText(d, labelAt[i][0], labelAt[i][1], label);
+        put(labelAt[i][0], labelAt[i][0] + 21, labelAt[i][1], label);
     }
     const core::PartDataTexts& p = core::PartData;
     const QString values[6] = {p.PartName, p.Drawing, p.Order, p.PartNumber, p.Operator, p.Note};
     for (int i = 0; i < 6; ++i) {
-        modOthers::FitTextFontSize(d, values[i], 40, QStringLiteral("Arial"), 8, true, true);
-        // A label that ends in ":" (the language table's) gets no second colon.
-        gearPrintText(d, labelAt[i][0] + 22, labelAt[i][1], (labelColon[i] ? QString() : QStringLiteral(": ")) + values[i]);
+        // A label that ends in ":" (the language table's) gets no second colon. The first
+        // column's values reach to the second column's labels, the second's to the gear data.
+        put(labelAt[i][0] + 22, i < 3 ? 49 : 146, labelAt[i][1],
+            (labelColon[i] ? QString() : QStringLiteral(": ")) + values[i]);
     }
 
-    // The gear data keep the font the note's fit left.
     const GearData& g = in.gear;
-    gearPrintText(d, 147, 31, QStringLiteral("Num. denti Z"));
-    gearPrintText(d, 147, 27, QStringLiteral("Modulo Mn"));
-    gearPrintText(d, 147, 23, QStringLiteral("Ang. press. Alpha"));
-    gearPrintText(d, 192, 31, QStringLiteral("Ang. elica Beta"));
-    gearPrintText(d, 192, 27, QStringLiteral("Senso elica"));
-    gearPrintText(d, 192, 23, QStringLiteral("Larg. fascia B"));
-    gearPrintText(d, 177, 31, QStringLiteral(": ") + gearPrintNumber(g.Z));
-    gearPrintText(d, 177, 27, QStringLiteral(": ") + gearPrintNumber(g.Mn));
-    gearPrintText(d, 177, 23, QStringLiteral(": ") + gearPrintNumber(g.Alpha));
-    gearPrintText(d, 228, 31, QStringLiteral(": ") + gearPrintNumber(g.Beta));
-    gearPrintText(d, 228, 27, GearHandText(g.HelixSense));
-    gearPrintText(d, 228, 23, QStringLiteral(": ") + gearPrintNumber(g.B));
+    put(147, 176, 31, QStringLiteral("Num. denti Z"));
+    put(147, 176, 27, QStringLiteral("Modulo Mn"));
+    put(147, 176, 23, QStringLiteral("Ang. press. Alpha"));
+    put(192, 227, 31, QStringLiteral("Ang. elica Beta"));
+    put(192, 227, 27, QStringLiteral("Senso elica"));
+    put(192, 227, 23, QStringLiteral("Larg. fascia B"));
+    put(177, 191, 31, QStringLiteral(": ") + gearPrintNumber(g.Z));
+    put(177, 191, 27, QStringLiteral(": ") + gearPrintNumber(g.Mn));
+    put(177, 191, 23, QStringLiteral(": ") + gearPrintNumber(g.Alpha));
+    put(228, 259, 31, QStringLiteral(": ") + gearPrintNumber(g.Beta));
+    put(228, 259, 27, GearHandText(g.HelixSense));
+    put(228, 259, 23, QStringLiteral(": ") + gearPrintNumber(g.B));
 }
 
 } // namespace

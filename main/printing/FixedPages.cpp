@@ -13,6 +13,7 @@
 #include "platform/numtext/NumText.h"
 #include "printing/CurveTablePage.h"
 #include "printing/InspectionTable.h"
+#include "printing/PageSheets.h"
 #include "reports/DimensionTable.h"
 #include "reports/PrintPlace.h"
 #include "reports/StandardPageFrame.h"
@@ -82,7 +83,7 @@ double zoomFittedWindow(plotwerk::Draw2D& d, const reports::GraphicFieldView& v,
 }
 
 // Axes in "DrawPDF" for the window's ranges X and Y, then the caption and the stamp in "MainPDF"
-// in the font the frame's note left there.
+// in a font of their own (whatever the frame's note left there), each inside its part of the line.
 void finishDrawingPass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& host, const reports::GraphicFieldView& v,
                        const DrawingPassPlaces& at, double X, double Y, const QString& stamp)
 {
@@ -96,8 +97,7 @@ void finishDrawingPass(plotwerk::Draw2D& d, const reports::GraphicFieldHost& hos
     d.USEPDF(kFixedMainFrame);
     const auto text = [&](const char* key) { return host.text ? host.text(QLatin1String(key)) : QString(); };
     const QString caption = reports::ScaleCaption(text("DRLAB10"), text("DRLAB09"), v.plane, v.yAmp, at.w / X, at.h / Y);
-    d.DRAWSTR(at.captionX, at.captionY, caption, QStringLiteral("left"), QStringLiteral("up"), false);
-    d.DRAWSTR(at.stampX, at.stampY, stamp, QStringLiteral("right"), QStringLiteral("up"), false);
+    DrawCaptionLine(d, at, caption, stamp);
 }
 
 } // namespace
@@ -174,30 +174,36 @@ bool runFixedPage(core::MainWindowLink& link, const QString& layout, const QStri
 
     const reports::GraphicFieldHost host = reports::GraphicFieldHostFromProgram(link);
     const int decimals = core::AppSettings.Decimals;
+    const QString stamp = fixedPageStamp();
+    const DrawingPassPlaces places = DrawingPassPlacesOf(layout);
     if (layout == QLatin1String("A4Q_S")) {
         d.LoadPseqName(curveName);
-        link.DrawFactor() = DrawSingleCurvePass(d, host, fixedPageStamp());
+        link.DrawFactor() = DrawSingleCurvePass(d, host, stamp);
         d.LoadPseqName(curveName);
-        DrawCurveTableRow(d, 1, CurveTableRowOf(link, curveName), decimals);
+        const CurveTableRow row = CurveTableRowOf(link, curveName);
+        d.USEPDF(kFixedMainFrame);
+        // The one row may take every slot of the table.
+        DrawCurveTableRow(d, kFirstSheetSlotY, CurveTableSlots(d, row, kCurveTableRows), row, decimals);
     } else if (layout == QLatin1String("A4L_INSP")) {
+        const int count = d.CountPSeq(); // the drawing's element count
         DrawingWindowBounds bounds;
-        link.DrawFactor() = DrawFixedPagePass(d, host, DrawingPassPlacesOf(layout), fixedPageStamp(), true, &bounds);
+        link.DrawFactor() = DrawFixedPagePass(d, host, places, stamp, true, &bounds);
         const reports::GraphicFieldView v = host.view ? host.view() : reports::GraphicFieldView{};
-        DrawInspectionTable(d, bounds, v.plane, host.checkSel, reports::DimTableSettingsFromProgram(link));
+        const std::vector<InspectionLine> lines = CollectInspectionLines(d, count, bounds, v.plane, host.checkSel);
+        PrintInspectionSheets(d, in, places, stamp, lines, reports::DimTableSettingsFromProgram(link));
     } else {
-        link.DrawFactor() = DrawFixedPagePass(d, host, DrawingPassPlacesOf(layout), fixedPageStamp(), !curveTable);
+        link.DrawFactor() = DrawFixedPagePass(d, host, places, stamp, !curveTable);
     }
     if (layout == QLatin1String("A4Q")) {
-        int row = 0;
-        for (int i = 1; i <= d.CountPSeq() && row < kCurveTableRows; ++i) {
+        std::vector<CurveTableRow> rows;
+        for (int i = 1; i <= d.CountPSeq(); ++i) {
             d.LoadPseq(i);
             const QString name = d.GetPSeqName();
             if (!link.CheckSel(name) || d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("CRV"))
                 continue;
-            const CurveTableRow r = CurveTableRowOf(link, name);
-            d.USEPDF(kFixedMainFrame);
-            DrawCurveTableRow(d, ++row, r, decimals);
+            rows.push_back(CurveTableRowOf(link, name));
         }
+        PrintCurveTableSheets(d, in, places, stamp, rows, decimals);
     }
 
     const bool sent = d.PrinterEndDoc();

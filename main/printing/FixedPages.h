@@ -1,12 +1,13 @@
 #pragma once
-// The fixed A4 pages of File > Print, each one print job of one sheet on the current printer:
-// "A4Q_1" (the drawing, portrait), "A4L_1" (the drawing, landscape), "A4L_INSP" (the drawing
-// and the inspection table, landscape), "A4Q" (the drawing above a table of up to four visible
-// curves, portrait) and "A4Q_S" (one curve fitted to the drawing frame and its row). A page
-// checks that the document holds an element ("MERRM08" otherwise; for "A4Q_S" that the name is
-// a stored curve, "MERRM09" otherwise; nothing printed), switches the control to the printer,
-// draws the standard frame and its drawing with scale caption and time stamp, its table, ends
-// the job and makes the active element current again. The caller redraws the screen,
+// The fixed A4 pages of File > Print, each one print job on the current printer: "A4Q_1" (the
+// drawing, portrait), "A4L_1" (the drawing, landscape), "A4L_INSP" (the drawing and the
+// inspection table, landscape), "A4Q" (the drawing above a table of the visible curves,
+// portrait) and "A4Q_S" (one curve fitted to the drawing frame and its row). A page checks that
+// the document holds an element ("MERRM08" otherwise; for "A4Q_S" that the name is a stored
+// curve, "MERRM09" otherwise; nothing printed), switches the control to the printer, draws the
+// standard frame and its drawing with scale caption and time stamp, its table, ends the job and
+// makes the active element current again. A table longer than its first sheet goes on over
+// further sheets of the same job (printing/PageSheets.h). The caller redraws the screen,
 // which gives the control back to it. A printer that cannot start or send the job is reported
 // (under a macro run the report sets the abort flag).
 //

@@ -1,12 +1,13 @@
 #include "reports/DataTables.h"
 
 #include "core/modOthers_text.h"
-#include "core/modOthers_ui.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
+#include "reports/PrintedText.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace reports {
 
@@ -74,18 +75,35 @@ void DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yof
     const QString values[] = {partData.PartName,   partData.Drawing,  partData.Order,
                               partData.PartNumber, partData.Operator, partData.Note};
     QString texts[6];
-    const double start = ysize / shape->startDivisor, width = xsize * shape->widthShare;
-    float common = static_cast<float>(start);
+    TextBox boxes[6];
+    const double start = ysize / shape->startDivisor;
+    double common = start;
     for (int i = 0; i < 6; ++i) {
         // The language table's labels end in ":" already ("Part name:"): no second colon then.
         const QString label = labelText ? labelText(QLatin1String(keys[i])) : QString();
         texts[i] = label + (label.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(" : ")) + values[i];
-        common = std::min(common,
-                          modOthers::SetFontSize(d, texts[i], width, kTablesFont, static_cast<float>(start), true, true));
+        // Its share of the width, up to 1 unit before the next text's column or the border.
+        double right = shape->x[i] + 100 * shape->widthShare;
+        for (int k = 0; k < 6; ++k)
+            if (shape->x[k] > shape->x[i] + 1e-9)
+                right = std::min(right, shape->x[k] - 1);
+        right = std::min(right, 99.0);
+        // The upper half of its row, standing on its line.
+        boxes[i] = {shape->x[i], shape->y[i], right, shape->y[i] + 0.48};
+        common = std::min(common, SizeFittingWidth(d, texts[i], boxes[i].right - boxes[i].left,
+                                                   {kTablesFont, start, true, false}));
     }
-    d.CharProp(kTablesFont, common, true, false);
-    for (int i = 0; i < 6; ++i)
-        d.DRAWSTR(shape->x[i], shape->y[i], texts[i], QStringLiteral("left"), QStringLiteral("up"));
+    // One common size, not below the readable floor; a text still too wide there takes its whole
+    // row, wrapped, or is cut with a mark.
+    for (int i = 0; i < 6; ++i) {
+        const PrintedFont font{kTablesFont, common, true, false};
+        const TextBox& box = boxes[i];
+        if (!FitTextInBox(d, texts[i], box, font, TextFit::OneLine).cut)
+            DrawTextInBox(d, texts[i], box, font, QStringLiteral("left"), QStringLiteral("up"), TextFit::OneLine);
+        else
+            DrawTextInBox(d, texts[i], {box.left, box.bottom - 0.46, box.right, box.top}, font, QStringLiteral("left"),
+                          QStringLiteral("center"));
+    }
 }
 
 PointTableLayout PointTableLayoutFor(int n, double ysize)
@@ -97,8 +115,32 @@ PointTableLayout PointTableLayoutFor(int n, double ysize)
     return l;
 }
 
-void DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, double Yoff, double xsize, double ysize,
-                 int decimals)
+namespace {
+
+// Cells of a point row in a block 60 units wide: the number left-aligned from 1, the six
+// numbers right-aligned at 15 to 60, each reaching to 0.3 units after the cell left of it.
+struct PointCell {
+    double left, right;
+    bool alignLeft;
+};
+constexpr PointCell kPointCells[7] = {{1, 6, true},       {6.3, 15, false},  {15.3, 24, false}, {24.3, 33, false},
+                                      {33.3, 42, false}, {42.3, 51, false}, {51.3, 60, false}};
+// The texts of a row take this share of its pitch.
+constexpr double kPointRowText = 0.95;
+// Points whose texts are measured to choose the size: no field holds more.
+constexpr int kMeasuredPoints = 5000;
+
+struct PointRow {
+    QString cells[7];
+    qint32 colour = 0;
+};
+
+double quarterBelow(double size) { return std::floor(size * 4 + 1e-9) / 4; }
+
+} // namespace
+
+int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, double Yoff, double xsize, double ysize,
+                int decimals)
 {
     const QString frame = QStringLiteral("ReportPDF");
     d.DFNPDF(frame, Xoff, Yoff, xsize, ysize, 0);
@@ -109,48 +151,135 @@ void DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, dou
     // A name not in the store, or an element without points, leaves the current element alone.
     const auto element = d.PeekPseqName(CurveName);
     if (!element || element->Count() == 0)
-        return;
+        return 0;
     const QString remembered = d.GetPSeqName();
     d.LoadPseqName(CurveName);
 
     const int n = d.CountLines();
-    const PointTableLayout l = PointTableLayoutFor(n, ysize);
-    d.SETPSC(0, 61.0 * l.c, 0, l.R);
-    d.CharProp(kTablesFont, 3 * l.p < 4 ? 4 : 3 * l.p, false, false);
     const bool general = d.GetBoolProp(QStringLiteral("UseGenTols"));
     const double elementUT = d.GetDoubleProp(QStringLiteral("UT")), elementLT = d.GetDoubleProp(QStringLiteral("LT"));
     const QString pattern = modOthers::DecimalsFormat(decimals);
-    const auto cell = [&](double v) { return numtext::FileToUser(numtext::Format(v, pattern)); };
-    const QString left = QStringLiteral("left"), right = QStringLiteral("right"), up = QStringLiteral("up");
-
-    int k = 0, b = 0;
-    for (int i = 1; i <= n; ++i) {
-        ++k;
+    const auto number = [&](double v) { return numtext::FileToUser(numtext::Format(v, pattern)); };
+    const auto rowOf = [&](int i) {
+        PointRow r;
         double x = 0, y = 0, z = 0, u = 0, v = 0, w = 0, dev = 0, ut = 0, lt = 0;
         d.GetLine(i, x, y, z, u, v, w, dev, ut, lt);
         if (general) {
             ut = elementUT;
             lt = elementLT;
         }
-        const double row = l.R - k, x0 = 60.0 * b;
-        d.DRAWSTR(x0 + 1, row, QString::number(i), left, up, false);
-        d.DRAWSTR(x0 + 15, row, cell(x), right, up, false);
-        d.DRAWSTR(x0 + 24, row, cell(y), right, up, false);
-        d.DRAWSTR(x0 + 33, row, cell(z), right, up, false);
-        d.DRAWSTR(x0 + 42, row, cell(ut), right, up, false);
-        d.DRAWSTR(x0 + 51, row, cell(lt), right, up, false);
-        qint32 colour = 0;
+        r.cells[0] = QString::number(i);
+        r.cells[1] = number(x);
+        r.cells[2] = number(y);
+        r.cells[3] = number(z);
+        r.cells[4] = number(ut);
+        r.cells[5] = number(lt);
+        r.cells[6] = number(dev);
         if (dev > ut)
-            colour = 255;
+            r.colour = 255;
         if (dev < lt)
-            colour = 255 * 65536;
-        d.DrawProp(colour);
-        d.DRAWSTR(x0 + 60, row, cell(dev), right, up, false);
-        d.DrawProp();
-        if (k > static_cast<double>(n) / l.c) {
-            ++b;
-            k = 0;
-            d.DRAWLINE(60.0 * b, 0, 60.0 * b, l.R, 0);
+            r.colour = 255 * 65536;
+        return r;
+    };
+    std::vector<PointRow> rows;
+    rows.reserve(static_cast<size_t>(std::min(n, kMeasuredPoints)));
+    for (int i = 1; i <= std::min(n, kMeasuredPoints); ++i)
+        rows.push_back(rowOf(i));
+
+    // Widths at 10 pt in millimetres (the frame's window in millimetres), the widest of each cell.
+    d.SETPSC(0, xsize, 0, ysize);
+    double widest[7] = {};
+    for (const PointRow& r : rows)
+        for (int c = 0; c < 7; ++c)
+            widest[c] = std::max(widest[c], PrintedTextWidth(d, r.cells[c], {kTablesFont, 10, false, false}));
+    const double line10 = PrintedLineHeight(d, {kTablesFont, 10, false, false});
+
+    // The size of a layout of c blocks of R rows in a height h: the rows' own size (three row
+    // heights of the whole list, 4 at least), lowered until a row's texts fit its pitch and every
+    // cell its column.
+    const PointTableLayout spec = PointTableLayoutFor(n, ysize);
+    const double own = 3 * spec.p < 4 ? 4 : 3 * spec.p;
+    const auto sizeFor = [&](int c, int R, double h) {
+        const double unit = xsize / (61.0 * c);
+        double size = std::min(own, 10 * kPointRowText * (h / R) / line10);
+        for (int k = 0; k < 7; ++k)
+            if (widest[k] > 0)
+                size = std::min(size, 10 * (kPointCells[k].right - kPointCells[k].left) * unit / widest[k]);
+        return quarterBelow(size);
+    };
+
+    // The listing's own layout when everything fits it at the floor or above, else the number of
+    // blocks that gives the largest size; where no layout holds every point at the floor, the
+    // first points that fit and a note of the others in a strip at the field's foot.
+    int c = spec.c, R = spec.R, shown = n;
+    double size = n <= kMeasuredPoints ? sizeFor(c, R, ysize) : 0;
+    if (size < kTableFontFloor && n <= kMeasuredPoints) {
+        for (int k = 1; k <= n; ++k) {
+            const int rk = n / k + 1;
+            const double sk = sizeFor(k, rk, ysize);
+            if (sk > size) {
+                size = sk;
+                c = k;
+                R = rk;
+            }
+            if (xsize / (61.0 * k) * 60 < 1) // blocks narrower than a millimetre hold nothing
+                break;
+        }
+    }
+    double tableY = Yoff, tableH = ysize;
+    if (size < kTableFontFloor) {
+        const double strip = std::min(ysize, 1.3 * PrintedLineHeight(d, {kTablesFont, kReadableFontFloor, false, true}));
+        tableY = Yoff + strip;
+        tableH = ysize - strip;
+        const int rowsAtFloor = static_cast<int>(std::floor(kPointRowText * tableH / (line10 * kTableFontFloor / 10)));
+        int blocks = 0;
+        for (int k = 1; rowsAtFloor > 0 && k <= n; ++k) {
+            if (sizeFor(k, 1, 1e9) < kTableFontFloor)
+                break;
+            blocks = k;
+        }
+        shown = std::min(n, blocks * rowsAtFloor);
+        c = shown > 0 ? (shown + rowsAtFloor - 1) / rowsAtFloor : 1;
+        R = std::max(1, rowsAtFloor);
+        size = kTableFontFloor;
+        d.DFNPDF(QStringLiteral("ReportPDFNote"), Xoff, Yoff, xsize, strip, 0);
+        d.USEPDF(QStringLiteral("ReportPDFNote"));
+        d.SETPSC(0, xsize, 0, strip);
+        const int rest = n - shown;
+        DrawFirstFitting(d,
+                         {QStringLiteral("%1 more point(s) of %2 not shown: the field is full").arg(rest).arg(CurveName),
+                          QStringLiteral("%1 more point(s) not shown").arg(rest), QStringLiteral("+%1 not shown").arg(rest),
+                          QStringLiteral("+%1").arg(rest)},
+                         {std::min(1.0, xsize / 4), 0, std::max(xsize - 1, xsize * 3 / 4), strip},
+                         {kTablesFont, 6, false, true}, QStringLiteral("right"), QStringLiteral("center"),
+                         TextFit::OneLine);
+        d.DFNPDF(frame, Xoff, tableY, xsize, tableH, 0);
+        d.USEPDF(frame);
+    }
+
+    if (shown > 0) {
+        d.SETPSC(0, 61.0 * c, 0, R);
+        const QString left = QStringLiteral("left"), right = QStringLiteral("right"), up = QStringLiteral("up");
+        int k = 0, b = 0;
+        for (int i = 1; i <= shown; ++i) {
+            ++k;
+            const PointRow r = i <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i - 1)] : rowOf(i);
+            const double row = R - k, x0 = 60.0 * b;
+            for (int cell = 0; cell < 7; ++cell) {
+                const PointCell& pc = kPointCells[cell];
+                if (cell == 6)
+                    d.DrawProp(r.colour);
+                DrawTextInBox(d, r.cells[cell], {x0 + pc.left, row, x0 + pc.right, row + kPointRowText},
+                              {kTablesFont, size, false, false}, pc.alignLeft ? left : right, up, TextFit::OneLine,
+                              std::min(size, kTableFontFloor));
+                if (cell == 6)
+                    d.DrawProp();
+            }
+            if (k >= R) {
+                ++b;
+                k = 0;
+                d.DRAWLINE(60.0 * b, 0, 60.0 * b, R, 0);
+            }
         }
     }
     if (remembered.isEmpty())
@@ -158,6 +287,7 @@ void DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, dou
     else
         d.LoadPseqName(remembered);
     d.CharProp();
+    return n - shown;
 }
 
 } // namespace reports

@@ -22,8 +22,9 @@ namespace reports {
 // its width for "Error" ("6" one column of six rows, "3", "2", "1" one row of six columns).
 QChar PartTableArrangement(const QString& att, double xsize, double ysize);
 
-// The six texts "<label> : <value>" fitted to their width at one common size (bold). An
-// arrangement other than "6", "3", "2" and "1" draws the border alone.
+// The six texts "<label> : <value>" fitted to their width at one common size (bold), not below
+// the readable floor: a text still too wide there takes its whole row, wrapped, or is cut with a
+// mark. An arrangement other than "6", "3", "2" and "1" draws the border alone.
 void DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yoff, double xsize, double ysize,
                 const core::PartDataTexts& partData, const std::function<QString(const QString&)>& labelText);
 
@@ -36,8 +37,12 @@ struct PointTableLayout {
 PointTableLayout PointTableLayoutFor(int n, double ysize);
 
 // The point table of the element named `CurveName`. A name not in the store or an element
-// without points draws the border alone; the current element is the same afterwards.
-void DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, double Yoff, double xsize, double ysize,
+// without points draws the border alone; the current element is the same afterwards. All rows
+// share one size: the listing's own (three row heights, 4 pt at least), lowered until a row's
+// texts fit its pitch and each number its column; the block count changes when that gives a
+// larger size. Where no layout holds every point at 4 pt, the first points that fit are listed
+// and a strip at the field's foot says how many are not. Returns how many are not shown.
+int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, double Yoff, double xsize, double ysize,
                  int decimals);
 
 } // namespace reports

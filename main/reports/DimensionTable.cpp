@@ -9,7 +9,11 @@
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
 #include "reports/DeviationGauge.h"
+#include "reports/PrintedText.h"
 
+#include "drawcontrol/PDF.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace reports {
@@ -101,18 +105,49 @@ QString DimTableNumber(double value, bool angle, const DimTableSettings& s)
     return numtext::FileToUser(numtext::Format(value, modOthers::DecimalsFormat(decimals)));
 }
 
+namespace {
+
+// A cell's box: from the column left of it (10 window units apart) up to its own place.
+constexpr double kCellWidth = 9.7;
+// The label reaches from x 2 to 1 unit before the nominal's cell.
+constexpr double kLabelRight = 20 - kCellWidth - 0.3;
+
+// Draws one cell of a characteristic row inside its box, in the row's font.
+void drawRowCell(plotwerk::Draw2D& d, const DimRowPlace& at, double left, double right, const QString& text,
+                 const QString& hmode)
+{
+    const bool up = at.vmode == QLatin1String("up");
+    const TextBox box{left, up ? at.y : at.y - at.height, right, up ? at.y + at.height : at.y};
+    DrawTextInBox(d, text, box, {kTableFont, at.fontSize, false, at.italic}, hmode, at.vmode, TextFit::OneLine,
+                  kTableFontFloor);
+}
+
+bool insideWindow(plotwerk::Draw2D& d, double y)
+{
+    const plotwerk::PDF& f = d.frame();
+    return y >= std::min(f.ymin, f.ymax) && y <= std::max(f.ymin, f.ymax);
+}
+
+} // namespace
+
 void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, double nominal, double UT, double LT,
                       const DimRowPlace& at, const DimTableSettings& s)
 {
-    const QString left = QStringLiteral("left"), right = QStringLiteral("right");
+    // A row whose line lies outside the window draws nothing, its gauge included.
+    if (!insideWindow(d, at.y))
+        return;
+    const auto cell = [&](double x, const QString& text) {
+        drawRowCell(d, at, x - kCellWidth, x, text, QStringLiteral("right"));
+    };
     const DimKindRow k = DimensionKindRow(kind, row);
     W = plotwerk::DimReading(kind, row, W, nominal, dimRadiusFactors(d));
     if (at.valueOnly)
         UT = LT = nominal = 0;
     if (k.hasValue)
-        d.DRAWSTR(at.valueX, at.y, DimTableNumber(W, k.valueIsAngle, s), right, at.vmode);
+        cell(at.valueX, DimTableNumber(W, k.valueIsAngle, s));
     if (!k.label.isEmpty())
-        d.DRAWSTR(2, at.y, k.label, left, at.vmode);
+        drawRowCell(d, at, 2, at.valueOnly ? at.valueX - kCellWidth - 0.3 : kLabelRight, k.label,
+                    QStringLiteral("left"));
     if (UT == 0 && LT == 0 && nominal == 0)
         return;
     const bool angleCells = k.angleColumns && (s.degMinSec == 1 || at.angleCellsOneDecimalMore);
@@ -122,16 +157,15 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
         outside = W - upper;
     if (W < lower)
         outside = W - lower;
-    d.DRAWSTR(20, at.y, DimTableNumber(nominal, angleCells, s), right, at.vmode);
-    d.DRAWSTR(60, at.y, DimTableNumber(W - nominal, angleCells, s), right, at.vmode);
+    cell(20, DimTableNumber(nominal, angleCells, s));
+    cell(60, DimTableNumber(W - nominal, angleCells, s));
     if (UT == 0 && LT == 0)
         return;
-    d.DRAWSTR(30, at.y, DimTableNumber(UT, angleCells, s), right, at.vmode);
-    d.DRAWSTR(40, at.y, DimTableNumber(LT, angleCells, s), right, at.vmode);
+    cell(30, DimTableNumber(UT, angleCells, s));
+    cell(40, DimTableNumber(LT, angleCells, s));
     if (outside != 0)
-        d.DRAWSTR(70, at.y, DimTableNumber(outside, angleCells, s), right, at.vmode);
+        cell(70, DimTableNumber(outside, angleCells, s));
     else if (at.gaugeTop >= 0)
-        // Below the frame the texts are suppressed; the unclipped gauge box is too.
         DrawDevScale(d, at.gaugeTop, upper, lower, W);
 }
 
@@ -139,13 +173,17 @@ namespace {
 
 // The walk of the table: with `paint` it draws and stops where the table ends, leaving that
 // element current; without it it only follows the line positions through the whole store and
-// counts the family's dimensions that do not get all their lines printed (a line is printed
-// when its position lies inside the window, y >= 0).
+// counts the family's dimensions that do not get all their lines printed. A line is printed
+// when a whole pitch lies below it inside the window (y >= p), so that no text hangs out of the
+// frame onto what lies below it.
 int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
               const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s, bool paint)
 {
     const QString left = QStringLiteral("left"), right = QStringLiteral("right"), down = QStringLiteral("down");
     const double p = 1.5 * 100 / ysize;
+    // The texts of a line hang from it down to most of a pitch.
+    const double textHeight = 0.95 * p;
+    const auto fits = [&](double y) { return y >= p - 1e-9; };
     double y = 51;
 
     if (paint) {
@@ -159,19 +197,22 @@ int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, doub
         d.CharProp(kTableFont, 7, true);
     }
     if (!HeadingStr.isEmpty()) {
-        if (paint)
-            d.DRAWSTR(36, y, HeadingStr, QStringLiteral("center"), down, false);
+        if (paint && fits(y))
+            DrawTextInBox(d, HeadingStr, {0, y - 1.5 * textHeight, 72, y}, {kTableFont, 7, true, false},
+                          QStringLiteral("center"), down, TextFit::OneLine);
         y -= 1.5 * p;
     }
     y -= p;
 
     if (LabelStyle == 0) {
-        if (paint) {
-            d.CharProp(kTableFont, 7);
+        if (paint && fits(y)) {
+            // Each head inside the eighth of the table's width that its column gives it.
             for (const DimTableHead& h : kDimTableHeads) {
-                QString head = s.text ? s.text(QLatin1String(h.key)) : QString();
-                modOthers::SetFontSize1(d, head, xsize / 8, kTableFont, 7, true, false);
-                d.DRAWSTR(h.x, y, head, h.leftAligned ? left : right, down, false);
+                const QString head = s.text ? s.text(QLatin1String(h.key)) : QString();
+                const TextBox box = h.leftAligned ? TextBox{h.x, y - 1.5 * textHeight, h.x + 9, y}
+                                                  : TextBox{h.x - 9, y - 1.5 * textHeight, h.x, y};
+                DrawTextInBox(d, head, box, {kTableFont, 7, true, false}, h.leftAligned ? left : right, down,
+                              TextFit::OneLine, kTableFontFloor);
             }
         }
         y -= 1.5 * p;
@@ -203,12 +244,10 @@ int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, doub
             ++notInFull;
             continue;
         }
-        if (paint) {
-            d.CharProp(kTableFont, 6, true);
-            d.DRAWSTR(1, y, d.GetPSeqName(), left, down, false);
-            d.CharProp(kTableFont, 6);
-        }
-        bool inFull = y >= 0;
+        if (paint)
+            DrawTextInBox(d, d.GetPSeqName(), {1, y - textHeight, 72, y}, {kTableFont, 6, true, false}, left, down,
+                          TextFit::OneLine);
+        bool inFull = true;
         y -= p;
 
         const double kind = d.GetDoubleProp(QStringLiteral("A"));
@@ -222,10 +261,13 @@ int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, doub
                 inFull = false;
                 break;
             }
-            if (y < 0)
+            if (!fits(y))
                 inFull = false;
-            if (paint)
-                DrawDimensionRow(d, kind, j, W, nominal, UT, LT, {valueX, y, down, y, true, LabelStyle == 1}, s);
+            else if (paint) {
+                DimRowPlace at{valueX, y, down, y, true, LabelStyle == 1};
+                at.height = textHeight;
+                DrawDimensionRow(d, kind, j, W, nominal, UT, LT, at, s);
+            }
             y -= p;
             if (y == 0) {
                 if (paint)

@@ -64,18 +64,26 @@ struct DimRowPlace {
     bool angleCellsOneDecimalMore = true;
     // The value alone (the compact list): nominal and tolerances are not printed.
     bool valueOnly = false;
+    // The row's text height in window units (its texts stand on y for "up", hang from it for
+    // "down") and its font (Arial, not bold). Each cell keeps inside its column: it is shrunk down
+    // to kTableFontFloor, then cut with a mark.
+    double height = 1;
+    double fontSize = 6;
+    bool italic = false;
 };
 // One shown row `row` (1-based) of a dimension of kind `kind`, the store's current element (its
 // radius factors decide how a distance reads): the reading (plotwerk::DimReading) and label by the kind
 // table, then, where a nominal or tolerance is given, nominal and deviation, and where a
 // tolerance is given, the tolerances and either the amount outside the band or the gauge (not
-// drawn when gaugeTop is below 0).
+// drawn when gaugeTop is below 0). A row whose line lies outside the current window draws nothing.
 void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, double nominal, double UT, double LT,
                       const DimRowPlace& at, const DimTableSettings& s);
 
 // labelStyle 0: border and column heads; 1: compact (names, labels, values at x 68); other
-// values: no window, no border, no heads, values at x 0. A fontSize of 0 becomes 6. A row whose
-// line lies outside the frame draws nothing, its gauge included.
+// values: no window, no border, no heads, values at x 0. A fontSize of 0 becomes 6. A row is
+// drawn only when it lies inside the frame whole (a pitch below its line), its gauge included;
+// heading and heads only when they do. Every text keeps inside its column: names and heads
+// shrink, then are cut with a mark, cells as DrawDimensionRow says.
 void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
                const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s);
 

@@ -3,10 +3,10 @@
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
-#include "core/modOthers_ui.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "platform/numtext/NumText.h"
+#include "reports/PrintedText.h"
 
 #include <QRectF>
 
@@ -297,20 +297,31 @@ GraphicFieldResult DrawGraphicField(plotwerk::Draw2D& d, const GraphicFieldHost&
     const double mx = xsize / W, my = ysize / H;
     const auto text = [&](const char* key) { return host.text ? host.text(QLatin1String(key)) : QString(); };
     const QString right = QStringLiteral("right");
+    // Captions keep to their share of the field's width: shrunk to the readable floor, then cut
+    // with a mark.
+    const double xmin = d.GetXmin().toDouble(), xmax = d.GetXmax().toDouble(), ymin = d.GetYmin().toDouble(),
+                 ymax = d.GetYmax().toDouble();
+    const double line = 5 * (ymax - ymin) / ysize; // 5 mm in the window's units
     if (LabelStyle == 0) {
         const QString caption = ScaleCaption(text("DRLAB10"), text("DRLAB09"), v.plane, v.yAmp, mx, my) + view;
-        modOthers::SetFontSize(d, caption, 0.9 * xsize, QStringLiteral("Arial"), 8, false, true);
-        d.DRAWSTR((d.GetXmin().toDouble() + d.GetXmax().toDouble()) / 2, d.GetYmax().toDouble(), caption,
-                  QStringLiteral("center"), QStringLiteral("up"), false);
+        const double half = 0.45 * (xmax - xmin);
+        DrawTextInBox(d, caption, {(xmin + xmax) / 2 - half, ymax, (xmin + xmax) / 2 + half, ymax + line},
+                      {QStringLiteral("Arial"), 8, false, true}, QStringLiteral("center"), QStringLiteral("up"),
+                      TextFit::OneLine);
     } else if (LabelStyle == 1 || LabelStyle == 2) {
         const QString caption = amplified ? L + QStringLiteral(": ") + graphicScaleText(mx) + QStringLiteral("x ") + R
                                                 + QStringLiteral(": ") + graphicScaleText(my) + QLatin1Char('x')
                                           : v.plane + QStringLiteral(" (") + graphicScaleText(mx) + QStringLiteral(" x) ");
-        modOthers::SetFontSize(d, caption, 0.5 * xsize, QStringLiteral("Arial"), 10, false, true);
+        const PrintedFont font{QStringLiteral("Arial"), 10, false, true};
+        const FittedText fitted =
+            FitTextInBox(d, caption, {xmax - 0.5 * (xmax - xmin), ymax, xmax, ymax + 2 * line}, font, TextFit::OneLine);
         if (LabelStyle == 1 && !v.showAxis)
-            d.DRAWSTR(d.GetXmax().toDouble(), d.GetYmax().toDouble(), caption, right, QStringLiteral("up"), false);
-        d.DRAWSTR(d.GetXmax().toDouble(), d.GetYmin().toDouble(), view + QLatin1Char(' '), right,
-                  QStringLiteral("down"), false);
+            DrawTextInBox(d, caption, {xmax - 0.5 * (xmax - xmin), ymax, xmax, ymax + 2 * line}, font, right,
+                          QStringLiteral("up"), TextFit::OneLine);
+        // The view's name below the field, in the caption's size.
+        DrawTextInBox(d, view + QLatin1Char(' '), {xmin, ymin - 2 * line, xmax, ymin},
+                      {QStringLiteral("Arial"), fitted.size, false, true}, right, QStringLiteral("down"),
+                      TextFit::OneLine);
     }
     d.CharProp();
     return out;

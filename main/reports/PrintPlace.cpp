@@ -1,6 +1,7 @@
 #include "reports/PrintPlace.h"
 
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "document/DocumentHost.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
@@ -27,6 +28,12 @@ void TellPrinted(const QString& place)
 {
     if (document::DocumentHost* host = document::documentHost())
         host->ShowStatus(engine::KeyText(QStringLiteral("PRNT01"), QStringLiteral("Printed to %1.")).arg(place));
+}
+
+void TellLeftOut(const QString& text)
+{
+    if (core::NobodyToClick())
+        core::TellWithoutBox(text);
 }
 
 } // namespace reports

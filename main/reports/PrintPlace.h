@@ -18,4 +18,9 @@ QString CurrentPrintPlace();
 // "Printed to <place>." in the main window's status bar, over any older note.
 void TellPrinted(const QString& place);
 
+// A printed page leaves something out and says so on the sheet; when nobody looks at the sheet
+// as it comes out (a run started with /MACRO, a playing macro) the text also goes to standard
+// error and the log.
+void TellLeftOut(const QString& text);
+
 } // namespace reports

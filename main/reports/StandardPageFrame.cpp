@@ -3,8 +3,9 @@
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
-#include "core/modOthers_ui.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PrinterDevice.h"
+#include "reports/PrintedText.h"
 
 namespace reports {
 
@@ -61,35 +62,54 @@ void DrawStandardPageFrame(plotwerk::Draw2D& d, const PageFrameInputs& in, const
     for (double y : extras.partDataRules)
         d.DRAWLINE(0, y, W, y, 0);
 
-    if (!in.partData.Header.isEmpty()) {
-        modOthers::SetFontSize(d, in.partData.Header, portrait ? 90 : 150, kFrameFont, 16, true, false);
-        d.DRAWSTR(W / 2, 10, in.partData.Header, QStringLiteral("center"), QStringLiteral("center"));
-    } else {
-        d.CharProp(kFrameFont, 16, true, true);
-        d.DRAWSTR(W / 2, 10, text("DRLAB01"), QStringLiteral("center"), QStringLiteral("center"));
-    }
+    // The title between the logos' dividers: the report header (bold) or the default title (bold
+    // italic), centred on (W / 2, 10).
+    const TextBox titleBox{W / 2 - (portrait ? 45 : 75), 1.5, W / 2 + (portrait ? 45 : 75), 18.5};
+    if (!in.partData.Header.isEmpty())
+        DrawTextInBox(d, in.partData.Header, titleBox, {kFrameFont, 16, true, false}, QStringLiteral("center"),
+                      QStringLiteral("center"));
+    else
+        DrawTextInBox(d, text("DRLAB01"), titleBox, {kFrameFont, 16, true, true}, QStringLiteral("center"),
+                      QStringLiteral("center"));
 
     d.CharProp(kFrameFont, 8, true, true);
     if (extras.heads)
         extras.heads(d);
     static const char* const labelKeys[] = {"DRWKP01", "DRWKP02", "DRWKP03", "DRWKP04", "DRWKP05", "DRWKP06"};
-    // Columns of the labels and values (portrait, landscape) and the rows 30 and 24.
+    // Columns of the labels and values (portrait, landscape); each value reaches to 1 mm before
+    // the next label or the border. Rows stand on 30 and 24 and end 0.3 mm below the line above.
     static const double labelX[3][2] = {{3, 3}, {59, 105}, {115, 185}};
     static const double valueX[3][2] = {{25, 25}, {81, 130}, {137, 210}};
-    static const double valueWidthPortrait[3] = {34, 34, 44};
     const int o = portrait ? 0 : 1;
-    for (int i = 0; i < 6; ++i) {
-        d.CharProp(kFrameFont, 8, true, true);
-        d.DRAWSTR(labelX[i / 2][o], i % 2 == 0 ? 30 : 24, text(labelKeys[i]), QStringLiteral("left"),
-                  QStringLiteral("up"));
-    }
+    const auto rowBox = [](int i, double left, double right) {
+        return i % 2 == 0 ? TextBox{left, 30, right, 35.7} : TextBox{left, 24, right, 29.7};
+    };
+    for (int i = 0; i < 6; ++i)
+        DrawTextInBox(d, text(labelKeys[i]), rowBox(i, labelX[i / 2][o], valueX[i / 2][o] - 1),
+                      {kFrameFont, 8, true, true}, QStringLiteral("left"), QStringLiteral("up"), TextFit::OneLine);
     const QString values[] = {in.partData.PartName, in.partData.Drawing,    in.partData.Order,
                               in.partData.PartNumber, in.partData.Operator, in.partData.Note};
     for (int i = 0; i < 6; ++i) {
-        const double width = portrait ? valueWidthPortrait[i / 2] : 70;
-        modOthers::SetFontSize(d, values[i], width, kFrameFont, 8, true, false);
-        d.DRAWSTR(valueX[i / 2][o], i % 2 == 0 ? 30 : 24, values[i], QStringLiteral("left"), QStringLiteral("up"));
+        const double right = i / 2 < 2 ? labelX[i / 2 + 1][o] - 1 : W - 1;
+        TextBox box = rowBox(i, valueX[i / 2][o], right);
+        const PrintedFont font{kFrameFont, 8, true, false};
+        // The lower row may also take the band down to the title block when it needs lines.
+        if (i % 2 == 1 && FitTextInBox(d, values[i], box, font).cut)
+            box.bottom = 20.5;
+        DrawTextInBox(d, values[i], box, font, QStringLiteral("left"), QStringLiteral("up"));
     }
+}
+
+void StartNextSheet(plotwerk::Draw2D& d)
+{
+    // A stand-in for the printer (a recorder) takes every sheet as one.
+    if (!d.onScreen() && &d.currentDevice() == &d.printerDevice())
+        d.PrinterNewPage();
+}
+
+QString SheetMark(int sheet, int sheets)
+{
+    return sheets > 1 ? QStringLiteral("Page %1 of %2").arg(sheet).arg(sheets) : QString();
 }
 
 } // namespace reports

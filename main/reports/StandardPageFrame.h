@@ -3,7 +3,10 @@
 // two logos and the report title, the block of the six part-data texts with their labels, and
 // the drawing area "DrawPDF" (defined, not drawn). Millimetres on the printer, positions inside
 // "MainPDF" from its lower left corner. The control must already draw on the printer; the
-// page is not ended. Afterwards "MainPDF" is current, its font the one fitted for the note.
+// page is not ended. Every text keeps inside its place (reports/PrintedText.h): the title
+// between the logos, a label up to its value, a value up to the next label or the border, a
+// long value wrapped (the lower row may reach down to the title block) or cut with a mark.
+// Afterwards "MainPDF" is current, its font the one fitted for the note.
 //
 //     reports::PageFrameInputs in = reports::PageFrameInputsFromProgram(link);
 //     in.layout = tmpl.layout;
@@ -55,5 +58,11 @@ PageFrameGeometry StandardFrameGeometry(bool portrait);
 PageFrameInputs PageFrameInputsFromProgram(core::MainWindowLink& link, const QString& layout);
 
 void DrawStandardPageFrame(plotwerk::Draw2D& d, const PageFrameInputs& in, const PageFrameExtras& extras = {});
+
+// Ends the sheet being drawn and starts the next one of the same print job.
+void StartNextSheet(plotwerk::Draw2D& d);
+
+// "Page <sheet> of <sheets>" for a print of several sheets; empty for one.
+QString SheetMark(int sheet, int sheets);
 
 } // namespace reports

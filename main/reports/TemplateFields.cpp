@@ -2,12 +2,12 @@
 
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
-#include "core/modOthers_ui.h"
 #include "document/DocumentHost.h"
 #include "drawcontrol/Draw2D.h"
 #include "export/ResultFileSupport.h"
 #include "platform/numtext/NumText.h"
 #include "platform/paths/Paths.h"
+#include "reports/PrintedText.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -116,20 +116,18 @@ void DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, doub
         d.SETPSC(0, 100, 0, 100);
     }
 
-    if (FontSize != 0)
-        d.CharProp(kFieldFont, FontSize, false, false);
-    else
-        modOthers::SetFontSize(d, att, 0.9 * xsize, kFieldFont, static_cast<float>(ysize), false, false);
-
+    // The text in its own size, or one as high as the field is in millimetres, inside 90 % of
+    // the field's width: shrunk to the readable floor, then wrapped, then cut with a mark.
+    const double size = FontSize != 0 ? FontSize : ysize;
     QString align = TextHorAlign;
-    double x = 50;
-    if (align == QLatin1String("left"))
-        x = 0;
-    else if (align == QLatin1String("right"))
-        x = 100;
-    else
+    TextBox box{0, 0, 90, 100};
+    if (align == QLatin1String("right"))
+        box = {10, 0, 100, 100};
+    else if (align != QLatin1String("left")) {
         align = QStringLiteral("center");
-    d.DRAWSTR(x, 50, att, align, QStringLiteral("center"));
+        box = {5, 0, 95, 100};
+    }
+    DrawTextInBox(d, att, box, {kFieldFont, size, false, false}, align, QStringLiteral("center"));
     d.CharProp();
 }
 

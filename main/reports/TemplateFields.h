@@ -46,8 +46,10 @@ std::optional<qint32> FieldBackgroundColor(const QString& text);
 
 // The text field: background, then the text (expanded in place) black and centred on the
 // field's middle height, at its left edge, middle or right edge ("left", "center", "right";
-// anything else counts as "center"). A font size of 0 fits the text to 0.9 of the width,
-// starting at the field's height in millimetres as points. The font is the default afterwards.
+// anything else counts as "center"). The text keeps inside 0.9 of the width and the field's
+// height, from its font size (0: the field's height in millimetres as points) down to the
+// readable floor, then wrapped, then cut with a mark (reports/PrintedText.h). The font is the
+// default afterwards.
 void DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, double xsize, double ysize,
                const QString& TextHorAlign, const QString& BckCol, double FontSize, const TextFieldContext& ctx);
 

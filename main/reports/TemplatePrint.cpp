@@ -12,6 +12,8 @@
 #include "reports/DataTables.h"
 #include "reports/DimensionTable.h"
 #include "reports/GraphicField.h"
+#include "reports/PrintPlace.h"
+#include "reports/PrintedText.h"
 #include "reports/ReportTemplate.h"
 #include "reports/StandardPageFrame.h"
 #include "reports/TemplateFieldCheck.h"
@@ -21,6 +23,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <exception>
 
 namespace reports {
@@ -38,31 +41,74 @@ bool TableFieldFamily(const QString& argument, double& family)
 
 namespace {
 
-// A dimension table field. When the field cannot hold all dimensions of the family, the table
-// gives its two lowest rows to a note saying how many are not shown in full, so that a cut table
-// never passes for a whole one. (Its last row may hang below its frame by a text's height; the
-// note stands in the lower of the two rows, clear of it.)
-void DrawTableField(plotwerk::Draw2D& d, double family, double x, double y, double w, double h, int labelStyle,
-                    double& fontSize, const DimTableSettings& s)
+// How many dimensions of the family the store holds.
+int familyDimensions(plotwerk::Draw2D& d, double family)
+{
+    int n = 0;
+    for (int i = 1; i <= d.CountPSeq(); ++i) {
+        const auto e = d.PeekPseq(i);
+        n += e && e->EleType == QLatin1String("DIM") && e->C == family;
+    }
+    return n;
+}
+
+// The note of a field that left something out, at the foot of the field (frame "ReportPDFNote",
+// 1 mm clear of its sides): the longest of the texts that fits, the last one cut if none does.
+void drawLeftOutNote(plotwerk::Draw2D& d, double x, double y, double w, double h, const QStringList& texts)
+{
+    const QString note = QStringLiteral("ReportPDFNote");
+    d.DFNPDF(note, x, y, w, h);
+    d.USEPDF(note);
+    d.SETPSC(0, w, 0, h);
+    DrawFirstFitting(d, texts, {std::min(1.0, w / 4), 0, std::max(w - 1, w * 3 / 4), h},
+                     {QStringLiteral("Arial"), 6, false, true}, QStringLiteral("right"), QStringLiteral("center"));
+}
+
+// A dimension table field. When the field cannot hold all dimensions of the family, its lowest
+// strip (two rows) goes to a note saying how many are not shown in full, so that a cut table
+// never passes for a whole one; a field lower than two strips is all note. The note is also
+// told as a left-out note of the print.
+void DrawTableField(plotwerk::Draw2D& d, const QString& fieldName, double family, double x, double y, double w,
+                    double h, int labelStyle, double& fontSize, const DimTableSettings& s)
 {
     const double line = 150.0 / 51; // the table's row pitch in millimetres, whatever its height
     const double strip = 2 * line;
-    if (h <= 3 * strip || DimTableNotInFull(d, family, h, QString(), labelStyle) == 0) {
+    if (DimTableNotInFull(d, family, h, QString(), labelStyle) == 0) {
         DrawTable(d, family, x, y, w, h, QString(), labelStyle, fontSize, s);
         return;
     }
-    const int notInFull = DimTableNotInFull(d, family, h - strip, QString(), labelStyle);
-    DrawTable(d, family, x, y + strip, w, h - strip, QString(), labelStyle, fontSize, s);
-    const QString note = QStringLiteral("ReportPDFNote");
-    d.DFNPDF(note, x, y, w, strip);
-    d.USEPDF(note);
-    d.SETPSC(0, w, 0, strip);
-    d.CharProp(QStringLiteral("Arial"), 6, false, true);
-    d.DRAWSTR(w - 1, line / 2,
-              QStringLiteral("%1 more dimension(s) of family %2 not shown in full: the field is full")
-                  .arg(notInFull)
-                  .arg(QString::number(family, 'g', 15)),
-              QStringLiteral("right"), QStringLiteral("center"), false);
+    const double noteH = h >= 2 * strip ? strip : h;
+    const double tableH = h - noteH;
+    int notInFull = familyDimensions(d, family);
+    if (tableH > 0) {
+        notInFull = DimTableNotInFull(d, family, tableH, QString(), labelStyle);
+        DrawTable(d, family, x, y + noteH, w, tableH, QString(), labelStyle, fontSize, s);
+    } else if (labelStyle == 0) {
+        d.DFNPDF(QStringLiteral("ReportPDF"), x, y, w, h);
+        d.USEPDF(QStringLiteral("ReportPDF"));
+        d.DRAWBORDER(0);
+    }
+    const QString familyText = QString::number(family, 'g', 15);
+    const QString full = QStringLiteral("%1 more dimension(s) of family %2 not shown in full: the field is full")
+                             .arg(notInFull)
+                             .arg(familyText);
+    drawLeftOutNote(d, x, y, w, noteH,
+                    {full, QStringLiteral("%1 more dimension(s) not shown").arg(notInFull),
+                     QStringLiteral("+%1 not shown").arg(notInFull), QStringLiteral("+%1").arg(notInFull)});
+    TellLeftOut(QStringLiteral("The template field %1: %2.").arg(fieldName, full));
+}
+
+// A point table field; the points it could not list are told as a left-out note of the print
+// (the field says so at its foot).
+void DrawPointTableField(plotwerk::Draw2D& d, const QString& fieldName, const QString& curve, double x, double y,
+                         double w, double h, int decimals)
+{
+    const int left = DrawXYTable(d, curve, x, y, w, h, decimals);
+    if (left > 0)
+        TellLeftOut(QStringLiteral("The template field %1: %2 more point(s) of %3 not shown: the field is full.")
+                        .arg(fieldName)
+                        .arg(left)
+                        .arg(curve));
 }
 
 // Paints one field by the kind of its name; false when the kind needs an argument it cannot use.
@@ -80,7 +126,7 @@ bool paintTemplateField(core::MainWindowLink& link, const TemplateField& f, cons
         if (!TableFieldFamily(argument, family))
             return false;
         double fontSize = f.fontSize;
-        DrawTableField(d, family, x, y, w, h, f.labelStyle, fontSize, DimTableSettingsFromProgram(link));
+        DrawTableField(d, FieldKey(f.name), family, x, y, w, h, f.labelStyle, fontSize, DimTableSettingsFromProgram(link));
         break;
     }
     case FieldKind::Image:
@@ -97,7 +143,7 @@ bool paintTemplateField(core::MainWindowLink& link, const TemplateField& f, cons
         DrawTextF(d, argument, x, y, w, h, f.alignment, f.backgroundColor, f.fontSize, TextFieldContextFromProgram(link));
         break;
     case FieldKind::PointTable:
-        DrawXYTable(d, argument, x, y, w, h, core::AppSettings.Decimals);
+        DrawPointTableField(d, FieldKey(f.name), argument, x, y, w, h, core::AppSettings.Decimals);
         break;
     case FieldKind::None:
         break;

@@ -85,12 +85,14 @@ protected:
         main.draw.SetBoolProp(QStringLiteral("Visible"), visible);
         main.draw.SavePseq(name);
     }
-    // The texts whose baseline lies at sheet height `bottom` (mm from the sheet's top), left to right.
-    QStringList textsOnLine(double bottom) const
+    // The texts whose baseline lies at sheet height `bottom` (mm from the sheet's top), left to
+    // right; only those starting in [xFrom, xTo) when given.
+    QStringList textsOnLine(double bottom, double xFrom = -1e9, double xTo = 1e9) const
     {
         std::vector<TablePageRecord> on;
         for (const auto& r : sheet.records())
-            if (r.kind == TablePageRecord::Kind::Text && std::abs(r.y1 + 0.35 * r.fontSize - bottom) < 1e-6)
+            if (r.kind == TablePageRecord::Kind::Text && std::abs(r.y1 + 0.35 * r.fontSize - bottom) < 1e-6
+                && r.x1 >= xFrom && r.x1 < xTo)
                 on.push_back(r);
         std::sort(on.begin(), on.end(), [](const auto& a, const auto& b) { return a.x1 < b.x1; });
         QStringList out;
@@ -98,10 +100,17 @@ protected:
             out << r.text;
         return out;
     }
-    // Row r of the curve table (portrait "MainPDF" at 15, 20).
-    QStringList curveRow(int r) const { return textsOnLine(297 - 20 - (60 - 6.0 * r)); }
-    // Row r of the inspection table ("ReportPDF" at 180, 55 on the landscape sheet, 51 units in 135 mm).
-    QStringList inspectionRow(int r) const { return textsOnLine(210 - 55 - r * 135.0 / 51); }
+    // Row r of the curve table's first sheet (portrait "MainPDF" at 15, 20), its heads for 0;
+    // row r of a further sheet.
+    QStringList curveRow(int r) const { return textsOnLine(297 - 20 - (r == 0 ? 60 : 54 - 5.25 * (r - 1))); }
+    QStringList furtherCurveRow(int r) const { return textsOnLine(297 - 20 - (236 - 6.0 * (r - 1))); }
+    // Row r of the inspection table ("ReportPDF" at 180, 55 on the landscape sheet, 51 units in
+    // 135 mm); of the block at sheet x `blockX` when given (every block when 0).
+    QStringList inspectionRow(int r, double blockX = 0) const
+    {
+        return blockX == 0 ? textsOnLine(210 - 55 - r * 135.0 / 51)
+                           : textsOnLine(210 - 55 - r * 135.0 / 51, blockX, blockX + 100);
+    }
     bool printedText(const QString& t) const
     {
         return std::any_of(sheet.records().begin(), sheet.records().end(),
@@ -114,7 +123,7 @@ protected:
     platform::MsgBoxRecorder boxes; // missing logos
 };
 
-TEST_F(TablePagesTest, CurveTableListsTheFirstFourVisibleCurves)
+TEST_F(TablePagesTest, CurveTableListsEveryVisibleCurve)
 {
     addTableCurve(QStringLiteral("H0"), {{0, 0, 0.5}, {1, 1, 0.5}}, true, 20, false);
     addTableCurve(QStringLiteral("C1"), {{0, 0, 0.0126}, {5, 2, -0.02}, {9, 3, 0.005}});
@@ -136,22 +145,26 @@ TEST_F(TablePagesTest, CurveTableListsTheFirstFourVisibleCurves)
     };
     for (const Row& r : rows)
         EXPECT_EQ(curveRow(r.row), r.cells) << r.what;
-    EXPECT_FALSE(printedText(QStringLiteral("C5")));
+    // The fifth and sixth on the further sheet (the recorder takes both sheets as one).
+    EXPECT_EQ(furtherCurveRow(1), (QStringList{"C5", "0.050", "-0.030", "-0.010", "-0.040", "0.030", "20"}));
+    EXPECT_EQ(furtherCurveRow(2).value(0), QStringLiteral("C6"));
     EXPECT_FALSE(printedText(QStringLiteral("H0")));
     EXPECT_EQ(curveRow(0).size(), 7) << "the column heads";
     // Logo boxes 19 and 20 high, the drawing frame moved up 20 mm.
     EXPECT_NEAR(main.drawFactor, 170.0 / 180.0, 1e-9);
 }
 
-TEST_F(TablePagesTest, RowsAndCaptionUseTheFontTheNoteWasFittedTo)
+// The rows once took the font the part-data note was fitted to: long part data shrank them to
+// an unreadable size. They and the caption keep their own 8 pt.
+TEST_F(TablePagesTest, RowsAndCaptionKeepTheirOwnFontWhateverTheNote)
 {
-    core::PartData.Note = QString(40, QLatin1Char('N')); // 40 x 2 mm x 8/10 > 44 mm: fitted smaller
+    core::PartData.Note = QString(40, QLatin1Char('N')); // 40 x 2 mm x 8/10 > 42 mm: fitted smaller
     addTableCurve(QStringLiteral("C1"), {{0, 0, 0.01}, {4, 2, 0.02}});
     main.active = QStringLiteral("C1");
     for (const QString& layout : {QStringLiteral("A4Q"), QStringLiteral("A4Q_S")}) {
         sheet.clear();
         ASSERT_TRUE(printing::PrintFixedPage(main, layout));
-        float noteSize = 0, rowSize = 0;
+        float noteSize = 0, rowSize = 0, captionSize = 0;
         for (const auto& r : sheet.records()) {
             if (r.kind != TablePageRecord::Kind::Text)
                 continue;
@@ -159,10 +172,13 @@ TEST_F(TablePagesTest, RowsAndCaptionUseTheFontTheNoteWasFittedTo)
                 noteSize = float(r.fontSize);
             if (r.text == QLatin1String("C1"))
                 rowSize = float(r.fontSize);
+            if (r.text.contains(QLatin1String("XY (")))
+                captionSize = float(r.fontSize);
         }
-        // 40 characters of 2 mm per 10 pt fit 44 mm strictly below 5.5 pt.
-        EXPECT_FLOAT_EQ(noteSize, 5.25f) << layout.toStdString();
-        EXPECT_FLOAT_EQ(rowSize, noteSize) << layout.toStdString();
+        // 40 characters of 2 mm per 10 pt are narrower than 42 mm at 5 pt.
+        EXPECT_FLOAT_EQ(noteSize, 5) << layout.toStdString();
+        EXPECT_FLOAT_EQ(rowSize, 8) << layout.toStdString();
+        EXPECT_FLOAT_EQ(captionSize, 8) << layout.toStdString();
     }
 }
 
@@ -348,16 +364,44 @@ TEST_F(InspectionPageTest, AnglesInDegreesMinutesSecondsOrOneDecimalMore)
     }
 }
 
-TEST_F(InspectionPageTest, FortySevenShownRowsFillTheTable)
+// The page once ended its listing after 48 rows and said nothing of the rest.
+TEST_F(InspectionPageTest, RowsBeyondTheFirstBlockGoOnOverAFurtherSheet)
 {
     std::vector<TablePageLine> many(47, TablePageLine{1, 0, 2, 0, 0});
     many.back().actual = 7;
     addTableDim(QStringLiteral("FULL"), 3, 0, 0, many);
     addTableDim(QStringLiteral("NEXT"), 3, 0, 0, {{1, 0, 1, 0, 0}});
     ASSERT_TRUE(print());
-    EXPECT_EQ(inspectionRow(48), QStringList{"FULL"});
-    EXPECT_EQ(inspectionRow(1), (QStringList{"Dia", "7.000"}));
-    EXPECT_FALSE(printedText(QStringLiteral("NEXT"))) << "no name falls below the table";
+    // The first block right of the drawing; the second sheet's left block at x 45 (the
+    // recorder takes both sheets as one).
+    EXPECT_EQ(inspectionRow(48, 180), QStringList{"FULL"});
+    EXPECT_EQ(inspectionRow(1, 180), (QStringList{"Dia", "7.000"}));
+    EXPECT_EQ(inspectionRow(48, 45), QStringList{"NEXT"});
+    EXPECT_EQ(inspectionRow(47, 45), (QStringList{"Dia", "1.000"}));
+    EXPECT_TRUE(inspectionRow(46, 45).isEmpty());
+    EXPECT_TRUE(printedText(QStringLiteral("Page 2 of 2")));
+}
+
+TEST(InspectionBlocksTest, BlocksNeverEndOnANameAndRepeatTheNameTheyOpenIn)
+{
+    using printing::InspectionLine;
+    // Dimension 1 with 2 rows, dimension 2 with 4, dimension 3 with none, in blocks of 4.
+    const std::vector<InspectionLine> lines = {{1, 0, false, {}}, {1, 1, false, {}}, {1, 2, false, {}},
+                                               {2, 0, false, {}}, {2, 1, false, {}},
+                                               {2, 2, false, {}}, {2, 3, false, {}}, {2, 4, false, {}},
+                                               {3, 0, false, {}}};
+    const auto blocks = printing::SplitInspectionBlocks(lines, 4);
+    const auto text = [](const std::vector<InspectionLine>& b) {
+        QStringList t;
+        for (const InspectionLine& l : b)
+            t << QStringLiteral("%1%2%3").arg(l.element).arg(l.row == 0 ? QStringLiteral("n") : QString::number(l.row))
+                     .arg(l.continued ? QStringLiteral("+") : QString());
+        return t.join(QLatin1Char(' '));
+    };
+    ASSERT_EQ(blocks.size(), 3u);
+    EXPECT_EQ(text(blocks[0]), QStringLiteral("1n 11 12"));
+    EXPECT_EQ(text(blocks[1]), QStringLiteral("2n 21 22 23")) << "a name never ends a block above its first row";
+    EXPECT_EQ(text(blocks[2]), QStringLiteral("2n+ 24 3n")) << "the name again, continued";
 }
 
 } // namespace

@@ -72,8 +72,9 @@ TEST_F(DataTablesTest, PartTableTextsShareTheSmallestFittedSize)
         double x3, y3; // place of the third text in the window
         double windowH;
     } rows[] = {
-        {"six rows from 100 / 6 pt in 40 mm", 40, 100, 100.0 / 6, 40, 2, 3.5, 6},
-        {"one row of six from 10 pt in 0.166 x 180 mm", 180, 10, 10, 0.166 * 180, 33.33, 0.5, 1},
+        // Each text reaches from its place to 1 unit before the next column or the border.
+        {"six rows from 100 / 6 pt in 97 % of 40 mm", 40, 100, 100.0 / 6, 0.97 * 40, 2, 3.5, 6},
+        {"one row of six from 10 pt, the third from x 33.33 to 49", 180, 10, 10, (49 - 33.33) * 1.8, 33.33, 0.5, 1},
     };
     for (const Row& r : rows) {
         sheet.clear();
@@ -150,18 +151,55 @@ TEST_F(DataTablesTest, HundredPointsInTwoBlocks)
     EXPECT_EQ(d.frame().FontSize, 10);
 }
 
-TEST_F(DataTablesTest, FontFollowsThreeRowHeights)
+// The rows once took three row heights as points, whatever the field's width: five points at
+// five decimals in a wide, low field ran their numbers into each other and above the frame.
+// Over fields of many shapes and point counts: one size for all, no text over another or out of
+// the field, 4 pt at least, and every point either listed or counted in the note at the foot.
+TEST_F(DataTablesTest, PointTablesKeepEveryTextInItsCell)
 {
-    struct Row {
-        int n;
-        double h, size;
-    } rows[] = {{20, 100, 15}, {10, 14, 4.2}, {10, 13, 4}};
-    for (const Row& r : rows) {
-        addCurve(QStringLiteral("C"), r.n);
-        sheet.clear();
-        reports::DrawXYTable(d, QStringLiteral("C"), 0, 0, 61, r.h, 3);
-        ASSERT_FALSE(texts().empty());
-        EXPECT_NEAR(texts()[0].fontSize, r.size, 1e-9) << r.n << " in " << r.h;
+    const auto textBox = [](const TablesRecord& t) {
+        return QRectF(t.x1, t.y1, t.text.size() * 0.2 * t.fontSize, 0.35 * t.fontSize);
+    };
+    for (int n : {1, 5, 20, 100, 300}) {
+        for (double w : {30.0, 61.0, 150.0}) {
+            for (double h : {6.0, 30.0, 100.0}) {
+                for (int decimals : {3, 5}) {
+                    SCOPED_TRACE(QStringLiteral("%1 points in %2 x %3 mm, %4 decimals").arg(n).arg(w).arg(h).arg(decimals).toStdString());
+                    addCurve(QStringLiteral("C"), n);
+                    sheet.clear();
+                    const int left = reports::DrawXYTable(d, QStringLiteral("C"), 10, 20, w, h, decimals);
+                    const QRectF field(10, kSheetH - 20 - h, w, h);
+                    std::vector<QRectF> boxes;
+                    int listed = 0;
+                    double size = 0;
+                    QString note;
+                    for (const auto& t : texts()) {
+                        const QRectF box = textBox(t);
+                        EXPECT_TRUE(field.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(box)) << t.text.toStdString();
+                        for (const QRectF& other : boxes)
+                            EXPECT_FALSE(box.intersected(other).width() > 1e-6 && box.intersected(other).height() > 1e-6)
+                                << t.text.toStdString();
+                        boxes.push_back(box);
+                        if (t.text.startsWith(QLatin1Char('+')) || t.text.contains(QStringLiteral("not shown"))) {
+                            note = t.text;
+                            continue;
+                        }
+                        EXPECT_GE(t.fontSize, 4 - 1e-9) << t.text.toStdString();
+                        if (size == 0)
+                            size = t.fontSize;
+                        EXPECT_EQ(t.fontSize, size) << t.text.toStdString();
+                        listed += t.x1 < 10 + w && !t.text.contains(QLatin1Char('.'));
+                    }
+                    EXPECT_EQ(listed + left, n);
+                    if (left > 0)
+                        EXPECT_TRUE(note.startsWith(QStringLiteral("%1 more point(s)").arg(left))
+                                    || note.startsWith(QStringLiteral("+%1").arg(left)))
+                            << note.toStdString();
+                    else
+                        EXPECT_TRUE(note.isEmpty());
+                }
+            }
+        }
     }
 }
 

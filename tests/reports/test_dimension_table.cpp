@@ -299,8 +299,9 @@ TEST_F(DimensionTableTest, RowsBelowTheFrameDrawNothing)
             EXPECT_GE(windowY(std::max(r.y1, r.y2)), -1.5) << "no gauge below the frame";
         }
     }
-    // Rows at 45.75 - 1.5 k for k = 0..30 are inside (the last at 0.75): 31 gauges.
-    EXPECT_EQ(greenLines(), 3 * 31);
+    // Rows at 45.75 - 1.5 k for k = 0..29 have a whole pitch below them inside the frame (the last
+    // at 2.25); the one at 0.75 would hang out of it and is not drawn: 30 gauges.
+    EXPECT_EQ(greenLines(), 3 * 30);
 }
 
 } // namespace

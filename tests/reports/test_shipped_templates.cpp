@@ -201,18 +201,19 @@ TEST_F(ShippedTemplateTest, EveryFieldAndWhatItDrawsStaysInsideItsBox)
 }
 
 // A table field 100 mm high with rows 150/51 mm apart below a head of 2.5 rows; a row is printed
-// when its top lies inside. Dimensions of three lines each (name and two rows): the last row of
-// the tenth starts 2.5 + 29 rows (92.6 mm) below the top, that of the eleventh 101.5 mm. Eight
-// fit and print no note; with fifteen the note takes the two lowest rows, 94.1 mm are left and
-// still hold ten, five are not shown.
+// when a whole row's height lies inside below its top. Dimensions of three lines each (name and
+// two rows): the last row of the tenth starts 2.5 + 29 rows (92.6 mm) below the top, that of the
+// eleventh 101.5 mm. Eight fit and print no note; with fifteen the note takes the two lowest
+// rows and 94.1 mm are left: nine are shown in full, the tenth's last row would reach 95.5 mm,
+// so its name and first row stand and six are named as not shown in full.
 TEST_F(ShippedTemplateTest, TableThatCannotHoldItsFamilySaysHowManyAreLeftOut)
 {
     struct Case {
         int dimensions;
-        int printed;
+        int named; // dimensions whose name is printed
         QString note;
     } cases[] = {{8, 8, QString()},
-                 {15, 10, QStringLiteral("5 more dimension(s) of family 9 not shown in full: the field is full")}};
+                 {15, 10, QStringLiteral("6 more dimension(s) of family 9 not shown in full: the field is full")}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dimensions);
         while (main.draw.CountPSeq() > 1)
@@ -234,7 +235,7 @@ TEST_F(ShippedTemplateTest, TableThatCannotHoldItsFamilySaysHowManyAreLeftOut)
         const QString text = RunPdfTool(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
         for (int i = 1; i <= c.dimensions; ++i) {
             const QString name = QStringLiteral("D%1").arg(i, 2, 10, QLatin1Char('0'));
-            EXPECT_EQ(text.contains(name), i <= c.printed) << name.toStdString();
+            EXPECT_EQ(text.contains(name), i <= c.named) << name.toStdString();
         }
         EXPECT_FALSE(text.contains(QStringLiteral("Other")));
         if (c.note.isEmpty()) {

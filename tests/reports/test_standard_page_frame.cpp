@@ -161,9 +161,10 @@ TEST_F(StandardPageFrameTest, HeaderAndValuesAreFittedToTheirWidths)
         int headerLength, partNameLength, noteLength;
         double headerSize, partNameSize, noteSize;
     } rows[] = {
-        {"portrait: header to 90 mm, name to 34, note to 44", true, 50, 25, 30, 8.75, 6.75, 7.25},
-        {"landscape: header to 150 mm, every value to 70", false, 50, 25, 30, 14.75, 8, 8},
-        {"texts that fit keep 16 and 8 pt", true, 20, 21, 27, 16, 8, 8},
+        // A portrait value reaches 1 mm short of the next label or the border: 33 and 42 mm.
+        {"portrait: header to 90 mm, name to 33, note to 42", true, 50, 25, 30, 8.75, 6.5, 6.75},
+        {"landscape: header to 150 mm, values to the next label or the border", false, 50, 25, 30, 14.75, 8, 8},
+        {"texts that fit keep 16 and 8 pt", true, 20, 20, 26, 16, 8, 8},
     };
     for (const Row& r : rows) {
         in.partData.Header = QString(r.headerLength, u'H');

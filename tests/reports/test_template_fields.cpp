@@ -111,19 +111,29 @@ TEST_F(TemplateFieldPaintTest, TextIsAlignedAndCentredOnTheFieldsMiddle)
 
 TEST_F(TemplateFieldPaintTest, AutomaticSizeStartsAtTheFieldHeightAndFitsNineTenths)
 {
-    // 8 mm high and 50 mm wide: start at 8 pt, fit into 45 mm. At s pt a character is 0.2 s mm.
+    // 8 mm high and 50 mm wide: start at 8 pt, fit into 45 mm. At s pt a character is 0.2 s mm
+    // and a line 0.35 s mm high. A text that one line holds only below the 5 pt floor (it once
+    // shrank to 3.5 pt) is wrapped at the largest size whose lines the field holds: 7.5 pt.
     struct Row {
         int length;
         double expected;
-    } rows[] = {{28, 8}, {30, 7.25}, {60, 3.5}};
+        int lines;
+    } rows[] = {{28, 8, 1}, {30, 7.25, 1}, {60, 7.5, 2}};
     for (const Row& r : rows) {
         sheet.clear();
         QString text(r.length, u'W');
         reports::DrawTextF(d, text, 0, 0, 50, 8, QStringLiteral("left"), QString(), 0, fieldTestContext({}));
         const auto texts = ofKind(FieldRecord::Kind::Text);
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].fontSize, r.expected) << r.length;
-        EXPECT_LE(r.length * 0.2 * texts[0].fontSize, 45.0) << r.length;
+        ASSERT_EQ(texts.size(), size_t(r.lines));
+        QString joined;
+        for (const auto& t : texts) {
+            EXPECT_EQ(t.fontSize, r.expected) << r.length;
+            EXPECT_LE(t.text.size() * 0.2 * t.fontSize, 45.0) << r.length;
+            EXPECT_GE(t.y1, 297 - 8 - 1e-9) << "inside the field";
+            EXPECT_LE(t.y1 + 0.35 * t.fontSize, 297 + 1e-9) << "inside the field";
+            joined += t.text;
+        }
+        EXPECT_EQ(joined, QString(r.length, u'W'));
     }
 }
 
