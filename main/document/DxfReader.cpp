@@ -262,10 +262,11 @@ private:
         const double density = core::AppSettings.DXFLineDens;
         if (!(density > 0))
             throw Skip{QStringLiteral("the line density of the settings is not above 0")};
-        const double length = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
-        if (length == 0)
+        if (std::hypot(b.x - a.x, b.y - a.y, b.z - a.z) == 0)
             throw Skip{QStringLiteral("its two ends are the same point (a line of no length)")};
         const bool flat = parallelToPlane(a, b, plane);
+        const Vec2 pa = inPlane(a, plane), pb = inPlane(b, plane);
+        const double length = flat ? std::hypot(pb.a - pa.a, pb.b - pa.b) : std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
         const double steps = std::nearbyint(length * density);
         checkCount(steps);
         if (counting_) {
@@ -274,7 +275,6 @@ private:
         }
         start();
         if (flat) {
-            const Vec2 pa = inPlane(a, plane), pb = inPlane(b, plane);
             modMath::GenerateLinePoints(pa.a, pa.b, pb.a, pb.b, density, 1, false, plane);
         } else {
             appendSegmentInSpace(d_, a, b, static_cast<qint64>(steps) + 1, plane);
