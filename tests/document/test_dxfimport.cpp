@@ -659,24 +659,29 @@ for e, n in zip(doc.modelspace().query("CIRCLE ARC"), counts):
     const int normalAxis[] = {2, 0, 1};
     double worst = 0;
     QString worstAt;
+    QStringList reference, counts;   // the same in every plane: the counts do not depend on it
     for (int pl = 0; pl < 3; ++pl) {
         for (int i = store().CountPSeq(); i >= 1; --i)
             store().DeletePseq(i);
         core::CurrentWorkPlane = planes[pl];
         const DxfImportResult r = LoadDXF(file);
         ASSERT_TRUE(r.ok) << r.error.toStdString();
-        QStringList names, counts, tilted;
+        QStringList names, tilted, planeCounts;
         for (int i = 1; i <= extrusions.size(); ++i) {
             for (const char* kind : {"DXF_CIR_", "DXF_ARC_"}) {
                 names << QLatin1String(kind) + QString::number(i);
-                counts << QString::number(count(names.last()));
+                planeCounts << QString::number(count(names.last()));
                 if (!QString(aligned[pl]).split(' ').contains(extrusions[i - 1]))
                     tilted << names.last();
             }
         }
-        QString why;
-        const QStringList reference = runEzdxf(points, QStringList{file} + counts, &why).split('\n', Qt::SkipEmptyParts);
-        ASSERT_EQ(reference.size(), names.size()) << why.toStdString();
+        if (reference.isEmpty()) {
+            QString why;
+            counts = planeCounts;
+            reference = runEzdxf(points, QStringList{file} + counts, &why).split('\n', Qt::SkipEmptyParts);
+            ASSERT_EQ(reference.size(), names.size()) << why.toStdString();
+        }
+        ASSERT_EQ(planeCounts, counts) << planes[pl];
         for (qsizetype i = 0; i < names.size(); ++i) {
             const bool inPlane = !tilted.contains(names[i]);
             const QStringList expected = reference[i].split(';');
