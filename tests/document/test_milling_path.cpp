@@ -322,7 +322,7 @@ TEST_F(MillingPathTest, BlockLinesTheReaderRefusesOrSkips)
         QString told;        // the failure; empty: read, and `note` shown
         QString note;
     } cases[] = {
-        {"the issue's radius", "G3X0Y10R10,5", fields + "R: \"10,5\"" + comma, {}},
+        {"half a millimetre on the radius", "G3X0Y10R10,5", fields + "R: \"10,5\"" + comma, {}},
         {"a decimal comma in X", "G2X0,5Y10R10", fields + "X: \"0,5\"" + comma, {}},
         {"in Y", "G02X0Y-10,25R10", fields + "Y: \"-10,25\"" + comma, {}},
         {"no R", "G2X-10Y20", missing + "\"G2X-10Y20\" has no R word", {}},

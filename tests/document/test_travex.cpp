@@ -75,7 +75,7 @@ TEST_F(TravexTest, RowsThatDoNotFitTheirBlockAreRefusedAndTheRestKept)
         const char* reason;               // empty: read
         std::array<double, 9> kept;
     } rows[] = {
-        {"the issue's row", fld, "1,25, -2,5, 0,125, 0, 0, 1, 0",
+        {"decimal commas in every value", fld, "1,25, -2,5, 0,125, 0, 0, 1, 0",
          "Line 2 holds 10 values where the block's FLD=(X,Y,Z,U,V,W,A) gives 7 (numbers are written with \".\"", {}},
         {"a decimal comma in X", fld, "1,5, 2, 3, 0, 0, 1, 0", "Line 2 holds 8 values where", {}},
         {"in Y", fld, "1, 2,5, 3, 0, 0, 1, 0", "Line 2 holds 8 values where", {}},
