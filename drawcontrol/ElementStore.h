@@ -143,7 +143,10 @@ public:
 
     // ---- Point text files ---------------------------------------------------------------
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines
-    // are skipped; every "." of a field is replaced by `CDS` before the number is read.
+    // are skipped; every "." of a field is replaced by `CDS` before the number is read. A data
+    // line holds the definition's values, or nine as ExportFile writes them (those past the
+    // definition 0); any other line fails the file with its number and why. A byte-order mark
+    // at the start is skipped.
     bool LoadFile(const QString& FName, const QString& PSeqName,
                   const QString& Definition = QStringLiteral("XYZIJKD"), int Discard = 0,
                   const QString& CDS = QStringLiteral("."));

@@ -4,6 +4,7 @@
 
 #include "common/geometry/InputLimits.h"
 #include "common/savefile/SaveFileWrite.h"
+#include "common/textparser/ByteOrderMark.h"
 #include "common/textparser/DecimalNumber.h"
 #include "common/textparser/FieldSplit.h"
 #include "common/textparser/NumberFields.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -187,6 +189,8 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
             return fail(file.errorString());
         text = std::string_view(data.constData(), static_cast<size_t>(data.size()));
     }
+    // An editor's byte-order mark is no part of the first line.
+    text = textparser::SkipByteOrderMark(text);
     // Blank lines at the end of the file are no data lines.
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
@@ -214,21 +218,45 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
         element.ReservePoints(countLines(text));
     const bool plain = reader.readsAsWritten();
 
+    // A line holds the definition's values, or the nine of the layout ExportFile writes, whose
+    // columns past the definition are 0. Any other count is a value missing, one that would be
+    // lost, or a number written with a decimal comma and split in two: the file is refused.
+    const QString takes = QStringLiteral("\"%1\" takes %2 (or the nine of a point file this program writes, those past "
+                                         "the first %2 being 0)")
+                              .arg(Definition)
+                              .arg(columns);
+    auto failCount = [&fail, &takes](long long line, size_t count) {
+        return fail(QStringLiteral("line %1 holds %2 values; %3").arg(line).arg(count).arg(takes));
+    };
     pos = 0;
     for (long long counter = 0; pos <= text.size(); ++counter) {
         const std::string_view line = nextLine(pos);
         if (counter < Discard || columns == 0)
             continue;
+        const size_t count = 1 + static_cast<size_t>(std::count(line.begin(), line.end(), separator.front()));
+        if (count != static_cast<size_t>(columns) && count != 9)
+            return trimmed(line).empty() ? failAt(counter + 1, line) : failCount(counter + 1, count);
         double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
         if (!(plain && textparser::ReadPlainNumberFields(line, separator.front(), columns, v))) {
             std::string_view fields[9];
             textparser::SplitFields(line, separator, fields, columns);
-            for (int c = 0; c < columns; ++c) {
-                // Missing columns repeat the line's last field: read it once.
-                if (c > 0 && fields[c].data() == fields[c - 1].data() && fields[c].size() == fields[c - 1].size())
-                    v[c] = v[c - 1];
-                else if (!reader.read(fields[c], v[c]))
+            for (int c = 0; c < columns; ++c)
+                if (!reader.read(fields[c], v[c]))
                     return failAt(counter + 1, fields[c]);
+        }
+        if (count == 9 && columns < 9) {
+            std::string_view fields[9];
+            textparser::SplitFields(line, separator, fields, 9);
+            for (int c = columns; c < 9; ++c) {
+                double extra = 0;
+                if (!reader.read(fields[c], extra))
+                    return failAt(counter + 1, fields[c]);
+                if (extra != 0)
+                    return fail(QStringLiteral("line %1: value %2 is \"%3\", not 0; %4")
+                                    .arg(counter + 1)
+                                    .arg(c + 1)
+                                    .arg(textparser::QuotedHead(trimmed(fields[c])))
+                                    .arg(takes));
             }
         }
         // A new element has no point keys: append straight to its points.

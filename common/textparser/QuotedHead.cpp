@@ -5,22 +5,31 @@
 namespace textparser {
 namespace {
 
-bool isControlChar(char16_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
-
+// Controls and invisible format characters are escaped by the same rule as in the bytes' half.
 void appendControlEscaped(QString& out, QStringView text)
 {
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
-        if (!isControlChar(c)) {
-            out += ch;
-            continue;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        char32_t c = ch.unicode();
+        qsizetype units = 1;
+        if (ch.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(ch, text.at(i + 1));
+            units = 2;
         }
-        switch (c) {
-        case u'\t': out += QLatin1String("\\t"); break;
-        case u'\r': out += QLatin1String("\\r"); break;
-        case u'\n': out += QLatin1String("\\n"); break;
-        default: out += QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QLatin1Char('0')); break;
+        if (!quotedhead::isEscaped(c)) {
+            out += text.mid(i, units);
+        } else if (c == U'\t') {
+            out += QLatin1String("\\t");
+        } else if (c == U'\r') {
+            out += QLatin1String("\\r");
+        } else if (c == U'\n') {
+            out += QLatin1String("\\n");
+        } else {
+            std::string escaped;
+            quotedhead::appendEscape(escaped, c);
+            out += QLatin1String(escaped.data(), static_cast<qsizetype>(escaped.size()));
         }
+        i += units - 1;
     }
 }
 

@@ -3,7 +3,8 @@
 // refused value can be a billion characters (a file without line ends, a field pasted whole);
 // copied into a box, standard error and the log it would cost gigabytes and bury the reason.
 // Control characters are shown escaped ("\t", "\r", "\n", "\x01"), so a binary file never
-// puts raw bytes on a terminal or into the log.
+// puts raw bytes on a terminal or into the log; so are invisible format characters ("\ufeff",
+// a byte-order mark; "\u202e", a direction override), which would hide in the text shown.
 //
 //     reason = QStringLiteral("Line %1: \"%2\" is not a number.").arg(n).arg(textparser::QuotedHead(text));
 //     // Line 7: "1111111111... [100000000 characters in all]" is not a number.

@@ -31,19 +31,47 @@ inline bool validUtf8(std::string_view s)
     return true;
 }
 
-inline void appendCodePoint(std::string& out, unsigned c)
+// Characters a message shows escaped besides the controls: the invisible ones that format or
+// separate text (a byte-order mark, zero-width blanks, direction marks and overrides, line and
+// paragraph separators, tags), which would hide in a message or turn the text shown around it.
+inline bool isInvisibleFormat(unsigned c)
+{
+    return c == 0xAD || c == 0x61C || c == 0x180E || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+inline bool isEscaped(unsigned c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0) || isInvisibleFormat(c); }
+
+// "\x01" below 0x100, "\ufeff" in the first plane, "\U000e0001" beyond it.
+inline void appendEscape(std::string& out, unsigned c)
 {
     static const char hex[] = "0123456789abcdef";
+    const int digits = c < 0x100 ? 2 : c < 0x10000 ? 4 : 8;
+    out += c < 0x100 ? "\\x" : c < 0x10000 ? "\\u" : "\\U";
+    for (int k = digits - 1; k >= 0; --k)
+        out += hex[(c >> (4 * k)) & 0xF];
+}
+
+// The code point of one whole UTF-8 character.
+inline unsigned decodeUtf8(std::string_view ch)
+{
+    const unsigned char lead = static_cast<unsigned char>(ch[0]);
+    unsigned c = ch.size() == 1 ? lead : ch.size() == 2 ? (lead & 0x1Fu) : ch.size() == 3 ? (lead & 0x0Fu) : (lead & 0x07u);
+    for (size_t k = 1; k < ch.size(); ++k)
+        c = (c << 6) | (static_cast<unsigned char>(ch[k]) & 0x3Fu);
+    return c;
+}
+
+inline void appendCodePoint(std::string& out, unsigned c)
+{
     if (c == '\t') {
         out += "\\t";
     } else if (c == '\r') {
         out += "\\r";
     } else if (c == '\n') {
         out += "\\n";
-    } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
-        out += "\\x";
-        out += hex[(c >> 4) & 0xF];
-        out += hex[c & 0xF];
+    } else if (isEscaped(c)) {
+        appendEscape(out, c);
     } else if (c < 0x80) {
         out += static_cast<char>(c);
     } else {   // a Latin-1 character as UTF-8
@@ -77,6 +105,8 @@ inline std::string QuotedHeadUtf8(std::string_view bytes, std::ptrdiff_t maxChar
             appendCodePoint(out, c);
         else if (utf8 && n == 2 && c <= 0xC2)   // U+0080..U+00BF: C1 controls among them
             appendCodePoint(out, ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(part[at + 1]) & 0x3Fu));
+        else if (const unsigned code = decodeUtf8(part.substr(at, n)); isInvisibleFormat(code))
+            appendEscape(out, code);
         else
             out.append(part.substr(at, n));
         at += n;

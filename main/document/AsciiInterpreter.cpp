@@ -156,6 +156,26 @@ std::optional<AsciiPoint> AsciiLineInterpreter::operator()(std::string_view line
     return p;
 }
 
+size_t AsciiLineInterpreter::valueCount(std::string_view line) const
+{
+    const Separators& sep =
+        asciiSeparators_ || QByteArrayView(line.data(), static_cast<qsizetype>(line.size())).isValidUtf8() ? utf8_
+                                                                                                          : latin1_;
+    while (!line.empty() && isLineSpace(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isLineSpace(line.back()))
+        line.remove_suffix(1);
+    size_t count = 0;
+    for (std::string_view rest = trimBlanks(line); !rest.empty();) {
+        const size_t cut = sep.value.empty() ? std::string_view::npos : rest.find(sep.value);
+        if (cut == 0)
+            break;   // an empty value ends the line's values, as it ends their reading
+        ++count;
+        rest = cut == std::string_view::npos ? std::string_view() : trimBlanks(rest.substr(cut + sep.value.size()));
+    }
+    return count;
+}
+
 std::optional<AsciiPoint> InterpretLine(const QString& line, const AsciiInterpretation& how)
 {
     const QByteArray bytes = line.toUtf8();
@@ -176,6 +196,8 @@ bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const Asc
     if (to >= first)
         points.reserve(static_cast<size_t>(std::min<qint64>(to - first + 1, static_cast<qint64>(ExpectedLineCount(text)))));
     int accepted = 0;
+    qint64 layoutLine = 0;
+    size_t layoutValues = 0;
     std::string_view line;
     while (lines.next(line) && lines.lineNumber() <= to) {
         if ((lines.lineNumber() & 0xFFFF) == 0) {
@@ -195,29 +217,69 @@ bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const Asc
             }
             continue;
         }
+        // Every point comes from lines of one layout: that of the first line that gave one.
+        const size_t values = interpret.valueCount(line);
+        if (layoutLine == 0) {
+            layoutLine = lines.lineNumber();
+            layoutValues = values;
+        } else if (values != layoutValues) {
+            if (skipped) {
+                if (skipped->firstOther.size() < AsciiSkippedLines::kListed)
+                    skipped->firstOther.push_back(lines.lineNumber());
+                ++skipped->otherCount;
+            }
+            continue;
+        }
         ++accepted;
         if (!doubledLines || accepted == 1)
             points.push_back(*p);
         if (accepted == 2)
             accepted = 0;
     }
+    if (skipped) {
+        skipped->layoutLine = layoutLine;
+        skipped->layoutValues = layoutValues;
+    }
     if (progress)
         progress(1.0);
     return !cancel.load();
 }
 
+namespace {
+
+// "1, 4, 9" with "..." when more were counted than listed.
+QString listedLines(qint64 count, const std::vector<qint64>& first)
+{
+    QStringList numbers;
+    for (qint64 n : first)
+        numbers << QString::number(n);
+    if (count > static_cast<qint64>(first.size()))
+        numbers << QStringLiteral("...");
+    return numbers.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString SkippedLinesText(const AsciiSkippedLines& skipped)
 {
-    if (skipped.count == 0)
-        return QString();
-    QStringList numbers;
-    for (qint64 n : skipped.first)
-        numbers << QString::number(n);
-    if (skipped.count > static_cast<qint64>(skipped.first.size()))
-        numbers << QStringLiteral("...");
-    const QString listed = numbers.join(QStringLiteral(", "));
-    return skipped.count == 1 ? QStringLiteral("1 line skipped (line %1).").arg(listed)
-                              : QStringLiteral("%1 lines skipped (lines %2).").arg(skipped.count).arg(listed);
+    QStringList parts;
+    if (skipped.count > 0) {
+        const QString listed = listedLines(skipped.count, skipped.first);
+        parts << (skipped.count == 1 ? QStringLiteral("1 line skipped (line %1).").arg(listed)
+                                     : QStringLiteral("%1 lines skipped (lines %2).").arg(skipped.count).arg(listed));
+    }
+    if (skipped.otherCount > 0) {
+        const QString listed = listedLines(skipped.otherCount, skipped.firstOther);
+        parts << QStringLiteral("%1 %2 another number of values than line %3 (%4 values) and %5 skipped (%6 %7).")
+                     .arg(skipped.otherCount)
+                     .arg(skipped.otherCount == 1 ? QStringLiteral("line holds") : QStringLiteral("lines hold"))
+                     .arg(skipped.layoutLine)
+                     .arg(skipped.layoutValues)
+                     .arg(skipped.otherCount == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                     .arg(skipped.otherCount == 1 ? QStringLiteral("line") : QStringLiteral("lines"))
+                     .arg(listed);
+    }
+    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace document

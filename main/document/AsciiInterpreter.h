@@ -44,6 +44,8 @@ public:
     // The point of one line (blanks and line-end characters around it allowed), or nothing when
     // the line is not accepted.
     std::optional<AsciiPoint> operator()(std::string_view line) const;
+    // How many values the line holds, cut as operator() cuts them (up to the first empty one).
+    size_t valueCount(std::string_view line) const;
 
 private:
     // The separators in the bytes of one encoding; one that cannot be written in it is empty,
@@ -65,11 +67,18 @@ private:
 std::optional<AsciiPoint> InterpretLine(const QString& line, const AsciiInterpretation& how);
 
 // The lines of the range that held something but were not accepted (text, "nan", a missing
-// column): how many, and the numbers (from 1) of the first few.
+// column): how many, and the numbers (from 1) of the first few. Apart from them, the lines that
+// would give a point but hold another number of values than the first line that gave one: a
+// value more or less, or a number written with a decimal comma where "," separates the values,
+// read as two. They are skipped too, as their columns may not mean what the first line's do.
 struct AsciiSkippedLines {
     static constexpr size_t kListed = 10;
     qint64 count = 0;
     std::vector<qint64> first;
+    qint64 otherCount = 0;
+    std::vector<qint64> firstOther;
+    qint64 layoutLine = 0;     // the first line that gave a point
+    size_t layoutValues = 0;   // and its number of values
 };
 
 // Interprets lines `from` to `to` (from 1, inclusive) of a file's text into points; with
@@ -82,7 +91,8 @@ bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const Asc
                         const std::function<void(double share)>& progress = {}, AsciiSkippedLines* skipped = nullptr);
 
 // "3 lines skipped (lines 1, 4, 9)." with at most the listed numbers and "..." after them when
-// there are more; empty when none was skipped.
+// there are more, then "2 lines hold another number of values than line 2 (3 values) and were
+// skipped (lines 5, 8)."; empty when none was skipped.
 QString SkippedLinesText(const AsciiSkippedLines& skipped);
 
 } // namespace document

@@ -80,6 +80,9 @@ qint64 LoadDXFPointsOnly(const QString& FName, double PDens, QString* error)
     d.LoadPseqName(kName);
     if (DocumentHost* host = documentHost())
         host->AutoWorkPlane();
+    // A file cut off inside its entities: the points after the cut are missing.
+    if (!file.note().isEmpty())
+        ShowNote(QStringLiteral("%1: %2").arg(FName, file.note()), platform::vbExclamation);
     return count;
 }
 

@@ -11,7 +11,8 @@ namespace document {
 
 // LoadDXFPointsOnly: the number of points kept, or -1 when the file cannot be read (`error`
 // says why; the document is unchanged). With no point kept, DXF_PNTSEQ0 is removed, the
-// active name emptied and "MERRM18" shown.
+// active name emptied and "MERRM18" shown. A file cut off inside its entities keeps the points
+// before the cut and says so (ShowNote).
 qint64 LoadDXFPointsOnly(const QString& FName, double PDens, QString* error = nullptr);
 
 // File > Import Points > Special Format > DXF Points ONLY: file dialog, distance question

@@ -137,6 +137,8 @@ public:
             r_.notes << leftOut_.text();
         if (bulged_ > 0)
             r_.notes << bulgedText();
+        if (inSpace_ > 0)
+            r_.notes << inSpaceText();
     }
 
 private:
@@ -251,27 +253,36 @@ private:
         save(name);
     }
 
+    // A line parallel to the work plane is laid into it (its distance from the plane dropped,
+    // as for circles and arcs); any other keeps the positions the drawing gives it, as seen in
+    // the plane it would be shorter. A line shorter than a point step still gives both ends.
     void line(const DxfEntity& e)
     {
         const QString name = QStringLiteral("DXF_LIN_") + QString::number(++lines_);
         const Groups g(e);
         const QString& plane = core::CurrentWorkPlane;
-        const Vec2 a = inPlane({g.get(10), g.get(20), g.get(30)}, plane);
-        const Vec2 b = inPlane({g.get(11), g.get(21), g.get(31)}, plane);
+        const Vec3 a{g.get(10), g.get(20), g.get(30)}, b{g.get(11), g.get(21), g.get(31)};
         const double density = core::AppSettings.DXFLineDens;
         if (!(density > 0))
             throw Skip{QStringLiteral("the line density of the settings is not above 0")};
-        const double length = std::hypot(b.a - a.a, b.b - a.b);
-        // Lines no longer than one point step are left out.
-        if (!(length > 1.0 / density))
-            return;
-        checkCount(length * density);
+        if (std::hypot(b.x - a.x, b.y - a.y, b.z - a.z) == 0)
+            throw Skip{QStringLiteral("its two ends are the same point (a line of no length)")};
+        const bool flat = parallelToPlane(a, b, plane);
+        const Vec2 pa = inPlane(a, plane), pb = inPlane(b, plane);
+        const double length = flat ? std::hypot(pb.a - pa.a, pb.b - pa.b) : std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+        const double steps = std::nearbyint(length * density);
+        checkCount(steps);
         if (counting_) {
-            points_made_ += length * density + 2;
+            points_made_ += steps + 2;
             return;
         }
         start();
-        modMath::GenerateLinePoints(a.a, a.b, b.a, b.b, density, 1, false, plane);
+        if (flat) {
+            modMath::GenerateLinePoints(pa.a, pa.b, pb.a, pb.b, density, 1, false, plane);
+        } else {
+            appendSegmentInSpace(d_, a, b, static_cast<qint64>(steps) + 1, plane);
+            noteInSpace(name);
+        }
         save(name);
     }
 
@@ -286,6 +297,10 @@ private:
         return d < s.DXFLineDens ? s.DXFLineDens : d;
     }
 
+    // Circles and arcs lie in the plane of their own coordinate system. One whose extrusion is
+    // the work plane's normal (either way round) is laid into the work plane, turned and, seen
+    // from below, run the other way as its own axes lie there; one tilted against the work plane
+    // keeps the positions the drawing gives it, as laid into the plane it would be bent.
     void arc(const DxfEntity& e, bool circle)
     {
         const QString name = circle ? QStringLiteral("DXF_CIR_") + QString::number(++circles_)
@@ -293,7 +308,7 @@ private:
         const Groups g(e);
         const Ocs ocs(g.extrusion());
         const QString& plane = core::CurrentWorkPlane;
-        const Vec2 c = inPlane(ocs.toWorld({g.get(10), g.get(20), g.get(30)}), plane);
+        const Vec3 centre{g.get(10), g.get(20), g.get(30)};
         const double r = g.get(40);
         const double density = std::fabs(arcDensity(r));
         double from = 0, sweep = 360;
@@ -306,12 +321,19 @@ private:
             return;
         }
         start();
-        if (circle)
-            modMath::GenerateArcPoints(c.a, c.b, r, 0, 360, density, 1, false, plane);
-        else
-            modMath::GenerateArcPointsWithSense(c.a, c.b, r, from, from + sweep, density, 1, false, plane, 1);
-        if (ocs.mirrored())
-            mirrorFirstCoordinate(d_, plane, c.a);
+        PlaneFrame frame;
+        if (ocs.inPlane(plane, frame)) {
+            const Vec2 c = inPlane(ocs.toWorld(centre), plane);
+            const double first = frame.turn + frame.sense * from;
+            if (circle)
+                modMath::GenerateArcPoints(c.a, c.b, r, first, first + frame.sense * 360.0, density, 1, false, plane);
+            else
+                modMath::GenerateArcPointsWithSense(c.a, c.b, r, first, first + frame.sense * sweep, density, 1, false,
+                                                    plane, frame.sense);
+        } else {
+            appendArcInSpace(d_, ocs, centre, r, from, sweep, static_cast<qint64>(std::nearbyint(count)) + 1);
+            noteInSpace(name);
+        }
         if (circle)
             markClosed();
         save(name);
@@ -350,6 +372,26 @@ private:
             ++bulgedMore_;
     }
 
+    // Entities not parallel to the work plane, laid where the drawing puts them.
+    void noteInSpace(const QString& name)
+    {
+        if (inSpaceNames_.size() < kNamesListed)
+            inSpaceNames_ << name;
+        ++inSpace_;
+    }
+
+    QString inSpaceText() const
+    {
+        QString t = QStringLiteral("%1 entities do not lie parallel to the work plane %2 and keep the 3D positions of "
+                                   "the drawing (seen in the plane a tilted circle is an ellipse or a line): %3")
+                        .arg(inSpace_)
+                        .arg(core::CurrentWorkPlane)
+                        .arg(inSpaceNames_.join(QStringLiteral(", ")));
+        if (inSpace_ > inSpaceNames_.size())
+            t += QStringLiteral(" and %1 more").arg(inSpace_ - inSpaceNames_.size());
+        return t;
+    }
+
     QString bulgedText() const
     {
         QString t = QStringLiteral("%1 polyline segments with a bulge (an arc) were imported as straight segments: %2")
@@ -369,6 +411,8 @@ private:
     qint64 bulged_ = 0;
     QStringList bulgedNames_;
     qint64 bulgedMore_ = 0;
+    qint64 inSpace_ = 0;
+    QStringList inSpaceNames_;
     double points_made_ = 0;
     qint64 plines_ = 0, lines_ = 0, circles_ = 0, arcs_ = 0, points_ = 0;
 };
@@ -407,7 +451,8 @@ DxfImportResult LoadDXF(const QString& FName)
 
 QString DxfNotesText(const QStringList& notes, int shown)
 {
-    QString text = engine::KeyText(QStringLiteral("IDXF02"), QStringLiteral("Some entities of the drawing were not imported:"));
+    QString text = engine::KeyText(QStringLiteral("IDXF02"),
+                                   QStringLiteral("Some entities of the drawing were left out or changed, or lie outside the work plane:"));
     for (qsizetype i = 0; i < notes.size() && i < shown; ++i)
         text += QLatin1Char('\n') + notes.at(i);
     if (notes.size() > shown)

@@ -8,14 +8,19 @@
 //
 // Coordinates of circles, arcs and polylines are in the entity's own coordinate system, which
 // its extrusion direction (groups 210, 220, 230) defines; they are turned into world
-// coordinates first. A circle or arc seen from below (extrusion Z negative) runs the other
-// way round. A group missing from an entity is 0, as the format says. An entity that cannot
-// be imported (a value that is not a number or out of range, a radius of 0 under the variable
-// density, too many points) is skipped with a note; the others are imported. Entities of other
-// kinds (ellipses, splines, texts, block references and so with everything of their blocks)
-// are left out and counted by kind in one note; a polyline segment with a bulge is taken as a
-// straight segment and counted in a note. An arc's angles are taken modulo 360, counter-
-// clockwise from the start; equal angles (also a whole turn apart) make a full circle.
+// coordinates first. A circle or arc whose extrusion is the work plane's normal is laid into the
+// work plane (turned as its own axes lie there; seen from below it runs the other way round); a
+// line parallel to the work plane likewise. Circles, arcs and lines tilted against the work
+// plane keep the 3D positions the drawing gives them, named in a note: laid into the plane they
+// would be bent or shortened. A line shorter than a point step still gives its two ends; a line
+// of no length is skipped with a note. A group missing from an entity is 0, as the format says.
+// An entity that cannot be imported (a value that is not a number or out of range, a radius of
+// 0 under the variable density, too many points) is skipped with a note; the others are
+// imported. Entities of other kinds (ellipses, splines, texts, block references and so with
+// everything of their blocks) are left out and counted by kind in one note; a polyline segment
+// with a bulge is taken as a straight segment and counted in a note. An arc's angles are taken
+// modulo 360, counter-clockwise from the start; equal angles (also a whole turn apart) make a
+// full circle.
 #include <QString>
 #include <QStringList>
 

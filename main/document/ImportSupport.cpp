@@ -160,12 +160,20 @@ void ReportNoPoints()
 
 QString ValueRefusalReason(qint64 lineNumber, std::string_view value)
 {
-    if (whyNotFinite(value) == NumberRefusal::NotANumber)
-        return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number."))
-            .arg(QString::number(lineNumber), textparser::QuotedHead(trimmed(value)));
-    return engine::KeyText(QStringLiteral("SIMP11"),
-                           QStringLiteral("Line %1: \"%2\" is out of range (a number beyond 1e150 in size)."))
-        .arg(QString::number(lineNumber), textparser::QuotedHead(trimmed(value)));
+    const QString line = QString::number(lineNumber), shown = textparser::QuotedHead(trimmed(value));
+    switch (whyNotFinite(value)) {
+    case NumberRefusal::OutOfRange:
+        return engine::KeyText(QStringLiteral("SIMP11"),
+                               QStringLiteral("Line %1: \"%2\" is out of range (a number beyond 1e150 in size)."))
+            .arg(line, shown);
+    case NumberRefusal::DecimalComma:
+        return engine::KeyText(QStringLiteral("IMPRD01"), QStringLiteral("Line %1: \"%2\" is written with a decimal "
+                                                                         "comma; the numbers of this file are written "
+                                                                         "with \".\"."))
+            .arg(line, shown);
+    case NumberRefusal::NotANumber: break;
+    }
+    return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number.")).arg(line, shown);
 }
 
 QString FileNotReadableReason(const QString& path, const QString& why)

@@ -100,7 +100,8 @@ void ShowNote(const QString& text, int style);
 // Reasons, from the language table with an English fallback; lines counted from 1. A value or
 // line is quoted by its head only (textparser::QuotedHead), control characters escaped.
 // Why `value` of a line is no number a reader takes: "out of range" for a number written too
-// large for the programs (1e400, 1e151), "not a number" for anything else ("abc", "nan").
+// large for the programs (1e400, 1e151), "written with a decimal comma" for "1,25", "not a
+// number" for anything else ("abc", "nan").
 QString ValueRefusalReason(qint64 lineNumber, std::string_view value);
 QString FileNotReadableReason(const QString& path, const QString& why);
 

@@ -4,6 +4,9 @@
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
 #include "engine/DialogSupport.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -15,11 +18,26 @@ namespace {
 // Whether the character can begin or continue a number: one the reader must not drop.
 bool kestrinNumberChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'; }
 
+// What the reader did not take as written: coordinates given again before their point was
+// complete (the later one counts, the earlier is named), and a point the file ends inside.
+struct KestrinNotes {
+    static constexpr qsizetype kListed = 10;
+    qint64 count = 0;
+    QStringList first;
+
+    void add(const QString& text)
+    {
+        if (first.size() < kListed)
+            first << text;
+        ++count;
+    }
+};
+
 // The complete points of the file; false with the reason for a coordinate that is no number.
-bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, QString& reason)
+bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, KestrinNotes& notes, QString& reason)
 {
     std::array<double, 3> c{};
-    std::array<bool, 3> given{};
+    std::array<qint64, 3> givenAt{};   // line of each coordinate of the point begun, 0 none yet
     std::string_view line;
     lines.next(line);   // the first line is never data
     while (lines.next(line)) {
@@ -36,15 +54,33 @@ bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, QString& r
             return false;
         }
         const std::string_view value = t.size() > 2 ? t.substr(2) : std::string_view();
-        if (!parseFiniteNumber(value, c[axis])) {
+        const size_t k = static_cast<size_t>(axis);
+        if (!parseFiniteNumber(value, c[k])) {
             reason = ValueRefusalReason(lines.lineNumber(), value.empty() ? t : value);
             return false;
         }
-        given[axis] = true;
-        if (given[0] && given[1] && given[2]) {
+        if (givenAt[k] != 0)
+            notes.add(QStringLiteral("line %1 gives %2 again before its point is complete (the %2 of line %3 is replaced)")
+                          .arg(lines.lineNumber())
+                          .arg(QLatin1Char("XYZ"[k]))
+                          .arg(givenAt[k]));
+        givenAt[k] = lines.lineNumber();
+        if (givenAt[0] != 0 && givenAt[1] != 0 && givenAt[2] != 0) {
             points.push_back({c[0], c[1], c[2]});
-            given = {};
+            givenAt = {};
         }
+    }
+    if (givenAt[0] != 0 || givenAt[1] != 0 || givenAt[2] != 0) {
+        QStringList given, lacks;
+        for (size_t k = 0; k < 3; ++k) {
+            const QChar letter = QLatin1Char("XYZ"[k]);
+            if (givenAt[k] != 0)
+                given << QStringLiteral("%1 (line %2)").arg(letter).arg(givenAt[k]);
+            else
+                lacks << QString(letter);
+        }
+        notes.add(QStringLiteral("the file ends inside a point: %1 given, no %2; the point was not imported")
+                      .arg(given.join(QStringLiteral(", ")), lacks.join(QStringLiteral(", "))));
     }
     return true;
 }
@@ -54,17 +90,28 @@ bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, QString& r
 int LoadKestrinMEA(const QString& FName)
 {
     std::vector<ImportedPoint> points;
-    if (!ParseImportFile(FName, [&points](TextLines& lines, QString& reason) {
-            return readPoints(lines, points, reason);
+    KestrinNotes notes;
+    if (!ParseImportFile(FName, [&points, &notes](TextLines& lines, QString& reason) {
+            return readPoints(lines, points, notes, reason);
         }))
         return 0;
+    const QString noteText = notes.count == 0 ? QString()
+                                              : QStringLiteral("%1: %2%3")
+                                                    .arg(FName, notes.first.join(QStringLiteral("; ")))
+                                                    .arg(notes.count > notes.first.size()
+                                                             ? QStringLiteral("; and %1 more").arg(notes.count - notes.first.size())
+                                                             : QString());
     if (points.empty()) {
+        if (!noteText.isEmpty())
+            ShowNote(noteText, platform::vbExclamation);
         ReportNoPoints();
         return 0;
     }
 
     const int count = static_cast<int>(points.size());
     SaveImportedCurve(points, QStringLiteral("MEA_") + QString::number(count));
+    if (!noteText.isEmpty())
+        ShowNote(noteText, platform::vbExclamation);
     return count;
 }
 

@@ -4,7 +4,9 @@
 // letter and one separator are dropped); a point is complete once all three were given since
 // the previous one, in any order. A coordinate line whose letter is followed straight by its
 // number ("X10.5") has no separator to drop: it is refused naming the line, as dropping a
-// character would read 0.5.
+// character would read 0.5. A coordinate given again before its point is complete replaces the
+// earlier one, and a point the file ends inside is left out: both are named in a note
+// (ShowNote) with their lines.
 #include <QString>
 
 namespace document {

@@ -1,14 +1,12 @@
 #include "document/MillingPathBlocks.h"
 
-#include "common/textparser/FieldSplit.h"
+#include "common/textparser/QuotedHead.h"
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
 
 #include <QStringList>
 
-#include <cmath>
-#include <string>
-#include <vector>
+#include <algorithm>
 
 namespace document {
 namespace {
@@ -62,74 +60,90 @@ QString FormatText(MillingFormat format)
 
 namespace {
 
-// The line with the sense words turned into -1 and 1 ("G02", "G03"; in the radius format also
-// "G2", "G3") and the letters R, X, Y (and I, J in the centre format) into ", ": the text's
-// replacements one after the other give the same, as none of them makes a word of another.
-// One pass to size the result and one to write it: a long line is copied once.
-std::string millingFields(std::string_view line, bool centre)
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isUpper(char c) { return c >= 'A' && c <= 'Z'; }
+
+// Where the word that starts at `at` (a capital letter) ends: at the next capital letter, but
+// for an exponent "E" between a digit or "." and a digit or sign ("1.5E-3").
+size_t wordEnd(std::string_view line, size_t at)
 {
-    const auto rule = [&](size_t i, size_t& taken) -> std::string_view {
-        const std::string_view at = line.substr(i);
-        if (!centre && (at.substr(0, 2) == "G2" || at.substr(0, 2) == "G3")) {
-            taken = 2;
-            return at[1] == '2' ? "-1 " : "1 ";
-        }
-        if (at.substr(0, 3) == "G02" || at.substr(0, 3) == "G03") {
-            taken = 3;
-            return at[2] == '2' ? "-1 " : "1 ";
-        }
-        const char c = at.front();
-        taken = 1;
-        if (c == 'R' || c == 'X' || c == 'Y' || (centre && (c == 'I' || c == 'J')))
-            return ", ";
-        return {};
-    };
-    size_t size = 0;
-    for (size_t i = 0, taken = 0; i < line.size(); i += taken) {
-        const std::string_view to = rule(i, taken);
-        size += to.data() ? to.size() : taken;
+    size_t end = at + 1;
+    for (; end < line.size(); ++end) {
+        const char c = line[end];
+        if (!isUpper(c))
+            continue;
+        const bool exponent = c == 'E' && (isDigit(line[end - 1]) || line[end - 1] == '.') && end + 1 < line.size() &&
+                              (isDigit(line[end + 1]) || line[end + 1] == '-' || line[end + 1] == '+');
+        if (!exponent)
+            break;
     }
-    std::string out;
-    out.reserve(size);
-    for (size_t i = 0, taken = 0; i < line.size(); i += taken) {
-        const std::string_view to = rule(i, taken);
-        if (to.data())
-            out.append(to);
-        else
-            out.append(line.substr(i, taken));
-    }
-    return out;
+    return end;
 }
 
 } // namespace
 
-BlockRead ReadMillingBlock(std::string_view line, MillingFormat format, MillingBlock& block)
+BlockRead ReadMillingBlock(std::string_view line, MillingFormat format, MillingBlock& block, QString* why)
 {
-    const QByteArray pattern = BlockPattern(format).toLatin1();
-    if (!matchesLike(line, std::string_view(pattern.constData(), size_t(pattern.size()))))
-        return BlockRead::NoMatch;
     const bool centre = format == MillingFormat::Centre;
-    const std::string t = millingFields(line, centre);
+    // The sense word; "G20" or "G021" is another word (units, a linear move ...), no arc.
+    size_t at = 0;
+    int sense = 0;
+    if (line.substr(0, 3) == "G02" || line.substr(0, 3) == "G03") {
+        sense = line[2] == '2' ? -1 : 1;
+        at = 3;
+    } else if (!centre && (line.substr(0, 2) == "G2" || line.substr(0, 2) == "G3")) {
+        sense = line[1] == '2' ? -1 : 1;
+        at = 2;
+    }
+    if (sense == 0 || (at < line.size() && (isDigit(line[at]) || line[at] == '.')))
+        return BlockRead::NoMatch;
 
-    // The fields between the commas; a line with fewer repeats its last field.
+    const std::string_view letters = centre ? "XYRIJ" : "XYR";
     MillingBlock read;
-    double sense = 0;
-    double* values[6] = {&sense, &read.x, &read.y, &read.r, &read.i, &read.j};
-    const int fields = centre ? 6 : 4;
-    std::string_view parts[6];
-    textparser::SplitFields(std::string_view(t), std::string_view(","), parts, fields);
-    for (int k = 0; k < fields; ++k)
-        if (!parseFiniteNumber(parts[k], *values[k]))
-            return BlockRead::NotNumeric;
-    read.sense = static_cast<int>(std::lround(sense));
+    read.sense = sense;
+    double* values[5] = {&read.x, &read.y, &read.r, &read.i, &read.j};
+    bool given[5] = {};
+    const auto refuse = [&](BlockRead kind, const QString& reason) {
+        if (why)
+            *why = reason;
+        return kind;
+    };
+    while (at < line.size()) {
+        if (line[at] == ' ' || line[at] == '\t') {
+            ++at;
+            continue;
+        }
+        // Text that does not begin with a capital runs to the next one.
+        const size_t end = isUpper(line[at]) ? wordEnd(line, at)
+                                             : std::min(line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ", at), line.size());
+        const std::string_view word = line.substr(at, end - at);
+        const size_t slot = isUpper(word.front()) ? letters.find(word.front()) : std::string_view::npos;
+        if (slot == std::string_view::npos)
+            return refuse(BlockRead::NotNumeric,
+                          QStringLiteral("\"%1\" is no word of this format").arg(textparser::QuotedHead(trimmed(word))));
+        if (given[slot])
+            return refuse(BlockRead::NotNumeric, QStringLiteral("the word %1 is given twice").arg(QLatin1Char(word.front())));
+        if (!parseFiniteNumber(word.substr(1), *values[slot]))
+            return refuse(BlockRead::NotNumeric, QStringLiteral("%1: \"%2\" is %3")
+                                                     .arg(QLatin1Char(word.front()))
+                                                     .arg(textparser::QuotedHead(trimmed(word.substr(1))))
+                                                     .arg(refusalWords(word.substr(1))));
+        given[slot] = true;
+        at = end;
+    }
+    for (size_t k = 0; k < letters.size(); ++k)
+        if (!given[k])
+            return refuse(BlockRead::MissingWord, QStringLiteral("\"%1\" has no %2 word")
+                                                      .arg(textparser::QuotedHead(trimmed(line)))
+                                                      .arg(QLatin1Char(letters[k])));
     block = read;
     return BlockRead::Ok;
 }
 
-BlockRead ReadMillingBlock(const QString& line, MillingFormat format, MillingBlock& block)
+BlockRead ReadMillingBlock(const QString& line, MillingFormat format, MillingBlock& block, QString* why)
 {
     const QByteArray bytes = line.toUtf8();
-    return ReadMillingBlock(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), format, block);
+    return ReadMillingBlock(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), format, block, why);
 }
 
 } // namespace document

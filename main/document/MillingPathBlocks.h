@@ -22,8 +22,9 @@ struct MillingBlock {
 };
 
 enum class BlockRead {
-    NoMatch,    // not a block line of the format: skipped
-    NotNumeric, // a block line with a field that is not a number
+    NoMatch,     // no arc block of the format (it does not begin with a sense word): skipped
+    NotNumeric,  // an arc block with a value that is not a number, or a word the format lacks
+    MissingWord, // an arc block without one of the format's words (X, Y, R; I, J)
     Ok,
 };
 
@@ -36,10 +37,14 @@ QString BlockPattern(MillingFormat format);
 // The format named in the messages: "The format must be: G0#X##.##Y##.##R##.##" (and I, J).
 QString FormatText(MillingFormat format);
 
-// Reads one line: the sense words become -1 and 1, the letters R, X, Y (I, J) separators, and
-// every field must be a number written with ".". The bytes of a file's line are read as they
-// stand (one working copy, however long the line); the text form reads its UTF-8.
-BlockRead ReadMillingBlock(std::string_view line, MillingFormat format, MillingBlock& block);
-BlockRead ReadMillingBlock(const QString& line, MillingFormat format, MillingBlock& block);
+// Reads one line. An arc block begins with a sense word ("G02", "G03"; in the radius format also
+// "G2", "G3", not followed by a digit), then carries each of the format's words once, in any
+// order, blanks allowed around them: a letter and a number written with "." ("X-10.5"). A
+// value with a decimal comma, a word the format does not take (a feed "F100", "I" in the radius
+// format) or one given twice is NotNumeric, a word left out MissingWord; `why` then says which,
+// quoting the value or the line by its head. The bytes of a file's line are read as they stand;
+// the text form reads its UTF-8.
+BlockRead ReadMillingBlock(std::string_view line, MillingFormat format, MillingBlock& block, QString* why = nullptr);
+BlockRead ReadMillingBlock(const QString& line, MillingFormat format, MillingBlock& block, QString* why = nullptr);
 
 } // namespace document

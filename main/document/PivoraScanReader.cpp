@@ -9,6 +9,7 @@
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,15 +68,33 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
                     fields[used++] = (u == 'Y' || u == 'Z') ? ',' : u;
             }
             const std::string_view text(fields.data(), used);
+            // Three values, one for each letter: one missing is not taken from its neighbour,
+            // and one more would be lost. Each value given is a number first.
             double c[3] = {};
-            if (!textparser::ReadPlainNumberFields(text, ',', 3, c)) {
-                std::string_view part[3];
-                textparser::SplitFields(text, std::string_view(","), part, 3);
-                for (int k = 0; k < 3; ++k) {
-                    if (!parseFiniteNumber(part[k], c[k])) {
-                        reason = ValueRefusalReason(lines.lineNumber(), part[k].empty() ? t : part[k]);
+            size_t values = 0;
+            if (!textparser::ReadPlainNumberFields(text, ',', 3, c) ||
+                std::count(text.begin(), text.end(), ',') != 2) {
+                for (std::string_view rest = text;; ++values) {
+                    const size_t comma = rest.find(',');
+                    const std::string_view part = rest.substr(0, comma);
+                    double v = 0;
+                    if (!parseFiniteNumber(part, v)) {
+                        reason = ValueRefusalReason(lines.lineNumber(), part.empty() ? t : part);
                         return false;
                     }
+                    if (values < 3)
+                        c[values] = v;
+                    if (comma == std::string_view::npos)
+                        break;
+                    rest.remove_prefix(comma + 1);
+                }
+                if (++values != 3) {
+                    reason = engine::KeyText(QStringLiteral("IMPRD02"),
+                                             QStringLiteral("Line %1: \"%2\" gives %3 values; a point line gives X, Y and "
+                                                            "Z, one each."))
+                                 .arg(QString::number(lines.lineNumber()), textparser::QuotedHead(t),
+                                      QString::number(values));
+                    return false;
                 }
             }
             plotwerk::Point& p = scan.emplace_back();

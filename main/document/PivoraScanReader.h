@@ -1,6 +1,6 @@
 #pragma once
 // Scan files ".XYZ" of the scanning software Pivora: a line holding "X" is a point ("X 1.5 Y 2.5
-// Z 3.5"; a line with fewer values repeats its last one), a line holding "!I" ends the current
+// Z 3.5", one value each; a line giving fewer or more is refused), a line holding "!I" ends the current
 // scan when it has points; letters are read in any case and other lines are ignored. Numbers
 // are written with "." whatever the locale; a point line holding a comma ("X 1,5 Y 2,5") is
 // refused naming the line, as no reading of it gives the numbers that were meant.

@@ -1,6 +1,7 @@
 #include "document/TextLines.h"
 
 #include "common/geometry/InputLimits.h"
+#include "common/textparser/ByteOrderMark.h"
 #include "common/textparser/DecimalNumber.h"
 
 #include <QStringDecoder>
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace document {
 
@@ -36,7 +38,7 @@ bool TextLines::open(const QString& path, QString* error)
 
 void TextLines::openText(std::string_view text)
 {
-    text_ = text;
+    text_ = textparser::SkipByteOrderMark(text);
     pos_ = 0;
     nextLf_ = std::string_view::npos;
     lineNumber_ = 0;
@@ -160,14 +162,32 @@ bool parseFiniteNumber(std::string_view text, double& value)
 
 NumberRefusal whyNotFinite(std::string_view text)
 {
-    return textparser::NumeralOutOfRange(text, geom::kLargestCoordinate) ? NumberRefusal::OutOfRange
-                                                                         : NumberRefusal::NotANumber;
+    if (textparser::NumeralOutOfRange(text, geom::kLargestCoordinate))
+        return NumberRefusal::OutOfRange;
+    // One comma between digits, the rest a number: "1,25", "-0,5e3" (a value of a few bytes).
+    const std::string_view t = trimmed(text);
+    const size_t comma = t.find(',');
+    if (comma != std::string_view::npos && t.size() <= 64 && t.find(',', comma + 1) == std::string_view::npos &&
+        comma > 0 && comma + 1 < t.size() && t[comma - 1] >= '0' && t[comma - 1] <= '9' && t[comma + 1] >= '0' &&
+        t[comma + 1] <= '9') {
+        std::string dotted(t);
+        dotted[comma] = '.';
+        double v = 0;
+        if (parseFiniteNumber(dotted, v))
+            return NumberRefusal::DecimalComma;
+    }
+    return NumberRefusal::NotANumber;
 }
 
 QString refusalWords(std::string_view text)
 {
-    return whyNotFinite(text) == NumberRefusal::OutOfRange ? QStringLiteral("out of range")
-                                                           : QStringLiteral("not a number");
+    switch (whyNotFinite(text)) {
+    case NumberRefusal::OutOfRange: return QStringLiteral("out of range");
+    case NumberRefusal::DecimalComma:
+        return QStringLiteral("not a number (written with a decimal comma; numbers are written with \".\")");
+    case NumberRefusal::NotANumber: break;
+    }
+    return QStringLiteral("not a number");
 }
 
 } // namespace document

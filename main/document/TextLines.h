@@ -1,6 +1,7 @@
 #pragma once
 // Reads the lines of a text file written on any system: a line ends at CR LF, at a lone CR or
-// at a lone LF, and the line end is not part of the line. The file is mapped (or read whole)
+// at a lone LF, and the line end is not part of the line. A UTF-8 byte-order mark at the start
+// is skipped (it is no part of the first line, nor of text()). The file is mapped (or read whole)
 // once, so lines are views into it without copies; they stay valid while the object lives.
 #include <QByteArray>
 #include <QFile>
@@ -62,10 +63,13 @@ bool parseNumber(std::string_view text, double& value);
 // out of range and values beyond 1e150 (whose squares overflow) are refused.
 bool parseFiniteNumber(std::string_view text, double& value);
 // Why parseFiniteNumber refused a text: a number written too large for a double (1e999) or
-// beyond 1e150 in size is out of range; anything else ("nan", "inf", "abc") is not a number.
-enum class NumberRefusal { NotANumber, OutOfRange };
+// beyond 1e150 in size is out of range; a number written with a decimal comma ("1,25", which
+// reads as one once the comma is a ".") says so; anything else ("nan", "inf", "abc") is not a
+// number.
+enum class NumberRefusal { NotANumber, OutOfRange, DecimalComma };
 NumberRefusal whyNotFinite(std::string_view text);
-// The same as the words of a message: "out of range" or "not a number".
+// The same as the words of a message: "out of range", "not a number" or "not a number (written
+// with a decimal comma; numbers are written with ".")".
 QString refusalWords(std::string_view text);
 
 } // namespace document

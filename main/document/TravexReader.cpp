@@ -1,6 +1,6 @@
 #include "document/TravexReader.h"
 
-#include "common/textparser/FieldSplit.h"
+#include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "document/CommonDialog.h"
 #include "document/DocumentHost.h"
@@ -8,6 +8,9 @@
 #include "document/TextLines.h"
 #include "drawcontrol/Draw2D.h"
 #include "engine/DialogSupport.h"
+#include "platform/msgbox/MsgBox.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -28,10 +31,72 @@ QString headerName(std::string_view header)
     return decodeLine(header.substr(from, comma - from));
 }
 
+// The number of values a row of the block holds by its header: the names listed in
+// "FLD=(X,Y,Z,U,V,W,A)", or 0 when the header lists none. `list` gets the list as written.
+int declaredFields(std::string_view header, std::string_view& list)
+{
+    const size_t start = header.find("FLD=(");
+    if (start == std::string_view::npos)
+        return 0;
+    const size_t end = header.find(')', start + 5);
+    if (end == std::string_view::npos)
+        return 0;
+    list = header.substr(start, end + 1 - start);
+    const std::string_view names = header.substr(start + 5, end - start - 5);
+    return trimmed(names).empty() ? 0 : 1 + static_cast<int>(std::count(names.begin(), names.end(), ','));
+}
+
+// The most values a row carries: X, Y, Z, I, J, K and the deviation.
+constexpr int kRowValues = 7;
+
 struct Block {
     QString name;
+    qint64 line = 0;   // of the header
     std::vector<plotwerk::Point> points;
 };
+
+// Why a row of `count` values does not fit its block, or empty when it does. A number written
+// with a decimal comma splits in two and shows here as a count that does not fit.
+QString rowCountReason(qint64 line, int count, int declared, std::string_view list)
+{
+    const QString hint = QStringLiteral(" (numbers are written with \".\", values separated by \",\")");
+    if (declared > kRowValues)
+        return QStringLiteral("Line %1: the block's %2 gives %3 values a row; this import takes at most %4 (X, Y, Z, I, "
+                              "J, K and the deviation).")
+            .arg(line)
+            .arg(textparser::QuotedHead(list))
+            .arg(declared)
+            .arg(kRowValues);
+    if (declared > 0 && count != declared)
+        return QStringLiteral("Line %1 holds %2 values where the block's %3 gives %4%5.")
+            .arg(line)
+            .arg(count)
+            .arg(textparser::QuotedHead(list))
+            .arg(declared)
+            .arg(hint);
+    if (declared == 0 && count < 3)
+        return QStringLiteral("Line %1 holds %2 values; a row holds X, Y and Z at least%3.").arg(line).arg(count).arg(hint);
+    if (declared == 0 && count > kRowValues)
+        return QStringLiteral("Line %1 holds %2 values; a row holds at most %3 (X, Y, Z, I, J, K and the deviation)%4.")
+            .arg(line)
+            .arg(count)
+            .arg(kRowValues)
+            .arg(hint);
+    return QString();
+}
+
+// Whether the row separates its values by ", " in places and by "," in others: "1,5, 2,5, 3,5"
+// is three numbers written with decimal commas, which no count catches in a block without a
+// field list. The export writes ", " throughout, other programs "," throughout.
+bool mixedSeparators(std::string_view row)
+{
+    bool blank = false, bare = false;
+    for (size_t at = row.find(','); at != std::string_view::npos; at = row.find(',', at + 1)) {
+        const bool followed = at + 1 < row.size() && (row[at + 1] == ' ' || row[at + 1] == '\t');
+        (followed ? blank : bare) = true;
+    }
+    return blank && bare;
+}
 
 } // namespace
 
@@ -40,47 +105,57 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
     TextLines lines;
     if (!lines.open(FName, error))
         return false;
+    const auto refuse = [&](const QString& reason) {
+        if (error)
+            *error = QStringLiteral("%1: %2").arg(FName, reason);
+        return false;
+    };
     std::vector<Block> blocks;
     int unnamed = 0;
+    bool ended = true;   // the last block was closed by "$END"
     std::string_view line;
     while (lines.next(line)) {
         // Lines of fewer than three characters separate blocks.
         if (line.size() < 3)
             continue;
         Block b;
+        b.line = lines.lineNumber();
         b.name = headerName(line);
         if (b.name.isEmpty())
             b.name = QStringLiteral("CRV_") + QString::number(++unnamed);
-        while (lines.next(line) && trimmed(line) != "$END") {
-            std::string_view fields[8];
-            // One field more than read tells whether the row ends after its seventh value.
-            int count = 1;
-            for (std::string_view rest = line; count <= 8;) {
-                const size_t comma = rest.find(',');
-                fields[count - 1] = rest.substr(0, comma);
-                if (comma == std::string_view::npos)
-                    break;
-                rest.remove_prefix(comma + 1);
-                ++count;
+        std::string_view list;
+        const int declared = declaredFields(line, list);
+        ended = false;
+        while (lines.next(line)) {
+            if (trimmed(line) == "$END") {
+                ended = true;
+                break;
             }
+            const int count = 1 + static_cast<int>(std::count(line.begin(), line.end(), ','));
+            std::string_view rest = line;
             double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-            for (int k = 0; k < 7 && k < count; ++k) {
-                if (!parseFiniteNumber(fields[k], v[k])) {
-                    if (error)
-                        *error = QStringLiteral("%1: %2").arg(FName, ValueRefusalReason(lines.lineNumber(), fields[k]));
-                    return false;
-                }
+            for (int k = 0; k < kRowValues && k < count; ++k) {
+                const size_t comma = rest.find(',');
+                const std::string_view field = rest.substr(0, comma);
+                rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+                if (!parseFiniteNumber(field, v[k]))
+                    return refuse(ValueRefusalReason(lines.lineNumber(), field));
             }
+            if (const QString why = rowCountReason(lines.lineNumber(), count, declared, list); !why.isEmpty())
+                return refuse(why);
+            if (mixedSeparators(line))
+                return refuse(QStringLiteral("Line %1: \"%2\" separates its values by \", \" and by \",\": a number "
+                                             "written with a decimal comma? Numbers are written with \".\".")
+                                  .arg(lines.lineNumber())
+                                  .arg(textparser::QuotedHead(trimmed(line))));
             AppendPoint(b.points, v);
         }
         blocks.push_back(std::move(b));
     }
-    if (blocks.empty()) {
-        if (error)
-            *error = QStringLiteral("%1: the file holds no element block").arg(FName);
-        return false;
-    }
+    if (blocks.empty())
+        return refuse(QStringLiteral("the file holds no element block"));
 
+    const size_t lastRows = blocks.back().points.size();
     plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
     for (Block& b : blocks) {
         plotwerk::PSeq e;
@@ -91,6 +166,15 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
     }
     if (lastName)
         *lastName = blocks.back().name;
+    // Every row up to the end is kept; the word is that more may have followed.
+    if (!ended)
+        ShowNote(QStringLiteral("%1: the block \"%2\" of line %3 has no \"$END\"; the file may be cut off after line %4. "
+                                "Its rows up to there were imported (%5).")
+                     .arg(FName, textparser::QuotedHead(blocks.back().name))
+                     .arg(blocks.back().line)
+                     .arg(lines.lineNumber())
+                     .arg(lastRows),
+                 platform::vbExclamation);
     return true;
 }
 

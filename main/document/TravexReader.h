@@ -3,11 +3,14 @@
 // x, y, z, i, j, k, deviation, "$END") becomes one curve of the document, in file order. A
 // block without a name is called "CRV_" and a number counted from 1 in each file.
 //
-// Rows with fewer than seven values leave the missing ones 0, so a row x, y, z has no normal
-// and no deviation. A block whose rows run to the end of the file without "$END" keeps every
-// row. The file is read whole before anything is stored: a row value that is not a number, or
-// one out of range, fails the import with its line, the value's head and why, and the document
-// stays as it was.
+// A row holds as many values as its block's header lists ("FLD=(X,Y,Z,U,V,W,A)": seven); under
+// a header without a list, three to seven, those missing 0. Any other row is refused: a value
+// missing, one that would be lost, or a number written with a decimal comma ("1,25") and so
+// split in two, or one separating its values by ", " and by "," alike ("1,5, 2,5, 3,5"). A
+// block whose rows run to the end of the file without "$END" keeps every row,
+// with a note that the file may be cut off (ShowNote). The file is read whole before anything
+// is stored: a row value that is not a number, or one out of range, fails the import with its
+// line, the value's head and why, and the document stays as it was.
 #include <QString>
 
 namespace document {

@@ -7,9 +7,12 @@
 // MaxPointsPerElement the import is refused.
 //
 // Every failure is told in a message box and leaves the document unchanged: a file that cannot
-// be read, a first line not in the format or with a field that is not a number, a later block
-// line with such a field (its line number is named), no block after the first, and (radius
-// format) an arc that no circle of its radius can make.
+// be read, a first line not in the format or with a field that is not a number, a later arc
+// block with such a field, a decimal comma, a word the format does not take or one missing
+// (its line number and the value are named), no block after the first, and (radius format) an
+// arc that no circle of its radius can make. Lines that are no arc blocks of the format (a
+// linear move, a comment) are skipped and named in a note (ShowNote). The contour returns to
+// its start: the element is closed.
 #include <QString>
 
 namespace modSpecialImport {

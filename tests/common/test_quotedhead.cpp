@@ -22,6 +22,12 @@ TEST(QuotedHead, ShortTextsStandAsTheyAreAndControlsAreEscaped)
         {"empty", QString(), QString()},
         {"controls", QStringLiteral("a\tb\r\nc") + QChar(1) + QChar(0x7F) + QChar(0x85), QStringLiteral("a\\tb\\r\\nc\\x01\\x7f\\x85")},
         {"beyond Latin-1", QString::fromUtf8("Dist Δ Ωmega"), QString::fromUtf8("Dist Δ Ωmega")},
+        // Invisible characters that format text: a byte-order mark, a zero-width blank, a
+        // direction override that would turn the text after it around, a tag beyond the first
+        // plane, a soft hyphen; printable ones beside them stay.
+        {"invisible", QChar(0xFEFF) + QString::fromUtf8("1.25 a\u200Bb \u202Eevil\u202C ") + QString::fromUcs4(U"\U000E0041") +
+                          QString::fromUtf8("x\u00ADy é"),
+         QStringLiteral("\\ufeff1.25 a\\u200bb \\u202eevil\\u202c \\U000e0041x\\xady ") + QString::fromUtf8("é")},
         {"80 characters", QString(80, QLatin1Char('7')), QString(80, QLatin1Char('7'))},
         {"81 characters", QString(81, QLatin1Char('7')), QString(80, QLatin1Char('7')) + QStringLiteral("... [81 characters in all]")},
     };

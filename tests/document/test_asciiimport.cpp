@@ -18,6 +18,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include <cstring>
+
 using namespace document;
 
 namespace {
@@ -302,6 +304,69 @@ TEST_F(DocumentTest, InterpretSaysWhichLinesItSkipped)
     ASSERT_TRUE(InterpretAsciiText(many, 1, 12, how, false, points, cancel, {}, &skipped));
     EXPECT_EQ(SkippedLinesText(skipped), "12 lines skipped (lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, ...).");
     EXPECT_EQ(SkippedLinesText({}), "");
+}
+
+// Lines as inspectors' files hold them, under an interpretation of X and Y from columns 1 and
+// 2: a decimal comma in X or Y, a value missing, a value more than the file's first point line
+// holds, a number with a decimal comma split in two at "," separators, every line end. Each line
+// is read, or skipped and named: one that gives no point, or one of another layout than the
+// first line that gave one (its columns may mean something else).
+TEST(AsciiInterpreter, LinesOfAnotherLayoutAreSkippedAndNamed)
+{
+    const struct {
+        const char* what;
+        const char* separator;
+        std::string text;
+        std::vector<double> xs;
+        const char* told;
+    } cases[] = {
+        {"semicolons", ";", "1.5;2.5\n1,5;2.5\n1.5;2,5\n1.5;2.5;3.5\n1.5\n4;5\n", {1.5, 4},
+         "3 lines skipped (lines 2, 3, 5). 1 line holds another number of values than line 1 (2 values) and was skipped "
+         "(line 4)."},
+        {"commas", ",", "1.5,2.5\n1,5,2,5\n4,5\n1,5,2\n", {1.5, 4},
+         "2 lines hold another number of values than line 1 (2 values) and were skipped (lines 2, 4)."},
+        {"a header, then three values a line", ";", "X;Y;Z\n1;2;3\n4;5;6\n7;8\n", {1, 4},
+         "1 line skipped (line 1). 1 line holds another number of values than line 2 (3 values) and was skipped (line 4)."},
+        {"blanks around and a trailing separator", ";", " 1 ; 2 ;\n3;4\n", {1, 3}, ""},
+    };
+    for (const auto& c : cases) {
+        for (const char* eol : {"\n", "\r\n", "\r"}) {
+            SCOPED_TRACE(std::string(c.what) + " " + QByteArray(eol).toHex().toStdString());
+            std::string text = c.text;
+            for (size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += std::strlen(eol))
+                text.replace(at, 1, eol);
+            AsciiInterpretation how;
+            ASSERT_TRUE(ParseColumnList("1,2", how.columns));
+            how.fields = ParseFieldList("X,Y");
+            how.decimalSeparator = ".";
+            how.valueSeparator = c.separator;
+            std::vector<AsciiPoint> points;
+            AsciiSkippedLines skipped;
+            const std::atomic<bool> cancel{false};
+            ASSERT_TRUE(InterpretAsciiText(text, 1, 99, how, false, points, cancel, {}, &skipped));
+            std::vector<double> xs;
+            for (const AsciiPoint& p : points)
+                xs.push_back(p[0]);
+            EXPECT_EQ(xs, c.xs);
+            EXPECT_EQ(SkippedLinesText(skipped), c.told);
+        }
+    }
+}
+
+// A byte-order mark before the first line is no part of it: all four points are read, and the
+// line list shows the line as written.
+TEST_F(DocumentTest, AByteOrderMarkIsSkipped)
+{
+    frmLoadAscii dlg;
+    dlg.Text1->setText(writeFile("mark.txt", "\xEF\xBB\xBF" "1.25;2\r\n3;4\r\n5;6\r\n7;8\r\n"));
+    ASSERT_EQ(dlg.List1->count(), 4);
+    EXPECT_EQ(dlg.List1->item(0)->text(), "0001 -> 1.25;2");
+    interpretAs(dlg, "1,2", "X,Y", ".", ";");
+    ASSERT_EQ(dlg.MSFlexGrid1->rowCount(), 4);
+    double x = 0;
+    ASSERT_TRUE(dlg.MSFlexGrid1->value(0, 1, x));
+    EXPECT_EQ(x, 1.25);
+    EXPECT_FALSE(dlg.Label10->text().contains("skipped")) << dlg.Label10->text().toStdString();
 }
 
 // A file that is there but cannot be read is named with the reason; the dialog stays empty.

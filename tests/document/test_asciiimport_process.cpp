@@ -1,7 +1,7 @@
 // The ASCII column import replayed by the program itself under "/MACRO=": lines of a hundred
 // million characters are read in seconds; one that is no row of numbers is skipped, one that
-// begins with the row's numbers gives its point, and a file of nothing else stops the run at
-// the import.
+// begins with the row's numbers but holds more values than the file's rows is skipped and named
+// (its columns may mean something else), and a file of nothing else stops the run at the import.
 #include "ZolvaneTest.h"
 
 #include "document/DocumentReader.h"
@@ -74,7 +74,7 @@ TEST_F(AsciiImportProcessTest, LinesOfAHundredMillionCharactersAreReadInSeconds)
         std::vector<std::array<double, 3>> points;
     } cases[] = {
         {"a long line among rows", {"x;y;z\r\n1;2;3\r\n", digits, "\r\n", values, "\r\n4;5;6\r\n"}, false,
-         {{1, 2, 3}, {1.5, 2.5, 1.5}, {4, 5, 6}}},
+         {{1, 2, 3}, {4, 5, 6}}},
         {"nothing but a long line", {"x;y;z\r\n", digits, "\r\n"}, true, {}},
     };
     for (const auto& c : cases) {
@@ -89,6 +89,8 @@ TEST_F(AsciiImportProcessTest, LinesOfAHundredMillionCharactersAreReadInSeconds)
             continue;
         }
         ASSERT_EQ(code, 0) << c.what << ": " << err.toStdString();
+        EXPECT_TRUE(err.contains("1 line holds another number of values than line 2 (3 values) and was skipped (line 4)."))
+            << c.what << ": " << err.left(500).toStdString();
         document::DocumentContent doc;
         QString why;
         ASSERT_TRUE(document::ReadDocument(saved, doc, &why)) << why.toStdString();

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -154,17 +155,25 @@ INSTANTIATE_TEST_SUITE_P(Files, DxfFixture,
                                            FixtureCase{"entities_r2000.dxf", "\n", true},
                                            FixtureCase{"entities_r2000.dxf", "\r\n", true}));
 
-TEST_F(DxfTest, ArcsArePlacedInTheWorkPlaneLikeCircles)
+// A drawing of the XY plane imported in the YZ plane: its lines, circles and arcs do not lie
+// parallel to the work plane, so they keep the positions the drawing gives them (laid into YZ
+// a circle would be turned out of its plane, a line along X would vanish) and are named.
+TEST_F(DxfTest, InAnotherWorkPlaneTheDrawingKeepsItsPlaceAndSaysSo)
 {
     core::CurrentWorkPlane = "YZ";
-    ASSERT_TRUE(LoadDXF(fixture("entities_r12.dxf", "\n")).ok);
+    const DxfImportResult r = LoadDXF(fixture("entities_r12.dxf", "\n"));
+    ASSERT_TRUE(r.ok);
     const Pt p = at("DXF_ARC_1", 1);
-    EXPECT_EQ(p.x, 0);
-    EXPECT_NEAR(p.y, 2 * std::cos(-10 * M_PI / 180), 1e-9);
-    EXPECT_NEAR(p.z, 2 * std::sin(-10 * M_PI / 180), 1e-9);
-    EXPECT_NEAR(at("DXF_CIR_1", 1).y, 5.5, 1e-9);
-    EXPECT_NEAR(at("DXF_CIR_1", 1).z, 0, 1e-9);
-    EXPECT_FALSE(store().HasPseqName("DXF_LIN_1"));   // along X only: nothing in YZ
+    EXPECT_NEAR(p.x, 2 * std::cos(-10 * M_PI / 180), 1e-9);
+    EXPECT_NEAR(p.y, 2 * std::sin(-10 * M_PI / 180), 1e-9);
+    EXPECT_EQ(p.z, 0);
+    EXPECT_NEAR(at("DXF_CIR_1", 1).x, 5.5, 1e-9);
+    EXPECT_NEAR(at("DXF_CIR_1", 1).y, 5, 1e-9);
+    ASSERT_EQ(count("DXF_LIN_1"), 22);   // along X only: its points along X
+    EXPECT_NEAR(at("DXF_LIN_1", 22).x, 10, 1e-12);
+    const QString notes = r.notes.join("; ");
+    EXPECT_TRUE(notes.contains("4 entities do not lie parallel to the work plane YZ")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("DXF_LIN_1, DXF_CIR_1, DXF_ARC_1, DXF_ARC_2")) << notes.toStdString();
 }
 
 TEST_F(DxfTest, CirclesAndPolylinesSeenFromBelowAreTurnedLikeArcs)
@@ -496,4 +505,251 @@ doc.saveas(sys.argv[1])
     const QString log = QString::fromUtf8(readFile(userStateDir() + "log.log"));
     EXPECT_TRUE(log.contains(file + ": ")) << log.toStdString();
     EXPECT_TRUE(log.contains("1 SPLINE")) << log.toStdString();
+}
+
+namespace {
+
+// Writes a drawing with the independent library; false (after GTEST_SKIP or a failure) when it
+// could not.
+bool writeWithEzdxf(const char* script, const QStringList& arguments, const QString& file)
+{
+    QString why;
+    if (runEzdxf(script, QStringList{file} + arguments, &why).isNull() && !QFile::exists(file)) {
+        if (why.contains("No module named 'ezdxf'"))
+            return false;
+        ADD_FAILURE() << why.toStdString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Lines of every length and direction in every work plane, against their own ends: a line
+// parallel to the plane is laid into it (its distance from the plane dropped), n + 2 points for
+// n = length x density rounded, so one shorter than a point step still gives both ends; any
+// other keeps its positions in space and is named. A line of no length is skipped and named.
+TEST_F(DxfTest, LinesOfAnyLengthKeepTheirEndsInEveryWorkPlane)
+{
+    static const char* write = R"py(import sys, ezdxf
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+for row in sys.argv[2:]:
+  v = [float(t) for t in row.split(":")]
+  msp.add_line(v[0:3], v[3:6])
+doc.saveas(sys.argv[1])
+)py";
+    struct Line {
+        double a[3], b[3];
+    };
+    std::vector<Line> lines;
+    QStringList rows;
+    const double directions[][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0.6, 0.8, 0}, {0, -0.6, 0.8},
+                                    {0.8, 0, -0.6}, {1 / std::sqrt(3.0), 1 / std::sqrt(3.0), 1 / std::sqrt(3.0)}};
+    int k = 0;
+    for (const auto& dir : directions) {
+        for (const double length : {0.2, 0.3, 0.49, 0.76, 5.0}) {
+            const double a[3] = {1.5 + k, -2.25, 0.75 * (k % 3)};   // off the plane through the origin
+            Line l{{a[0], a[1], a[2]}, {a[0] + length * dir[0], a[1] + length * dir[1], a[2] + length * dir[2]}};
+            lines.push_back(l);
+            rows << QStringLiteral("%1:%2:%3:%4:%5:%6").arg(l.a[0], 0, 'g', 17).arg(l.a[1], 0, 'g', 17).arg(l.a[2], 0, 'g', 17)
+                        .arg(l.b[0], 0, 'g', 17).arg(l.b[1], 0, 'g', 17).arg(l.b[2], 0, 'g', 17);
+            ++k;
+        }
+    }
+    rows << "4:4:4:4:4:4";   // no length
+    const QString file = workDir() + "/lines.dxf";
+    if (!writeWithEzdxf(write, rows, file))
+        GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
+
+    const char* planes[] = {"XY", "YZ", "ZX"};
+    const int normalAxis[] = {2, 0, 1}, firstAxis[] = {0, 1, 2}, secondAxis[] = {1, 2, 0};
+    for (int pl = 0; pl < 3; ++pl) {
+        for (int i = store().CountPSeq(); i >= 1; --i)
+            store().DeletePseq(i);
+        core::CurrentWorkPlane = planes[pl];
+        const DxfImportResult r = LoadDXF(file);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        ASSERT_EQ(store().CountPSeq(), static_cast<int>(lines.size())) << planes[pl];
+        QStringList inSpace;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const Line& l = lines[i];
+            const QString name = QStringLiteral("DXF_LIN_%1").arg(i + 1);
+            const bool flat = std::fabs(l.b[normalAxis[pl]] - l.a[normalAxis[pl]]) < 1e-12;
+            double da = 0, d3 = 0;
+            for (int c = 0; c < 3; ++c) {
+                const double d = l.b[c] - l.a[c];
+                d3 += d * d;
+                if (c != normalAxis[pl])
+                    da += d * d;
+            }
+            const double length = std::sqrt(flat ? da : d3);
+            const int n = static_cast<int>(std::nearbyint(length * 2)) + 2;
+            ASSERT_EQ(count(name), n) << planes[pl] << " " << rows[static_cast<qsizetype>(i)].toStdString();
+            double want[2][3];
+            for (int end = 0; end < 2; ++end)
+                for (int c = 0; c < 3; ++c)
+                    want[end][c] = (flat && c == normalAxis[pl]) ? 0 : (end ? l.b[c] : l.a[c]);
+            for (int j = 1; j <= n; ++j) {
+                const Pt p = at(name, j);
+                const double t = (j - 1.0) / (n - 1.0), got[3] = {p.x, p.y, p.z};
+                for (int c = 0; c < 3; ++c)
+                    EXPECT_NEAR(got[c], want[0][c] + t * (want[1][c] - want[0][c]), 1e-9)
+                        << planes[pl] << " " << name.toStdString() << " point " << j << " axis " << c;
+            }
+            // The normal lies in the plane, left of the line as seen there (none along the normal).
+            const Pt mid = at(name, 2);
+            const double seenA = want[1][firstAxis[pl]] - want[0][firstAxis[pl]];
+            const double seenB = want[1][secondAxis[pl]] - want[0][secondAxis[pl]];
+            const double seen = std::hypot(seenA, seenB), normal[3] = {mid.u, mid.v, mid.w};
+            EXPECT_NEAR(normal[firstAxis[pl]], seen > 0 ? -seenB / seen : 0, 1e-9) << name.toStdString();
+            EXPECT_NEAR(normal[secondAxis[pl]], seen > 0 ? seenA / seen : 0, 1e-9) << name.toStdString();
+            EXPECT_EQ(normal[normalAxis[pl]], 0) << name.toStdString();
+            if (!flat)
+                inSpace << name;
+        }
+        const QString notes = r.notes.join("\n");
+        EXPECT_TRUE(notes.contains("LINE: its two ends are the same point (a line of no length)")) << notes.toStdString();
+        EXPECT_TRUE(notes.contains(QStringLiteral("%1 entities do not lie parallel to the work plane %2")
+                                       .arg(inSpace.size())
+                                       .arg(planes[pl])))
+            << notes.toStdString();
+        EXPECT_TRUE(notes.contains(inSpace.mid(0, 10).join(", "))) << notes.toStdString();
+    }
+}
+
+// Circles and arcs of every extrusion in every work plane, against the independent library's
+// own geometry (its coordinate system of the entity, the arbitrary-axis rule): one whose
+// extrusion is the work plane's normal, either way round, lies in the plane through the origin
+// where the drawing's points seen in the plane lie; any other, tilted, keeps its points in
+// space where the library puts them, and is named. So a circle standing in the XZ plane seen in
+// XY is the segment it is, not a circle.
+TEST_F(DxfTest, CirclesAndArcsOfAnyExtrusionLieWhereTheDrawingPutsThem)
+{
+    static const char* write = R"py(import sys, ezdxf
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+for row in sys.argv[2:]:
+  e = [float(t) for t in row.split(":")]
+  msp.add_circle((1, 2, 3), 2.5, dxfattribs={"extrusion": e})
+  msp.add_arc((-1, 0.5, 2), 1.5, 30, 250, dxfattribs={"extrusion": e})
+doc.saveas(sys.argv[1])
+)py";
+    static const char* points = R"py(import sys, math, ezdxf
+from ezdxf.math import Vec3, arc_angle_span_deg
+doc = ezdxf.readfile(sys.argv[1])
+counts = [int(n) for n in sys.argv[2:]]
+for e, n in zip(doc.modelspace().query("CIRCLE ARC"), counts):
+  if e.dxftype() == "ARC":
+    s = e.dxf.start_angle % 360
+    span = arc_angle_span_deg(e.dxf.start_angle, e.dxf.end_angle) or 360.0
+    angles = [s + k * span / (n - 1) for k in range(n)]
+  else:
+    angles = [k * 360.0 / n for k in range(n)]
+  c = Vec3(e.dxf.center)
+  ocs = e.ocs()
+  row = []
+  for a in angles:
+    p = ocs.to_wcs(Vec3(c.x + e.dxf.radius * math.cos(math.radians(a)), c.y + e.dxf.radius * math.sin(math.radians(a)), c.z))
+    row.append("%.12f %.12f %.12f" % (p.x, p.y, p.z))
+  print(";".join(row))
+)py";
+    const QStringList extrusions = {"0:0:1", "0:0:-1", "1:0:0", "-1:0:0", "0:1:0", "0:-1:0", "1:1:1", "0:0.6:0.8", "0.001:0:1"};
+    const QString file = workDir() + "/extrusions.dxf";
+    if (!writeWithEzdxf(write, extrusions, file))
+        GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
+
+    const char* planes[] = {"XY", "YZ", "ZX"};
+    const char* aligned[] = {"0:0:1 0:0:-1", "1:0:0 -1:0:0", "0:1:0 0:-1:0"};
+    const int normalAxis[] = {2, 0, 1};
+    double worst = 0;
+    QString worstAt;
+    QStringList reference, counts;   // the same in every plane: the counts do not depend on it
+    for (int pl = 0; pl < 3; ++pl) {
+        for (int i = store().CountPSeq(); i >= 1; --i)
+            store().DeletePseq(i);
+        core::CurrentWorkPlane = planes[pl];
+        const DxfImportResult r = LoadDXF(file);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        QStringList names, tilted, planeCounts;
+        for (int i = 1; i <= extrusions.size(); ++i) {
+            for (const char* kind : {"DXF_CIR_", "DXF_ARC_"}) {
+                names << QLatin1String(kind) + QString::number(i);
+                planeCounts << QString::number(count(names.last()));
+                if (!QString(aligned[pl]).split(' ').contains(extrusions[i - 1]))
+                    tilted << names.last();
+            }
+        }
+        if (reference.isEmpty()) {
+            QString why;
+            counts = planeCounts;
+            reference = runEzdxf(points, QStringList{file} + counts, &why).split('\n', Qt::SkipEmptyParts);
+            ASSERT_EQ(reference.size(), names.size()) << why.toStdString();
+        }
+        ASSERT_EQ(planeCounts, counts) << planes[pl];
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const bool inPlane = !tilted.contains(names[i]);
+            const QStringList expected = reference[i].split(';');
+            ASSERT_EQ(expected.size(), counts[i].toInt());
+            for (qsizetype k = 0; k < expected.size(); ++k) {
+                const QStringList xyz = expected[k].split(' ');
+                const Pt p = at(names[i], static_cast<int>(k) + 1);
+                double got[3] = {p.x, p.y, p.z}, want[3] = {xyz[0].toDouble(), xyz[1].toDouble(), xyz[2].toDouble()};
+                if (inPlane)
+                    want[normalAxis[pl]] = 0;
+                const double off = std::hypot(got[0] - want[0], got[1] - want[1], got[2] - want[2]);
+                if (off > worst) {
+                    worst = off;
+                    worstAt = QStringLiteral("%1 %2 (extrusion %3) point %4")
+                                  .arg(planes[pl], names[i], extrusions[i / 2])
+                                  .arg(k + 1);
+                }
+            }
+        }
+        const QString notes = r.notes.join("\n");
+        EXPECT_TRUE(notes.contains(QStringLiteral("%1 entities do not lie parallel to the work plane %2")
+                                       .arg(tilted.size())
+                                       .arg(planes[pl])))
+            << notes.toStdString();
+        EXPECT_TRUE(notes.contains(tilted.mid(0, 10).join(", "))) << notes.toStdString();
+    }
+    EXPECT_LT(worst, 1e-9) << worstAt.toStdString();
+
+    // The circle of radius 2 standing in the XZ plane, seen in XY: the segment y = 0, x -2 to 2.
+    core::CurrentWorkPlane = "XY";
+    const QString upright = writeFile("upright.dxf", "0\nSECTION\n2\nENTITIES\n0\nCIRCLE\n10\n0\n20\n0\n30\n0\n40\n2\n"
+                                                     "210\n0\n220\n1\n230\n0\n0\nENDSEC\n0\nEOF\n");
+    ASSERT_TRUE(LoadDXF(upright).ok);
+    double xMin = 1e9, xMax = -1e9, yOff = 0;
+    for (int i = 1; i <= count("DXF_CIR_1"); ++i) {
+        const Pt q = at("DXF_CIR_1", i);
+        xMin = std::min(xMin, q.x);
+        xMax = std::max(xMax, q.x);
+        yOff = std::max(yOff, std::fabs(q.y));
+    }
+    EXPECT_NEAR(xMin, -2, 1e-9);
+    EXPECT_NEAR(xMax, 2, 1e-9);
+    EXPECT_LT(yOff, 1e-12);
+}
+
+// A byte-order mark before the first group and every line end: the drawing reads alike. The
+// points-only import of a file cut off names the cut.
+TEST_F(DxfTest, AByteOrderMarkIsSkippedAndACutPointsFileIsNamed)
+{
+    for (const QByteArray& eol : {QByteArray("\n"), QByteArray("\r\n"), QByteArray("\r")}) {
+        for (int i = store().CountPSeq(); i >= 1; --i)
+            store().DeletePseq(i);
+        QByteArray text = QByteArray("0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n0\n20\n0\n11\n0.3\n21\n0\n0\nENDSEC\n0\nEOF\n")
+                              .replace("\n", eol);
+        const DxfImportResult r = LoadDXF(writeFile("bom.dxf", "\xEF\xBB\xBF" + text));
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_TRUE(r.notes.isEmpty()) << r.notes.join("; ").toStdString();
+        ASSERT_EQ(count("DXF_LIN_1"), 3);   // 0.3 long: both ends and the middle
+        EXPECT_NEAR(at("DXF_LIN_1", 3).x, 0.3, 1e-15);
+    }
+    platform::MsgBoxRecorder boxes;
+    const QString cut = writeFile("cut.dxf", "\xEF\xBB\xBF" "0\nSECTION\n2\nENTITIES\n0\nPOINT\n10\n1\n20\n2\n0\nPOINT\n10\n3\n");
+    EXPECT_EQ(LoadDXFPointsOnly(cut, 0.01), 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains("the entity POINT of line 12 is cut off")) << boxes.lastPrompt().toStdString();
 }

@@ -115,7 +115,7 @@ TEST_F(MillingPathTest, CircleOfRadius50GivesItsPointsWhateverTheAnswer)
     ASSERT_TRUE(d.LoadPseqName(QStringLiteral("C")));
     EXPECT_EQ(d.GetStringProp(QStringLiteral("EleType")), QStringLiteral("CRV"));
     EXPECT_EQ(d.GetDoubleProp(QStringLiteral("Amp")), 20);
-    EXPECT_FALSE(d.GetBoolProp(QStringLiteral("Closed")));
+    EXPECT_TRUE(d.GetBoolProp(QStringLiteral("Closed"))) << "the contour returns to its start";
     EXPECT_EQ(main.listUpdates, 4);
 }
 
@@ -233,7 +233,11 @@ TEST_F(MillingPathTest, CentreFormatUsesTheGivenCentres)
                                      QStringLiteral("G02 X60 Y10 R50 I10 J10"), QStringLiteral("G02X60Y10R50I10J10"),
                                      QStringLiteral("G02X10Y60R50I10J10")});
     ASSERT_TRUE(LoadMTC_IJ(path, QStringLiteral("IJ"), 1));
-    EXPECT_TRUE(boxes.shown().isEmpty()) << "the centre format asks nothing";
+    // The centre format asks nothing; a block without the zero is not its own, skipped and named.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().endsWith("ij.nc: 1 line is no arc block of the format and was skipped: line 2 "
+                                            "\"G2X60Y10R50I10J10\""))
+        << boxes.lastPrompt().toStdString();
     const auto p = points(QStringLiteral("IJ"));
     // A clockwise quarter (80 points), the same end again (1 point), then on clockwise back to
     // P0 the long way (three quarters: 237 points); the last block ends at P0.
@@ -255,14 +259,17 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
          QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
         {{QStringLiteral("G02X0Y50R5O"), QStringLiteral("G02X50Y0R50")},
          QStringLiteral("On the first line there are fields with not numerical data! Please check the file!\r\n\r\nThe "
-                        "conversion failed!"),
+                        "conversion failed!\r\n\"O\" is no word of this format"),
          platform::vbCritical},
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("(comment)"), QStringLiteral("G02X10Y0R5F100")},
          QStringLiteral("On line 3 there are fields with not numerical data! Please check the file!\r\n\r\nThe conversion "
-                        "failed!"),
+                        "failed!\r\n\"F100\" is no word of this format"),
          platform::vbCritical},
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("N2 G02X50Y0R50"), QStringLiteral("g02x0y-50r50")},
-         QStringLiteral("No data has been accepted! Please check the format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+         QStringLiteral("No data has been accepted! Please check the format!\r\n\r\n") + radiusFormat +
+             QStringLiteral("\r\n\r\n2 lines are no arc blocks of the format and were skipped: line 2 \"N2 G02X50Y0R50\", "
+                            "line 3 \"g02x0y-50r50\""),
+         platform::vbExclamation},
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("G02X0Y-60R20")},
          QStringLiteral("On line 2 no arc of the given radius joins the end points! Please check the file!"), platform::vbCritical},
         {{}, QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
@@ -284,7 +291,8 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
     EXPECT_FALSE(LoadMTC_IJ(writeLines(QStringLiteral("ij.nc"), {QStringLiteral("G02X0Y50R50I0J0"), QStringLiteral("G2X50Y0R50I0J0")}),
                             QStringLiteral("C"), 1));
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No data has been accepted! Please check the format!\r\n\r\nThe format must "
-                                                 "be: G0#X##.##Y##.##R##.##I##.##J##.##"));
+                                                 "be: G0#X##.##Y##.##R##.##I##.##J##.##\r\n\r\n1 line is no arc block of the "
+                                                 "format and was skipped: line 2 \"G2X50Y0R50I0J0\""));
     EXPECT_EQ(snapshot(), before);
 
     boxes.clear();
@@ -292,6 +300,71 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
     EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String("none.nc")));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(main.listUpdates, 0);
+}
+
+// Block lines as inspectors' files hold them, after a good first block: a decimal comma in each
+// word, a word missing, one given twice, one the format lacks, a line that is no arc block of
+// the format, a byte-order mark before the first line, every line end. An arc block that cannot
+// be taken as written is refused naming its line and why; a line that is no arc block is
+// skipped and named; the contour of the rest is the circle, closed.
+TEST_F(MillingPathTest, BlockLinesTheReaderRefusesOrSkips)
+{
+    addCurve(QStringLiteral("C"), 3);
+    const QString before = snapshot();
+    const QString fields = QStringLiteral("On line 2 there are fields with not numerical data! Please check the file!\r\n\r\n"
+                                          "The conversion failed!\r\n");
+    const QString missing = QStringLiteral("On line 2 a word of the block is missing! Please check the file!\r\n\r\n"
+                                           "The format must be: G0#X##.##Y##.##R##.##\r\n");
+    const QString comma = QStringLiteral(" is not a number (written with a decimal comma; numbers are written with \".\")");
+    const struct {
+        const char* what;
+        const char* line;    // the second line, between the circle's first and second block
+        QString told;        // the failure; empty: read, and `note` shown
+        QString note;
+    } cases[] = {
+        {"half a millimetre on the radius", "G3X0Y10R10,5", fields + "R: \"10,5\"" + comma, {}},
+        {"a decimal comma in X", "G2X0,5Y10R10", fields + "X: \"0,5\"" + comma, {}},
+        {"in Y", "G02X0Y-10,25R10", fields + "Y: \"-10,25\"" + comma, {}},
+        {"no R", "G2X-10Y20", missing + "\"G2X-10Y20\" has no R word", {}},
+        {"no X", "G2 Y20 R10", missing + "\"G2 Y20 R10\" has no X word", {}},
+        {"R twice", "G2X1Y2R3R4", fields + "the word R is given twice", {}},
+        {"a feed", "G2X1Y2R3F100", fields + "\"F100\" is no word of this format", {}},
+        {"centre words", "G02X1Y2R3I4J5", fields + "\"I4\" is no word of this format", {}},
+        {"a linear move", "G1X10Y0", {}, "1 line is no arc block of the format and was skipped: line 2 \"G1X10Y0\""},
+        {"a block number", "N20 G2X50Y0R50", {}, "1 line is no arc block of the format and was skipped: line 2 \"N20 G2X50Y0R50\""},
+        {"units", "G20", {}, "1 line is no arc block of the format and was skipped: line 2 \"G20\""},
+        {"a blank line", " ", {}, {}},
+    };
+    for (const auto& c : cases) {
+        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+            for (const bool mark : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
+                boxes.clear();
+                boxes.queueButton(platform::vbNo);
+                const QStringList quarters = circle(0, 0);
+                QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+                text += quarters[0].toLatin1() + eol + c.line + eol;
+                for (int k = 1; k < quarters.size(); ++k)
+                    text += (k == 1 ? QByteArray("G02 X50 Y0 R50") : quarters[k].toLatin1()) + eol;
+                const bool read = LoadMTC_R(writeFile(QStringLiteral("b.nc"), text), QStringLiteral("C"), 1);
+                ASSERT_EQ(read, c.told.isEmpty()) << boxes.lastPrompt().toStdString();
+                if (!read) {
+                    EXPECT_EQ(boxes.lastPrompt(), c.told);
+                    EXPECT_EQ(snapshot(), before);
+                    continue;
+                }
+                EXPECT_EQ(points(QStringLiteral("C")).size(), 320u);
+                EXPECT_LT(radiusError(QStringLiteral("C"), 0, 0, 50), 1e-9);
+                EXPECT_TRUE(d.GetBoolProp(QStringLiteral("Closed")));
+                ASSERT_EQ(boxes.shown().size(), c.note.isEmpty() ? 1 : 2);   // the question, the note
+                if (!c.note.isEmpty())
+                    EXPECT_TRUE(boxes.lastPrompt().endsWith(c.note)) << boxes.lastPrompt().toStdString();
+                // The document as before for the next case.
+                d.DeletePseqName(QStringLiteral("C"));
+                addCurve(QStringLiteral("C"), 3);
+            }
+        }
+    }
 }
 
 TEST_F(MillingPathTest, TooManyPointsAskBeforeSaving)

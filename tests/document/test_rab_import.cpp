@@ -104,7 +104,7 @@ TEST_F(RabImportTest, EmptyProfileAndMalformedLines)
         const char* reason;
     } cases[] = {
         {{QStringLiteral("1 12.5 30 45"), QStringLiteral("12.5 30")}, "Line 2 holds fewer than three values"},
-        {{QStringLiteral("1 12.5 30 45"), QStringLiteral("1 12,5 30 45")}, "Line 2: \"12,5\" is not a number"},
+        {{QStringLiteral("1 12.5 30 45"), QStringLiteral("1 12,5 30 45")}, "Line 2: \"12,5\" is written with a decimal comma"},
         {{QStringLiteral("1 12.5 30 45"), QStringLiteral("1 12.5 30 4e999")}, "Line 2: \"4e999\" is out of range"},
     };
     for (const Case& c : cases) {
@@ -116,6 +116,50 @@ TEST_F(RabImportTest, EmptyProfileAndMalformedLines)
     EXPECT_EQ(frmLoadRAB::LoadRab(workDir() + QStringLiteral("/none.rab"), 200, 1), 0);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(main.listUpdates, updates);
+}
+
+// Point lines as inspectors' files hold them: a decimal comma in each of the three values, values
+// more (fields before the last three are the format's, and ignored) and fewer, a byte-order
+// mark, every line end. What is refused says its line and value; what is read is checked.
+TEST_F(RabImportTest, PointLinesTheReaderRefusesOrTakes)
+{
+    addCurve(QStringLiteral("KEEP"), 2);
+    const QString before = snapshot();
+    const struct {
+        const char* what;
+        const char* line;
+        const char* told;   // empty: read
+    } cases[] = {
+        {"a decimal comma in A", "7 12,5 30 45", "Line 1: \"12,5\" is written with a decimal comma"},
+        {"in B", "7 12.5 30,5 45", "Line 1: \"30,5\" is written with a decimal comma"},
+        {"in C", "7 12.5 30 -4,5", "Line 1: \"-4,5\" is written with a decimal comma"},
+        {"commas between the values", "12.5,30,45", "Line 1 holds fewer than three values"},
+        {"two values", "12.5  30", "Line 1 holds fewer than three values"},
+        {"letters", "7 12.5 thirty 45", "Line 1: \"thirty\" is not a number"},
+        {"a point number and a name before", "P7 7 12.5 30 45", ""},
+        {"tabs between", "12.5\t30\t45", ""},
+    };
+    for (const auto& c : cases) {
+        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+            for (const bool mark : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
+                boxes.clear();
+                const QByteArray text = (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + c.line + eol + "$IN" + eol;
+                const bool read = frmLoadRAB::LoadRab(writeFile(QStringLiteral("r.rab"), text), 0, 1) == 1;
+                ASSERT_EQ(read, c.told[0] == '\0');
+                if (!read) {
+                    EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.told))) << boxes.lastPrompt().toStdString();
+                    EXPECT_EQ(snapshot(), before);
+                    continue;
+                }
+                const auto p = points(QStringLiteral("r"));
+                ASSERT_EQ(p.size(), 1u);
+                EXPECT_NEAR(p[0].x, 6.25, 1e-9);
+                EXPECT_NEAR(p[0].y, 12.5 * std::cos(30 * kDeg), 1e-9);
+                d.DeletePseqName(QStringLiteral("r"));
+            }
+        }
+    }
 }
 
 TEST_F(RabImportTest, DialogChoosesRefusesAndImports)

@@ -11,6 +11,7 @@
 #include "document/SpecialImportReplay.h"
 #include "document/TextLines.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -102,7 +103,11 @@ TEST_F(ScanImportTest, KestrinPointsUnderEveryLineEnd)
         expectImportAppearance(QStringLiteral("MEA_2"));
     }
     EXPECT_EQ(main.listUpdates, 3);
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    // The X replaced is named, once for each import.
+    ASSERT_EQ(boxes.shown().size(), 3);
+    EXPECT_TRUE(boxes.lastPrompt().endsWith("scan.mea: line 9 gives X again before its point is complete (the X of line 7 "
+                                            "is replaced)"))
+        << boxes.lastPrompt().toStdString();
 }
 
 TEST_F(ScanImportTest, KestrinSecondImportOfTheSameCountKeepsTheFirst)
@@ -148,7 +153,10 @@ TEST_F(ScanImportTest, KestrinMalformedFilesChangeNothing)
     boxes.clear();
     const QString empty = writeLines(QStringLiteral("empty.mea"), {QStringLiteral("X 1"), QStringLiteral("X 2"), QStringLiteral("Y 3")});
     EXPECT_EQ(LoadKestrinMEA(empty), 0);
-    ASSERT_EQ(boxes.shown().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 2);   // the point the file ends inside, then no points
+    EXPECT_TRUE(boxes.shown().front().prompt.endsWith(
+        "empty.mea: the file ends inside a point: X (line 2), Y (line 3) given, no Z; the point was not imported"))
+        << boxes.shown().front().prompt.toStdString();
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No points found!"));
     EXPECT_EQ(boxes.shown().back().style, platform::vbOKOnly);
     EXPECT_EQ(snapshot(), before);
@@ -257,7 +265,7 @@ TEST_F(ScanImportTest, PivoraScansFromTheFixture)
     EXPECT_EQ(s1[0].x, 1.5);     // "." read under the "," locale
     EXPECT_EQ(s1[0].y, 2.5);
     EXPECT_EQ(s1[0].z, 3.5);
-    EXPECT_EQ(s1[1].z, 2.5);     // "X1.5Y2.5": a short line repeats its last value
+    EXPECT_EQ(s1[1].z, 2.5);     // "X1.5Y2.5Z2.5": no blanks needed
     EXPECT_EQ(s1[2].x, -4);      // small letters
     EXPECT_EQ(points(QStringLiteral("PivoraScan_2")).size(), 2u);
     EXPECT_EQ(points(QStringLiteral("PivoraScan_3")).size(), 1u);
@@ -305,6 +313,146 @@ TEST_F(ScanImportTest, PivoraMalformedFilesChangeNothing)
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No points found!"));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(main.listUpdates, 0);
+}
+
+// The lines of each reader as inspectors' files hold them: decimal commas in each field, values
+// more or less than the line's format takes, a byte-order mark before the first line, every
+// line end. Each is refused naming its line and the value (the document as it was), or read;
+// what is kept is checked.
+struct BadLine {
+    const char* what;
+    QStringList lines;
+    const char* told;   // in the failure; empty: read
+    std::vector<std::array<double, 3>> kept;
+};
+
+TEST_F(ScanImportTest, KestrinLinesTheReaderRefusesOrTakes)
+{
+    addCurve(QStringLiteral("KEEP"), 2);
+    const QString before = snapshot();
+    const BadLine cases[] = {
+        {"a decimal comma in X", {"h", "X 1,5", "Y 2", "Z 3"}, "Line 2: \"1,5\" is written with a decimal comma", {}},
+        {"in Y", {"h", "X 1", "Y 2,5", "Z 3"}, "Line 3: \"2,5\" is written with a decimal comma", {}},
+        {"in Z", {"h", "X 1", "Y 2", "Z=-0,125"}, "Line 4: \"-0,125\" is written with a decimal comma", {}},
+        {"two values on a line", {"h", "X 1 2", "Y 2", "Z 3"}, "Line 2: \"1 2\" is not a number", {}},
+        {"a letter alone", {"h", "X 1", "Y", "Z 3"}, "Line 3: \"Y\" is not a number", {}},
+        {"whole points", {"h", "X 1", "Y 2", "Z 3", "Z 6", "Y 5", "X 4"}, "", {{1, 2, 3}, {4, 5, 6}}},
+        {"a last point cut short", {"h", "X 1", "Y 2", "Z 3", "X 4", "Y 5"}, "", {{1, 2, 3}}},
+    };
+    for (const BadLine& c : cases) {
+        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
+            for (const bool mark : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
+                boxes.clear();
+                QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+                for (const QString& l : c.lines)
+                    text += l.toLatin1() + eol;
+                const int read = LoadKestrinMEA(writeFile(QStringLiteral("k.mea"), text));
+                if (c.told[0] != '\0') {
+                    EXPECT_EQ(read, 0);
+                    expectFailure(c.told);
+                    EXPECT_EQ(snapshot(), before);
+                    continue;
+                }
+                ASSERT_EQ(read, static_cast<int>(c.kept.size()));
+                const QString name = QStringLiteral("MEA_%1").arg(read);
+                const auto p = points(name);
+                for (size_t k = 0; k < c.kept.size(); ++k)
+                    EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
+                d.DeletePseqName(name);
+            }
+        }
+    }
+    // The last point cut short is named with its lines and what it lacks.
+    boxes.clear();
+    EXPECT_EQ(LoadKestrinMEA(writeLines(QStringLiteral("cut.mea"), {"h", "X 1", "Y 2", "Z 3", "X 4", "Y 5"})), 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().endsWith("cut.mea: the file ends inside a point: X (line 5), Y (line 6) given, no Z; the "
+                                            "point was not imported"))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_EQ(boxes.shown().back().style, platform::vbExclamation);
+}
+
+TEST_F(ScanImportTest, PrfLinesTheReaderRefusesOrTakes)
+{
+    addCurve(QStringLiteral("KEEP"), 2);
+    const QString before = snapshot();
+    const QString cx = QStringLiteral("CX   MM").leftJustified(21), cz = QStringLiteral("CZ   MM").leftJustified(21);
+    const BadLine cases[] = {
+        {"a decimal comma in the X scale", {cx + "0,5", cz + "1", "SPACING CX 1", "EOR", "1", "EOR"},
+         "Line 1: \"0,5\" is written with a decimal comma", {}},
+        {"in the Z scale", {cx + "1", cz + "2,5", "SPACING CX 1", "EOR", "1", "EOR"}, "Line 2: \"2,5\" is written", {}},
+        {"in the spacing", {cx + "1", cz + "1", "SPACING CX 0,5", "EOR", "1", "EOR"}, "Line 3: \"0,5\" is written", {}},
+        {"in a height", {cx + "1", cz + "1", "SPACING CX 1", "EOR", "1", "1,5", "EOR"}, "Line 6: \"1,5\" is written", {}},
+        {"two values on a height line", {cx + "1", cz + "1", "SPACING CX 1", "EOR", "1 2", "EOR"},
+         "Line 5: \"1 2\" is not a number", {}},
+        {"an empty height line", {cx + "1", cz + "1", "SPACING CX 1", "EOR", "1", "", "EOR"}, "Line 6: \"\" is not a number", {}},
+        {"heights", {cx + "1", cz + "2", "SPACING CX 0.5", "EOR", "1.5", "-0.25", "EOR"}, "", {{0.5, 3, 0}, {1, -0.5, 0}}},
+    };
+    for (const BadLine& c : cases) {
+        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+            for (const bool mark : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
+                boxes.clear();
+                QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+                for (const QString& l : c.lines)
+                    text += l.toLatin1() + eol;
+                const bool read = LoadPFR(writeFile(QStringLiteral("p.prf"), text), 0);
+                ASSERT_EQ(read, c.told[0] == '\0');
+                if (!read) {
+                    expectFailure(c.told);
+                    EXPECT_EQ(snapshot(), before);
+                    continue;
+                }
+                const QString name = QStringLiteral("PRF_%1").arg(c.kept.size());
+                const auto p = points(name);
+                ASSERT_EQ(p.size(), c.kept.size());
+                for (size_t k = 0; k < c.kept.size(); ++k)
+                    EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
+                d.DeletePseqName(name);
+            }
+        }
+    }
+}
+
+TEST_F(ScanImportTest, PivoraLinesTheReaderRefusesOrTakes)
+{
+    addCurve(QStringLiteral("KEEP"), 2);
+    const QString before = snapshot();
+    const BadLine cases[] = {
+        {"a decimal comma in X", {"X 1,5 Y 2 Z 3"}, "Line 1: \"X 1,5 Y 2 Z 3\" holds a comma", {}},
+        {"in Y", {"X 1 Y 2,5 Z 3"}, "holds a comma", {}},
+        {"in Z", {"X 1 Y 2 Z 3,5"}, "holds a comma", {}},
+        {"no Z", {"X 1 Y 2"}, "Line 1: \"X 1 Y 2\" gives 2 values; a point line gives X, Y and Z, one each", {}},
+        {"X alone", {"X 1"}, "gives 1 values", {}},
+        {"a second Z", {"X 1 Y 2 Z 3 Z 4"}, "gives 4 values", {}},
+        {"another letter", {"X 1 Y 2 Z 3 I 0"}, "Line 1: \"3 I 0\" is not a number", {}},
+        {"out of order", {"Y 2 X 1 Z 3"}, "Line 1: \"Y 2 X 1 Z 3\" is not a number", {}},
+        {"whole points", {"X 1 Y 2 Z 3", "x1.5y-2z0"}, "", {{1, 2, 3}, {1.5, -2, 0}}},
+    };
+    for (const BadLine& c : cases) {
+        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+            for (const bool mark : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
+                boxes.clear();
+                QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+                for (const QString& l : c.lines)
+                    text += l.toLatin1() + eol;
+                const bool read = LoadPivoraScan(writeFile(QStringLiteral("s.xyz"), text));
+                ASSERT_EQ(read, c.told[0] == '\0');
+                if (!read) {
+                    expectFailure(c.told);
+                    EXPECT_EQ(snapshot(), before);
+                    continue;
+                }
+                const auto p = points(QStringLiteral("PivoraScan_1"));
+                ASSERT_EQ(p.size(), c.kept.size());
+                for (size_t k = 0; k < c.kept.size(); ++k)
+                    EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
+                d.DeletePseqName(QStringLiteral("PivoraScan_1"));
+            }
+        }
+    }
 }
 
 TEST_F(ScanImportTest, MenusImportAndRecordOnlyWhatWasImported)

@@ -16,17 +16,15 @@ using namespace document;
 TEST_F(DocumentTest, XyFileSkipsItsHeaderAndIsNamedAfterTheFile)
 {
     useLocale("de_DE");
-    const QString file = writeFile("scans/blade.scan.csv", "X;Y\r\n1.5;2\r\n3;4.25\r\n7\r\n");
+    const QString file = writeFile("scans/blade.scan.csv", "X;Y\r\n1.5;2\r\n3;4.25\r\n");
     ASSERT_TRUE(LoadXYOnly(file, 1));
     EXPECT_EQ(main.active, "blade");
     ASSERT_TRUE(store().LoadPseqName("blade"));
-    ASSERT_EQ(store().CountLines(), 3);
+    ASSERT_EQ(store().CountLines(), 2);
     double v[9];
     store().GetLine(2, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
     EXPECT_EQ(v[0], 3);
     EXPECT_EQ(v[1], 4.25);
-    store().GetLine(3, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-    EXPECT_EQ(v[1], 7);   // a line without separator repeats its only field
     EXPECT_TRUE(store().GetBoolProp("Visible"));
     EXPECT_TRUE(store().GetBoolProp("ConnectPoints"));
     EXPECT_EQ(main.drawCalls.last(), true);
@@ -65,6 +63,91 @@ TEST_F(DocumentTest, AnXyFileItCannotReadNamesTheLineTheValueAndWhy)
         }
     }
     core::MacroAbortFlag = false;
+}
+
+// Lines as inspectors' files hold them: decimal commas in X and in Y under either separator,
+// values more and fewer than X and Y, a byte-order mark before the first line, every line end,
+// under the C locale and a "," locale. A line that is no pair of numbers is refused naming its
+// line and why; the document is as it was. Only the point file this program writes may carry
+// more: nine values, those past X and Y 0. Under a "," locale a ";" file may write its numbers
+// as the user does ("1,5"), which reads as meant.
+TEST_F(DocumentTest, XyLinesTheReaderRefusesOrTakes)
+{
+    addCurve("Keep", 1);
+    const struct {
+        const char* what;
+        const char* line;
+        const char* told;   // empty: read as (1.5, -2.25)
+        bool readUnderCommaLocale = false;
+    } cases[] = {
+        {"a decimal comma in X", "1,5;-2.25", "line 2: \"1,5\" is not a number", true},
+        {"in Y", "1.5;-2,25", "line 2: \"-2,25\" is not a number", true},
+        {"in both, split at commas", "1,5,-2,25", "line 2 holds 4 values; \"XY\" takes 2"},
+        {"in X, split at commas", "1,5,-2.25", "line 2 holds 3 values"},
+        {"X alone", "1.5", "line 2 holds 1 values"},
+        {"X, Y and Z", "1.5;-2.25;3", "line 2 holds 3 values"},
+        {"a trailing separator", "1.5;-2.25;", "line 2 holds 3 values"},
+        {"nine values, Z not 0", "1.5;-2.25;3;0;0;0;0;0;0", "line 2: value 3 is \"3\", not 0"},
+        {"nine values as the program writes them", "1.5;-2.25;0;0;0;0;0;0;0", ""},
+        {"blanks around", " 1.5 ; -2.25 ", ""},
+        {"a pair", "1.5;-2.25", ""},
+    };
+    for (const char* locale : {"C", "de_DE"}) {
+        useLocale(locale);
+        for (const auto& c : cases) {
+            const bool readable = c.told[0] == '\0' || (c.readUnderCommaLocale && locale == std::string("de_DE"));
+            for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
+                for (const bool mark : {false, true}) {
+                    SCOPED_TRACE(std::string(locale) + " " + c.what + " " + eol.toHex().toStdString() +
+                                 (mark ? " with a mark" : ""));
+                    // The first line decides the separator: the lines with "," hold no ";".
+                    const QByteArray line(c.line);
+                    const QByteArray first = line.contains(';') ? "0;0" : "0,0";
+                    const QByteArray text = (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + first + eol + line + eol;
+                    platform::MsgBoxRecorder boxes;
+                    const bool read = LoadXYOnly(writeFile("xy.txt", text), 0);
+                    ASSERT_EQ(read, readable) << boxes.lastPrompt().toStdString();
+                    if (!read) {
+                        EXPECT_TRUE(boxes.lastPrompt().contains(QLatin1String(c.told))) << boxes.lastPrompt().toStdString();
+                        EXPECT_EQ(names(), QStringList{"Keep"});
+                        continue;
+                    }
+                    ASSERT_TRUE(store().LoadPseqName("xy"));
+                    ASSERT_EQ(store().CountLines(), 2);
+                    EXPECT_EQ(store().GetValueFromLine(1, "x"), 0);
+                    EXPECT_EQ(store().GetValueFromLine(2, "x"), 1.5);
+                    EXPECT_EQ(store().GetValueFromLine(2, "y"), -2.25);
+                    store().DeletePseqName("xy");
+                }
+            }
+        }
+    }
+}
+
+// The point file the program writes, read back: XY-only takes X and Y of each point; a file of
+// X, Y and Z is refused, as its Z would be lost.
+TEST_F(DocumentTest, TheProgramsPointFileReadsBack)
+{
+    store().InitPSeq();
+    for (int i = 0; i < 5; ++i)
+        store().LoadLine(0.5 * i - 1, 1.25 * i * i, 0, 0, 0, 0, 0, 0, 0);
+    store().SavePseq("Src");
+    const QString file = workDir() + "/back.txt";
+    ASSERT_TRUE(store().ExportFile(file, "Src", "XY"));
+    ASSERT_TRUE(LoadXYOnly(file, 0));
+    ASSERT_TRUE(store().LoadPseqName("back"));
+    ASSERT_EQ(store().CountLines(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(store().GetValueFromLine(i + 1, "x"), 0.5 * i - 1);
+        EXPECT_EQ(store().GetValueFromLine(i + 1, "y"), 1.25 * i * i);
+    }
+    store().InitPSeq();
+    store().LoadLine(1, 2, 3, 0, 0, 0, 0, 0, 0);
+    store().SavePseq("Src3");
+    ASSERT_TRUE(store().ExportFile(file, "Src3", "XYZ"));
+    platform::MsgBoxRecorder boxes;
+    EXPECT_FALSE(LoadXYOnly(file, 0));
+    EXPECT_TRUE(boxes.lastPrompt().contains("line 1: value 3 is \"3.0000000\", not 0")) << boxes.lastPrompt().toStdString();
 }
 
 TEST_F(DocumentTest, VariableFileReadsNumbersWithAPointWhateverTheLocale)

@@ -71,16 +71,16 @@ double cFixedValue(double v)
     return value;
 }
 
-TEST_F(PointFileTest, SeparatorComesFromTheFirstLineAndMissingColumnsRepeatTheLast)
+TEST_F(PointFileTest, SeparatorComesFromTheFirstLineAndEveryColumnIsGiven)
 {
-    const QString f = writeFile(QStringLiteral("semi.txt"), "1;2;3\r\n");
+    const QString f = writeFile(QStringLiteral("semi.txt"), "1;2;3;4;5;6;7\r\n");
     ASSERT_TRUE(store.LoadFile(f, QStringLiteral("S")));
     const Point& p = point(QStringLiteral("S"), 1);
     EXPECT_EQ(store.CountLines(), 1);
     EXPECT_EQ(p.x, 1);
     EXPECT_EQ(p.y, 2);
-    for (double v : {p.z, p.U, p.V, p.w, p.d})
-        EXPECT_EQ(v, 3);
+    EXPECT_EQ(p.z, 3);
+    EXPECT_EQ(p.d, 7);
     EXPECT_EQ(p.UT, 0);
     EXPECT_EQ(p.LT, 0);
     EXPECT_EQ(store.GetStringProp(QStringLiteral("EleType")), QStringLiteral("CRV"));
@@ -98,6 +98,14 @@ TEST_F(PointFileTest, SeparatorComesFromTheFirstLineAndMissingColumnsRepeatTheLa
     EXPECT_EQ(point(QStringLiteral("H"), 2).y, 40);
     EXPECT_EQ(point(QStringLiteral("H"), 2).z, 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // A column missing is refused, not taken from its neighbour.
+    const QString few = writeFile(QStringLiteral("few.txt"), "1;2;3\r\n");
+    EXPECT_FALSE(store.LoadFile(few, QStringLiteral("F")));
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("Problems opening and reading ") + few +
+                                      QStringLiteral(" (line 1 holds 3 values; \"XYZIJKD\" takes 7 (or the nine of a point "
+                                                     "file this program writes, those past the first 7 being 0)). Please check "
+                                                     "the file!"));
 }
 
 TEST_F(PointFileTest, DiscardDefinitionAndReplacement)
@@ -112,9 +120,10 @@ TEST_F(PointFileTest, DiscardDefinitionAndReplacement)
     EXPECT_EQ(store.CountLines(), 0) << "an unknown definition saves an empty curve";
     EXPECT_EQ(store.GetStringProp(QStringLiteral("EleType")), QStringLiteral("CRV"));
 
-    ASSERT_TRUE(store.LoadFile(two, QStringLiteral("C1"), QStringLiteral("XYZ")));
+    const QString three = writeFile(QStringLiteral("three.txt"), "1,2,3\r\n3,4,5\r\n");
+    ASSERT_TRUE(store.LoadFile(three, QStringLiteral("C1"), QStringLiteral("XYZ")));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("C2"), QStringLiteral("C1")}));
-    EXPECT_EQ(point(QStringLiteral("C1"), 2).z, 4);
+    EXPECT_EQ(point(QStringLiteral("C1"), 2).z, 5);
     EXPECT_EQ(store.CountLines(), 2);
 }
 
@@ -150,7 +159,8 @@ TEST_F(PointFileTest, FailuresSayWhichFileAndSaveNothing)
 }
 
 // Each line read as its fields split at the separator would read: signs, blanks, bare
-// decimal points and exponents, fields past the definition; anything else fails the file.
+// decimal points and exponents; a field more or less than the definition, and anything else,
+// fails the file.
 TEST_F(PointFileTest, FieldsOfEveryShapeReadAsSplitFieldsRead)
 {
     const struct {
@@ -160,9 +170,12 @@ TEST_F(PointFileTest, FieldsOfEveryShapeReadAsSplitFieldsRead)
         {"+1.5,\t-2 ,3", {1.5, -2, 3}},
         {"+-3,4,5", {-3, 4, 5}},
         {".5, -.25 ,1e-3", {0.5, -0.25, 0.001}},
-        {"1,2,2E2,9,x", {1, 2, 200}},
+        {"1,2,2E2", {1, 2, 200}},
         {"1e-400, -2e-324,1e-310", {0, 0, 1e-310}}, // too small for a double: 0
-        {"7, 8", {7, 8, 8}},
+        {"1,2,2E2,9,x", {}},
+        {"7, 8", {}},
+        {"1,2,3,0,0,0,0,0,0", {1, 2, 3}},            // the nine values the program writes
+        {"1,2,3,0,0,0,0,0,1", {}},
         {"1,2,", {}},
         {"1 2,3,4", {}},
         {"1,--2,3", {}},
@@ -190,6 +203,13 @@ TEST_F(PointFileTest, BlankLinesAtTheEndAreNoData)
     const QString f = writeFile(QStringLiteral("tail.txt"), "1,2\r\n3,4\r\n\r\n  \r\n\n");
     ASSERT_TRUE(store.LoadFile(f, QStringLiteral("T"), QStringLiteral("XY")));
     ASSERT_TRUE(store.LoadPseqName(QStringLiteral("T")));
+    EXPECT_EQ(store.CountLines(), 2);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // An editor's byte-order mark is no part of the first line.
+    const QString m = writeFile(QStringLiteral("mark.txt"), "\xEF\xBB\xBF" "1.25;2\r\n3;4\r\n");
+    ASSERT_TRUE(store.LoadFile(m, QStringLiteral("M"), QStringLiteral("XY")));
+    EXPECT_EQ(point(QStringLiteral("M"), 1).x, 1.25);
     EXPECT_EQ(store.CountLines(), 2);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }

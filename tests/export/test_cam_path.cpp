@@ -4,6 +4,7 @@
 
 #include "core/AppSettings.h"
 #include "document/CommonDialog.h"
+#include "document/modSpecialImport.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "export/CamPathExport.h"
 #include "export/frmExportG2.h"
@@ -137,6 +138,44 @@ TEST_F(CamPathTest, GroupsOpenAndClosedWithAnIndependentFit)
     }
     EXPECT_EQ(readFile(exports::CamDxfPath(workDir() + "/ten.txt")),
               "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+}
+
+// The path written is read back by the milling-path import, in both word forms: a closed path
+// round the circle of centre (10, 0) and radius 5 gives a closed contour on that circle, to the
+// three decimals written. The arcs come from the exact circumcircle, no engine.
+TEST_F(CamPathTest, TheWrittenPathReadsBackAsItsCircle)
+{
+    const exports::CamCircleFit circumcircle = [](const std::vector<plotwerk::Point>&, exports::CamCircle* c, QString*) {
+        *c = {10, 0, 5};
+        return true;
+    };
+    for (const bool withCentre : {true, false}) {
+        SCOPED_TRACE(withCentre ? "G02X#Y#R#I#J#" : "G2X#Y#R#");
+        const QString chosen = workDir() + "/round.nc";
+        const exports::CamPathOutcome out = exports::ExportCamPath(camArcPoints(camDegrees(15, 30, 12)), chosen,
+                                                                   {3, 3, true, withCentre, "XY"}, circumcircle);
+        ASSERT_TRUE(out.ok) << out.error.toStdString();
+        ASSERT_EQ(out.arcs, 6);
+        boxes.clear();
+        boxes.queueButton(platform::vbNo);   // the radius form asks for the cutter side: outside
+        const bool read = withCentre ? modSpecialImport::LoadMTC_IJ(exports::CamTextPath(chosen), "BACK", 4)
+                                     : modSpecialImport::LoadMTC_R(exports::CamTextPath(chosen), "BACK", 4);
+        ASSERT_TRUE(read) << boxes.lastPrompt().toStdString();
+        EXPECT_EQ(boxes.shown().size(), withCentre ? 0 : 1) << "no note: every line is an arc block";
+        const std::vector<plotwerk::Point> back = points("BACK");
+        ASSERT_GT(back.size(), 100u);
+        double worst = 0, turned = 0;
+        for (size_t k = 0; k < back.size(); ++k) {
+            worst = std::max(worst, std::fabs(std::hypot(back[k].x - 10, back[k].y) - 5));
+            const plotwerk::Point& prev = back[(k + back.size() - 1) % back.size()];
+            turned += std::remainder(std::atan2(back[k].y, back[k].x - 10) - std::atan2(prev.y, prev.x - 10), 2 * M_PI);
+        }
+        EXPECT_LT(worst, 1e-3);
+        EXPECT_NEAR(turned, 2 * M_PI, 1e-9) << "once round, counter-clockwise";
+        ASSERT_TRUE(d.LoadPseqName("BACK"));
+        EXPECT_TRUE(d.GetBoolProp("Closed"));
+        d.DeletePseqName("BACK");
+    }
 }
 
 TEST_F(CamPathTest, ChecksFilesAndFailures)

@@ -94,7 +94,7 @@ TEST_F(DocumentReplayTest, RecordedSessionPlaysBackToTheSameDocumentAndFiles)
     writeFixtureDocument(fixture);
     const QString tvx = writeFile("points.dat", "$ELE (NAM=T1,TYP=APT, FLD=(X,Y,Z,U,V,W,A))\r\n"
                                                 "1.5, 2.25, 0.0, 0.0, 1.0, 0.0, 0.003\r\n"
-                                                "10.0, 20.0, 5.0\r\n$END\r\n");
+                                                "10.0, 20.0, 5.0, 0.0, 0.0, 1.0, -0.001\r\n$END\r\n");
     const QString pcl = workDir() + "/out/result.pcl";
     const QString csv = workDir() + "/out/points.csv";
     const QString saved = workDir() + "/out/session.crv";
