@@ -202,10 +202,17 @@ QPainter* PrinterDevice::painter()
     return painter_.get();
 }
 
+namespace {
+quint64 g_furtherSheets = 0;
+}
+
+quint64 PrinterDevice::furtherSheets() { return g_furtherSheets; }
+
 bool PrinterDevice::NewPage()
 {
     if (!painter())
         return false;
+    ++g_furtherSheets;
     if (shared_)
         return VirtualPdfPrinter::collectPage(orientation_, &error_) != nullptr;
     return printer().newPage();

@@ -42,6 +42,9 @@ public:
     int scaleMode() const { return scaleMode_; }
 
     bool NewPage();
+    // Pages begun by NewPage on any printer device since the program started: a print that
+    // runs over further sheets adds them here, so the pages owed to a PDF can be counted.
+    static quint64 furtherSheets();
     // Ends the job; true when there was none or it was sent (for the PDF printer: the file is in place).
     bool EndDoc();
     bool jobOpen() const { return painter_ != nullptr || shared_ != nullptr; }

@@ -5,6 +5,7 @@
 #include "core/modMath.h"
 #include "core/modOthers_text.h"
 #include "document/CommonDialog.h"
+#include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "platform/msgbox/MsgBox.h"
 
@@ -31,6 +32,8 @@ std::function<void(const QString&)>& pdfOpener()
 }
 
 bool g_openWhenWritten = false;
+// Further sheets begun before the collection opened: they were owed to other files.
+quint64 g_furtherSheetsAtStart = 0;
 
 // The folder as a path of this system: "\" separates folders too; none is the documents folder.
 QString usableFolder(const QString& folder)
@@ -122,6 +125,7 @@ QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFil
     probe.close();
     probe.remove();
     g_openWhenWritten = OpenWithProgram != 0;
+    g_furtherSheetsAtStart = plotwerk::PrinterDevice::furtherSheets();
     plotwerk::VirtualPdfPrinter::beginCollection(target);
     return QString();
 }
@@ -137,6 +141,8 @@ QString PDFCreatorFinishOrWhy(int PrintJobs)
 {
     if (PrintJobs == 0)
         return QString();
+    // Each counted print owes its first page; a page that runs over further sheets owes those too.
+    PrintJobs += static_cast<int>(plotwerk::PrinterDevice::furtherSheets() - g_furtherSheetsAtStart);
     const int pages = plotwerk::VirtualPdfPrinter::collectedPages();
     const QString target = plotwerk::VirtualPdfPrinter::collectionTarget();
     if (pages == 0) {

@@ -41,8 +41,8 @@ void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, i
 // The same, the message given back instead of shown (empty when the collection is open), for a
 // macro run to report.
 QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp);
-// Writes the collected pages; PrintJobs is the number of pages printed for the file since the
-// start (0: nothing is done). The new file is opened with the desktop's program when the start
+// Writes the collected pages; PrintJobs is the number of prints made for the file since the
+// start (0: nothing is done), each owing one page and the further sheets it began. The new file is opened with the desktop's program when the start
 // asked for it.
 void PDFCreatorFinish(int PrintJobs);
 // The same, but a file that could not be made is not shown in a box: the reason comes back

@@ -8,9 +8,11 @@
 #include "core/AppSettings.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
+#include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 #include "platform/msgbox/MsgBox.h"
 #include "printing/FixedPages.h"
+#include "reports/modPDFCreator.h"
 #include "reports/PrintedText.h"
 
 #include <QRegularExpression>
@@ -302,16 +304,22 @@ TEST_F(PageFitTest, FurtherSheetsGoIntoTheRunsCollection)
     for (int k = 1; k <= 10; ++k)
         addCurve(QStringLiteral("K%1").arg(k), 0.5 + 0.0010123 * k);
     main.active = QStringLiteral("K1");
-    const QString target = workDir() + QStringLiteral("/run.pdf");
-    plotwerk::VirtualPdfPrinter::beginCollection(target);
+    QString target = workDir() + QStringLiteral("/run.pdf");
     const QString formerPrinter = core::CurrentPrinterName;
     core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+    // A further sheet printed before the run's PDF opens is owed to another file.
+    EXPECT_TRUE(printing::PrintFixedPage(main, QStringLiteral("A4Q")));
+    ASSERT_EQ(modPDFCreator::PDFCreatorStartOrWhy(target, 0, false, 1), QString());
+    const quint64 sheetsBefore = plotwerk::PrinterDevice::furtherSheets();
     EXPECT_TRUE(printing::PrintFixedPage(main, QStringLiteral("A4Q")));
     EXPECT_TRUE(printing::PrintFixedPage(main, QStringLiteral("A4Q_1")));
     core::CurrentPrinterName = formerPrinter;
+    EXPECT_EQ(plotwerk::PrinterDevice::furtherSheets() - sheetsBefore, 1u);
     EXPECT_EQ(plotwerk::VirtualPdfPrinter::collectedPages(), 3);
-    QString error;
-    ASSERT_TRUE(plotwerk::VirtualPdfPrinter::finishCollection(&error)) << error.toStdString();
+    // Two prints, three pages owed, three collected: written without a word.
+    platform::MsgBoxRecorder boxes;
+    EXPECT_EQ(modPDFCreator::PDFCreatorFinishOrWhy(2), QString());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
     const std::vector<PdfPage> pages = ReadPdfPages(target);
     ASSERT_EQ(pages.size(), 3u);
     EXPECT_EQ(pages[1].find(QStringLiteral("K10")).size(), 1u) << "the second sheet of the curve table";
