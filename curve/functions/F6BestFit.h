@@ -72,8 +72,9 @@ private:
     void estimateFacets(const PointList& points, bool closed);
     // What the root sums of squares of the samples placed by the pose and placed otherwise may
     // differ by without a difference in fit: the spline's error next to each sample, twice (a
-    // placing may meet it one way, another the other).
-    double slack(const PlanePose& pose);
+    // placing may meet it one way, another the other); with `rounding`, the error of reference
+    // points rounded to the decimals of the exchange files too.
+    double slack(const PlanePose& pose, bool rounding);
     // The placing turned to `turn` about `centre` (the point the residuals turn with), the free
     // shifts then fitted at that turn.
     PoseFitResult fitAtTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn);
@@ -101,8 +102,9 @@ private:
     // a degree, the middle (on a log scale) between a turn known to a tenth of a degree and one
     // not known to ten.
     static constexpr double kTurnProbe = kPi / 180;
-    // The precision of the data: below the 5 decimals the exchange files keep.
-    static constexpr double kPrecision = 1e-6;
+    // The precision of the data: the root mean square error of a coordinate rounded to the 5
+    // decimals the exchange files keep.
+    static constexpr double kPrecision = 3e-6;
 
     PointList reference_;
     double xShift_ = 0, yShift_ = 0, rotation_ = 0;

@@ -45,14 +45,19 @@ void F6BestFit::estimateFacets(const PointList& points, bool closed)
     }
     ParamCurve coarse;
     if (distinct && coarse.init(half, closed)) {
+        // The spline through twice as many points strays about 16 times less, but next to its
+        // ends, and where a closed one closes, about 4 times less: there its end conditions leave
+        // an error that falls with the square of the spacing.
+        const auto share = [&](size_t k) {
+            const bool nearEnd = closed ? (k + 2 >= intervals || k == 0) : (k < 2 || k + 2 >= intervals);
+            return nearEnd ? 0.25 : 1.0 / 16;
+        };
         for (size_t j = 1; j < m; j += 2) {
             double d = 0;
             coarse.nearestParameter(points[j].x, points[j].y, 0, 0, d);
-            // The spline through twice as many points strays about 16 times less.
-            const double e = std::fabs(d) / 16;
-            interval[j - 1] = e;
+            interval[j - 1] = std::fabs(d) * share(j - 1);
             if (j < intervals)
-                interval[j] = e;
+                interval[j] = std::fabs(d) * share(j);
         }
     } else {
         // Too few points for a second spline: how far each point lies off the chord of its
@@ -87,7 +92,7 @@ void F6BestFit::estimateFacets(const PointList& points, bool closed)
     }
 }
 
-double F6BestFit::slack(const PlanePose& pose)
+double F6BestFit::slack(const PlanePose& pose, bool rounding)
 {
     double sum = 0;
     if (sampleCurve_ && !facets_.empty()) {
@@ -95,12 +100,14 @@ double F6BestFit::slack(const PlanePose& pose)
             double qx = 0, qy = 0, d2 = 0;
             movePoint(pose, p.x, p.y, qx, qy);
             const int k = sampleCurve_->nearestKnot(qx, qy, d2);
-            if (k >= 0 && static_cast<size_t>(k) < facets_.size())
-                sum += facets_[static_cast<size_t>(k)] * facets_[static_cast<size_t>(k)];
+            if (k >= 0 && static_cast<size_t>(k) < facets_.size()) {
+                const double e = facets_[static_cast<size_t>(k)] + (rounding ? kPrecision : 0);
+                sum += e * e;
+            }
         }
     }
     // Each residual may change by twice the spline's error, the root sum of squares by the root
-    // sum of those. The data are the same in both placings: their precision tells none apart.
+    // sum of those.
     return 2 * std::sqrt(sum);
 }
 
@@ -132,7 +139,7 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
         here = {best.pose, best.cost, best.converged, 0};
     const double lowest = here.cost;
     const double n = static_cast<double>(samples_.size());
-    const double tolerance = slack(best.pose);
+    const double tolerance = slack(best.pose, true);
     // The rise that one sample's scatter explains: the turn is then known to about the probe.
     const double variance = std::max(lowest / std::max(n - 3, 1.0), kPrecision * kPrecision);
     const double scatter = std::sqrt(lowest + variance) - std::sqrt(lowest);
@@ -154,17 +161,22 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
     // good turns on the way there (an arc that may slide along a longer one).
     logDebug("The data do not determine the rotation: fitted by the shift at the turn nearest to 0");
     rotationDetermined_ = false;
-    auto asGood = [&](const PoseFitResult& r) { return std::isfinite(r.cost) && (r.cost <= lowest || sameCost(r.cost, lowest, tolerance)); };
+    auto asGood = [&](const PoseFitResult& r, double within) {
+        return std::isfinite(r.cost) && (r.cost <= lowest || sameCost(r.cost, lowest, within));
+    };
     PoseFitResult kept = here;
     const PoseFitResult zero = fitAtTurn(full, here.pose, centre, 0);
-    if (asGood(zero)) {
+    if (asGood(zero, tolerance)) {
         kept = zero;
     } else {
+        // Towards the end of the stretch, as good as the spline's own error allows: a turn past
+        // it costs that much more for every sample that leaves the reference's end.
+        const double within = slack(here.pose, false);
         double good = std::remainder(here.pose.turn, 2 * kPi), bad = 0;
         for (int k = 0; k < 30 && std::fabs(good - bad) > 1e-9; ++k) {
             const double mid = (good + bad) / 2;
             const PoseFitResult r = fitAtTurn(full, here.pose, centre, mid);
-            if (asGood(r)) {
+            if (asGood(r, within)) {
                 good = mid;
                 kept = r;
             } else {

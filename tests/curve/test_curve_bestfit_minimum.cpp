@@ -234,7 +234,7 @@ TEST_F(BestFitMinimumTest, SymmetricShapesOfAnyOrderTakeTheSmallestOfTheirEqualM
         Pose got;
         bool undetermined = false;
         ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
-        EXPECT_FALSE(undetermined);
+        EXPECT_FALSE(undetermined) << logText();
         // The reference from the true movement and its twins; each end a minimum of its own.
         const Pose truth {-dx, -dy, -turn};
         std::vector<fitref::PoseFit> ends;

@@ -263,7 +263,7 @@ TEST_F(BestFitRotationTest, NoisyCirclesOfFewPointsFitByTheShiftAlone)
                 const Element& fit = outputs.back();
                 ASSERT_EQ(fit.fld, "A,B,C,D");
                 const Row& row = fit.rows.at(0);
-                EXPECT_EQ(row.z, 0);
+                EXPECT_EQ(row.z, 0) << logText();
                 const fitref::P2 centre = fitref::fixedRadiusCentre(pts, 25, {-2.5, 1.5});
                 EXPECT_NEAR(row.x, -centre.x, 1e-4);
                 EXPECT_NEAR(row.y, -centre.y, 1e-4);
