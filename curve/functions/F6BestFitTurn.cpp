@@ -32,9 +32,13 @@ void F6BestFit::estimateFacets(const PointList& points, bool closed)
     // the last of a closed curve back to point 0); -1 where nothing was measured.
     const size_t intervals = closed ? m : m - 1;
     std::vector<double> interval(intervals, -1);
+    // Every other point; an open curve keeps its last point, so none lies beyond the ends.
     PointList half;
     for (size_t j = 0; j < m; j += 2)
         half.push_back(points[j]);
+    const bool lastKept = !closed && m % 2 == 0;
+    if (lastKept)
+        half.push_back(points[m - 1]);
     bool distinct = half.size() >= 4;
     for (size_t j = 1; distinct && j <= half.size(); ++j) {
         if (j == half.size() && !closed)
@@ -52,7 +56,7 @@ void F6BestFit::estimateFacets(const PointList& points, bool closed)
             const bool nearEnd = closed ? (k + 2 >= intervals || k == 0) : (k < 2 || k + 2 >= intervals);
             return nearEnd ? 0.25 : 1.0 / 16;
         };
-        for (size_t j = 1; j < m; j += 2) {
+        for (size_t j = 1; j < m - (lastKept ? 1 : 0); j += 2) {
             double d = 0;
             coarse.nearestParameter(points[j].x, points[j].y, 0, 0, d);
             interval[j - 1] = std::fabs(d) * share(j - 1);
@@ -90,6 +94,8 @@ void F6BestFit::estimateFacets(const PointList& points, bool closed)
             e = std::max(e, interval[(j + intervals - 1) % intervals]);
         facets_[j] = e;
     }
+    logDebug("The reference's spline strays by up to %g from the curve its points were taken from",
+             *std::max_element(facets_.begin(), facets_.end()));
 }
 
 double F6BestFit::slack(const PlanePose& pose, bool rounding)

@@ -388,6 +388,28 @@ inline PoseFit bestPose(const ExactCurve& curve, const std::vector<P2>& points, 
     return best;
 }
 
+// How well the points fix the turn of a fit at `pose` (a minimum): the standard error of the
+// turn in radians, from the rise of the sum of squares with the turn held a degree either way
+// and the shift fitted, at a scatter `sigma` of each point; the larger of the two sides.
+inline double turnStandardError(const ExactCurve& curve, const std::vector<P2>& points, const Pose& pose, double sigma)
+{
+    const double probe = kPi / 180, n = static_cast<double>(points.size());
+    const double rms = poseRms(curve, points, pose);
+    double error = 0;
+    for (double side : {-1.0, 1.0}) {
+        // R(t) (p + s) = R(t) p + R(t) s: the points turned, then a shift alone fitted.
+        const double t = pose.turn + side * probe;
+        std::vector<P2> turned;
+        for (const P2& p : points)
+            turned.push_back(apply({0, 0, t}, p));
+        const P2 shift = apply({0, 0, t}, {pose.x, pose.y});
+        const PoseFit f = fitPose(curve, turned, {shift.x, shift.y, 0}, {true, true, false});
+        const double rise = n * (f.rms * f.rms - rms * rms);
+        error = std::max(error, rise > 0 ? probe * sigma / std::sqrt(rise) : std::numeric_limits<double>::infinity());
+    }
+    return error;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The least-squares circle, any of its values held.
 
