@@ -20,6 +20,43 @@ double offLine(const Point2D& a, const Point2D& b, const Point2D& c)
     return std::fabs((b.x - a.x) * dy - (b.y - a.y) * dx) / d;
 }
 
+// How far the spline through every `step`-th point (an open curve's last point kept) passes by
+// the points halfway between its own, by index; -1 elsewhere. False when that spline cannot be
+// made (too few points, or two of them at one place).
+bool coarseSplineMisses(const PointList& points, bool closed, size_t step, std::vector<double>& miss)
+{
+    const size_t m = points.size();
+    miss.assign(m, -1);
+    PointList coarse;
+    for (size_t j = 0; j < m; j += step)
+        coarse.push_back(points[j]);
+    const size_t lastTaken = (m - 1) / step * step;
+    if (!closed && lastTaken != m - 1)
+        coarse.push_back(points[m - 1]);
+    if (coarse.size() < 4)
+        return false;
+    for (size_t j = 1; j <= coarse.size(); ++j) {
+        if (j == coarse.size() && !closed)
+            break;
+        const Point2D& a = coarse[j - 1];
+        const Point2D& b = coarse[j % coarse.size()];
+        if (a.x == b.x && a.y == b.y)
+            return false;
+    }
+    ParamCurve spline;
+    if (!spline.init(coarse, closed))
+        return false;
+    // The points halfway between two taken ones (past the last one taken of an open curve none).
+    for (size_t j = step / 2; j < m; j += step) {
+        if (!closed && j > lastTaken)
+            break;
+        double d = 0;
+        spline.nearestParameter(points[j].x, points[j].y, 0, 0, d);
+        miss[j] = std::fabs(d);
+    }
+    return true;
+}
+
 } // namespace
 
 void F6BestFit::estimateFacets(const PointList& points, bool closed)
@@ -32,36 +69,27 @@ void F6BestFit::estimateFacets(const PointList& points, bool closed)
     // the last of a closed curve back to point 0); -1 where nothing was measured.
     const size_t intervals = closed ? m : m - 1;
     std::vector<double> interval(intervals, -1);
-    // Every other point; an open curve keeps its last point, so none lies beyond the ends.
-    PointList half;
-    for (size_t j = 0; j < m; j += 2)
-        half.push_back(points[j]);
-    const bool lastKept = !closed && m % 2 == 0;
-    if (lastKept)
-        half.push_back(points[m - 1]);
-    bool distinct = half.size() >= 4;
-    for (size_t j = 1; distinct && j <= half.size(); ++j) {
-        if (j == half.size() && !closed)
-            break;
-        const Point2D& a = half[j - 1];
-        const Point2D& b = half[j % half.size()];
-        distinct = a.x != b.x || a.y != b.y;
-    }
-    ParamCurve coarse;
-    if (distinct && coarse.init(half, closed)) {
-        // The spline through twice as many points strays about 16 times less, but next to its
-        // ends, and where a closed one closes, about 4 times less: there its end conditions leave
-        // an error that falls with the square of the spacing.
-        const auto share = [&](size_t k) {
-            const bool nearEnd = closed ? (k + 2 >= intervals || k == 0) : (k < 2 || k + 2 >= intervals);
-            return nearEnd ? 0.25 : 1.0 / 16;
-        };
-        for (size_t j = 1; j < m - (lastKept ? 1 : 0); j += 2) {
-            double d = 0;
-            coarse.nearestParameter(points[j].x, points[j].y, 0, 0, d);
-            interval[j - 1] = std::fabs(d) * share(j - 1);
+    std::vector<double> half, quarter;
+    if (coarseSplineMisses(points, closed, 2, half)) {
+        // The spline's error falls with a power of the spacing: the fourth where the curve is
+        // smooth, the second where its curvature jumps (a line meeting an arc) or next to the
+        // spline's ends, the first at a corner. The splines through every other and every fourth
+        // point show the power where they are: the full spline strays less than the one through
+        // every other point by the same ratio.
+        const bool orders = coarseSplineMisses(points, closed, 4, quarter);
+        for (size_t j = 1; j < m; j += 2) {
+            if (half[j] < 0)
+                continue;
+            double ratio = 4;
+            if (orders) {
+                const size_t beside = j % 4 == 1 ? j + 1 : j - 1; // the neighbour halfway in the coarser spline
+                if (beside < m && quarter[beside] >= 0)
+                    ratio = half[j] > 0 ? std::clamp(quarter[beside] / half[j], 2.0, 16.0) : 16;
+            }
+            const double e = half[j] / ratio;
+            interval[j - 1] = e;
             if (j < intervals)
-                interval[j] = std::fabs(d) * share(j);
+                interval[j] = e;
         }
     } else {
         // Too few points for a second spline: how far each point lies off the chord of its
@@ -75,7 +103,8 @@ void F6BestFit::estimateFacets(const PointList& points, bool closed)
                 interval[j] = std::max(interval[j], e);
         }
     }
-    // An interval left unmeasured (the closing one of an odd count) takes its neighbours' error.
+    // An interval left unmeasured (the closing one of an odd count, the last of an open curve of
+    // an even count) takes its neighbours' error.
     for (size_t k = 0; k < intervals; ++k) {
         if (interval[k] >= 0)
             continue;

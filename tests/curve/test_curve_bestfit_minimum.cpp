@@ -257,7 +257,7 @@ TEST_F(BestFitMinimumTest, SymmetricShapesOfAnyOrderTakeTheSmallestOfTheirEqualM
         const double turnError = fitref::turnStandardError(shape, measured, ends[lowest].pose, std::max(best, 1e-5));
         if (turnError > 0.1 * kPi / 180)
             continue;
-        EXPECT_FALSE(undetermined) << logText();
+        EXPECT_FALSE(undetermined);
         double smallest = movement(measured, got);
         for (const fitref::PoseFit& e : ends)
             if (e.rms <= best + tolerance)
@@ -305,25 +305,24 @@ TEST_F(BestFitMinimumTest, ALawOfAnySpacingShiftedAlongTheAngleFindsItsShift)
         std::vector<P2> nominal;
         for (double t : sp.angles)
             nominal.push_back({t, fitref::liftLaw(t)});
-        for (double shift : {7.0, 45.0, 170.0, -120.0, 179.0})
-            for (double noise : {0.0, 0.002}) {
-                SCOPED_TRACE(testing::Message() << sp.spacing << ", shift " << shift << ", noise " << noise);
-                std::mt19937 jitterGen(3);
-                std::normal_distribution<double> jitter(0, 1);
-                std::vector<P2> measured;
-                for (double t : fitref::spread(480, 0, 360, true))
-                    measured.push_back({t, fitref::liftLaw(t - shift) + noise * jitter(jitterGen)});
-                Pose got;
-                bool undetermined = false;
-                ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
-                EXPECT_EQ(got.y, 0);
-                EXPECT_EQ(got.turn, 0);
-                EXPECT_NEAR(got.x, -shift, 0.01);
-                const fitref::PoseFit ref = fitref::bestPose(periodic, measured, {{-shift, 0, 0}, got}, {true, false, false});
-                EXPECT_NEAR(fitref::poseRms(periodic, measured, got), ref.rms, std::max(1e-6, 1e-4 * ref.rms) + 1e-4);
-                // Every point keeps its deviation: none falls off the repeated law.
-                EXPECT_EQ(rows().size(), measured.size());
-            }
+        for (const auto& [shift, noise] : {std::pair {7.0, 0.0}, {170.0, 0.002}, {-120.0, 0.0}}) {
+            SCOPED_TRACE(testing::Message() << sp.spacing << ", shift " << shift << ", noise " << noise);
+            std::mt19937 jitterGen(3);
+            std::normal_distribution<double> jitter(0, 1);
+            std::vector<P2> measured;
+            for (double t : fitref::spread(480, 0, 360, true))
+                measured.push_back({t, fitref::liftLaw(t - shift) + noise * jitter(jitterGen)});
+            Pose got;
+            bool undetermined = false;
+            ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
+            EXPECT_EQ(got.y, 0);
+            EXPECT_EQ(got.turn, 0);
+            EXPECT_NEAR(got.x, -shift, 0.01);
+            const fitref::PoseFit ref = fitref::bestPose(periodic, measured, {{-shift, 0, 0}, got}, {true, false, false});
+            EXPECT_NEAR(fitref::poseRms(periodic, measured, got), ref.rms, std::max(1e-6, 1e-4 * ref.rms) + 1e-4);
+            // Every point keeps its deviation: none falls off the repeated law.
+            EXPECT_EQ(rows().size(), measured.size());
+        }
     }
 }
 

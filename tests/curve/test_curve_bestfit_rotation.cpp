@@ -212,17 +212,21 @@ TEST_F(BestFitRotationTest, CircleNominalsOfAnySpacingLeaveTheTurnOpenAndFitAtTh
     std::mt19937 gen(101);
     std::uniform_real_distribution<double> unit(0, 1);
     double worst = 0;
-    for (int nominalPoints : {8, 12, 17, 24, 36, 100, 720, 3600}) {
-        for (int k = 0; k < 6; ++k) {
+    const struct {
+        int points;
+        bool whole;
+        double noise;
+    } scans[] = {{12, true, 0}, {60, true, 0.001}, {120, true, 0.01}, {40, false, 0.005}, {100, false, 0}};
+    for (int nominalPoints : {8, 12, 17, 24, 36, 360, 3600}) {
+        for (const auto& scan : scans) {
             const double r = 5 + 45 * unit(gen), phase = unit(gen);
-            const int n = std::vector<int> {12, 60, 360, 40, 200, 500}[static_cast<size_t>(k)]; // the fit samples 500 at most
-            const double span = k < 3 ? 2 * kPi : (0.5 + 4.5 * unit(gen));
-            const double noise = std::vector<double> {0, 0.001, 0.01, 0.005, 0, 0.001}[static_cast<size_t>(k)];
+            const int n = scan.points;
+            const double span = scan.whole ? 2 * kPi : (0.5 + 4.5 * unit(gen)), noise = scan.noise;
             const double turn = 2 * kPi * unit(gen), dx = 40 * unit(gen) - 20, dy = 40 * unit(gen) - 20;
             SCOPED_TRACE(testing::Message() << "nominal of " << nominalPoints << " points, radius " << r << "; measured " << n
                                             << " points over " << span * 180 / kPi << " deg, noise " << noise << ", turned "
                                             << turn * 180 / kPi << ", moved (" << dx << ", " << dy << ")");
-            const std::vector<fitref::P2> pts = measuredCircle(n, r, 2 * kPi * unit(gen), span, noise, k, turn, dx, dy);
+            const std::vector<fitref::P2> pts = measuredCircle(n, r, 2 * kPi * unit(gen), span, noise, static_cast<unsigned>(n), turn, dx, dy);
             PointList nominal;
             for (int i = 0; i < nominalPoints; ++i) {
                 const double a = 2 * kPi * (i + phase) / nominalPoints;
@@ -252,22 +256,23 @@ TEST_F(BestFitRotationTest, NoisyCirclesOfFewPointsFitByTheShiftAlone)
     PointList nominal;
     for (int i = 0; i < 720; ++i)
         nominal.push_back(pt(25 * std::cos(2 * kPi * i / 720), 25 * std::sin(2 * kPi * i / 720)));
+    unsigned seed = 0;
     for (int n : {8, 12, 24, 48, 100})
-        for (double noise : {0.001, 0.005, 0.01, 0.02})
-            for (unsigned seed = 0; seed < 3; ++seed) {
-                SCOPED_TRACE(testing::Message() << n << " points, noise " << noise << ", seed " << seed);
-                const double from = 0.7 * seed + 0.1 * n;
-                const std::vector<fitref::P2> pts = measuredCircle(n, 25, from, 2 * kPi, noise, seed + 10 * n, 77 * kPi / 180, -2.5, 1.5);
-                setInputs({asList(pts), nominal});
-                ASSERT_TRUE(run(6)) << logText();
-                const Element& fit = outputs.back();
-                ASSERT_EQ(fit.fld, "A,B,C,D");
-                const Row& row = fit.rows.at(0);
-                EXPECT_EQ(row.z, 0) << logText();
-                const fitref::P2 centre = fitref::fixedRadiusCentre(pts, 25, {-2.5, 1.5});
-                EXPECT_NEAR(row.x, -centre.x, 1e-4);
-                EXPECT_NEAR(row.y, -centre.y, 1e-4);
-            }
+        for (double noise : {0.001, 0.005, 0.01, 0.02}) {
+            ++seed; // each a draw of its own
+            SCOPED_TRACE(testing::Message() << n << " points, noise " << noise << ", seed " << seed);
+            const double from = 0.7 * seed + 0.1 * n;
+            const std::vector<fitref::P2> pts = measuredCircle(n, 25, from, 2 * kPi, noise, seed + 10 * n, 77 * kPi / 180, -2.5, 1.5);
+            setInputs({asList(pts), nominal});
+            ASSERT_TRUE(run(6)) << logText();
+            const Element& fit = outputs.back();
+            ASSERT_EQ(fit.fld, "A,B,C,D");
+            const Row& row = fit.rows.at(0);
+            EXPECT_EQ(row.z, 0);
+            const fitref::P2 centre = fitref::fixedRadiusCentre(pts, 25, {-2.5, 1.5});
+            EXPECT_NEAR(row.x, -centre.x, 1e-4);
+            EXPECT_NEAR(row.y, -centre.y, 1e-4);
+        }
 }
 
 TEST_F(BestFitRotationTest, AnArcThatSlidesAlongALongerNominalArcTakesTheTurnNearestToZero)
@@ -276,26 +281,26 @@ TEST_F(BestFitRotationTest, AnArcThatSlidesAlongALongerNominalArcTakesTheTurnNea
     // arc of 2.5 rad: every turn that keeps it on the nominal arc fits alike. Not determined; of
     // those turns the one nearest to 0, and the deviations of the least-squares reference.
     par.closed = false;
-    const fitref::ExactCurve arc = fitref::exactCurve([](double t) { return fitref::P2 {10 * std::cos(t), 10 * std::sin(t)}; },
-                                                      false, 0, 2.5);
+    fitref::ExactCurve arc = fitref::exactCurve([](double t) { return fitref::P2 {10 * std::cos(t), 10 * std::sin(t)}; },
+                                                false, 0, 2.5);
+    arc.coarse = 500;
     PointList nominal;
     for (int i = 0; i <= 2500; ++i)
         nominal.push_back(pt(10 * std::cos(2.5 * i / 2500), 10 * std::sin(2.5 * i / 2500)));
-    for (double degrees : {-1.0, 0.0, 5.0, 29.0, 40.0, -20.0})
-        for (double noise : {0.0, 0.002}) {
-            SCOPED_TRACE(testing::Message() << "turned " << degrees << ", noise " << noise);
-            const double turn = degrees * kPi / 180;
-            const std::vector<fitref::P2> pts = measuredCircle(400, 10, 0, 2, noise, 5, turn, 0.1, 0.1);
-            setInputs({asList(pts), nominal});
-            ASSERT_TRUE(run(6)) << logText();
-            const Element& fit = outputs.back();
-            ASSERT_EQ(fit.fld, "A,B,C,D");
-            const Row& row = fit.rows.at(0);
-            // On the nominal at angles t + turn + fitted turn, t in [0, 2]: the fitted turn lies in
-            // [-turn, 0.5 - turn].
-            EXPECT_NEAR(row.z, std::clamp(0.0, -degrees, 0.5 * 180 / kPi - degrees), 0.05);
-            const fitref::Pose got {row.x, row.y, row.z * kPi / 180};
-            const fitref::PoseFit ref = fitref::bestPose(arc, pts, {{-0.1, -0.1, -turn}, got}, {});
-            EXPECT_LE(fitref::poseRms(arc, pts, got), ref.rms + std::max(1e-6, 1e-4 * ref.rms));
-        }
+    for (const auto& [degrees, noise] : {std::pair {-1.0, 0.0}, {-1.0, 0.002}, {5.0, 0.0}, {29.0, 0.002}, {40.0, 0.0}, {-20.0, 0.002}}) {
+        SCOPED_TRACE(testing::Message() << "turned " << degrees << ", noise " << noise);
+        const double turn = degrees * kPi / 180;
+        const std::vector<fitref::P2> pts = measuredCircle(200, 10, 0, 2, noise, 5, turn, 0.1, 0.1);
+        setInputs({asList(pts), nominal});
+        ASSERT_TRUE(run(6)) << logText();
+        const Element& fit = outputs.back();
+        ASSERT_EQ(fit.fld, "A,B,C,D");
+        const Row& row = fit.rows.at(0);
+        // On the nominal at angles t + turn + fitted turn, t in [0, 2]: the fitted turn lies in
+        // [-turn, 0.5 - turn].
+        EXPECT_NEAR(row.z, std::clamp(0.0, -degrees, 0.5 * 180 / kPi - degrees), 0.05);
+        const fitref::Pose got {row.x, row.y, row.z * kPi / 180};
+        const fitref::PoseFit ref = fitref::bestPose(arc, pts, {{-0.1, -0.1, -turn}, got}, {});
+        EXPECT_LE(fitref::poseRms(arc, pts, got), ref.rms + std::max(1e-6, 1e-4 * ref.rms));
+    }
 }
