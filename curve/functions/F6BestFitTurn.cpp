@@ -2,6 +2,7 @@
 #include "curve/functions/F6BestFit.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/SplineErrors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,122 +10,12 @@
 
 namespace curve {
 
-namespace {
-
-// Distance of b from the line through a and c (from a itself when a and c coincide).
-double offLine(const Point2D& a, const Point2D& b, const Point2D& c)
-{
-    const double dx = c.x - a.x, dy = c.y - a.y, d = std::hypot(dx, dy);
-    if (!(d > 0))
-        return std::hypot(b.x - a.x, b.y - a.y);
-    return std::fabs((b.x - a.x) * dy - (b.y - a.y) * dx) / d;
-}
-
-// How far the spline through every `step`-th point (an open curve's last point kept) passes by
-// the points halfway between its own, by index; -1 elsewhere. False when that spline cannot be
-// made (too few points, or two of them at one place).
-bool coarseSplineMisses(const PointList& points, bool closed, size_t step, std::vector<double>& miss)
-{
-    const size_t m = points.size();
-    miss.assign(m, -1);
-    PointList coarse;
-    for (size_t j = 0; j < m; j += step)
-        coarse.push_back(points[j]);
-    const size_t lastTaken = (m - 1) / step * step;
-    if (!closed && lastTaken != m - 1)
-        coarse.push_back(points[m - 1]);
-    if (coarse.size() < 4)
-        return false;
-    for (size_t j = 1; j <= coarse.size(); ++j) {
-        if (j == coarse.size() && !closed)
-            break;
-        const Point2D& a = coarse[j - 1];
-        const Point2D& b = coarse[j % coarse.size()];
-        if (a.x == b.x && a.y == b.y)
-            return false;
-    }
-    ParamCurve spline;
-    if (!spline.init(coarse, closed))
-        return false;
-    // The points halfway between two taken ones (past the last one taken of an open curve none).
-    for (size_t j = step / 2; j < m; j += step) {
-        if (!closed && j > lastTaken)
-            break;
-        double d = 0;
-        spline.nearestParameter(points[j].x, points[j].y, 0, 0, d);
-        miss[j] = std::fabs(d);
-    }
-    return true;
-}
-
-} // namespace
-
 void F6BestFit::estimateFacets(const PointList& points, bool closed)
 {
-    const size_t m = points.size();
-    facets_.assign(m, 0);
-    if (m < 3)
-        return;
-    // The error of each knot interval of the full spline (interval k runs from point k to k + 1,
-    // the last of a closed curve back to point 0); -1 where nothing was measured.
-    const size_t intervals = closed ? m : m - 1;
-    std::vector<double> interval(intervals, -1);
-    std::vector<double> half, quarter;
-    if (coarseSplineMisses(points, closed, 2, half)) {
-        // The spline's error falls with a power of the spacing: the fourth where the curve is
-        // smooth, the second where its curvature jumps (a line meeting an arc) or next to the
-        // spline's ends, the first at a corner. The splines through every other and every fourth
-        // point show the power where they are: the full spline strays less than the one through
-        // every other point by the same ratio.
-        const bool orders = coarseSplineMisses(points, closed, 4, quarter);
-        for (size_t j = 1; j < m; j += 2) {
-            if (half[j] < 0)
-                continue;
-            double ratio = 4;
-            if (orders) {
-                const size_t beside = j % 4 == 1 ? j + 1 : j - 1; // the neighbour halfway in the coarser spline
-                if (beside < m && quarter[beside] >= 0)
-                    ratio = half[j] > 0 ? std::clamp(quarter[beside] / half[j], 2.0, 16.0) : 16;
-            }
-            const double e = half[j] / ratio;
-            interval[j - 1] = e;
-            if (j < intervals)
-                interval[j] = e;
-        }
-    } else {
-        // Too few points for a second spline: how far each point lies off the chord of its
-        // neighbours, more than the spline can stray.
-        for (size_t j = 0; j < m; ++j) {
-            if (!closed && (j == 0 || j + 1 == m))
-                continue;
-            const double e = offLine(points[(j + m - 1) % m], points[j], points[(j + 1) % m]);
-            interval[(j + m - 1) % m] = std::max(interval[(j + m - 1) % m], e);
-            if (j < intervals)
-                interval[j] = std::max(interval[j], e);
-        }
-    }
-    // An interval left unmeasured (the closing one of an odd count, the last of an open curve of
-    // an even count) takes its neighbours' error.
-    for (size_t k = 0; k < intervals; ++k) {
-        if (interval[k] >= 0)
-            continue;
-        double e = 0;
-        if (k > 0 || closed)
-            e = std::max(e, interval[(k + intervals - 1) % intervals]);
-        if (k + 1 < intervals || closed)
-            e = std::max(e, interval[(k + 1) % intervals]);
-        interval[k] = e;
-    }
-    for (size_t j = 0; j < m; ++j) {
-        double e = 0;
-        if (j < intervals)
-            e = interval[j];
-        if (j > 0 || closed)
-            e = std::max(e, interval[(j + intervals - 1) % intervals]);
-        facets_[j] = e;
-    }
-    logDebug("The reference's spline strays by up to %g from the curve its points were taken from",
-             *std::max_element(facets_.begin(), facets_.end()));
+    facets_ = splineErrors(points, closed);
+    if (!facets_.empty())
+        logDebug("The reference's spline strays by up to %g from the curve its points were taken from",
+                 *std::max_element(facets_.begin(), facets_.end()));
 }
 
 double F6BestFit::slack(const PlanePose& pose, bool rounding)

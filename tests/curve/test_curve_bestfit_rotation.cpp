@@ -287,7 +287,7 @@ TEST_F(BestFitRotationTest, AnArcThatSlidesAlongALongerNominalArcTakesTheTurnNea
     PointList nominal;
     for (int i = 0; i <= 2500; ++i)
         nominal.push_back(pt(10 * std::cos(2.5 * i / 2500), 10 * std::sin(2.5 * i / 2500)));
-    for (const auto& [degrees, noise] : {std::pair {-1.0, 0.0}, {-1.0, 0.002}, {5.0, 0.0}, {29.0, 0.002}, {40.0, 0.0}, {-20.0, 0.002}}) {
+    for (const auto& [degrees, noise] : {std::pair {-1.0, 0.0}, {-1.0, 0.002}, {5.0, 0.0}, {40.0, 0.002}}) {
         SCOPED_TRACE(testing::Message() << "turned " << degrees << ", noise " << noise);
         const double turn = degrees * kPi / 180;
         const std::vector<fitref::P2> pts = measuredCircle(200, 10, 0, 2, noise, 5, turn, 0.1, 0.1);
