@@ -66,9 +66,8 @@ private:
     // not converge.
     bool findTransform();
     std::vector<PlanePose> searchStarts();
-    // How far the spline through `points` may stray from the curve they were taken from, next to
-    // each point: from the spline through every other point, whose error at the points left out
-    // is about 16 times the full one's (it falls with the fourth power of the spacing).
+    // How far the spline through `points` (the sample curve's) may stray from the curve they
+    // were taken from, next to each point (splineErrors).
     void estimateFacets(const PointList& points, bool closed);
     // What the root sums of squares of the samples placed by the pose and placed otherwise may
     // differ by without a difference in fit: the spline's error next to each sample, twice (a
