@@ -145,7 +145,8 @@ void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, 
 {
     // Two equally good fits a turn apart place the curve at two places that a turn of the
     // reference about a centre maps onto each other: the reference repeats under that turn, and
-    // under its multiples. The smallest of those turns, and its centre, give every place.
+    // under its multiples. The largest turn that all the equal fits are apart by a multiple of
+    // (a fifth of a turn for fits two fifths apart), and the centre, give every place.
     const PoseFreedoms free = freedoms();
     if (!free.turn || !free.x || !free.y)
         return;
@@ -160,23 +161,35 @@ void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, 
     halfAverages(samples_, &cm, nullptr, nullptr);
     Vec2 qa;
     movePoint(first.pose, cm.x, cm.y, qa.x, qa.y);
-    double step = 2 * kPi;
+    std::vector<double> apart;
     Vec2 centre;
     for (const Found& b : fits) {
         const double turn = std::remainder(b.pose.turn - first.pose.turn, 2 * kPi);
-        if (!sameCost(b.cost, lowest, tolerance) || std::fabs(turn) < 1e-3 || std::fabs(turn) >= step - 1e-9)
+        if (!sameCost(b.cost, lowest, tolerance) || std::fabs(turn) < 1e-3)
             continue;
-        // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
-        Vec2 qb;
-        movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
-        const Vec2 turned = qa.rotate(turn);
-        const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
-        const double rx = qb.x - turned.x, ry = qb.y - turned.y;
-        centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
-        step = std::fabs(turn);
+        if (apart.empty()) {
+            // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
+            Vec2 qb;
+            movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
+            const Vec2 turned = qa.rotate(turn);
+            const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
+            const double rx = qb.x - turned.x, ry = qb.y - turned.y;
+            centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
+        }
+        apart.push_back(turn);
     }
-    const long count = std::lround(2 * kPi / step);
-    if (count < 2 || count > kTurnStarts || std::fabs(count * step - 2 * kPi) > 0.01 * step)
+    if (apart.empty())
+        return;
+    long count = 0;
+    for (long n = 2; n <= kTurnStarts && count == 0; ++n) {
+        const double step = 2 * kPi / static_cast<double>(n);
+        bool multiples = true;
+        for (double turn : apart)
+            multiples = multiples && std::fabs(turn / step - std::round(turn / step)) < 0.01;
+        if (multiples)
+            count = n;
+    }
+    if (count == 0)
         return;
     for (long k = 1; k < count; ++k) {
         // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').

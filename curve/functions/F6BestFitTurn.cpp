@@ -66,14 +66,17 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
     const double lowest = here.cost;
     const double n = static_cast<double>(samples_.size());
     const double tolerance = slack(best.pose, true);
-    // The rise that one sample's scatter explains: the turn is then known to about the probe.
+    // Determined when turning by the probe either way raises the sum of squares by more than one
+    // sample's variance (the turn is then known to better than the probe: its standard error
+    // lies below a degree), at least that of data rounded to 5 decimals, and the root of the sum
+    // by more than the reference's spline and rounding can make two placings differ by.
     const double variance = std::max(lowest / std::max(n - 3, 1.0), kPrecision * kPrecision);
     const double scatter = std::sqrt(lowest + variance) - std::sqrt(lowest);
     bool determined = true;
     for (int side : {-1, 1}) {
         const PoseFitResult r = fitAtTurn(full, here.pose, centre, here.pose.turn + side * kTurnProbe);
         const double rise = std::isfinite(r.cost) ? std::sqrt(r.cost) - std::sqrt(lowest) : std::numeric_limits<double>::infinity();
-        logDebug("turned %+d Deg: deviations rise by %g (scatter %g, reference spacing %g)", side, rise, scatter, tolerance);
+        logDebug("turned %+d Deg: deviations rise by %g (scatter %g, reference spline %g)", side, rise, scatter, tolerance);
         determined = determined && rise > scatter + tolerance;
     }
     if (determined) {
