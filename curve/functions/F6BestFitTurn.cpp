@@ -94,13 +94,18 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
         return std::isfinite(r.cost) && (r.cost <= lowest || sameCost(r.cost, lowest, within));
     };
     PoseFitResult kept = here;
+    // 0 fits as well when the sums differ by less than half of what the reference's spline and
+    // rounding may make two placings differ by: that bound holds for the worst placings, two
+    // placings commonly differ by a tenth of it, and a turn merely weakly fixed must not cost
+    // more than its spline error.
     const PoseFitResult zero = fitAtTurn(full, here.pose, centre, 0);
-    if (asGood(zero, tolerance)) {
+    if (asGood(zero, tolerance / 2)) {
         kept = zero;
     } else {
-        // Towards the end of the stretch, as good as the spline's own error allows: a turn past
-        // it costs that much more for every sample that leaves the reference's end.
-        const double within = slack(here.pose, false);
+        // Towards the end of a stretch of equally good turns: within a millionth of the
+        // deviations, where a turn past the end raises them for every sample that leaves the
+        // reference.
+        const double within = 1e-6 * std::sqrt(lowest);
         double good = std::remainder(here.pose.turn, 2 * kPi), bad = 0;
         for (int k = 0; k < 30 && std::fabs(good - bad) > 1e-9; ++k) {
             const double mid = (good + bad) / 2;
