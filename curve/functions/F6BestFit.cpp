@@ -31,8 +31,10 @@ bool F6BestFit::calculate()
     }
     calcVectors(p.closed);
     period_ = curveMethod_ && p.closed ? lawPeriod(reference_) : 0;
-    if (period_ != 0)
+    if (period_ != 0) {
         logDebug("The closed reference runs along the first axis: taken to repeat every %f", period_);
+        oneRevolution(reference_, period_);
+    }
 
     if (p.minimize) {
         if (!prepareSamples() || !findTransform())
@@ -106,8 +108,20 @@ double F6BestFit::lawPeriod(const PointList& reference)
     for (size_t i = 1; i < n; ++i)
         if (!((reference[i].x - reference[i - 1].x) * first > 0))
             return 0;
-    // The closing step as long as the mean step.
-    return (reference.back().x - reference.front().x) * static_cast<double>(n) / static_cast<double>(n - 1);
+    // A revolution of the law's angle, however its points are spaced.
+    return 360;
+}
+
+void F6BestFit::oneRevolution(PointList& law, double period)
+{
+    if (law.size() < 2 || period == 0)
+        return;
+    // A point a revolution past the first (the law listed to 360 and from 0) repeats it; within
+    // a millionth of a degree counts as repeating.
+    const double sense = law[1].x > law[0].x ? 1 : -1;
+    const double end = law.front().x + sense * (period - 1e-6);
+    while (law.size() > 2 && (law.back().x - end) * sense >= 0)
+        law.pop_back();
 }
 
 PointList F6BestFit::repeated(const PointList& list) const
@@ -138,12 +152,13 @@ bool F6BestFit::prepareSamples()
     subsample(reference_, referenceSamples_, curveMethod_ ? 3 * m : m);
     if (curveMethod_) {
         sampleCurve_ = std::make_unique<ParamCurve>();
-        const bool carried = period_ != 0 ? sampleCurve_->init(repeated(referenceSamples_), false)
-                                          : sampleCurve_->init(referenceSamples_, par().closed);
-        if (!carried) {
+        const PointList carried = period_ != 0 ? repeated(referenceSamples_) : referenceSamples_;
+        const bool closed = period_ == 0 && par().closed;
+        if (!sampleCurve_->init(carried, closed)) {
             logError("The reference curve cannot carry a spline");
             return false;
         }
+        estimateFacets(carried, closed);
     }
     // A few samples spread over the curve: the search round the circle looks with these first.
     coarseSamples_.clear();

@@ -8,18 +8,24 @@
 // The minimum is the global one: local searches start from the identity, from the middle of
 // the curve laid onto places all along the reference (turned to match there when the turn is
 // free) and from the centroids laid onto each other at turns all round; the lowest end wins.
-// Of movements that fit equally well (a shape with a symmetry) the smallest is taken. A
-// reference that does not fix the turn where the points lie (a circle, or an arc of one) leaves
-// it to chance: the curve method then fits by the shift alone and "B$FIT" gains a fourth field
-// "D" of 0 (the rotation is not determined by the data); a determined fit writes three fields.
-// A search that does not converge fails the run.
-// A closed reference that runs one way along the plane's first axis (a cam's lift law, angle
-// against lift) cannot close in the plane: it repeats, by its extent and one mean step, and is
-// measured against as repeated a period either way.
+// Of movements that fit equally well (a shape with a symmetry) the smallest is taken; "equally"
+// allows for what the spline through the reference's points may stray from the curve they were
+// taken from.
+// The turn counts as determined (curve method) only when turning the fit a degree away from it
+// either way, the shift following, raises the deviations beyond what their own scatter and the
+// reference's point spacing explain. Otherwise (a circle, an arc of one, a circle given by a
+// few points) "B$FIT" gains a fourth field "D" of 0 and the turn is the one nearest to 0 that
+// fits as well, with its shift: 0 itself wherever no turn is needed, as for a whole circle.
+// A search that does not converge fails the run, unless the turn it leaves open is not
+// determined and the shift alone converges.
+// A closed reference that runs one way along the plane's first axis (a cam's lift law, angle in
+// degrees against lift) cannot close in the plane: it repeats every 360 degrees of its angle,
+// and is measured against as repeated a revolution either way.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/PoseFit.h"
+#include "curve/geometry/Vec2.h"
 
 #include <memory>
 #include <vector>
@@ -39,9 +45,11 @@ public:
     static bool sameCurve(const PointList& a, const PointList& b);
     // Every step-th point of `source` (step n / max when n > max, else 1), appended.
     static void subsample(const PointList& source, PointList& target, size_t max);
-    // The period of a reference whose x runs one way from point to point (its extent and one
-    // mean step), else 0.
+    // The period of a reference whose x runs one way from point to point (a lift law over the
+    // angle in degrees: 360), else 0.
     static double lawPeriod(const PointList& reference);
+    // The law's points of one revolution: those a revolution or more past the first dropped.
+    static void oneRevolution(PointList& law, double period);
 
 private:
     // The end of one local fit.
@@ -58,20 +66,29 @@ private:
     // not converge.
     bool findTransform();
     std::vector<PlanePose> searchStarts();
-    // How firmly the reference fixes the turn where the moved samples lie: the rise of their
-    // sum of squares for a turn of one radian, the shift following, over their spread about
-    // their centroid (`spread`, the rise were every sample's travel felt in full).
-    double turnStiffness(PoseObjective& full, const PlanePose& pose, double& spread);
-    // The same placing without the turn: turned back about the centre the turn leaves the
-    // residuals alone about.
-    PlanePose unturned(PoseObjective& full, const PlanePose& pose);
+    // How far the spline through `points` (the sample curve's) may stray from the curve they
+    // were taken from, next to each point (splineErrors).
+    void estimateFacets(const PointList& points, bool closed);
+    // What the root sums of squares of the samples placed by the pose and placed otherwise may
+    // differ by without a difference in fit: the spline's error next to each sample, twice (a
+    // placing may meet it one way, another the other); with `rounding`, the error of reference
+    // points rounded to the decimals of the exchange files too.
+    double slack(const PlanePose& pose, bool rounding);
+    // The placing turned to `turn` about `centre` (the point the residuals turn with), the free
+    // shifts then fitted at that turn.
+    PoseFitResult fitAtTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn);
+    // Keeps the fit's turn when the data determine it; otherwise replaces the fit by the turn
+    // nearest to 0 that fits as well and marks the turn not determined. False when a fit whose
+    // turn is determined did not converge.
+    bool settleTurn(PoseObjective& full, Found& best);
     // Adds the places of the curve that a symmetry of the reference, seen in two equally good
     // fits, gives and the search missed.
-    void completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest);
+    void completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest, double tolerance);
     // Mean square distance the samples travel under the movement.
     double movement(const PlanePose& pose) const;
-    // Two sums of squares equal within what the search can tell apart.
-    bool sameCost(double a, double b) const;
+    // Two sums of squares whose roots are equal within `tolerance` (a slack) and what the local
+    // fits can tell apart.
+    static bool sameCost(double a, double b, double tolerance);
     PoseFreedoms freedoms() const;
     // The movement with the components switched off set to 0.
     PlanePose held(PlanePose p) const;
@@ -80,11 +97,13 @@ private:
     void pointDeviations();
     bool closestDeviations();
 
-    // A turn counts as fixed when turning the samples by one radian, the shift following,
-    // raises their sum of squares by more than this share of their spread about their
-    // centroid: where they lie, and on the way back to no turn. A circle given by 36 points or
-    // more stays below it, an ellipse 4e-4 out of round lies above.
-    static constexpr double kTurnFixed = 1e-8;
+    // Turned this far from the fit either way, the deviations show whether the turn is fixed:
+    // a degree, the middle (on a log scale) between a turn known to a tenth of a degree and one
+    // not known to ten.
+    static constexpr double kTurnProbe = kPi / 180;
+    // The precision of the data: the root mean square error of a coordinate rounded to the 5
+    // decimals the exchange files keep.
+    static constexpr double kPrecision = 3e-6;
 
     PointList reference_;
     double xShift_ = 0, yShift_ = 0, rotation_ = 0;
@@ -95,6 +114,7 @@ private:
     PointList source_;
     PointList referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;
+    std::vector<double> facets_; // the spline's estimated error next to each of its points
 };
 
 } // namespace curve

@@ -46,12 +46,13 @@ std::unique_ptr<PoseObjective> F6BestFit::objective(const PointList& samples)
     return std::make_unique<PointPairObjective>(samples, referenceSamples_);
 }
 
-bool F6BestFit::sameCost(double a, double b) const
+bool F6BestFit::sameCost(double a, double b, double tolerance)
 {
-    // Equal when the root mean square deviations differ by less than 1e-7 of the curve's size:
-    // below what the reference's own spline and the foot searches can tell apart.
-    const double n = static_cast<double>(std::max<size_t>(samples_.size(), 1));
-    return std::fabs(std::sqrt(std::max(a, 0.0) / n) - std::sqrt(std::max(b, 0.0) / n)) <= 1e-7 * scale_;
+    // Compared as root sums of squares: a residual that changes by e changes it by e at most.
+    // Beside the slack, what the local fits leave (they stop when a step would gain less than
+    // 1e-10 of the sum).
+    const double ra = std::sqrt(std::max(a, 0.0)), rb = std::sqrt(std::max(b, 0.0));
+    return std::fabs(ra - rb) <= tolerance + 1e-8 * std::max(ra, rb);
 }
 
 double F6BestFit::movement(const PlanePose& pose) const
@@ -140,56 +141,18 @@ std::vector<PlanePose> F6BestFit::searchStarts()
     return starts;
 }
 
-double F6BestFit::turnStiffness(PoseObjective& full, const PlanePose& pose, double& spread)
-{
-    spread = 0;
-    PoseNormal eq;
-    double cost = 0;
-    if (!full.evaluate(pose, cost, &eq))
-        return std::numeric_limits<double>::infinity();
-    // The spread of the moved samples about their centroid: the rise a turn of one radian
-    // would bring were every sample's travel felt in full.
-    double sx = 0, sy = 0, sxx = 0;
-    for (const Point2D& p : samples_) {
-        double qx = 0, qy = 0;
-        movePoint(pose, p.x, p.y, qx, qy);
-        sx += qx;
-        sy += qy;
-        sxx += qx * qx + qy * qy;
-    }
-    const double n = static_cast<double>(samples_.size());
-    spread = sxx - (sx * sx + sy * sy) / n;
-    const double curvature = turnCurvature(eq, freedoms());
-    logDebug("turn check: curvature %g against spread %g", curvature, spread);
-    return spread > 0 ? curvature / spread : std::numeric_limits<double>::infinity();
-}
-
-PlanePose F6BestFit::unturned(PoseObjective& full, const PlanePose& pose)
-{
-    PoseNormal eq;
-    double cost = 0;
-    double dx = 0, dy = 0;
-    if (full.evaluate(pose, cost, &eq))
-        shiftFollowingTurn(eq, freedoms(), dx, dy);
-    // The samples move by R(turn) d + J q for a unit turn with the shift d following it: a
-    // turn about c = J R(turn) d. Turning the placed curve back about c keeps every residual.
-    const Vec2 d = Vec2 {dx, dy}.rotate(pose.turn);
-    const Vec2 c {-d.y, d.x};
-    const Vec2 back = c.rotate(-pose.turn);
-    return held(PlanePose {pose.x + c.x - back.x, pose.y + c.y - back.y, 0});
-}
-
-void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest)
+void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest, double tolerance)
 {
     // Two equally good fits a turn apart place the curve at two places that a turn of the
     // reference about a centre maps onto each other: the reference repeats under that turn, and
-    // under its multiples. The smallest of those turns, and its centre, give every place.
+    // under its multiples. The largest turn that all the equal fits are apart by a multiple of
+    // (a fifth of a turn for fits two fifths apart), and the centre, give every place.
     const PoseFreedoms free = freedoms();
     if (!free.turn || !free.x || !free.y)
         return;
     const Found* a = nullptr;
     for (const Found& f : fits)
-        if (sameCost(f.cost, lowest) && (!a || f.cost < a->cost))
+        if (sameCost(f.cost, lowest, tolerance) && (!a || f.cost < a->cost))
             a = &f;
     if (!a)
         return;
@@ -198,23 +161,35 @@ void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, 
     halfAverages(samples_, &cm, nullptr, nullptr);
     Vec2 qa;
     movePoint(first.pose, cm.x, cm.y, qa.x, qa.y);
-    double step = 2 * kPi;
+    std::vector<double> apart;
     Vec2 centre;
     for (const Found& b : fits) {
         const double turn = std::remainder(b.pose.turn - first.pose.turn, 2 * kPi);
-        if (!sameCost(b.cost, lowest) || std::fabs(turn) < 1e-3 || std::fabs(turn) >= step - 1e-9)
+        if (!sameCost(b.cost, lowest, tolerance) || std::fabs(turn) < 1e-3)
             continue;
-        // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
-        Vec2 qb;
-        movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
-        const Vec2 turned = qa.rotate(turn);
-        const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
-        const double rx = qb.x - turned.x, ry = qb.y - turned.y;
-        centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
-        step = std::fabs(turn);
+        if (apart.empty()) {
+            // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
+            Vec2 qb;
+            movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
+            const Vec2 turned = qa.rotate(turn);
+            const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
+            const double rx = qb.x - turned.x, ry = qb.y - turned.y;
+            centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
+        }
+        apart.push_back(turn);
     }
-    const long count = std::lround(2 * kPi / step);
-    if (count < 2 || count > kTurnStarts || std::fabs(count * step - 2 * kPi) > 0.01 * step)
+    if (apart.empty())
+        return;
+    long count = 0;
+    for (long n = 2; n <= kTurnStarts && count == 0; ++n) {
+        const double step = 2 * kPi / static_cast<double>(n);
+        bool multiples = true;
+        for (double turn : apart)
+            multiples = multiples && std::fabs(turn / step - std::round(turn / step)) < 0.01;
+        if (multiples)
+            count = n;
+    }
+    if (count == 0)
         return;
     for (long k = 1; k < count; ++k) {
         // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
@@ -290,10 +265,19 @@ bool F6BestFit::findTransform()
         logDebug("fit from %f Deg: %f %f %f Deg, cost %g%s", start.turn * 180 / kPi, r.pose.x, r.pose.y,
                  r.pose.turn * 180 / kPi, r.cost, r.converged ? "" : " (not converged)");
     }
-    completeSymmetry(*full, fits, lowest);
+    // Equal within what the reference's own spline may stray by where the lowest fit lays the
+    // samples.
+    const Found* lowestFit = nullptr;
+    for (const Found& f : fits)
+        if (f.cost == lowest)
+            lowestFit = &f;
+    const double tolerance = lowestFit ? slack(lowestFit->pose, true) : 0;
+    completeSymmetry(*full, fits, lowest, tolerance);
+    for (const Found& f : fits)
+        lowest = std::min(lowest, f.cost);
     const Found* pick = nullptr;
     for (const Found& f : fits)
-        if (sameCost(f.cost, lowest) && (!pick || movement(f.pose) < movement(pick->pose)))
+        if (sameCost(f.cost, lowest, tolerance) && (!pick || movement(f.pose) < movement(pick->pose)))
             pick = &f;
     if (!pick) {
         logError("The best fit cannot measure the curve against the reference");
@@ -301,34 +285,17 @@ bool F6BestFit::findTransform()
     }
     Found best = *pick;
     if (!best.converged) {
-        // One more run from where it stopped before giving up.
+        // One more run from where it stopped.
         const PoseFitResult r = refinePose(*full, best.pose, free, scale_, kFullIterations);
-        if (!r.converged || r.cost > best.cost) {
-            logError("The best fit did not converge to a minimum");
-            return false;
-        }
-        best = {r.pose, r.cost, true};
+        if (r.cost <= best.cost)
+            best = {r.pose, r.cost, r.converged};
     }
-
-    // A round reference fits as well turned any way about its centre: when the turn is not
-    // fixed there, nor on the way back to no turn, it is taken as 0 with the shift that places
-    // the curve as the turned fit did.
     if (curveMethod_ && free.turn) {
-        double spread = 0;
-        const double stiffness = turnStiffness(*full, best.pose, spread);
-        if (stiffness <= kTurnFixed) {
-            PoseFreedoms shifts = free;
-            shifts.turn = false;
-            const PoseFitResult r = refinePose(*full, unturned(*full, best.pose), shifts, scale_, kFullIterations);
-            const double turn = std::remainder(best.pose.turn, 2 * kPi);
-            logDebug("turned back to 0: cost %g against %g", r.cost, best.cost);
-            if (r.converged
-                && (r.cost - best.cost <= kTurnFixed * spread * turn * turn || sameCost(r.cost, best.cost))) {
-                logDebug("The data do not determine the rotation: fitted by the shift alone");
-                best = {r.pose, r.cost, true};
-                rotationDetermined_ = false;
-            }
-        }
+        if (!settleTurn(*full, best))
+            return false;
+    } else if (!best.converged) {
+        logError("The best fit did not converge to a minimum");
+        return false;
     }
     xShift_ = best.pose.x;
     yShift_ = best.pose.y;

@@ -109,7 +109,7 @@ PoseFitResult refinePose(PoseObjective& objective, const PlanePose& start, PoseF
     const double L = std::max(scale, 1e-300);
     const bool mask[3] = {free.x, free.y, free.turn};
     const double units[3] = {1, 1, L};
-    const double from[3] = {free.x ? start.x : 0, free.y ? start.y : 0, free.turn ? start.turn : 0};
+    const double from[3] = {start.x, start.y, start.turn};
     const DampedResult r = dampedLeastSquares(
         [&](const double* p, LeastSquaresNormal& eq) { return objective.evaluate({p[0], p[1], p[2]}, eq.cost, &eq); },
         from, mask, units, 1e-12 * L, 1e-10, L, maxIterations);

@@ -77,10 +77,11 @@ struct PoseFitResult {
     int iterations = 0;
 };
 
-// From `start` (held components set to 0), by dampedLeastSquares with the turn counted as the
-// arc it moves a point at `scale` from the origin: converged when a step moves the curve by
-// less than 1e-12 of `scale`, or promises to lower the sum by less than 1e-10 of it (or its
-// rounding), or when no damping finds a lower sum. No step moves it farther than `scale`.
+// From `start` (held components stay as it gives them), by dampedLeastSquares with the turn
+// counted as the arc it moves a point at `scale` from the origin: converged when a step moves
+// the curve by less than 1e-12 of `scale`, or promises to lower the sum by less than 1e-10 of
+// it (or its rounding), or when no damping finds a lower sum. No step moves it farther than
+// `scale`.
 PoseFitResult refinePose(PoseObjective& objective, const PlanePose& start, PoseFreedoms free, double scale,
                          int maxIterations);
 

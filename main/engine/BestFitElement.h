@@ -19,7 +19,8 @@ namespace engine {
 struct BestFitMove {
     double A = 0, B = 0, C = 0;
     // False when the data leave the rotation open (a circle onto a circle): the engine then
-    // fitted by the shift alone and C is 0.
+    // took the turn nearest to 0 that fits as well, with its shift; C is 0 unless the part
+    // needs a turn to lie on the nominal at all (an arc that slides along a longer one).
     bool rotationDetermined = true;
 };
 

@@ -74,10 +74,11 @@ bool frmBFIT2D::showMovement(const QString& ResCurve, const engine::BestFitMove&
     if (!core::MacroRunningFlag) {
         // The fit's own numbers as the engine wrote them; the reverse ones in the user's format.
         auto text = [reverse](double v) { return reverse ? engine::UserNumberText(v) : numtext::FormatFixed(v, 6); };
-        // A rotation the data leave open is no result: say so instead of showing a number.
-        const QString rotation = move.rotationDetermined
-            ? text(move.C)
-            : QStringLiteral("not determined by the data (fitted without rotation)");
+        // A rotation the data leave open is no result: say so instead of showing a number, and
+        // name the least turn that fits where the part needs one to lie on the nominal at all.
+        const QString rotation = move.rotationDetermined ? text(move.C)
+            : move.C == 0 ? QStringLiteral("not determined by the data (fitted without rotation)")
+                          : QStringLiteral("not determined by the data (fitted with the least turn that fits, %1)").arg(text(move.C));
         platform::MsgBox(plane.left(1) + QStringLiteral(" offset = ") + text(move.A) + QStringLiteral("    ")
                              + plane.right(1) + QStringLiteral(" offset = ") + text(move.B)
                              + QStringLiteral("    Rotation = ") + rotation,

@@ -166,6 +166,30 @@ inline ExactCurve roundedSquareCurve(double half)
         return P2 {r * c, r * s};
     });
 }
+// A regular polygon of `sides` sides, its flats `flat` from the origin (the first one facing
+// the first axis), its corners rounded with `radius`, counter-clockwise; t runs round it in
+// proportion to the length.
+inline ExactCurve roundedPolygonCurve(int sides, double flat, double radius)
+{
+    const double half = kPi / sides, straight = 2 * (flat - radius) * std::tan(half), bend = 2 * half * radius;
+    const double length = sides * (straight + bend);
+    return exactCurve([=](double t) {
+        double s = std::fmod(t, 2 * kPi) / (2 * kPi) * length;
+        if (s < 0)
+            s += length;
+        const int i = std::min(sides - 1, static_cast<int>(s / (straight + bend)));
+        const double u = s - i * (straight + bend), phi = 2 * half * i;
+        const P2 n {std::cos(phi), std::sin(phi)}, tangent {-std::sin(phi), std::cos(phi)};
+        if (u <= straight) {
+            const double along = u - straight / 2;
+            return P2 {flat * n.x + along * tangent.x, flat * n.y + along * tangent.y};
+        }
+        // The corner: an arc about the point the flat's end lies `radius` inside of.
+        const double a = phi + (u - straight) / radius;
+        const P2 c {(flat - radius) * n.x + straight / 2 * tangent.x, (flat - radius) * n.y + straight / 2 * tangent.y};
+        return P2 {c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
+    });
+}
 // An open wavy profile over x in [0, length].
 inline ExactCurve openProfileCurve(double length)
 {
@@ -362,6 +386,28 @@ inline PoseFit bestPose(const ExactCurve& curve, const std::vector<P2>& points, 
             best = f;
     }
     return best;
+}
+
+// How well the points fix the turn of a fit at `pose` (a minimum): the standard error of the
+// turn in radians, from the rise of the sum of squares with the turn held a degree either way
+// and the shift fitted, at a scatter `sigma` of each point; the larger of the two sides.
+inline double turnStandardError(const ExactCurve& curve, const std::vector<P2>& points, const Pose& pose, double sigma)
+{
+    const double probe = kPi / 180, n = static_cast<double>(points.size());
+    const double rms = poseRms(curve, points, pose);
+    double error = 0;
+    for (double side : {-1.0, 1.0}) {
+        // R(t) (p + s) = R(t) p + R(t) s: the points turned, then a shift alone fitted.
+        const double t = pose.turn + side * probe;
+        std::vector<P2> turned;
+        for (const P2& p : points)
+            turned.push_back(apply({0, 0, t}, p));
+        const P2 shift = apply({0, 0, t}, {pose.x, pose.y});
+        const PoseFit f = fitPose(curve, turned, {shift.x, shift.y, 0}, {true, true, false});
+        const double rise = n * (f.rms * f.rms - rms * rms);
+        error = std::max(error, rise > 0 ? probe * sigma / std::sqrt(rise) : std::numeric_limits<double>::infinity());
+    }
+    return error;
 }
 
 // ---------------------------------------------------------------------------------------------

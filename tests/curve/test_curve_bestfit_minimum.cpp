@@ -6,6 +6,7 @@
 #include "FitReference.h"
 #include "FunctionsTest.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -202,34 +203,123 @@ TEST_F(BestFitMinimumTest, ShapesMeasuredInPartTurnedAndMovedFitAtTheGlobalMinim
     std::printf("worst root mean square difference from the reference %.3g: %s\n", worst, worstCase.c_str());
 }
 
-TEST_F(BestFitMinimumTest, ALawShiftedAlongTheAngleFindsItsShiftUpToHalfARevolution)
+TEST_F(BestFitMinimumTest, SymmetricShapesOfAnyOrderTakeTheSmallestOfTheirEqualMovements)
+{
+    // Rounded polygons of 3 to 8 sides and lobed curves of 2 to 6 lobes, whole or in part, 8 to
+    // 100 points with noise up to 0.02, turned anywhere and moved: as good as the least-squares
+    // reference from the true movement and each of its twins by the symmetry, the turn
+    // determined, and of the movements that fit as well the smallest.
+    par.closed = true;
+    std::mt19937 gen(2024);
+    std::uniform_real_distribution<double> unit(0, 1);
+    double worst = 0;
+    int determined = 0;
+    for (int k = 0; k < 24; ++k) {
+        const bool polygon = k % 2 == 0;
+        const int order = polygon ? 3 + (k / 2) % 6 : 2 + (k / 2) % 5;
+        const double size = 10 + 20 * unit(gen);
+        const double corner = std::min(0.5 + 4.5 * unit(gen), 0.6 * size * std::tan(kPi / order));
+        const double lobe = size * (0.05 + 0.5 * unit(gen)) / (order * order + 1);
+        const ExactCurve shape = polygon ? fitref::roundedPolygonCurve(order, size, corner) : fitref::lobedCurve(size, lobe, order);
+        const int n = 8 + static_cast<int>(93 * unit(gen));
+        const double span = unit(gen) < 0.5 ? 2 * kPi : (1 + 5 * unit(gen)), from = 2 * kPi * unit(gen);
+        const double noise = std::vector<double> {0, 0.002, 0.02}[static_cast<size_t>(k % 3)];
+        const double turn = 2 * kPi * unit(gen) - kPi, dx = 40 * unit(gen) - 20, dy = 40 * unit(gen) - 20;
+        std::ostringstream name;
+        name << (polygon ? "polygon of " : "lobed curve of ") << order << (polygon ? " sides, flats " : " lobes, radius ") << size
+             << (polygon ? ", corners R" : ", lobes ") << (polygon ? corner : lobe) << "; " << n << " points over "
+             << span * 180 / kPi << " deg, noise " << noise << ", turned " << turn * 180 / kPi << ", moved (" << dx << ", " << dy << ")";
+        SCOPED_TRACE(name.str());
+        const std::vector<P2> nominal = sample(shape, fitref::spread(polygon ? 1000 : 720, 0, 2 * kPi, true));
+        const std::vector<double> ts = span >= 2 * kPi ? fitref::spread(n, from, from + span, true) : fitref::spread(n, from, from + span, false);
+        const std::vector<P2> measured = measure(shape, ts, noise, static_cast<unsigned>(k), 0, 0, 1, turn, dx, dy);
+        Pose got;
+        bool undetermined = false;
+        ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
+        // The reference from the true movement and its twins; each end a minimum of its own.
+        const Pose truth {-dx, -dy, -turn};
+        std::vector<fitref::PoseFit> ends;
+        size_t lowest = 0;
+        for (int j = 0; j < order; ++j) {
+            const Pose twin {truth.x, truth.y, truth.turn + 2 * kPi * j / order};
+            ends.push_back(fitref::bestPose(shape, measured, {twin}, {}));
+            if (ends.back().rms < ends[lowest].rms)
+                lowest = ends.size() - 1;
+        }
+        const double best = ends[lowest].rms;
+        const double rms = fitref::poseRms(shape, measured, got);
+        // Beside the search's own tolerance, what the nominal's spline may stray by at the corners.
+        const double tolerance = std::max(1e-6, 1e-4 * best) + 5e-5;
+        EXPECT_LE(rms, best + tolerance);
+        worst = std::max(worst, rms - best);
+        // Where the points fix the turn to a tenth of a degree it is determined, and of the
+        // movements that fit as well the smallest is taken.
+        const double turnError = fitref::turnStandardError(shape, measured, ends[lowest].pose, std::max(best, 1e-5));
+        if (turnError > 0.1 * kPi / 180)
+            continue;
+        EXPECT_FALSE(undetermined);
+        double smallest = movement(measured, got);
+        for (const fitref::PoseFit& e : ends)
+            if (e.rms <= best + tolerance)
+                smallest = std::min(smallest, movement(measured, e.pose));
+        EXPECT_LE(movement(measured, got), smallest * (1 + 1e-4) + 1e-6);
+        ++determined;
+    }
+    std::printf("largest rise of the deviations over the reference %.3g; %d cases with a sharp turn\n", worst, determined);
+}
+
+TEST_F(BestFitMinimumTest, ALawOfAnySpacingShiftedAlongTheAngleFindsItsShift)
 {
     // A cam's lift law (angle in degrees against lift, one revolution, closed) shifted along the
-    // angle and fitted along the first axis alone, as the cam evaluation fits it: a law repeats,
-    // so the reference is the law over the whole axis, and the fit must find the shift however
-    // far it goes, not the law's closing segment.
+    // angle and fitted along the first axis alone, as the cam evaluation fits it: a law repeats
+    // every 360 degrees of its angle, however its points are spaced, so the fit must find the
+    // shift however far it goes and however unevenly the nominal is listed.
     free({true, false, false});
     par.closed = true;
     const ExactCurve periodic = fitref::liftLawCurve(true);
-    std::vector<P2> nominal;
-    for (double t : fitref::spread(720, 0, 360, true))
-        nominal.push_back({t, fitref::liftLaw(t)});
-    for (double shift : {12.0, 22.0, 32.0, 90.0, 150.0, 179.0, -45.0, -120.0}) {
-        for (double noise : {0.0, 0.002}) {
-            SCOPED_TRACE(testing::Message() << "shift " << shift << ", noise " << noise);
-            std::mt19937 gen(3);
+    std::mt19937 gen(17);
+    std::uniform_real_distribution<double> unit(0, 1);
+    std::vector<double> random;
+    for (int i = 0; i < 500; ++i)
+        random.push_back(360 * unit(gen));
+    std::sort(random.begin(), random.end());
+    std::vector<double> twoStep, graded, gap, shifted;
+    for (double t = 0; t < 300; t += 0.5)
+        twoStep.push_back(t);
+    for (double t = 300; t <= 355; t += 5)
+        twoStep.push_back(t);
+    for (int i = 0; i < 400; ++i)
+        graded.push_back(180 * (1 - std::cos(kPi * i / 400)));
+    for (int i = 0; i < 500; ++i)
+        gap.push_back(350.0 * i / 499);
+    for (int i = 0; i <= 720; ++i)
+        shifted.push_back(-100 + 0.5 * i); // from -100 to 260, the last point a revolution past the first
+    const struct {
+        const char* spacing;
+        std::vector<double> angles;
+    } spacings[] = {
+        {"even", fitref::spread(720, 0, 360, true)}, {"0.5 then 5 deg", twoStep}, {"random", random},
+        {"cosine-graded", graded}, {"a gap of 10 deg", gap}, {"from -100 to 260 both listed", shifted},
+    };
+    for (const auto& sp : spacings) {
+        std::vector<P2> nominal;
+        for (double t : sp.angles)
+            nominal.push_back({t, fitref::liftLaw(t)});
+        for (const auto& [shift, noise] : {std::pair {7.0, 0.0}, {170.0, 0.002}, {-120.0, 0.0}}) {
+            SCOPED_TRACE(testing::Message() << sp.spacing << ", shift " << shift << ", noise " << noise);
+            std::mt19937 jitterGen(3);
             std::normal_distribution<double> jitter(0, 1);
             std::vector<P2> measured;
             for (double t : fitref::spread(480, 0, 360, true))
-                measured.push_back({t, fitref::liftLaw(t - shift) + noise * jitter(gen)});
+                measured.push_back({t, fitref::liftLaw(t - shift) + noise * jitter(jitterGen)});
             Pose got;
             bool undetermined = false;
             ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
             EXPECT_EQ(got.y, 0);
             EXPECT_EQ(got.turn, 0);
-            const fitref::PoseFit ref = fitref::bestPose(periodic, measured, {{-shift, 0, 0}}, {true, false, false});
-            EXPECT_NEAR(fitref::poseRms(periodic, measured, got), ref.rms, 1e-4);
-            EXPECT_NEAR(got.x, ref.pose.x, 1e-3);
+            EXPECT_NEAR(got.x, -shift, 0.01);
+            const fitref::PoseFit ref = fitref::bestPose(periodic, measured, {{-shift, 0, 0}, got}, {true, false, false});
+            EXPECT_NEAR(fitref::poseRms(periodic, measured, got), ref.rms, std::max(1e-6, 1e-4 * ref.rms) + 1e-4);
             // Every point keeps its deviation: none falls off the repeated law.
             EXPECT_EQ(rows().size(), measured.size());
         }

@@ -1,10 +1,13 @@
 // Function 6 when the data leave the rotation open: a circle, or an arc of it, fitted onto a
-// circle fits equally well turned any way about the circle's centre. The fit is then made by
-// the shift alone and "B$FIT" says so in a fourth field; a curve without that symmetry (even a
-// nearly round one) keeps its three fields and its rotation.
+// circle fits equally well turned any way about the circle's centre, also where the nominal
+// circle is given by a few points whose spline has facets, and an arc fits alike wherever it
+// lies along a longer nominal arc. The turn is then the one nearest to 0 that fits as well (0
+// itself where no turn is needed) and "B$FIT" says so in a fourth field; a curve without that
+// symmetry (even a nearly round one) keeps its three fields and its rotation.
 #include "FitReference.h"
 #include "FunctionsTest.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -145,5 +148,159 @@ TEST_F(BestFitRotationTest, ARoundReferenceLeavesTheTurnOpenWhateverItsSamplingT
         const fitref::P2 centre = fitref::fixedRadiusCentre(pts, 25, {c.dx, c.dy});
         EXPECT_NEAR(r.x, -centre.x, 1e-4);
         EXPECT_NEAR(r.y, -centre.y, 1e-4);
+    }
+}
+
+namespace {
+
+// n points of the circle of radius r at the angles `from` + span i / n (a whole turn) or
+// / (n - 1) (an arc), pushed out by noise, turned by `turn` about the origin, moved by (dx, dy)
+// and rounded to the 5 decimals of the exchange files.
+std::vector<fitref::P2> measuredCircle(int n, double r, double from, double span, double noise, unsigned seed, double turn,
+                                       double dx, double dy)
+{
+    std::mt19937 gen(seed);
+    std::normal_distribution<double> jitter(0, 1);
+    const bool whole = span >= 2 * kPi;
+    std::vector<fitref::P2> pts;
+    for (int i = 0; i < n; ++i) {
+        const double a = from + span * i / (whole ? n : n - 1), radius = r + noise * jitter(gen);
+        const double x = radius * std::cos(a), y = radius * std::sin(a);
+        pts.push_back({std::round((std::cos(turn) * x - std::sin(turn) * y + dx) * 1e5) / 1e5,
+                       std::round((std::sin(turn) * x + std::cos(turn) * y + dy) * 1e5) / 1e5});
+    }
+    return pts;
+}
+
+PointList asList(const std::vector<fitref::P2>& pts)
+{
+    PointList l;
+    for (const fitref::P2& p : pts) {
+        Point2D q;
+        q.x = p.x;
+        q.y = p.y;
+        l.push_back(q);
+    }
+    return l;
+}
+
+// Root mean square distance of the points, moved by the pose, from the circle of radius r about
+// the origin.
+double circleRms(const std::vector<fitref::P2>& pts, const fitref::Pose& pose, double r)
+{
+    double sum = 0;
+    for (const fitref::P2& p : pts) {
+        const fitref::P2 q = fitref::apply(pose, p);
+        sum += std::pow(std::hypot(q.x, q.y) - r, 2);
+    }
+    return std::sqrt(sum / static_cast<double>(pts.size()));
+}
+
+// How far a cubic spline through n evenly spread points of a circle of radius r may stray from
+// it: 5 h^4 / 384 times the fourth derivative 1 / r^3, h the spacing.
+double splineBound(int n, double r) { return 5 * std::pow(2 * kPi * r / n, 4) / (384 * std::pow(r, 3)); }
+
+} // namespace
+
+TEST_F(BestFitRotationTest, CircleNominalsOfAnySpacingLeaveTheTurnOpenAndFitAtTheLeastSquaresMinimum)
+{
+    // A circle nominal given by 8 to 3600 points (a spline through few of them has facets that
+    // favour some turns by a fraction of the noise), against whole circles and arcs, exact or
+    // noisy, of few or many points, turned and moved anywhere: the turn is not determined and
+    // 0, and the deviations from the exact circle are the least possible with the radius held
+    // (an independent fit), but for what the nominal's spline strays by.
+    std::mt19937 gen(101);
+    std::uniform_real_distribution<double> unit(0, 1);
+    double worst = 0;
+    const struct {
+        int points;
+        bool whole;
+        double noise;
+    } scans[] = {{12, true, 0}, {60, true, 0.001}, {120, true, 0.01}, {40, false, 0.005}, {100, false, 0}};
+    for (int nominalPoints : {8, 12, 17, 24, 36, 360, 3600}) {
+        for (const auto& scan : scans) {
+            const double r = 5 + 45 * unit(gen), phase = unit(gen);
+            const int n = scan.points;
+            const double span = scan.whole ? 2 * kPi : (0.5 + 4.5 * unit(gen)), noise = scan.noise;
+            const double turn = 2 * kPi * unit(gen), dx = 40 * unit(gen) - 20, dy = 40 * unit(gen) - 20;
+            SCOPED_TRACE(testing::Message() << "nominal of " << nominalPoints << " points, radius " << r << "; measured " << n
+                                            << " points over " << span * 180 / kPi << " deg, noise " << noise << ", turned "
+                                            << turn * 180 / kPi << ", moved (" << dx << ", " << dy << ")");
+            const std::vector<fitref::P2> pts = measuredCircle(n, r, 2 * kPi * unit(gen), span, noise, static_cast<unsigned>(n), turn, dx, dy);
+            PointList nominal;
+            for (int i = 0; i < nominalPoints; ++i) {
+                const double a = 2 * kPi * (i + phase) / nominalPoints;
+                nominal.push_back(pt(r * std::cos(a), r * std::sin(a)));
+            }
+            setInputs({asList(pts), nominal});
+            ASSERT_TRUE(run(6)) << logText();
+            const Element& fit = outputs.back();
+            ASSERT_EQ(fit.fld, "A,B,C,D");
+            const Row& row = fit.rows.at(0);
+            EXPECT_EQ(row.z, 0);
+            const fitref::P2 centre = fitref::fixedRadiusCentre(pts, r, {dx, dy});
+            const double best = circleRms(pts, {-centre.x, -centre.y, 0}, r);
+            const double got = circleRms(pts, {row.x, row.y, 0}, r);
+            EXPECT_LE(got, best + std::max(1e-6, 1e-4 * best) + splineBound(nominalPoints, r));
+            worst = std::max(worst, got - best);
+        }
+    }
+    std::printf("largest rise of the deviations over the reference %.3g\n", worst);
+}
+
+TEST_F(BestFitRotationTest, NoisyCirclesOfFewPointsFitByTheShiftAlone)
+{
+    // 8 to 100 measured points of a circle with noise up to 0.02, turned 77 degrees and moved,
+    // onto a closed nominal circle of radius 25 and 720 points: never refused; the turn is not
+    // determined, and the shift is the least-squares centre with the radius held.
+    PointList nominal;
+    for (int i = 0; i < 720; ++i)
+        nominal.push_back(pt(25 * std::cos(2 * kPi * i / 720), 25 * std::sin(2 * kPi * i / 720)));
+    unsigned seed = 0;
+    for (int n : {8, 12, 24, 48, 100})
+        for (double noise : {0.001, 0.005, 0.01, 0.02}) {
+            ++seed; // each a draw of its own
+            SCOPED_TRACE(testing::Message() << n << " points, noise " << noise << ", seed " << seed);
+            const double from = 0.7 * seed + 0.1 * n;
+            const std::vector<fitref::P2> pts = measuredCircle(n, 25, from, 2 * kPi, noise, seed + 10 * n, 77 * kPi / 180, -2.5, 1.5);
+            setInputs({asList(pts), nominal});
+            ASSERT_TRUE(run(6)) << logText();
+            const Element& fit = outputs.back();
+            ASSERT_EQ(fit.fld, "A,B,C,D");
+            const Row& row = fit.rows.at(0);
+            EXPECT_EQ(row.z, 0);
+            const fitref::P2 centre = fitref::fixedRadiusCentre(pts, 25, {-2.5, 1.5});
+            EXPECT_NEAR(row.x, -centre.x, 1e-4);
+            EXPECT_NEAR(row.y, -centre.y, 1e-4);
+        }
+}
+
+TEST_F(BestFitRotationTest, AnArcThatSlidesAlongALongerNominalArcTakesTheTurnNearestToZero)
+{
+    // An arc of 2 rad of a circle of radius 10, turned by `turn` and moved, onto the open nominal
+    // arc of 2.5 rad: every turn that keeps it on the nominal arc fits alike. Not determined; of
+    // those turns the one nearest to 0, and the deviations of the least-squares reference.
+    par.closed = false;
+    fitref::ExactCurve arc = fitref::exactCurve([](double t) { return fitref::P2 {10 * std::cos(t), 10 * std::sin(t)}; },
+                                                false, 0, 2.5);
+    arc.coarse = 500;
+    PointList nominal;
+    for (int i = 0; i <= 2500; ++i)
+        nominal.push_back(pt(10 * std::cos(2.5 * i / 2500), 10 * std::sin(2.5 * i / 2500)));
+    for (const auto& [degrees, noise] : {std::pair {-1.0, 0.0}, {-1.0, 0.002}, {5.0, 0.0}, {40.0, 0.002}}) {
+        SCOPED_TRACE(testing::Message() << "turned " << degrees << ", noise " << noise);
+        const double turn = degrees * kPi / 180;
+        const std::vector<fitref::P2> pts = measuredCircle(200, 10, 0, 2, noise, 5, turn, 0.1, 0.1);
+        setInputs({asList(pts), nominal});
+        ASSERT_TRUE(run(6)) << logText();
+        const Element& fit = outputs.back();
+        ASSERT_EQ(fit.fld, "A,B,C,D");
+        const Row& row = fit.rows.at(0);
+        // On the nominal at angles t + turn + fitted turn, t in [0, 2]: the fitted turn lies in
+        // [-turn, 0.5 - turn].
+        EXPECT_NEAR(row.z, std::clamp(0.0, -degrees, 0.5 * 180 / kPi - degrees), 0.05);
+        const fitref::Pose got {row.x, row.y, row.z * kPi / 180};
+        const fitref::PoseFit ref = fitref::bestPose(arc, pts, {{-0.1, -0.1, -turn}, got}, {});
+        EXPECT_LE(fitref::poseRms(arc, pts, got), ref.rms + std::max(1e-6, 1e-4 * ref.rms));
     }
 }

@@ -297,6 +297,25 @@ TEST_F(WorkersTest, BestFitOfACircleOntoACircleSaysTheRotationIsNotDetermined)
         QStringLiteral("    Rotation = not determined by the data (fitted without rotation)")))
         << boxes.lastPrompt().toStdString();
     EXPECT_TRUE(boxes.lastPrompt().startsWith(QStringLiteral("X offset = 1.5"))) << boxes.lastPrompt().toStdString();
+
+    // An arc of 2 rad turned back by a degree onto an open nominal arc of 2.5 rad: it fits
+    // anywhere along it once turned by 1 to 29.6 degrees, so the least of those turns is taken
+    // and the box says the rotation is not determined, naming it.
+    auto arc = [](double span, double turn, int n) {
+        return [=](int k, double& x, double& y, double&) {
+            const double a = span * k / (n - 1) + turn;
+            x = 10 * std::cos(a);
+            y = 10 * std::sin(a);
+        };
+    };
+    addCurve(kMea, 400, arc(2, -M_PI / 180, 400));
+    addCurve(kNom, 1000, arc(2.5, 0, 1000));
+    boxes.clear();
+    ASSERT_TRUE(frmBFIT2D::BestFit(kRes, kNom, kMea, 0, 1, 1, 1, 0));
+    ASSERT_TRUE(engine::ReadBestFitElement(d, kRes + QStringLiteral("_BF"), QStringLiteral("XY"), move));
+    EXPECT_NEAR(move.C, 1, 0.01);
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("Rotation = not determined by the data (fitted with the least turn that fits, ")))
+        << boxes.lastPrompt().toStdString();
 }
 
 TEST_F(WorkersTest, BestFitRefusesUnequalCountsForPointToPoint)
