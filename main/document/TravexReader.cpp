@@ -120,9 +120,19 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
             continue;
         Block b;
         b.line = lines.lineNumber();
-        b.name = headerName(line);
+        // Blanks around the name are the header's layout; what is left must read back as written.
+        b.name = headerName(line).trimmed();
+        if (const QString why = engine::NewNameRefusal(b.name); !why.isEmpty())
+            return refuse(QStringLiteral("Line %1: %2").arg(b.line).arg(why));
         if (b.name.isEmpty())
             b.name = QStringLiteral("CRV_") + QString::number(++unnamed);
+        // A second block of one name would replace the first.
+        for (const Block& earlier : blocks)
+            if (earlier.name == b.name)
+                return refuse(QStringLiteral("Line %1: the block \"%2\" has the name of the block of line %3.")
+                                  .arg(b.line)
+                                  .arg(textparser::QuotedHead(b.name))
+                                  .arg(earlier.line));
         std::string_view list;
         const int declared = declaredFields(line, list);
         ended = false;

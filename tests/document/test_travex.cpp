@@ -140,6 +140,10 @@ TEST_F(TravexTest, ARowThatIsNoNumberFailsWithItsReasonAndLeavesTheDocument)
          "Line 2: \"\\x01\\x1b[31m\\x7f\u00ff\" is not a number"},
         {"$ELE (NAM=A,TYP=APT)\n1,2," + QByteArray(200, '7') + "\n$END\n",
          "Line 2: \"77777777777777777777777777777777777777777777777777777777777777777777777777777777... [200 bytes in all]\" is out of range"},
+        // A name that would not read back, or a second block that would replace the first.
+        {"$ELE (NAM=A\tB,TYP=APT)\n1,2,3\n$END\n", "Line 1: The name \"A\\tB\" cannot be used"},
+        {"$ELE (NAM=A,TYP=APT)\n1,2,3\n$END\n$ELE (NAM= A ,TYP=APT)\n4,5,6\n$END\n",
+         "Line 4: the block \"A\" has the name of the block of line 1."},
     };
     for (const auto& r : rows) {
         QString error;
