@@ -1,6 +1,7 @@
 #include "reports/PrintedText.h"
 
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/DrawDevice.h"
 #include "drawcontrol/PDF.h"
 
 #include <algorithm>
@@ -15,19 +16,27 @@ namespace {
 // boxes of two lines never touch.
 constexpr double kLineGap = 0.06;
 
-// User units per unit that GetStringSize measures in: on the printer it measures device units,
-// on the screen user units already.
+// User units per unit that GetStringSize measures in: on the printer it measures device units;
+// on the screen user units as if the frame covered the whole control, so a frame that covers a
+// share of it scales by that share.
 struct MeasureScale {
     double x = 1, y = 1;
 };
 
 MeasureScale measureScale(plotwerk::Draw2D& d)
 {
-    if (d.onScreen())
-        return {};
     const plotwerk::PDF& f = d.frame();
     const double w = f.xsize * (1 - 0.02 * f.saf), h = f.ysize * (1 - 0.02 * f.saf);
     MeasureScale s;
+    if (d.onScreen()) {
+        const plotwerk::DrawDevice& dev = d.currentDevice();
+        // A window running backwards measures negative there.
+        if (w > 0)
+            s.x = (f.xmax < f.xmin ? -1 : 1) * dev.Width() / w;
+        if (h > 0)
+            s.y = (f.ymax < f.ymin ? -1 : 1) * dev.Height() / h;
+        return s;
+    }
     if (w > 0 && f.xmax != f.xmin)
         s.x = std::abs(f.xmax - f.xmin) / w;
     if (h > 0 && f.ymax != f.ymin)

@@ -1,9 +1,9 @@
 #include "rotor/RotorReportDrawing.h"
 
 #include "core/PartData.h"
-#include "core/modOthers_ui.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
+#include "reports/PrintedText.h"
 #include "rotor/RotorEvaluation.h"
 #include "rotor/RotorPitch.h"
 #include "rotor/clsSCRCOMP.h"
@@ -21,34 +21,29 @@ namespace {
 
 const QString kReportFont = QStringLiteral("Arial");
 
-// Width of a frame on the device: in millimetres on paper, as a share of the control on the
-// screen (the screen frames are given as shares).
-struct RotorFrameSize {
-    double paperWidth;
-    double screenShare;
-};
+double rotorFontSize(bool onScreen) { return onScreen ? 8 : 9; }
 
-// Room for a text line in the current frame, in the units GetStringSize answers in.
-double rotorTextRoom(RotorFrameSize size, bool onScreen, double xmin, double xmax)
-{
-    return onScreen ? 0.9 * size.screenShare * (xmax - xmin) : 0.9 * size.paperWidth;
-}
-
-// Lines of text from the top of the current frame, whose window is 0..1 on both axes.
-void rotorTextLines(plotwerk::Draw2D& d, const QStringList& lines, RotorFrameSize size, bool onScreen,
-                    double fontSize, double x = 0.05)
+// Lines of text from the top of the current frame, whose window is 0..1 on both axes, each in
+// its own row between `x` and `right`: shrunk down to the readable floor, then cut with a mark,
+// so no line leaves its row or runs into the text beside it.
+void rotorTextLines(plotwerk::Draw2D& d, const QStringList& lines, double fontSize, double x, double right)
 {
     d.SETPSC(0, 1, 0, 1);
     const double step = 1.0 / std::max<qsizetype>(lines.size() + 1, 4);
     double y = 1 - step * 0.6;
     for (const QString& line : lines) {
-        FitReportTextSize(d, line, rotorTextRoom(size, onScreen, 0, 1) * (1 - x), kReportFont, fontSize, false, false);
-        d.DRAWSTR(x, y, line, QStringLiteral("left"), QStringLiteral("center"));
+        reports::DrawTextInBox(d, line, {x, y - 0.47 * step, right, y + 0.47 * step}, {kReportFont, fontSize},
+                               QStringLiteral("left"), QStringLiteral("center"), reports::TextFit::OneLine);
         y -= step;
     }
 }
 
-double rotorFontSize(bool onScreen) { return onScreen ? 8 : 9; }
+// The title of a diagram in its top left corner, in the frame's upper `share`.
+void rotorDiagramTitle(plotwerk::Draw2D& d, const QString& title, double right, double share, bool onScreen)
+{
+    reports::DrawTextInBox(d, title, {0.02, 0.97 - share, right, 0.97}, {kReportFont, rotorFontSize(onScreen), true},
+                           QStringLiteral("left"), QStringLiteral("down"), reports::TextFit::OneLine);
+}
 
 QString rotorPartRow(const char* caption, const QString& value)
 {
@@ -83,11 +78,11 @@ void rotorDrawProfile(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, RotorReportF
             }
         }
     }
-    d.CharProp(kReportFont, rotorFontSize(onScreen), true, false);
     d.SETPSC(0, 1, 0, 1);
-    d.DRAWSTR(0.02, 0.97, QStringLiteral("Profile"), QStringLiteral("left"), QStringLiteral("down"));
-    d.DRAWSTR(0.98, 0.97, QStringLiteral("x ") + numtext::NumberText(rotor.AmpProf), QStringLiteral("right"),
-              QStringLiteral("down"));
+    rotorDiagramTitle(d, QStringLiteral("Profile"), 0.48, 0.07, onScreen);
+    reports::DrawTextInBox(d, QStringLiteral("x ") + numtext::NumberText(rotor.AmpProf), {0.52, 0.90, 0.98, 0.97},
+                           {kReportFont, rotorFontSize(onScreen), true}, QStringLiteral("right"),
+                           QStringLiteral("down"), reports::TextFit::OneLine);
     d.DRAWBORDER();
 }
 
@@ -97,8 +92,7 @@ void rotorDiagramFrame(plotwerk::Draw2D& d, const QString& frame, const QString&
     d.USEPDF(frame);
     d.DrawProp();
     d.SETPSC(0, 1, 0, 1);
-    d.CharProp(kReportFont, rotorFontSize(onScreen), true, false);
-    d.DRAWSTR(0.02, 0.95, title, QStringLiteral("left"), QStringLiteral("down"));
+    rotorDiagramTitle(d, title, 0.6, 0.17, onScreen);
     d.DRAWBORDER();
 }
 
@@ -209,7 +203,6 @@ QString rotorVerdict(double value, double tol) { return tol > 0 && std::abs(valu
 
 void rotorDrawBoxes(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, const RotorReportFigures& f, bool onScreen)
 {
-    const RotorFrameSize box{40, 0.19};
     const double size = rotorFontSize(onScreen);
     d.USEPDF(QStringLiteral("ProfileD"));
     QStringList profile{QStringLiteral("Profile")};
@@ -221,7 +214,7 @@ void rotorDrawBoxes(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, const RotorRep
                 << QStringLiteral("Min: ") + RotorReportNumber(f.profileMin) + (band && f.profileMin < rotor.LowTol ? outside : QString());
     }
     profile << QStringLiteral("UpTol: ") + RotorReportNumber(rotor.UpTol) << QStringLiteral("LowTol: ") + RotorReportNumber(rotor.LowTol);
-    rotorTextLines(d, profile, box, onScreen, size);
+    rotorTextLines(d, profile, size, 0.05, 0.97);
     d.DRAWBORDER();
     for (int k = 1; k <= 2; ++k) {
         d.USEPDF(QStringLiteral("Lead%1D").arg(k));
@@ -230,7 +223,7 @@ void rotorDrawBoxes(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, const RotorRep
             lead << QStringLiteral("Lead: ") + RotorReportNumber(f.lead[k - 1])
                  << QStringLiteral("Form: ") + RotorReportNumber(f.form[k - 1]);
         lead << QStringLiteral("Nominal: ") + RotorReportNumber(rotor.Lead);
-        rotorTextLines(d, lead, box, onScreen, size);
+        rotorTextLines(d, lead, size, 0.05, 0.97);
         d.DRAWBORDER();
         d.USEPDF(QStringLiteral("Pitch%1D").arg(k));
         QStringList pitch{QStringLiteral("Pitch %1").arg(k)};
@@ -241,7 +234,7 @@ void rotorDrawBoxes(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, const RotorRep
                          RotorReportNumber(rotor.PitchTolCum) + rotorVerdict(f.Fp[k - 1], rotor.PitchTolCum)
                   << QStringLiteral("fu: ") + RotorReportNumber(f.fu[k - 1]) + QStringLiteral(" / ") +
                          RotorReportNumber(rotor.PitchTolFU) + rotorVerdict(f.fu[k - 1], rotor.PitchTolFU);
-        rotorTextLines(d, pitch, box, onScreen, size);
+        rotorTextLines(d, pitch, size, 0.05, 0.97);
         d.DRAWBORDER();
     }
 }
@@ -258,11 +251,15 @@ void rotorDrawTable(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, bool onScreen)
                             rotorPartRow("Lobes", QString::number(rotor.LeadsNumber)),
                             rotorPartRow("Hand", rotor.LeadIsLeft != 0 ? QStringLiteral("Right") : QStringLiteral("Left")),
                             rotorPartRow("Date", date)};
-    // On paper the logo and the rotor picture take the ends of the table.
-    const double leftX = onScreen ? 0.02 : 0.2;
-    const RotorFrameSize half{onScreen ? 90.0 : 55.0, onScreen ? 0.855 * 0.45 : 0.3};
-    rotorTextLines(d, left, half, onScreen, rotorFontSize(onScreen), leftX);
-    rotorTextLines(d, right, half, onScreen, rotorFontSize(onScreen), onScreen ? 0.55 : 0.5);
+    // On paper the logo (up to 0.18 of the table) and the rotor picture (from 0.8) take its ends.
+    const double size = rotorFontSize(onScreen);
+    if (onScreen) {
+        rotorTextLines(d, left, size, 0.02, 0.53);
+        rotorTextLines(d, right, size, 0.55, 0.98);
+    } else {
+        rotorTextLines(d, left, size, 0.2, 0.49);
+        rotorTextLines(d, right, size, 0.5, 0.79);
+    }
 }
 
 } // namespace
@@ -281,17 +278,6 @@ void DrawRotorLobes(plotwerk::Draw2D& d, const QString& name, int lobes)
 }
 
 QString RotorReportNumber(double v) { return numtext::FormatFixed(v, 3); }
-
-double FitReportTextSize(plotwerk::Draw2D& d, const QString& text, double maxWidth, const QString& fontName,
-                         double fontSize, bool bold, bool italic)
-{
-    const double fitted = modOthers::FitTextFontSize(d, text, maxWidth, fontName, fontSize, bold, italic);
-    if (fitted != 0 && fitted < 1) {
-        d.CharProp(fontName, 1, bold, italic);
-        return 1;
-    }
-    return fitted;
-}
 
 RotorReportFigures DrawRotorReport(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, bool& pitchSplitDone, bool onScreen)
 {

@@ -11,6 +11,8 @@
 //   pitch:   e per gap (RotorPitch.h), amplified by AmpPitch; box: fp, Fp, fu against
 //            PitchTolFp, PitchTolCum, PitchTolFU;
 //   table:   part data, rotor ID, lobes, hand, date.
+// Every text keeps inside its row or corner (reports/PrintedText.h): shrunk to the readable
+// floor, then cut with a mark.
 // "PITCH" is split once into "Pitch1" (odd rows) and "Pitch2" (even rows): `pitchSplitDone`.
 #include <QString>
 
@@ -34,12 +36,6 @@ struct RotorReportFigures {
 
 // Draws the report; returns the figures it printed.
 RotorReportFigures DrawRotorReport(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, bool& pitchSplitDone, bool onScreen);
-
-// The font size at which `text` fits `maxWidth` by the width of "X" times its length: 0 when
-// it fits at `fontSize`, else the first size 0.25 smaller at a time that fits, never below 1.
-// The font of the control stays set to the size chosen.
-double FitReportTextSize(plotwerk::Draw2D& d, const QString& text, double maxWidth, const QString& fontName,
-                         double fontSize, bool bold, bool italic);
 
 // Draws the element `name` of `d` and `lobes` - 1 further copies of it turned by 360 / lobes
 // each, in the current frame; the stored element is never turned. Nothing for a missing one;

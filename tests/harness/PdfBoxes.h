@@ -1,8 +1,10 @@
 #pragma once
 // The words of a printed PDF with their boxes, as pdftotext -bbox reads them (points, from the
 // top-left corner of each page), and the checks every printed page must pass: each word on its
-// sheet, no two words over each other.
+// sheet, no two words over each other, every text whole or cut with the mark "…".
 #include "PdfTools.h"
+
+#include <gtest/gtest.h>
 
 #include <QRegularExpression>
 #include <QString>
@@ -10,6 +12,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace pdfboxes {
@@ -101,6 +104,64 @@ inline QStringList OverlappingWords(const std::vector<PdfPage>& pages, double to
                                .arg(down, 0, 'f', 2);
             }
     }
+    return out;
+}
+
+inline QString WithoutBlanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+// The printed lines of a page: words on one baseline joined without blanks, a gap wider than
+// the words' height starting another line (a column beside it), in reading order.
+inline QStringList PrintedLines(const PdfPage& page)
+{
+    std::vector<PdfWord> ws = page.words;
+    std::sort(ws.begin(), ws.end(), [](const PdfWord& a, const PdfWord& b) {
+        return std::abs(a.yMax - b.yMax) > 0.3 ? a.yMax < b.yMax : a.xMin < b.xMin;
+    });
+    QStringList lines;
+    const PdfWord* last = nullptr;
+    for (const PdfWord& w : ws) {
+        if (last && std::abs(last->yMax - w.yMax) <= 0.3 && w.xMin - last->xMax < w.height())
+            lines.last() += w.text;
+        else
+            lines << w.text;
+        last = &w;
+    }
+    return lines;
+}
+
+// Whole, or a start of at least `least` characters followed by the cut mark "…" (blanks aside).
+inline ::testing::AssertionResult WholeOrMarked(const QString& printed, const QString& text, int least = 20)
+{
+    const QString want = WithoutBlanks(text);
+    if (printed == want)
+        return ::testing::AssertionSuccess();
+    const QChar mark(0x2026);
+    if (printed.endsWith(mark) && printed.size() - 1 >= least && want.startsWith(printed.chopped(1)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "printed \"" << printed.toStdString() << "\" for \"" << want.toStdString()
+                                         << "\"";
+}
+
+// A text among the printed lines, whole or cut with the mark (a start of `least` characters at
+// least): which line took it, or a failure listing them.
+inline ::testing::AssertionResult PrintedAmong(const QStringList& lines, const QString& text, int least = 20)
+{
+    for (const QString& l : lines)
+        if (WholeOrMarked(l, text, std::min<int>(least, static_cast<int>(WithoutBlanks(text).size()))))
+            return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << text.toStdString() << "\" not among: "
+                                         << lines.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Words printed smaller than `points` (by their box, which pdftotext makes about 1.12 times
+// the font size high), as "page n: word".
+inline QStringList WordsBelowSize(const std::vector<PdfPage>& pages, double points)
+{
+    QStringList out;
+    for (size_t p = 0; p < pages.size(); ++p)
+        for (const PdfWord& w : pages[p].words)
+            if (w.height() < 1.1 * points)
+                out << QStringLiteral("page %1: %2 (%3 pt high)").arg(p + 1).arg(w.text).arg(w.height(), 0, 'f', 2);
     return out;
 }
 

@@ -26,11 +26,11 @@ using pdfboxes::PdfPage;
 using pdfboxes::PdfWord;
 using pdfboxes::OverlappingWords;
 using pdfboxes::ReadPdfPages;
+using pdfboxes::WholeOrMarked;
+using pdfboxes::WithoutBlanks;
 using pdfboxes::WordsOffTheSheet;
 
 constexpr double kPtPerMm = 72 / 25.4;
-
-QString withoutBlanks(QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); }
 
 // The words inside a box of the sheet (millimetres from its top-left corner), in reading order
 // of lines, joined without blanks.
@@ -64,19 +64,6 @@ MainOrigin mainOrigin(const PdfPage& page)
             return {page.words[i].xMin / kPtPerMm - 3, page.words[i].yMax / kPtPerMm + 30};
     ADD_FAILURE() << "no label \"Part name:\"";
     return {};
-}
-
-// Whole, or a start of at least `least` characters followed by the cut mark.
-::testing::AssertionResult wholeOrMarked(const QString& printed, const QString& text, int least = 20)
-{
-    const QString want = withoutBlanks(text);
-    if (printed == want)
-        return ::testing::AssertionSuccess();
-    const QString mark = reports::CutMark();
-    if (printed.endsWith(mark) && printed.size() - 1 >= least && want.startsWith(printed.chopped(1)))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "printed \"" << printed.toStdString() << "\" for \"" << want.toStdString()
-                                         << "\"";
 }
 
 class PageFitTest : public PdfPageTest {
@@ -187,7 +174,7 @@ TEST_F(PageFitTest, LongPartDataStaysInItsPlaces)
             const double* c = columns[i / 2];
             const double top = i % 2 == 0 ? 36 : 29.9, bottom = i % 2 == 0 ? 29.9 : 20.4;
             const QString printed = textInBox(pages[0], mainX + c[0] - 0.5, foot - top, mainX + c[1] + 0.5, foot - bottom);
-            EXPECT_TRUE(wholeOrMarked(printed, values[i])) << layout.toStdString() << " value " << i + 1;
+            EXPECT_TRUE(WholeOrMarked(printed, values[i])) << layout.toStdString() << " value " << i + 1;
         }
         // The curve table's rows keep their own size, the heads' 8 pt.
         if (layout == QLatin1String("A4Q") || layout == QLatin1String("A4Q_S")) {

@@ -223,25 +223,6 @@ TEST_F(RotorRunTest, PartDataOkCopiesTextsAndHeaderCancelKeepsThem)
     EXPECT_FALSE(w.CancelMeasure);
 }
 
-TEST_F(RotorRunTest, FitReportTextSizeFitsOrStopsAtOnePoint)
-{
-    plotwerk::Draw2D draw;
-    draw.resize(400, 400);
-    draw.DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 1, 1);
-    draw.USEPDF(QStringLiteral("A"));
-    draw.SETPSC(0, 100, 0, 100);
-    const QString arial = QStringLiteral("Arial");
-    draw.CharProp(arial, 10);
-    const double x10 = draw.GetStringSize(QStringLiteral("X"), false);
-    const QString text(40, QLatin1Char('x'));
-    EXPECT_EQ(rotor::FitReportTextSize(draw, text, 40 * x10, arial, 10, false, false), 0) << "an equal width fits";
-    EXPECT_EQ(rotor::FitReportTextSize(draw, text, 1e-6, arial, 10, false, false), 1) << "never below 1 point";
-    const double shrunk = rotor::FitReportTextSize(draw, text, 20 * x10, arial, 10, false, false);
-    EXPECT_GT(shrunk, 1);
-    EXPECT_LT(shrunk, 10);
-    EXPECT_LT(draw.GetStringSize(QStringLiteral("X"), false) * 40, 20 * x10) << "the font stays at the size chosen";
-}
-
 // The overall view's passing circle used to be saved as "Dummy" and deleted again, taking a
 // document element of that name with it.
 TEST_F(RotorRunTest, OverallViewLeavesADocumentElementNamedDummyAlone)
