@@ -1,11 +1,11 @@
 #include "gear/GearCharts.h"
 
 #include "core/modOthers_text.h"
-#include "core/modOthers_ui.h"
 #include "drawcontrol/ColorValue.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/DrawDevice.h"
 #include "gear/GearTraceFit.h"
+#include "reports/PrintedText.h"
 
 #include <QRectF>
 #include <QString>
@@ -185,14 +185,21 @@ void gearDrawChart(plotwerk::Draw2D& d, const GearChartSetup& s, bool grid, bool
     marker(r.lower, s.sap, QStringLiteral(" Z:"), upward ? 1 : -1);
 }
 
+// The values column's texts, each in its own box of the frame's window 0..10 (the row of a
+// value 2.6 high above its baseline): shrunk to the readable floor, then cut with a mark, in
+// the column's own font whatever an earlier text left set.
 void gearDrawValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode, bool profile)
 {
     d.SETPSC(0, 10, 0, 10);
     const bool left = d.GetStringProp(QStringLiteral("Rif1")) == QLatin1String("Left");
     const GearChartRange r = profile ? gearProfileRange(s) : gearHelixRange(s);
     const QString kind = profile ? QStringLiteral("alpha") : QStringLiteral("beta");
-    const auto text = [&](double y, const QString& t, const QString& v = kGearChartUp) {
-        d.DRAWSTR(5, y, t, kGearChartCenter, v);
+    const reports::PrintedFont font{QStringLiteral("Arial"), 10};
+    // `v` "up" stands the text on y, "down" hangs it from y, "center" centres it on y.
+    const auto text = [&](double y, const QString& t, const QString& v = kGearChartUp, double high = 2.6) {
+        const double bottom = v == kGearChartUp ? y : v == kGearChartDown ? y - high : y - high / 2;
+        reports::DrawTextInBox(d, t, {0.2, bottom, 9.8, bottom + high}, font, kGearChartCenter, v,
+                               reports::TextFit::OneLine);
     };
     if (mode == 0) {
         if (!d.LoadPseqName(kGearChartDummy) || d.CountLines() < 1)
@@ -203,29 +210,34 @@ void gearDrawValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode, bool
         d.FindExt(xmin, ymin, zmin, xmax, ymax, zmax);
         text(3, gearChartNumber(xmax - xmin));
         text(0, gearChartNumber(d.GetDoubleProp(QStringLiteral("F"))));
-        const QString name = d.GetStringProp(QStringLiteral("Rif"));
-        modOthers::FitTextFontSize(d, name, 30, QStringLiteral("Arial"), 8, true, true);
-        text(8.5, name);
-        d.CharProp();
+        // The name over the values, wrapped in its column.
+        reports::DrawTextInBox(d, d.GetStringProp(QStringLiteral("Rif")), {0.2, 8.65, 9.8, 10.3},
+                               {QStringLiteral("Arial"), 8, true, true}, kGearChartCenter, kGearChartUp);
     } else if (mode == 1) {
         text(6, QStringLiteral("fh ") + kind);
         text(3, QStringLiteral("F ") + kind);
         text(0, QStringLiteral("ff ") + kind);
     } else if (mode == 2) {
+        // The legend column is 95 mm high: half a unit is a row.
         if (profile) {
-            text(10, QStringLiteral("D=") + gearChartNumber(s.eap), kGearChartCenter);
-            text(9.5, QStringLiteral("L=") + gearChartNumber(r.upper), kGearChartCenter);
-            text(0.5, QStringLiteral("D=") + gearChartNumber(s.sap), kGearChartCenter);
-            text(0, QStringLiteral("L=") + gearChartNumber(r.lower), kGearChartCenter);
+            text(10, QStringLiteral("D=") + gearChartNumber(s.eap), kGearChartCenter, 0.5);
+            text(9.5, QStringLiteral("L=") + gearChartNumber(r.upper), kGearChartCenter, 0.5);
+            text(0.5, QStringLiteral("D=") + gearChartNumber(s.sap), kGearChartCenter, 0.5);
+            text(0, QStringLiteral("L=") + gearChartNumber(r.lower), kGearChartCenter, 0.5);
         } else {
-            text(10, QStringLiteral("Z1=") + gearChartNumber(s.z2), kGearChartCenter);
-            text(0.5, QStringLiteral("Z2=") + gearChartNumber(s.z1), kGearChartCenter);
+            text(10, QStringLiteral("Z1=") + gearChartNumber(s.z2), kGearChartCenter, 0.5);
+            text(0.5, QStringLiteral("Z2=") + gearChartNumber(s.z1), kGearChartCenter, 0.5);
         }
-        text(5.1, QStringLiteral("x") + QString::number(std::llround(s.amp)));
-        text(4.9, gearChartNumber(10 / s.amp), kGearChartDown);
+        text(5.1, QStringLiteral("x") + QString::number(std::llround(s.amp)), kGearChartUp, 0.5);
+        text(4.9, gearChartNumber(10 / s.amp), kGearChartDown, 0.5);
         d.DRAWARROW(3.3333, 5, 6.666, 5, 2, 0, 0.05, 20);
-        d.DRAWSTR(-15, 10.5, QStringLiteral("Fianco sinistro"), kGearChartRight, kGearChartUp, false);
-        d.DRAWSTR(25, 10.5, QStringLiteral("Fianco destro"), kGearChartLeft, kGearChartUp, false);
+        // The flanks' heads over the charts, from the main frame's left edge to 15 mm short of
+        // the legend and from 15 mm past it to the main frame's right edge.
+        const reports::PrintedFont head{QStringLiteral("Arial"), 10};
+        reports::DrawTextInBox(d, QStringLiteral("Fianco sinistro"), {-38, 10.5, -15, 11}, head, kGearChartRight,
+                               kGearChartUp, reports::TextFit::OneLine);
+        reports::DrawTextInBox(d, QStringLiteral("Fianco destro"), {25, 10.5, 48, 11}, head, kGearChartLeft,
+                               kGearChartUp, reports::TextFit::OneLine);
     }
 }
 

@@ -8,7 +8,9 @@
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "engine/EngineReport.h"
+#include "reports/PrintPlace.h"
 #include "reports/PrintedText.h"
+#include "reports/StandardPageFrame.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -93,7 +95,7 @@ GearPrintGroups GearPrintGrouping(plotwerk::ElementStore& source, const QStringL
 
 double GearPrintColumnWidth(int left, int right)
 {
-    const int n = std::max(left, right);
+    const int n = std::min(std::max(left, right), kGearColumnsPerSheet);
     return n > 0 ? 110.0 / n : 0.0;
 }
 
@@ -116,10 +118,17 @@ bool PrintGearPage(plotwerk::Draw2D& print, plotwerk::ElementStore& source, cons
     print.SetDev(core::CurrentPrinterName.isEmpty() ? print.printerDevice().deviceName() : core::CurrentPrinterName);
     print.PrinterOrientation(2);
     print.PrinterScaleMode();
-    gearPrintTitleBlock(print, in);
 
+    // A flank with more measurements than a sheet holds goes on over further sheets; past the
+    // last sheet allowed, what is left out is named on it.
+    const int most = static_cast<int>(std::max(g.left.size(), g.right.size()));
+    const int needed = std::max(1, (most + kGearColumnsPerSheet - 1) / kGearColumnsPerSheet);
+    const int sheets = std::min(needed, kGearMostSheets);
+    const int printedPerFlank = sheets * kGearColumnsPerSheet;
+    const int leftOut = static_cast<int>(std::max<qsizetype>(0, g.left.size() - printedPerFlank)
+                                         + std::max<qsizetype>(0, g.right.size() - printedPerFlank));
     const double w = GearPrintColumnWidth(static_cast<int>(g.left.size()), static_cast<int>(g.right.size()));
-    print.DrawProp();
+    const auto values = in.helix ? DrawHelixValues : DrawProfileValues;
     const auto column = [&](const QString& name, double left) {
         print.DFNPDF(QStringLiteral("DrawPDF"), left, 85, w, 95);
         print.DFNPDF(QStringLiteral("DrawPDFN"), left, 55, w, 30);
@@ -132,18 +141,37 @@ bool PrintGearPage(plotwerk::Draw2D& print, plotwerk::ElementStore& source, cons
         else
             DrawProfileChart(print, in.setup, true, false, w, 95);
         print.USEPDF(QStringLiteral("DrawPDFN"));
-        (in.helix ? DrawHelixValues : DrawProfileValues)(print, in.setup, 0);
+        values(print, in.setup, 0);
     };
-    for (int i = 1; i <= g.left.size(); ++i)
-        column(g.left.at(i - 1), 125 - i * w);
-    for (int i = 1; i <= g.right.size(); ++i)
-        column(g.right.at(i - 1), 155 + (i - 1) * w);
-    print.DFNPDF(QStringLiteral("DrawPDFN"), 140 - w / 2, 55, w, 30);
-    print.USEPDF(QStringLiteral("DrawPDFN"));
-    (in.helix ? DrawHelixValues : DrawProfileValues)(print, in.setup, 1);
-    print.DFNPDF(QStringLiteral("DrawPDFN"), 125, 85, 30, 95);
-    print.USEPDF(QStringLiteral("DrawPDFN"));
-    (in.helix ? DrawHelixValues : DrawProfileValues)(print, in.setup, 2);
+    for (int sheet = 0; sheet < sheets; ++sheet) {
+        if (sheet > 0)
+            reports::StartNextSheet(print);
+        gearPrintTitleBlock(print, in);
+        const QString mark = reports::SheetMark(sheet + 1, sheets);
+        if (!mark.isEmpty())
+            reports::DrawTextInBox(print, mark, {200, 175, 257, 179.5}, {QStringLiteral("Arial"), 8, true},
+                                   QStringLiteral("right"), QStringLiteral("up"), reports::TextFit::OneLine);
+        if (leftOut > 0 && sheet + 1 == sheets) {
+            const QString note = QStringLiteral("%1 more measurement(s) not printed: the page is longer than %2 sheets")
+                                     .arg(leftOut)
+                                     .arg(kGearMostSheets);
+            reports::DrawTextInBox(print, note, {3, 175, 195, 179.5}, {QStringLiteral("Arial"), 8, false, true},
+                                   QStringLiteral("left"), QStringLiteral("up"), reports::TextFit::OneLine);
+            reports::TellLeftOut(QStringLiteral("The gear page: ") + note + QLatin1Char('.'));
+        }
+        print.DrawProp();
+        const int first = sheet * kGearColumnsPerSheet;
+        for (int i = 1; i <= kGearColumnsPerSheet && first + i <= g.left.size(); ++i)
+            column(g.left.at(first + i - 1), 125 - i * w);
+        for (int i = 1; i <= kGearColumnsPerSheet && first + i <= g.right.size(); ++i)
+            column(g.right.at(first + i - 1), 155 + (i - 1) * w);
+        print.DFNPDF(QStringLiteral("DrawPDFN"), 140 - w / 2, 55, w, 30);
+        print.USEPDF(QStringLiteral("DrawPDFN"));
+        values(print, in.setup, 1);
+        print.DFNPDF(QStringLiteral("DrawPDFN"), 125, 85, 30, 95);
+        print.USEPDF(QStringLiteral("DrawPDFN"));
+        values(print, in.setup, 2);
+    }
 
     const bool sent = print.PrinterEndDoc();
     QGuiApplication::restoreOverrideCursor();

@@ -7,6 +7,7 @@
 #include "gear/PitchRunoutCurves.h"
 #include "platform/msgbox/MsgBox.h"
 #include "printing/PrintRoute.h"
+#include "reports/PrintedText.h"
 #include "reports/StandardPageFrame.h"
 
 #include <QGuiApplication>
@@ -106,15 +107,18 @@ bool PrintAxialPitchReport(plotwerk::Draw2D& d, const QString& nominalText, cons
     d.DFNPDF(QStringLiteral("Report"), 0, 0, W, H);
     d.USEPDF(QStringLiteral("Report"));
     d.SETPSC1(0.0, W, 0.0, H, 1.0);
-    d.CharProp();
-    const double step = 1.5 * d.GetStringSize(QStringLiteral("X"), true);
+    // Every line in the listing's own font, from 10 mm below the top edge down to 10 mm above
+    // the foot, between 10 mm margins: a line wider than that is cut with a mark.
+    const reports::PrintedFont font{QStringLiteral("Arial"), 10};
+    const double step = 1.5 * reports::PrintedLineHeight(d, font);
     double y = H - 10;
     for (const QString& line : lines) {
-        if (y < 10) {
-            d.PrinterNewPage();
+        if (y - step < 10) {
+            reports::StartNextSheet(d);
             y = H - 10;
         }
-        d.DRAWSTR(10, y, line, QStringLiteral("left"), QStringLiteral("down"), false);
+        reports::DrawTextInBox(d, line, {10, y - step, W - 10, y}, font, QStringLiteral("left"), QStringLiteral("down"),
+                               reports::TextFit::OneLine);
         y -= step;
     }
     return pitchPrintEnd(d);

@@ -2,8 +2,10 @@
 
 #include "core/modOthers_text.h"
 #include "drawcontrol/Draw2D.h"
+#include "drawcontrol/PDF.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "gear/PitchRunoutMath.h"
+#include "reports/PrintedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -98,8 +100,12 @@ double DrawStepDiagram(plotwerk::Draw2D& d, const QString& name, const QString& 
     const double value = cumulative ? std::max(hi, 0.0) - std::min(lo, 0.0) : std::max(std::fabs(hi), std::fabs(lo));
     d.USEPDF(labelFrame);
     d.SETPSC(-100, 100, -100, 100);
-    d.DRAWSTR(-100, 100, caption + QLatin1Char(' ') + modOthers::ShownNumber(value), QStringLiteral("left"),
-              QStringLiteral("down"), false);
+    // In the frame's font, inside the frame's top fifth: shrunk to the readable floor, then cut.
+    const plotwerk::PDF& f = d.frame();
+    const reports::PrintedFont font{f.FontName.isEmpty() ? QStringLiteral("Arial") : f.FontName, f.FontSize > 0 ? f.FontSize : 10,
+                                    f.FontBold, f.FontItalic};
+    reports::DrawTextInBox(d, caption + QLatin1Char(' ') + modOthers::ShownNumber(value), {-100, 60, 100, 100}, font,
+                           QStringLiteral("left"), QStringLiteral("down"), reports::TextFit::OneLine);
     return value;
 }
 

@@ -104,7 +104,8 @@ TEST(GearPrintRules, ColumnsHandsAndPitchFlanks)
     EXPECT_EQ(gear::GearPrintColumnWidth(0, 0), 0);
     EXPECT_DOUBLE_EQ(gear::GearPrintColumnWidth(3, 0), 110.0 / 3);
     EXPECT_DOUBLE_EQ(gear::GearPrintColumnWidth(3, 1), 110.0 / 3);
-    EXPECT_DOUBLE_EQ(gear::GearPrintColumnWidth(0, 20), 5.5);
+    EXPECT_DOUBLE_EQ(gear::GearPrintColumnWidth(0, 8), 110.0 / 8);
+    EXPECT_DOUBLE_EQ(gear::GearPrintColumnWidth(0, 20), 110.0 / 8) << "further sheets take the rest";
     EXPECT_EQ(gear::GearHandText(1), QStringLiteral(": SX"));
     EXPECT_EQ(gear::GearHandText(-1), QStringLiteral(": DX"));
     EXPECT_EQ(gear::GearHandText(0), QStringLiteral(": Diritto"));

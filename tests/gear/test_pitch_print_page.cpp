@@ -1,9 +1,11 @@
 // The pitch page and the "Axial Pitch Data" listing printed on the virtual PDF printer: the
 // values of the two diagrams, their frames' places on the sheet, and a page with nothing to print.
+#include "PdfBoxes.h"
 #include "PdfPageTest.h"
 #include "PdfTools.h"
 #include "PrintDialogAnswer.h"
 
+#include "core/AppSettings.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
 #include "gear/frmPitchLinear.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -186,4 +189,59 @@ TEST_F(PitchPrintPageTest, LinearPitchButtonsSayWhatTheyPrintAndPrintOnlyWhatIsT
     EXPECT_EQ(printDialog->asked, 2);
     for (const platform::MsgBoxRequest& box : printBoxes.shown())
         EXPECT_TRUE(box.prompt.contains(QStringLiteral("Image file"))) << "only logo warnings: " << box.prompt.toStdString();
+}
+
+// A row of 400 pitches with part data of 100 to 125 characters and a nominal pitch typed as a
+// long expression, at Decimals 3 and 5: the page keeps every text on the sheet, readable and
+// apart; the listing goes on over further sheets with every one of its lines, in order.
+TEST_F(PitchPrintPageTest, ManyPitchesAndLongTextsStayOnTheSheetAndApart)
+{
+    const QString words = QStringLiteral("Housing cover bearing seat left flange WWWW MMMM turned and ground 0123456789 ");
+    QString* values[] = {&core::PartData.PartName, &core::PartData.Drawing,  &core::PartData.Order,
+                         &core::PartData.PartNumber, &core::PartData.Operator, &core::PartData.Note};
+    for (int i = 0; i < 6; ++i)
+        *values[i] = QStringLiteral("V%1 ").arg(i + 1) + (words + words).left(100 + 5 * i - 3);
+    std::vector<double> fp;
+    for (int k = 0; k < 400; ++k)
+        fp.push_back(0.003 * std::sin(k * 0.7));
+    addPrintRow(QStringLiteral("ROW"), fp);
+    QString nominal = QStringLiteral("10");
+    for (int k = 0; k < 60; ++k)
+        nominal += QStringLiteral("+0*%1").arg(k);
+    const int decimalsBefore = core::AppSettings.Decimals;
+    for (int decimals : {3, 5}) {
+        SCOPED_TRACE(decimals);
+        core::AppSettings.Decimals = decimals;
+        main.draw.LoadPseqName(QStringLiteral("ROW"));
+        frmPitchLinear dialog;
+        dialog.txtNomDivision->setText(nominal);
+        for (auto button : {&frmPitchLinear::Command4_Click, &frmPitchLinear::Command3_Click}) {
+            QFile::remove(pdf);
+            ASSERT_TRUE((dialog.*button)());
+            const auto pages = pdfboxes::ReadPdfPages(pdf);
+            ASSERT_FALSE(pages.empty());
+            EXPECT_EQ(pdfboxes::WordsOffTheSheet(pages).join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_EQ(pdfboxes::OverlappingWords(pages).join(QLatin1Char('\n')).toStdString(), "");
+            EXPECT_EQ(pdfboxes::WordsBelowSize(pages, 5).join(QLatin1Char('\n')).toStdString(), "");
+        }
+        // The listing: every line of the dialog's listing on a sheet, in order.
+        const auto pages = pdfboxes::ReadPdfPages(pdf);
+        EXPECT_GT(pages.size(), 5u);
+        QStringList printed;
+        for (const pdfboxes::PdfPage& page : pages)
+            printed += pdfboxes::PrintedLines(page);
+        QStringList listing = dialog.Text1->toPlainText().split(QLatin1Char('\n'));
+        listing.removeAll(QString());
+        ASSERT_GT(listing.size(), 400);
+        qsizetype at = 0;
+        for (const QString& line : listing) {
+            const QString want = pdfboxes::WithoutBlanks(line);
+            if (want.isEmpty())
+                continue;
+            while (at < printed.size() && printed.at(at) != want)
+                ++at;
+            ASSERT_LT(at, printed.size()) << "missing or out of order: " << line.toStdString();
+        }
+    }
+    core::AppSettings.Decimals = decimalsBefore;
 }
