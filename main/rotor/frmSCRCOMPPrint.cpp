@@ -24,6 +24,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 struct RotorReportFrame {
@@ -164,11 +166,14 @@ void frmSCRCOMPPrint::DrawProfilePicture(int LobeCount)
         return;
     const auto at = [&d](long long i, const char* field) { return d.GetValueFromLine(static_cast<int>(i), QLatin1String(field)); };
     const double off = 0.2 * geom::Hypot2(at(p1, "x"), at(p1, "y"));
-    d.DRAWSTR(at(p1, "x") + off * at(p1, "i"), at(p1, "y") + off * at(p1, "j"), QStringLiteral("1"),
+    // A label kept inside the picture (a tenth of it from the edge), never past it onto the table.
+    const auto inside = [R](double v) { return std::clamp(v, -0.9 * R, 0.9 * R); };
+    d.CharProp(QStringLiteral("Arial"), 9, true, false);
+    d.DRAWSTR(inside(at(p1, "x") + off * at(p1, "i")), inside(at(p1, "y") + off * at(p1, "j")), QStringLiteral("1"),
               QStringLiteral("center"), QStringLiteral("center"));
     if (p2 >= 1 && p2 <= n)
-        d.DRAWSTR(at(p2, "x") + off * at(p2, "i"), at(p2, "y") + off * at(p2, "j"), QStringLiteral("2"),
-                  QStringLiteral("center"), QStringLiteral("center"));
+        d.DRAWSTR(inside(at(p2, "x") + off * at(p2, "i")), inside(at(p2, "y") + off * at(p2, "j")),
+                  QStringLiteral("2"), QStringLiteral("center"), QStringLiteral("center"));
 }
 
 void frmSCRCOMPPrint::mnuFilePrint_Click()

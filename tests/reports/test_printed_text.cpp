@@ -8,6 +8,8 @@
 
 #include <QRandomGenerator>
 
+#include <cmath>
+
 namespace {
 
 class PrintedTextTest : public PrintSheetTest {
@@ -94,6 +96,51 @@ TEST_F(PrintedTextTest, DrawnLinesStandOnHangFromOrCentreInTheirBox)
         EXPECT_NEAR(texts[1].y1 - texts[0].y1, lineHeight(8) * 1.06, 1e-9) << r.vmode;
         EXPECT_NEAR(texts[0].x1, 11, 1e-9) << r.vmode;
     }
+}
+
+// On the screen a frame may cover a share of the control and run its window either way: a text
+// fitted to a box takes the widest size whose drawn width (in the device's units, from its own
+// metrics) stays inside the box as the device draws the box's edges.
+class PrintedTextOnScreen : public ZolvaneTest {};
+
+TEST_F(PrintedTextOnScreen, FramesCoveringAShareOfTheControlFitTheirOwnBoxes)
+{
+    plotwerk::Draw2D d;
+    plotwerk::RecordingDevice screen(1200, 900);
+    screen.setExtent(1200, 900, 1200, 900);
+    screen.setTextMetrics(6, 14); // per 10 pt
+    d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, &screen);
+    d.SetDev(QStringLiteral("TT"));
+    const QString text(30, QLatin1Char('x'));
+    struct Case {
+        double share;
+        double xmin, xmax;
+    } cases[] = {{1, 0, 1}, {0.5, 0, 1}, {0.19, 0, 1}, {0.4, -100, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("share %1, window %2..%3").arg(c.share).arg(c.xmin).arg(c.xmax).toStdString());
+        d.DFNPDF1(QStringLiteral("F"), 0.5, 0.5, c.share, c.share);
+        d.USEPDF(QStringLiteral("F"));
+        d.SETPSC(c.xmin, c.xmax, 0, 1);
+        const double left = c.xmin + 0.1 * (c.xmax - c.xmin), right = c.xmin + 0.9 * (c.xmax - c.xmin);
+        screen.clear();
+        d.DRAWLINE(left, 0.5, right, 0.5, 0);
+        ASSERT_FALSE(screen.records().empty());
+        const auto line = screen.records().back();
+        const double room = std::abs(line.x2 - line.x1);
+        screen.clear();
+        const reports::FittedText t =
+            reports::DrawTextInBox(d, text, {std::min(left, right), 0, std::max(left, right), 1},
+                                   {QStringLiteral("Arial"), 12}, QStringLiteral("left"), QStringLiteral("center"),
+                                   reports::TextFit::OneLine);
+        ASSERT_EQ(t.lines.size(), 1);
+        const double drawn = t.lines.first().size() * 0.6 * t.size;
+        EXPECT_LE(drawn, room + 1e-6);
+        if (!t.cut && t.size < 12)
+            EXPECT_GT(30 * 0.6 * (t.size + 0.25), room) << "the largest size that fits";
+        if (t.cut)
+            EXPECT_EQ(t.size, reports::kReadableFontFloor);
+    }
+    d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
 }
 
 } // namespace
