@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -194,29 +195,36 @@ void gearDrawValues(plotwerk::Draw2D& d, const GearChartSetup& s, int mode, bool
     const bool left = d.GetStringProp(QStringLiteral("Rif1")) == QLatin1String("Left");
     const GearChartRange r = profile ? gearProfileRange(s) : gearHelixRange(s);
     const QString kind = profile ? QStringLiteral("alpha") : QStringLiteral("beta");
-    const reports::PrintedFont font{QStringLiteral("Arial"), 10};
+    reports::PrintedFont font{QStringLiteral("Arial"), 10};
     // `v` "up" stands the text on y, "down" hangs it from y, "center" centres it on y.
     const auto text = [&](double y, const QString& t, const QString& v = kGearChartUp, double high = 2.6) {
         const double bottom = v == kGearChartUp ? y : v == kGearChartDown ? y - high : y - high / 2;
         reports::DrawTextInBox(d, t, {0.2, bottom, 9.8, bottom + high}, font, kGearChartCenter, v,
                                reports::TextFit::OneLine);
     };
+    // The three rows of a column in one size: the largest at which each of them fits.
+    const auto rows = [&](const QString& fh, const QString& F, const QString& ff) {
+        const reports::PrintedFont start = font;
+        for (const QString& t : {fh, F, ff})
+            font.size = std::min(font.size, reports::SizeFittingWidth(d, t, 9.6, start));
+        text(6, fh);
+        text(3, F);
+        text(0, ff);
+        font = start;
+    };
     if (mode == 0) {
         if (!d.LoadPseqName(kGearChartDummy) || d.CountLines() < 1)
             return;
         const double e = d.GetDoubleProp(QStringLiteral("E"));
-        text(6, gearChartNumber(profile ? GearProfileSlope(e, left, r.lower, r.upper) : e * (r.upper - r.lower)));
         double xmin, ymin, zmin, xmax, ymax, zmax;
         d.FindExt(xmin, ymin, zmin, xmax, ymax, zmax);
-        text(3, gearChartNumber(xmax - xmin));
-        text(0, gearChartNumber(d.GetDoubleProp(QStringLiteral("F"))));
+        rows(gearChartNumber(profile ? GearProfileSlope(e, left, r.lower, r.upper) : e * (r.upper - r.lower)),
+             gearChartNumber(xmax - xmin), gearChartNumber(d.GetDoubleProp(QStringLiteral("F"))));
         // The name over the values, wrapped in its column.
         reports::DrawTextInBox(d, d.GetStringProp(QStringLiteral("Rif")), {0.2, 8.65, 9.8, 10.3},
                                {QStringLiteral("Arial"), 8, true, true}, kGearChartCenter, kGearChartUp);
     } else if (mode == 1) {
-        text(6, QStringLiteral("fh ") + kind);
-        text(3, QStringLiteral("F ") + kind);
-        text(0, QStringLiteral("ff ") + kind);
+        rows(QStringLiteral("fh ") + kind, QStringLiteral("F ") + kind, QStringLiteral("ff ") + kind);
     } else if (mode == 2) {
         // The legend column is 95 mm high: half a unit is a row.
         if (profile) {

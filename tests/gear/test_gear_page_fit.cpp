@@ -1,6 +1,6 @@
 // The gear evaluation's print with more measurements than one sheet holds, read back from the
 // PDF's word boxes: every measurement's column is on a sheet (its name whole or cut with the
-// mark), further sheets say "Page n of m", past the last sheet allowed the measurements left out
+// mark, its values in one size), further sheets say "Page n of m", past the last sheet allowed the measurements left out
 // are named on it and in the log, and no text lies past the sheet, over another or below the
 // readable size. Decimals 3 and 5.
 #include "GearTest.h"
@@ -14,9 +14,11 @@
 #include "reports/PrintedText.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -131,6 +133,17 @@ TEST_F(GearPageFitTest, ManyMeasurementsGoOnOverFurtherSheets)
                 EXPECT_TRUE(lines.contains(QStringLiteral("Page%1of4").arg(p + 1))) << "sheet " << p + 1;
                 EXPECT_TRUE(lines.contains(helix ? QStringLiteral("fhbeta") : QStringLiteral("fhalpha")))
                     << "the legend on sheet " << p + 1;
+            }
+            // The values of a column stand in one size.
+            static const QRegularExpression number(QStringLiteral("^-?\\d+\\.\\d+$"));
+            for (const pdfboxes::PdfPage& page : pages) {
+                std::map<long, std::vector<double>> heights; // by the word's centre across, in points
+                for (const pdfboxes::PdfWord& w : page.words)
+                    if (number.match(w.text).hasMatch())
+                        heights[std::lround((w.xMin + w.xMax) / 2)].push_back(w.height());
+                for (const auto& [x, h] : heights)
+                    EXPECT_NEAR(*std::max_element(h.begin(), h.end()), *std::min_element(h.begin(), h.end()), 0.05)
+                        << "the column at " << x << " pt";
             }
             for (const QString& name : names) {
                 int found = 0;
