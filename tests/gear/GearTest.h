@@ -6,6 +6,7 @@
 #include "../core/MainWindowStub.h"
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
+#include "drawcontrol/ElementStore.h"
 #include "gear/modGear.h"
 #include "platform/lexlang/CsvTable.h"
 #include "platform/msgbox/MsgBox.h"
@@ -58,3 +59,18 @@ inline modGear::GearLists GearSpurLists() { return {0, 0, 0, 0, 0, 0}; }
 inline double GearPolarAngle(double x, double y) { return std::atan2(y, x); }
 // The involute function of an angle in radians.
 inline double GearInv(double a) { return std::tan(a) - a; }
+
+// An evaluated measurement of `flank` with slope factor e and form f, as the evaluations keep it:
+// 21 points, x a deviation, y from 10 to 11.9.
+inline void GearMeasurement(plotwerk::ElementStore& s, const QString& name, const QString& flank, double e, double f)
+{
+    s.InitPSeq();
+    for (int i = 0; i <= 20; ++i)
+        s.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.095 * i, 0, 1, 0, 0, 0, 0, 0);
+    s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    s.SetBoolProp(QStringLiteral("Visible"), true);
+    s.SetStringProp(QStringLiteral("Rif1"), flank);
+    s.SetDoubleProp(QStringLiteral("E"), e);
+    s.SetDoubleProp(QStringLiteral("F"), f);
+    s.SavePseq(name);
+}

@@ -123,24 +123,6 @@ TEST(GearPrintRules, ColumnsHandsAndPitchFlanks)
     }
 }
 
-namespace {
-
-// An evaluated measurement of `n` points: x a deviation, y from 10 to 12.
-void gearChartMeasurement(plotwerk::ElementStore& s, const QString& name, const QString& flank, double e, double f)
-{
-    s.InitPSeq();
-    for (int i = 0; i <= 20; ++i)
-        s.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.095 * i, 0, 1, 0, 0, 0, 0, 0);
-    s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-    s.SetBoolProp(QStringLiteral("Visible"), true);
-    s.SetStringProp(QStringLiteral("Rif1"), flank);
-    s.SetDoubleProp(QStringLiteral("E"), e);
-    s.SetDoubleProp(QStringLiteral("F"), f);
-    s.SavePseq(name);
-}
-
-} // namespace
-
 TEST_F(GearTest, ProfileChartSetsItsWindowOnTheCurrentFrame)
 {
     d.DFNPDF1(QStringLiteral("A"), 0.5, 0.5, 1, 1);
@@ -154,7 +136,7 @@ TEST_F(GearTest, ProfileChartSetsItsWindowOnTheCurrentFrame)
     // Without "Dummy" the profile chart clears the picture and leaves the window.
     gear::DrawProfileChart(d, s, true, true, 0, 0);
     EXPECT_EQ(d.frame().xmin, -1);
-    gearChartMeasurement(d, QStringLiteral("Dummy"), QStringLiteral("Left"), 0.0005, 0.0031);
+    GearMeasurement(d, QStringLiteral("Dummy"), QStringLiteral("Left"), 0.0005, 0.0031);
     gear::DrawProfileChart(d, s, true, true, 0, 0);
     EXPECT_NEAR(d.frame().xmin, -0.011, 1e-12);
     EXPECT_NEAR(d.frame().xmax, 0.011, 1e-12);
@@ -230,8 +212,8 @@ TEST_F(GearPrintTest, ThreeLeftMeasurementsBesideTheLegend)
     main.texts.insert(QStringLiteral("DRWKP01"), QStringLiteral("Pezzo"));
     plotwerk::Draw2D source, print;
     for (const char* name : {"AAA", "BBB", "CCC"})
-        gearChartMeasurement(source, QLatin1String(name), QStringLiteral("Left"), 0.0005, 0.002);
-    gearChartMeasurement(source, QStringLiteral("Unselected"), QStringLiteral("Right"), 0, 0);
+        GearMeasurement(source, QLatin1String(name), QStringLiteral("Left"), 0.0005, 0.002);
+    GearMeasurement(source, QStringLiteral("Unselected"), QStringLiteral("Right"), 0, 0);
     gear::GearPrintInput in;
     in.gear.Z = 26;
     in.gear.Mn = 5;

@@ -22,20 +22,6 @@
 
 namespace {
 
-// An evaluated measurement of `flank` with slope factor e and form f.
-void gearFitMeasurement(plotwerk::ElementStore& s, const QString& name, const QString& flank, double e, double f)
-{
-    s.InitPSeq();
-    for (int i = 0; i <= 20; ++i)
-        s.LoadLine(0.002 * std::sin(i * 0.3), 10 + 0.095 * i, 0, 1, 0, 0, 0, 0, 0);
-    s.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
-    s.SetBoolProp(QStringLiteral("Visible"), true);
-    s.SetStringProp(QStringLiteral("Rif1"), flank);
-    s.SetDoubleProp(QStringLiteral("E"), e);
-    s.SetDoubleProp(QStringLiteral("F"), f);
-    s.SavePseq(name);
-}
-
 // The words of a name printed in its column, starting with the word that begins it: the words
 // of its line and the next (the column wraps a name to two lines at most) whose boxes overlap
 // its column, joined in reading order.
@@ -110,11 +96,11 @@ TEST_F(GearPageFitTest, ManyMeasurementsGoOnOverFurtherSheets)
     QStringList names;
     for (int k = 1; k <= 30; ++k) {
         names << (k == 3 ? longName : QStringLiteral("T%1L").arg(k));
-        gearFitMeasurement(source, names.last(), QStringLiteral("Left"), -0.00123 * k, 0.00234 + 0.0001 * k);
+        GearMeasurement(source, names.last(), QStringLiteral("Left"), -0.00123 * k, 0.00234 + 0.0001 * k);
     }
     for (int k = 1; k <= 4; ++k) {
         names << QStringLiteral("T%1R").arg(k);
-        gearFitMeasurement(source, names.last(), QStringLiteral("Right"), 0.00111 * k, 0.003);
+        GearMeasurement(source, names.last(), QStringLiteral("Right"), 0.00111 * k, 0.003);
     }
     in.selected = names;
     const QString words = QStringLiteral("Housing cover bearing seat left flange WWWW MMMM turned and ground 0123456789 ");
@@ -164,7 +150,7 @@ TEST_F(GearPageFitTest, MeasurementsPastTheLastSheetAreNamed)
     const int count = gear::kGearColumnsPerSheet * gear::kGearMostSheets + 3;
     for (int k = 1; k <= count; ++k) {
         in.selected << QStringLiteral("M%1").arg(k);
-        gearFitMeasurement(source, in.selected.last(), QStringLiteral("Right"), 0.0001 * (k % 7), 0.002);
+        GearMeasurement(source, in.selected.last(), QStringLiteral("Right"), 0.0001 * (k % 7), 0.002);
     }
     QFile::remove(core::RunLogFile());
     core::MacroRunningFlag = true;
