@@ -398,21 +398,6 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
     return directions;
 }
 
-bool CurveLineCrossings::passesWithin(const Vec2& p, double radius, Search& search) const
-{
-    return index_.anyWithin(p, radius, [&](int item) {
-        Vec2 a, b;
-        if (!curve_.evalPoint(static_cast<double>(item), a, search.cursor)
-            || !curve_.evalPoint(static_cast<double>(item) + 1, b, search.cursor))
-            return false;
-        const Vec2 ab {b.x - a.x, b.y - a.y};
-        const double length2 = ab.x * ab.x + ab.y * ab.y;
-        const double t = length2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0, 1.0) : 0.0;
-        return pointDistance(p, Vec2 {a.x + t * ab.x, a.y + t * ab.y}) < radius;
-    });
-}
-
-
 bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                      Search& search) const
 {
@@ -423,9 +408,52 @@ bool CurveLineCrossings::findNearestBetweenPoints(double ux, double uy, double p
                                                   double& distance, Search& search) const
 {
     const int result = nearestSearch(ux, uy, px, py, nearest, distance, search, true);
+    const Vec2 p {px, py};
+    Point2D foot;
+    int item = -1;
+    if (endBesideLine(Line2D::fromPoints(p, {px + ux, py + uy}), p, foot, item, search)) {
+        const double d = pointDistance(p, foot);
+        if (result <= 0 || d < distance) {
+            nearest = foot;
+            distance = d;
+            search.lastItem = item;
+            search.lastCrossing = Vec2 {foot.x, foot.y};
+            search.lastDistance = d;
+            return true;
+        }
+    }
     if (result > 0)
         return true;
     return nearestSearch(ux, uy, px, py, nearest, distance, search, false) > 0;
+}
+
+bool CurveLineCrossings::endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item,
+                                       Search& search) const
+{
+    const int count = curve_.pointCount();
+    if (closed_ || count < 2 || (line.a == 0 && line.b == 0))
+        return false;
+    double best = std::numeric_limits<double>::infinity();
+    for (const int end : {0, count - 1}) {
+        Vec2 e, next;
+        if (!curve_.evalPoint(end, e, search.cursor) || !curve_.evalPoint(end == 0 ? 1 : end - 1, next, search.cursor))
+            continue;
+        // Only outside: a line passing between the end and its neighbour crosses there.
+        const double off = line.signedDistance(e.x, e.y), beside = line.signedDistance(next.x, next.y);
+        const double within = std::max(1e-5, std::min(pointDistance(e, next) / 20, 2e-3 * pointDistance(p, e)));
+        if (!(std::fabs(off) < within) || off * beside <= 0)
+            continue;
+        const Vec2 foot {e.x - off * line.a, e.y - off * line.b};
+        const double d = pointDistance(p, foot);
+        if (d < best) {
+            best = d;
+            crossing = Point2D {};
+            crossing.x = foot.x;
+            crossing.y = foot.y;
+            item = end == 0 ? 0 : count - 2;
+        }
+    }
+    return best < std::numeric_limits<double>::infinity();
 }
 
 int CurveLineCrossings::nearestSearch(double ux, double uy, double px, double py, Point2D& nearest, double& distance,

@@ -70,10 +70,12 @@ public:
     // the chord between them crosses (a point lying on the line is that crossing itself), or the
     // chord's crossing where the spline has none (see betweenEnds). A spline through a sharp,
     // narrow feature sampled by a few points can loop out across the line near either point;
-    // that loop is never taken. Where both points lie on one side, a crossing of the spline is
-    // only a bulge of it between them and is passed over; only a line that passes between no
-    // two neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
-    // curve between two points does.
+    // that loop is never taken. An end point of an open curve that the line passes a hair
+    // outside (endBesideLine) counts as lying on it, as a point inside would with a neighbour
+    // beyond it: its foot on the line is its crossing. Where both points lie on one side, a
+    // crossing of the spline is only a bulge of it between them and is passed over; only a line
+    // that passes between no two neighbouring points and by no end takes the nearest bulge
+    // (findNearest), as a tangent touching the curve between two points does.
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
     {
         return findNearestBetweenPoints(ux, uy, px, py, nearest, distance, own_);
@@ -81,8 +83,6 @@ public:
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                   Search& search) const;
 
-    // The chords between the curve's neighbouring points come nearer to p than `radius`.
-    bool passesWithin(const Vec2& p, double radius, Search& search) const;
     // The curve's directions on both sides of the last nearest crossing of the search (both
     // sides of a corner there): the unit chords to it from a point some `reach` back and from
     // it to a point some `reach` on, counted in chords of its interval, 1 to 8 of them (fewer
@@ -121,6 +121,13 @@ private:
     // none, the chord's crossing itself. With both ends on the line the chord runs along it:
     // the spline's crossing nearest to p. False when a crossing cannot be refined.
     bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;
+    // An open end point lies beside the line when the line passes it outside (the end and its
+    // neighbour on one side) by no more than rounding explains: 1e-5 (what rounding to 5
+    // decimals moves a point by), or the turn of 2e-3 radians of a normal taken from rounded
+    // points, seen from p, but never a twentieth of the chord to the neighbour: the normal
+    // through a sample at the end of a scan, not one past the end. `crossing` learns its foot on the line, `item` its interval. False for a closed
+    // curve, or no end that near; the nearer end when both are.
+    bool endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item, Search& search) const;
     // The neighbour of interval item `item` (0-based) before or after it, -1 past an open end.
     int besideItem(int item, bool after) const
     {

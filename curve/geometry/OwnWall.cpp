@@ -1,0 +1,122 @@
+#include "curve/geometry/OwnWall.h"
+
+#include "curve/geometry/PlaneRadiusIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace curve {
+
+OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& reference)
+    : own_(evaluated, closed), sense_(senseFrom(evaluated, reference))
+{
+}
+
+bool OwnWall::facesTheOtherWay(const Vec2& n, const Vec2& along) const
+{
+    const double length = std::hypot(along.x, along.y);
+    if (sense_ == 0 || !(length > 0))
+        return false;
+    // The reference's normal on the evaluated normals' side: its right-hand one times the sense.
+    const double facing = sense_ * (along.y * n.x - along.x * n.y) / length;
+    return facing < -kFacingAway;
+}
+
+bool OwnWall::facesAnotherPart(const Vec2& p, const Vec2& c, Scratch& scratch) const
+{
+    const double apart = pointDistance(p, c);
+    if (!(apart > 0))
+        return false;
+    // A crossing nearer to c than to p and no farther from c than p lies between the middle of
+    // p and c and as far beyond c as p lies before it.
+    const Vec2 middle {(p.x + c.x) / 2, (p.y + c.y) / 2};
+    const Vec2 beyond {2 * c.x - p.x, 2 * c.y - p.y};
+    own_.find(Line2D::fromPoints(p, c), Box2::around(middle, beyond), scratch.polyline);
+    for (const PolylineCrossings::Crossing& q : scratch.polyline.found) {
+        const double toC = pointDistance(q.at, c);
+        if (toC < pointDistance(q.at, p) && toC <= apart)
+            return true;
+    }
+    return false;
+}
+
+int OwnWall::senseFrom(const PointList& evaluated, const Spline& reference)
+{
+    // Each of (up to some 8,000 evenly spread) reference points is paired with the evaluated
+    // point nearest to it and tells how far the evaluated normal there agrees with the
+    // reference's normal on the right of its direction of travel (a cosine). The pairs lying
+    // closest together vote, those standing for a tenth of the reference's length: where the
+    // reference lies along the evaluated curve, they lie on their own part, while pairs farther
+    // apart may pair a wall with another one (a thin wall, a slot, the far side of a part
+    // scanned in part). A reference lying only beyond the ends of an open evaluated curve (part
+    // of a contour listed, the scan elsewhere) is taken as its continuation: its points nearest
+    // to an end pair with it.
+    const size_t n = evaluated.size();
+    const int m = reference.pointCount();
+    if (n < 2 || m < 2)
+        return 0;
+    constexpr size_t kIndexed = 65536;
+    const size_t stride = (n + kIndexed - 1) / kIndexed;
+    std::vector<size_t> ids;
+    std::vector<double> xs, ys;
+    for (size_t i = 0; i < n; i += stride)
+        ids.push_back(i);
+    if (ids.back() != n - 1)
+        ids.push_back(n - 1);
+    for (const size_t i : ids) {
+        xs.push_back(evaluated[i].x);
+        ys.push_back(evaluated[i].y);
+    }
+    const PlaneRadiusIndex index(std::move(xs), std::move(ys));
+
+    struct Pair {
+        double squared, chord, vote;
+    };
+    std::vector<Pair> pairs;
+    constexpr int kPairs = 8192;
+    const int step = std::max(1, m / kPairs);
+    const bool wraps = reference.isClosed();
+    SplineCursor cursor;
+    double length = 0;
+    for (int j = 0; j < m; j += step) {
+        const int before = wraps ? (j + m - 1) % m : std::max(j - 1, 0);
+        const int after = wraps ? (j + 1) % m : std::min(j + 1, m - 1);
+        Vec2 at, a, b;
+        if (!reference.evalPoint(j, at, cursor) || !reference.evalPoint(before, a, cursor)
+            || !reference.evalPoint(after, b, cursor))
+            continue;
+        const Vec2 t {b.x - a.x, b.y - a.y};
+        const double chord = std::hypot(t.x, t.y);
+        double squared = 0;
+        const int id = index.nearest(at.x, at.y, squared);
+        if (!(chord > 0) || id < 0)
+            continue;
+        const Point2D& q = evaluated[ids[static_cast<size_t>(id)]];
+        const double vote = (t.y * q.u - t.x * q.v) / chord;
+        if (!std::isfinite(vote) || !std::isfinite(chord * squared))
+            continue;
+        pairs.push_back({squared, chord, vote});
+        length += chord;
+    }
+    std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.squared < y.squared; });
+    // A few pairs at least, so that a single stray point (a spike reaching towards another
+    // wall) does not decide alone.
+    constexpr size_t kFewest = 16;
+    double sum = 0, total = 0, taken = 0;
+    for (size_t k = 0; k < pairs.size() && (k < kFewest || taken < 0.1 * length); ++k) {
+        sum += pairs[k].chord * pairs[k].vote;
+        total += pairs[k].chord * std::fabs(pairs[k].vote);
+        taken += pairs[k].chord;
+    }
+    // A sense needs most of the weight on one side: three quarters of it at least.
+    if (!(total > 0))
+        return 0;
+    if (sum > 0.5 * total)
+        return 1;
+    if (sum < -0.5 * total)
+        return -1;
+    return 0;
+}
+
+} // namespace curve
