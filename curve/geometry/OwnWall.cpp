@@ -8,9 +8,37 @@
 
 namespace curve {
 
-OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& reference)
-    : own_(evaluated, closed), sense_(senseFrom(evaluated, reference))
+namespace {
+std::vector<double> coordinates(const PointList& points, const std::vector<size_t>& ids, bool x)
 {
+    std::vector<double> c;
+    c.reserve(ids.size());
+    for (const size_t i : ids)
+        c.push_back(x ? points[i].x : points[i].y);
+    return c;
+}
+} // namespace
+
+OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& reference)
+    : evaluated_(evaluated), own_(evaluated, closed), ids_(indexed(evaluated)),
+      index_(coordinates(evaluated, ids_, true), coordinates(evaluated, ids_, false))
+{
+    sense_ = senseFrom(reference);
+}
+
+std::vector<size_t> OwnWall::indexed(const PointList& evaluated)
+{
+    constexpr size_t kIndexed = 65536;
+    const size_t n = evaluated.size();
+    std::vector<size_t> ids;
+    if (n == 0)
+        return ids;
+    const size_t stride = (n + kIndexed - 1) / kIndexed;
+    for (size_t i = 0; i < n; i += stride)
+        ids.push_back(i);
+    if (ids.back() != n - 1)
+        ids.push_back(n - 1);
+    return ids;
 }
 
 bool OwnWall::facesTheOtherWay(const Vec2& n, const Vec2& along) const
@@ -32,16 +60,27 @@ bool OwnWall::facesAnotherPart(const Vec2& p, const Vec2& c, Scratch& scratch) c
     // p and c and as far beyond c as p lies before it.
     const Vec2 middle {(p.x + c.x) / 2, (p.y + c.y) / 2};
     const Vec2 beyond {2 * c.x - p.x, 2 * c.y - p.y};
-    own_.find(Line2D::fromPoints(p, c), Box2::around(middle, beyond), scratch.polyline);
-    for (const PolylineCrossings::Crossing& q : scratch.polyline.found) {
-        const double toC = pointDistance(q.at, c);
-        if (toC < pointDistance(q.at, p) && toC <= apart)
+    const auto faces = [&](const Vec2& q) {
+        const double toC = pointDistance(q, c);
+        return toC < pointDistance(q, p) && toC <= apart;
+    };
+    // The evaluated point nearest to c (of the indexed ones: evenly spread ones of a very long
+    // list lie a few spacings apart, far below the distances compared here).
+    double squared = 0;
+    const int id = index_.nearest(c.x, c.y, squared);
+    if (id >= 0) {
+        const Point2D& q = evaluated_[ids_[static_cast<size_t>(id)]];
+        if (faces(Vec2 {q.x, q.y}))
             return true;
     }
+    own_.find(Line2D::fromPoints(p, c), Box2::around(middle, beyond), scratch.polyline);
+    for (const PolylineCrossings::Crossing& q : scratch.polyline.found)
+        if (faces(q.at))
+            return true;
     return false;
 }
 
-int OwnWall::senseFrom(const PointList& evaluated, const Spline& reference)
+int OwnWall::senseFrom(const Spline& reference) const
 {
     // Each of (up to some 8,000 evenly spread) reference points is paired with the evaluated
     // point nearest to it and tells how far the evaluated normal there agrees with the
@@ -52,24 +91,9 @@ int OwnWall::senseFrom(const PointList& evaluated, const Spline& reference)
     // scanned in part). A reference lying only beyond the ends of an open evaluated curve (part
     // of a contour listed, the scan elsewhere) is taken as its continuation: its points nearest
     // to an end pair with it.
-    const size_t n = evaluated.size();
     const int m = reference.pointCount();
-    if (n < 2 || m < 2)
+    if (evaluated_.size() < 2 || m < 2)
         return 0;
-    constexpr size_t kIndexed = 65536;
-    const size_t stride = (n + kIndexed - 1) / kIndexed;
-    std::vector<size_t> ids;
-    std::vector<double> xs, ys;
-    for (size_t i = 0; i < n; i += stride)
-        ids.push_back(i);
-    if (ids.back() != n - 1)
-        ids.push_back(n - 1);
-    for (const size_t i : ids) {
-        xs.push_back(evaluated[i].x);
-        ys.push_back(evaluated[i].y);
-    }
-    const PlaneRadiusIndex index(std::move(xs), std::move(ys));
-
     struct Pair {
         double squared, chord, vote;
     };
@@ -89,10 +113,10 @@ int OwnWall::senseFrom(const PointList& evaluated, const Spline& reference)
         const Vec2 t {b.x - a.x, b.y - a.y};
         const double chord = std::hypot(t.x, t.y);
         double squared = 0;
-        const int id = index.nearest(at.x, at.y, squared);
+        const int id = index_.nearest(at.x, at.y, squared);
         if (!(chord > 0) || id < 0)
             continue;
-        const Point2D& q = evaluated[ids[static_cast<size_t>(id)]];
+        const Point2D& q = evaluated_[ids_[static_cast<size_t>(id)]];
         const double vote = (t.y * q.u - t.x * q.v) / chord;
         if (!std::isfinite(vote) || !std::isfinite(chord * squared))
             continue;

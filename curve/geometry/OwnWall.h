@@ -3,10 +3,11 @@
 // point's own wall. The evaluated points carry unit normals pointing away from their material.
 // A counterpart c of point p (where p's normal meets the reference, or the reference's point
 // closest to p) lies on another wall of the part when either
-//   - the evaluated curve itself crosses the line from p through c nearer to c than to p, and
-//     no farther from c than p is: c faces another part of the evaluated curve (the far side of
-//     a polygon, the other wall of a slot or a thin wall, the other leg of a corner), whatever
-//     that part's shape; or
+//   - another part of the evaluated curve lies nearer to c than to p, and no farther from c
+//     than p is, where it crosses the line from p through c or at its point nearest to c: c
+//     faces that part (the far side of a polygon, the other wall of a slot or a thin wall, the
+//     other leg of a corner, a wall the line runs along at a glancing angle), whatever its
+//     shape; or
 //   - the reference at c faces the other way: its side away from the material is turned from
 //     p's normal by more than 95 degrees (kFacingAway). Which side of the reference is its
 //     material comes from where the reference lies along the evaluated curve (referenceSense),
@@ -17,9 +18,12 @@
 //   const OwnWall wall(points, closed, reference);
 //   OwnWall::Scratch scratch;   // one per thread
 //   if (!wall.holds(p, n, c, along, scratch)) ... // no counterpart
+#include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/Spline.h"
+
+#include <vector>
 
 namespace curve {
 
@@ -53,10 +57,16 @@ public:
     bool facesTheOtherWay(const Vec2& n, const Vec2& along) const;
 
 private:
+    // The evaluated points the nearest-point index holds: all up to 65,536 of them, evenly
+    // spread ones of more (and both ends); their positions in the list.
+    static std::vector<size_t> indexed(const PointList& evaluated);
     // The vote of the reference's points on referenceSense (see the .cpp).
-    static int senseFrom(const PointList& evaluated, const Spline& reference);
+    int senseFrom(const Spline& reference) const;
 
+    const PointList& evaluated_;
     PolylineCrossings own_;
+    std::vector<size_t> ids_;
+    PlaneRadiusIndex index_;
     int sense_ = 0;
 };
 

@@ -6,6 +6,7 @@
 // crossing of the measured points the normal passes between).
 #include "ExactCurveCrossing.h"
 #include "FunctionsTest.h"
+#include "TestOutlines.h"
 
 #include "curve/geometry/ParamCurve.h"
 
@@ -34,26 +35,8 @@ Vec2 rightNormal(const Contour& c, double t)
 // rounded with radius `radius`, walked evenly along its length.
 Contour roundedPolygon(int sides, double flat, double radius)
 {
-    return [=](double t) {
-        const double half = (flat - radius) * std::tan(kPi / sides); // half of a straight side
-        const double arc = 2 * kPi / sides * radius;
-        const double length = sides * (2 * half + arc);
-        double s = std::fmod(t / 360 * length + 2 * length, length);
-        for (int k = 0; k < sides; ++k) {
-            const double phi = 2 * kPi * k / sides; // outward normal of side k
-            const Vec2 n {std::cos(phi), std::sin(phi)}, along {-std::sin(phi), std::cos(phi)};
-            if (s <= 2 * half)
-                return Vec2 {flat * n.x + (s - half) * along.x, flat * n.y + (s - half) * along.y};
-            s -= 2 * half;
-            if (s <= arc || k == sides - 1) {
-                const Vec2 c {(flat - radius) * n.x + half * along.x, (flat - radius) * n.y + half * along.y};
-                const double a = phi + s / radius;
-                return Vec2 {c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
-            }
-            s -= arc;
-        }
-        return Vec2 {};
-    };
+    const curve_test::Outline o = curve_test::roundedPolygonOutline(sides, flat, radius);
+    return [o](double t) { return o.at(t / 360 * o.length); };
 }
 
 struct NamedContour {
@@ -92,18 +75,7 @@ PointList walk(const At& at, double from, double to, int steps, bool reversed = 
     return l;
 }
 
-// The worst case of a sweep, by its parameters.
-struct Worst {
-    double value = 0;
-    std::string where;
-    void note(double v, const std::string& at)
-    {
-        if (v > value) {
-            value = v;
-            where = at;
-        }
-    }
-};
+using curve_test::Worst;
 
 // Checks a comparison whose nominal (evaluated) points each have an exact counterpart at
 // `deviation` along their normal, p + deviation N, where `scanned` says so: such a point is

@@ -1,0 +1,321 @@
+// Function 4 takes a counterpart only on a point's own wall, swept over the families where
+// another wall lies across a normal: rounded polygons of 3 to 8 sides scanned in part, thin
+// walls and slots with one side scanned at offsets through and beyond their thickness, D
+// shapes listed from beside their sharp corner, spikes and dents on the samples at the ends of
+// open scans, and the other evaluation place and direction. The measured part is the nominal
+// moved along its normals by a known offset, so every nominal point's own counterpart is
+// known in closed form: a kept point must read the exact measured curve near its own place,
+// inside the scan, and a point whose own place was scanned must be kept.
+#include "FunctionsTest.h"
+#include "TestOutlines.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using curve_test::Outline;
+using curve_test::Worst;
+
+// An open U of two straight walls `width` apart, 20 long, joined by a half circle at x = 20:
+// from (0, -width / 2) along the lower wall, round the end, back along the upper wall. With
+// `solid` the material lies inside (a thin wall with a round tip, the normals outwards),
+// otherwise outside (a slot, the normals into it: the same walls listed the other way).
+Outline wallsWithRoundEnd(double width, bool solid)
+{
+    const double r = width / 2, arc = kPi * r, length = 40 + arc;
+    const auto walk = [=](double s) {
+        if (s <= 20)
+            return Vec2 {s, -r};
+        if (s <= 20 + arc) {
+            const double a = -kPi / 2 + (s - 20) / r;
+            return Vec2 {20 + r * std::cos(a), r * std::sin(a)};
+        }
+        return Vec2 {20 - (s - 20 - arc), r};
+    };
+    if (solid)
+        return {walk, length, false, {}};
+    return {[=](double s) { return walk(length - s); }, length, false, {}};
+}
+
+// A D: a half circle of radius r from its corner at (r, 0) counter-clockwise to (-r, 0), and
+// the flat back to the corner.
+Outline dShape(double r)
+{
+    const double arc = kPi * r;
+    return {[=](double s) {
+                s = std::fmod(std::fmod(s, arc + 2 * r) + arc + 2 * r, arc + 2 * r);
+                if (s <= arc)
+                    return Vec2 {r * std::cos(s / r), r * std::sin(s / r)};
+                return Vec2 {-r + (s - arc), 0};
+            },
+            arc + 2 * r, true, {0, arc}};
+}
+
+// A deterministic choice of about half the points, different for each `seed`.
+std::vector<bool> someOf(size_t count, unsigned seed)
+{
+    std::vector<bool> chosen(count);
+    unsigned x = 2463534242u ^ (seed * 2654435761u);
+    for (size_t k = 0; k < count; ++k) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        chosen[k] = (x >> 7) % 2 == 0;
+    }
+    return chosen;
+}
+
+// One comparison of a nominal outline with a scan of it offset by `offset`, over the
+// parameters from `from` to `to` every `spacing`.
+struct WallCase {
+    const Outline* outline;
+    double offset, from, to, spacing;
+    Placing placing;
+    std::string what;
+
+    Vec2 unplaced(const Vec2& q) const
+    {
+        const double c = std::cos(-placing.turn), s = std::sin(-placing.turn);
+        return {q.x * c - q.y * s - placing.dx, q.x * s + q.y * c - placing.dy};
+    }
+    // s lies inside the scan by `margin` (beyond it when negative).
+    bool scanned(double s, double margin) const
+    {
+        const double r = outline->past(s, from);
+        return r >= margin && r <= to - from - margin;
+    }
+    // The parameter near s where the measured outline comes nearest to c, and how near.
+    double nearest(double s, double window, const Vec2& c, double& where) const
+    {
+        const Outline& o = *outline;
+        const auto gap = [&](double t) { return pointDistance(o.offset(t, offset), c); };
+        const int steps = std::max(8, static_cast<int>(window / 0.01));
+        double best = std::numeric_limits<double>::infinity();
+        where = s;
+        for (int j = -steps; j <= steps; ++j) {
+            const double t = s + window * j / steps;
+            if (!o.closed && (t < 0 || t > o.length))
+                continue;
+            if (gap(t) < best) {
+                best = gap(t);
+                where = t;
+            }
+        }
+        double lo = where - window / steps, hi = where + window / steps;
+        if (!o.closed) {
+            lo = std::max(lo, 0.0);
+            hi = std::min(hi, o.length);
+        }
+        for (int j = 0; j < 60; ++j) {
+            const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+            (gap(a) < gap(b) ? hi : lo) = gap(a) < gap(b) ? b : a;
+        }
+        where = (lo + hi) / 2;
+        return std::min(best, gap(where));
+    }
+};
+
+// Checks one comparison (place 1: the counterpart at p + a n) of the nominal points at the
+// parameters `sOf` (by their number in column 4, less 100): each kept point's counterpart lies
+// on the exact measured curve near the point's own place (within `window` along it) and inside
+// the scan; a point whose own place lies inside the scan by the window and three spacings more
+// (and away from sharp turns by `nearSharp`) is kept. Returns how many were dropped.
+int checkOwnWalls(const WallCase& c, const std::vector<double>& sOf, const std::vector<Row>& rows, double window,
+                  double nearSharp, double sign, Worst& worst)
+{
+    std::vector<const Row*> kept(sOf.size(), nullptr);
+    for (const Row& r : rows)
+        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+    int dropped = 0;
+    for (size_t k = 0; k < sOf.size(); ++k) {
+        const double s = sOf[k];
+        if (std::isnan(s))
+            continue;
+        const Row* r = kept[k];
+        if (!r) {
+            ++dropped;
+            EXPECT_FALSE(c.scanned(s, window + 3 * c.spacing) && c.outline->fromSharp(s) > nearSharp)
+                << c.what << ": point " << k << " at " << s << " lies inside the scan but was dropped";
+            continue;
+        }
+        const Vec2 q = c.unplaced(Vec2 {r->x + sign * r->a * r->u, r->y + sign * r->a * r->v});
+        double at = s;
+        const double off = c.nearest(s, window, q, at);
+        // The part moved off a sharp turn rounds it with the offset as radius, which the scan
+        // cuts across: the samples there lie within the offset of the outline moved.
+        const bool sharp = c.outline->fromSharp(s) <= nearSharp;
+        if (!sharp)
+            worst.note(off, c.what + ", point " + std::to_string(k));
+        EXPECT_LT(off, 1e-3 + (sharp ? std::fabs(c.offset) : 0))
+            << c.what << ": point " << k << " at " << s << " reads " << r->a << ", not on its own wall";
+        EXPECT_TRUE(c.scanned(at, -0.5 * c.spacing))
+            << c.what << ": point " << k << " at " << s << " reads " << r->a << " where nothing was scanned (" << at << ")";
+    }
+    return dropped;
+}
+
+// The scan of a case: points every `spacing` from `from` to `to` of the outline offset by the
+// case's offset, placed, listed backwards when `reversed`.
+PointList scanOf(const WallCase& c, bool reversed)
+{
+    PointList scan;
+    const int steps = static_cast<int>(std::lround((c.to - c.from) / c.spacing));
+    for (int j = 0; j <= steps; ++j) {
+        const Vec2 q = c.placing(c.outline->offset(c.from + (c.to - c.from) * j / steps, c.offset));
+        scan.push_back(Point2D {q.x, q.y});
+    }
+    if (reversed)
+        std::reverse(scan.begin(), scan.end());
+    return scan;
+}
+
+// The nominal points at `sOf` that `chosen` keeps (all when empty), placed; the parameters of
+// those left out become NaN.
+PointList nominalOf(const WallCase& c, std::vector<double>& sOf, const std::vector<bool>& chosen)
+{
+    PointList nominal;
+    std::vector<double> listed;
+    for (size_t k = 0; k < sOf.size(); ++k) {
+        if (!chosen.empty() && !chosen[k])
+            continue;
+        const Vec2 q = c.placing(c.outline->at(sOf[k]));
+        nominal.push_back(Point2D {q.x, q.y});
+        listed.push_back(sOf[k]);
+    }
+    sOf = listed;
+    return nominal;
+}
+
+const Placing kTurned33 {33 * kPi / 180, 12, -7};
+
+} // namespace
+
+using CompareWallTest = CompareAlongNormalsTest;
+
+TEST_F(CompareWallTest, RoundedPolygonsScannedInPartMeasureOnlyTheirScannedPart)
+{
+    // Polygons of 3 to 8 sides 40 across the flats, corners rounded with 0.3 to 5, 720 nominal
+    // points, scanned every 0.02 over 45 to 330 degrees' worth of their length from several
+    // starts, either way, on the shape and 0.02 outside or 0.07 inside it, as drawn and turned
+    // 33 degrees and moved, with the whole nominal list or about half of it. Across the part
+    // the far flats face every unscanned point; near a corner the far flat's crossing lies
+    // beside the corner's own crossing.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (int sides = 3; sides <= 8; ++sides) {
+        for (const double radius : {0.3, 0.5, 1.0, 2.0, 5.0}) {
+            const Outline o = curve_test::roundedPolygonOutline(sides, 20, radius);
+            for (const double span : {45.0, 100.0, 200.0, 330.0}) {
+                const int n = runs++;
+                const double offset = std::array {0.0, 0.02, -0.07}[n % 3];
+                const double from = o.length * std::array {0.013, 0.27, 0.61, 0.94}[(n / 3) % 4];
+                const bool reversed = n % 2 == 1, part = n % 5 >= 3;
+                WallCase c {&o, offset, from, from + o.length * span / 360, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << sides << " sides with R " << radius << " corners, " << span << " degrees from " << from
+                     << (reversed ? " listed backwards" : "") << ", offset " << offset << ", turned "
+                     << c.placing.turn << (part ? ", part of the nominal list" : "");
+                c.what = what.str();
+                std::vector<double> sOf;
+                for (int k = 0; k < 720; ++k)
+                    sOf.push_back(o.length * k / 720);
+                const PointList nominal = nominalOf(c, sOf, part ? someOf(sOf.size(), static_cast<unsigned>(n)) : std::vector<bool> {});
+                setInputs({nominal, scanOf(c, reversed)});
+                ASSERT_TRUE(run(4)) << c.what;
+                checkOwnWalls(c, sOf, rows(), 0.2 + 3 * std::fabs(offset), 0, 1, worst);
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareWallTest, ThinWallsAndSlotsWithOneSideScannedMeasureOnlyThatSide)
+{
+    // A wall 0.3 or 1 thick with a round tip, and slots 2, 6 and 15 wide with a round end,
+    // 20 long, nominal points every 0.05; the part moved along its normals by offsets through
+    // the wall (0.4 of its thickness from each side: a measured wall a fifth as thick; a slot
+    // 0.6 as wide) and beyond it (1.5 times its thickness or half width outwards),
+    // scanned every 0.02 along one side, with or without the tip or end, from either wall. A
+    // point of the side not scanned has no counterpart, though its normal crosses the scanned
+    // side a wall's thickness away.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        double width;
+        bool solid;
+    };
+    for (const Shape shape : {Shape {0.3, true}, Shape {1, true}, Shape {2, false}, Shape {6, false}, Shape {15, false}}) {
+        const Outline o = wallsWithRoundEnd(shape.width, shape.solid);
+        const double end = kPi * shape.width / 2;
+        // A wall thins with a negative offset, a slot narrows with a positive one (its normals
+        // point into it).
+        for (const double share : {-0.4, -1.0 / 3, 0.0, 2.0 / 3, 1.5}) {
+            const double offset = shape.solid ? share * shape.width : -share * shape.width / 2;
+            // The first wall, the first wall and the end, the end and the second wall.
+            for (const auto& [from, to] : {std::pair {1.0, 17.0}, std::pair {3.0, 20 + end}, std::pair {20.0, 39 + end}}) {
+                const int n = runs++;
+                const bool reversed = n % 2 == 1, part = n % 3 == 2;
+                WallCase c {&o, offset, from, to, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << (shape.solid ? "wall " : "slot ") << shape.width << ", offset " << offset << ", scanned from "
+                     << from << " to " << to << (reversed ? " listed backwards" : "") << ", turned " << c.placing.turn
+                     << (part ? ", part of the nominal list" : "");
+                c.what = what.str();
+                std::vector<double> sOf;
+                for (int k = 0; k * 0.05 <= o.length; ++k)
+                    sOf.push_back(k * 0.05);
+                const PointList nominal =
+                    nominalOf(c, sOf, part ? someOf(sOf.size(), static_cast<unsigned>(n)) : std::vector<bool> {});
+                setInputs({nominal, scanOf(c, reversed)});
+                ASSERT_TRUE(run(4)) << c.what;
+                checkOwnWalls(c, sOf, rows(), 0.2 + 3 * std::fabs(offset), 0, 1, worst);
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareWallTest, ADListedFromBesideItsCornerMeasuresOnlyItsScannedPart)
+{
+    // A D of radius 15 (a half circle closed by a flat), its 600 nominal points listed as an
+    // open list from just past its corner at (15, 0) round to just before it, scanned every
+    // 0.02 over a part of the arc, a part of the flat, or across the other corner, 0.05 outside
+    // or 0.1 inside it. The list's ends lie beside the sharp corner, their normals turned by
+    // the list's open ends; neither reads a wall that was not scanned.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const Outline o = dShape(15);
+    const double arc = kPi * 15;
+    for (const auto& [from, to] : {std::pair {3.0, 20.0}, std::pair {10.0, arc - 5}, std::pair {arc - 8, arc + 10},
+                                   std::pair {arc + 4, arc + 26}, std::pair {20.0, arc + 29}}) {
+        for (const double offset : {0.05, -0.1}) {
+            for (const bool part : {false, true}) {
+                const int n = runs++;
+                const bool reversed = n % 2 == 1;
+                WallCase c {&o, offset, from, to, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << "D, scanned from " << from << " to " << to << (reversed ? " listed backwards" : "") << ", offset "
+                     << offset << ", turned " << c.placing.turn << (part ? ", part of the nominal list" : "");
+                c.what = what.str();
+                std::vector<double> sOf;
+                for (int k = 0; k < 600; ++k)
+                    sOf.push_back(o.length * (k + 0.5) / 600);
+                const PointList nominal =
+                    nominalOf(c, sOf, part ? someOf(sOf.size(), static_cast<unsigned>(n)) : std::vector<bool> {});
+                setInputs({nominal, scanOf(c, reversed)});
+                ASSERT_TRUE(run(4)) << c.what;
+                // Beside a sharp corner a normal may meet either leg of the corner near it.
+                checkOwnWalls(c, sOf, rows(), 0.3 + 3 * std::fabs(offset), 1, 1, worst);
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
