@@ -238,11 +238,17 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference,
                                                                    const OwnWall& wall, std::vector<int>& noResult)
 {
+    // The search turns each normal towards the point's closest point; the own-wall test reads
+    // the normals as oriented, which are given back to the points while it runs.
     std::vector<Vec2> normals(evaluated.size());
     for (size_t i = 0; i < evaluated.size(); ++i)
         normals[i] = Vec2 {evaluated[i].u, evaluated[i].v};
     std::vector<double> feet;
     calcCurveDeviations(evaluated, reference, &noResult, &feet);
+    for (size_t i = 0; i < evaluated.size(); ++i) {
+        std::swap(evaluated[i].u, normals[i].x);
+        std::swap(evaluated[i].v, normals[i].y);
+    }
     logDebug("Deleted points= %d", static_cast<int>(noResult.size()));
     NoCounterpart none;
     none.closestBeyond = noResult.size();
@@ -255,14 +261,18 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
         // The closest point lies p.a along the turned normal; one on the point is its own.
         if (std::isnan(feet[i]) || !(std::fabs(p.a) > CurveLineCrossings::kOnLine))
             continue;
-        const Vec2 at {p.x, p.y}, closest {p.x + p.a * p.u, p.y + p.a * p.v};
+        const Vec2 at {p.x, p.y}, closest {p.x + p.a * normals[i].x, p.y + p.a * normals[i].y};
         Vec2 along;
         if (!reference.evalTangent(feet[i], along, cursor))
             along = Vec2 {};
-        if (!wall.holds(at, normals[i], closest, along, scratch)) {
+        if (!wall.holds(at, Vec2 {p.u, p.v}, closest, along, scratch)) {
             noResult.push_back(static_cast<int>(i));
             ++(liesBeyondAnEnd(ends, at, std::fabs(p.a), margin) ? none.beyondSpan : none.facing);
         }
+    }
+    for (size_t i = 0; i < evaluated.size(); ++i) {
+        evaluated[i].u = normals[i].x;
+        evaluated[i].v = normals[i].y;
     }
     std::sort(noResult.begin(), noResult.end());
     return none;

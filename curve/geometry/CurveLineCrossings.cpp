@@ -12,6 +12,9 @@ namespace curve {
 
 namespace {
 constexpr double kOnLine = CurveLineCrossings::kOnLine;
+// An end point this near the line (or within a thousandth of its chord) lies almost on it:
+// rounding to 5 decimals moves a point by up to 1e-5.
+constexpr double kAlmostOnLine = 1e-5;
 // The box of an interval that every line may cross.
 constexpr double kHuge = std::numeric_limits<double>::infinity();
 
@@ -269,7 +272,8 @@ bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, con
     };
     take(search.found);
     const double toEnd = std::min(t, 1 - t);
-    if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2))
+    if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2)
+        || !(std::min(std::fabs(fa), std::fabs(fb)) <= std::max(kAlmostOnLine, 1e-3 * std::sqrt(length2))))
         return true;
     Candidate beside {};
     if (!mayCross(static_cast<size_t>(c.beside) + 1, line, search.cursor, beside))

@@ -116,8 +116,10 @@ private:
     // the spline's crossings that lie, along the chord, less than half its length from the
     // chord's crossing (one farther along is a loop of the spline near the other end), the one
     // nearest to the chord's crossing is taken. Where the end nearer the chord's crossing lies
-    // almost on the line, the spline may cross just beyond it, in the interval next to it:
-    // that interval's crossings count too when none here comes nearer than that end. With
+    // almost on the line (within 1e-5, or a thousandth of the chord), the spline may cross just
+    // beyond it, in the interval next to it: that interval's crossings count too when none here
+    // comes nearer than that end. An end farther off is not passed: the next interval's
+    // crossings there are a loop of the spline round a sample (a narrow dent's). With
     // none, the chord's crossing itself. With both ends on the line the chord runs along it:
     // the spline's crossing nearest to p. False when a crossing cannot be refined.
     bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;

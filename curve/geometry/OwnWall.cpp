@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace curve {
@@ -41,43 +42,64 @@ std::vector<size_t> OwnWall::indexed(const PointList& evaluated)
     return ids;
 }
 
-bool OwnWall::facesTheOtherWay(const Vec2& n, const Vec2& along) const
+bool OwnWall::holds(const Vec2& p, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const
+{
+    const double facing = referenceFacing(n, along);
+    if (facing < -kFacingAway || crossesAnotherPart(p, n, c, scratch))
+        return false;
+    return !(facing < kFacingAway && anotherPartNear(p, n, c, pointDistance(p, c) / 4));
+}
+
+double OwnWall::referenceFacing(const Vec2& n, const Vec2& along) const
 {
     const double length = std::hypot(along.x, along.y);
     if (sense_ == 0 || !(length > 0))
-        return false;
+        return std::numeric_limits<double>::quiet_NaN();
     // The reference's normal on the evaluated normals' side: its right-hand one times the sense.
-    const double facing = sense_ * (along.y * n.x - along.x * n.y) / length;
-    return facing < -kFacingAway;
+    return sense_ * (along.y * n.x - along.x * n.y) / length;
 }
 
-bool OwnWall::facesAnotherPart(const Vec2& p, const Vec2& c, Scratch& scratch) const
+namespace {
+// q, whose normal is nq, lies nearer to c than to p and within `within` of c, facing across n
+// or away from it.
+bool facesFrom(const Vec2& q, const Vec2& nq, const Vec2& p, const Vec2& n, const Vec2& c, double within)
+{
+    const double toC = pointDistance(q, c);
+    return toC < pointDistance(q, p) && toC <= within && nq.x * n.x + nq.y * n.y < OwnWall::kFacingAway;
+}
+} // namespace
+
+bool OwnWall::crossesAnotherPart(const Vec2& p, const Vec2& n, const Vec2& c, Scratch& scratch) const
 {
     const double apart = pointDistance(p, c);
     if (!(apart > 0))
         return false;
-    // A crossing nearer to c than to p and no farther from c than p lies between the middle of
-    // p and c and as far beyond c as p lies before it.
+    // Such a crossing lies between the middle of p and c and as far beyond c as p lies before
+    // it. The normal there is that of the segment's nearer end.
     const Vec2 middle {(p.x + c.x) / 2, (p.y + c.y) / 2};
     const Vec2 beyond {2 * c.x - p.x, 2 * c.y - p.y};
-    const auto faces = [&](const Vec2& q) {
-        const double toC = pointDistance(q, c);
-        return toC < pointDistance(q, p) && toC <= apart;
-    };
-    // The evaluated point nearest to c (of the indexed ones: evenly spread ones of a very long
-    // list lie a few spacings apart, far below the distances compared here).
-    double squared = 0;
-    const int id = index_.nearest(c.x, c.y, squared);
-    if (id >= 0) {
-        const Point2D& q = evaluated_[ids_[static_cast<size_t>(id)]];
-        if (faces(Vec2 {q.x, q.y}))
+    own_.find(Line2D::fromPoints(p, c), Box2::around(middle, beyond), scratch.polyline);
+    const size_t count = evaluated_.size();
+    for (const PolylineCrossings::Crossing& q : scratch.polyline.found) {
+        const Point2D& a = evaluated_[static_cast<size_t>(q.segment)];
+        const Point2D& b = evaluated_[(static_cast<size_t>(q.segment) + 1) % count];
+        const Point2D& near = pointDistance(q.at, a) <= pointDistance(q.at, b) ? a : b;
+        if (facesFrom(q.at, Vec2 {near.u, near.v}, p, n, c, apart))
             return true;
     }
-    own_.find(Line2D::fromPoints(p, c), Box2::around(middle, beyond), scratch.polyline);
-    for (const PolylineCrossings::Crossing& q : scratch.polyline.found)
-        if (faces(q.at))
-            return true;
     return false;
+}
+
+bool OwnWall::anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, double within) const
+{
+    // The evaluated point nearest to c, of the indexed ones: evenly spread ones of a very long
+    // list lie a few spacings apart, far below the distances compared here.
+    double squared = 0;
+    const int id = index_.nearest(c.x, c.y, squared);
+    if (id < 0)
+        return false;
+    const Point2D& q = evaluated_[ids_[static_cast<size_t>(id)]];
+    return facesFrom(Vec2 {q.x, q.y}, Vec2 {q.u, q.v}, p, n, c, within);
 }
 
 int OwnWall::senseFrom(const Spline& reference) const

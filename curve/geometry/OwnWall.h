@@ -2,18 +2,22 @@
 // Whether a point's counterpart on the other curve of a comparison (the reference) lies on the
 // point's own wall. The evaluated points carry unit normals pointing away from their material.
 // A counterpart c of point p (where p's normal meets the reference, or the reference's point
-// closest to p) lies on another wall of the part when either
-//   - another part of the evaluated curve lies nearer to c than to p, and no farther from c
-//     than p is, where it crosses the line from p through c or at its point nearest to c: c
-//     faces that part (the far side of a polygon, the other wall of a slot or a thin wall, the
-//     other leg of a corner, a wall the line runs along at a glancing angle), whatever its
-//     shape; or
+// closest to p) lies on another wall of the part when
 //   - the reference at c faces the other way: its side away from the material is turned from
 //     p's normal by more than 95 degrees (kFacingAway). Which side of the reference is its
 //     material comes from where the reference lies along the evaluated curve (referenceSense),
-//     never from the order its points are listed in.
-// The first needs the other part among the evaluated points; the second holds with any part of
-// them listed, as long as some of them lie along the reference.
+//     never from the order its points are listed in; or
+//   - the evaluated curve crosses the line from p through c nearer to c than to p, and no
+//     farther from c than p is, with its normal there turned from p's by more than 85 degrees
+//     (facing across or away: the far side of a polygon, the other wall of a slot or a thin
+//     wall, the other leg of a sharp corner); a part facing p's way is the same wall further
+//     along (the foot of a bump whose flank p lies on), not another one; or
+//   - the reference at c does not face p's way either (turned by more than 85 degrees: the
+//     line meets it at a glancing angle), and a part of the evaluated curve facing across or
+//     away lies within a quarter of p's distance of c: the line runs along another wall
+//     (along a thin wall from its tip, along the other leg of a square corner).
+// The first holds with any part of the evaluated points listed, as long as some of them lie
+// along the reference; the others need the other part among them.
 //
 //   const OwnWall wall(points, closed, reference);
 //   OwnWall::Scratch scratch;   // one per thread
@@ -29,14 +33,15 @@ namespace curve {
 
 class OwnWall {
 public:
-    // The points (with their normals) must outlive this object; only x and y are read after
-    // the constructor.
+    // The points (with their normals) must outlive this object and keep their normals while
+    // it answers.
     OwnWall(const PointList& evaluated, bool closed, const Spline& reference);
 
     // A wall's material side is told apart from the other one when the normals differ by more
-    // than 95 degrees: a turn of 5 degrees past square is far above what rounding of the points
-    // to 5 decimals does to a direction taken over several of them (below 1 degree), and keeps
-    // the corners of 90 degrees and more on one side of the decision.
+    // than 95 degrees, and a wall faces across when they differ by more than 85: 5 degrees past
+    // square is far above what rounding of the points to 5 decimals does to a direction taken
+    // over several of them (below 1 degree), and keeps the corners of 90 degrees and more on
+    // one side of the first decision.
     static constexpr double kFacingAway = 0.0872; // the sine of 5 degrees
 
     // +1 when the evaluated normals match the reference's normals on the right of its direction
@@ -49,12 +54,15 @@ public:
     };
     // p's counterpart c lies on p's own wall; n is p's unit normal, `along` the reference's
     // direction at c in the order of its points (any length; zero when unknown).
-    bool holds(const Vec2& p, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const
-    {
-        return !facesTheOtherWay(n, along) && !facesAnotherPart(p, c, scratch);
-    }
-    bool facesAnotherPart(const Vec2& p, const Vec2& c, Scratch& scratch) const;
-    bool facesTheOtherWay(const Vec2& n, const Vec2& along) const;
+    bool holds(const Vec2& p, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const;
+    // The cosine of the turn from p's normal to the reference's normal at c on the evaluated
+    // normals' side; NaN when the sense or the direction is unknown.
+    double referenceFacing(const Vec2& n, const Vec2& along) const;
+    // The evaluated curve crosses the line from p through c as the second test says.
+    bool crossesAnotherPart(const Vec2& p, const Vec2& n, const Vec2& c, Scratch& scratch) const;
+    // A part of the evaluated curve facing across or away from n lies within `within` of c and
+    // nearer to c than to p.
+    bool anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, double within) const;
 
 private:
     // The evaluated points the nearest-point index holds: all up to 65,536 of them, evenly
