@@ -381,23 +381,29 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
     Vec2 a, b;
     if (!curve_.evalPoint(search.lastItem, a, search.cursor) || !curve_.evalPoint(search.lastItem + 1, b, search.cursor))
         return directions;
-    const int span = spanFor(reach, pointDistance(a, b));
-    // The points span back from the interval's end and span on from its start: a node at the
-    // crossing's own place is passed by.
+    const double chord = pointDistance(a, b);
+    const int span = spanFor(reach, chord);
+    // The points span back from the interval's end and span on from its start. A node at the
+    // crossing's own place (within a thousandth of the chord: a crossing on a sample, give or
+    // take rounding) tells no direction: the one beyond it does, or none past an open end.
     const int nodes[2] = {search.lastItem + 1 - span, search.lastItem + span};
     for (int side = 0; side < 2; ++side) {
-        int node = nodes[side];
-        if (curve_.isClosed())
-            node = ((node % count) + count) % count;
-        else
-            node = std::clamp(node, 0, count - 1);
-        Vec2 q;
-        if (!curve_.evalPoint(static_cast<double>(node), q, search.cursor))
-            continue;
-        const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
-        const double length = std::hypot(d.x, d.y);
-        if (length > 0)
+        const int step = side == 0 ? -1 : 1;
+        for (int node = nodes[side], tries = 0; tries < 2; ++tries, node += step) {
+            if (curve_.isClosed())
+                node = ((node % count) + count) % count;
+            else if (node < 0 || node > count - 1)
+                break;
+            Vec2 q;
+            if (!curve_.evalPoint(static_cast<double>(node), q, search.cursor))
+                break;
+            const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
+            const double length = std::hypot(d.x, d.y);
+            if (!(length > 1e-3 * chord))
+                continue;
             directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
+            break;
+        }
     }
     return directions;
 }
@@ -428,7 +434,12 @@ bool CurveLineCrossings::findNearestBetweenPoints(double ux, double uy, double p
     }
     if (result > 0)
         return true;
-    return nearestSearch(ux, uy, px, py, nearest, distance, search, false) > 0;
+    // A bulge in an open curve's first or last interval lies beside the end the line passes
+    // by (a spike on the end sample swings the spline out there): not a crossing of the curve.
+    if (nearestSearch(ux, uy, px, py, nearest, distance, search, false) <= 0)
+        return false;
+    const int last = static_cast<int>(index_.size()) - 1;
+    return closed_ || search.lastItem < 0 || (search.lastItem > 0 && search.lastItem < last);
 }
 
 bool CurveLineCrossings::endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item,

@@ -53,7 +53,8 @@ public:
     bool find(double ux, double uy, double px, double py, PointList& found, Search& search) const;
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
-    // at the least distance; directionsAtLast tells the curve's direction there. The search looks within a square round the point first (sized by
+    // at the least distance; directionsAtLast tells the curve's direction there. The search
+    // looks within a square round the point first (sized by
     // the answer of the call before, as neighbouring points have near crossings) and widens it
     // until a crossing lies within it; intervals are scanned nearest first and the search stops
     // when no further one can come nearer. False when the line finds no crossing.
@@ -75,7 +76,9 @@ public:
     // beyond it: its foot on the line is its crossing. Where both points lie on one side, a
     // crossing of the spline is only a bulge of it between them and is passed over; only a line
     // that passes between no two neighbouring points and by no end takes the nearest bulge
-    // (findNearest), as a tangent touching the curve between two points does.
+    // (findNearest), as a tangent touching the curve between two points does, unless that bulge
+    // lies in the first or last interval of an open curve: there it swings out beside the end
+    // the line passes by (with a spike on the end sample, say), and the line meets nothing.
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
     {
         return findNearestBetweenPoints(ux, uy, px, py, nearest, distance, own_);
@@ -86,7 +89,8 @@ public:
     // The curve's directions on both sides of the last nearest crossing of the search (both
     // sides of a corner there): the unit chords to it from a point some `reach` back and from
     // it to a point some `reach` on, counted in chords of its interval, 1 to 8 of them (fewer
-    // at an open end); (0, 0) where unknown.
+    // at an open end), a sample at the crossing itself passed by; (0, 0) where unknown (past
+    // an open end).
     std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
 
 private:
