@@ -54,10 +54,10 @@ public:
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
     // at the least distance; directionsAtLast tells the curve's direction there. The search
-    // looks within a square round the point first (sized by
-    // the answer of the call before, as neighbouring points have near crossings) and widens it
-    // until a crossing lies within it; intervals are scanned nearest first and the search stops
-    // when no further one can come nearer. False when the line finds no crossing.
+    // looks within a square round the point first (sized by the answer of the call before, as
+    // neighbouring points have near crossings) and widens it until a crossing lies within it;
+    // intervals are scanned nearest first and the search stops when no further one can come
+    // nearer. False when the line finds no crossing.
     bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
     {
         return findNearest(ux, uy, px, py, nearest, distance, own_);
