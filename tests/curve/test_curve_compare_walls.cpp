@@ -319,3 +319,172 @@ TEST_F(CompareWallTest, ADListedFromBesideItsCornerMeasuresOnlyItsScannedPart)
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+namespace {
+
+// Coordinates rounded to 5 decimals, as the exchange files write them.
+PointList rounded(PointList points)
+{
+    for (Point2D& p : points) {
+        p.x = std::round(p.x * 1e5) / 1e5;
+        p.y = std::round(p.y * 1e5) / 1e5;
+    }
+    return points;
+}
+
+} // namespace
+
+TEST_F(CompareWallTest, ASpikeOrDentOnAnySampleOfAnOpenScanReadsThatSample)
+{
+    // An open scan of a circle of radius 30 (3,600 samples from 42 to 142 degrees) and of an
+    // ellipse 40 x 25 (1,500 samples over 150 degrees of its parameter), 0.02 outside the
+    // nominal, with a spike or dent 1 mm high on one sample alone: the first, the second, one in
+    // the middle, the second to last or the last. A nominal point sits where the sample was
+    // raised, its normal through the sample, among points every half degree. It reads the
+    // sample's distance along its normal, whether the whole nominal list is given or only the
+    // nine points round it, as drawn or turned and moved, either list reversed, with the
+    // coordinates as computed or rounded to 5 decimals.
+    par.closed = false;
+    struct Shape {
+        const char* name;
+        double a, b, from, to;
+        int samples;
+    };
+    Worst worst;
+    int runs = 0;
+    for (const Shape shape : {Shape {"circle R 30", 30, 30, 42, 142, 3600}, Shape {"ellipse 40 x 25", 20, 12.5, 100, 250, 1500}}) {
+        const auto at = [&](double deg) {
+            const double t = deg * kPi / 180;
+            return Vec2 {shape.a * std::cos(t), shape.b * std::sin(t)};
+        };
+        const auto normal = [&](double deg) {
+            const double t = deg * kPi / 180, nx = shape.b * std::cos(t), ny = shape.a * std::sin(t), l = std::hypot(nx, ny);
+            return Vec2 {nx / l, ny / l};
+        };
+        const int last = shape.samples - 1;
+        for (const int raised : {0, 1, last / 2, last - 1, last}) {
+            for (const double height : {1.0, -1.0}) {
+                const int n = runs++;
+                const Placing placing = n % 2 ? kTurned33 : kAsDrawn;
+                const bool reversed = n % 3 == 1, round = n % 4 >= 2;
+                const auto sampleAt = [&](int j) { return shape.from + (shape.to - shape.from) * j / last; };
+                PointList scan;
+                for (int j = 0; j <= last; ++j) {
+                    const double deg = sampleAt(j), off = 0.02 + (j == raised ? height : 0);
+                    const Vec2 q = at(deg), m = normal(deg);
+                    scan.push_back(Point2D {placing(Vec2 {q.x + off * m.x, q.y + off * m.y}).x,
+                                            placing(Vec2 {q.x + off * m.x, q.y + off * m.y}).y});
+                }
+                if (reversed)
+                    std::reverse(scan.begin(), scan.end());
+                // Nominal points every half degree from 20 degrees before the scan to 20 after,
+                // shifted so that one of them lies where the sample was raised.
+                const double centre = sampleAt(raised);
+                std::vector<double> degrees;
+                for (double deg = centre - std::floor((centre - shape.from + 20) / 0.5) * 0.5; deg <= shape.to + 20; deg += 0.5)
+                    degrees.push_back(deg);
+                const size_t mine = static_cast<size_t>(std::lround((centre - degrees.front()) / 0.5));
+                for (const bool nine : {false, true}) {
+                    std::ostringstream what;
+                    what << shape.name << ", " << (height > 0 ? "spike" : "dent") << " on sample " << raised << " of "
+                         << shape.samples << (reversed ? " listed backwards" : "") << ", turned " << placing.turn
+                         << (round ? ", rounded" : "") << (nine ? ", nine nominal points" : "");
+                    PointList nominal;
+                    const size_t first = nine ? mine - 4 : 0, end = nine ? mine + 5 : degrees.size();
+                    for (size_t k = first; k < end; ++k) {
+                        const Vec2 q = placing(at(degrees[k]));
+                        nominal.push_back(Point2D {q.x, q.y});
+                    }
+                    setInputs({round ? rounded(nominal) : nominal, round ? rounded(scan) : scan});
+                    ASSERT_TRUE(run(4)) << what.str();
+                    const Row* r = nullptr;
+                    for (const Row& row : rows())
+                        if (std::lround(row.r - 100) == static_cast<long>(mine - first))
+                            r = &row;
+                    ASSERT_TRUE(r) << what.str() << ": the point through the raised sample was dropped";
+                    const Point2D e = (round ? rounded(scan) : scan)[reversed ? last - raised : raised];
+                    const double along = (e.x - r->x) * r->u + (e.y - r->y) * r->v;
+                    worst.note(std::fabs(r->a - along), what.str());
+                    EXPECT_NEAR(r->a, along, 1e-3) << what.str();
+                    EXPECT_NEAR(std::fabs(r->a), std::fabs(0.02 + height), 2e-3) << what.str();
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareWallTest, TheOtherPlaceAndDirectionTakeOnlyOwnWallsToo)
+{
+    // A scan of part of a closed nominal, 0.05 outside it: a rounded square (40 across the
+    // flats, R 3 corners), an ellipse 40 x 25 and a circle of radius 10, scanned over 90 and 240
+    // degrees' worth of their length. Evaluated along the scan's own normals against the whole
+    // nominal (place 2, direction 2), with the closed flag set (both curves taken as closed: the
+    // scan is open at its gap) and not: every scanned point reads 0.05, none the part's size.
+    // And the nominal evaluated to its closest scan point (place 1, direction 2) on a wall 0.3
+    // thick scanned along one side at -0.12 and +0.2: no point of the side not scanned is kept.
+    Worst worst;
+    int runs = 0;
+    const Outline square = curve_test::roundedPolygonOutline(4, 20, 3);
+    const Outline ellipse {[](double s) { return Vec2 {20 * std::cos(s / 20), 12.5 * std::sin(s / 20)}; }, 40 * kPi, true, {}};
+    const Outline circle {[](double s) { return Vec2 {10 * std::cos(s / 10), 10 * std::sin(s / 10)}; }, 20 * kPi, true, {}};
+    par.evaluationPlace = 2;
+    par.evaluationDirection = 2;
+    for (const Outline* o : {&square, &ellipse, &circle}) {
+        for (const double span : {90.0, 240.0}) {
+            for (const bool closed : {true, false}) {
+                const int n = runs++;
+                const bool reversed = n % 2 == 1;
+                par.closed = closed;
+                WallCase c {o, 0.05, o->length * 0.3, o->length * (0.3 + span / 360), 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << "place 2, " << span << " degrees of an outline " << o->length << " long"
+                     << (closed ? ", closed" : "") << (reversed ? ", listed backwards" : "") << ", turned " << c.placing.turn;
+                c.what = what.str();
+                PointList nominal;
+                for (int k = 0; k < 720; ++k) {
+                    const Vec2 q = c.placing(o->at(o->length * k / 720));
+                    nominal.push_back(Point2D {q.x, q.y});
+                }
+                const PointList scan = scanOf(c, reversed);
+                setInputs({nominal, scan});
+                ASSERT_TRUE(run(4)) << c.what;
+                EXPECT_GE(rows().size(), scan.size() - 6) << c.what;
+                for (const Row& r : rows()) {
+                    worst.note(std::fabs(std::fabs(r.a) - 0.05), c.what);
+                    EXPECT_NEAR(std::fabs(r.a), 0.05, 1e-3) << c.what << ": scan point " << r.r - 100 << " reads " << r.a;
+                }
+            }
+        }
+    }
+    par.evaluationPlace = 1;
+    par.closed = false;
+    const Outline wall = wallsWithRoundEnd(0.3, true);
+    for (const double offset : {-0.12, 0.2}) {
+        for (const bool reversed : {false, true}) {
+            WallCase c {&wall, offset, 1, 19, 0.02, reversed ? kTurned33 : kAsDrawn, ""};
+            std::ostringstream what;
+            what << "place 1 to the closest point, wall 0.3 scanned along one side at " << offset
+                 << (reversed ? " listed backwards, turned" : "");
+            c.what = what.str();
+            std::vector<double> sOf;
+            for (int k = 0; k * 0.05 <= wall.length; ++k)
+                sOf.push_back(k * 0.05);
+            const PointList nominal = nominalOf(c, sOf, {});
+            setInputs({nominal, scanOf(c, reversed)});
+            ASSERT_TRUE(run(4)) << c.what;
+            // Each kept point lies on the scanned side, away from the scan's ends (where the
+            // closest point is an end), and reads the offset.
+            int kept = 0;
+            for (const Row& r : rows()) {
+                const double s = sOf.at(static_cast<size_t>(std::lround(r.r - 100)));
+                EXPECT_TRUE(s >= 1 && s <= 19) << c.what << ": point at " << s << " reads " << r.a;
+                EXPECT_NEAR(std::fabs(r.a), std::fabs(offset), 1e-3) << c.what << ": point at " << s;
+                ++kept;
+            }
+            EXPECT_GE(kept, 350) << c.what;
+        }
+    }
+    par.evaluationDirection = 1;
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
