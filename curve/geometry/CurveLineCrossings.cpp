@@ -382,7 +382,10 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
     if (!curve_.evalPoint(search.lastItem, a, search.cursor) || !curve_.evalPoint(search.lastItem + 1, b, search.cursor))
         return directions;
     const double chord = pointDistance(a, b);
-    const int span = spanFor(reach, chord);
+    // Counted in the curve's usual chords, not this interval's: across a narrow feature sampled
+    // by a few points (a dent's steep flank) the chords reach its foot on both sides, and their
+    // directions tell the way the wall it stands on runs.
+    const int span = spanFor(reach, typicalChord_);
     // The points span back from the interval's end and span on from its start. A node at the
     // crossing's own place (within a thousandth of the chord: a crossing on a sample, give or
     // take rounding) tells no direction: the one beyond it does, or none past an open end.

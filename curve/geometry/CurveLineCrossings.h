@@ -88,7 +88,7 @@ public:
 
     // The curve's directions on both sides of the last nearest crossing of the search (both
     // sides of a corner there): the unit chords to it from a point some `reach` back and from
-    // it to a point some `reach` on, counted in chords of its interval, 1 to 8 of them (fewer
+    // it to a point some `reach` on, counted in the curve's mean chords, 1 to 8 of them (fewer
     // at an open end), a sample at the crossing itself passed by; (0, 0) where unknown (past
     // an open end).
     std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
