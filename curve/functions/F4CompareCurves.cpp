@@ -75,10 +75,11 @@ bool F4CompareCurves::calculate()
         logError("The reference curve cannot carry a spline");
         return false;
     }
-    // The spline holds the reference from here on.
-    PointList().swap(reference_);
     const OwnWall wall(points_, evaluatedClosed, curve);
     logDebug("the reference's material side against the evaluated normals: %d", wall.referenceSense());
+    // The spline holds the reference from here on: its list is given back, and the searches'
+    // indexes take its place instead of fresh memory.
+    PointList().swap(reference_);
     std::vector<int> noResult;
     const size_t compared = points_.size();
     const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, noResult)
@@ -145,10 +146,15 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             // A point lying on the reference is its own crossing; any other crossing counts
             // only on the point's own wall. The reference's direction there is taken over
             // chords reaching a quarter of the crossing's distance (up to 8 of them), so that
-            // rounding of dense points does not turn it.
+            // rounding of dense points does not turn it, nor a narrow feature sampled by a few
+            // points; where the chord of the crossing's own interval faces the point's way
+            // clearly (OwnWall::kClearlyFacing), that chord tells as much.
             if (best > CurveLineCrossings::kOnLine) {
-                const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
-                const Vec2 along {d[0].x + d[1].x, d[0].y + d[1].y};
+                Vec2 along = crossings.chordAtLast(search);
+                if (!(wall.referenceFacing(n, along) > OwnWall::kClearlyFacing)) {
+                    const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
+                    along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
+                }
                 if (!wall.holds(at, n, Vec2 {nearest.x, nearest.y}, along, scratch)) {
                     missing[chunk].push_back(static_cast<int>(i));
                     ++(liesBeyondAnEnd(ends, at, best, margin) ? counts[chunk].beyondSpan : counts[chunk].facing);

@@ -371,6 +371,14 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     return 1;
 }
 
+Vec2 CurveLineCrossings::chordAtLast(const Search& search) const
+{
+    if (search.lastItem < 0)
+        return Vec2 {};
+    const Vec2 a = curve_.pointAt(search.lastItem), b = curve_.pointAt((search.lastItem + 1) % curve_.pointCount());
+    return Vec2 {b.x - a.x, b.y - a.y};
+}
+
 std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double reach) const
 {
     std::array<Vec2, 2> directions {};
@@ -378,9 +386,7 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
         return directions;
     const int count = curve_.pointCount();
     const Vec2 at = search.lastCrossing;
-    Vec2 a, b;
-    if (!curve_.evalPoint(search.lastItem, a, search.cursor) || !curve_.evalPoint(search.lastItem + 1, b, search.cursor))
-        return directions;
+    const Vec2 a = curve_.pointAt(search.lastItem), b = curve_.pointAt((search.lastItem + 1) % count);
     const double chord = pointDistance(a, b);
     // Counted in the curve's usual chords, not this interval's: across a narrow feature sampled
     // by a few points (a dent's steep flank) the chords reach its foot on both sides, and their
@@ -397,11 +403,9 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
                 node = ((node % count) + count) % count;
             else if (node < 0 || node > count - 1)
                 break;
-            Vec2 q;
-            if (!curve_.evalPoint(static_cast<double>(node), q, search.cursor))
-                break;
+            const Vec2 q = curve_.pointAt(node);
             const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
-            const double length = std::hypot(d.x, d.y);
+            const double length = std::sqrt(d.x * d.x + d.y * d.y);
             if (!(length > 1e-3 * chord))
                 continue;
             directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
@@ -424,7 +428,7 @@ bool CurveLineCrossings::findNearestBetweenPoints(double ux, double uy, double p
     const Vec2 p {px, py};
     Point2D foot;
     int item = -1;
-    if (endBesideLine(Line2D::fromPoints(p, {px + ux, py + uy}), p, foot, item, search)) {
+    if (endBesideLine(Line2D::fromPoints(p, {px + ux, py + uy}), p, foot, item)) {
         const double d = pointDistance(p, foot);
         if (result <= 0 || d < distance) {
             nearest = foot;
@@ -445,21 +449,21 @@ bool CurveLineCrossings::findNearestBetweenPoints(double ux, double uy, double p
     return closed_ || search.lastItem < 0 || (search.lastItem > 0 && search.lastItem < last);
 }
 
-bool CurveLineCrossings::endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item,
-                                       Search& search) const
+bool CurveLineCrossings::endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item) const
 {
     const int count = curve_.pointCount();
     if (closed_ || count < 2 || (line.a == 0 && line.b == 0))
         return false;
     double best = std::numeric_limits<double>::infinity();
     for (const int end : {0, count - 1}) {
-        Vec2 e, next;
-        if (!curve_.evalPoint(end, e, search.cursor) || !curve_.evalPoint(end == 0 ? 1 : end - 1, next, search.cursor))
+        const Vec2 e = curve_.pointAt(end), next = curve_.pointAt(end == 0 ? 1 : end - 1);
+        // Only outside: a line passing between the end and its neighbour crosses there. The
+        // distances are worked out only for a line passing that near.
+        const double off = line.signedDistance(e.x, e.y);
+        const double chordShare = pointDistance(e, next) / 20;
+        if (!(std::fabs(off) < std::max(1e-5, chordShare)) || off * line.signedDistance(next.x, next.y) <= 0)
             continue;
-        // Only outside: a line passing between the end and its neighbour crosses there.
-        const double off = line.signedDistance(e.x, e.y), beside = line.signedDistance(next.x, next.y);
-        const double within = std::max(1e-5, std::min(pointDistance(e, next) / 20, 2e-3 * pointDistance(p, e)));
-        if (!(std::fabs(off) < within) || off * beside <= 0)
+        if (!(std::fabs(off) < std::max(1e-5, std::min(chordShare, 2e-3 * pointDistance(p, e)))))
             continue;
         const Vec2 foot {e.x - off * line.a, e.y - off * line.b};
         const double d = pointDistance(p, foot);

@@ -92,6 +92,9 @@ public:
     // at an open end), a sample at the crossing itself passed by; (0, 0) where unknown (past
     // an open end).
     std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
+    // The chord of the interval the last nearest crossing lies in, in the curve's order; (0, 0)
+    // where unknown.
+    Vec2 chordAtLast(const Search& search) const;
 
 private:
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
@@ -133,7 +136,7 @@ private:
     // points, seen from p, but never a twentieth of the chord to the neighbour: the normal
     // through a sample at the end of a scan, not one past the end. `crossing` learns its foot on the line, `item` its interval. False for a closed
     // curve, or no end that near; the nearer end when both are.
-    bool endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item, Search& search) const;
+    bool endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item) const;
     // The neighbour of interval item `item` (0-based) before or after it, -1 past an open end.
     int besideItem(int item, bool after) const
     {

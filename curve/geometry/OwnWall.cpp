@@ -29,7 +29,7 @@ OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& referenc
 
 std::vector<size_t> OwnWall::indexed(const PointList& evaluated)
 {
-    constexpr size_t kIndexed = 65536;
+    constexpr size_t kIndexed = 8192;
     const size_t n = evaluated.size();
     std::vector<size_t> ids;
     if (n == 0)
@@ -45,14 +45,20 @@ std::vector<size_t> OwnWall::indexed(const PointList& evaluated)
 bool OwnWall::holds(const Vec2& p, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const
 {
     const double facing = referenceFacing(n, along);
-    if (facing < -kFacingAway || crossesAnotherPart(p, n, c, scratch))
+    if (facing < -kFacingAway)
+        return false;
+    // A reference facing p's way within 60 degrees at c is not the measure of a part of the
+    // evaluated curve facing across p's normal: that part is not looked for.
+    if (facing > kClearlyFacing)
+        return true;
+    if (crossesAnotherPart(p, n, c, scratch))
         return false;
     return !(facing < kFacingAway && anotherPartNear(p, n, c, pointDistance(p, c) / 4));
 }
 
 double OwnWall::referenceFacing(const Vec2& n, const Vec2& along) const
 {
-    const double length = std::hypot(along.x, along.y);
+    const double length = std::sqrt(along.x * along.x + along.y * along.y);
     if (sense_ == 0 || !(length > 0))
         return std::numeric_limits<double>::quiet_NaN();
     // The reference's normal on the evaluated normals' side: its right-hand one times the sense.

@@ -17,7 +17,8 @@
 //     away lies within a quarter of p's distance of c: the line runs along another wall
 //     (along a thin wall from its tip, along the other leg of a square corner).
 // The first holds with any part of the evaluated points listed, as long as some of them lie
-// along the reference; the others need the other part among them.
+// along the reference; the others need the other part among them, and are not looked for where
+// the reference at c faces p's way clearly (within 60 degrees, kClearlyFacing).
 //
 //   const OwnWall wall(points, closed, reference);
 //   OwnWall::Scratch scratch;   // one per thread
@@ -43,6 +44,10 @@ public:
     // over several of them (below 1 degree), and keeps the corners of 90 degrees and more on
     // one side of the first decision.
     static constexpr double kFacingAway = 0.0872; // the sine of 5 degrees
+    // A reference turned from p's normal by less than 60 degrees faces p's way clearly: the
+    // part of the evaluated curve it measures faces that way too (a part facing across would
+    // have to be turned by 25 degrees more than any deviation turns a wall).
+    static constexpr double kClearlyFacing = 0.5;
 
     // +1 when the evaluated normals match the reference's normals on the right of its direction
     // of travel (its material on the left), -1 when they match those on its left, 0 when the
@@ -65,7 +70,7 @@ public:
     bool anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, double within) const;
 
 private:
-    // The evaluated points the nearest-point index holds: all up to 65,536 of them, evenly
+    // The evaluated points the nearest-point index holds: all up to 8,192 of them, evenly
     // spread ones of more (and both ends); their positions in the list.
     static std::vector<size_t> indexed(const PointList& evaluated);
     // The vote of the reference's points on referenceSense (see the .cpp).
