@@ -376,7 +376,12 @@ Vec2 CurveLineCrossings::chordAtLast(const Search& search) const
     if (search.lastItem < 0)
         return Vec2 {};
     const Vec2 a = curve_.pointAt(search.lastItem), b = curve_.pointAt((search.lastItem + 1) % curve_.pointCount());
-    return Vec2 {b.x - a.x, b.y - a.y};
+    const Vec2 chord {b.x - a.x, b.y - a.y};
+    // A chord more than twice as long as usual spans a gap or climbs a narrow feature's flank:
+    // it does not tell the way the wall runs there.
+    if (chord.x * chord.x + chord.y * chord.y > 4 * typicalChord_ * typicalChord_)
+        return Vec2 {};
+    return chord;
 }
 
 std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double reach) const

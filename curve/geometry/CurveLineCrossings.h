@@ -93,7 +93,7 @@ public:
     // an open end).
     std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
     // The chord of the interval the last nearest crossing lies in, in the curve's order; (0, 0)
-    // where unknown.
+    // where unknown or more than twice as long as the curve's mean chord.
     Vec2 chordAtLast(const Search& search) const;
 
 private:
