@@ -86,7 +86,10 @@ struct WallCase {
     // s lies inside the scan by `margin` (beyond it when negative).
     bool scanned(double s, double margin) const
     {
-        const double r = outline->past(s, from);
+        double r = outline->past(s, from);
+        // Round a closed outline, a place just before the scan's start lies before it.
+        if (outline->closed && r > (to - from + outline->length) / 2)
+            r -= outline->length;
         return r >= margin && r <= to - from - margin;
     }
     // The parameter near s where the measured outline comes nearest to c, and how near.
@@ -457,7 +460,31 @@ TEST_F(CompareWallTest, TheOtherPlaceAndDirectionTakeOnlyOwnWallsToo)
             }
         }
     }
+    // The whole nominal evaluated against the scan under the closed flag, along its normals
+    // and to the closest point: the scan is open at its gap, and only the points of its span
+    // are kept, each reading the offset.
     par.evaluationPlace = 1;
+    int opened = 0;
+    for (const Outline* o : {&square, &ellipse, &circle}) {
+        for (const int direction : {1, 2}) {
+            const int n = runs++;
+            par.closed = true;
+            par.evaluationDirection = direction;
+            WallCase c {o, 0.05, o->length * 0.3, o->length * 0.55, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+            std::ostringstream what;
+            what << "place 1, direction " << direction << ", closed, 90 degrees of an outline " << o->length << " long";
+            c.what = what.str();
+            std::vector<double> sOf;
+            for (int k = 0; k < 720; ++k)
+                sOf.push_back(o->length * k / 720);
+            const PointList nominal = nominalOf(c, sOf, {});
+            setInputs({nominal, scanOf(c, n % 2 == 1)});
+            ASSERT_TRUE(run(4)) << c.what;
+            EXPECT_EQ(logCount("The reference curve is not closed"), ++opened) << c.what;
+            checkOwnWalls(c, sOf, rows(), 0.2, 0, 1, worst);
+        }
+    }
+    par.evaluationDirection = 2;
     par.closed = false;
     const Outline wall = wallsWithRoundEnd(0.3, true);
     for (const double offset : {-0.12, 0.2}) {
