@@ -2,7 +2,10 @@
 // Function 4: one curve (the evaluated one) gets normals like function 1 and, for each point,
 // its signed deviation from the other curve (the reference) in column 8: along the point's
 // normal or to the closest point of the reference. Points without a deviation, and on request
-// points whose deviation is too large, are dropped.
+// points whose deviation is too large, are dropped. Under the closed flag a list whose last
+// point lies far from its first (closingGap: a scan of part of a closed nominal) is compared as
+// an open curve, with a note: joined up, its closing piece would stand for a part of the
+// contour nobody measured.
 #include "curve/geometry/Function.h"
 #include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/OwnWall.h"
@@ -31,9 +34,9 @@ public:
     };
 
     // Both directions keep a counterpart only where it lies on the point's own wall (OwnWall:
-    // the evaluated curve does not cross the way to it nearer to it than the point, and the
-    // reference there does not face the other way), whatever the curvature or corners near the
-    // point, in either evaluation place. A point lying on the reference is its own counterpart.
+    // the reference there does not face the other way, and no other part of the evaluated
+    // curve lies between, whatever the curvature or corners near the point), in either
+    // evaluation place. A point lying on the reference is its own counterpart.
     //
     // Direction 1: the nearest crossing of the reference with the line along each point's
     // normal (both sides), taken where the line passes between two neighbouring points of the

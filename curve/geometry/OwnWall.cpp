@@ -1,7 +1,5 @@
 #include "curve/geometry/OwnWall.h"
 
-#include "curve/geometry/PlaneRadiusIndex.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -98,8 +96,9 @@ bool OwnWall::crossesAnotherPart(const Vec2& p, const Vec2& n, const Vec2& c, Sc
 
 bool OwnWall::anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, double within) const
 {
-    // The evaluated point nearest to c, of the indexed ones: evenly spread ones of a very long
-    // list lie a few spacings apart, far below the distances compared here.
+    // The evaluated point nearest to c, of the indexed ones (evenly spread ones of a long list:
+    // the nearest of them lies farther than the nearest point by up to half their spacing,
+    // which only keeps a crossing the test would drop).
     double squared = 0;
     const int id = index_.nearest(c.x, c.y, squared);
     if (id < 0)
