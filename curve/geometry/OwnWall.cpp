@@ -23,6 +23,8 @@ OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& referenc
       index_(coordinates(evaluated, ids_, true), coordinates(evaluated, ids_, false))
 {
     sense_ = senseFrom(reference);
+    if (sense_ == 0 && !closed && !reference.isClosed())
+        sense_ = senseFromEnds(reference);
 }
 
 std::vector<size_t> OwnWall::indexed(const PointList& evaluated)
@@ -105,6 +107,37 @@ bool OwnWall::anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, doubl
         return false;
     const Point2D& q = evaluated_[ids_[static_cast<size_t>(id)]];
     return facesFrom(Vec2 {q.x, q.y}, Vec2 {q.u, q.v}, p, n, c, within);
+}
+
+int OwnWall::senseFromEnds(const Spline& reference) const
+{
+    // Two open pieces of one outline that do not lie along each other follow one another
+    // round it: the evaluated points from their first to their last, across a gap to one end
+    // of the reference, along it and across a gap back to the first. Of the two ways round,
+    // the one with the shorter gaps is the outline's; it needs them a quarter shorter than the
+    // other's, far above what rounding or a deviation of the ends does to them.
+    const size_t n = evaluated_.size();
+    const int m = reference.pointCount();
+    if (n < 2 || m < 2)
+        return 0;
+    const Vec2 a {evaluated_.front().x, evaluated_.front().y}, b {evaluated_.back().x, evaluated_.back().y};
+    const Vec2 first = reference.pointAt(0), last = reference.pointAt(m - 1);
+    const double onward = pointDistance(b, first) + pointDistance(last, a);
+    const double backward = pointDistance(b, last) + pointDistance(first, a);
+    if (!(std::min(onward, backward) < 0.75 * std::max(onward, backward)))
+        return 0;
+    // Which side of the evaluated curve's direction of travel its normals lie on: +1 right.
+    double side = 0;
+    for (size_t i = 0; i + 1 < n; ++i) {
+        const Point2D& p = evaluated_[i];
+        const Point2D& q = evaluated_[i + 1];
+        side += (q.y - p.y) * p.u - (q.x - p.x) * p.v;
+    }
+    if (!(std::fabs(side) > 0))
+        return 0;
+    const int own = side > 0 ? 1 : -1;
+    // The reference run onward in its own order carries the evaluated curve's sides on.
+    return onward < backward ? own : -own;
 }
 
 int OwnWall::senseFrom(const Spline& reference) const

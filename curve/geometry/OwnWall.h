@@ -6,7 +6,8 @@
 //   - the reference at c faces the other way: its side away from the material is turned from
 //     p's normal by more than 95 degrees (kFacingAway). Which side of the reference is its
 //     material comes from where the reference lies along the evaluated curve (referenceSense),
-//     never from the order its points are listed in; or
+//     never from the order its points are listed in (where it lies along no part of them, from
+//     how it and they follow one another round the outline); or
 //   - the evaluated curve crosses the line from p through c nearer to c than to p, and no
 //     farther from c than p is, with its normal there turned from p's by more than 85 degrees
 //     (facing across or away: the far side of a polygon, the other wall of a slot or a thin
@@ -75,6 +76,9 @@ private:
     static std::vector<size_t> indexed(const PointList& evaluated);
     // The vote of the reference's points on referenceSense (see the .cpp).
     int senseFrom(const Spline& reference) const;
+    // Where the vote does not tell (an open reference lying along no part of the open
+    // evaluated curve): the sense from how the two follow one another round the outline.
+    int senseFromEnds(const Spline& reference) const;
 
     const PointList& evaluated_;
     PolylineCrossings own_;

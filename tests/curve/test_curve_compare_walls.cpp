@@ -515,3 +515,52 @@ TEST_F(CompareWallTest, TheOtherPlaceAndDirectionTakeOnlyOwnWallsToo)
     par.evaluationDirection = 1;
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(CompareWallTest, ANominalArcListedApartFromTheScannedArcReadsNothingAcrossThePart)
+{
+    // A six-lobed outline r = 31.754 + 0.26 cos 6t: 28 of its 79 nominal points listed (from
+    // 38 to 161 degrees) and a scan of 775 samples from 234 to 317 degrees, 0.1288 inside,
+    // with a spike 0.54 high on its first sample, so that the pairs of nearest points across
+    // the part give the scan no side. The nominal points' normals run through the middle of
+    // the part to the scanned arc, 63 away: their own arc was not scanned, and no point reads
+    // across the part, as drawn or turned and moved, either list reversed.
+    par.closed = false;
+    par.material = 'R';
+    const double a = 31.754, b = 0.26, offset = -0.1288, from = 234.11978, step = 0.1076982;
+    const auto at = [&](double deg) {
+        const double t = deg * kPi / 180, r = a + b * std::cos(6 * t);
+        return Vec2 {r * std::cos(t), r * std::sin(t)};
+    };
+    const auto normal = [&](double deg) {
+        // The right-hand normal of the counter-clockwise outline: outwards.
+        const Vec2 p = at(deg - 1e-6), q = at(deg + 1e-6);
+        const double l = std::hypot(q.x - p.x, q.y - p.y);
+        return Vec2 {(q.y - p.y) / l, -(q.x - p.x) / l};
+    };
+    for (const Placing& placing : {kAsDrawn, kTurned33}) {
+        for (const bool reversed : {false, true}) {
+            PointList scan, nominal;
+            for (int j = 0; j < 775; ++j) {
+                const double deg = from + step * j, off = std::fabs(deg - from) < 0.2153
+                                                            ? 0.53829 * std::pow(std::cos(kPi * (deg - from) / 0.43053), 2)
+                                                            : 0.0;
+                const Vec2 q = at(deg), m = normal(deg);
+                const Vec2 e = placing(Vec2 {q.x + (offset + off) * m.x, q.y + (offset + off) * m.y});
+                scan.push_back(Point2D {e.x, e.y});
+            }
+            for (int k = 35; k >= 8; --k) {
+                const Vec2 q = placing(at(1.7147197 + 360.0 * k / 79));
+                nominal.push_back(Point2D {q.x, q.y});
+            }
+            if (!reversed)
+                std::reverse(scan.begin(), scan.end());
+            else
+                std::reverse(nominal.begin(), nominal.end());
+            setInputs({rounded(nominal), rounded(scan)});
+            ASSERT_TRUE(run(4));
+            for (const Row& r : rows())
+                EXPECT_LT(std::fabs(r.a), 1.0) << "turned " << placing.turn << (reversed ? ", reversed" : "")
+                                               << ": nominal point " << r.r - 100 << " reads " << r.a;
+        }
+    }
+}
