@@ -22,9 +22,15 @@ OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& referenc
     : evaluated_(evaluated), own_(evaluated, closed), ids_(indexed(evaluated)),
       index_(coordinates(evaluated, ids_, true), coordinates(evaluated, ids_, false))
 {
-    sense_ = senseFrom(reference);
-    if (sense_ == 0 && !closed && !reference.isClosed())
-        sense_ = senseFromEnds(reference);
+    bool alongside = false;
+    sense_ = senseFrom(reference, alongside);
+    // Where the vote does not tell, or the reference lies along no part of the evaluated
+    // points (every pair that voted holds an end and a reference point past it: the vote then
+    // compares directions that may lie far apart round the outline, and past a half turn they
+    // disagree), how the two follow one another round the outline tells.
+    if ((sense_ == 0 || !alongside) && !closed && !reference.isClosed())
+        if (const int ends = senseFromEnds(reference, sense_ == 0))
+            sense_ = ends;
 }
 
 std::vector<size_t> OwnWall::indexed(const PointList& evaluated)
@@ -109,22 +115,72 @@ bool OwnWall::anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, doubl
     return facesFrom(Vec2 {q.x, q.y}, Vec2 {q.u, q.v}, p, n, c, within);
 }
 
-int OwnWall::senseFromEnds(const Spline& reference) const
+namespace {
+// The point of the open polyline nearest to q lies inside it, not on an end point.
+template <typename PointOf>
+bool footInside(int count, const PointOf& pointOf, const Vec2& q)
+{
+    double best = std::numeric_limits<double>::infinity();
+    bool inside = false;
+    for (int k = 0; k + 1 < count; ++k) {
+        const Vec2 a = pointOf(k), b = pointOf(k + 1);
+        const Vec2 d {b.x - a.x, b.y - a.y};
+        const double length = d.x * d.x + d.y * d.y;
+        const double t = length > 0 ? std::clamp(((q.x - a.x) * d.x + (q.y - a.y) * d.y) / length, 0.0, 1.0) : 0.0;
+        const double gap = pointDistance(q, Vec2 {a.x + t * d.x, a.y + t * d.y});
+        if (gap < best) {
+            best = gap;
+            inside = !((k == 0 && t <= 0) || (k + 2 == count && t >= 1));
+        }
+    }
+    return inside;
+}
+} // namespace
+
+bool OwnWall::pastAnEnd(size_t i, const Vec2& r) const
+{
+    // r lies past the end point i when it lies beyond the end's square to the end segment by
+    // more than a tenth of its distance from it (about 6 degrees, far above rounding): a
+    // reference point beside the end is not past it.
+    const size_t n = evaluated_.size();
+    if (n < 2 || (i != 0 && i + 1 != n))
+        return false;
+    const Point2D& end = evaluated_[i];
+    const Point2D& inner = evaluated_[i == 0 ? 1 : n - 2];
+    const Vec2 in {inner.x - end.x, inner.y - end.y}, out {r.x - end.x, r.y - end.y};
+    return in.x * out.x + in.y * out.y < -0.1 * std::hypot(in.x, in.y) * std::hypot(out.x, out.y);
+}
+
+int OwnWall::senseFromEnds(const Spline& reference, bool undecided) const
 {
     // Two open pieces of one outline that do not lie along each other follow one another
     // round it: the evaluated points from their first to their last, across a gap to one end
     // of the reference, along it and across a gap back to the first. Of the two ways round,
-    // the one with the shorter gaps is the outline's; it needs them a quarter shorter than the
-    // other's, far above what rounding or a deviation of the ends does to them.
+    // the one with the shorter gaps is the outline's. Where the vote gave the reference no
+    // side, it needs them a quarter shorter than the other's, far above what rounding or a
+    // deviation of the ends does to them. Where the vote gave one from the ends alone, it
+    // needs them a tenth shorter (pieces lying alike on both sides of the part leave the vote
+    // standing), and neither piece may run beside the other at both its ends (the reference
+    // covering the evaluated points or lying within them: they lie along each other).
     const size_t n = evaluated_.size();
     const int m = reference.pointCount();
     if (n < 2 || m < 2)
         return 0;
     const Vec2 a {evaluated_.front().x, evaluated_.front().y}, b {evaluated_.back().x, evaluated_.back().y};
     const Vec2 first = reference.pointAt(0), last = reference.pointAt(m - 1);
+    const auto referencePoint = [&](int k) { return reference.pointAt(k); };
+    const auto evaluatedPoint = [&](int k) {
+        const Point2D& q = evaluated_[static_cast<size_t>(k)];
+        return Vec2 {q.x, q.y};
+    };
+    const int count = static_cast<int>(n);
+    if (!undecided
+        && ((footInside(m, referencePoint, a) && footInside(m, referencePoint, b))
+            || (footInside(count, evaluatedPoint, first) && footInside(count, evaluatedPoint, last))))
+        return 0;
     const double onward = pointDistance(b, first) + pointDistance(last, a);
     const double backward = pointDistance(b, last) + pointDistance(first, a);
-    if (!(std::min(onward, backward) < 0.75 * std::max(onward, backward)))
+    if (!(std::min(onward, backward) < (undecided ? 0.75 : 0.9) * std::max(onward, backward)))
         return 0;
     // Which side of the evaluated curve's direction of travel its normals lie on: +1 right.
     double side = 0;
@@ -140,7 +196,7 @@ int OwnWall::senseFromEnds(const Spline& reference) const
     return onward < backward ? own : -own;
 }
 
-int OwnWall::senseFrom(const Spline& reference) const
+int OwnWall::senseFrom(const Spline& reference, bool& alongside) const
 {
     // Each of (up to some 8,000 evenly spread) reference points is paired with the evaluated
     // point nearest to it and tells how far the evaluated normal there agrees with the
@@ -156,6 +212,7 @@ int OwnWall::senseFrom(const Spline& reference) const
         return 0;
     struct Pair {
         double squared, chord, vote;
+        bool pastAnEnd; // the reference point lies past the evaluated end it is paired with
     };
     std::vector<Pair> pairs;
     constexpr int kPairs = 8192;
@@ -180,7 +237,7 @@ int OwnWall::senseFrom(const Spline& reference) const
         const double vote = (t.y * q.u - t.x * q.v) / chord;
         if (!std::isfinite(vote) || !std::isfinite(chord * squared))
             continue;
-        pairs.push_back({squared, chord, vote});
+        pairs.push_back({squared, chord, vote, pastAnEnd(ids_[static_cast<size_t>(id)], at)});
         length += chord;
     }
     std::sort(pairs.begin(), pairs.end(), [](const Pair& x, const Pair& y) { return x.squared < y.squared; });
@@ -192,6 +249,7 @@ int OwnWall::senseFrom(const Spline& reference) const
         sum += pairs[k].chord * pairs[k].vote;
         total += pairs[k].chord * std::fabs(pairs[k].vote);
         taken += pairs[k].chord;
+        alongside = alongside || !pairs[k].pastAnEnd;
     }
     // A sense needs most of the weight on one side: three quarters of it at least.
     if (!(total > 0))

@@ -74,11 +74,16 @@ private:
     // The evaluated points the nearest-point index holds: all up to 8,192 of them, evenly
     // spread ones of more (and both ends); their positions in the list.
     static std::vector<size_t> indexed(const PointList& evaluated);
-    // The vote of the reference's points on referenceSense (see the .cpp).
-    int senseFrom(const Spline& reference) const;
-    // Where the vote does not tell (an open reference lying along no part of the open
-    // evaluated curve): the sense from how the two follow one another round the outline.
-    int senseFromEnds(const Spline& reference) const;
+    // The vote of the reference's points on referenceSense (see the .cpp); `alongside` tells
+    // whether a reference point that voted lies beside the evaluated points, not past an end.
+    int senseFrom(const Spline& reference, bool& alongside) const;
+    // Where the vote does not tell, or the open reference lies along no part of the open
+    // evaluated curve: the sense from how the two follow one another round the outline
+    // (`undecided`: the vote gave none).
+    int senseFromEnds(const Spline& reference, bool undecided) const;
+    // r, whose nearest evaluated point is point i, lies past the evaluated curve's end there
+    // (false where point i is no end).
+    bool pastAnEnd(size_t i, const Vec2& r) const;
 
     const PointList& evaluated_;
     PolylineCrossings own_;

@@ -518,49 +518,93 @@ TEST_F(CompareWallTest, TheOtherPlaceAndDirectionTakeOnlyOwnWallsToo)
 
 TEST_F(CompareWallTest, ANominalArcListedApartFromTheScannedArcReadsNothingAcrossThePart)
 {
-    // A six-lobed outline r = 31.754 + 0.26 cos 6t: 28 of its 79 nominal points listed (from
-    // 38 to 161 degrees) and a scan of 775 samples from 234 to 317 degrees, 0.1288 inside,
-    // with a spike 0.54 high on its first sample, so that the pairs of nearest points across
-    // the part give the scan no side. The nominal points' normals run through the middle of
-    // the part to the scanned arc, 63 away: their own arc was not scanned, and no point reads
-    // across the part, as drawn or turned and moved, either list reversed.
+    // Part of a closed nominal listed, and a scan of another part of the outline that does not
+    // reach it: the listed points' normals run across the part to the scanned arc, and their
+    // own arc was not scanned. The nearest points of the two pair the scan with the list's
+    // ends only, whose directions differ by more than a right angle round the outline, or
+    // give it no side at all (a six-lobed outline with a spike on the scan's first sample).
+    // No point reads across the part, as drawn or turned and moved, either list reversed,
+    // with the material on either side.
     par.closed = false;
-    par.material = 'R';
-    const double a = 31.754, b = 0.26, offset = -0.1288, from = 234.11978, step = 0.1076982;
-    const auto at = [&](double deg) {
-        const double t = deg * kPi / 180, r = a + b * std::cos(6 * t);
+    struct Shape {
+        const char* name;
+        std::function<Vec2(double)> at; // counter-clockwise by the angle in degrees
+        double nominalFrom, nominalTo, nominalStep, scanFrom, scanStep;
+        int samples;
+        double offset, spike;
+    };
+    const auto lobed = [](double deg) {
+        const double t = deg * kPi / 180, r = 31.754 + 0.26 * std::cos(6 * t);
         return Vec2 {r * std::cos(t), r * std::sin(t)};
     };
-    const auto normal = [&](double deg) {
-        // The right-hand normal of the counter-clockwise outline: outwards.
-        const Vec2 p = at(deg - 1e-6), q = at(deg + 1e-6);
-        const double l = std::hypot(q.x - p.x, q.y - p.y);
-        return Vec2 {(q.y - p.y) / l, -(q.x - p.x) / l};
+    const auto ellipse = [](double deg) {
+        const double t = deg * kPi / 180;
+        return Vec2 {20 * std::cos(t), 12.5 * std::sin(t)};
     };
-    for (const Placing& placing : {kAsDrawn, kTurned33}) {
-        for (const bool reversed : {false, true}) {
-            PointList scan, nominal;
-            for (int j = 0; j < 775; ++j) {
-                const double deg = from + step * j, off = std::fabs(deg - from) < 0.2153
-                                                            ? 0.53829 * std::pow(std::cos(kPi * (deg - from) / 0.43053), 2)
-                                                            : 0.0;
-                const Vec2 q = at(deg), m = normal(deg);
-                const Vec2 e = placing(Vec2 {q.x + (offset + off) * m.x, q.y + (offset + off) * m.y});
-                scan.push_back(Point2D {e.x, e.y});
+    const auto circle = [](double deg) {
+        const double t = deg * kPi / 180;
+        return Vec2 {30 * std::cos(t), 30 * std::sin(t)};
+    };
+    const double lobedStep = 360.0 / 79;
+    for (const Shape& shape : {Shape {"six lobes", lobed, 1.7147197 + 8 * lobedStep, 1.7147197 + 35.5 * lobedStep,
+                                      lobedStep, 234.11978, 0.1076982, 775, -0.1288, 0.53829},
+                               Shape {"circle R 30", circle, 60, 120.5, 2, 240, 0.05, 1201, 0.05, 0},
+                               Shape {"ellipse 40 x 25", ellipse, 20, 100.5, 1, 200, 0.1, 1001, -0.1, 0},
+                               Shape {"ellipse 40 x 25", ellipse, 70, 150.5, 1, 230, 0.1, 1001, 0.2, 0}}) {
+        const auto normal = [&](double deg) {
+            // The right-hand normal of the counter-clockwise outline: outwards.
+            const Vec2 p = shape.at(deg - 1e-6), q = shape.at(deg + 1e-6);
+            const double l = std::hypot(q.x - p.x, q.y - p.y);
+            return Vec2 {(q.y - p.y) / l, -(q.x - p.x) / l};
+        };
+        for (const Placing& placing : {kAsDrawn, kTurned33}) {
+            for (const bool reversed : {false, true}) {
+                PointList scan, nominal;
+                for (int j = 0; j < shape.samples; ++j) {
+                    // A spike of cos^2 profile, 0.43 degrees wide, centred on the first sample.
+                    const double deg = shape.scanFrom + shape.scanStep * j, apart = deg - shape.scanFrom;
+                    const double off = shape.offset
+                                       + (std::fabs(apart) < 0.2153 ? shape.spike * std::pow(std::cos(kPi * apart / 0.43053), 2) : 0);
+                    const Vec2 q = shape.at(deg), m = normal(deg);
+                    const Vec2 e = placing(Vec2 {q.x + off * m.x, q.y + off * m.y});
+                    scan.push_back(Point2D {e.x, e.y});
+                }
+                for (double deg = shape.nominalFrom; deg < shape.nominalTo; deg += shape.nominalStep) {
+                    const Vec2 q = placing(shape.at(deg));
+                    nominal.push_back(Point2D {q.x, q.y});
+                }
+                PointList& backwards = reversed ? nominal : scan;
+                std::reverse(backwards.begin(), backwards.end());
+                setInputs({rounded(nominal), rounded(scan)});
+                for (const char material : {'L', 'R'}) {
+                    par.material = material;
+                    ASSERT_TRUE(run(4)) << shape.name;
+                    for (const Row& r : rows())
+                        EXPECT_LT(std::fabs(r.a), 1.0)
+                            << shape.name << ", turned " << placing.turn << (reversed ? ", nominal" : ", scan")
+                            << " listed clockwise, material " << material << ": nominal point " << r.r - 100 << " reads " << r.a;
+                }
             }
-            for (int k = 35; k >= 8; --k) {
-                const Vec2 q = placing(at(1.7147197 + 360.0 * k / 79));
-                nominal.push_back(Point2D {q.x, q.y});
-            }
-            if (!reversed)
-                std::reverse(scan.begin(), scan.end());
-            else
-                std::reverse(nominal.begin(), nominal.end());
-            setInputs({rounded(nominal), rounded(scan)});
-            ASSERT_TRUE(run(4));
-            for (const Row& r : rows())
-                EXPECT_LT(std::fabs(r.a), 1.0) << "turned " << placing.turn << (reversed ? ", reversed" : "")
-                                               << ": nominal point " << r.r - 100 << " reads " << r.a;
         }
+    }
+
+    // And where the reference runs past both ends of the listed points with none of its own
+    // points beside them (a line given by points 2.5 apart, the list 1 long and 1 above it),
+    // the two lie along each other: every point reads its distance.
+    PointList line, shortList;
+    for (int j = 0; j < 4; ++j)
+        line.push_back(Point2D {0.5 + 2.5 * j, 0});
+    for (int i = 0; i <= 5; ++i)
+        shortList.push_back(Point2D {1 + 0.2 * i, 1});
+    par.material = 'R';
+    for (const bool reversed : {false, true}) {
+        PointList reference = line;
+        if (reversed)
+            std::reverse(reference.begin(), reference.end());
+        setInputs({shortList, reference});
+        ASSERT_TRUE(run(4));
+        ASSERT_EQ(rows().size(), shortList.size()) << (reversed ? "line listed backwards" : "line listed onwards");
+        for (const Row& r : rows())
+            EXPECT_NEAR(r.a, 1, 1e-6);
     }
 }
