@@ -5,11 +5,13 @@
 #include "curve/geometry/CurveMeasures.h"
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
+#include "curve/geometry/PointListGeometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <optional>
 #include <string>
+#include <utility>
 
 namespace curve {
 
@@ -53,43 +55,38 @@ bool F4CompareCurves::calculate()
     }
     deleteDuplicates();
     deleteLocalDuplicates(reference_);
-    if (!calcVectors(p.closed))
+    // A list under the closed flag whose last point lies far from its first (a scan of part of
+    // a closed nominal) is open there: joined up, its closing piece would stand for a part of
+    // the contour nobody measured. Its normals are taken as an open curve's and turned as a
+    // closed one's.
+    const bool evaluatedClosed = p.closed && !closingGap(points_);
+    const bool referenceClosed = p.closed && !closingGap(reference_);
+    for (const auto& [closed, which] : {std::pair {evaluatedClosed, "evaluated"}, std::pair {referenceClosed, "reference"}})
+        if (p.closed && !closed)
+            logNote("The %s curve is not closed (its last point lies far from its first): it is compared as an open "
+                    "curve",
+                    which);
+    if (!calcVectors(evaluatedClosed))
         return false;
     orientNormals();
 
     ParamCurve curve;
-    if (!curve.init(reference_, p.closed)) {
+    if (!curve.init(reference_, referenceClosed)) {
         logError("The reference curve cannot carry a spline");
         return false;
     }
-    // The spline holds the reference from here on.
+    const OwnWall wall(points_, evaluatedClosed, curve);
+    logDebug("the reference's material side against the evaluated normals: %d", wall.referenceSense());
+    // The spline holds the reference from here on: its list is given back, and the searches'
+    // indexes take its place instead of fresh memory.
     PointList().swap(reference_);
     std::vector<int> noResult;
     const size_t compared = points_.size();
-    if (direction == 2) {
-        deviationsToClosest(points_, curve, noResult);
-        if (!noResult.empty())
-            logNote("%d of %d points were dropped: no counterpart on the reference curve (%d of them lie beyond an "
-                    "end of it)",
-                    static_cast<int>(noResult.size()), static_cast<int>(compared), static_cast<int>(noResult.size()));
-    } else {
-        const NoCounterpart none = deviationsAlongNormals(points_, curve, noResult);
-        if (none.total() > 0) {
-            std::string why;
-            if (none.missed > 0)
-                why = std::to_string(none.missed) + " of them missed it along their normals";
-            if (none.beyondEnd > 0)
-                why += (why.empty() ? "" : "; ") + std::to_string(none.beyondEnd)
-                    + " of them crossed it only far beyond their distance from it";
-            if (none.beyondSpan > 0)
-                why += (why.empty() ? "" : "; ") + std::to_string(none.beyondSpan) + " of them lie beyond its ends";
-            if (none.facing > 0)
-                why += (why.empty() ? "" : "; ") + std::to_string(none.facing)
-                    + " of them meet it only where it faces another part of this curve";
-            logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
-                    static_cast<int>(none.total()), static_cast<int>(compared), why.c_str());
-        }
-    }
+    const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, noResult)
+                                              : deviationsAlongNormals(points_, curve, wall, noResult);
+    if (none.total() > 0)
+        logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
+                static_cast<int>(none.total()), static_cast<int>(compared), none.reasons().c_str());
     removePoints(noResult);
     if (const size_t out = dropOutOfTolerance())
         logNote("%d of %d points were dropped: their deviation reaches the tolerance %g", static_cast<int>(out),
@@ -101,17 +98,27 @@ bool F4CompareCurves::calculate()
     return true;
 }
 
+std::string F4CompareCurves::NoCounterpart::reasons() const
+{
+    std::string why;
+    const auto add = [&why](size_t count, const char* text) {
+        if (count > 0)
+            why += (why.empty() ? "" : "; ") + std::to_string(count) + text;
+    };
+    add(missed, " of them missed it along their normals");
+    add(beyondEnd, " of them crossed it only far beyond their distance from it");
+    add(beyondSpan, " of them lie beyond its ends");
+    add(facing, " of them meet it only on another wall of the part");
+    add(closestBeyond, " of them lie beyond an end of it");
+    return why;
+}
+
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference,
-                                                                      std::vector<int>& noResult)
+                                                                      const OwnWall& wall, std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
     const std::vector<ReferenceEnd> ends = referenceEnds(reference);
-    // Against an open reference, whether a point's own curve faces its crossing: the polyline
-    // through the evaluated points, only read while the points are searched.
-    std::optional<PolylineCrossings> own;
-    if (!ends.empty())
-        own.emplace(evaluated, false);
     // Each point's search is its own: the points are cut into pieces searched side by side,
     // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
@@ -120,9 +127,10 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
     std::vector<NoCounterpart> counts(pieces);
     forEachPiece(evaluated.size(), kPointsPerPiece, [&](size_t chunk, size_t begin, size_t end) {
         CurveLineCrossings::Search search;
-        PolylineCrossings::Scratch scratch;
+        OwnWall::Scratch scratch;
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];
+            const Vec2 at {p.x, p.y}, n {p.u, p.v};
             Point2D nearest;
             double best = 0;
             if (!crossings.findNearestBetweenPoints(p.u, p.v, p.x, p.y, nearest, best, search)) {
@@ -130,24 +138,26 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                 ++counts[chunk].missed;
                 continue;
             }
-            if (passesAnEnd(ends, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, best, margin)) {
+            if (passesAnEnd(ends, at, n, best, margin)) {
                 missing[chunk].push_back(static_cast<int>(i));
                 ++counts[chunk].beyondEnd;
                 continue;
             }
-            // A crossing facing another part of the point's own curve is that part's, unless the
-            // reference passes by the point itself nearer than by that part (the point's own part
-            // was measured: a tilted normal near a corner) and the point does not lie beyond an
-            // end of it. A point lying on the reference is its own crossing: at that distance
-            // the own curve's crossing near it is the point's own, within rounding.
-            double gap = 0;
-            if (own && best > CurveLineCrossings::kOnLine
-                && ownCurveFaces(*own, Vec2 {p.x, p.y}, Vec2 {p.u, p.v}, Vec2 {nearest.x, nearest.y},
-                                 crossings, search, scratch, gap)) {
-                const bool beyond = liesBeyondAnEnd(ends, Vec2 {p.x, p.y}, best, margin);
-                if (beyond || !crossings.passesWithin(Vec2 {p.x, p.y}, gap, search)) {
+            // A point lying on the reference is its own crossing; any other crossing counts
+            // only on the point's own wall. The reference's direction there is taken over
+            // chords reaching a quarter of the crossing's distance (up to 8 of them), so that
+            // rounding of dense points does not turn it, nor a narrow feature sampled by a few
+            // points; where the chord of the crossing's own interval faces the point's way
+            // clearly (OwnWall::kClearlyFacing), that chord tells as much.
+            if (best > CurveLineCrossings::kOnLine) {
+                Vec2 along = crossings.chordAtLast(search);
+                if (!(wall.referenceFacing(n, along) > OwnWall::kClearlyFacing)) {
+                    const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
+                    along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
+                }
+                if (!wall.holds(at, n, Vec2 {nearest.x, nearest.y}, along, scratch)) {
                     missing[chunk].push_back(static_cast<int>(i));
-                    ++(beyond ? counts[chunk].beyondSpan : counts[chunk].facing);
+                    ++(liesBeyondAnEnd(ends, at, best, margin) ? counts[chunk].beyondSpan : counts[chunk].facing);
                     continue;
                 }
             }
@@ -231,46 +241,47 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
     return false;
 }
 
-bool F4CompareCurves::ownCurveFaces(const PolylineCrossings& own, const Vec2& p, const Vec2& n, const Vec2& crossing,
-                                    const CurveLineCrossings& reference, CurveLineCrossings::Search& search,
-                                    PolylineCrossings::Scratch& scratch, double& gap)
+F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference,
+                                                                   const OwnWall& wall, std::vector<int>& noResult)
 {
-    const double half = pointDistance(p, crossing) / 2;
-    own.find(Line2D::fromPoints(p, Vec2 {p.x + n.x, p.y + n.y}), Box2::around(crossing, half), half, scratch);
-    gap = half;
-    std::array<Vec2, 2> directions {};
-    bool known = false;
-    for (const PolylineCrossings::Crossing& q : scratch.found) {
-        const double apart = pointDistance(q.at, crossing);
-        if (!(apart < gap))
-            continue;
-        if (!known) {
-            directions = reference.directionsAtLast(search, half / 2);
-            known = true;
-        }
-        if (runAlongside(directions, own.directionsAt(q, half / 2)))
-            gap = apart;
+    // The search turns each normal towards the point's closest point; the own-wall test reads
+    // the normals as oriented, which are given back to the points while it runs.
+    std::vector<Vec2> normals(evaluated.size());
+    for (size_t i = 0; i < evaluated.size(); ++i)
+        normals[i] = Vec2 {evaluated[i].u, evaluated[i].v};
+    std::vector<double> feet;
+    calcCurveDeviations(evaluated, reference, &noResult, &feet);
+    for (size_t i = 0; i < evaluated.size(); ++i) {
+        std::swap(evaluated[i].u, normals[i].x);
+        std::swap(evaluated[i].v, normals[i].y);
     }
-    return gap < half;
-}
-
-bool F4CompareCurves::runAlongside(const std::array<Vec2, 2>& a, const std::array<Vec2, 2>& b)
-{
-    // Unknown directions tell nothing against it.
-    for (const Vec2& d : a)
-        if (d.x == 0 && d.y == 0)
-            return true;
-    const auto sine = [](const Vec2& u, const Vec2& v) { return std::fabs(u.x * v.y - u.y * v.x); };
-    // Either way round: the lists may run opposite ways.
-    const double same = std::max(sine(a[0], b[0]), sine(a[1], b[1]));
-    const double crossed = std::max(sine(a[0], b[1]), sine(a[1], b[0]));
-    return std::min(same, crossed) <= kAlongsideAtMost;
-}
-
-void F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference, std::vector<int>& noResult)
-{
-    calcCurveDeviations(evaluated, reference, &noResult);
     logDebug("Deleted points= %d", static_cast<int>(noResult.size()));
+    NoCounterpart none;
+    none.closestBeyond = noResult.size();
+    const double margin = farMargin(reference);
+    const std::vector<ReferenceEnd> ends = referenceEnds(reference);
+    OwnWall::Scratch scratch;
+    SplineCursor cursor;
+    for (size_t i = 0; i < evaluated.size(); ++i) {
+        const Point2D& p = evaluated[i];
+        // The closest point lies p.a along the turned normal; one on the point is its own.
+        if (std::isnan(feet[i]) || !(std::fabs(p.a) > CurveLineCrossings::kOnLine))
+            continue;
+        const Vec2 at {p.x, p.y}, closest {p.x + p.a * normals[i].x, p.y + p.a * normals[i].y};
+        Vec2 along;
+        if (!reference.evalTangent(feet[i], along, cursor))
+            along = Vec2 {};
+        if (!wall.holds(at, Vec2 {p.u, p.v}, closest, along, scratch)) {
+            noResult.push_back(static_cast<int>(i));
+            ++(liesBeyondAnEnd(ends, at, std::fabs(p.a), margin) ? none.beyondSpan : none.facing);
+        }
+    }
+    for (size_t i = 0; i < evaluated.size(); ++i) {
+        evaluated[i].u = normals[i].x;
+        evaluated[i].v = normals[i].y;
+    }
+    std::sort(noResult.begin(), noResult.end());
+    return none;
 }
 
 size_t F4CompareCurves::dropOutOfTolerance()

@@ -12,6 +12,9 @@ namespace curve {
 
 namespace {
 constexpr double kOnLine = CurveLineCrossings::kOnLine;
+// An end point this near the line (or within a thousandth of its chord) lies almost on it:
+// rounding to 5 decimals moves a point by up to 1e-5.
+constexpr double kAlmostOnLine = 1e-5;
 // The box of an interval that every line may cross.
 constexpr double kHuge = std::numeric_limits<double>::infinity();
 
@@ -269,7 +272,8 @@ bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, con
     };
     take(search.found);
     const double toEnd = std::min(t, 1 - t);
-    if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2))
+    if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2)
+        || !(std::min(std::fabs(fa), std::fabs(fb)) <= std::max(kAlmostOnLine, 1e-3 * std::sqrt(length2))))
         return true;
     Candidate beside {};
     if (!mayCross(static_cast<size_t>(c.beside) + 1, line, search.cursor, beside))
@@ -367,6 +371,19 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     return 1;
 }
 
+Vec2 CurveLineCrossings::chordAtLast(const Search& search) const
+{
+    if (search.lastItem < 0)
+        return Vec2 {};
+    const Vec2 a = curve_.pointAt(search.lastItem), b = curve_.pointAt((search.lastItem + 1) % curve_.pointCount());
+    const Vec2 chord {b.x - a.x, b.y - a.y};
+    // A chord more than twice as long as usual spans a gap or climbs a narrow feature's flank:
+    // it does not tell the way the wall runs there.
+    if (chord.x * chord.x + chord.y * chord.y > 4 * typicalChord_ * typicalChord_)
+        return Vec2 {};
+    return chord;
+}
+
 std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double reach) const
 {
     std::array<Vec2, 2> directions {};
@@ -374,44 +391,34 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
         return directions;
     const int count = curve_.pointCount();
     const Vec2 at = search.lastCrossing;
-    Vec2 a, b;
-    if (!curve_.evalPoint(search.lastItem, a, search.cursor) || !curve_.evalPoint(search.lastItem + 1, b, search.cursor))
-        return directions;
-    const int span = spanFor(reach, pointDistance(a, b));
-    // The points span back from the interval's end and span on from its start: a node at the
-    // crossing's own place is passed by.
+    const Vec2 a = curve_.pointAt(search.lastItem), b = curve_.pointAt((search.lastItem + 1) % count);
+    const double chord = pointDistance(a, b);
+    // Counted in the curve's usual chords, not this interval's: across a narrow feature sampled
+    // by a few points (a dent's steep flank) the chords reach its foot on both sides, and their
+    // directions tell the way the wall it stands on runs.
+    const int span = spanFor(reach, typicalChord_);
+    // The points span back from the interval's end and span on from its start. A node at the
+    // crossing's own place (within a thousandth of the chord: a crossing on a sample, give or
+    // take rounding) tells no direction: the one beyond it does, or none past an open end.
     const int nodes[2] = {search.lastItem + 1 - span, search.lastItem + span};
     for (int side = 0; side < 2; ++side) {
-        int node = nodes[side];
-        if (curve_.isClosed())
-            node = ((node % count) + count) % count;
-        else
-            node = std::clamp(node, 0, count - 1);
-        Vec2 q;
-        if (!curve_.evalPoint(static_cast<double>(node), q, search.cursor))
-            continue;
-        const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
-        const double length = std::hypot(d.x, d.y);
-        if (length > 0)
+        const int step = side == 0 ? -1 : 1;
+        for (int node = nodes[side], tries = 0; tries < 2; ++tries, node += step) {
+            if (curve_.isClosed())
+                node = ((node % count) + count) % count;
+            else if (node < 0 || node > count - 1)
+                break;
+            const Vec2 q = curve_.pointAt(node);
+            const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
+            const double length = std::sqrt(d.x * d.x + d.y * d.y);
+            if (!(length > 1e-3 * chord))
+                continue;
             directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
+            break;
+        }
     }
     return directions;
 }
-
-bool CurveLineCrossings::passesWithin(const Vec2& p, double radius, Search& search) const
-{
-    return index_.anyWithin(p, radius, [&](int item) {
-        Vec2 a, b;
-        if (!curve_.evalPoint(static_cast<double>(item), a, search.cursor)
-            || !curve_.evalPoint(static_cast<double>(item) + 1, b, search.cursor))
-            return false;
-        const Vec2 ab {b.x - a.x, b.y - a.y};
-        const double length2 = ab.x * ab.x + ab.y * ab.y;
-        const double t = length2 > 0 ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2, 0.0, 1.0) : 0.0;
-        return pointDistance(p, Vec2 {a.x + t * ab.x, a.y + t * ab.y}) < radius;
-    });
-}
-
 
 bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                      Search& search) const
@@ -423,9 +430,57 @@ bool CurveLineCrossings::findNearestBetweenPoints(double ux, double uy, double p
                                                   double& distance, Search& search) const
 {
     const int result = nearestSearch(ux, uy, px, py, nearest, distance, search, true);
+    const Vec2 p {px, py};
+    Point2D foot;
+    int item = -1;
+    if (endBesideLine(Line2D::fromPoints(p, {px + ux, py + uy}), p, foot, item)) {
+        const double d = pointDistance(p, foot);
+        if (result <= 0 || d < distance) {
+            nearest = foot;
+            distance = d;
+            search.lastItem = item;
+            search.lastCrossing = Vec2 {foot.x, foot.y};
+            search.lastDistance = d;
+            return true;
+        }
+    }
     if (result > 0)
         return true;
-    return nearestSearch(ux, uy, px, py, nearest, distance, search, false) > 0;
+    // A bulge in an open curve's first or last interval lies beside the end the line passes
+    // by (a spike on the end sample swings the spline out there): not a crossing of the curve.
+    if (nearestSearch(ux, uy, px, py, nearest, distance, search, false) <= 0)
+        return false;
+    const int last = static_cast<int>(index_.size()) - 1;
+    return closed_ || search.lastItem < 0 || (search.lastItem > 0 && search.lastItem < last);
+}
+
+bool CurveLineCrossings::endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item) const
+{
+    const int count = curve_.pointCount();
+    if (closed_ || count < 2 || (line.a == 0 && line.b == 0))
+        return false;
+    double best = std::numeric_limits<double>::infinity();
+    for (const int end : {0, count - 1}) {
+        const Vec2 e = curve_.pointAt(end), next = curve_.pointAt(end == 0 ? 1 : end - 1);
+        // Only outside: a line passing between the end and its neighbour crosses there. The
+        // distances are worked out only for a line passing that near.
+        const double off = line.signedDistance(e.x, e.y);
+        const double chordShare = pointDistance(e, next) / 20;
+        if (!(std::fabs(off) < std::max(1e-5, chordShare)) || off * line.signedDistance(next.x, next.y) <= 0)
+            continue;
+        if (!(std::fabs(off) < std::max(1e-5, std::min(chordShare, 2e-3 * pointDistance(p, e)))))
+            continue;
+        const Vec2 foot {e.x - off * line.a, e.y - off * line.b};
+        const double d = pointDistance(p, foot);
+        if (d < best) {
+            best = d;
+            crossing = Point2D {};
+            crossing.x = foot.x;
+            crossing.y = foot.y;
+            item = end == 0 ? 0 : count - 2;
+        }
+    }
+    return best < std::numeric_limits<double>::infinity();
 }
 
 int CurveLineCrossings::nearestSearch(double ux, double uy, double px, double py, Point2D& nearest, double& distance,

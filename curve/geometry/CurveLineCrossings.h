@@ -53,10 +53,11 @@ public:
     bool find(double ux, double uy, double px, double py, PointList& found, Search& search) const;
 
     // The crossing of that line nearest to (px, py): the point find() lists first among those
-    // at the least distance; directionsAtLast tells the curve's direction there. The search looks within a square round the point first (sized by
-    // the answer of the call before, as neighbouring points have near crossings) and widens it
-    // until a crossing lies within it; intervals are scanned nearest first and the search stops
-    // when no further one can come nearer. False when the line finds no crossing.
+    // at the least distance; directionsAtLast tells the curve's direction there. The search
+    // looks within a square round the point first (sized by the answer of the call before, as
+    // neighbouring points have near crossings) and widens it until a crossing lies within it;
+    // intervals are scanned nearest first and the search stops when no further one can come
+    // nearer. False when the line finds no crossing.
     bool findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
     {
         return findNearest(ux, uy, px, py, nearest, distance, own_);
@@ -70,10 +71,14 @@ public:
     // the chord between them crosses (a point lying on the line is that crossing itself), or the
     // chord's crossing where the spline has none (see betweenEnds). A spline through a sharp,
     // narrow feature sampled by a few points can loop out across the line near either point;
-    // that loop is never taken. Where both points lie on one side, a crossing of the spline is
-    // only a bulge of it between them and is passed over; only a line that passes between no
-    // two neighbouring points takes the nearest bulge (findNearest), as a tangent touching the
-    // curve between two points does.
+    // that loop is never taken. An end point of an open curve that the line passes a hair
+    // outside (endBesideLine) counts as lying on it, as a point inside would with a neighbour
+    // beyond it: its foot on the line is its crossing. Where both points lie on one side, a
+    // crossing of the spline is only a bulge of it between them and is passed over; only a line
+    // that passes between no two neighbouring points and by no end takes the nearest bulge
+    // (findNearest), as a tangent touching the curve between two points does, unless that bulge
+    // lies in the first or last interval of an open curve: there it swings out beside the end
+    // the line passes by (with a spike on the end sample, say), and the line meets nothing.
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance)
     {
         return findNearestBetweenPoints(ux, uy, px, py, nearest, distance, own_);
@@ -81,13 +86,15 @@ public:
     bool findNearestBetweenPoints(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                   Search& search) const;
 
-    // The chords between the curve's neighbouring points come nearer to p than `radius`.
-    bool passesWithin(const Vec2& p, double radius, Search& search) const;
     // The curve's directions on both sides of the last nearest crossing of the search (both
     // sides of a corner there): the unit chords to it from a point some `reach` back and from
-    // it to a point some `reach` on, counted in chords of its interval, 1 to 8 of them (fewer
-    // at an open end); (0, 0) where unknown.
+    // it to a point some `reach` on, counted in the curve's mean chords, 1 to 8 of them (fewer
+    // at an open end), a sample at the crossing itself passed by; (0, 0) where unknown (past
+    // an open end).
     std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
+    // The chord of the interval the last nearest crossing lies in, in the curve's order; (0, 0)
+    // where unknown or more than twice as long as the curve's mean chord.
+    Vec2 chordAtLast(const Search& search) const;
 
 private:
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
@@ -116,11 +123,20 @@ private:
     // the spline's crossings that lie, along the chord, less than half its length from the
     // chord's crossing (one farther along is a loop of the spline near the other end), the one
     // nearest to the chord's crossing is taken. Where the end nearer the chord's crossing lies
-    // almost on the line, the spline may cross just beyond it, in the interval next to it:
-    // that interval's crossings count too when none here comes nearer than that end. With
+    // almost on the line (within 1e-5, or a thousandth of the chord), the spline may cross just
+    // beyond it, in the interval next to it: that interval's crossings count too when none here
+    // comes nearer than that end. An end farther off is not passed: the next interval's
+    // crossings there are a loop of the spline round a sample (a narrow dent's). With
     // none, the chord's crossing itself. With both ends on the line the chord runs along it:
     // the spline's crossing nearest to p. False when a crossing cannot be refined.
     bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;
+    // An open end point lies beside the line when the line passes it outside (the end and its
+    // neighbour on one side) by no more than rounding explains: 1e-5 (what rounding to 5
+    // decimals moves a point by), or the turn of 2e-3 radians of a normal taken from rounded
+    // points, seen from p, but never a twentieth of the chord to the neighbour: the normal
+    // through a sample at the end of a scan, not one past the end. `crossing` learns its foot on the line, `item` its interval. False for a closed
+    // curve, or no end that near; the nearer end when both are.
+    bool endBesideLine(const Line2D& line, const Vec2& p, Point2D& crossing, int& item) const;
     // The neighbour of interval item `item` (0-based) before or after it, -1 past an open end.
     int besideItem(int item, bool after) const
     {

@@ -3,6 +3,7 @@
 #include "curve/Logger.h"
 #include "curve/ParallelChunks.h"
 
+#include <limits>
 #include <vector>
 
 namespace curve {
@@ -122,12 +123,16 @@ double curveLength(Spline& curve)
     return length;
 }
 
-bool calcCurveDeviations(PointList& points, Spline& curve, std::vector<int>* notFound)
+bool calcCurveDeviations(PointList& points, Spline& curve, std::vector<int>* notFound, std::vector<double>* feet)
 {
+    if (feet)
+        feet->assign(points.size(), std::numeric_limits<double>::quiet_NaN());
     for (size_t i = 0; i < points.size(); ++i) {
         Point2D& p = points[i];
         double s = 0;
         const bool found = curve.nearestParameter(p.x, p.y, p.u, p.v, p.a, &s);
+        if (found && feet)
+            (*feet)[i] = s;
         if (found) {
             Vec2 c;
             curve.evalPoint(s, c);

@@ -17,7 +17,9 @@ double curveLength(Spline& curve);
 // a of every point becomes its signed deviation from the curve (positive when the curve lies
 // on the side the point's normal pointed to) and the normal turns along the line to the
 // nearest curve point. A point without a foot gets a = 0 and its index in `notFound` when
-// that list is given; otherwise it keeps the distance to the nearest curve point.
-bool calcCurveDeviations(PointList& points, Spline& curve, std::vector<int>* notFound = nullptr);
+// that list is given; otherwise it keeps the distance to the nearest curve point. `feet`, when
+// given, learns each point's nearest curve point as its index parameter (NaN without a foot).
+bool calcCurveDeviations(PointList& points, Spline& curve, std::vector<int>* notFound = nullptr,
+                         std::vector<double>* feet = nullptr);
 
 } // namespace curve

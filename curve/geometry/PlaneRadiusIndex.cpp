@@ -1,6 +1,7 @@
 #include "curve/geometry/PlaneRadiusIndex.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace curve {
@@ -90,6 +91,47 @@ void PlaneRadiusIndex::within(double x, double y, double radius, std::vector<int
         if (d >= -reach)
             stack[top++] = node.right;
     }
+}
+
+int PlaneRadiusIndex::nearest(double x, double y, double& squaredDistance) const
+{
+    int best = -1;
+    squaredDistance = std::numeric_limits<double>::infinity();
+    if (nodes_.empty())
+        return best;
+    // Nodes still to look at, with the squared distance of their side of the split.
+    struct Pending {
+        int node;
+        double below;
+    };
+    Pending stack[kRadiusIndexMaxDepth];
+    int top = 0;
+    stack[top++] = {0, 0};
+    while (top > 0) {
+        const Pending pending = stack[--top];
+        if (pending.below > squaredDistance)
+            continue;
+        const Node& node = nodes_[static_cast<size_t>(pending.node)];
+        if (node.left < 0 || top + 2 > kRadiusIndexMaxDepth) {
+            for (int k = node.begin; k < node.end; ++k) {
+                const double dx = treeXs_[static_cast<size_t>(k)] - x, dy = treeYs_[static_cast<size_t>(k)] - y;
+                const double d2 = dx * dx + dy * dy;
+                const int id = treeIds_[static_cast<size_t>(k)];
+                if (d2 < squaredDistance || (d2 == squaredDistance && id < best)) {
+                    squaredDistance = d2;
+                    best = id;
+                }
+            }
+            continue;
+        }
+        // The far side first onto the stack, so the near side is searched first.
+        const double d = (node.axis == 0 ? x : y) - node.split;
+        const int nearSide = d <= 0 ? node.left : node.right;
+        const int farSide = d <= 0 ? node.right : node.left;
+        stack[top++] = {farSide, std::max(pending.below, d * d)};
+        stack[top++] = {nearSide, pending.below};
+    }
+    return best;
 }
 
 } // namespace curve

@@ -1,11 +1,12 @@
 #pragma once
-// A fixed set of points in the plane, indexed for "every point within r of here": a kd-tree of
-// small buckets built once by median splits (n log n), queried without allocating. A query
-// may return points a hair beyond r (ties at the radius are the caller's to decide), never
-// fewer than those within it.
+// A fixed set of points in the plane, indexed for "every point within r of here" and "the
+// nearest point to here": a kd-tree of small buckets built once by median splits (n log n),
+// queried without allocating. A radius query may return points a hair beyond r (ties at the
+// radius are the caller's to decide), never fewer than those within it.
 //
 //   PlaneRadiusIndex index(xs, ys);
 //   index.within(x, y, r, found);   // ids: positions in xs / ys
+//   const int id = index.nearest(x, y, squaredDistance);
 #include <vector>
 
 namespace curve {
@@ -20,6 +21,9 @@ public:
 
     // Replaces `out` with the ids within `radius` of (x, y), in no particular order.
     void within(double x, double y, double radius, std::vector<int>& out) const;
+    // The id of the point nearest to (x, y) (the lowest id of equally near ones) and its squared
+    // distance; -1 for no points.
+    int nearest(double x, double y, double& squaredDistance) const;
 
 private:
     struct Node {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace curve {
 
@@ -109,6 +110,22 @@ void initialLine(const PointList& points, Line2D& line)
     Vec2 first, second;
     halfAverages(points, nullptr, &first, &second);
     line = Line2D::fromPoints(first, second);
+}
+
+bool closingGap(const PointList& points)
+{
+    const size_t n = points.size();
+    if (n < 4)
+        return false;
+    // The median of (up to some 100,000 evenly spread) chords.
+    const size_t stride = std::max<size_t>(1, n / 100000);
+    std::vector<double> chords;
+    for (size_t k = 0; k + 1 < n; k += stride)
+        chords.push_back(pointDistance(points[k], points[k + 1]));
+    const auto middle = chords.begin() + static_cast<std::ptrdiff_t>(chords.size() / 2);
+    std::nth_element(chords.begin(), middle, chords.end());
+    const double usual = std::max({*middle, pointDistance(points[0], points[1]), pointDistance(points[n - 2], points[n - 1])});
+    return pointDistance(points[n - 1], points[0]) > 4 * usual;
 }
 
 void translatePoints(PointList& points, double dx, double dy)

@@ -27,6 +27,11 @@ bool onOneLine(const PointList& points, double relativeTolerance, double absolut
 bool onOneLineToRounding(const PointList& points);
 // The line from the first-half average to the second-half average.
 void initialLine(const PointList& points, Line2D& line);
+// The closing chord of a list taken as closed (from its last point back to its first) is a gap:
+// more than 4 times as long as the longer of the chords beside it and as the median chord. A
+// scan of part of a contour listed as closed shows one; a closed scan's sampling does not change
+// that suddenly at its seam. Needs 4 points at least.
+bool closingGap(const PointList& points);
 void translatePoints(PointList& points, double dx, double dy);
 // Turns x and y about the origin; the other fields stay.
 void rotatePoints(PointList& points, double phi);

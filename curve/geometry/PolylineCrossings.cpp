@@ -19,14 +19,6 @@ PolylineCrossings::PolylineCrossings(const PointList& points, bool closed) : poi
     closed_ = closed && n > 2;
     if (segments_ == 0)
         return;
-    // The ends and the directions past them.
-    for (int side = 0; side < 2; ++side) {
-        const Point2D& e = side == 0 ? points.front() : points.back();
-        const Point2D& before = side == 0 ? points[1] : points[n - 2];
-        const double length = pointDistance(e, before);
-        ends_[side] = Vec2 {e.x, e.y};
-        outward_[side] = length > 0 ? Vec2 {(e.x - before.x) / length, (e.y - before.y) / length} : Vec2 {};
-    }
     std::vector<Box2> runs((segments_ + kRun - 1) / kRun);
     forEachPiece(runs.size(), 8192, [&](size_t, size_t begin, size_t end) {
         for (size_t r = begin; r < end; ++r) {
@@ -104,7 +96,7 @@ bool PolylineCrossings::keepsOutOf(const Box2& box) const
 namespace {
 
 // Where the line meets the segment from a to b (one end on it counts), appended with the
-// segment's direction and number.
+// segment's number.
 void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::ptrdiff_t segment,
                  std::vector<PolylineCrossings::Crossing>& found)
 {
@@ -112,46 +104,23 @@ void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::ptrdiff_
     if ((da > 0 && db > 0) || (da < 0 && db < 0) || da == db)
         return;
     const double t = da / (da - db);
-    const double length = pointDistance(a, b);
-    found.push_back({Vec2 {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)},
-                     Vec2 {(b.x - a.x) / length, (b.y - a.y) / length}, segment});
-}
-
-bool inside(const Box2& box, const Vec2& p)
-{
-    return box.xmin <= p.x && p.x <= box.xmax && box.ymin <= p.y && p.y <= box.ymax;
+    found.push_back({Vec2 {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}, segment});
 }
 
 } // namespace
 
-void PolylineCrossings::find(const Line2D& line, const Box2& within, double reach, Scratch& scratch) const
+void PolylineCrossings::find(const Line2D& line, const Box2& within, Scratch& scratch) const
 {
     std::vector<Crossing>& found = scratch.found;
     found.clear();
     const size_t n = points_.size();
-    // The continuation past each end: a short straight piece, looked at every time.
-    if (!closed_ && segments_ > 0 && reach > 0) {
-        for (int side = 0; side < 2; ++side) {
-            const Vec2& end = ends_[side];
-            const Vec2& out = outward_[side];
-            if (out.x == 0 && out.y == 0)
-                continue;
-            const Vec2 beyond {end.x + reach * out.x, end.y + reach * out.y};
-            if (!Box2::around(end, beyond).overlaps(within))
-                continue;
-            addCrossing(line, end, beyond, -1, found);
-            if (!found.empty() && !inside(within, found.back().at))
-                found.pop_back();
-        }
-    }
     const Box2& clear = scratch.clear;
     if (scratch.hasClear && clear.xmin <= within.xmin && within.xmax <= clear.xmax && clear.ymin <= within.ymin
         && within.ymax <= clear.ymax)
         return;
     // A box somewhat larger than this one that the polyline keeps out of answers the searches
-    // after this one that fall within it. (Grown by 0.15 of its size on each side: a search
-    // round a crossing at distance D from a point of the polyline looks within D / 2 of it, and
-    // a box within 0.65 D of it keeps clear of that point whichever way the line runs.)
+    // after this one that fall within it (grown by 0.15 of its size on each side: the searches
+    // of neighbouring points look a little apart).
     const double gx = (within.xmax - within.xmin) * 0.15, gy = (within.ymax - within.ymin) * 0.15;
     const Box2 grown {within.xmin - gx, within.ymin - gy, within.xmax + gx, within.ymax + gy};
     if (keepsOutOf(grown)) {
@@ -170,27 +139,6 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, double reac
         }
         return true;
     });
-}
-
-std::array<Vec2, 2> PolylineCrossings::directionsAt(const Crossing& q, double reach) const
-{
-    if (q.segment < 0)
-        return {q.along, q.along};
-    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(points_.size());
-    const Point2D& a = points_[static_cast<size_t>(q.segment)];
-    const Point2D& b = points_[static_cast<size_t>((q.segment + 1) % n)];
-    const std::ptrdiff_t span = spanFor(reach, pointDistance(a, b));
-    std::array<Vec2, 2> directions {q.along, q.along};
-    const std::ptrdiff_t ends[2] = {q.segment + 1 - span, q.segment + span};
-    for (int side = 0; side < 2; ++side) {
-        const std::ptrdiff_t k = closed_ ? ((ends[side] % n) + n) % n : std::clamp<std::ptrdiff_t>(ends[side], 0, n - 1);
-        const Point2D& e = points_[static_cast<size_t>(k)];
-        const Vec2 d = side == 0 ? Vec2 {q.at.x - e.x, q.at.y - e.y} : Vec2 {e.x - q.at.x, e.y - q.at.y};
-        const double length = std::hypot(d.x, d.y);
-        if (length > 0)
-            directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
-    }
-    return directions;
 }
 
 } // namespace curve

@@ -27,9 +27,9 @@ public:
     PolylineCrossings(const PointList& points, bool closed);
 
     // Where the line meets the polyline: the point, and the segment met there (from point
-    // `segment` to the next; -1 on the continuation past an end, running along `along`).
+    // `segment` to the next).
     struct Crossing {
-        Vec2 at, along;
+        Vec2 at;
         std::ptrdiff_t segment = -1;
     };
     // What one search keeps between calls: its answer, and a box the polyline keeps out of.
@@ -42,15 +42,8 @@ public:
     };
     // Replaces scratch.found by the points where the line meets a segment whose box meets the
     // line within `within`, segment by segment (a line through a point of the list meets both
-    // its segments there); a crossing of such a segment may lie outside `within`. An open
-    // polyline also counts as continued straight past each end, `reach` long: its crossings
-    // with the line within `within` are added.
-    void find(const Line2D& line, const Box2& within, double reach, Scratch& scratch) const;
-    // The polyline's directions on both sides of a crossing (both sides of a corner there): the
-    // unit chords to it from a point some `reach` back and from it to a point some `reach` on,
-    // counted in lengths of its segment, 1 to 8 of them (spanFor; fewer at an open end); on a
-    // continuation, its direction.
-    std::array<Vec2, 2> directionsAt(const Crossing& q, double reach) const;
+    // its segments there); a crossing of such a segment may lie outside `within`.
+    void find(const Line2D& line, const Box2& within, Scratch& scratch) const;
 
 private:
     // The box of segment k (point k to point k + 1), grown by what rounding may need.
@@ -63,7 +56,6 @@ private:
     const PointList& points_;
     size_t segments_ = 0;
     bool closed_ = false;
-    Vec2 ends_[2], outward_[2]; // the first and last point, and the unit directions past them
     // levels_[0][r] boxes the segments of run r; levels_[l][r] boxes runs 2r and 2r + 1 of the
     // level below; the last level holds one box.
     std::vector<std::vector<Box2>> levels_;

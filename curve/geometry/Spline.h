@@ -52,6 +52,12 @@ public:
     bool derivIndex(int i, double& slope);
 
     int pointCount() const { return knotCount_ - 2 * wrap_; }
+    // Point i of the curve as given (0 <= i < pointCount()), without evaluating the splines.
+    Vec2 pointAt(int i) const
+    {
+        const size_t k = static_cast<size_t>(i + wrap_);
+        return {x_[k], y_[k]};
+    }
     bool isClosed() const { return closed_; }
     int wrap() const { return wrap_; }
     const std::vector<double>& knotParameters() const { return t_; }

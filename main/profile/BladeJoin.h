@@ -8,7 +8,9 @@
 // scan 1's ends, whichever way scan 2 was listed. With sorting, both scans are first sorted and
 // cleaned by the engine's normal-vector run (closed and external "1", which the engine takes as
 // no) and their end segments lengthened 10 times (30 times in a second try when the first
-// search found no two joints); the joined curve runs counter-clockwise in the work plane and is
+// search found no two joints), a crossing on a lengthened end counting only within one end
+// segment past the scan's own end: scans that do not cross twice are refused with sorting as
+// without; the joined curve runs counter-clockwise in the work plane and is
 // sorted likewise. The same scans give the same curve wherever the part lies.
 //
 // All of this works on copies: the two scans are deleted only once both joints were found and

@@ -30,10 +30,11 @@ struct Along {
     std::ptrdiff_t nearest() const { return fraction <= 0.5 ? segment : segment + 1; }
 };
 
-// How far past its own end a scan's lengthened end may cross the other: 30 of its end
-// segments, the longest lengthening of the search (a scan that stops short by more does not
-// reach the other).
-constexpr double kFarthestOut = 30;
+// How far past its own end a scan's lengthened end may cross the other: one of its end
+// segments. A scan that stops short by more does not reach the other; its lengthened end would
+// join it through a piece nobody measured (a scan lying inside the other, say, whose
+// lengthened ends run out across it).
+constexpr double kFarthestOut = 1;
 
 // The scan's own length, its end segments from its own ends.
 double ownLength(const PlanePoints& scan, const ScanEnds& ends)

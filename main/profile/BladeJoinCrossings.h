@@ -6,7 +6,8 @@
 //
 // Each crossing is placed along both scans (on the segment nearest to it). A scan whose ends
 // were lengthened for the search crosses the other on those lengthened pieces too; such
-// crossings count only at a joint where the scans themselves do not cross. The crossings in the
+// crossings count only at a joint where the scans themselves do not cross, and only within one
+// end segment past the scan's own end (farther out the scan does not reach the other). The crossings in the
 // first half of scan 1 (along its length) are the joint at its start, those in the second half
 // the joint at its end; at each joint the one farthest out along scan 1 is taken.
 //

@@ -139,7 +139,7 @@ protected:
         note.missed = count(R"((\d+) of them missed it along their normals)");
         note.farBeyond = count(R"((\d+) of them crossed it only far beyond their distance from it)");
         note.beyondEnds = count(R"((\d+) of them lie beyond its ends)");
-        note.facing = count(R"((\d+) of them meet it only where it faces another part of this curve)");
+        note.facing = count(R"((\d+) of them meet it only on another wall of the part)");
         return note;
     }
 };

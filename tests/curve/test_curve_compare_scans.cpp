@@ -243,8 +243,8 @@ namespace {
 // when there is one, each giving the crossing of the spline nearest to the chord's crossing
 // among those less than half the chord from it along the chord: its own, and those of the
 // interval beside its end nearer the chord's crossing when none of its own comes nearer than
-// that end; or else the chord's crossing. Otherwise the nearest of all. False when the line
-// meets nothing.
+// that end and that end lies almost on the line (within 1e-5 or a thousandth of the chord); or
+// else the chord's crossing. Otherwise the nearest of all. False when the line meets nothing.
 bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double px, double py, double& distance)
 {
     const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
@@ -296,7 +296,8 @@ bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double 
             }
         };
         take(found);
-        if (!aOn && !bOn && nearest > std::min(t, 1 - t) * length)
+        if (!aOn && !bOn && nearest > std::min(t, 1 - t) * length
+            && std::min(std::fabs(fa), std::fabs(fb)) <= std::max(1e-5, 1e-3 * length))
             take(crossingsOf(std::fabs(fb) < std::fabs(fa) ? i + 1 : i - 1));
         between = std::min(between, std::hypot(taken.x - px, taken.y - py));
     }

@@ -6,6 +6,7 @@
 // crossing of the measured points the normal passes between).
 #include "ExactCurveCrossing.h"
 #include "FunctionsTest.h"
+#include "TestOutlines.h"
 
 #include "curve/geometry/ParamCurve.h"
 
@@ -34,26 +35,8 @@ Vec2 rightNormal(const Contour& c, double t)
 // rounded with radius `radius`, walked evenly along its length.
 Contour roundedPolygon(int sides, double flat, double radius)
 {
-    return [=](double t) {
-        const double half = (flat - radius) * std::tan(kPi / sides); // half of a straight side
-        const double arc = 2 * kPi / sides * radius;
-        const double length = sides * (2 * half + arc);
-        double s = std::fmod(t / 360 * length + 2 * length, length);
-        for (int k = 0; k < sides; ++k) {
-            const double phi = 2 * kPi * k / sides; // outward normal of side k
-            const Vec2 n {std::cos(phi), std::sin(phi)}, along {-std::sin(phi), std::cos(phi)};
-            if (s <= 2 * half)
-                return Vec2 {flat * n.x + (s - half) * along.x, flat * n.y + (s - half) * along.y};
-            s -= 2 * half;
-            if (s <= arc || k == sides - 1) {
-                const Vec2 c {(flat - radius) * n.x + half * along.x, (flat - radius) * n.y + half * along.y};
-                const double a = phi + s / radius;
-                return Vec2 {c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
-            }
-            s -= arc;
-        }
-        return Vec2 {};
-    };
+    const curve_test::Outline o = curve_test::roundedPolygonOutline(sides, flat, radius);
+    return [o](double t) { return o.at(t / 360 * o.length); };
 }
 
 struct NamedContour {
@@ -92,18 +75,7 @@ PointList walk(const At& at, double from, double to, int steps, bool reversed = 
     return l;
 }
 
-// The worst case of a sweep, by its parameters.
-struct Worst {
-    double value = 0;
-    std::string where;
-    void note(double v, const std::string& at)
-    {
-        if (v > value) {
-            value = v;
-            where = at;
-        }
-    }
-};
+using curve_test::Worst;
 
 // Checks a comparison whose nominal (evaluated) points each have an exact counterpart at
 // `deviation` along their normal, p + deviation N, where `scanned` says so: such a point is
@@ -493,9 +465,11 @@ TEST_F(CompareShapeTest, PointsNearACornerAreMeasuredWhereverTheirNormalPassesBe
     // V: offset by -0.3 to 0.3 into the V, turned 0 to 1 degree about the nominal corner,
     // sampled every 0.1 (the same places as the nominal, its own corner among them) or every
     // 0.13 from its corner. Near the corner the nominal's normals turn with its spline. Every
-    // nominal point whose normal passes between two neighbouring measured points is kept;
-    // where a measured point lies on its normal it reads where the normal meets the exact
-    // V, elsewhere a value between the chord's and the spline's crossing.
+    // nominal point whose normal passes between two neighbouring measured points of its own
+    // leg is kept; one whose normal meets only the other leg may have no counterpart (that
+    // leg's own points read the crossing there). A kept point reads, where a measured point
+    // lies on its normal, where the normal meets the exact V, elsewhere a value between the
+    // chord's and the spline's crossing.
     par.closed = false;
     Worst worstOn, worstBand;
     int runs = 0;
@@ -543,15 +517,27 @@ TEST_F(CompareShapeTest, PointsNearACornerAreMeasuredWhereverTheirNormalPassesBe
                     for (size_t k = 0; k < nominal.size(); ++k) {
                         const Vec2 p {nominal[k].x, nominal[k].y}, n {normals[k].u, normals[k].v};
                         const auto side = [&](const Point2D& q) { return n.x * (q.y - p.y) - n.y * (q.x - p.x); };
-                        bool passes = false, onLine = false;
+                        // The measured points of the nominal point's own leg: its half of the
+                        // list (as listed before any reversal), the corner in both.
+                        const bool secondLeg = k < 100;
+                        const auto ownLeg = [&](size_t j) {
+                            const size_t listed = reversed ? measured.size() - 1 - j : j;
+                            const size_t middle = measured.size() / 2;
+                            return secondLeg ? listed <= middle : listed >= middle;
+                        };
+                        bool passes = false, passesOwn = false, onLine = false;
                         for (size_t j = 0; j < measured.size(); ++j) {
                             onLine = onLine || std::fabs(side(measured[j])) < 1e-9;
-                            if (j > 0 && side(measured[j - 1]) * side(measured[j]) <= 0)
+                            if (j > 0 && side(measured[j - 1]) * side(measured[j]) <= 0) {
                                 passes = true;
+                                passesOwn = passesOwn || (ownLeg(j - 1) && ownLeg(j));
+                            }
                         }
                         if (!passes)
                             continue;
                         const Row* r = kept[k];
+                        if (!passesOwn && !r)
+                            continue;
                         ASSERT_TRUE(r) << what.str() << ": point " << k << " at " << std::hypot(p.x, p.y)
                                        << " from the corner was dropped";
                         const double a = r->a * (r->u * n.x + r->v * n.y); // along n

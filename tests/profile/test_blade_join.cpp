@@ -18,12 +18,12 @@ namespace {
 
 class BladeJoinTest : public BladeTest {
 protected:
-    // An arc of radius 20 about (0, cy) from a0 to a1 degrees in 1-degree steps.
-    void addJoinArc(const QString& name, double cy, int a0, int a1)
+    // An arc of radius r about (0, cy) from a0 to a1 degrees in 1-degree steps.
+    void addJoinArc(const QString& name, double cy, int a0, int a1, double r = 20)
     {
         addCurve(name, a1 - a0 + 1, [&](int k, double& x, double& y, double& z) {
-            x = 20 * std::cos((a0 + k) * M_PI / 180);
-            y = cy + 20 * std::sin((a0 + k) * M_PI / 180);
+            x = r * std::cos((a0 + k) * M_PI / 180);
+            y = cy + r * std::sin((a0 + k) * M_PI / 180);
             z = 0;
         });
     }
@@ -183,11 +183,58 @@ TEST(BladeJoinCutTest, ACrossingAtAScansEndIsItsOwnInEveryPlacing)
     }
 }
 
+TEST_F(BladeJoinTest, ScansStoppingShortWithinAnEndSegmentJoinOnlyThroughTheirLengthenedEnds)
+{
+    // Arcs of R 20 about (0, 5) and (0, -5), points 2 degrees apart; their circles cross at
+    // (+-19.365, 0), 14.48 degrees below the horizontal on the upper one. The upper arc ends
+    // 0.57 degrees short of both crossings (under a third of its end segment), the lower one
+    // overruns them. Sorted, the upper arc's lengthened ends reach the lower one and the two
+    // join; unsorted, nothing lengthens them and the join is refused. Stopping 3 degrees short
+    // (one and a half end segments) is refused either way.
+    core::MacroRunningFlag = true;
+    for (const double shortBy : {0.57, 3.0}) {
+        for (const int sort : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "short by " << shortBy << " degrees, sort " << sort);
+            core::MacroAbortFlag = false;
+            std::vector<std::pair<double, double>> upper, lower;
+            const double from = -14.48 + shortBy, to = 194.48 - shortBy;
+            const int steps = static_cast<int>(std::lround((to - from) / 2));
+            for (int k = 0; k <= steps; ++k) {
+                const double a = (from + (to - from) * k / steps) * M_PI / 180;
+                upper.emplace_back(20 * std::cos(a), 5 + 20 * std::sin(a));
+            }
+            for (int deg = 150; deg <= 390; deg += 2)
+                lower.emplace_back(20 * std::cos(deg * M_PI / 180), -5 + 20 * std::sin(deg * M_PI / 180));
+            addPlaneCurve("SCAN1", "XY", upper, false);
+            addPlaneCurve("SCAN2", "XY", lower, false);
+            const bool joined = blade::CleanBlade("SCAN1", "SCAN2", "J", sort, "0.05");
+            EXPECT_EQ(joined, sort == 1 && shortBy < 1) << engine::LastFailure().toStdString();
+            if (joined) {
+                // Every point of the outline on one of the two arcs, the lower one's only below
+                // the crossings.
+                for (const plotwerk::Point& q : points("J")) {
+                    const bool onUpper = std::fabs(std::hypot(q.x, q.y - 5) - 20) < 1e-4;
+                    EXPECT_TRUE(onUpper || (std::fabs(std::hypot(q.x, q.y + 5) - 20) < 1e-4 && q.y < 0)) << q.x << " " << q.y;
+                }
+                d.DeletePseqName("J");
+            } else {
+                EXPECT_TRUE(engine::LastFailure().contains("do not cross each other twice"))
+                    << engine::LastFailure().toStdString();
+                d.DeletePseqName("SCAN1");
+                d.DeletePseqName("SCAN2");
+            }
+        }
+    }
+}
+
 TEST_F(BladeJoinTest, RefusedJoinsChangeNothing)
 {
     addJoinScans();
     addJoinArc("FAR", 100, 0, 90);   // crosses neither arc
     addJoinArc("SHORT", 0.1, -10, 60);   // crosses LOWER near (20, 0) only, stops 110 degrees short of it
+    // 0.5 inside UPPER all along: its ends lengthened 10 or 30 times run out across UPPER some
+    // 4.4 from them, 13 of its end segments, where the scan itself never reaches.
+    addJoinArc("INSIDE", 0.1, 170, 370, 19.5);
     struct Case {
         const char* c1;
         const char* c2;
@@ -197,6 +244,7 @@ TEST_F(BladeJoinTest, RefusedJoinsChangeNothing)
     const Case cases[] = {
         {"UPPER", "FAR", "J", 0}, {"UPPER", "FAR", "J", 1},   // no crossings, with and without sorting
         {"SHORT", "LOWER", "J", 0}, {"SHORT", "LOWER", "J", 1},   // one joint only
+        {"UPPER", "INSIDE", "J", 0}, {"UPPER", "INSIDE", "J", 1}, // no crossing, however far the ends go
         {"UPPER", "UPPER", "J", 0},                           // the same curve twice
         {"UPPER", "LOWER", "LOWER", 0},                       // the result named like a scan
         {"UPPER", "NOPE", "J", 0},                            // no such curve
@@ -207,6 +255,8 @@ TEST_F(BladeJoinTest, RefusedJoinsChangeNothing)
         core::MacroAbortFlag = false;
         EXPECT_FALSE(blade::CleanBlade(c.c1, c.c2, c.res, c.sort, "0.05")) << c.c1 << " " << c.c2 << " " << c.res;
         EXPECT_TRUE(core::MacroAbortFlag) << c.c1 << " " << c.c2;
+        if (QString(c.c2) == "INSIDE")
+            EXPECT_TRUE(engine::LastFailure().contains("do not cross each other twice")) << engine::LastFailure().toStdString();
         EXPECT_EQ(documentFingerprint(), before) << c.c1 << " " << c.c2 << " " << c.sort;
     }
     EXPECT_TRUE(boxes.shown().isEmpty()) << "no box while a macro runs";

@@ -1,0 +1,100 @@
+#pragma once
+// Shapes and bookkeeping the comparison sweeps share: outlines walked along their length with
+// their normals, and the worst case of a sweep by its parameters.
+#include "curve/geometry/PlaneGeometry.h"
+#include "curve/geometry/Vec2.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace curve_test {
+
+using curve::kPi;
+using curve::Vec2;
+
+// An outline walked along its length s (a closed one wraps round); its right-hand normals
+// point away from the material.
+struct Outline {
+    std::function<Vec2(double)> at;
+    double length = 0;
+    bool closed = true;
+    std::vector<double> sharp; // where it turns sharply
+
+    Vec2 normal(double s) const
+    {
+        double a = s - 1e-6, b = s + 1e-6;
+        if (!closed) {
+            a = std::max(a, 0.0);
+            b = std::min(b, length);
+        }
+        const Vec2 p = at(a), q = at(b);
+        const double dx = q.x - p.x, dy = q.y - p.y, l = std::hypot(dx, dy);
+        return {dy / l, -dx / l};
+    }
+    Vec2 offset(double s, double d) const
+    {
+        const Vec2 p = at(s), n = normal(s);
+        return {p.x + d * n.x, p.y + d * n.y};
+    }
+    // How far s lies past `from` along the outline (round a closed one: 0 to its length).
+    double past(double s, double from) const
+    {
+        const double r = s - from;
+        return closed ? r - length * std::floor(r / length) : r;
+    }
+    // How far s lies from the nearest sharp turn along the outline.
+    double fromSharp(double s) const
+    {
+        double best = std::numeric_limits<double>::infinity();
+        for (const double c : sharp) {
+            const double r = std::fabs(s - c);
+            best = std::min(best, closed ? std::min(r, length - r) : r);
+        }
+        return best;
+    }
+};
+
+// A regular polygon whose flats lie `flat` from its centre, corners rounded with `radius`,
+// counter-clockwise from the start of a flat.
+inline Outline roundedPolygonOutline(int sides, double flat, double radius)
+{
+    const double half = (flat - radius) * std::tan(kPi / sides), arc = 2 * kPi / sides * radius;
+    const double length = sides * (2 * half + arc);
+    return {[=](double s) {
+                s = std::fmod(std::fmod(s, length) + length, length);
+                for (int k = 0; k < sides; ++k) {
+                    const double phi = 2 * kPi * k / sides;
+                    const Vec2 n {std::cos(phi), std::sin(phi)}, along {-std::sin(phi), std::cos(phi)};
+                    if (s <= 2 * half)
+                        return Vec2 {flat * n.x + (s - half) * along.x, flat * n.y + (s - half) * along.y};
+                    s -= 2 * half;
+                    if (s <= arc || k == sides - 1) {
+                        const Vec2 c {(flat - radius) * n.x + half * along.x, (flat - radius) * n.y + half * along.y};
+                        const double a = phi + s / radius;
+                        return Vec2 {c.x + radius * std::cos(a), c.y + radius * std::sin(a)};
+                    }
+                    s -= arc;
+                }
+                return Vec2 {};
+            },
+            length, true, {}};
+}
+
+// The worst case of a sweep, by its parameters.
+struct Worst {
+    double value = 0;
+    std::string where;
+    void note(double v, const std::string& at)
+    {
+        if (v > value) {
+            value = v;
+            where = at;
+        }
+    }
+};
+
+} // namespace curve_test

@@ -1,0 +1,610 @@
+// Function 4 takes a counterpart only on a point's own wall, swept over the families where
+// another wall lies across a normal: rounded polygons of 3 to 8 sides scanned in part, thin
+// walls and slots with one side scanned at offsets through and beyond their thickness, D
+// shapes listed from beside their sharp corner, spikes and dents on the samples at the ends of
+// open scans, and the other evaluation place and direction. The measured part is the nominal
+// moved along its normals by a known offset, so every nominal point's own counterpart is
+// known in closed form: a kept point must read the exact measured curve near its own place,
+// inside the scan, and a point whose own place was scanned must be kept.
+#include "FunctionsTest.h"
+#include "TestOutlines.h"
+
+#include <array>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using curve_test::Outline;
+using curve_test::Worst;
+
+// An open U of two straight walls `width` apart, 20 long, joined by a half circle at x = 20:
+// from (0, -width / 2) along the lower wall, round the end, back along the upper wall. With
+// `solid` the material lies inside (a thin wall with a round tip, the normals outwards),
+// otherwise outside (a slot, the normals into it: the same walls listed the other way).
+Outline wallsWithRoundEnd(double width, bool solid)
+{
+    const double r = width / 2, arc = kPi * r, length = 40 + arc;
+    const auto walk = [=](double s) {
+        if (s <= 20)
+            return Vec2 {s, -r};
+        if (s <= 20 + arc) {
+            const double a = -kPi / 2 + (s - 20) / r;
+            return Vec2 {20 + r * std::cos(a), r * std::sin(a)};
+        }
+        return Vec2 {20 - (s - 20 - arc), r};
+    };
+    if (solid)
+        return {walk, length, false, {}};
+    return {[=](double s) { return walk(length - s); }, length, false, {}};
+}
+
+// A D: a half circle of radius r from its corner at (r, 0) counter-clockwise to (-r, 0), and
+// the flat back to the corner.
+Outline dShape(double r)
+{
+    const double arc = kPi * r;
+    return {[=](double s) {
+                s = std::fmod(std::fmod(s, arc + 2 * r) + arc + 2 * r, arc + 2 * r);
+                if (s <= arc)
+                    return Vec2 {r * std::cos(s / r), r * std::sin(s / r)};
+                return Vec2 {-r + (s - arc), 0};
+            },
+            arc + 2 * r, true, {0, arc}};
+}
+
+// A deterministic choice of about half the points, different for each `seed`.
+std::vector<bool> someOf(size_t count, unsigned seed)
+{
+    std::vector<bool> chosen(count);
+    unsigned x = 2463534242u ^ (seed * 2654435761u);
+    for (size_t k = 0; k < count; ++k) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        chosen[k] = (x >> 7) % 2 == 0;
+    }
+    return chosen;
+}
+
+// One comparison of a nominal outline with a scan of it offset by `offset`, over the
+// parameters from `from` to `to` every `spacing`.
+struct WallCase {
+    const Outline* outline;
+    double offset, from, to, spacing;
+    Placing placing;
+    std::string what;
+
+    Vec2 unplaced(const Vec2& q) const
+    {
+        const double c = std::cos(-placing.turn), s = std::sin(-placing.turn);
+        return {q.x * c - q.y * s - placing.dx, q.x * s + q.y * c - placing.dy};
+    }
+    // s lies inside the scan by `margin` (beyond it when negative).
+    bool scanned(double s, double margin) const
+    {
+        double r = outline->past(s, from);
+        // Round a closed outline, a place just before the scan's start lies before it.
+        if (outline->closed && r > (to - from + outline->length) / 2)
+            r -= outline->length;
+        return r >= margin && r <= to - from - margin;
+    }
+    // The parameter near s where the measured outline comes nearest to c, and how near.
+    double nearest(double s, double window, const Vec2& c, double& where) const
+    {
+        const Outline& o = *outline;
+        const auto gap = [&](double t) { return pointDistance(o.offset(t, offset), c); };
+        const int steps = std::max(8, static_cast<int>(window / 0.01));
+        double best = std::numeric_limits<double>::infinity();
+        where = s;
+        for (int j = -steps; j <= steps; ++j) {
+            const double t = s + window * j / steps;
+            if (!o.closed && (t < 0 || t > o.length))
+                continue;
+            if (gap(t) < best) {
+                best = gap(t);
+                where = t;
+            }
+        }
+        double lo = where - window / steps, hi = where + window / steps;
+        if (!o.closed) {
+            lo = std::max(lo, 0.0);
+            hi = std::min(hi, o.length);
+        }
+        for (int j = 0; j < 60; ++j) {
+            const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+            (gap(a) < gap(b) ? hi : lo) = gap(a) < gap(b) ? b : a;
+        }
+        where = (lo + hi) / 2;
+        return std::min(best, gap(where));
+    }
+};
+
+// Checks one comparison (place 1: the counterpart at p + a n) of the nominal points at the
+// parameters `sOf` (by their number in column 4, less 100): each kept point's counterpart lies
+// on the exact measured curve near the point's own place (within `window` along it) and inside
+// the scan; a point whose own place lies inside the scan by the window and three spacings more
+// (and away from sharp turns by `nearSharp`) is kept. Returns how many were dropped.
+int checkOwnWalls(const WallCase& c, const std::vector<double>& sOf, const std::vector<Row>& rows, double window,
+                  double nearSharp, double sign, Worst& worst)
+{
+    std::vector<const Row*> kept(sOf.size(), nullptr);
+    for (const Row& r : rows)
+        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+    int dropped = 0;
+    for (size_t k = 0; k < sOf.size(); ++k) {
+        const double s = sOf[k];
+        if (std::isnan(s))
+            continue;
+        const Row* r = kept[k];
+        if (!r) {
+            ++dropped;
+            EXPECT_FALSE(c.scanned(s, window + 3 * c.spacing) && c.outline->fromSharp(s) > nearSharp)
+                << c.what << ": point " << k << " at " << s << " lies inside the scan but was dropped";
+            continue;
+        }
+        const Vec2 q = c.unplaced(Vec2 {r->x + sign * r->a * r->u, r->y + sign * r->a * r->v});
+        double at = s;
+        const double off = c.nearest(s, window, q, at);
+        // The part moved off a sharp turn rounds it with the offset as radius, which the scan
+        // cuts across: the samples there lie within the offset of the outline moved.
+        const bool sharp = c.outline->fromSharp(s) <= nearSharp;
+        if (!sharp)
+            worst.note(off, c.what + ", point " + std::to_string(k));
+        EXPECT_LT(off, 1e-3 + (sharp ? std::fabs(c.offset) : 0))
+            << c.what << ": point " << k << " at " << s << " reads " << r->a << ", not on its own wall";
+        EXPECT_TRUE(c.scanned(at, -0.5 * c.spacing))
+            << c.what << ": point " << k << " at " << s << " reads " << r->a << " where nothing was scanned (" << at << ")";
+    }
+    return dropped;
+}
+
+// The scan of a case: points every `spacing` from `from` to `to` of the outline offset by the
+// case's offset, placed, listed backwards when `reversed`.
+PointList scanOf(const WallCase& c, bool reversed)
+{
+    PointList scan;
+    const int steps = static_cast<int>(std::lround((c.to - c.from) / c.spacing));
+    for (int j = 0; j <= steps; ++j) {
+        const Vec2 q = c.placing(c.outline->offset(c.from + (c.to - c.from) * j / steps, c.offset));
+        scan.push_back(Point2D {q.x, q.y});
+    }
+    if (reversed)
+        std::reverse(scan.begin(), scan.end());
+    return scan;
+}
+
+// The nominal points at `sOf` that `chosen` keeps (all when empty), placed; the parameters of
+// those left out become NaN.
+PointList nominalOf(const WallCase& c, std::vector<double>& sOf, const std::vector<bool>& chosen)
+{
+    PointList nominal;
+    std::vector<double> listed;
+    for (size_t k = 0; k < sOf.size(); ++k) {
+        if (!chosen.empty() && !chosen[k])
+            continue;
+        const Vec2 q = c.placing(c.outline->at(sOf[k]));
+        nominal.push_back(Point2D {q.x, q.y});
+        listed.push_back(sOf[k]);
+    }
+    sOf = listed;
+    return nominal;
+}
+
+const Placing kTurned33 {33 * kPi / 180, 12, -7};
+
+} // namespace
+
+using CompareWallTest = CompareAlongNormalsTest;
+
+TEST_F(CompareWallTest, RoundedPolygonsScannedInPartMeasureOnlyTheirScannedPart)
+{
+    // Polygons of 3 to 8 sides 40 across the flats, corners rounded with 0.3 to 5, 720 nominal
+    // points, scanned every 0.02 over 45 to 330 degrees' worth of their length from several
+    // starts, either way, on the shape and 0.02 outside or 0.07 inside it, as drawn and turned
+    // 33 degrees and moved, with the whole nominal list or about half of it. Across the part
+    // the far flats face every unscanned point; near a corner the far flat's crossing lies
+    // beside the corner's own crossing.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (int sides = 3; sides <= 8; ++sides) {
+        for (const double radius : {0.3, 0.5, 1.0, 2.0, 5.0}) {
+            const Outline o = curve_test::roundedPolygonOutline(sides, 20, radius);
+            for (const double span : {45.0, 100.0, 200.0, 330.0}) {
+                const int n = runs++;
+                const double offset = std::array {0.0, 0.02, -0.07}[n % 3];
+                const double from = o.length * std::array {0.013, 0.27, 0.61, 0.94}[(n / 3) % 4];
+                const bool reversed = n % 2 == 1, part = n % 5 >= 3;
+                WallCase c {&o, offset, from, from + o.length * span / 360, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << sides << " sides with R " << radius << " corners, " << span << " degrees from " << from
+                     << (reversed ? " listed backwards" : "") << ", offset " << offset << ", turned "
+                     << c.placing.turn << (part ? ", part of the nominal list" : "");
+                c.what = what.str();
+                std::vector<double> sOf;
+                for (int k = 0; k < 720; ++k)
+                    sOf.push_back(o.length * k / 720);
+                const PointList nominal = nominalOf(c, sOf, part ? someOf(sOf.size(), static_cast<unsigned>(n)) : std::vector<bool> {});
+                setInputs({nominal, scanOf(c, reversed)});
+                ASSERT_TRUE(run(4)) << c.what;
+                checkOwnWalls(c, sOf, rows(), 0.2 + 3 * std::fabs(offset), 0, 1, worst);
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareWallTest, ThinWallsAndSlotsWithOneSideScannedMeasureOnlyThatSide)
+{
+    // A wall 0.3 or 1 thick with a round tip, and slots 2, 6 and 15 wide with a round end,
+    // 20 long, nominal points every 0.05; the part moved along its normals by offsets through
+    // the wall (0.4 of its thickness from each side: a measured wall a fifth as thick; a slot
+    // 0.6 as wide) and beyond it (1.5 times its thickness or half width outwards),
+    // scanned every 0.02 along one side, with or without the tip or end, from either wall. A
+    // point of the side not scanned has no counterpart, though its normal crosses the scanned
+    // side a wall's thickness away.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        double width;
+        bool solid;
+    };
+    for (const Shape shape : {Shape {0.3, true}, Shape {1, true}, Shape {2, false}, Shape {6, false}, Shape {15, false}}) {
+        const Outline o = wallsWithRoundEnd(shape.width, shape.solid);
+        const double end = kPi * shape.width / 2;
+        // A wall thins with a negative offset, a slot narrows with a positive one (its normals
+        // point into it).
+        for (const double share : {-0.4, -1.0 / 3, 0.0, 2.0 / 3, 1.5}) {
+            const double offset = shape.solid ? share * shape.width : -share * shape.width / 2;
+            // The first wall, the first wall and the end, the end and the second wall.
+            for (const auto& [from, to] : {std::pair {1.0, 17.0}, std::pair {3.0, 20 + end}, std::pair {20.0, 39 + end}}) {
+                const int n = runs++;
+                const bool reversed = n % 2 == 1, part = n % 3 == 2;
+                WallCase c {&o, offset, from, to, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << (shape.solid ? "wall " : "slot ") << shape.width << ", offset " << offset << ", scanned from "
+                     << from << " to " << to << (reversed ? " listed backwards" : "") << ", turned " << c.placing.turn
+                     << (part ? ", part of the nominal list" : "");
+                c.what = what.str();
+                std::vector<double> sOf;
+                for (int k = 0; k * 0.05 <= o.length; ++k)
+                    sOf.push_back(k * 0.05);
+                const PointList nominal =
+                    nominalOf(c, sOf, part ? someOf(sOf.size(), static_cast<unsigned>(n)) : std::vector<bool> {});
+                setInputs({nominal, scanOf(c, reversed)});
+                ASSERT_TRUE(run(4)) << c.what;
+                checkOwnWalls(c, sOf, rows(), 0.2 + 3 * std::fabs(offset), 0, 1, worst);
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareWallTest, ADListedFromBesideItsCornerMeasuresOnlyItsScannedPart)
+{
+    // A D of radius 15 (a half circle closed by a flat), its 600 nominal points listed as an
+    // open list from just past its corner at (15, 0) round to just before it, scanned every
+    // 0.02 over a part of the arc, a part of the flat, or across the other corner, 0.05 outside
+    // or 0.1 inside it. The list's ends lie beside the sharp corner, their normals turned by
+    // the list's open ends; neither reads a wall that was not scanned.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const Outline o = dShape(15);
+    const double arc = kPi * 15;
+    for (const auto& [from, to] : {std::pair {3.0, 20.0}, std::pair {10.0, arc - 5}, std::pair {arc - 8, arc + 10},
+                                   std::pair {arc + 4, arc + 26}, std::pair {20.0, arc + 29}}) {
+        for (const double offset : {0.05, -0.1}) {
+            for (const bool part : {false, true}) {
+                const int n = runs++;
+                const bool reversed = n % 2 == 1;
+                WallCase c {&o, offset, from, to, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << "D, scanned from " << from << " to " << to << (reversed ? " listed backwards" : "") << ", offset "
+                     << offset << ", turned " << c.placing.turn << (part ? ", part of the nominal list" : "");
+                c.what = what.str();
+                std::vector<double> sOf;
+                for (int k = 0; k < 600; ++k)
+                    sOf.push_back(o.length * (k + 0.5) / 600);
+                const PointList nominal =
+                    nominalOf(c, sOf, part ? someOf(sOf.size(), static_cast<unsigned>(n)) : std::vector<bool> {});
+                setInputs({nominal, scanOf(c, reversed)});
+                ASSERT_TRUE(run(4)) << c.what;
+                // Beside a sharp corner a normal may meet either leg of the corner near it.
+                checkOwnWalls(c, sOf, rows(), 0.3 + 3 * std::fabs(offset), 1, 1, worst);
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+namespace {
+
+// Coordinates rounded to 5 decimals, as the exchange files write them.
+PointList rounded(PointList points)
+{
+    for (Point2D& p : points) {
+        p.x = std::round(p.x * 1e5) / 1e5;
+        p.y = std::round(p.y * 1e5) / 1e5;
+    }
+    return points;
+}
+
+} // namespace
+
+TEST_F(CompareWallTest, ASpikeOrDentOnAnySampleOfAnOpenScanReadsThatSample)
+{
+    // An open scan of a circle of radius 30 (3,600 samples from 42 to 142 degrees) and of an
+    // ellipse 40 x 25 (1,500 samples over 150 degrees of its parameter), 0.02 outside the
+    // nominal, with a spike or dent 1 mm high on one sample alone: the first, the second, one in
+    // the middle, the second to last or the last. A nominal point sits where the sample was
+    // raised, its normal through the sample, among points every half degree. It reads the
+    // sample's distance along its normal, whether the whole nominal list is given or only the
+    // nine points round it, as drawn or turned and moved, either list reversed, with the
+    // coordinates as computed or rounded to 5 decimals.
+    par.closed = false;
+    struct Shape {
+        const char* name;
+        double a, b, from, to;
+        int samples;
+    };
+    Worst worst;
+    int runs = 0;
+    for (const Shape shape : {Shape {"circle R 30", 30, 30, 42, 142, 3600}, Shape {"ellipse 40 x 25", 20, 12.5, 100, 250, 1500}}) {
+        const auto at = [&](double deg) {
+            const double t = deg * kPi / 180;
+            return Vec2 {shape.a * std::cos(t), shape.b * std::sin(t)};
+        };
+        const auto normal = [&](double deg) {
+            const double t = deg * kPi / 180, nx = shape.b * std::cos(t), ny = shape.a * std::sin(t), l = std::hypot(nx, ny);
+            return Vec2 {nx / l, ny / l};
+        };
+        const int last = shape.samples - 1;
+        for (const int raised : {0, 1, last / 2, last - 1, last}) {
+            for (const double height : {1.0, -1.0}) {
+                const int n = runs++;
+                const Placing placing = n % 2 ? kTurned33 : kAsDrawn;
+                const bool reversed = n % 3 == 1, round = n % 4 >= 2;
+                const auto sampleAt = [&](int j) { return shape.from + (shape.to - shape.from) * j / last; };
+                PointList scan;
+                for (int j = 0; j <= last; ++j) {
+                    const double deg = sampleAt(j), off = 0.02 + (j == raised ? height : 0);
+                    const Vec2 q = at(deg), m = normal(deg);
+                    scan.push_back(Point2D {placing(Vec2 {q.x + off * m.x, q.y + off * m.y}).x,
+                                            placing(Vec2 {q.x + off * m.x, q.y + off * m.y}).y});
+                }
+                if (reversed)
+                    std::reverse(scan.begin(), scan.end());
+                // Nominal points every half degree from 20 degrees before the scan to 20 after,
+                // shifted so that one of them lies where the sample was raised.
+                const double centre = sampleAt(raised);
+                std::vector<double> degrees;
+                for (double deg = centre - std::floor((centre - shape.from + 20) / 0.5) * 0.5; deg <= shape.to + 20; deg += 0.5)
+                    degrees.push_back(deg);
+                const size_t mine = static_cast<size_t>(std::lround((centre - degrees.front()) / 0.5));
+                for (const bool nine : {false, true}) {
+                    std::ostringstream what;
+                    what << shape.name << ", " << (height > 0 ? "spike" : "dent") << " on sample " << raised << " of "
+                         << shape.samples << (reversed ? " listed backwards" : "") << ", turned " << placing.turn
+                         << (round ? ", rounded" : "") << (nine ? ", nine nominal points" : "");
+                    PointList nominal;
+                    const size_t first = nine ? mine - 4 : 0, end = nine ? mine + 5 : degrees.size();
+                    for (size_t k = first; k < end; ++k) {
+                        const Vec2 q = placing(at(degrees[k]));
+                        nominal.push_back(Point2D {q.x, q.y});
+                    }
+                    setInputs({round ? rounded(nominal) : nominal, round ? rounded(scan) : scan});
+                    ASSERT_TRUE(run(4)) << what.str();
+                    const Row* r = nullptr;
+                    for (const Row& row : rows())
+                        if (std::lround(row.r - 100) == static_cast<long>(mine - first))
+                            r = &row;
+                    ASSERT_TRUE(r) << what.str() << ": the point through the raised sample was dropped";
+                    const Point2D e = (round ? rounded(scan) : scan)[reversed ? last - raised : raised];
+                    const double along = (e.x - r->x) * r->u + (e.y - r->y) * r->v;
+                    worst.note(std::fabs(r->a - along), what.str());
+                    EXPECT_NEAR(r->a, along, 1e-3) << what.str();
+                    EXPECT_NEAR(std::fabs(r->a), std::fabs(0.02 + height), 2e-3) << what.str();
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareWallTest, TheOtherPlaceAndDirectionTakeOnlyOwnWallsToo)
+{
+    // A scan of part of a closed nominal, 0.05 outside it: a rounded square (40 across the
+    // flats, R 3 corners), an ellipse 40 x 25 and a circle of radius 10, scanned over 90 and 240
+    // degrees' worth of their length. Evaluated along the scan's own normals against the whole
+    // nominal (place 2, direction 2), with the closed flag set (both curves taken as closed: the
+    // scan is open at its gap) and not: every scanned point reads 0.05, none the part's size.
+    // And the nominal evaluated to its closest scan point (place 1, direction 2) on a wall 0.3
+    // thick scanned along one side at -0.12 and +0.2: no point of the side not scanned is kept.
+    Worst worst;
+    int runs = 0;
+    const Outline square = curve_test::roundedPolygonOutline(4, 20, 3);
+    const Outline ellipse {[](double s) { return Vec2 {20 * std::cos(s / 20), 12.5 * std::sin(s / 20)}; }, 40 * kPi, true, {}};
+    const Outline circle {[](double s) { return Vec2 {10 * std::cos(s / 10), 10 * std::sin(s / 10)}; }, 20 * kPi, true, {}};
+    par.evaluationPlace = 2;
+    par.evaluationDirection = 2;
+    for (const Outline* o : {&square, &ellipse, &circle}) {
+        for (const double span : {90.0, 240.0}) {
+            for (const bool closed : {true, false}) {
+                const int n = runs++;
+                const bool reversed = n % 2 == 1;
+                par.closed = closed;
+                WallCase c {o, 0.05, o->length * 0.3, o->length * (0.3 + span / 360), 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+                std::ostringstream what;
+                what << "place 2, " << span << " degrees of an outline " << o->length << " long"
+                     << (closed ? ", closed" : "") << (reversed ? ", listed backwards" : "") << ", turned " << c.placing.turn;
+                c.what = what.str();
+                PointList nominal;
+                for (int k = 0; k < 720; ++k) {
+                    const Vec2 q = c.placing(o->at(o->length * k / 720));
+                    nominal.push_back(Point2D {q.x, q.y});
+                }
+                const PointList scan = scanOf(c, reversed);
+                setInputs({nominal, scan});
+                ASSERT_TRUE(run(4)) << c.what;
+                EXPECT_GE(rows().size(), scan.size() - 6) << c.what;
+                for (const Row& r : rows()) {
+                    worst.note(std::fabs(std::fabs(r.a) - 0.05), c.what);
+                    EXPECT_NEAR(std::fabs(r.a), 0.05, 1e-3) << c.what << ": scan point " << r.r - 100 << " reads " << r.a;
+                }
+            }
+        }
+    }
+    // The whole nominal evaluated against the scan under the closed flag, along its normals
+    // and to the closest point: the scan is open at its gap, and only the points of its span
+    // are kept, each reading the offset.
+    par.evaluationPlace = 1;
+    int opened = 0;
+    for (const Outline* o : {&square, &ellipse, &circle}) {
+        for (const int direction : {1, 2}) {
+            const int n = runs++;
+            par.closed = true;
+            par.evaluationDirection = direction;
+            WallCase c {o, 0.05, o->length * 0.3, o->length * 0.55, 0.02, n % 4 >= 2 ? kTurned33 : kAsDrawn, ""};
+            std::ostringstream what;
+            what << "place 1, direction " << direction << ", closed, 90 degrees of an outline " << o->length << " long";
+            c.what = what.str();
+            std::vector<double> sOf;
+            for (int k = 0; k < 720; ++k)
+                sOf.push_back(o->length * k / 720);
+            const PointList nominal = nominalOf(c, sOf, {});
+            setInputs({nominal, scanOf(c, n % 2 == 1)});
+            ASSERT_TRUE(run(4)) << c.what;
+            EXPECT_EQ(logCount("The reference curve is not closed"), ++opened) << c.what;
+            checkOwnWalls(c, sOf, rows(), 0.2, 0, 1, worst);
+        }
+    }
+    par.evaluationDirection = 2;
+    par.closed = false;
+    const Outline wall = wallsWithRoundEnd(0.3, true);
+    for (const double offset : {-0.12, 0.2}) {
+        for (const bool reversed : {false, true}) {
+            WallCase c {&wall, offset, 1, 19, 0.02, reversed ? kTurned33 : kAsDrawn, ""};
+            std::ostringstream what;
+            what << "place 1 to the closest point, wall 0.3 scanned along one side at " << offset
+                 << (reversed ? " listed backwards, turned" : "");
+            c.what = what.str();
+            std::vector<double> sOf;
+            for (int k = 0; k * 0.05 <= wall.length; ++k)
+                sOf.push_back(k * 0.05);
+            const PointList nominal = nominalOf(c, sOf, {});
+            setInputs({nominal, scanOf(c, reversed)});
+            ASSERT_TRUE(run(4)) << c.what;
+            // Each kept point lies on the scanned side, away from the scan's ends (where the
+            // closest point is an end), and reads the offset.
+            int kept = 0;
+            for (const Row& r : rows()) {
+                const double s = sOf.at(static_cast<size_t>(std::lround(r.r - 100)));
+                EXPECT_TRUE(s >= 1 && s <= 19) << c.what << ": point at " << s << " reads " << r.a;
+                EXPECT_NEAR(std::fabs(r.a), std::fabs(offset), 1e-3) << c.what << ": point at " << s;
+                ++kept;
+            }
+            EXPECT_GE(kept, 350) << c.what;
+        }
+    }
+    par.evaluationDirection = 1;
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareWallTest, ANominalArcListedApartFromTheScannedArcReadsNothingAcrossThePart)
+{
+    // Part of a closed nominal listed, and a scan of another part of the outline that does not
+    // reach it: the listed points' normals run across the part to the scanned arc, and their
+    // own arc was not scanned. The nearest points of the two pair the scan with the list's
+    // ends only, whose directions differ by more than a right angle round the outline, or
+    // give it no side at all (a six-lobed outline with a spike on the scan's first sample).
+    // No point reads across the part, as drawn or turned and moved, either list reversed,
+    // with the material on either side.
+    par.closed = false;
+    struct Shape {
+        const char* name;
+        std::function<Vec2(double)> at; // counter-clockwise by the angle in degrees
+        double nominalFrom, nominalTo, nominalStep, scanFrom, scanStep;
+        int samples;
+        double offset, spike;
+    };
+    const auto lobed = [](double deg) {
+        const double t = deg * kPi / 180, r = 31.754 + 0.26 * std::cos(6 * t);
+        return Vec2 {r * std::cos(t), r * std::sin(t)};
+    };
+    const auto ellipse = [](double deg) {
+        const double t = deg * kPi / 180;
+        return Vec2 {20 * std::cos(t), 12.5 * std::sin(t)};
+    };
+    const auto circle = [](double deg) {
+        const double t = deg * kPi / 180;
+        return Vec2 {30 * std::cos(t), 30 * std::sin(t)};
+    };
+    const double lobedStep = 360.0 / 79;
+    for (const Shape& shape : {Shape {"six lobes", lobed, 1.7147197 + 8 * lobedStep, 1.7147197 + 35.5 * lobedStep,
+                                      lobedStep, 234.11978, 0.1076982, 775, -0.1288, 0.53829},
+                               Shape {"circle R 30", circle, 60, 120.5, 2, 240, 0.05, 1201, 0.05, 0},
+                               Shape {"ellipse 40 x 25", ellipse, 20, 100.5, 1, 200, 0.1, 1001, -0.1, 0},
+                               Shape {"ellipse 40 x 25", ellipse, 70, 150.5, 1, 230, 0.1, 1001, 0.2, 0}}) {
+        const auto normal = [&](double deg) {
+            // The right-hand normal of the counter-clockwise outline: outwards.
+            const Vec2 p = shape.at(deg - 1e-6), q = shape.at(deg + 1e-6);
+            const double l = std::hypot(q.x - p.x, q.y - p.y);
+            return Vec2 {(q.y - p.y) / l, -(q.x - p.x) / l};
+        };
+        for (const Placing& placing : {kAsDrawn, kTurned33}) {
+            for (const bool reversed : {false, true}) {
+                PointList scan, nominal;
+                for (int j = 0; j < shape.samples; ++j) {
+                    // A spike of cos^2 profile, 0.43 degrees wide, centred on the first sample.
+                    const double deg = shape.scanFrom + shape.scanStep * j, apart = deg - shape.scanFrom;
+                    const double off = shape.offset
+                                       + (std::fabs(apart) < 0.2153 ? shape.spike * std::pow(std::cos(kPi * apart / 0.43053), 2) : 0);
+                    const Vec2 q = shape.at(deg), m = normal(deg);
+                    const Vec2 e = placing(Vec2 {q.x + off * m.x, q.y + off * m.y});
+                    scan.push_back(Point2D {e.x, e.y});
+                }
+                for (double deg = shape.nominalFrom; deg < shape.nominalTo; deg += shape.nominalStep) {
+                    const Vec2 q = placing(shape.at(deg));
+                    nominal.push_back(Point2D {q.x, q.y});
+                }
+                PointList& backwards = reversed ? nominal : scan;
+                std::reverse(backwards.begin(), backwards.end());
+                setInputs({rounded(nominal), rounded(scan)});
+                for (const char material : {'L', 'R'}) {
+                    par.material = material;
+                    ASSERT_TRUE(run(4)) << shape.name;
+                    for (const Row& r : rows())
+                        EXPECT_LT(std::fabs(r.a), 1.0)
+                            << shape.name << ", turned " << placing.turn << (reversed ? ", nominal" : ", scan")
+                            << " listed clockwise, material " << material << ": nominal point " << r.r - 100 << " reads " << r.a;
+                }
+            }
+        }
+    }
+
+    // And where the reference runs past both ends of the listed points with none of its own
+    // points beside them (a line given by points 2.5 apart, the list 1 long and 1 above it),
+    // the two lie along each other: every point reads its distance.
+    PointList line, shortList;
+    for (int j = 0; j < 4; ++j)
+        line.push_back(Point2D {0.5 + 2.5 * j, 0});
+    for (int i = 0; i <= 5; ++i)
+        shortList.push_back(Point2D {1 + 0.2 * i, 1});
+    par.material = 'R';
+    for (const bool reversed : {false, true}) {
+        PointList reference = line;
+        if (reversed)
+            std::reverse(reference.begin(), reference.end());
+        setInputs({shortList, reference});
+        ASSERT_TRUE(run(4));
+        ASSERT_EQ(rows().size(), shortList.size()) << (reversed ? "line listed backwards" : "line listed onwards");
+        for (const Row& r : rows())
+            EXPECT_NEAR(r.a, 1, 1e-6);
+    }
+}
