@@ -104,6 +104,8 @@ private:
     // The precision of the data: the root mean square error of a coordinate rounded to the 5
     // decimals the exchange files keep.
     static constexpr double kPrecision = 3e-6;
+    // Iterations of a pose refined on all the samples, to its minimum.
+    static constexpr int kFullIterations = 300;
 
     PointList reference_;
     double xShift_ = 0, yShift_ = 0, rotation_ = 0;

@@ -20,7 +20,6 @@ constexpr int kFirstIterations = 3;   // every start, on the few samples
 constexpr size_t kContinued = 16;     // the lowest of those, on to their minimum
 constexpr int kCoarseIterations = 40;
 constexpr size_t kRefinedEnds = 8;    // distinct ends refined on all samples
-constexpr int kFullIterations = 300;
 
 double turnGap(double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)); }
 
