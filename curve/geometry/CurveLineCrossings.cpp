@@ -257,11 +257,19 @@ bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, con
     crossing.y = chord.y;
     // Squared distances from the chord's crossing.
     double nearest = std::numeric_limits<double>::infinity();
+    const double toEnd = std::min(t, 1 - t);
+    // How far along the chord, in lengths of it, the spline's crossing may lie from the chord's:
+    // half of it, and no more than a quarter beyond the end the chord's crossing lies nearer
+    // to. A spline crossing a normal where it follows the samples moves along the chord by its
+    // bulge times the cotangent of the crossing's angle: under a tenth of the chord wherever the
+    // samples resolve the shape and the line is not glancing. Farther off, the spline swings out
+    // between a sample on the line's far side and one just beside it (the flank of a spike one
+    // sample wide next to a longer chord): a loop, not the samples' crossing.
+    const double reach = std::min(0.5, toEnd + 0.25);
     const auto take = [&](const PointList& found) {
         for (const Point2D& q : found) {
-            // Along the chord, in lengths of it, less than half from the chord's crossing.
             const double along = (q.x - c.a.x) * ab.x + (q.y - c.a.y) * ab.y;
-            if (!(aOn && bOn) && !(std::fabs(along - t * length2) < 0.5 * length2))
+            if (!(aOn && bOn) && !(std::fabs(along - t * length2) < reach * length2))
                 continue;
             const double d = (q.x - chord.x) * (q.x - chord.x) + (q.y - chord.y) * (q.y - chord.y);
             if (d < nearest) {
@@ -271,7 +279,6 @@ bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, con
         }
     };
     take(search.found);
-    const double toEnd = std::min(t, 1 - t);
     if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2)
         || !(std::min(std::fabs(fa), std::fabs(fb)) <= std::max(kAlmostOnLine, 1e-3 * std::sqrt(length2))))
         return true;

@@ -121,8 +121,9 @@ private:
     // spline's crossings there are in search.found): the chord from a to b crosses at the
     // fraction t = fa / (fa - fb) of its length (at a or b when that end lies on the line). Of
     // the spline's crossings that lie, along the chord, less than half its length from the
-    // chord's crossing (one farther along is a loop of the spline near the other end), the one
-    // nearest to the chord's crossing is taken. Where the end nearer the chord's crossing lies
+    // chord's crossing, and no more than a quarter of it beyond the nearer end's distance from
+    // it (one farther along is a loop of the spline, near the other end or swung out beside a
+    // one-sample spike), the one nearest to the chord's crossing is taken. Where the end nearer the chord's crossing lies
     // almost on the line (within 1e-5, or a thousandth of the chord), the spline may cross just
     // beyond it, in the interval next to it: that interval's crossings count too when none here
     // comes nearer than that end. An end farther off is not passed: the next interval's

@@ -241,7 +241,8 @@ namespace {
 // The crossing nearest to (px, py) of the line along (ux, uy), scanning every interval of the
 // curve: among the intervals whose end points a, b the line passes between (or through one),
 // when there is one, each giving the crossing of the spline nearest to the chord's crossing
-// among those less than half the chord from it along the chord: its own, and those of the
+// among those less than half the chord from it along the chord, and no more than a quarter of
+// it beyond the nearer end's distance from it: its own, and those of the
 // interval beside its end nearer the chord's crossing when none of its own comes nearer than
 // that end and that end lies almost on the line (within 1e-5 or a thousandth of the chord); or
 // else the chord's crossing. Otherwise the nearest of all. False when the line meets nothing.
@@ -289,7 +290,7 @@ bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double 
         auto take = [&](const PointList& crossings) {
             for (const Point2D& q : crossings) {
                 const double along = ((q.x - a.x) * (b.x - a.x) + (q.y - a.y) * (b.y - a.y)) / (length * length);
-                if (std::fabs(along - t) < 0.5 && std::hypot(q.x - chord.x, q.y - chord.y) < nearest) {
+                if (std::fabs(along - t) < std::min(0.5, std::min(t, 1 - t) + 0.25) && std::hypot(q.x - chord.x, q.y - chord.y) < nearest) {
                     nearest = std::hypot(q.x - chord.x, q.y - chord.y);
                     taken = Vec2 {q.x, q.y};
                 }
@@ -377,4 +378,38 @@ TEST_F(CurveTest, TheNearestCrossingBetweenPointsIsTheFullScansAndPassesOverALoo
     ASSERT_TRUE(crossings.findNearestBetweenPoints(std::cos(rad), std::sin(rad), 25 * std::cos(rad),
                                                    25 * std::sin(rad), nearest, distance));
     EXPECT_NEAR(distance, 1, 1e-9) << "the scan point at the top";
+}
+
+TEST_F(CurveTest, ASpikeOneSampleWideBesideLongerChordsIsCrossedAtItsFlankNotWhereTheSplineSwingsOut)
+{
+    // Samples of a lobed outline scanned at 0.2 mm steps with a spike 0.9 high on one sample
+    // (written with 5 decimals). The normal of the nominal point under the spike, a little
+    // turned, passes 0.004 beside the spike's top: between the sample before it and the top,
+    // the chord crosses it 1.164 out. The spline, swinging out beside the 0.92 chord to the
+    // top, crosses it 0.72 out as well, halfway along that chord: that is no crossing of the
+    // samples.
+    const PointList samples {pt(19.23743, -5.37102), pt(19.33078, -5.18088), pt(19.42175, -4.98910),
+                             pt(19.51021, -4.79571), pt(19.59603, -4.60072), pt(19.67908, -4.40415),
+                             pt(20.59120, -4.53509), pt(19.83637, -4.00640), pt(19.91036, -3.80528),
+                             pt(19.98109, -3.60273), pt(20.04845, -3.39878), pt(20.11233, -3.19350)};
+    const Vec2 p {19.49162, -4.10019}, n {0.928530, -0.371258};
+    // The chord from the sample before the top to the top, crossed by the line.
+    const Point2D& a = samples[5];
+    const Point2D& b = samples[6];
+    const double fa = (a.x - p.x) * n.y - (a.y - p.y) * n.x, fb = (b.x - p.x) * n.y - (b.y - p.y) * n.x;
+    const double t = fa / (fa - fb);
+    const double chord = (a.x + t * (b.x - a.x) - p.x) * n.x + (a.y + t * (b.y - a.y) - p.y) * n.y;
+    ASSERT_NEAR(chord, 1.164, 1e-3);
+    for (const bool reversed : {false, true}) {
+        PointList list = samples;
+        if (reversed)
+            std::reverse(list.begin(), list.end());
+        ParamCurve curve;
+        ASSERT_TRUE(curve.init(list, false));
+        CurveLineCrossings crossings(curve);
+        Point2D nearest;
+        double distance = 0;
+        ASSERT_TRUE(crossings.findNearestBetweenPoints(n.x, n.y, p.x, p.y, nearest, distance)) << reversed;
+        EXPECT_NEAR(distance, chord, 0.02) << reversed;
+    }
 }
