@@ -357,8 +357,9 @@ TEST_F(MillingPathTest, BlockLinesTheReaderRefusesOrSkips)
                 EXPECT_LT(radiusError(QStringLiteral("C"), 0, 0, 50), 1e-9);
                 EXPECT_TRUE(d.GetBoolProp(QStringLiteral("Closed")));
                 ASSERT_EQ(boxes.shown().size(), c.note.isEmpty() ? 1 : 2);   // the question, the note
-                if (!c.note.isEmpty())
+                if (!c.note.isEmpty()) {
                     EXPECT_TRUE(boxes.lastPrompt().endsWith(c.note)) << boxes.lastPrompt().toStdString();
+                }
                 // The document as before for the next case.
                 d.DeletePseqName(QStringLiteral("C"));
                 addCurve(QStringLiteral("C"), 3);

@@ -326,11 +326,47 @@ struct BadLine {
     std::vector<std::array<double, 3>> kept;
 };
 
-TEST_F(ScanImportTest, KestrinLinesTheReaderRefusesOrTakes)
+class ScanLinesTest : public ScanImportTest {
+protected:
+    // Each case written with each of the line ends, with and without a byte-order mark, and
+    // read by `read`, which gives the name of the element it made (empty: refused). A refusal
+    // names the case's text and leaves the document as it was before; a read keeps the case's
+    // points.
+    template <typename Read>
+    void readEveryWay(const std::vector<BadLine>& cases, const std::vector<QByteArray>& ends, const QString& before,
+                      const Read& read)
+    {
+        for (const BadLine& c : cases) {
+            for (const QByteArray& eol : ends) {
+                for (const bool mark : {false, true}) {
+                    SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
+                    boxes.clear();
+                    QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+                    for (const QString& l : c.lines)
+                        text += l.toLatin1() + eol;
+                    const QString name = read(text, c);
+                    ASSERT_EQ(name.isEmpty(), c.told[0] != '\0');
+                    if (name.isEmpty()) {
+                        expectFailure(c.told);
+                        EXPECT_EQ(snapshot(), before);
+                        continue;
+                    }
+                    const auto p = points(name);
+                    ASSERT_EQ(p.size(), c.kept.size());
+                    for (size_t k = 0; k < c.kept.size(); ++k)
+                        EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
+                    d.DeletePseqName(name);
+                }
+            }
+        }
+    }
+};
+
+TEST_F(ScanLinesTest, KestrinLinesTheReaderRefusesOrTakes)
 {
     addCurve(QStringLiteral("KEEP"), 2);
     const QString before = snapshot();
-    const BadLine cases[] = {
+    const std::vector<BadLine> cases = {
         {"a decimal comma in X", {"h", "X 1,5", "Y 2", "Z 3"}, "Line 2: \"1,5\" is written with a decimal comma", {}},
         {"in Y", {"h", "X 1", "Y 2,5", "Z 3"}, "Line 3: \"2,5\" is written with a decimal comma", {}},
         {"in Z", {"h", "X 1", "Y 2", "Z=-0,125"}, "Line 4: \"-0,125\" is written with a decimal comma", {}},
@@ -339,30 +375,11 @@ TEST_F(ScanImportTest, KestrinLinesTheReaderRefusesOrTakes)
         {"whole points", {"h", "X 1", "Y 2", "Z 3", "Z 6", "Y 5", "X 4"}, "", {{1, 2, 3}, {4, 5, 6}}},
         {"a last point cut short", {"h", "X 1", "Y 2", "Z 3", "X 4", "Y 5"}, "", {{1, 2, 3}}},
     };
-    for (const BadLine& c : cases) {
-        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n"), QByteArray("\r")}) {
-            for (const bool mark : {false, true}) {
-                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
-                boxes.clear();
-                QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-                for (const QString& l : c.lines)
-                    text += l.toLatin1() + eol;
-                const int read = LoadKestrinMEA(writeFile(QStringLiteral("k.mea"), text));
-                if (c.told[0] != '\0') {
-                    EXPECT_EQ(read, 0);
-                    expectFailure(c.told);
-                    EXPECT_EQ(snapshot(), before);
-                    continue;
-                }
-                ASSERT_EQ(read, static_cast<int>(c.kept.size()));
-                const QString name = QStringLiteral("MEA_%1").arg(read);
-                const auto p = points(name);
-                for (size_t k = 0; k < c.kept.size(); ++k)
-                    EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
-                d.DeletePseqName(name);
-            }
-        }
-    }
+    readEveryWay(cases, {"\r\n", "\n", "\r"}, before, [this](const QByteArray& text, const BadLine& c) {
+        const int read = LoadKestrinMEA(writeFile(QStringLiteral("k.mea"), text));
+        EXPECT_EQ(read, static_cast<int>(c.kept.size()));
+        return read ? QStringLiteral("MEA_%1").arg(read) : QString();
+    });
     // The last point cut short is named with its lines and what it lacks.
     boxes.clear();
     EXPECT_EQ(LoadKestrinMEA(writeLines(QStringLiteral("cut.mea"), {"h", "X 1", "Y 2", "Z 3", "X 4", "Y 5"})), 1);
@@ -373,12 +390,12 @@ TEST_F(ScanImportTest, KestrinLinesTheReaderRefusesOrTakes)
     EXPECT_EQ(boxes.shown().back().style, platform::vbExclamation);
 }
 
-TEST_F(ScanImportTest, PrfLinesTheReaderRefusesOrTakes)
+TEST_F(ScanLinesTest, PrfLinesTheReaderRefusesOrTakes)
 {
     addCurve(QStringLiteral("KEEP"), 2);
     const QString before = snapshot();
     const QString cx = QStringLiteral("CX   MM").leftJustified(21), cz = QStringLiteral("CZ   MM").leftJustified(21);
-    const BadLine cases[] = {
+    const std::vector<BadLine> cases = {
         {"a decimal comma in the X scale", {cx + "0,5", cz + "1", "SPACING CX 1", "EOR", "1", "EOR"},
          "Line 1: \"0,5\" is written with a decimal comma", {}},
         {"in the Z scale", {cx + "1", cz + "2,5", "SPACING CX 1", "EOR", "1", "EOR"}, "Line 2: \"2,5\" is written", {}},
@@ -389,37 +406,16 @@ TEST_F(ScanImportTest, PrfLinesTheReaderRefusesOrTakes)
         {"an empty height line", {cx + "1", cz + "1", "SPACING CX 1", "EOR", "1", "", "EOR"}, "Line 6: \"\" is not a number", {}},
         {"heights", {cx + "1", cz + "2", "SPACING CX 0.5", "EOR", "1.5", "-0.25", "EOR"}, "", {{0.5, 3, 0}, {1, -0.5, 0}}},
     };
-    for (const BadLine& c : cases) {
-        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
-            for (const bool mark : {false, true}) {
-                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
-                boxes.clear();
-                QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-                for (const QString& l : c.lines)
-                    text += l.toLatin1() + eol;
-                const bool read = LoadPFR(writeFile(QStringLiteral("p.prf"), text), 0);
-                ASSERT_EQ(read, c.told[0] == '\0');
-                if (!read) {
-                    expectFailure(c.told);
-                    EXPECT_EQ(snapshot(), before);
-                    continue;
-                }
-                const QString name = QStringLiteral("PRF_%1").arg(c.kept.size());
-                const auto p = points(name);
-                ASSERT_EQ(p.size(), c.kept.size());
-                for (size_t k = 0; k < c.kept.size(); ++k)
-                    EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
-                d.DeletePseqName(name);
-            }
-        }
-    }
+    readEveryWay(cases, {"\r\n", "\n"}, before, [this](const QByteArray& text, const BadLine& c) {
+        return LoadPFR(writeFile(QStringLiteral("p.prf"), text), 0) ? QStringLiteral("PRF_%1").arg(c.kept.size()) : QString();
+    });
 }
 
-TEST_F(ScanImportTest, PivoraLinesTheReaderRefusesOrTakes)
+TEST_F(ScanLinesTest, PivoraLinesTheReaderRefusesOrTakes)
 {
     addCurve(QStringLiteral("KEEP"), 2);
     const QString before = snapshot();
-    const BadLine cases[] = {
+    const std::vector<BadLine> cases = {
         {"a decimal comma in X", {"X 1,5 Y 2 Z 3"}, "Line 1: \"X 1,5 Y 2 Z 3\" holds a comma", {}},
         {"in Y", {"X 1 Y 2,5 Z 3"}, "holds a comma", {}},
         {"in Z", {"X 1 Y 2 Z 3,5"}, "holds a comma", {}},
@@ -430,29 +426,9 @@ TEST_F(ScanImportTest, PivoraLinesTheReaderRefusesOrTakes)
         {"out of order", {"Y 2 X 1 Z 3"}, "Line 1: \"Y 2 X 1 Z 3\" is not a number", {}},
         {"whole points", {"X 1 Y 2 Z 3", "x1.5y-2z0"}, "", {{1, 2, 3}, {1.5, -2, 0}}},
     };
-    for (const BadLine& c : cases) {
-        for (const QByteArray& eol : {QByteArray("\r\n"), QByteArray("\n")}) {
-            for (const bool mark : {false, true}) {
-                SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
-                boxes.clear();
-                QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-                for (const QString& l : c.lines)
-                    text += l.toLatin1() + eol;
-                const bool read = LoadPivoraScan(writeFile(QStringLiteral("s.xyz"), text));
-                ASSERT_EQ(read, c.told[0] == '\0');
-                if (!read) {
-                    expectFailure(c.told);
-                    EXPECT_EQ(snapshot(), before);
-                    continue;
-                }
-                const auto p = points(QStringLiteral("PivoraScan_1"));
-                ASSERT_EQ(p.size(), c.kept.size());
-                for (size_t k = 0; k < c.kept.size(); ++k)
-                    EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
-                d.DeletePseqName(QStringLiteral("PivoraScan_1"));
-            }
-        }
-    }
+    readEveryWay(cases, {"\r\n", "\n"}, before, [this](const QByteArray& text, const BadLine&) {
+        return LoadPivoraScan(writeFile(QStringLiteral("s.xyz"), text)) ? QStringLiteral("PivoraScan_1") : QString();
+    });
 }
 
 TEST_F(ScanImportTest, MenusImportAndRecordOnlyWhatWasImported)
