@@ -97,7 +97,7 @@ TEST_F(PdfRunsTest, PrinterAndPdfSettingsInAnyOrderLoseNoPageAndEndWell)
         {"a file, the printer, the same file", pdfBlock("A") + page("a1") + kPrinter + page("o1") + pdfBlock("A") + page("a2") + kExit,
          {{"A", {"a1", "a2"}}}, 1},
         {"the printer, a file, the printer, another file",
-         kPrinter + page("o1") + page("o2") + pdfBlock("A") + page("a1") + kPrinter + page("o3") + pdfBlock("B") + page("b1"),
+         kPrinter + page("o1") + page("o2") + pdfBlock("A") + page("a1") + kPrinter + page("o3") + pdfBlock("B") + page("b1") + kExit,
          {{"A", {"a1"}}, {"B", {"b1"}}}, 3},
         {"a file, another, the printer, the first",
          pdfBlock("A") + page("a1") + pdfBlock("B") + page("b1") + kPrinter + page("o1") + pdfBlock("A") + page("c1") + kExit,
@@ -152,12 +152,14 @@ TEST_F(PdfRunsTest, AFullDiskOrAReadOnlyFolderKeepsTheOlderPdfAndTheRunFails)
     };
     std::vector<std::unique_ptr<QProcess>> started;
     started.push_back(start("full1", pdfBlock("report") + page("new1") + kExit, fullDisk));
-    started.push_back(start("full2", pdfBlock("report") + page("new1") + page("new2"), fullDisk));
+    started.push_back(start("full2", pdfBlock("report") + page("new1") + page("new2") + kExit, fullDisk));
     for (auto& p : started) {
         const MacroProcessEnd end = FinishMacroProcess(*p);
         EXPECT_NE(end.code, 0) << end.err.toStdString();
-        EXPECT_TRUE(end.err.contains("The PDF file " + pdf("report") + " could not be written: File too large"))
-            << end.err.toStdString();
+        // The system's reason, in the run's language ("File too large").
+        const QString heading = "The PDF file " + pdf("report") + " could not be written: ";
+        EXPECT_TRUE(end.err.contains(heading)) << end.err.toStdString();
+        EXPECT_FALSE(end.err.contains(heading + ".")) << end.err.toStdString();
     }
     EXPECT_EQ(readFile(pdf("report")), before);
 

@@ -271,9 +271,10 @@ TEST_F(PdfOutputTest, PrinterSettingsStartContinueAndFinishFiles)
     EXPECT_EQ(m.PrintJobCount, 0);
 }
 
-// Printer and PDF settings in every order of three, a page before them and after each, then the
-// end of the run: each page is in the file it was printed for, in order, or in a file of its
-// own when the PDF printer served as a plain printer; nothing is left open or temporary.
+// Printer and PDF settings in every order of three (A named before B), a page before them and
+// after each, then the end of the run: each page is in the file it was printed for, in order,
+// or in a file of its own when the PDF printer served as a plain printer; nothing is left open
+// or temporary.
 TEST_F(PdfOutputTest, PrinterAndPdfSettingsInEveryOrderKeepEveryPage)
 {
     platform::MsgBoxRecorder boxes;
@@ -282,6 +283,12 @@ TEST_F(PdfOutputTest, PrinterAndPdfSettingsInEveryOrderKeepEveryPage)
     const std::vector<clsCommand> printer = {
         ReportMacroLine("PrinterSettings", {"Start", "Printer", "PDFCreator"}), ReportMacroLine("PrinterSettings", {"End"})};
     for (int order = 0; order < 27; ++order) {
+        // B named before A is the same order as A before B.
+        QString codes;
+        for (int k = 0, code = order; k < 3; ++k, code /= 3)
+            codes += QString::number(code % 3);
+        if (codes.indexOf('1') >= 0 && (codes.indexOf('0') < 0 || codes.indexOf('1') < codes.indexOf('0')))
+            continue;
         const QString folder = workDir() + QStringLiteral("/order%1/").arg(order);
         QDir().mkpath(folder);
         plotwerk::VirtualPdfPrinter::setFileChooser(
@@ -335,8 +342,9 @@ TEST_F(PdfOutputTest, PrinterAndPdfSettingsInEveryOrderKeepEveryPage)
         QStringList expected;
         for (auto it = written.cbegin(); it != written.cend(); ++it) {
             expected << it.key() + ".pdf";
-            ASSERT_EQ(pdfPages(folder + it.key() + ".pdf"), it.value().size()) << it.key().toStdString();
+            // The reader ends each page with a form feed.
             const QString text = RunPdfTool(QStringLiteral("pdftotext"), {folder + it.key() + ".pdf", QStringLiteral("-")});
+            ASSERT_EQ(text.count(QLatin1Char('\f')), it.value().size()) << it.key().toStdString();
             EXPECT_EQ(text.count(QStringLiteral("Page")), it.value().size()) << text.toStdString();
             for (int i = 1; i < it.value().size(); ++i)
                 EXPECT_LT(text.indexOf(it.value()[i - 1]), text.indexOf(it.value()[i]));
@@ -348,4 +356,22 @@ TEST_F(PdfOutputTest, PrinterAndPdfSettingsInEveryOrderKeepEveryPage)
     }
     plotwerk::VirtualPdfPrinter::setFileChooser({});
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
+}
+
+// Two files of one name with a time stamp of the same second: the later replaced the earlier.
+// A stamped name is one the program made, and never replaces a file.
+TEST_F(PdfOutputTest, StampedFilesOfTheSameSecondKeepEachOther)
+{
+    for (int k = 0; k < 2; ++k) {
+        QString name = out + "Part.pdf";
+        modPDFCreator::PDFCreatorStart(name, 0, false, 0);
+        printPdfOutputPage(QStringLiteral("Run%1x").arg(k));
+        ASSERT_TRUE(modPDFCreator::PDFCreatorFinishOrWhy(1).isEmpty());
+    }
+    EXPECT_EQ(QDir(out).entryList(QDir::Files),
+              (QStringList{"Part_2024-03-05-14-07-09-2.pdf", "Part_2024-03-05-14-07-09.pdf"}));
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdftotext"), {out + "Part_2024-03-05-14-07-09.pdf", QStringLiteral("-")})
+                    .contains("Run0x"));
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdftotext"), {out + "Part_2024-03-05-14-07-09-2.pdf", QStringLiteral("-")})
+                    .contains("Run1x"));
 }
