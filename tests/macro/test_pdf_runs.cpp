@@ -153,13 +153,16 @@ TEST_F(PdfRunsTest, AFullDiskOrAReadOnlyFolderKeepsTheOlderPdfAndTheRunFails)
     std::vector<std::unique_ptr<QProcess>> started;
     started.push_back(start("full1", pdfBlock("report") + page("new1") + kExit, fullDisk));
     started.push_back(start("full2", pdfBlock("report") + page("new1") + page("new2") + kExit, fullDisk));
-    for (auto& p : started) {
-        const MacroProcessEnd end = FinishMacroProcess(*p);
+    for (size_t k = 0; k < started.size(); ++k) {
+        const MacroProcessEnd end = FinishMacroProcess(*started[k]);
         EXPECT_NE(end.code, 0) << end.err.toStdString();
-        // The system's reason, in the run's language ("File too large").
+        // The system's reason, in the run's language ("File too large"), on standard error and
+        // in the run's log.
         const QString heading = "The PDF file " + pdf("report") + " could not be written: ";
         EXPECT_TRUE(end.err.contains(heading)) << end.err.toStdString();
         EXPECT_FALSE(end.err.contains(heading + ".")) << end.err.toStdString();
+        const QString log = QString::fromUtf8(readFile(workDir() + QStringLiteral("/full%1/state/Zolvane/log.log").arg(k + 1)));
+        EXPECT_TRUE(log.contains(heading)) << log.toStdString();
     }
     EXPECT_EQ(readFile(pdf("report")), before);
 
