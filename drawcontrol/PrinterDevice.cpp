@@ -2,13 +2,13 @@
 
 #include "VirtualPdfPrinter.h"
 
+#include "common/savefile/PdfFile.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-
-#include <cstdio>
 
 namespace plotwerk {
 
@@ -161,6 +161,8 @@ QPainter* PrinterDevice::painter()
 {
     if (painter_)
         return painter_.get();
+    if (pdf_)
+        return pdf_->painter();
     forgetLostCollectionPage();
     if (shared_)
         return shared_;
@@ -168,7 +170,7 @@ QPainter* PrinterDevice::painter()
     QPrinter& pr = printer();
     if (virtual_ && VirtualPdfPrinter::collecting()) {
         // Each job keeps its own painter state on the shared page sequence.
-        shared_ = VirtualPdfPrinter::collectPage(orientation_, &error_);
+        shared_ = VirtualPdfPrinter::collectPage(pr.pageLayout(), &error_);
         if (!shared_) {
             startFailed_ = true;
             return nullptr;
@@ -178,28 +180,37 @@ QPainter* PrinterDevice::painter()
         painterBegun();
         return shared_;
     }
+    QPainter* p = nullptr;
     if (virtual_) {
-        // The job is written beside its file and put in place whole when it ends.
-        jobFile_ = VirtualPdfPrinter::outputFile(&error_);
-        if (jobFile_.isEmpty()) {
+        // The job is written through a private file of its own and put in place whole at its end.
+        const VirtualPdfPrinter::FileChoice file = VirtualPdfPrinter::outputChoice(&error_);
+        if (file.path.isEmpty()) {
             startFailed_ = true;
             return nullptr;
         }
-        partFile_ = jobFile_ + QStringLiteral(".part");
-        pr.setOutputFileName(partFile_);
-    }
-    auto p = std::make_unique<QPainter>();
-    if (!p->begin(&pr)) {
-        error_ = QStringLiteral("The printer %1 cannot start a print job.").arg(name_);
-        startFailed_ = true;
-        return nullptr;
+        pdf_ = std::make_unique<savefile::PdfFile>(file.path, file.madeName ? savefile::PdfFile::Naming::Fresh
+                                                                            : savefile::PdfFile::Naming::Replace);
+        p = pdf_->begin(pr.pageLayout(), pr.resolution(), pr.docName(), &error_);
+        if (!p) {
+            pdf_.reset();
+            startFailed_ = true;
+            return nullptr;
+        }
+    } else {
+        auto own = std::make_unique<QPainter>();
+        if (!own->begin(&pr)) {
+            error_ = QStringLiteral("The printer %1 cannot start a print job.").arg(name_);
+            startFailed_ = true;
+            return nullptr;
+        }
+        painter_ = std::move(own);
+        p = painter_.get();
     }
     p->setRenderHint(QPainter::Antialiasing, true);
     p->setRenderHint(QPainter::TextAntialiasing, true);
     p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter_ = std::move(p);
     painterBegun();
-    return painter_.get();
+    return p;
 }
 
 namespace {
@@ -214,7 +225,9 @@ bool PrinterDevice::NewPage()
         return false;
     ++g_furtherSheets;
     if (shared_)
-        return VirtualPdfPrinter::collectPage(orientation_, &error_) != nullptr;
+        return VirtualPdfPrinter::collectPage(printer().pageLayout(), &error_) != nullptr;
+    if (pdf_)
+        return pdf_->newPage(printer().pageLayout(), &error_);
     return printer().newPage();
 }
 
@@ -229,6 +242,13 @@ bool PrinterDevice::EndDoc()
         VirtualPdfPrinter::noteJobFile(VirtualPdfPrinter::collectionTarget());
         return true;
     }
+    if (pdf_) {
+        std::unique_ptr<savefile::PdfFile> job = std::move(pdf_);
+        if (!job->commit(&error_))
+            return false;
+        VirtualPdfPrinter::noteJobFile(job->path());
+        return true;
+    }
     if (!painter_) {
         const bool failed = startFailed_;
         startFailed_ = false;
@@ -239,14 +259,6 @@ bool PrinterDevice::EndDoc()
     if (!ended) {
         error_ = QStringLiteral("The print job on %1 failed.").arg(name_);
         return false;
-    }
-    if (virtual_) {
-        if (std::rename(QFile::encodeName(partFile_).constData(), QFile::encodeName(jobFile_).constData()) != 0) {
-            error_ = QStringLiteral("The PDF file %1 could not be written.").arg(jobFile_);
-            QFile::remove(partFile_);
-            return false;
-        }
-        VirtualPdfPrinter::noteJobFile(jobFile_);
     }
     return true;
 }

@@ -3,7 +3,7 @@
 // Device units are the unit of the scale mode (1 twips at the start, 6 millimetres, ...),
 // from the top-left corner of the printable area. The first figure opens the print job,
 // NewPage separates pages and EndDoc sends the job. While the virtual PDF printer collects,
-// a job's pages go to the collection's file.
+// a job's pages go to the collection's file; otherwise a job on it writes a file of its own.
 #include "PainterDevice.h"
 
 #include <QStringList>
@@ -11,6 +11,10 @@
 #include <memory>
 
 class QPrinter;
+
+namespace savefile {
+class PdfFile;
+}
 
 namespace plotwerk {
 
@@ -47,7 +51,7 @@ public:
     static quint64 furtherSheets();
     // Ends the job; true when there was none or it was sent (for the PDF printer: the file is in place).
     bool EndDoc();
-    bool jobOpen() const { return painter_ != nullptr || shared_ != nullptr; }
+    bool jobOpen() const { return painter_ != nullptr || pdf_ != nullptr || shared_ != nullptr; }
     // Why the last job could not start or end.
     QString errorString() const { return error_; }
 
@@ -80,9 +84,9 @@ private:
     int scaleMode_ = 1;
     QString error_;
     bool startFailed_ = false;   // the job of the figures drawn since the last EndDoc never started
-    QString jobFile_, partFile_;
     mutable std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<QPainter> painter_;            // a job on an installed printer
+    std::unique_ptr<savefile::PdfFile> pdf_;       // a job of its own on the virtual PDF printer
     QPainter* shared_ = nullptr;   // the painter of an open PDF collection, during a job on it
     quint64 sharedSerial_ = 0;     // that collection's serial (VirtualPdfPrinter::collectionSerial)
 };

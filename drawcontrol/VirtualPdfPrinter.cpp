@@ -1,20 +1,20 @@
 #include "VirtualPdfPrinter.h"
 
+#include "common/savefile/PdfFile.h"
 #include "platform/paths/Paths.h"
 
-#include <QFile>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace plotwerk {
 namespace {
+
+constexpr int kResolution = 600;   // dots per inch of the PDF pages
 
 QString& chosenFile()
 {
@@ -28,112 +28,115 @@ QString& lastFile()
     return path;
 }
 
-std::function<QString()>& fileChooser()
+std::function<VirtualPdfPrinter::FileChoice()>& fileChooser()
 {
-    static std::function<QString()> chooser;
+    static std::function<VirtualPdfPrinter::FileChoice()> chooser;
     return chooser;
 }
 
-// The open collection: one printer and painter for all its pages.
+// The open collection: one PDF file for all its pages.
 struct PdfCollection {
-    QString target, partFile;
-    std::unique_ptr<QPrinter> printer;
-    std::unique_ptr<QPainter> painter;
-    int pages = 0;
+    PdfCollection(const QString& target, bool madeName)
+        : file(target, madeName ? savefile::PdfFile::Naming::Fresh : savefile::PdfFile::Naming::Replace)
+    {
+    }
+    savefile::PdfFile file;
+    bool held = false;
 };
 
-std::unique_ptr<PdfCollection>& openCollection()
+// Not a static object: one destroyed by the exit handlers would end its painter after the
+// application's fonts are gone (a crash at exit). The application's end finishes it instead.
+PdfCollection* g_open = nullptr;
+quint64 g_collectionSerial = 0;
+
+void finishAtQuit()
 {
-    static std::unique_ptr<PdfCollection> c;
+    if (!g_open)
+        return;
+    QString error;
+    if (!VirtualPdfPrinter::finishCollection(&error))
+        qWarning("%s", qPrintable(error));
+}
+
+void finishWhenTheApplicationQuits()
+{
+    static bool connected = false;
+    if (connected || !QCoreApplication::instance())
+        return;
+    connected = true;
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &finishAtQuit);
+}
+
+// Takes the open collection out of its place.
+std::unique_ptr<PdfCollection> takeOpen()
+{
+    std::unique_ptr<PdfCollection> c(g_open);
+    g_open = nullptr;
+    if (c)
+        ++g_collectionSerial;
     return c;
 }
 
-quint64 g_collectionSerial = 0;
-
 } // namespace
 
-void VirtualPdfPrinter::beginCollection(const QString& target)
+void VirtualPdfPrinter::beginCollection(const QString& target, bool madeName)
 {
     dropCollection();
     ++g_collectionSerial;
-    auto c = std::make_unique<PdfCollection>();
-    c->target = target;
-    c->partFile = target + QStringLiteral(".part");
-    openCollection() = std::move(c);
+    g_open = new PdfCollection(target, madeName);
+    finishWhenTheApplicationQuits();
 }
 
-bool VirtualPdfPrinter::collecting() { return openCollection() != nullptr; }
+bool VirtualPdfPrinter::collecting() { return g_open && !g_open->held; }
 
-QString VirtualPdfPrinter::collectionTarget() { return collecting() ? openCollection()->target : QString(); }
+bool VirtualPdfPrinter::collectionOpen() { return g_open != nullptr; }
 
-int VirtualPdfPrinter::collectedPages() { return collecting() ? openCollection()->pages : 0; }
-
-QPainter* VirtualPdfPrinter::collectPage(int orientation, QString* error)
+void VirtualPdfPrinter::holdCollection()
 {
-    PdfCollection* c = openCollection().get();
-    if (!c)
+    if (g_open && !g_open->held) {
+        g_open->held = true;
+        ++g_collectionSerial;
+    }
+}
+
+bool VirtualPdfPrinter::resumeCollection()
+{
+    if (!g_open)
+        return false;
+    if (g_open->held) {
+        g_open->held = false;
+        ++g_collectionSerial;
+    }
+    return true;
+}
+
+QString VirtualPdfPrinter::collectionTarget() { return g_open ? g_open->file.target() : QString(); }
+
+int VirtualPdfPrinter::collectedPages() { return g_open ? g_open->file.pages() : 0; }
+
+QPainter* VirtualPdfPrinter::collectPage(const QPageLayout& layout, QString* error)
+{
+    if (!collecting())
         return nullptr;
-    const QPageLayout::Orientation o = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
-    if (!c->painter) {
-        c->printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        configure(*c->printer);
-        c->printer->setPageOrientation(o);
-        c->printer->setOutputFileName(c->partFile);
-        auto p = std::make_unique<QPainter>();
-        if (!p->begin(c->printer.get())) {
-            if (error)
-                *error = QStringLiteral("The PDF file %1 cannot be started.").arg(c->partFile);
-            return nullptr;
-        }
-        c->painter = std::move(p);
-    } else {
-        // The PDF output takes a new page size or orientation for each page.
-        c->printer->setPageOrientation(o);
-        if (!c->printer->newPage()) {
-            if (error)
-                *error = QStringLiteral("The PDF file %1 cannot take another page.").arg(c->partFile);
-            return nullptr;
-        }
-    }
-    ++c->pages;
-    return c->painter.get();
+    savefile::PdfFile& f = g_open->file;
+    if (!f.painter())
+        return f.begin(layout, kResolution, QStringLiteral("Zolvane"), error);
+    return f.newPage(layout, error) ? f.painter() : nullptr;
 }
 
-bool VirtualPdfPrinter::finishCollection(QString* error)
+bool VirtualPdfPrinter::finishCollection(QString* error, QString* written)
 {
-    std::unique_ptr<PdfCollection> c = std::move(openCollection());
-    if (c)
-        ++g_collectionSerial;
-    if (!c || !c->painter)
+    std::unique_ptr<PdfCollection> c = takeOpen();
+    if (!c || c->file.pages() == 0)
         return true;
-    const bool ended = c->painter->end();
-    c->painter.reset();
-    c->printer.reset();
-    QString why;
-    if (!ended)
-        why = QStringLiteral("the pages could not be completed in %1").arg(c->partFile);
-    else if (std::rename(QFile::encodeName(c->partFile).constData(), QFile::encodeName(c->target).constData()) != 0)
-        why = QString::fromLocal8Bit(std::strerror(errno));
-    if (why.isEmpty())
-        return true;
-    if (error)
-        *error = QStringLiteral("The PDF file %1 could not be written: %2.").arg(c->target, why);
-    QFile::remove(c->partFile);
-    return false;
+    if (!c->file.commit(error))
+        return false;
+    if (written)
+        *written = c->file.path();
+    return true;
 }
 
-void VirtualPdfPrinter::dropCollection()
-{
-    std::unique_ptr<PdfCollection> c = std::move(openCollection());
-    if (c)
-        ++g_collectionSerial;
-    if (c && c->painter) {
-        c->painter->end();
-        c->painter.reset();
-        c->printer.reset();
-        QFile::remove(c->partFile);
-    }
-}
+void VirtualPdfPrinter::dropCollection() { takeOpen(); }
 
 quint64 VirtualPdfPrinter::collectionSerial() { return g_collectionSerial; }
 
@@ -149,28 +152,30 @@ void VirtualPdfPrinter::setOutputFile(const QString& path) { chosenFile() = path
 
 QString VirtualPdfPrinter::outputFileSet() { return chosenFile(); }
 
-void VirtualPdfPrinter::setFileChooser(std::function<QString()> chooser) { fileChooser() = std::move(chooser); }
+void VirtualPdfPrinter::setFileChooser(std::function<FileChoice()> chooser) { fileChooser() = std::move(chooser); }
 
-QString VirtualPdfPrinter::outputFile(QString* error)
+QString VirtualPdfPrinter::outputFile(QString* error) { return outputChoice(error).path; }
+
+VirtualPdfPrinter::FileChoice VirtualPdfPrinter::outputChoice(QString* error)
 {
     if (!chosenFile().isEmpty())
         return chosenFile();
     if (fileChooser()) {
-        const QString chosen = fileChooser()();
-        if (chosen.isEmpty() && error)
+        const FileChoice chosen = fileChooser()();
+        if (chosen.path.isEmpty() && error)
             *error = QStringLiteral("No PDF file was chosen.");
         return chosen;
     }
     const QString folder = platform::exchangeFolder(error);
     if (folder.isEmpty())
-        return QString();
+        return FileChoice();
     return platform::joinPath(folder, defaultFileName());
 }
 
 void VirtualPdfPrinter::configure(QPrinter& printer)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setResolution(600);
+    printer.setResolution(kResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setDocName(QStringLiteral("Zolvane"));
 }

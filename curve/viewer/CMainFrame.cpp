@@ -149,8 +149,9 @@ void CMainFrame::OnFileSaveAs()
 
 void CMainFrame::OnFilePrint()
 {
-    if (view_->OnPreparePrinting(printer_))
-        view_->print(printer_);
+    QString error;
+    if (view_->OnPreparePrinting(printer_) && !view_->print(printer_, &error))
+        platform::MsgBox(error, platform::vbExclamation);
 }
 
 void CMainFrame::OnFilePrintPreview()

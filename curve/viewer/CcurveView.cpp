@@ -1,6 +1,7 @@
 #include "curve/viewer/CcurveView.h"
 
 #include "curve/Logger.h"
+#include "common/savefile/PdfFile.h"
 #include "curve/geometry/ParamCurve.h"
 
 #include <QPaintEvent>
@@ -178,13 +179,26 @@ void CcurveView::OnEndPrinting()
     logDebug("OnEndPrinting");
 }
 
-void CcurveView::print(QPrinter& printer)
+bool CcurveView::print(QPrinter& printer, QString* error)
 {
     OnBeginPrinting();
-    QPainter painter(&printer);
-    OnDraw(painter, true);
-    painter.end();
+    bool printed = true;
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        // A PDF file is written as documents are: whole, or the older file stays.
+        savefile::PdfFile pdf(printer.outputFileName());
+        QPainter* painter = pdf.begin(printer.pageLayout(), printer.resolution(), printer.docName(), error);
+        if (painter)
+            OnDraw(*painter, true);
+        printed = painter && pdf.commit(error);
+    } else {
+        QPainter painter(&printer);
+        OnDraw(painter, true);
+        printed = painter.end();
+        if (!printed && error)
+            *error = QStringLiteral("The page could not be printed on %1.").arg(printer.printerName());
+    }
     OnEndPrinting();
+    return printed;
 }
 
 } // namespace curve

@@ -30,7 +30,8 @@ public:
     bool OnPreparePrinting(QPrinter& printer);
     void OnBeginPrinting();
     void OnEndPrinting();
-    void print(QPrinter& printer);
+    // False with the reason when nothing was printed; a PDF file is written whole or not at all.
+    bool print(QPrinter& printer, QString* error = nullptr);
 
     // Window position of a point of the drawing at the current bounds and scale.
     QPoint toWindow(double x, double y) const;

@@ -77,7 +77,8 @@ void SetPdfFinisher(PdfFinisher finish) { pdfFinisher() = std::move(finish); }
 
 QString FinishPdf(const QString& pdfFile, int printJobs)
 {
-    if (!pdfFile.isEmpty() && printJobs > 0 && pdfFinisher())
+    // Called whatever was counted: a file still collecting is closed at the end of every run.
+    if (pdfFinisher())
         return pdfFinisher()(pdfFile, printJobs);
     return QString();
 }

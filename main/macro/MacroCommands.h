@@ -37,7 +37,8 @@ const ReplayFunction* FindReplay(const QString& name);
 // Forgets every registration (tests).
 void ClearReplayRegistry();
 
-// Finishing the PDF file that a run's printed pages went to, given the number of print jobs.
+// Finishing the PDF file that a run's printed pages went to, given the number of print jobs;
+// called at the end of every run, it closes whatever the run still collects.
 // Filled by the PDF output; without it a run that collected a PDF ends without finishing one.
 // The finisher answers why the file could not be written, empty when it was (or when there
 // was nothing to write).

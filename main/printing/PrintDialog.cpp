@@ -74,22 +74,19 @@ bool AskPrintTarget(QWidget* owner, const QString& suggestedPdf, PrintTarget* ta
 
 void InstallPdfFileChooser(QWidget* owner)
 {
-    plotwerk::VirtualPdfPrinter::setFileChooser([owner]() -> QString {
-        QString file;
+    plotwerk::VirtualPdfPrinter::setFileChooser([owner]() -> plotwerk::VirtualPdfPrinter::FileChoice {
         if (core::MacroRunningFlag) {
+            // A made name: the file takes it, or "-2", "-3", ... when another print (of this run
+            // or another) took it first; it never replaces a file.
             const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-            file = SuggestedPdfFile(QStringLiteral("Zolvane-") + stamp);
-            for (int n = 2; QFileInfo::exists(file); ++n)
-                file = SuggestedPdfFile(QStringLiteral("Zolvane-%1-%2").arg(stamp).arg(n));
-        } else {
-            document::CommonDialog cd;
-            cd.FileName = SuggestedPdfFile(QString());
-            cd.Filter = QStringLiteral("Portable Document Format (*.PDF)|*.pdf");
-            if (!cd.ShowSave(owner))
-                return QString();
-            file = cd.FileName;
+            return {SuggestedPdfFile(QStringLiteral("Zolvane-") + stamp), true};
         }
-        return file;
+        document::CommonDialog cd;
+        cd.FileName = SuggestedPdfFile(QString());
+        cd.Filter = QStringLiteral("Portable Document Format (*.PDF)|*.pdf");
+        if (!cd.ShowSave(owner))
+            return {};
+        return cd.FileName;
     });
 }
 

@@ -29,6 +29,9 @@ bool PrintTo(const PrintTarget& target, const std::function<bool()>& print)
     const QString formerPrinter = core::CurrentPrinterName;
     const QString formerFile = plotwerk::VirtualPdfPrinter::outputFileSet();
     const int formerCopies = plotwerk::PrinterDevice::jobCopies();
+    // A macro's PDF being collected is set aside meanwhile: the page goes where the dialog said.
+    const bool collecting = plotwerk::VirtualPdfPrinter::collecting();
+    plotwerk::VirtualPdfPrinter::holdCollection();
     if (target.printerName.isEmpty()) {
         core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
         plotwerk::VirtualPdfPrinter::setOutputFile(target.pdfFile);
@@ -40,6 +43,8 @@ bool PrintTo(const PrintTarget& target, const std::function<bool()>& print)
     core::CurrentPrinterName = formerPrinter;
     plotwerk::VirtualPdfPrinter::setOutputFile(formerFile);
     plotwerk::PrinterDevice::setJobCopies(formerCopies);
+    if (collecting)
+        plotwerk::VirtualPdfPrinter::resumeCollection();
     return printed;
 }
 

@@ -79,9 +79,11 @@ ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMac
         if (line.Arg1.trimmed() != QLatin1String("Start"))
             continue;
         if (line.Arg2 == QLatin1String("Printer")) {
-            // A file being collected is finished: its pages were printed for it.
-            if (playing && !playing->PDFFileName.isEmpty() && !finishCollected(*playing))
-                return ReplayOutcome::Failed;
+            // A file being collected is set aside with its pages, to go on when the same file is
+            // named again; another file or the end of the run finishes it. Meanwhile a page on
+            // the PDF printer as a plain printer is a file of its own.
+            if (playing && !playing->PDFFileName.isEmpty())
+                modPDFCreator::HoldCollection();
             if (!modOthers::SelectPrinterByName(line.Arg3)) {
                 platform::MsgBox(QStringLiteral("Unable to set printing to ") + line.Arg3, platform::vbExclamation);
                 return ReplayOutcome::Failed;
@@ -104,7 +106,7 @@ ReplayOutcome replayPrinterSettings(const std::vector<clsCommand>& block, clsMac
             continue;
         if (!playing->PDFFileName.isEmpty() && line.Arg3 != playing->PDFFileName && !finishCollected(*playing))
             return ReplayOutcome::Failed;
-        if (!playing->PDFFileName.isEmpty() && !modPDFCreator::CollectedFile().isEmpty())
+        if (!playing->PDFFileName.isEmpty() && modPDFCreator::ResumeCollection(playing->PDFFileName))
             continue;   // the same file: the following pages go on into it
         // A new file counts its own pages only: none printed before it (to the default file or
         // a printer) and none left from an earlier run of this macro.

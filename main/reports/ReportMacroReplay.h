@@ -1,7 +1,8 @@
 #pragma once
 // Replay of the blocks of the report subsystem: "PartData" (the part data dialog, shown when
-// the block asks to stop there), "PrinterSettings" (a printer made current, or a PDF file
-// started or continued; a file being collected is finished first) and "PrintWithTemplate"
+// the block asks to stop there), "PrinterSettings" (a printer made current, the PDF file being
+// collected set aside until it is named again; or a PDF file started or continued, another
+// being collected finished first) and "PrintWithTemplate"
 // (a template's fields renamed by position, saved as the hand-over file and printed).
 // `playing` is the macro being played, which holds the pending PDF file and the page count;
 // without one, nothing is counted and no PDF is collected.

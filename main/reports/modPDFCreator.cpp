@@ -7,12 +7,14 @@
 #include "document/CommonDialog.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
+#include "common/savefile/SaveFileWrite.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -34,6 +36,10 @@ std::function<void(const QString&)>& pdfOpener()
 bool g_openWhenWritten = false;
 // Further sheets begun before the collection opened: they were owed to other files.
 quint64 g_furtherSheetsAtStart = 0;
+// Further sheets counted when the collection was set aside for a printer.
+quint64 g_furtherSheetsAtHold = 0;
+// The file name the open collection was started for (after a save dialog, the chosen one).
+QString g_collectedFor;
 
 // The folder as a path of this system: "\" separates folders too; none is the documents folder.
 QString usableFolder(const QString& folder)
@@ -117,16 +123,17 @@ QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFil
         return startFailure(FileName, QStringLiteral("the name holds no file name"));
     if (!modMath::MakeNestedDirs(folder) || !QFileInfo(folder).isDir())
         return startFailure(target, folderProblem(folder));
-    // The pages are collected beside the target: a folder that takes no file fails here, before
-    // anything is printed for it.
-    QFile probe(target + QStringLiteral(".part"));
-    if (!probe.open(QIODevice::WriteOnly))
+    // The pages are collected in a private file beside the target: a folder that takes no file
+    // (or a file that may not be replaced) fails here, before anything is printed for it.
+    QSaveFile probe(target);
+    if (!savefile::Open(probe))
         return startFailure(target, probe.errorString());
-    probe.close();
-    probe.remove();
+    probe.cancelWriting();
     g_openWhenWritten = OpenWithProgram != 0;
     g_furtherSheetsAtStart = plotwerk::PrinterDevice::furtherSheets();
-    plotwerk::VirtualPdfPrinter::beginCollection(target);
+    // A name with a time stamp is one the program made: it never replaces another file.
+    plotwerk::VirtualPdfPrinter::beginCollection(target, !AskFileName && NoTimeStamp == 0);
+    g_collectedFor = FileName;
     return QString();
 }
 
@@ -139,30 +146,37 @@ void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, i
 
 QString PDFCreatorFinishOrWhy(int PrintJobs)
 {
-    if (PrintJobs == 0)
+    // The collection is closed whatever was counted: pages that reached it are written, and
+    // nothing is drawn later into a file nobody finishes.
+    if (!plotwerk::VirtualPdfPrinter::collectionOpen())
         return QString();
     // Each counted print owes its first page; a page that runs over further sheets owes those too.
-    PrintJobs += static_cast<int>(plotwerk::PrinterDevice::furtherSheets() - g_furtherSheetsAtStart);
+    if (PrintJobs > 0)
+        PrintJobs += static_cast<int>(plotwerk::PrinterDevice::furtherSheets() - g_furtherSheetsAtStart);
     const int pages = plotwerk::VirtualPdfPrinter::collectedPages();
     const QString target = plotwerk::VirtualPdfPrinter::collectionTarget();
     if (pages == 0) {
-        // Nothing reached the PDF printer: no file; the collection stays open as it was.
+        // Nothing reached the PDF printer: no file.
+        plotwerk::VirtualPdfPrinter::dropCollection();
+        if (PrintJobs == 0)
+            return QString();
         return QStringLiteral("Error creating PDF 1!\r\nNone of the %1 printed for %2 reached it.")
             .arg(PagesText(PrintJobs), target);
     }
-    QString error;
-    if (!plotwerk::VirtualPdfPrinter::finishCollection(&error))
+    QString error, written;
+    if (!plotwerk::VirtualPdfPrinter::finishCollection(&error, &written))
         return QStringLiteral("Error creating PDF 2!\r\n") + error;
+    plotwerk::VirtualPdfPrinter::noteJobFile(written);
     if (pages < PrintJobs)
         platform::MsgBox(
             QStringLiteral("The PDF file %1 holds %2 of the %3 printed for it: the others were not printed.")
-                .arg(target, PagesText(pages), PagesText(PrintJobs)),
+                .arg(written, PagesText(pages), PagesText(PrintJobs)),
             platform::vbInformation);
     if (g_openWhenWritten) {
         if (pdfOpener())
-            pdfOpener()(target);
+            pdfOpener()(written);
         else
-            QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+            QDesktopServices::openUrl(QUrl::fromLocalFile(written));
     }
     return QString();
 }
@@ -174,7 +188,28 @@ void PDFCreatorFinish(int PrintJobs)
         platform::MsgBox(why);
 }
 
-QString CollectedFile() { return plotwerk::VirtualPdfPrinter::collectionTarget(); }
+QString CollectedFile()
+{
+    return plotwerk::VirtualPdfPrinter::collecting() ? plotwerk::VirtualPdfPrinter::collectionTarget() : QString();
+}
+
+void HoldCollection()
+{
+    if (!plotwerk::VirtualPdfPrinter::collecting())
+        return;
+    g_furtherSheetsAtHold = plotwerk::PrinterDevice::furtherSheets();
+    plotwerk::VirtualPdfPrinter::holdCollection();
+}
+
+bool ResumeCollection(const QString& FileName)
+{
+    if (!plotwerk::VirtualPdfPrinter::collectionOpen() || FileName != g_collectedFor)
+        return false;
+    if (!plotwerk::VirtualPdfPrinter::collecting())
+        // Sheets printed elsewhere meanwhile are not owed to this file.
+        g_furtherSheetsAtStart += plotwerk::PrinterDevice::furtherSheets() - g_furtherSheetsAtHold;
+    return plotwerk::VirtualPdfPrinter::resumeCollection();
+}
 
 void SetClock(std::function<QDateTime()> clock) { pdfClock() = std::move(clock); }
 void SetOpener(std::function<void(const QString& path)> open) { pdfOpener() = std::move(open); }

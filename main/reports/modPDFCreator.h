@@ -9,8 +9,10 @@
 //     modPDFCreator::PDFCreatorFinish(pagesCounted);
 //
 // The finish writes the pages the collection received; fewer than were printed for it is said in
-// a message (a note in a macro run's report), none at all is "Error creating PDF 1!". A failed
-// write leaves an older file of that name whole.
+// a message (a note in a macro run's report), none at all is "Error creating PDF 1!". The pages
+// are collected in a private temporary file, every write checked, and the file takes its place
+// only when whole: a failed write leaves an older file of that name as it was. A name with a
+// time stamp never replaces a file (a taken one gets "-2", ...).
 #include <QDateTime>
 #include <QString>
 
@@ -41,15 +43,23 @@ void PDFCreatorStart(QString& FileName, int OpenWithProgram, bool AskFileName, i
 // The same, the message given back instead of shown (empty when the collection is open), for a
 // macro run to report.
 QString PDFCreatorStartOrWhy(QString& FileName, int OpenWithProgram, bool AskFileName, int NoTimeStamp);
-// Writes the collected pages; PrintJobs is the number of prints made for the file since the
-// start (0: nothing is done), each owing one page and the further sheets it began. The new file is opened with the desktop's program when the start
-// asked for it.
+// Writes the collected pages and closes the collection; PrintJobs is the number of prints
+// made for the file since the start, each owing one page and the further sheets it began (0:
+// nothing was counted; pages that reached the file are written all the same). A collection
+// without pages writes no file. The new file is opened with the desktop's program when the
+// start asked for it.
 void PDFCreatorFinish(int PrintJobs);
 // The same, but a file that could not be made is not shown in a box: the reason comes back
-// (empty when the file was written or nothing was counted), for the caller to report.
+// (empty when the file was written or nothing was there to write), for the caller to report.
 QString PDFCreatorFinishOrWhy(int PrintJobs);
-// The file the open collection will write; empty when none is open.
+// The file the open collection will write while it takes pages; empty when none does.
 QString CollectedFile();
+// A printer chosen while a file collects: the collection is set aside with its pages (jobs on
+// the PDF printer write files of their own meanwhile) until ResumeCollection takes it up again
+// or the finish closes it. ResumeCollection takes up the open collection when it was started
+// for FileName (as the start left it); false otherwise.
+void HoldCollection();
+bool ResumeCollection(const QString& FileName);
 
 // Test hooks: the clock of the time stamp and the opener of finished files; empty restores
 // the defaults (the local time, the desktop's program).

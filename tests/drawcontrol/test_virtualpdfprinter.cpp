@@ -1,10 +1,13 @@
 // A printed page goes to the virtual PDF printer and comes out as a PDF file.
+#include "FileSizeLimit.h"
 #include "ZolvaneTest.h"
 
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "drawcontrol/VirtualPdfPrinter.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -19,8 +22,12 @@ protected:
     void TearDown() override
     {
         VirtualPdfPrinter::setOutputFile(QString());
+        VirtualPdfPrinter::setFileChooser({});
+        VirtualPdfPrinter::dropCollection();
         ZolvaneTest::TearDown();
     }
+    // The files of the test's folder, hidden ones too: what a job left there.
+    QStringList filesHere() const { return QDir(workDir()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
     static int pageCount(const QString& pdf)
     {
@@ -72,7 +79,7 @@ TEST_F(PdfPrinter, OnePrintedPageMakesAOnePagePdf)
     EXPECT_FALSE(QFile::exists(file)); // written whole when the job ends
     EXPECT_TRUE(d.PrinterEndDoc());
     ASSERT_TRUE(QFile::exists(file));
-    EXPECT_FALSE(QFile::exists(file + ".part"));
+    EXPECT_EQ(filesHere(), QStringList{"report.pdf"});
     EXPECT_EQ(pageCount(file), 1);
     // Millimetres on A4: the drawable extent is within the paper's 210 x 297.
     EXPECT_GT(d.printerDevice().ScaleWidth(), 150);
@@ -126,7 +133,7 @@ TEST_F(PdfPrinter, ACollectionGathersEveryJobAsOnePageInItsOrientation)
     QString error;
     ASSERT_TRUE(VirtualPdfPrinter::finishCollection(&error)) << error.toStdString();
     EXPECT_FALSE(VirtualPdfPrinter::collecting());
-    EXPECT_FALSE(QFile::exists(file + ".part"));
+    EXPECT_EQ(filesHere(), QStringList{"run.pdf"});
     ASSERT_EQ(pageCount(file), 3);
 
     QProcess info;
@@ -170,7 +177,7 @@ TEST_F(PdfPrinter, ACollectionWithoutPagesOrDroppedWritesNoFile)
     }
     VirtualPdfPrinter::dropCollection();
     EXPECT_FALSE(QFile::exists(file));
-    EXPECT_FALSE(QFile::exists(file + ".part"));
+    EXPECT_TRUE(filesHere().isEmpty()) << filesHere().join(' ').toStdString();
     // Without a collection a job writes its own file again.
     VirtualPdfPrinter::setOutputFile(workDir() + "/single.pdf");
     Draw2D d;
@@ -216,4 +223,92 @@ TEST_F(PdfPrinter, AfterItsJobTheControlDrawsOnTheScreenAndALostCollectionPageIs
     VirtualPdfPrinter::dropCollection();
     EXPECT_TRUE(d.PrinterEndDoc());
     EXPECT_FALSE(QFile::exists(workDir() + "/dropped.pdf"));
+}
+
+// A full disk replaced the older file by a cut one that no reader opens, and the job counted as
+// sent. A job of its own and a collection alike keep the older file and say why.
+TEST_F(PdfPrinter, AFullDiskKeepsTheOlderFileAndTheJobFailsNamingItAndWhy)
+{
+    const QString file = workDir() + "/report.pdf";
+    VirtualPdfPrinter::setOutputFile(file);
+    Draw2D d;
+    for (int k = 0; k < 2; ++k) {
+        d.SetDev("PDFCreator");
+        drawPage(d);
+        d.PrinterNewPage();
+        drawPage(d);
+        ASSERT_TRUE(d.PrinterEndDoc());
+    }
+    const QByteArray before = readFile(file);
+    ASSERT_EQ(pageCount(file), 2);
+    {
+        const FileSizeLimit full(4096);
+        d.SetDev("PDFCreator");
+        drawPage(d);
+        EXPECT_FALSE(d.PrinterEndDoc());
+    }
+    EXPECT_TRUE(d.printerDevice().errorString().startsWith("The PDF file " + file + " could not be written: File too large"))
+        << d.printerDevice().errorString().toStdString();
+    EXPECT_EQ(readFile(file), before);
+
+    VirtualPdfPrinter::beginCollection(file);
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    ASSERT_TRUE(d.PrinterEndDoc());
+    QString error;
+    {
+        const FileSizeLimit full(4096);
+        EXPECT_FALSE(VirtualPdfPrinter::finishCollection(&error));
+    }
+    EXPECT_TRUE(error.startsWith("The PDF file " + file + " could not be written: File too large")) << error.toStdString();
+    EXPECT_FALSE(VirtualPdfPrinter::collectionOpen());
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(filesHere(), QStringList{"report.pdf"});
+}
+
+// A collection set aside: jobs write files of their own meanwhile, then the collection takes
+// the following pages again; one still open when the application quits is finished then.
+TEST_F(PdfPrinter, ACollectionSetAsideKeepsItsPagesUntilTakenUpAgain)
+{
+    const QString file = workDir() + "/run.pdf";
+    VirtualPdfPrinter::beginCollection(file);
+    Draw2D d;
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    ASSERT_TRUE(d.PrinterEndDoc());
+    VirtualPdfPrinter::holdCollection();
+    EXPECT_FALSE(VirtualPdfPrinter::collecting());
+    EXPECT_TRUE(VirtualPdfPrinter::collectionOpen());
+    VirtualPdfPrinter::setOutputFile(workDir() + "/own.pdf");
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    ASSERT_TRUE(d.PrinterEndDoc());
+    EXPECT_EQ(pageCount(workDir() + "/own.pdf"), 1);
+    EXPECT_TRUE(VirtualPdfPrinter::resumeCollection());
+    d.SetDev("PDFCreator");
+    drawPage(d);
+    ASSERT_TRUE(d.PrinterEndDoc());
+    EXPECT_EQ(VirtualPdfPrinter::collectedPages(), 2);
+    VirtualPdfPrinter::holdCollection();
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    EXPECT_FALSE(VirtualPdfPrinter::collectionOpen());
+    EXPECT_EQ(pageCount(file), 2);
+    EXPECT_FALSE(VirtualPdfPrinter::resumeCollection());
+}
+
+// Two jobs in the same second made the same name: the later replaced the earlier. A made name
+// never replaces a file.
+TEST_F(PdfPrinter, JobsOfAMadeNameNeverReplaceAFile)
+{
+    const QString made = workDir() + "/Zolvane-20240305-140709.pdf";
+    VirtualPdfPrinter::setFileChooser([made] { return VirtualPdfPrinter::FileChoice(made, true); });
+    Draw2D d;
+    for (int k = 0; k < 3; ++k) {
+        d.SetDev("PDFCreator");
+        drawPage(d);
+        ASSERT_TRUE(d.PrinterEndDoc());
+    }
+    EXPECT_EQ(VirtualPdfPrinter::lastJobFile(), workDir() + "/Zolvane-20240305-140709-3.pdf");
+    EXPECT_EQ(filesHere(), (QStringList{"Zolvane-20240305-140709-2.pdf", "Zolvane-20240305-140709-3.pdf",
+                                       "Zolvane-20240305-140709.pdf"}));
 }

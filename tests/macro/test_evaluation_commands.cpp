@@ -127,9 +127,10 @@ TEST_F(EvaluationCommandsTest, AirfoilBlockWritesTheTableAndCountsItsPrintLine)
     EXPECT_EQ(names(), (QStringList{"RIM", "ROW"}));
 
     // While the macro collects a PDF file: the line of 1 counts its page, the line of 0 nothing.
+    // The end of each run closes the file it collects: each row opens its own.
     const QString pdf = workDir() + "/run.pdf";
-    plotwerk::VirtualPdfPrinter::beginCollection(pdf);
     for (const auto& [value, counted] : {std::pair{"0", 4}, std::pair{"1", 5}, std::pair{"2*0", 4}}) {
+        plotwerk::VirtualPdfPrinter::beginCollection(pdf);
         const auto printing =
             macroOf(QByteArray("Airfoil,Start,NOM,MEA,0,5.5,5\n  Airfoil,Print,") + value + ",\nAirfoil,End\n");
         printing->PDFFileName = pdf;

@@ -1,6 +1,7 @@
 // Macros that print fixed pages and report templates into one PDF file, played through the
 // player with the program's registrations on the program's virtual PDF printer: the file is
 // checked with the PDF tools (pages, their sizes, their text), not with the code that wrote it.
+#include "FileSizeLimit.h"
 #include "MacroTest.h"
 #include "PdfTools.h"
 
@@ -158,12 +159,19 @@ TEST_F(PrintCommandsTest, PartDataStopsForTheOperatorOrSetsTheTextsAtOnce)
 // The end of a run swallowed every failure of its PDF file: a file that could not be written
 // left no trace. It is reported as the run's failure: to the operator, or under an unattended
 // run with the abort flag, on standard error and in the status bar.
+// (A folder where the file belongs is refused at the start now, before a page is printed for it;
+// a disk that fills up meets the finish.)
 TEST_F(PrintCommandsTest, APdfThatCannotBeWrittenWhenTheRunSwitchesFilesStopsTheRunThere)
 {
-    QDir().mkpath(out + "First.pdf"); // a folder where the file belongs
+    writeFile("pdf/First.pdf", "older");
     const QByteArray page = "Print,Start,A4Q_1\nPrint,End\n";
     const QByteArray lines = pdfSettingsLines(out + "First.pdf") + page + pdfSettingsLines(out + "Second.pdf") + page;
-    const macro::RunReport r = play(lines, true);
+    macro::RunReport r;
+    {
+        const FileSizeLimit full(4096);
+        r = play(lines, true);
+    }
+    EXPECT_EQ(readFile(out + "First.pdf"), "older");
     EXPECT_TRUE(r.failed);
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.command, QStringLiteral("PrinterSettings"));
@@ -175,7 +183,7 @@ TEST_F(PrintCommandsTest, APdfThatCannotBeWrittenWhenTheRunSwitchesFilesStopsThe
 
 TEST_F(PrintCommandsTest, APdfThatCannotBeWrittenAtTheEndOfTheRunIsReported)
 {
-    QDir().mkpath(out + "Run.pdf"); // a folder where the file belongs
+    writeFile("pdf/Run.pdf", "older");
     macro::SetExitFunction([](int) {});
     const QByteArray printing = pdfSettingsLines(out + "Run.pdf") + "Print,Start,A4Q_1\nPrint,End\n";
     struct Row {
@@ -192,7 +200,12 @@ TEST_F(PrintCommandsTest, APdfThatCannotBeWrittenAtTheEndOfTheRunIsReported)
         SCOPED_TRACE(row.what);
         recorder->clear();
         w->StatusPanel(1)->clear();
-        const macro::RunReport r = play(printing + row.tail, row.unattended);
+        macro::RunReport r;
+        {
+            const FileSizeLimit full(4096);   // a disk that fills up
+            r = play(printing + row.tail, row.unattended);
+        }
+        EXPECT_EQ(readFile(out + "Run.pdf"), "older");
         EXPECT_TRUE(r.failed);
         EXPECT_TRUE(r.reason.contains(out + "Run.pdf")) << r.reason.toStdString();
         EXPECT_FALSE(core::MacroRunningFlag);

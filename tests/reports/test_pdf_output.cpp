@@ -165,17 +165,25 @@ TEST_F(PdfOutputTest, AStartThatCannotWriteTheFileNamesItAndWhy)
     QFile::setPermissions(out + "locked", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-TEST_F(PdfOutputTest, TheFinishWritesThePagesReceivedAndSaysWhenFewerThanCounted)
+// The finish left the collection open when nothing had been counted or nothing had reached it,
+// while every caller forgot the file: the next page went into a collection nobody finished, and
+// the program died at exit (SIGSEGV) with the page lost. Every finish closes the collection.
+TEST_F(PdfOutputTest, TheFinishWritesThePagesReceivedClosesTheCollectionAndSaysWhenFewerThanCounted)
 {
     platform::MsgBoxRecorder boxes;
     QString name = out + "Run.pdf";
     modPDFCreator::PDFCreatorStart(name, 1, false, 1);
-    modPDFCreator::PDFCreatorFinish(0); // nothing counted: nothing done
-    EXPECT_EQ(modPDFCreator::CollectedFile(), out + "Run.pdf");
-    modPDFCreator::PDFCreatorFinish(2); // counted but nothing printed: no file, said so
+    modPDFCreator::PDFCreatorFinish(0); // nothing counted, nothing received: closed, no file
+    EXPECT_TRUE(modPDFCreator::CollectedFile().isEmpty());
+    EXPECT_FALSE(plotwerk::VirtualPdfPrinter::collectionOpen());
+    modPDFCreator::PDFCreatorStart(name, 1, false, 1);
+    modPDFCreator::PDFCreatorFinish(2); // counted but nothing printed: no file, said so, closed
     EXPECT_EQ(boxes.lastPrompt(), "Error creating PDF 1!\r\nNone of the 2 pages printed for " + out + "Run.pdf reached it.");
     EXPECT_FALSE(QFile::exists(out + "Run.pdf"));
+    EXPECT_FALSE(plotwerk::VirtualPdfPrinter::collectionOpen());
+    EXPECT_TRUE(opened.isEmpty());
 
+    modPDFCreator::PDFCreatorStart(name, 1, false, 1);
     for (const char* t : {"First", "Second", "Third"})
         printPdfOutputPage(QString::fromLatin1(t));
     EXPECT_FALSE(QFile::exists(pdf)); // the jobs did not write files of their own
@@ -188,6 +196,16 @@ TEST_F(PdfOutputTest, TheFinishWritesThePagesReceivedAndSaysWhenFewerThanCounted
     EXPECT_LT(text.indexOf("First"), text.indexOf("Second"));
     EXPECT_LT(text.indexOf("Second"), text.indexOf("Third"));
     EXPECT_TRUE(modPDFCreator::CollectedFile().isEmpty());
+
+    // A page that reached the file uncounted is written all the same.
+    name = out + "Uncounted.pdf";
+    modPDFCreator::PDFCreatorStart(name, 0, false, 1);
+    printPdfOutputPage(QStringLiteral("Fourth"));
+    boxes.clear();
+    EXPECT_TRUE(modPDFCreator::PDFCreatorFinishOrWhy(0).isEmpty());
+    EXPECT_EQ(pdfPages(out + "Uncounted.pdf"), 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_FALSE(plotwerk::VirtualPdfPrinter::collectionOpen());
 }
 
 TEST_F(PdfOutputTest, PrinterSettingsStartContinueAndFinishFiles)
@@ -211,12 +229,27 @@ TEST_F(PdfOutputTest, PrinterSettingsStartContinueAndFinishFiles)
     EXPECT_EQ(m.PDFFileName, out + "B.pdf");
     printPdfOutputPage(QStringLiteral("three"));
     ++m.PrintJobCount;
-    // A printer block finishes the file being collected instead of dropping its pages.
+    // A printer block sets the file aside with its pages (a page on the PDF printer meanwhile is
+    // a file of its own); named again, the file takes the following pages; another file
+    // finishes it.
     const std::vector<clsCommand> printer = {
         ReportMacroLine("PrinterSettings", {"Start", "Printer", "PDFCreator"}), ReportMacroLine("PrinterSettings", {"End"})};
     EXPECT_EQ(reports::ReplayReportBlock(main, printer, &m), engine::ReplayOutcome::Done);
-    EXPECT_EQ(pdfPages(out + "B.pdf"), 1);
-    EXPECT_TRUE(m.PDFFileName.isEmpty());
+    EXPECT_EQ(core::CurrentPrinterName, "PDFCreator");
+    EXPECT_TRUE(modPDFCreator::CollectedFile().isEmpty());
+    printPdfOutputPage(QStringLiteral("own"));
+    reports::CountPageForPdf(&m);
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_FALSE(QFile::exists(out + "B.pdf"));
+    reports::ReplayReportBlock(main, pdfSettingsBlock(out + "B.pdf"), &m);
+    EXPECT_EQ(m.PrintJobCount, 1);
+    printPdfOutputPage(QStringLiteral("four"));
+    reports::CountPageForPdf(&m);
+    reports::ReplayReportBlock(main, pdfSettingsBlock(out + "C.pdf"), &m);
+    EXPECT_EQ(pdfPages(out + "B.pdf"), 2);
+    const QString textB = RunPdfTool(QStringLiteral("pdftotext"), {out + "B.pdf", QStringLiteral("-")});
+    EXPECT_TRUE(textB.contains("three") && textB.contains("four") && !textB.contains("own")) << textB.toStdString();
+    EXPECT_EQ(m.PDFFileName, out + "C.pdf");
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
 
     const std::vector<clsCommand> missing = {
@@ -224,9 +257,9 @@ TEST_F(PdfOutputTest, PrinterSettingsStartContinueAndFinishFiles)
     EXPECT_EQ(reports::ReplayReportBlock(main, missing, &m), engine::ReplayOutcome::Failed);
     EXPECT_EQ(boxes.lastPrompt(), "Unable to set printing to No such printer");
     EXPECT_EQ(core::CurrentPrinterName, "PDFCreator");
-    std::vector<clsCommand> badFlag = pdfSettingsBlock(out + "C.pdf", QStringLiteral("x"));
+    std::vector<clsCommand> badFlag = pdfSettingsBlock(out + "D.pdf", QStringLiteral("x"));
     EXPECT_EQ(reports::ReplayReportBlock(main, badFlag, &m), engine::ReplayOutcome::Failed);
-    EXPECT_TRUE(m.PDFFileName.isEmpty());
+    EXPECT_EQ(m.PDFFileName, out + "C.pdf") << "a refused block changes nothing";
 
     // A second run of the same macro: the end of the first finished its file, so the same name
     // starts a new one.
@@ -236,4 +269,109 @@ TEST_F(PdfOutputTest, PrinterSettingsStartContinueAndFinishFiles)
     reports::ReplayReportBlock(main, pdfSettingsBlock(out + "A.pdf"), &m);
     EXPECT_EQ(modPDFCreator::CollectedFile(), out + "A.pdf");
     EXPECT_EQ(m.PrintJobCount, 0);
+}
+
+// Printer and PDF settings in every order of three (A named before B), a page before them and
+// after each, then the end of the run: each page is in the file it was printed for, in order,
+// or in a file of its own when the PDF printer served as a plain printer; nothing is left open
+// or temporary.
+TEST_F(PdfOutputTest, PrinterAndPdfSettingsInEveryOrderKeepEveryPage)
+{
+    platform::MsgBoxRecorder boxes;
+    plotwerk::VirtualPdfPrinter::setOutputFile(QString());
+    const QString settings[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Printer")};
+    const std::vector<clsCommand> printer = {
+        ReportMacroLine("PrinterSettings", {"Start", "Printer", "PDFCreator"}), ReportMacroLine("PrinterSettings", {"End"})};
+    for (int order = 0; order < 27; ++order) {
+        // B named before A is the same order as A before B.
+        QString codes;
+        for (int k = 0, code = order; k < 3; ++k, code /= 3)
+            codes += QString::number(code % 3);
+        if (codes.indexOf('1') >= 0 && (codes.indexOf('0') < 0 || codes.indexOf('1') < codes.indexOf('0')))
+            continue;
+        const QString folder = workDir() + QStringLiteral("/order%1/").arg(order);
+        QDir().mkpath(folder);
+        plotwerk::VirtualPdfPrinter::setFileChooser(
+            [folder] { return plotwerk::VirtualPdfPrinter::FileChoice(folder + "own.pdf", true); });
+        QStringList steps;
+        // The model: the file collecting (or set aside), its pages, the files written.
+        QString open;
+        bool held = false;
+        QStringList collected;
+        QMap<QString, QStringList> written;
+        int own = 0, label = 0;
+        const auto finish = [&] {
+            if (!open.isEmpty() && !collected.isEmpty())
+                written[open] = collected;
+            open.clear();
+            collected.clear();
+        };
+        clsMacro m;
+        const auto printPage = [&] {
+            const QString text = QStringLiteral("Page%1x").arg(++label);
+            reports::CountPageForPdf(&m);
+            printPdfOutputPage(text);
+            if (!open.isEmpty() && !held)
+                collected << text;
+            else
+                ++own;
+        };
+        printPage();
+        for (int k = 0, code = order; k < 3; ++k, code /= 3) {
+            const QString& step = settings[code % 3];
+            steps << step;
+            if (step == QLatin1String("Printer")) {
+                ASSERT_EQ(reports::ReplayReportBlock(main, printer, &m), engine::ReplayOutcome::Done);
+                held = true;
+            } else {
+                ASSERT_EQ(reports::ReplayReportBlock(main, pdfSettingsBlock(folder + step + ".pdf"), &m),
+                          engine::ReplayOutcome::Done);
+                if (open != step) {
+                    finish();
+                    open = step;
+                }
+                held = false;
+            }
+            printPage();
+        }
+        finish();
+        // As the end of the run does.
+        EXPECT_TRUE(modPDFCreator::PDFCreatorFinishOrWhy(m.PrintJobCount).isEmpty());
+        SCOPED_TRACE(steps.join(QLatin1Char(' ')).toStdString());
+        EXPECT_FALSE(plotwerk::VirtualPdfPrinter::collectionOpen());
+        QStringList expected;
+        for (auto it = written.cbegin(); it != written.cend(); ++it) {
+            expected << it.key() + ".pdf";
+            // The reader ends each page with a form feed.
+            const QString text = RunPdfTool(QStringLiteral("pdftotext"), {folder + it.key() + ".pdf", QStringLiteral("-")});
+            ASSERT_EQ(text.count(QLatin1Char('\f')), it.value().size()) << it.key().toStdString();
+            EXPECT_EQ(text.count(QStringLiteral("Page")), it.value().size()) << text.toStdString();
+            for (int i = 1; i < it.value().size(); ++i)
+                EXPECT_LT(text.indexOf(it.value()[i - 1]), text.indexOf(it.value()[i]));
+        }
+        for (int i = 1; i <= own; ++i)
+            expected << (i == 1 ? QStringLiteral("own.pdf") : QStringLiteral("own-%1.pdf").arg(i));
+        expected.sort();
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System), expected);
+    }
+    plotwerk::VirtualPdfPrinter::setFileChooser({});
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
+}
+
+// Two files of one name with a time stamp of the same second: the later replaced the earlier.
+// A stamped name is one the program made, and never replaces a file.
+TEST_F(PdfOutputTest, StampedFilesOfTheSameSecondKeepEachOther)
+{
+    for (int k = 0; k < 2; ++k) {
+        QString name = out + "Part.pdf";
+        modPDFCreator::PDFCreatorStart(name, 0, false, 0);
+        printPdfOutputPage(QStringLiteral("Run%1x").arg(k));
+        ASSERT_TRUE(modPDFCreator::PDFCreatorFinishOrWhy(1).isEmpty());
+    }
+    EXPECT_EQ(QDir(out).entryList(QDir::Files),
+              (QStringList{"Part_2024-03-05-14-07-09-2.pdf", "Part_2024-03-05-14-07-09.pdf"}));
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdftotext"), {out + "Part_2024-03-05-14-07-09.pdf", QStringLiteral("-")})
+                    .contains("Run0x"));
+    EXPECT_TRUE(RunPdfTool(QStringLiteral("pdftotext"), {out + "Part_2024-03-05-14-07-09-2.pdf", QStringLiteral("-")})
+                    .contains("Run1x"));
 }
