@@ -144,6 +144,8 @@ TEST_F(PdfFileTest, AFailedWriteKeepsTheOlderFileByteForByteAndSaysWhy)
         } else {
             ASSERT_TRUE(writePages(pdf, {"New"}, &error));
             const ReadOnlyFolder locked(out);
+            if (!locked.held())
+                GTEST_SKIP() << "no folder can be made read-only here";
             written = pdf.commit(&error);
         }
         EXPECT_FALSE(written);
