@@ -199,7 +199,7 @@ TEST(DerivedGeometry, TouchingAndParallelAlikeInEveryPlacing)
 TEST(DerivedGeometry, MedianIsTheSameWhicheverWayTheLinesAreGiven)
 {
     const double deg = M_PI / 180;
-    // The pair: 0 and 180.005 deg read parallel, 180.007 deg crossing 81.85 m off; both
+    // The pair that flipped: 0 and 180.005 deg read parallel, 180.007 deg crossing 81.85 m off; both
     // give the line through (0, 5) along the first axis.
     for (double second : {180.005, 180.007}) {
         PlaneLine m;
