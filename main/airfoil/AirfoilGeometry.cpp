@@ -191,7 +191,8 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
     EdgeRadius out;
     if (section.size() < 3)
         return out;
-    if (SharpEdge(section, edge)) {
+    const EdgeEnd shape = EdgeEndShape(section, edge);
+    if (shape == EdgeEnd::Pointed) {
         out.sharp = true;
         return out;
     }
@@ -199,6 +200,7 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
         out.flat = true;
         return out;
     }
+    out.smallRound = shape == EdgeEnd::SmallRound;
     std::vector<std::pair<double, double>> plane;
     std::vector<double> sorted;
     plane.reserve(section.size());
@@ -245,7 +247,7 @@ EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double 
         if (last.fit == mainwindow::BladeFit::Fitted)
             circle = last;
     }
-    out.measured = true;
+    out.measured = !out.smallRound;
     out.xc = circle.xc;
     out.yc = circle.yc;
     out.radius = circle.RC;

@@ -12,8 +12,8 @@
 
 namespace airfoil {
 
-// The step by which the edge-radius search widens; the shortest flat face and the reach over which
-// an edge's sides and a face's corners are looked at.
+// The step by which the edge-radius search widens, and the reach over which an edge's sides are
+// looked at (EdgeEndShape); a face's corners are looked at over half the face, at most this.
 inline constexpr double kEdgeRadiusStep = 0.05;
 
 struct PlanePoint {
@@ -75,34 +75,51 @@ EdgeCut CutThickness(const PlanePoints& section, const PlanePoints& meanLine, bo
 // centre as they run along the section, so neither where the point list starts nor which way
 // it runs changes it. Bounded: once the search radius holds every point and still finds no
 // circle or no arc that large, the radius is not measured. A sharp edge (SharpEdge) and a flat
-// face (FlatEdge) have no radius: they are not measured and `sharp` or `flat` says why.
+// face (FlatEdge) have no radius: they are not measured and `sharp` or `flat` says why. A round
+// smaller than the first search radius takes in alone (EdgeEndShape SmallRound) is not measured
+// either: `smallRound` says so, and the circle the search came to stands in the values.
 struct EdgeRadius {
     bool measured = false;
     bool sharp = false;
     bool flat = false;
+    bool smallRound = false;
     double xc = 0, yc = 0, radius = 0;
     double arcAngle = 0;        // the angle the last fitted points span
     double searchRadius = 0;    // the search radius of the last fit
 };
 EdgeRadius SearchEdgeRadius(const PlanePoints& section, PlanePoint edge, double arcAngle);
 
-// Whether the closed section comes to a point at `edge` (EdgeFace.cpp): its two sides, parted at
-// the stretch of the outline nearest the edge, leave the edge less than a right angle apart,
-// seen from the edge over the first search radius (or to the next point when that lies farther). No circle fits such an edge: one fitted to its points only follows
-// the size of the neighbourhood taken.
+// How the closed section ends at `edge` (EdgeFace.cpp), seen from the edge over the first search
+// radius (or to the next point when that lies farther) along its two sides, parted at the
+// stretch of the outline nearest the edge. Sides that stand a right angle apart or more (2
+// degrees of rounding and scatter aside) leave the edge Open: round, flat or blunt, for the
+// other tests. Sides that part by less come to a point (Pointed) when the outline passes as near
+// the crossing of the sides' lines as a measured tip lies to it: within 0.002 and four standard
+// errors of the crossing, each line fitted to eight or more of its side's points from one search
+// radius out (two, when that holds more), its standard error from their scatter about it.
+// Otherwise they are joined by a round smaller than the first search radius takes in alone
+// (SmallRound): a circle fitted there takes in the sides as well.
+// No circle fits a pointed edge: one fitted to its points only follows the size of the
+// neighbourhood taken.
+enum class EdgeEnd { Open, Pointed, SmallRound };
+EdgeEnd EdgeEndShape(const PlanePoints& section, PlanePoint edge);
+// Whether the edge is Pointed.
 bool SharpEdge(const PlanePoints& section, PlanePoint edge);
 
 // Whether the closed section ends at `edge` in a flat face (EdgeFace.cpp): a straight row of the
-// section's points between two corners, with the edge inside it. The row holds the stretch of the
-// outline nearest the edge and grows while every point lies within 0.01 of the line through its
-// two ends (measured points scatter by up to 0.001); it is a search step (0.05) long or longer,
-// holds a point of its own between its ends (a face of two segments or more: a single segment
-// tells nothing of what lies between its points), bends by no more than that scatter can make it
-// bend, and beyond either end the outline turns away by 35 degrees or more within a search step.
-// An arc stays within 0.01 of one line only over a short row and turns on gently past it: a
-// radius of 0.3 turns by under 27 degrees there, however densely it is measured. A circle fitted
-// to a face is a line in all but its scatter, and one fitted wider takes in the face's corners
-// and sides: neither is the radius of the edge.
+// section's points between two corners, with the edge inside it, clear of the corners. The row
+// holds the stretch of the outline nearest the edge and grows, a point at a time on the end that
+// keeps it the straighter, while every point lies within a tenth of its length of the line
+// through its two ends (0.003 at least, 0.01 at most: measured points scatter by up to 0.001).
+// It is 0.02 long or longer and holds a point of its own between its ends (a single segment
+// tells nothing of what lies between its points); it bends by no more than that scatter can make
+// it bend; beyond either end the outline turns away from the row's own way there (the tangent of
+// its points' parabola) by 35 degrees or more, seen half the row's length on (0.01 to 0.05); and
+// the row with those two points beyond it lies on no circle as closely as measured points do.
+// An arc, however densely or sparsely measured, turns on past a straight row of its points as it
+// turned along it, and lies on its circle. A circle fitted to a face is a line in all but its
+// scatter, and one fitted wider takes in the face's corners and sides: neither is the radius of
+// the edge.
 bool FlatEdge(const PlanePoints& section, PlanePoint edge);
 
 // Twice the signed area of the closed outline through the points, positive when it runs

@@ -4,6 +4,7 @@
 #include "drawcontrol/ElementStore.h"
 #include "drawcontrol/PlaneAxes.h"
 #include "drawcontrol/PSeq.h"
+#include "platform/numtext/NumText.h"
 
 namespace airfoil {
 
@@ -121,6 +122,13 @@ QString NoRadiusReason(const EdgeRadius& edge)
         return QStringLiteral("the edge is sharp, no circle fits it");
     if (edge.flat)
         return QStringLiteral("the edge is a flat face, no circle fits it");
+    if (edge.smallRound) {
+        const QString why = QStringLiteral("the edge is round, smaller than the radius search's step of %1 resolves")
+                                .arg(numtext::NumberText(kEdgeRadiusStep));
+        return edge.radius > 0 ? why + QStringLiteral(" (the search's nearest radius %1)")
+                                           .arg(numtext::FormatFixed(edge.radius, 4))
+                               : why;
+    }
     return {};
 }
 

@@ -52,7 +52,9 @@ AirfoilMeasures MeasureAirfoil(const plotwerk::ElementStore& store, const QStrin
 bool AirfoilRowValue(const AirfoilMeasures& m, int row, int algorithm5, int algorithm6, double& value);
 
 // Why an edge has no radius, for a progress line behind the row's caption: "the edge is sharp,
-// no circle fits it" or "the edge is a flat face, no circle fits it"; empty for any other edge.
+// no circle fits it", "the edge is a flat face, no circle fits it", or, for a round smaller
+// than the search resolves, "the edge is round, smaller than the radius search's step of 0.05
+// resolves (the search's nearest radius 0.0231)"; empty for any other edge.
 QString NoRadiusReason(const EdgeRadius& edge);
 
 // The plane coordinates of an element's position and of its direction, and of a curve's points.

@@ -50,37 +50,46 @@ TangentProblem TangentsFromPoint(const PlanePoint& p, const PlanePoint& centre, 
 
 namespace {
 
-constexpr double kMedianZeroSubstitute = 1e-12;
-// Lines closer in direction than this (radians, as lines: either way along them) are parallel.
-// Directions read with 5 decimals are good to 1e-5, a line fitted to points scattered by 0.001
-// over 20 mm to about 1e-4; the bisector of lines closer than that runs within 1e-4 of their
-// distance apart of the line midway between them over a length 1000 times that distance.
+// Directions closer than this (radians) to parallel, or to square to each other, are so to the
+// data: directions read with 5 decimals are good to 1e-5, a line fitted to points scattered by
+// 0.001 over 20 mm to about 1e-4. Parallel lines within it give the line midway between them
+// through the middle of their points; lines this close to square have no smaller angle to bisect.
 constexpr double kMedianParallel = 1e-4;
 
 } // namespace
 
-bool MedianLine(const PlaneLine& first, const PlaneLine& second, bool oppositeDirections, PlaneLine& out)
+bool MedianLine(const PlaneLine& first, const PlaneLine& second, bool otherBisector, PlaneLine& out)
 {
-    // The angle between the lines, whichever way the work plane is turned: their slopes would
-    // tell it near the first axis only (slopes 1e-5 apart are 1e-9 rad apart near the second).
-    const double lengths = geom::Hypot2(first.a, first.b) * geom::Hypot2(second.a, second.b);
-    const bool parallel = !(std::fabs(first.a * second.b - first.b * second.a) > kMedianParallel * lengths);
-    PlaneLine l1 = first, l2 = second;
-    for (PlaneLine* l : {&l1, &l2})
-        if (l->a == 0)
-            l->a = kMedianZeroSubstitute;
-    if (parallel) {
-        out = PlaneLine{(l1.h + l2.h) * 0.5, (l1.v + l2.v) * 0.5, l1.a, l1.b};
+    const double len1 = geom::Hypot2(first.a, first.b), len2 = geom::Hypot2(second.a, second.b);
+    if (!(len1 > 0) || !(len2 > 0) || !std::isfinite(len1) || !std::isfinite(len2))
+        return false;
+    // Unit directions, the second made to agree with the first before they are combined: the
+    // same two lines give the same median whichever way along them either is given.
+    const double u1a = first.a / len1, u1b = first.b / len1;
+    double u2a = second.a / len2, u2b = second.b / len2;
+    const double cosine = u1a * u2a + u1b * u2b, sine = u1a * u2b - u1b * u2a;
+    const bool square = std::fabs(cosine) <= kMedianParallel;
+    if (square ? sine < 0 : cosine < 0)
+        u2a = -u2a, u2b = -u2b;
+    // Along the sum of the agreed directions: |sum|^2 = 2 + 2 |cos| is at least 2 - 2e-4.
+    double a = u1a + u2a, b = u1b + u2b;
+    const double along = geom::Hypot2(a, b);
+    a /= along, b /= along;
+    if (!(std::fabs(sine) > kMedianParallel)) {
+        // The points as far from the one line as from the other, on either side: with the
+        // agreed normals n1, n2 (the directions turned a quarter turn counter-clockwise),
+        // n1 . (p - p1) + n2 . (p - p2) = 0, a line along (a, b). Its point nearest the middle M
+        // of the two line points lies (n1 - n2) . (p2 - p1) / 2 / |n1 + n2| from M, across it.
+        const double mh = (first.h + second.h) * 0.5, mv = (first.v + second.v) * 0.5;
+        const double dh = second.h - first.h, dv = second.v - first.v;
+        const double off = ((-u1b + u2b) * dh + (u1a - u2a) * dv) * 0.5 / along;
+        out = PlaneLine{mh + off * b, mv - off * a, a * len1, b * len1};
         return true;
     }
-    const double m1 = l1.b / l1.a, m2 = l2.b / l2.a;
-    const double q1 = l1.v - m1 * l1.h, q2 = l2.v - m2 * l2.h;
     double h = 0, v = 0;
-    if (!geom::IntersectLines(q1, m1, q2, m2, h, v))
+    if (!geom::IntersectLinesPointDirection(first.h, first.v, u1a, u1b, second.h, second.v, u2a, u2b, h, v))
         return false;
-    double a = l1.a + l2.a, b = l1.b + l2.b, c = 0;
-    geom::NormalizeVector3(a, b, c);
-    if (oppositeDirections) {
+    if (otherBisector) {
         const double turned = a;
         a = b;
         b = -turned;

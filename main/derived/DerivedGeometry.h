@@ -40,14 +40,18 @@ struct TangentDirections {
 TangentProblem TangentsFromPoint(const PlanePoint& p, const PlanePoint& centre, double diameter,
                                  TangentDirections& out);
 
-// The line midway between two lines. Each direction whose first component is exactly 0 takes
-// 1e-12 instead, so that both have a slope. Lines less than 1e-4 rad apart in direction (either
-// way along them, in any placing) count as parallel: the result passes through the middle of
-// the two line points with the first line's direction. Crossing lines give the bisector through
-// their intersection along the normalised sum of the directions, turned a quarter turn
-// clockwise when the lines have opposite directions. False when crossing lines have no
-// intersection (the slopes are equal).
-bool MedianLine(const PlaneLine& first, const PlaneLine& second, bool oppositeDirections, PlaneLine& out);
+// The line midway between two lines, whichever way along them either is given. The second
+// direction is made to agree with the first before they are combined: turned round when the two
+// point more than a right angle apart, and, for lines within 1e-4 rad of square (where neither
+// angle is the smaller to the data), so that it lies a quarter turn counter-clockwise from the
+// first. The result runs along the sum of the agreed unit directions, the first line's way.
+// Lines less than 1e-4 rad apart as lines count as parallel: the result is the line of points
+// as far from the one as from the other, through its point nearest the middle of the two line
+// points, its direction as long as the first line's; `otherBisector` plays no part. Crossing
+// lines give the bisector through their intersection, a unit direction, turned a quarter turn
+// clockwise when `otherBisector` (the bisector of the other pair of angles). False for a line
+// without direction.
+bool MedianLine(const PlaneLine& first, const PlaneLine& second, bool otherBisector, PlaneLine& out);
 
 // The unit direction across (a, b): (b, -a) / |(a, b)|. False for a null direction.
 bool PerpendicularDirection(double a, double b, double& across_a, double& across_b);

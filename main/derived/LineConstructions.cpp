@@ -9,6 +9,8 @@
 #include "engine/EngineReport.h"
 #include "platform/msgbox/MsgBox.h"
 
+#include <utility>
+
 namespace derived {
 namespace {
 
@@ -144,8 +146,12 @@ bool CreateMidLine(const QString& ResName, const QString& Ele1, const QString& E
         !ElementsListed({Ele1, Ele2}, {QStringLiteral("LIN")}, QStringLiteral("a median line")) ||
         !ReadElementValues(Ele1, l1) || !ReadElementValues(Ele2, l2))
         return false;
+    const PlaneLine first = inPlane(l1, *ax), second = inPlane(l2, *ax);
+    for (const auto& [line, name] : {std::pair{first, Ele1}, std::pair{second, Ele2}})
+        if (!(line.a != 0 || line.b != 0))
+            return refuseWithoutDirection(name);
     PlaneLine median;
-    if (!MedianLine(inPlane(l1, *ax), inPlane(l2, *ax), HaveOppDir == 1, median)) {
+    if (!MedianLine(first, second, HaveOppDir == 1, median)) {
         engine::ReportFailure(QStringLiteral("No intersection"), platform::vbInformation);
         return false;
     }

@@ -9,8 +9,8 @@
 //   TanPntCir       the two tangents from the point (or circle centre) List1Text to the circle
 //                   List2Text, base + "_1" at the angle of P -> centre plus asin(r / d), base +
 //                   "_2" minus it, both through P, their component across the plane 0.
-//   CreateMidLine   the median of two lines (DerivedGeometry.h, MedianLine); HaveOppDir 1 takes
-//                   the other bisector.
+//   CreateMidLine   the median of two lines (DerivedGeometry.h, MedianLine), the same whichever
+//                   way along them either line is given; HaveOppDir 1 takes the other bisector.
 //   CreatePerpLine  across the line Ele1 (unit direction turned a quarter turn clockwise),
 //                   through the position of Ele2.
 // The median and the perpendicular take the coordinate across the plane from Ele1, show their
@@ -18,7 +18,7 @@
 // replaces an element of its name, stands last in the document and becomes the active element.
 // Checked first, nothing built on failure (reported; under a macro run the abort flag, no box):
 // a missing element, an empty result name, a distance that is no number, an unknown type, a
-// reference line without direction in the plane, a point inside the circle or at its centre, a
+// reference or median line without direction in the plane, a point inside the circle or at its centre, a
 // circle without diameter, lines without intersection.
 //
 //   if (!derived::MakeParLine(0, "LIN_2", "LIN_1", "2.5", QString())) return;  // told why

@@ -18,7 +18,8 @@ const derived::TwoElementSpec kMedianLineDialog{
 
 frmMidLine::frmMidLine(QWidget* parent) : TwoElementDialog(kMedianLineDialog, parent)
 {
-    Check1 = new QCheckBox(engine::KeyText(QStringLiteral("MIDL01"), QStringLiteral("Lines have opposite directions")),
+    // The lines' directions are made to agree by the construction: the box picks the bisector.
+    Check1 = new QCheckBox(engine::KeyText(QStringLiteral("MIDL01"), QStringLiteral("The bisector of the other angle")),
                            Frame1);
     extraRows()->addWidget(Check1, 0, 0);
 }

@@ -11,7 +11,7 @@ public:
     explicit frmMidLine(QWidget* parent = nullptr);
     QLineEdit*& txtResCurve = txtResName;
     QPushButton*& butCancel = CancelButton;
-    QCheckBox* Check1;   // the lines have opposite directions
+    QCheckBox* Check1;   // the bisector of the other pair of angles
 
 protected:
     void record() const override;

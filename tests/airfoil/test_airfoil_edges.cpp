@@ -3,6 +3,8 @@
 // six segments has no trailing-edge radius and says so, closed by a half circle it has the half
 // circle's radius; the leading edge keeps one radius. In every placing, wherever the list starts
 // and whichever way it runs, and through the whole run, which leaves no radius of an earlier run.
+// At a chord of 6, small trailing-edge rounds have a radius, or one too small for the search
+// says so.
 #include "AirfoilRunTest.h"
 
 #include "airfoil/AirfoilMeasure.h"
@@ -150,6 +152,46 @@ TEST_F(AirfoilEdgesTest, RunNamesTheFlatFaceAndLeavesNoEarlierRadius)
     EXPECT_FALSE(d.HasPseqName("NOM_TE_Thck"));
     EXPECT_TRUE(view.lines.contains(QStringLiteral(" %1: not measured").arg(airfoil::airfoilParameterTable().Row(8).Caption)));
     EXPECT_NEAR(actualOf("NOM_LE_Thck"), first.leThick, 1e-4);
+}
+
+// A chord of 6 with a small trailing-edge round: a NACA 2412 cut 2 r thick and closed by a half
+// circle of radius r with 24 points on it. Through the engine's mean line, rounds of 0.05, 0.06
+// and 0.08 have a trailing-edge radius, within half a search step of their own (the search's
+// step of 0.05 reaches past rounds that small onto the sides); one of 0.03, whose ends the first
+// search radius already passes, has none and the run says why, with the search's nearest
+// radius. Neither is ever flat or sharp.
+TEST_F(AirfoilEdgesTest, SmallTrailingEdgeRoundsOfAChordOfSixHaveARadiusOrSaySo)
+{
+    const auto drawn = [](double r) {
+        return NacaSection::fromDigits(2412, 6).withEdgeThickness(2 * r).facedPoints(400, 23, true);
+    };
+    airfoil::AirfoilMeasureInputs inputs;
+    for (double r : {0.03, 0.05, 0.06, 0.08}) {
+        SCOPED_TRACE(testing::Message() << "round of " << r);
+        addPlaced("S", drawn(r), {147, 250, -130});
+        ASSERT_TRUE(airfoil::CalcMeanLine("S", "XY", 0, "S", airfoil::MeanLineChoice::All(), "5", "5").ok)
+            << engine::LastFailure().toStdString();
+        const airfoil::AirfoilMeasures m = airfoil::MeasureAirfoil(d, "S", "S", "XY", inputs);
+        EXPECT_FALSE(m.teRadius.sharp);
+        EXPECT_FALSE(m.teRadius.flat);
+        EXPECT_EQ(m.teRadius.smallRound, r < 0.04);
+        EXPECT_EQ(m.teRadius.measured, r >= 0.04);
+        EXPECT_NEAR(m.teRadius.radius, r, airfoil::kEdgeRadiusStep / 2);
+        EXPECT_TRUE(m.leRadius.measured);
+    }
+
+    const QString caption = airfoil::airfoilParameterTable().Row(10).Caption;
+    const RunValues round = runPlaced(drawn(0.06), drawn(0.06), {30, -12.3, 40.7}, 1, 1);
+    ASSERT_TRUE(round.completed) << round.lines.join("\n").toStdString();
+    EXPECT_NEAR(round.teRadius, 0.06, airfoil::kEdgeRadiusStep / 2);
+    const RunValues small = runPlaced(drawn(0.03), drawn(0.03), {30, -12.3, 40.7}, 1, 1);
+    ASSERT_TRUE(small.completed) << small.lines.join("\n").toStdString();
+    EXPECT_TRUE(std::isnan(small.teRadius)) << "no radius dimension for a round the search passes";
+    const QString said = QStringLiteral(" %1: the edge is round, smaller than the radius search's step of 0.05 resolves "
+                                        "(the search's nearest radius 0.0")
+                             .arg(caption);
+    EXPECT_TRUE(std::any_of(small.lines.begin(), small.lines.end(), [&](const QString& l) { return l.startsWith(said); }))
+        << small.lines.join("\n").toStdString();
 }
 
 } // namespace

@@ -2,13 +2,15 @@
 // family of generated trailing edges in many placings, rounded to 5 decimals and with measuring
 // scatter, against the answer for the exact part: NACA sections cut blunt and closed by a flat
 // face of 2 to 40 segments, a chamfered face, a face bent a little or clearly, a single segment,
-// or a half circle of radius 0.25, 0.3 and 1.0 measured with 8 to 180 segments.
+// or a half circle of radius 0.25, 0.3 and 1.0 measured with 8 to 180 segments; and over a grid
+// of chords, round edges of 0.02 to 1 with 5 to 60 points and flat faces of 2 to 40 segments.
 #include "NacaSection.h"
 
 #include "airfoil/AirfoilGeometry.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -157,8 +159,9 @@ TEST(EdgeFaceTest, FlatFacesSharpPointsAndArcsInEveryPlacingWithScatter)
         ASSERT_EQ(want.flat, part.kind == Flat) << part.what << ": the exact part";
         if (part.kind == Round) {
             ASSERT_TRUE(want.measured) << part.what;
-            if (part.radius > 0)
+            if (part.radius > 0) {
                 EXPECT_NEAR(want.radius, part.radius, 1e-6) << part.what << ": the exact part";
+            }
         }
         for (const Placed& at : kPlacings)
             for (int level = 0; level < 3; ++level) {
@@ -186,6 +189,108 @@ TEST(EdgeFaceTest, FlatFacesSharpPointsAndArcsInEveryPlacingWithScatter)
     for (int level = 0; level < 3; ++level)
         std::printf("worst arc radius difference at scatter level %d: %.3g (%s)\n", level, worstRadius[level],
                     worstCase[level].c_str());
+}
+
+// A round edge of any size, however densely or sparsely measured, is neither flat nor sharp, and
+// a flat face of any number of segments stays flat, at chords of 6 to 600: NACA 2412 sections
+// closed over the trailing edge by a half circle of radius 0.02 to 1 with 5 to 60 points on it,
+// or by a flat face 0.04 to 2 wide of 2 to 40 segments, in 48 placings each (turned through the
+// whole turn, every other one mirrored, listed either way and from elsewhere), written with 5
+// decimals, the faces' every fourth placing with a scatter of 0.001. A round smaller than the first search radius takes in alone (its ends, a radius
+// times root 2 from its middle, inside 0.05) says so and has no radius; any other has the
+// radius of the arc where the search's last circle takes in the arc alone, and one within half
+// a search step of it where the step reaches past the arc onto the sides.
+TEST(EdgeFaceTest, RoundEdgesOfAnySizeNeverFlatOrSharpAndFacesFlatAtEveryChord)
+{
+    struct Tally {
+        int cases = 0, wrong = 0;
+        double worstExact = 0, worstStep = 0;
+    } tally;
+    std::mt19937 gen(113);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    const auto placings = [&](const curve::PointList& drawn, curve::Point2D edge, int k, PlanePoint& placedEdge,
+                              double noise = 0) {
+        const double turn = 7.5 * k + 0.37, c = std::cos(turn * M_PI / 180), s = std::sin(turn * M_PI / 180);
+        const double mirror = k % 2 == 1 ? -1 : 1;
+        const auto place = [&](curve::Point2D p) {
+            return PlanePoint{c * p.x - s * mirror * p.y + 12.5, s * p.x + c * mirror * p.y - 40};
+        };
+        PlanePoints out;
+        for (const curve::Point2D& p : drawn) {
+            PlanePoint q = place(p);
+            if (noise > 0)
+                q.a += noise * unit(gen), q.b += noise * unit(gen);
+            out.push_back({std::round(q.a * 1e5) / 1e5, std::round(q.b * 1e5) / 1e5});
+        }
+        std::rotate(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(out.size() * static_cast<size_t>(k) / 48),
+                    out.end());
+        if (k % 4 >= 2)
+            std::reverse(out.begin(), out.end());
+        placedEdge = place(edge);
+        return out;
+    };
+    for (double chord : {6.0, 60.0, 600.0}) {
+        for (double r : {0.02, 0.03, 0.04, 0.05, 0.06, 0.08, 0.1, 0.2, 0.5, 1.0})
+            for (int onArc : {5, 8, 12, 24, 60}) {
+                const NacaSection s = NacaSection::fromDigits(2412, chord).withEdgeThickness(2 * r);
+                const curve::PointList drawn = s.facedPoints(400, onArc - 1, true);
+                const curve::Point2D lo = drawn[800], up = drawn[0];
+                const double w = std::hypot(up.x - lo.x, up.y - lo.y);
+                curve::Point2D apex;
+                apex.x = (lo.x + up.x) / 2 + r * (up.y - lo.y) / w;
+                apex.y = (lo.y + up.y) / 2 - r * (up.x - lo.x) / w;
+                // The first search radius takes in points past the half circle's ends.
+                const bool small = r * M_SQRT2 < airfoil::kEdgeRadiusStep;
+                for (int k = 0; k < 48; ++k) {
+                    SCOPED_TRACE(testing::Message() << "chord " << chord << ", arc r " << r << " of " << onArc
+                                                    << " points, placing " << k);
+                    PlanePoint edge;
+                    const airfoil::EdgeRadius e = airfoil::SearchEdgeRadius(placings(drawn, apex, k, edge), edge, 120);
+                    ++tally.cases;
+                    const bool right = !e.sharp && !e.flat && e.smallRound == small && e.measured == !small;
+                    EXPECT_TRUE(right) << "sharp " << e.sharp << ", flat " << e.flat << ", small " << e.smallRound;
+                    if (!right) {
+                        ++tally.wrong;
+                        continue;
+                    }
+                    EXPECT_GT(e.radius, 0);
+                    const double off = std::abs(e.radius - r);
+                    if (!small && e.searchRadius <= r * M_SQRT2 - 1e-9) {
+                        EXPECT_LT(off, 1e-4) << "the search took in the arc alone";
+                        tally.worstExact = std::max(tally.worstExact, off);
+                    } else {
+                        EXPECT_LT(off, airfoil::kEdgeRadiusStep / 2);
+                        tally.worstStep = std::max(tally.worstStep, off);
+                    }
+                }
+            }
+        for (double width : {0.04, 0.1, 0.5, 2.0})
+            for (int segments : {2, 3, 4, 5, 6, 10, 20, 40}) {
+                const NacaSection s = NacaSection::fromDigits(2412, chord).withEdgeThickness(width);
+                const curve::PointList drawn = s.facedPoints(400, segments, false);
+                const curve::Point2D lo = drawn[800], up = drawn[0];
+                for (int k = 0; k < 48; ++k) {
+                    SCOPED_TRACE(testing::Message() << "chord " << chord << ", face " << width << " of " << segments
+                                                    << " segments, placing " << k);
+                    // The edge point in the middle of the face, or a third across it either way.
+                    const double across = k % 3 == 0 ? 0.5 : k % 3 == 1 ? 0.37 : 0.62;
+                    curve::Point2D at;
+                    at.x = lo.x + across * (up.x - lo.x);
+                    at.y = lo.y + across * (up.y - lo.y);
+                    // Every fourth placing measured, with a scatter of 0.001.
+                    PlanePoint edge;
+                    const airfoil::EdgeRadius e =
+                        airfoil::SearchEdgeRadius(placings(drawn, at, k, edge, k % 4 == 3 ? 1e-3 : 0), edge, 120);
+                    ++tally.cases;
+                    EXPECT_TRUE(e.flat);
+                    EXPECT_FALSE(e.measured);
+                    tally.wrong += e.flat ? 0 : 1;
+                }
+            }
+    }
+    std::printf("%d edges, %d read wrong; arcs the search takes alone within %.2g of their radius, the others "
+                "within %.3g\n",
+                tally.cases, tally.wrong, tally.worstExact, tally.worstStep);
 }
 
 // Sharp trailing edges stay sharp and noses stay round, never flat, with scatter in any placing.

@@ -93,6 +93,21 @@ TEST(DegMath, LinesParallelWithinRoundingHaveNoCrossing)
         EXPECT_NEAR(y, 0, 1e-9) << c.what;
     }
 
+    // Lines 0.001 to 0.1 degrees apart, turned, each given either way: one crossing, the closed
+    // form's, whichever way either line runs.
+    for (double apart : {0.001, 0.005, 0.007, 0.05, 0.1})
+        for (double turn : {0.0, 37.0, 90.0, 211.0}) {
+            const double ux = CosDeg(turn), uy = SinDeg(turn), vx = CosDeg(turn + apart), vy = SinDeg(turn + apart);
+            const double px = 3 - 10 * uy, py = -7 + 10 * ux;   // 10 to the left of (3, -7)
+            const double along = -10 / SinDeg(apart);   // from (px, py) along (vx, vy)
+            for (int way = 0; way < 4; ++way) {
+                const double s1 = way & 1 ? -1 : 1, s2 = way & 2 ? -1 : 1;
+                ASSERT_TRUE(IntersectLinesPointDirection(3, -7, s1 * ux, s1 * uy, px, py, s2 * vx, s2 * vy, x, y));
+                EXPECT_NEAR(x, px + along * vx, 1e-9 * std::fabs(along)) << apart << ", " << turn << ", " << way;
+                EXPECT_NEAR(y, py + along * vy, 1e-9 * std::fabs(along)) << apart << ", " << turn << ", " << way;
+            }
+        }
+
     // The slope form is the same crossing: y = 3 + 1e12 x (a vertical line by its stand-in
     // slope) against y = 3 - 1e12 x is the 90/270 pair again.
     EXPECT_FALSE(IntersectLines(3, 1e12, 3, -1e12, x, y));

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -119,9 +121,14 @@ TEST(DerivedGeometry, MedianLineOfParallelAndCrossingLines)
         {"parallel ignores the check", {0, 0, 1, 0}, {0, 2, 1, 0}, true, {0, 1, 1, 0}},
         {"slopes 1 and -1", {0, 0, r, r}, {2, 0, -r, r}, false, {1, 1, 0, 1}},
         {"slopes 1 and -1, other bisector", {0, 0, r, r}, {2, 0, -r, r}, true, {1, 1, 1, 0}},
-        {"axes: second takes 1e-12", {0, 0, 1, 0}, {0, 0, 0, 1}, false, {0, 0, M_SQRT1_2, M_SQRT1_2}},
+        {"along the axes", {0, 0, 1, 0}, {0, 0, 0, 1}, false, {0, 0, M_SQRT1_2, M_SQRT1_2}},
         {"axes, other bisector", {0, 0, 1, 0}, {0, 0, 0, 1}, true, {0, 0, M_SQRT1_2, -M_SQRT1_2}},
-        {"both steeper than 1e5: parallel", {0, 0, 0.000001, 1}, {4, 10, -0.000002, 1}, false, {2, 5, 0.000001, 1}},
+        // 3e-6 rad apart: the line midway between them at the middle of their points, along
+        // their half angle, as long as the first direction.
+        {"3e-6 rad apart: parallel", {0, 0, 0.000001, 1}, {4, 10, -0.000002, 1}, false, {2.0000075, 5, -0.0000005, 1}},
+        {"parallel, the second reversed", {0, 0, 1, 0}, {0, 2, -3, 0}, false, {0, 1, 1, 0}},
+        {"crossing, the second reversed", {0, 0, 0.6, 0.8}, {2, 0, 0.6, -0.8}, false, {1, 4.0 / 3, 0, 1}},
+        {"crossing, the second reversed, other bisector", {0, 0, 0.6, 0.8}, {2, 0, 0.6, -0.8}, true, {1, 4.0 / 3, 1, 0}},
     };
     for (const Case& c : cases) {
         PlaneLine m;
@@ -161,24 +168,138 @@ TEST(DerivedGeometry, TouchingAndParallelAlikeInEveryPlacing)
         }
         EXPECT_EQ(derived::TangentsFromPoint(at(4.99, 0), at(0, 0), 10, t), derived::TangentProblem::Inside);
 
+        // Directions as read, 5e-5 rad apart, the second given the other way: the line midway
+        // between them; 1e-3 rad apart: their bisector, midway where they were measured.
         PlaneLine m;
         const auto [a1, b1] = along(1, 0);
-        const auto [a2, b2] = along(std::cos(5e-5), std::sin(5e-5));
         const PlanePoint p1 = at(0, 0), p2 = at(4, 2);
-        ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, a1, b1}, {p2.h, p2.v, -a2, -b2}, false, m));
-        const PlanePoint mid = at(2, 1);
-        EXPECT_NEAR(m.h, mid.h, 1e-5);
-        EXPECT_NEAR(m.v, mid.v, 1e-5);
-        EXPECT_NEAR(m.a, a1, 1e-12);
-        EXPECT_NEAR(m.b, b1, 1e-12);
-        const auto [a3, b3] = along(std::cos(1e-3), std::sin(1e-3));
-        ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, a1, b1}, {p2.h, p2.v, a3, b3}, false, m));
-        // The bisector of the far crossing runs along the half angle, midway between the lines
-        // where they were measured (rounding of the directions moves the crossing by metres).
-        const PlanePoint between = at(2, 0.999);
-        EXPECT_NEAR(crossOf(between.h - m.h, between.v - m.v, m.a, m.b), 0, 0.01);
-        EXPECT_NEAR(crossOf(a1, b1, m.a, m.b), std::sin(5e-4), 1e-5);
+        for (double apart : {5e-5, 1e-3}) {
+            const auto [a2, b2] = along(std::cos(apart), std::sin(apart));
+            ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, a1, b1}, {p2.h, p2.v, -a2, -b2}, false, m));
+            const double n1h = -b1, n1v = a1, n2h = -b2, n2v = a2;
+            const double u = std::hypot(m.a, m.b);
+            // Near the two line points (the crossing of lines 1e-3 apart lies some 2 m off).
+            const PlanePoint foot = derived::ProjectOnLine({(p1.h + p2.h) / 2, (p1.v + p2.v) / 2}, m);
+            for (double t : {-5.0, 0.0, 5.0}) {
+                const double h = foot.h + t * m.a / u, v = foot.v + t * m.b / u;
+                EXPECT_NEAR((h - p1.h) * n1h + (v - p1.v) * n1v, -((h - p2.h) * n2h + (v - p2.v) * n2v), 2e-5) << apart;
+            }
+            // Along the half angle, the first line's way.
+            EXPECT_NEAR(crossOf(a1, b1, m.a / u, m.b / u), std::sin(apart / 2), 2e-5) << apart;
+            EXPECT_GT(a1 * m.a + b1 * m.b, 0) << apart;
+        }
     }
+}
+
+// The median of two lines is the same line whichever way along them either is given, the
+// first line's way: pairs from parallel through 0.1 deg apart (where the crossing lies kilometres
+// off) to crossing and nearly opposite, turned, with their points anywhere along them and
+// directions of any length. Checked against the half angle of the two lines taken as lines and
+// the points of the result near the lines' points lying as far from the one as from the other.
+TEST(DerivedGeometry, MedianIsTheSameWhicheverWayTheLinesAreGiven)
+{
+    const double deg = M_PI / 180;
+    // The pair that flipped: 0 and 180.005 deg read parallel, 180.007 deg crossing 81.85 m off; both
+    // give the line through (0, 5) along the first axis.
+    for (double second : {180.005, 180.007}) {
+        PlaneLine m;
+        ASSERT_TRUE(derived::MedianLine({0, 0, 1, 0}, {0, 10, std::cos(second * deg), std::sin(second * deg)}, false, m));
+        const PlanePoint foot = derived::ProjectOnLine({0, 5}, m);
+        EXPECT_NEAR(foot.h, 0, 1e-6) << second;
+        EXPECT_NEAR(foot.v, 5, 1e-6) << second;
+        EXPECT_NEAR(m.b / std::hypot(m.a, m.b), std::sin((second - 180) / 2 * deg), 1e-12) << second;
+        EXPECT_GT(m.a, 0) << second;
+    }
+
+    double worstAcross = 0, worstTurn = 0;
+    for (double turn : {0.0, 30.0, 89.99, 90.0, 135.0, 200.0, 271.0})
+        for (double apart : {0.0, 1e-7, 1e-3, 0.005, 0.0057, 0.0058, 0.007, 0.02, 0.05, 0.1, -0.1, 1.0, 30.0, 89.9,
+                             90.1, 135.0, 179.9, 179.995, -179.95})
+            for (double alongSecond : {0.0, 7.5, -300.0}) {
+                SCOPED_TRACE(testing::Message() << "turned " << turn << ", apart " << apart << ", second point "
+                                                << alongSecond << " along");
+                const double t1 = turn * deg, t2 = (turn + apart) * deg;
+                const double u1h = std::cos(t1), u1v = std::sin(t1), u2h = std::cos(t2), u2v = std::sin(t2);
+                const PlanePoint p1{3, -7};
+                const PlanePoint p2{p1.h - 10 * u1v + alongSecond * u2h, p1.v + 10 * u1h + alongSecond * u2v};
+                // The reference: the second line's angle taken within a quarter turn of the first.
+                double second = apart;
+                while (second > 90)
+                    second -= 180;
+                while (second <= -90)
+                    second += 180;
+                const double half = (turn + second / 2) * deg;
+                const bool parallel = std::abs(std::sin(apart * deg)) <= 1e-4;
+                const double a2h = std::cos(t1 + second * deg), a2v = std::sin(t1 + second * deg);
+                PlaneLine first;
+                for (int way = 0; way < 4; ++way) {
+                    const double s1 = way & 1 ? -1 : 1, s2 = way & 2 ? -1 : 1;
+                    PlaneLine m, other;
+                    ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, 2.5 * s1 * u1h, 2.5 * s1 * u1v},
+                                                    {p2.h, p2.v, 0.4 * s2 * u2h, 0.4 * s2 * u2v}, false, m))
+                        << way;
+                    ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, 2.5 * s1 * u1h, 2.5 * s1 * u1v},
+                                                    {p2.h, p2.v, 0.4 * s2 * u2h, 0.4 * s2 * u2v}, true, other))
+                        << way;
+                    const double len = std::hypot(m.a, m.b), ma = m.a / len, mb = m.b / len;
+                    // Along the half angle, the first line's way as it was given.
+                    const double turnOff = std::abs(crossOf(std::cos(half), std::sin(half), ma, mb));
+                    worstTurn = std::max(worstTurn, turnOff);
+                    EXPECT_LT(turnOff, 1e-12) << way;
+                    EXPECT_GT(s1 * (ma * u1h + mb * u1v), 0) << way;
+                    // Points of it near the lines' points lie as far from the one line as from the
+                    // other, on either side.
+                    const PlanePoint foot = derived::ProjectOnLine({(p1.h + p2.h) / 2, (p1.v + p2.v) / 2}, m);
+                    for (double t : {-20.0, 0.0, 20.0}) {
+                        const double h = foot.h + t * ma, v = foot.v + t * mb;
+                        const double d1 = -(h - p1.h) * u1v + (v - p1.v) * u1h;
+                        const double d2 = -(h - p2.h) * a2v + (v - p2.v) * a2h;
+                        worstAcross = std::max(worstAcross, std::abs(d1 + d2));
+                        EXPECT_NEAR(d1, -d2, 1e-8) << way << ", " << t;
+                    }
+                    if (way == 0) {
+                        first = m;
+                    } else {
+                        // The same line, the same point of it.
+                        EXPECT_NEAR(m.h, first.h, 1e-9 * (1 + std::abs(first.h))) << way;
+                        EXPECT_NEAR(m.v, first.v, 1e-9 * (1 + std::abs(first.v))) << way;
+                        EXPECT_NEAR(s1 * m.a, first.a, 1e-12) << way;
+                        EXPECT_NEAR(s1 * m.b, first.b, 1e-12) << way;
+                    }
+                    if (parallel) {
+                        EXPECT_EQ(other.h, m.h);
+                        EXPECT_EQ(other.v, m.v);
+                        EXPECT_EQ(other.a, m.a);
+                        EXPECT_EQ(other.b, m.b);
+                    } else {
+                        // The other bisector: through the crossing, square to the first.
+                        EXPECT_EQ(other.h, m.h);
+                        EXPECT_EQ(other.v, m.v);
+                        EXPECT_NEAR(other.a * m.a + other.b * m.b, 0, 1e-15);
+                    }
+                }
+            }
+    std::printf("median: worst turn off the half angle %.3g, worst difference of distances %.3g\n", worstTurn,
+                worstAcross);
+
+    // Square lines (within 1e-4 rad) have no smaller angle: the bisector a quarter of a right
+    // angle counter-clockwise from the first line's direction, whichever way the second is given.
+    for (double turn : {0.0, 37.0, 90.0, 250.0})
+        for (double off : {0.0, 1e-3, -1e-3}) {
+            const double t1 = turn * deg, t2 = t1 + (90 + off) * deg;
+            for (double s2 : {1.0, -1.0}) {
+                PlaneLine m;
+                ASSERT_TRUE(derived::MedianLine({0, 0, std::cos(t1), std::sin(t1)},
+                                                {1, 1, s2 * std::cos(t2), s2 * std::sin(t2)}, false, m));
+                EXPECT_NEAR(m.a, std::cos(t1 + (45 + off / 2) * deg), 1e-12) << turn << ", " << off << ", " << s2;
+                EXPECT_NEAR(m.b, std::sin(t1 + (45 + off / 2) * deg), 1e-12) << turn << ", " << off << ", " << s2;
+            }
+        }
+
+    // A line without direction has no median.
+    PlaneLine m;
+    EXPECT_FALSE(derived::MedianLine({0, 0, 0, 0}, {0, 1, 1, 0}, false, m));
+    EXPECT_FALSE(derived::MedianLine({0, 0, 1, 0}, {0, 1, 0, 0}, false, m));
 }
 
 TEST(DerivedGeometry, PerpendicularDirectionIsAQuarterTurnClockwise)

@@ -132,7 +132,7 @@ TEST_F(DerivedLinesTest, PerpendicularLine)
 
 TEST_F(DerivedLinesTest, MedianLine)
 {
-    const double r = 0.70710678;
+    const double r = 0.70710678, kFar = 180.007 * M_PI / 180;
     struct Case {
         const char* what;
         const char* plane;
@@ -148,6 +148,16 @@ TEST_F(DerivedLinesTest, MedianLine)
         {"ZX parallel, Y of line 1", "ZX", {1, 7, 0}, {0.6, 0, 0.8}, {3, -2, 0}, {0.6, 0, 0.8}, 0, {2, 7, 0},
          {0.6, 0, 0.8}},
         {"height from line 1", "XY", {0, 0, 4}, {1, 0, 0}, {0, 2, 9}, {1, 0, 0}, 0, {0, 1, 4}, {1, 0, 0}},
+        // The same lines, the second given the other way: the same median.
+        {"crossing, second reversed", "XY", {0, 0, 0}, {0.6, 0.8, 0}, {2, 0, 0}, {0.6, -0.8, 0}, 0, {1, 4.0 / 3, 0},
+         {0, 1, 0}},
+        {"crossing, second reversed, other", "XY", {0, 0, 0}, {0.6, 0.8, 0}, {2, 0, 0}, {0.6, -0.8, 0}, 1,
+         {1, 4.0 / 3, 0}, {1, 0, 0}},
+        {"crossing, as drawn", "XY", {0, 0, 0}, {0.6, 0.8, 0}, {2, 0, 0}, {-0.6, 0.8, 0}, 0, {1, 4.0 / 3, 0}, {0, 1, 0}},
+        // 0 and 180.007 degrees, 10 apart: the bisector through their crossing 81,851 away, along
+        // half the angle between them, the first line's way.
+        {"0 and 180.007 deg, YZ", "YZ", {5, 0, 0}, {0, 1, 0}, {5, 0, 10}, {0, std::cos(kFar), std::sin(kFar)}, 0,
+         {5, -10 / std::tan(kFar - M_PI), 0}, {0, std::cos((kFar - M_PI) / 2), std::sin((kFar - M_PI) / 2)}},
     };
     for (const Case& c : cases) {
         resetDocument();
@@ -156,8 +166,20 @@ TEST_F(DerivedLinesTest, MedianLine)
         addLin("L2", c.at2, c.dir2);
         ASSERT_TRUE(derived::CreateMidLine("M", "L1", "L2", c.opposite, true)) << c.what;
         const Stored m = stored("M");
-        expectGeometry(m, c.expectedAt, c.expectedDir, 1e-7, c.what);
+        expectGeometry(m, c.expectedAt, c.expectedDir, 1e-7 * (1 + std::abs(c.expectedAt[1])), c.what);
     }
+
+    // A line without direction in the work plane (along its normal) has no median: refused, said.
+    resetDocument();
+    core::CurrentWorkPlane = QStringLiteral("XY");
+    addLin("L1", {0, 0, 0}, {1, 0, 0});
+    addLin("UP", {0, 2, 0}, {0, 0, 1});
+    boxes.clear();
+    EXPECT_FALSE(derived::CreateMidLine("M", "L1", "UP", 0, true));
+    EXPECT_FALSE(derived::CreateMidLine("M", "UP", "L1", 0, true));
+    EXPECT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.lastPrompt().contains("UP")) << qPrintable(boxes.lastPrompt());
+    EXPECT_EQ(names(), (QStringList{"L1", "UP"}));
 }
 
 TEST_F(DerivedLinesTest, TangentLinesFromAPointToACircle)
