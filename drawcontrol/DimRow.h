@@ -34,18 +34,14 @@ inline bool ReadingHasNoSign(double kind, int row, bool radiusFactors = false)
 
 // The reading of a row as every page, table, drawing and export shows and judges it:
 //   - a quantity that cannot be negative: ReadingWithoutSign;
-//   - a distance with radius factors (kinds 6, 7, 10 measured to a circle's edge), a gap that
-//     is negative where two circles overlap: its own sign against a nominal of 0 or above, the
-//     opposite against a negative nominal (a distance written below 0), so an overlap of 0.01
-//     reads -0.01 against 0 and a gap of 5 reads -5 against -5;
-//   - everything else (coordinates, mean, Min and Max of a form, a line's angle, best-fit
-//     offsets ...): the stored signed value.
+//   - everything else, a distance with radius factors (kinds 6, 7, 10 measured to a circle's
+//     edge: a gap that is negative where the circles overlap) among them, and coordinates,
+//     mean, Min and Max of a form, a line's angle, best-fit offsets ...: the stored signed
+//     value, whatever the nominal's sign.
 inline double DimReading(double kind, int row, double actual, double nominal, bool radiusFactors = false)
 {
     if (ReadingHasNoSign(kind, row, radiusFactors))
         return ReadingWithoutSign(actual, nominal);
-    if (kind == 6 || kind == 7 || kind == 10)
-        return nominal < 0 ? -actual : actual;
     return actual;
 }
 

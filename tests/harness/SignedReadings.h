@@ -52,7 +52,11 @@ inline const std::vector<Case>& Cases()
         {"overlap along Y to circle edges", 7, 1, 1, true, 0, -0.012, -0.012, false},
         {"overlap in the plane to circle edges", 10, 1, 1, true, 0, -0.012, -0.012, false},
         {"gap in the plane to circle edges", 10, 1, 1, true, 0, 0.012, 0.012, false},
-        {"gap to circle edges against a negative nominal", 7, 1, 1, true, -5, 4.988, -4.988, false},
+        // A distance to circle edges reads its stored signed value against every nominal.
+        {"gap to circle edges against a negative nominal", 7, 1, 1, true, -5, 4.988, 4.988, false},
+        {"overlap to circle edges against a negative nominal", 7, 1, 1, true, -5, -5.012, -5.012, false},
+        {"overlap along X to circle edges against a positive nominal", 6, 1, 1, true, 5, -4.988, -4.988, false},
+        {"touching circle edges against a negative nominal", 10, 1, 1, true, -0.012, 0, 0, false},
         {"distance along X against a negative nominal", 6, 1, 1, false, -5, 4.988, -4.988, false},
         {"distance in the plane stored below 0", 10, 1, 1, false, 0, -0.012, 0.012, false},
         {"radius", 2, 1, 1, false, 0, 0.012, 0.012, false},
