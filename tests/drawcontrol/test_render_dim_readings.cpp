@@ -1,11 +1,15 @@
 // The reading each dimension kind writes on the drawing and the colour of its verdict, from the
 // table of signed readings (SignedReadings.h) in the three bands: signed where the quantity can
-// be negative, red exactly where that signed reading lies outside its band; distances to circle
-// edges as the drawing computes them from the circles.
+// be negative, red exactly where that signed reading lies outside its band; readings on their
+// limits (LimitReadings.h) black, a written place beyond red; distances to circle edges as the
+// drawing computes them from the circles.
 #include "DimTestFixture.h"
+#include "LimitReadings.h"
 #include "SignedReadings.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 using plotwerk::PSeq;
 
@@ -86,6 +90,27 @@ TEST_F(DimReadings, EveryKindWritesItsSignedReadingInTheColourOfItsVerdict)
             const bool inside = signedreadings::Inside(c, b);
             EXPECT_EQ(with.front().color, inside ? 0 : kRed) << with.front().text.toStdString();
         }
+    }
+}
+
+TEST_F(DimReadings, AReadingWrittenAsItsLimitIsBlackAndAPlaceBeyondIsRed)
+{
+    for (const limitreadings::Case& c : limitreadings::Cases()) {
+        SCOPED_TRACE(c.what);
+        std::vector<Row> rows(static_cast<size_t>(c.rows), Row{0, 0, 0, 0, 0});
+        rows[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, c.upper, c.lower};
+        const auto [rif, rif1] = references(c.kind);
+        PSeq& e = dim("D", c.kind, rif, rif1, 40, 30, rows);
+        toleranceStyle(e);
+        if (c.radiusFactors)
+            e.d = -1;
+        draw();
+        const std::vector<Text> with = holding(written(c.kind, c.reading));
+        ASSERT_FALSE(with.empty()) << written(c.kind, c.reading).toStdString();
+        EXPECT_EQ(with.front().color, *c.outside == 0 ? 0 : kRed) << with.front().text.toStdString();
+        const auto texts = textsDrawn();
+        const bool marked = std::any_of(texts.begin(), texts.end(), [](const Text& t) { return t.text.contains('*'); });
+        EXPECT_EQ(marked, *c.outside != 0);
     }
 }
 
