@@ -1,7 +1,11 @@
 #pragma once
 // One row of a dimension element: a characteristic with its show flag, nominal and actual value
 // and the tolerances relative to the nominal. They sit in the fields x, y, w, UT and LT of the
-// row's point; z, U, V and d are carried along unchanged.
+// row's point; z, U, V and d are carried along unchanged. The row also holds the rules every
+// page, table, drawing and export reads and judges it by: how the stored value reads (its sign,
+// an angle's side of the wrap) and whether that reading lies inside its band as it is written.
+#include "PlotwerkExport.h"
+
 #include <cmath>
 
 namespace plotwerk {
@@ -32,22 +36,54 @@ inline bool ReadingHasNoSign(double kind, int row, bool radiusFactors = false)
     return kind == 2 || kind == 3 || kind == 11 || kind == 12 || kind == 15 || kind == 16 || kind == 18;
 }
 
-// The reading of a row as every page, table, drawing and export shows and judges it:
+// The signed reading of a row:
 //   - a quantity that cannot be negative: ReadingWithoutSign;
-//   - a distance with radius factors (kinds 6, 7, 10 measured to a circle's edge), a gap that
-//     is negative where two circles overlap: its own sign against a nominal of 0 or above, the
-//     opposite against a negative nominal (a distance written below 0), so an overlap of 0.01
-//     reads -0.01 against 0 and a gap of 5 reads -5 against -5;
-//   - everything else (coordinates, mean, Min and Max of a form, a line's angle, best-fit
-//     offsets ...): the stored signed value.
+//   - everything else, a distance with radius factors (kinds 6, 7, 10 measured to a circle's
+//     edge: a gap that is negative where the circles overlap) among them: the stored signed
+//     value, whatever the nominal's sign.
 inline double DimReading(double kind, int row, double actual, double nominal, bool radiusFactors = false)
 {
     if (ReadingHasNoSign(kind, row, radiusFactors))
         return ReadingWithoutSign(actual, nominal);
-    if (kind == 6 || kind == 7 || kind == 10)
-        return nominal < 0 ? -actual : actual;
     return actual;
 }
+
+// Whether the row is an angle that means the same a full turn on: the polar angle of a position
+// (kind 1, row 5), a line's angle to the axes (4, 5 and every row of 8), the angle between two
+// lines (11) and the turn of a best fit (19, row 3).
+inline bool ReadingIsAngle(double kind, int row)
+{
+    if (kind == 1)
+        return row == 5;
+    if (kind == 19)
+        return row == 3;
+    return kind == 4 || kind == 5 || kind == 8 || kind == 11;
+}
+
+// An angle taken whole turns on or back onto the nominal's side of the wrap, so that it lies
+// less than half a turn from the nominal (its deviation in (-180, 180], the shortest way
+// round): 359.99 against 0 reads -0.01, -179.99 against 180 reads 180.01. An angle already
+// there is returned as it is.
+inline double AngleNearNominal(double angle, double nominal)
+{
+    const double turns = std::ceil((angle - nominal - 180) / 360);
+    if (!std::isfinite(turns) || turns == 0)
+        return angle;
+    return angle - 360 * turns;
+}
+
+// How a reading is written where it is shown and judged: with `decimals` decimals, or in whole
+// seconds of arc. Either way the system's number text first takes the value to the 15
+// significant digits the document keeps.
+struct ReadingPrecision {
+    int decimals = 3;
+    bool arcSeconds = false;
+};
+
+// The value as it is written at that precision: to 15 significant digits, then to the last
+// place written, halves away from zero (as every number text of the system rounds). A value
+// that is not finite is returned as it is.
+PLOTWERK_EXPORT double WrittenValue(double value, const ReadingPrecision& precision);
 
 struct DimRow {
     bool exists = false;   // the element has this row; a missing row is never drawn
@@ -55,18 +91,62 @@ struct DimRow {
     double Kind = 0;       // the element's kind (its parameter A)
     int Row = 0;           // the row's place in the element, 1-based
     bool RadiusFactors = false; // the element measures to a circle's edge (its D or E not 0)
+    ReadingPrecision Shown;     // how the output at hand writes the reading
 
     // Drawn only when the flag is exactly 1.
     bool shown() const { return exists && ShowFlag == 1.0; }
-    // Nominal + LowerTol <= value <= Nominal + UpperTol, both limits inside the band.
-    bool inTolerance(double value) const
+    // The row has a band to be judged against: a nominal or a tolerance is given.
+    bool hasBand() const { return Nominal != 0 || UpperTol != 0 || LowerTol != 0; }
+
+    // The reading as it is judged: DimReading, an angle on its nominal's side of the wrap.
+    double judgedReading() const
     {
-        const double upper = Nominal + UpperTol, lower = Nominal + LowerTol;
-        return lower <= value && value <= upper;
+        const double r = DimReading(Kind, Row, Actual, Nominal, RadiusFactors);
+        return ReadingIsAngle(Kind, Row) ? AngleNearNominal(r, Nominal) : r;
     }
-    // The verdict on the reading, as shown.
-    bool inTolerance() const { return inTolerance(reading()); }
-    double reading() const { return DimReading(Kind, Row, Actual, Nominal, RadiusFactors); }
+    // The reading as every output shows and exports it: as judged where the row has a band;
+    // where nothing is judged an angle keeps the range its kind gives it.
+    double reading() const
+    {
+        return hasBand() ? judgedReading() : DimReading(Kind, Row, Actual, Nominal, RadiusFactors);
+    }
+    // How far the reading lies outside its band, as written: the written reading less the
+    // written limit it passes, 0 when it does not pass either. So a reading written as its limit
+    // is inside (0.4 - 0.1 against 0.3 + 0, a form range of 0.012 - 0.002 against 0.010) and
+    // one written a last place beyond it is out by that place. Both limits belong to the band.
+    double outside() const
+    {
+        const double value = WrittenValue(judgedReading(), Shown);
+        if (!std::isfinite(value))
+            return value;
+        const double upper = WrittenValue(Nominal + UpperTol, Shown);
+        const double lower = WrittenValue(Nominal + LowerTol, Shown);
+        if (value > upper)
+            return value - upper;
+        if (value < lower)
+            return value - lower;
+        return 0;
+    }
+    // The verdict, the same on every output that writes the reading at this precision.
+    bool inTolerance() const { return outside() == 0; }
+
+    // A row of a dimension of kind `kind` read from its stored fields.
+    static DimRow Of(double kind, int row, double show, double nominal, double actual, double upperTol,
+                     double lowerTol, bool radiusFactors, const ReadingPrecision& shown)
+    {
+        DimRow r;
+        r.exists = true;
+        r.ShowFlag = show;
+        r.Nominal = nominal;
+        r.Actual = actual;
+        r.UpperTol = upperTol;
+        r.LowerTol = lowerTol;
+        r.Kind = kind;
+        r.Row = row;
+        r.RadiusFactors = radiusFactors;
+        r.Shown = shown;
+        return r;
+    }
 };
 
 } // namespace plotwerk

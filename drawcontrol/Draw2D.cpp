@@ -8,6 +8,8 @@
 
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace plotwerk {
 
 Draw2D::Draw2D(QWidget* parent)
@@ -52,7 +54,11 @@ void Draw2D::SetYAmp(double myYAmp) { yAmp_ = myYAmp; }
 void Draw2D::SetColorSchema(int ColorCode) { colorSchema_ = ColorCode; }
 void Draw2D::SetDegreeFormat(int DDMMSS) { degreeFormat_ = DDMMSS; }
 
-void Draw2D::SetDecimalsFormat(int Decimals) { numberFormat_ = numtext::DecimalsPattern(u"#####0.", Decimals); }
+void Draw2D::SetDecimalsFormat(int Decimals)
+{
+    decimals_ = std::clamp(Decimals, 0, numtext::kMaxPatternDecimals);
+    numberFormat_ = numtext::DecimalsPattern(u"#####0.", decimals_);
+}
 
 // ---- Output device
 

@@ -41,6 +41,7 @@ public:
     double yAmp() const { return yAmp_; }
     int colorSchema() const { return colorSchema_; }
     const QString& numberFormat() const { return numberFormat_; }
+    int decimals() const { return decimals_; }
     int degreeFormat() const { return degreeFormat_; }
 
     // ---- Output device: "TT" draws on the screen field, any other word on the control's printer
@@ -231,6 +232,7 @@ private:
     std::unique_ptr<CurveStatsCache> curveStats_;
     QString deviceWord_;
     QString numberFormat_;
+    int decimals_ = 3;
     int degreeFormat_ = 1;
     int colorSchema_ = 0;
     double yAmp_ = 1;

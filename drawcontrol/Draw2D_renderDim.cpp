@@ -99,11 +99,16 @@ DimRow Draw2D::ReadDimRow(int i, bool AutoAdj, double computed)
     DimRow r;
     if (i >= 1 && i <= e.Count()) {
         const Point& p = std::as_const(e).Item(i);
-        r = DimRow{true, p.x, p.y, p.z, p.U, p.V, p.w, p.d, p.UT, p.LT};
+        r = DimRow::Of(e.a, i, p.x, p.y, p.w, p.UT, p.LT, false, {});
+        r.z = p.z, r.u = p.U, r.v = p.V, r.d = p.d;
     }
     r.Kind = e.a;
     r.Row = i;
     r.RadiusFactors = e.d != 0 || e.e != 0;
+    // Judged as written here: the line angles in degrees, minutes, seconds where the degree
+    // format asks for them, everything else in the number format.
+    const bool dms = (e.a == 4 || e.a == 5 || e.a == 8 || e.a == 11) && degreeFormat_ != 0;
+    r.Shown = ReadingPrecision{decimals_, dms};
     if (AutoAdj) {
         // Only a changed value is written: an unchanged document is not touched.
         if (r.exists && !(r.Actual == computed))

@@ -110,7 +110,8 @@ void WalkDimensionResults(const plotwerk::ElementStore& store, const std::functi
             c.nominal = p.y;
             c.upper = p.UT;
             c.lower = p.LT;
-            c.actual = plotwerk::DimReading(kind, row, p.w, p.y, element->d != 0 || element->e != 0);
+            c.actual = plotwerk::DimRow::Of(kind, row, p.x, p.y, p.w, p.UT, p.LT, element->d != 0 || element->e != 0, {})
+                           .reading();
             each(c);
         }
     }

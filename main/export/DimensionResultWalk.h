@@ -21,8 +21,9 @@ struct Characteristic {
     int kind = 0;          // parameter A, a whole number from the label table
     int row = 0;           // 1-based within the element
     double nominal = 0, upper = 0, lower = 0;
-    double actual = 0;     // the reading as the pages show it (plotwerk::DimReading): signed but for
-                           // the quantities that cannot be negative
+    double actual = 0;     // the reading as the pages show it (plotwerk::DimRow::reading): signed but
+                           // for the quantities that cannot be negative, an angle with a nominal or
+                           // tolerance on the nominal's side of the wrap
 };
 
 // The label of a kind and row in a column; empty when the table does not list them.

@@ -122,6 +122,14 @@ void drawRowCell(plotwerk::Draw2D& d, const DimRowPlace& at, double left, double
                   kTableFontFloor);
 }
 
+// How DimTableNumber writes a value: the precision its verdict is taken at.
+plotwerk::ReadingPrecision tableReadingPrecision(bool angle, const DimTableSettings& s)
+{
+    if (angle)
+        return {s.decimals + 1, s.degMinSec == 1};
+    return {s.decimals, false};
+}
+
 bool insideWindow(plotwerk::Draw2D& d, double y)
 {
     const plotwerk::PDF& f = d.frame();
@@ -140,7 +148,10 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
         drawRowCell(d, at, x - kCellWidth, x, text, QStringLiteral("right"));
     };
     const DimKindRow k = DimensionKindRow(kind, row);
-    W = plotwerk::DimReading(kind, row, W, nominal, dimRadiusFactors(d));
+    // Read and judged as the value cell writes it; the compact list prints the same value.
+    const plotwerk::DimRow r = plotwerk::DimRow::Of(kind, row, 1, nominal, W, UT, LT, dimRadiusFactors(d),
+                                                    tableReadingPrecision(k.valueIsAngle, s));
+    W = r.reading();
     if (at.valueOnly)
         UT = LT = nominal = 0;
     if (k.hasValue)
@@ -151,22 +162,19 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
     if (UT == 0 && LT == 0 && nominal == 0)
         return;
     const bool angleCells = k.angleColumns && (s.degMinSec == 1 || at.angleCellsOneDecimalMore);
-    const double upper = nominal + UT, lower = nominal + LT;
-    double outside = 0;
-    if (W > upper)
-        outside = W - upper;
-    if (W < lower)
-        outside = W - lower;
     cell(20, DimTableNumber(nominal, angleCells, s));
     cell(60, DimTableNumber(W - nominal, angleCells, s));
     if (UT == 0 && LT == 0)
         return;
     cell(30, DimTableNumber(UT, angleCells, s));
     cell(40, DimTableNumber(LT, angleCells, s));
+    // The amount outside is written like the value it is judged on, so it never reads 0.
+    const double outside = r.outside();
+    const double upper = nominal + UT, lower = nominal + LT;
     if (outside != 0)
-        cell(70, DimTableNumber(outside, angleCells, s));
+        cell(70, DimTableNumber(outside, k.valueIsAngle, s));
     else if (at.gaugeTop >= 0)
-        DrawDevScale(d, at.gaugeTop, upper, lower, W);
+        DrawDevScale(d, at.gaugeTop, upper, lower, std::clamp(W, std::min(lower, upper), std::max(lower, upper)));
 }
 
 namespace {

@@ -72,10 +72,11 @@ struct DimRowPlace {
     bool italic = false;
 };
 // One shown row `row` (1-based) of a dimension of kind `kind`, the store's current element (its
-// radius factors decide how a distance reads): the reading (plotwerk::DimReading) and label by the kind
-// table, then, where a nominal or tolerance is given, nominal and deviation, and where a
-// tolerance is given, the tolerances and either the amount outside the band or the gauge (not
-// drawn when gaugeTop is below 0). A row whose line lies outside the current window draws nothing.
+// radius factors decide how a distance reads): the reading (plotwerk::DimRow: its sign, an angle
+// on its nominal's side of the wrap) and label by the kind table, then, where a nominal or
+// tolerance is given, nominal and deviation, and where a tolerance is given, the tolerances and
+// either the amount outside the band as the value cell writes it or the gauge (not drawn when
+// gaugeTop is below 0). A row whose line lies outside the current window draws nothing.
 void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, double nominal, double UT, double LT,
                       const DimRowPlace& at, const DimTableSettings& s);
 

@@ -1,6 +1,7 @@
 #include "rotor/RotorReportDrawing.h"
 
 #include "core/PartData.h"
+#include "drawcontrol/DimRow.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
 #include "reports/PrintedText.h"
@@ -199,7 +200,14 @@ void rotorDrawPitch(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, int k, RotorRe
     d.DrawProp();
 }
 
-QString rotorVerdict(double value, double tol) { return tol > 0 && std::abs(value) > tol ? QStringLiteral(" !") : QString(); }
+// A value and its limit compared as the report writes them (RotorReportNumber): a value written
+// as its limit is inside, one written a place beyond it is out.
+double rotorWritten(double v) { return plotwerk::WrittenValue(v, {3, false}); }
+
+QString rotorVerdict(double value, double tol)
+{
+    return tol > 0 && rotorWritten(std::abs(value)) > rotorWritten(tol) ? QStringLiteral(" !") : QString();
+}
 
 void rotorDrawBoxes(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, const RotorReportFigures& f, bool onScreen)
 {
@@ -210,8 +218,10 @@ void rotorDrawBoxes(plotwerk::Draw2D& d, const clsSCRCOMP& rotor, const RotorRep
     {
         const bool band = rotor.UpTol != 0 || rotor.LowTol != 0;
         const QString outside = QStringLiteral(" !");
-        profile << QStringLiteral("Max: ") + RotorReportNumber(f.profileMax) + (band && f.profileMax > rotor.UpTol ? outside : QString())
-                << QStringLiteral("Min: ") + RotorReportNumber(f.profileMin) + (band && f.profileMin < rotor.LowTol ? outside : QString());
+        const bool above = rotorWritten(f.profileMax) > rotorWritten(rotor.UpTol);
+        const bool below = rotorWritten(f.profileMin) < rotorWritten(rotor.LowTol);
+        profile << QStringLiteral("Max: ") + RotorReportNumber(f.profileMax) + (band && above ? outside : QString())
+                << QStringLiteral("Min: ") + RotorReportNumber(f.profileMin) + (band && below ? outside : QString());
     }
     profile << QStringLiteral("UpTol: ") + RotorReportNumber(rotor.UpTol) << QStringLiteral("LowTol: ") + RotorReportNumber(rotor.LowTol);
     rotorTextLines(d, profile, size, 0.05, 0.97);

@@ -5,6 +5,9 @@
 #include "airfoil/AirfoilMeasure.h"
 #include "airfoil/AirfoilRunStages.h"
 #include "airfoil/MeanLine.h"
+#include "drawcontrol/DimRow.h"
+
+#include <cmath>
 
 namespace {
 
@@ -91,6 +94,34 @@ TEST_F(AirfoilStageTest, RotationWorkedCases)
     }
     // The LE-TE line passes through the middle of the ends.
     EXPECT_FALSE(d.HasPseqName("_M_Rotation-AM"));
+}
+
+TEST_F(AirfoilStageTest, RotationNearHalfATurnIsJudgedAcrossTheWrap)
+{
+    // Sections turned a little either side of half a turn (LE-TE): the rotation reads in
+    // (-180, 180], so 180.01 reads -179.99; against the nominal 180 +-0.02 (or -180) both sides
+    // are inside and shown on the nominal's side, 0.03 off is out.
+    settings.rows[5].AlgorithmIndex = 1;
+    for (const double nominal : {180.0, -180.0}) {
+        for (const double off : {-0.01, -0.0001, 0.0001, 0.01, 0.03, -0.03}) {
+            SCOPED_TRACE(testing::Message() << "nominal " << nominal << ", turned " << off << " past half a turn");
+            const double turn = 180 + off;   // the direction from the leading to the trailing edge
+            settings.rows[5].Nominal = nominal;
+            settings.rows[5].UT = 0.02;
+            settings.rows[5].LT = -0.02;
+            stagePoint("_M_LE", 3, 4);
+            stagePoint("_M_TE", 3 + 40 * std::cos(turn * M_PI / 180), 4 + 40 * std::sin(turn * M_PI / 180));
+            airfoil::AirfoilRunContext ctx{settings};
+            airfoil::CreateRotationDim(ctx);
+            const auto e = d.PeekPseqName("N_Rotation-AM");
+            ASSERT_TRUE(e);
+            const plotwerk::Point& p = e->Item(1);
+            EXPECT_NEAR(p.w, off > 0 ? turn - 360 : turn, 1e-7) << "the reading keeps its range";
+            const plotwerk::DimRow r = plotwerk::DimRow::Of(e->a, 1, p.x, p.y, p.w, p.UT, p.LT, false, {3, true});
+            EXPECT_NEAR(r.reading(), nominal + off, 1e-7);
+            EXPECT_EQ(r.inTolerance(), std::abs(off) <= 0.02);
+        }
+    }
 }
 
 TEST_F(AirfoilStageTest, BitangentRotationOnlyWhereTheContactLineTouchesTwice)

@@ -168,7 +168,7 @@ TEST_F(ResultExportTest, EveryExportWritesTheSignedReadingThePagesShow)
         d.SavePseq("DIM1");
         const auto walked = walkAll();
         ASSERT_EQ(walked.size(), 1u);
-        EXPECT_EQ(walked[0].actual, c.reading);
+        EXPECT_NEAR(walked[0].actual, c.reading, 1e-9);
         const QString flr = QString::fromUtf8(exports::FlrBlock(walked, decimals));
         EXPECT_TRUE(flr.contains(QStringLiteral(", %1, 0, 0\r\n").arg(exports::ResultNumber(c.reading, decimals + 1))))
             << flr.toStdString();

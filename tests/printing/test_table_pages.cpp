@@ -9,6 +9,7 @@
 #include "printing/FixedPages.h"
 #include "printing/InspectionTable.h"
 #include "tests/core/MainWindowStub.h"
+#include "LimitReadings.h"
 #include "SignedReadings.h"
 #include "reports/DimensionTable.h"
 
@@ -345,6 +346,59 @@ TEST_F(InspectionPageTest, EveryKindShowsAndJudgesItsSignedReading)
             }
         }
     }
+}
+
+TEST_F(InspectionPageTest, AReadingWrittenAsItsLimitIsInsideAndAPlaceBeyondIsOut)
+{
+    // Readings from decimals a hair off their limits (LimitReadings.h), one dimension each: the
+    // gauge where the value prints as its limit, else the amount outside, never 0.000.
+    const auto& cases = limitreadings::Cases();
+    const reports::DimTableSettings s = reports::DimTableSettingsFromProgram(main);
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const limitreadings::Case& c = cases[k];
+        std::vector<TablePageLine> lines(static_cast<size_t>(c.rows), TablePageLine{0, 0, 0, 0, 0});
+        lines[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, c.upper, c.lower};
+        const QString name = QStringLiteral("D%1").arg(k);
+        addTableDim(name, c.kind, 0, 0, lines);
+        if (c.radiusFactors) {
+            main.draw.LoadPseqName(name);
+            main.draw.SetDoubleProp(QStringLiteral("D"), -1);
+            main.draw.SavePseq(name);
+        }
+    }
+    ASSERT_TRUE(print());
+    int gauges = 0;
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const limitreadings::Case& c = cases[k];
+        SCOPED_TRACE(c.what);
+        const QStringList row = inspectionRow(47 - 2 * static_cast<int>(k));
+        const bool inside = *c.outside == 0;
+        gauges += inside;
+        ASSERT_EQ(row.size(), inside ? 6 : 7) << row.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(row[4], reports::DimTableNumber(c.reading, false, s));
+        if (!inside) {
+            EXPECT_EQ(row[6], QLatin1String(c.outside));
+        }
+    }
+    int green = 0;
+    for (const auto& l : ofKind(TablePageRecord::Kind::Line))
+        green += l.color == 65280;
+    EXPECT_EQ(green, 3 * gauges);
+}
+
+TEST_F(InspectionPageTest, AnAngleIsJudgedAndShownOnItsNominalsSideOfTheWrap)
+{
+    // The polar angle 0.01 deg below the first axis against 0 +-0.02, and a line turned
+    // past 180 against 180; out by a little in decimals: the amount written like the value.
+    addTableDim(QStringLiteral("PA"), 1, 0, 0, {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0},
+                                                 {1, 0, 359.99, 0.02, -0.02}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}});
+    addTableDim(QStringLiteral("AM"), 4, 0, 0, {{1, 180, -179.99, 0.02, -0.02}});
+    addTableDim(QStringLiteral("AMOUT"), 4, 0, 0, {{1, 180, -179.9796, 0.02, -0.02}});
+    core::AppSettings.DegMinSec = 0;
+    ASSERT_TRUE(print());
+    EXPECT_EQ(inspectionRow(47), (QStringList{"PA", "0.000", "0.020", "-0.020", "-0.010", "-0.010"}));
+    EXPECT_EQ(inspectionRow(45), (QStringList{"Ang", "180.000", "0.020", "-0.020", "180.0100", "0.010"}));
+    EXPECT_EQ(inspectionRow(43), (QStringList{"Ang", "180.000", "0.020", "-0.020", "180.0204", "0.020", "0.0004"}));
 }
 
 TEST_F(InspectionPageTest, AnglesInDegreesMinutesSecondsOrOneDecimalMore)

@@ -3,6 +3,7 @@
 // amounts and gauges, the compact style and the end of the table.
 #include "PrintSheetFixture.h"
 
+#include "LimitReadings.h"
 #include "SignedReadings.h"
 #include "reports/DimensionTable.h"
 
@@ -199,6 +200,76 @@ TEST_F(DimensionTableTest, EveryKindShowsAndJudgesItsSignedReading)
             EXPECT_EQ(got[4], reports::DimTableNumber(c.reading, c.angle, s)) << "the reading";
             EXPECT_EQ(greenLines(), inside ? 3 : 0) << "the gauge only inside the band";
         }
+    }
+}
+
+TEST_F(DimensionTableTest, AReadingWrittenAsItsLimitIsInsideAndAPlaceBeyondIsOut)
+{
+    // Readings from decimals landing a hair above or below their limits (LimitReadings.h): the
+    // gauge where the reading is written as the limit, else the amount outside as written,
+    // never 0.000.
+    for (const limitreadings::Case& c : limitreadings::Cases()) {
+        SCOPED_TRACE(c.what);
+        d.InitPSeq();
+        while (d.CountPSeq() > 0)
+            d.DeletePseq(1);
+        std::vector<DimTableRow> rows(static_cast<size_t>(c.rows), DimTableRow{0, 0, 0, 0, 0});
+        rows[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, c.upper, c.lower};
+        addElement(QStringLiteral("D1"), QStringLiteral("DIM"), c.kind, 1, rows);
+        if (c.radiusFactors) {
+            ASSERT_TRUE(d.LoadPseqName(QStringLiteral("D1")));
+            d.SetDoubleProp(QStringLiteral("D"), -1);
+            d.SavePseq(QStringLiteral("D1"));
+        }
+        draw();
+        const Texts got = lineAt(51 - 1.5 - 1.5 * 1.5 - 1.5);
+        const bool inside = *c.outside == 0;
+        ASSERT_EQ(got.size(), inside ? 6u : 7u);
+        EXPECT_EQ(got[4], reports::DimTableNumber(c.reading, false, s));
+        if (!inside) {
+            EXPECT_EQ(got[6], QLatin1String(c.outside));
+        }
+        EXPECT_EQ(greenLines(), inside ? 3 : 0);
+    }
+}
+
+TEST_F(DimensionTableTest, AnAngleIsJudgedAndShownOnItsNominalsSideOfTheWrap)
+{
+    // The polar angle of a point 0.01 deg below the first axis against 0 +-0.02; a line turned
+    // 180.01 deg against 180 +-0.02, in degrees, minutes, seconds and in decimals; without a
+    // nominal or tolerance the polar angle keeps its range.
+    struct Row {
+        const char* what;
+        double kind;
+        int row, rows;
+        DimTableRow line;
+        int degMinSec;
+        Texts expected;
+    } rows[] = {
+        {"polar angle below 0", 1, 5, 7, {1, 0, 359.99, 0.02, -0.02}, 1,
+         {"PA", "0.000", "0.020", "-0.020", "-0.010", "-0.010"}},
+        {"axis angle past 180", 4, 1, 1, {1, 180, -179.99, 0.02, -0.02}, 1,
+         {"Ang", "180°00'00''", "00°01'12''", "-00°01'12''", "180°00'36''", "00°00'36''"}},
+        {"axis angle past 180 in decimals", 4, 1, 1, {1, 180, -179.99, 0.02, -0.02}, 0,
+         {"Ang", "180.0000", "0.0200", "-0.0200", "180.0100", "0.0100"}},
+        {"axis angle past 180, out", 4, 1, 1, {1, 180, -179.97, 0.02, -0.02}, 0,
+         {"Ang", "180.0000", "0.0200", "-0.0200", "180.0300", "0.0300", "0.0100"}},
+        {"polar angle without a band", 1, 5, 7, {1, 0, 359.99, 0, 0}, 1, {"PA", "359.990"}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        d.InitPSeq();
+        while (d.CountPSeq() > 0)
+            d.DeletePseq(1);
+        std::vector<DimTableRow> lines(static_cast<size_t>(r.rows), DimTableRow{0, 0, 0, 0, 0});
+        lines[static_cast<size_t>(r.row - 1)] = r.line;
+        addElement(QStringLiteral("D1"), QStringLiteral("DIM"), r.kind, 1, lines);
+        s.degMinSec = r.degMinSec;
+        draw();
+        Texts expected;
+        for (const QString& t : r.expected)
+            expected.push_back(t);
+        EXPECT_EQ(lineAt(51 - 1.5 - 1.5 * 1.5 - 1.5), expected);
     }
 }
 

@@ -84,3 +84,45 @@ TEST_F(RotorReportFitTest, LongNamesAndPartDataKeepToTheirRows)
     for (const QString& row : rows)
         EXPECT_TRUE(pdfboxes::PrintedAmong(lines, row));
 }
+
+TEST_F(RotorReportFitTest, ProfileFiguresWrittenAsTheirLimitAreNotMarked)
+{
+    // The profile's largest deviation 0.1 + 0.2 lands a hair above UpTol 0.3 and is written as
+    // it: no mark; the smallest, -0.301, is written a place below LowTol -0.3: marked.
+    platform::MsgBoxRecorder boxes; // the missing logo
+    rotor::clsSCRCOMP r;
+    r.ID = "ROTV";
+    r.LeadsNumber = 4;
+    r.Lead = 200;
+    r.UpTol = 0.3;
+    r.LowTol = -0.3;
+    for (int k = 0; k < 20; ++k) {
+        const double a = 0.1 + k * 0.05;
+        r.AddPoint(30 * std::cos(a), 30 * std::sin(a), 0, std::cos(a), std::sin(a), 0, 0, 0, 0);
+    }
+    std::string error;
+    ASSERT_TRUE(r.SaveSCRCOMP((folder() + QString::fromStdString(r.ID)).toStdString(), &error)) << error;
+    frmSCRCOMPMain w;
+    w.File1->setCurrentRow(0);
+    w.File1_Click();
+    frmSCRCOMPPrint report(w);
+    plotwerk::Draw2D& d = *report.Draw2D1;
+    d.InitPSeq();
+    d.LoadLine(30, 0, 0, 1, 0, 0, 0.1 + 0.2, 0, 0);
+    d.LoadLine(0, 30, 0, 0, 1, 0, -0.301, 0, 0);
+    d.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
+    d.SavePseq(QStringLiteral("Profile"));
+
+    const QString pdf = workDir() + QStringLiteral("/rotor.pdf");
+    plotwerk::VirtualPdfPrinter::setOutputFile(pdf);
+    core::CurrentPrinterName = plotwerk::VirtualPdfPrinter::deviceName();
+    ASSERT_TRUE(report.PrintReport());
+    ASSERT_TRUE(report.Figures.hasProfile);
+    ASSERT_GT(report.Figures.profileMax, 0.3) << "the hair the verdict must not see";
+    const auto pages = pdfboxes::ReadPdfPages(pdf);
+    ASSERT_EQ(pages.size(), 1u);
+    const QStringList lines = pdfboxes::PrintedLines(pages[0]);
+    EXPECT_TRUE(pdfboxes::PrintedAmong(lines, QStringLiteral("Max: 0.300"))) << lines.join('\n').toStdString();
+    EXPECT_FALSE(pdfboxes::PrintedAmong(lines, QStringLiteral("Max: 0.300 !"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(pdfboxes::PrintedAmong(lines, QStringLiteral("Min: -0.301 !"))) << lines.join('\n').toStdString();
+}
