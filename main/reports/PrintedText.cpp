@@ -317,18 +317,6 @@ FittedText DrawTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox
     return t;
 }
 
-FittedText DrawFirstFitting(plotwerk::Draw2D& d, const QStringList& texts, const TextBox& box, const PrintedFont& font,
-                            const QString& hmode, const QString& vmode, TextFit fit, double floor)
-{
-    QString chosen = texts.isEmpty() ? QString() : texts.last();
-    for (const QString& t : texts)
-        if (!FitTextInBox(d, t, box, font, fit, floor).cut) {
-            chosen = t;
-            break;
-        }
-    return DrawTextInBox(d, chosen, box, font, hmode, vmode, fit, floor);
-}
-
 double SizeFittingWidth(plotwerk::Draw2D& d, const QString& text, double width, const PrintedFont& font, double floor)
 {
     const plotwerk::PDF& f = d.frame();

@@ -83,12 +83,6 @@ FittedText DrawTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox
                          const QString& hmode, const QString& vmode, TextFit fit = TextFit::Wrap,
                          double floor = kReadableFontFloor);
 
-// The first of the texts (longest first) that the box holds whole, drawn as DrawTextInBox
-// does; the last one, cut, when none fits (nothing when the box cannot hold even that).
-FittedText DrawFirstFitting(plotwerk::Draw2D& d, const QStringList& texts, const TextBox& box, const PrintedFont& font,
-                            const QString& hmode, const QString& vmode, TextFit fit = TextFit::Wrap,
-                            double floor = kReadableFontFloor);
-
 // The largest size, from font.size down in steps of 0.25 pt, at which the text is not wider
 // than `width` user units of the current frame; `floor` when none above it is. The frame's font
 // is left as it was.

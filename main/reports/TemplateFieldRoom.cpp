@@ -151,14 +151,24 @@ CaptionRoom CaptionRoomOf(const ReportTemplate& t, size_t index)
     return room;
 }
 
+QString TemplateRoomMessage(const QStringList& tooSmall, const QStringList& unprinted, const QString& fileName)
+{
+    QStringList parts;
+    if (!tooSmall.isEmpty())
+        parts << QStringLiteral("These fields of the template %1 are too small for what they must hold:\n").arg(fileName)
+                     + tooSmall.join(QLatin1Char('\n'));
+    if (!unprinted.isEmpty())
+        parts << QStringLiteral("These notes of the template %1 could not be printed inside their fields:\n")
+                         .arg(fileName)
+                     + unprinted.join(QLatin1Char('\n'));
+    return parts.join(QStringLiteral("\n"));
+}
+
 void NoteTooSmallFields(const QStringList& fields, const QString& fileName)
 {
-    if (fields.isEmpty())
+    const QString text = TemplateRoomMessage(fields, {}, fileName);
+    if (text.isEmpty())
         return;
-    const QString text = QStringLiteral("These fields of the template %1 are too small for what they must hold; what "
-                                        "they cannot print is said when the page is printed:\n")
-                             .arg(fileName)
-                         + fields.join(QLatin1Char('\n'));
     if (core::NobodyToClick())
         core::TellWithoutBox(text);
     else

@@ -26,8 +26,12 @@ QStringList TooSmallTemplateFields(const ReportTemplate& t, const std::function<
 // sheet's edge (A4 of the template's layout).
 CaptionRoom CaptionRoomOf(const ReportTemplate& t, size_t index);
 
-// One message naming the fields: a box, or in an unattended run and while a macro plays standard
-// error and the log; nothing when there are none.
+// One message of the fields too small (TooSmallTemplateFields) and of the notes a printed page
+// could not hold inside their fields ("<field>: <note> (why)"); empty when there are none.
+QString TemplateRoomMessage(const QStringList& tooSmall, const QStringList& unprinted, const QString& fileName);
+
+// The message of the fields too small: a box, or in an unattended run and while a macro plays
+// standard error and the log; nothing when there are none.
 void NoteTooSmallFields(const QStringList& fields, const QString& fileName);
 
 } // namespace reports

@@ -155,15 +155,14 @@ bool DrawP_T(core::MainWindowLink& link, const QString& TFileName)
         engine::ReportFailure(QStringLiteral("The page could not be printed: ") + d.printerDevice().errorString());
     const QString templateName = TFileName.isEmpty() ? QStringLiteral("last used") : TFileName;
     NoteTemplateRanges(t, templateName);
-    NoteTooSmallFields(tooSmall, templateName);
-    if (!unprinted.isEmpty()) {
-        // Not on the page: standard error and the log in any case, a box too when someone is there.
-        const QString text = QStringLiteral("These notes of the template %1 could not be printed inside their fields:\n")
-                                 .arg(templateName)
-                             + unprinted.join(QLatin1Char('\n'));
-        core::TellWithoutBox(text);
+    // What the page could not print inside its fields goes to standard error and the log in any
+    // case, with the fields too small for it; a box too when someone is there.
+    const QString room = TemplateRoomMessage(tooSmall, unprinted, templateName);
+    if (!room.isEmpty()) {
+        if (!unprinted.isEmpty() || core::NobodyToClick())
+            core::TellWithoutBox(room);
         if (!core::NobodyToClick())
-            platform::MsgBox(text, platform::vbExclamation);
+            platform::MsgBox(room, platform::vbExclamation);
     }
     if (!failed.isEmpty())
         engine::ReportFailure(QStringLiteral("These fields of the template could not be printed: ")
