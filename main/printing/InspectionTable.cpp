@@ -112,7 +112,8 @@ QString CutInspectionBlocks(std::vector<std::vector<InspectionLine>>& blocks, si
             dimensions.push_back(l.element);
     }
     InspectionLine note;
-    note.note = QStringLiteral("%1 more characteristic(s) of %2 dimension(s) not printed: the table is longer than %3 sheets")
+    note.note = QStringLiteral("%1 more characteristic(s) of %2 dimension(s) not printed: the table is longer than "
+                               "%3 sheets")
                     .arg(characteristics)
                     .arg(dimensions.size())
                     .arg(sheets);

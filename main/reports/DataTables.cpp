@@ -58,7 +58,10 @@ TextBox partTableBox(const PartTableShape& shape, int i)
 
 } // namespace
 
-TextBox PartTableRowBox(const TextBox& upperHalf) { return {upperHalf.left, upperHalf.bottom - 0.46, upperHalf.right, upperHalf.top}; }
+TextBox PartTableRowBox(const TextBox& upperHalf)
+{
+    return {upperHalf.left, upperHalf.bottom - 0.46, upperHalf.right, upperHalf.top};
+}
 
 QChar PartTableArrangement(const QString& att, double xsize, double ysize)
 {
@@ -112,7 +115,8 @@ bool DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yof
         if (!FitTextInBox(d, texts[i], box, font, TextFit::OneLine).cut)
             DrawTextInBox(d, texts[i], box, font, QStringLiteral("left"), QStringLiteral("up"), TextFit::OneLine);
         else
-            all = DrawTextInBox(d, texts[i], PartTableRowBox(box), font, QStringLiteral("left"), QStringLiteral("center"))
+            all = DrawTextInBox(d, texts[i], PartTableRowBox(box), font, QStringLiteral("left"),
+                                QStringLiteral("center"))
                       .placed
                   && all;
     }
@@ -127,7 +131,8 @@ bool PartTableHoldsItsTexts(const QString& att, double xsize, double ysize)
     const std::unique_ptr<TextMeasure> paper = PaperMeasure();
     for (int i = 0; i < 6; ++i) {
         const TextBox row = PartTableRowBox(partTableBox(*shape, i));
-        const TextBox mm{0, 0, (row.right - row.left) * xsize / 100, (row.top - row.bottom) * ysize / shape->windowHeight};
+        const TextBox mm{0, 0, (row.right - row.left) * xsize / 100,
+                         (row.top - row.bottom) * ysize / shape->windowHeight};
         if (!FitText(*paper, QStringLiteral("Wg"), mm,
                      {kTablesFont, std::max(ysize / shape->startDivisor, kReadableFontFloor), true, false})
                  .placed)

@@ -252,8 +252,9 @@ DimTableOutcome walkTable(plotwerk::Draw2D& d, double Family, double Xoff, doubl
             for (const DimTableHead& h : kDimTableHeads) {
                 const QString head = headText(h, s);
                 if (!fits(y) || !listing
-                    || !DrawTextInBox(d, head, headBox(h, y, textHeight), kHeadFont, h.leftAligned ? left : QStringLiteral("right"),
-                                      down, TextFit::OneLine, kTableFontFloor)
+                    || !DrawTextInBox(d, head, headBox(h, y, textHeight), kHeadFont,
+                                      h.leftAligned ? left : QStringLiteral("right"), down, TextFit::OneLine,
+                                      kTableFontFloor)
                             .placed)
                     out.headsNotPrinted << head;
             }
@@ -288,8 +289,8 @@ DimTableOutcome walkTable(plotwerk::Draw2D& d, double Family, double Xoff, doubl
             continue;
         }
         if (paint)
-            DrawTextInBox(d, d.GetPSeqName(), {std::max(1.0, gapX), y - textHeight, 72, y}, {kTableFont, 6, true, false},
-                          left, down, TextFit::OneLine);
+            DrawTextInBox(d, d.GetPSeqName(), {std::max(1.0, gapX), y - textHeight, 72, y},
+                          {kTableFont, 6, true, false}, left, down, TextFit::OneLine);
         bool inFull = true;
         y -= p;
 

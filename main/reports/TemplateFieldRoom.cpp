@@ -129,8 +129,10 @@ CaptionRoom CaptionRoomOf(const ReportTemplate& t, size_t index)
         const TemplateField& o = t.fields[j];
         if (j == index || FieldKindOf(o.name) == FieldKind::None)
             continue;
-        const double oLeft = std::min(o.xOffset, o.xOffset + o.xSize), oRight = std::max(o.xOffset, o.xOffset + o.xSize);
-        const double oBottom = std::min(o.yOffset, o.yOffset + o.ySize), oTop = std::max(o.yOffset, o.yOffset + o.ySize);
+        const double oLeft = std::min(o.xOffset, o.xOffset + o.xSize);
+        const double oRight = std::max(o.xOffset, o.xOffset + o.xSize);
+        const double oBottom = std::min(o.yOffset, o.yOffset + o.ySize);
+        const double oTop = std::max(o.yOffset, o.yOffset + o.ySize);
         if (oRight <= left || oLeft >= right)
             continue; // not across from it
         if (FieldKindOf(o.name) == FieldKind::Box) {
@@ -155,7 +157,8 @@ QString TemplateRoomMessage(const QStringList& tooSmall, const QStringList& unpr
 {
     QStringList parts;
     if (!tooSmall.isEmpty())
-        parts << QStringLiteral("These fields of the template %1 are too small for what they must hold:\n").arg(fileName)
+        parts << QStringLiteral("These fields of the template %1 are too small for what they must hold:\n")
+                         .arg(fileName)
                      + tooSmall.join(QLatin1Char('\n'));
     if (!unprinted.isEmpty())
         parts << QStringLiteral("These notes of the template %1 could not be printed inside their fields:\n")

@@ -133,7 +133,8 @@ bool DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, doub
         align = QStringLiteral("center");
         box = {5, 0, 95, 100};
     }
-    const bool placed = DrawTextInBox(d, att, box, {kFieldFont, size, false, false}, align, QStringLiteral("center")).placed;
+    const bool placed =
+        DrawTextInBox(d, att, box, {kFieldFont, size, false, false}, align, QStringLiteral("center")).placed;
     d.CharProp();
     return placed;
 }

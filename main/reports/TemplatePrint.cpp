@@ -69,7 +69,8 @@ bool paintTemplateField(core::MainWindowLink& link, const ReportTemplate& t, siz
         if (!TableFieldFamily(argument, family))
             return false;
         double fontSize = f.fontSize;
-        DrawTableField(d, key, family, x, y, w, h, f.labelStyle, fontSize, DimTableSettingsFromProgram(link), unprinted);
+        DrawTableField(d, key, family, x, y, w, h, f.labelStyle, fontSize, DimTableSettingsFromProgram(link),
+                       unprinted);
         break;
     }
     case FieldKind::Image:

@@ -35,7 +35,10 @@ TextBox LeftOutNoteBox(double w, double h)
             std::max(h - kTextToLineGap, h / 2)};
 }
 
-double PointTableNoteHeight(double h, double lineAtFloor) { return std::min(h, 1.3 * lineAtFloor + 2 * kTextToLineGap); }
+double PointTableNoteHeight(double h, double lineAtFloor)
+{
+    return std::min(h, 1.3 * lineAtFloor + 2 * kTextToLineGap);
+}
 
 bool DrawLeftOutNote(plotwerk::Draw2D& d, double x, double y, double w, double h, const QStringList& texts,
                      TextFit fit)
