@@ -14,6 +14,8 @@ const QString kInspectionFont = QStringLiteral("Arial");
 const QString kInspectionFrame = QStringLiteral("ReportPDF");
 // A row's texts take this much of its one window unit (2.647 mm).
 constexpr double kRowText = 0.95;
+// kTextToLineGap in window units of the table's height (51 over 135 mm).
+constexpr double kGaugeGap = reports::kTextToLineGap * 51 / 135;
 
 } // namespace
 
@@ -80,6 +82,45 @@ std::vector<std::vector<InspectionLine>> SplitInspectionBlocks(const std::vector
     return blocks;
 }
 
+QString CutInspectionBlocks(std::vector<std::vector<InspectionLine>>& blocks, size_t most, int sheets, int rows)
+{
+    if (blocks.size() <= most || most == 0)
+        return QString();
+    std::vector<InspectionLine> left;
+    for (size_t b = most; b < blocks.size(); ++b)
+        for (const InspectionLine& l : blocks[b])
+            if (!l.continued)
+                left.push_back(l);
+    blocks.resize(most);
+    std::vector<InspectionLine>& last = blocks.back();
+    // The note takes a row; a name whose first row is left out goes with it.
+    if (static_cast<int>(last.size()) >= rows) {
+        left.insert(left.begin(), last.back());
+        last.pop_back();
+    }
+    while (!last.empty() && last.back().row == 0 && !left.empty() && left.front().element == last.back().element
+           && left.front().row != 0) {
+        if (!last.back().continued)
+            left.insert(left.begin(), last.back());
+        last.pop_back();
+    }
+    int characteristics = 0;
+    std::vector<int> dimensions;
+    for (const InspectionLine& l : left) {
+        characteristics += l.row != 0;
+        if (std::find(dimensions.begin(), dimensions.end(), l.element) == dimensions.end())
+            dimensions.push_back(l.element);
+    }
+    InspectionLine note;
+    note.note = QStringLiteral("%1 more characteristic(s) of %2 dimension(s) not printed: the table is longer than "
+                               "%3 sheets")
+                    .arg(characteristics)
+                    .arg(dimensions.size())
+                    .arg(sheets);
+    last.push_back(note);
+    return note.note;
+}
+
 void DrawInspectionSeparator(plotwerk::Draw2D& d) { d.DRAWLINE(160, 180, 160, 37, 0, false); }
 
 void DrawInspectionBlock(plotwerk::Draw2D& d, double frameX, const std::vector<InspectionLine>& block,
@@ -125,7 +166,8 @@ void DrawInspectionBlock(plotwerk::Draw2D& d, double frameX, const std::vector<I
         } else {
             double shown = 0, nominal = 0, z = 0, u = 0, v = 0, W = 0, dev = 0, UT = 0, LT = 0;
             d.GetLine(line.row, shown, nominal, z, u, v, W, dev, UT, LT);
-            reports::DimRowPlace at{50, double(r), up, r + 1.0, false};
+            // The gauge's box keeps the gap of a rule below the texts of the row above.
+            reports::DimRowPlace at{50, double(r), up, r + 1.0 - kGaugeGap, false};
             at.height = kRowText;
             at.italic = true;
             reports::DrawDimensionRow(d, d.GetDoubleProp(QStringLiteral("A")), line.row, W, nominal, UT, LT, at, s);

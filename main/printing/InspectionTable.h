@@ -59,6 +59,12 @@ std::vector<InspectionLine> CollectInspectionLines(plotwerk::Draw2D& d, int coun
 std::vector<std::vector<InspectionLine>> SplitInspectionBlocks(const std::vector<InspectionLine>& lines,
                                                                int rows = kInspectionRows);
 
+// Keeps the first `most` blocks; the last of them ends with a note line of what is left out,
+// counted in characteristics and the dimensions they belong to, and never with a name whose
+// rows are left out. Returns the note; nothing changes when there are no more blocks than that.
+QString CutInspectionBlocks(std::vector<std::vector<InspectionLine>>& blocks, size_t most, int sheets,
+                            int rows = kInspectionRows);
+
 // One block in "ReportPDF" at sheet x `frameX` (y 55, 100 x 135): the heading, the column heads
 // and the lines from the top. Leaves the last drawn element current.
 void DrawInspectionBlock(plotwerk::Draw2D& d, double frameX, const std::vector<InspectionLine>& block,

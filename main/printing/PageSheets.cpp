@@ -132,19 +132,8 @@ void PrintInspectionSheets(plotwerk::Draw2D& d, const reports::PageFrameInputs& 
     // The first sheet holds one block, every further one two.
     const size_t most = 1 + 2 * static_cast<size_t>(kMaxFixedSheets - 1);
     if (blocks.size() > most) {
-        int leftOut = 0;
-        for (size_t b = most; b < blocks.size(); ++b)
-            leftOut += static_cast<int>(std::count_if(blocks[b].begin(), blocks[b].end(),
-                                                      [](const InspectionLine& l) { return !l.continued; }));
-        blocks.resize(most);
-        std::vector<InspectionLine>& last = blocks.back();
-        if (!last.empty() && !last.back().continued)
-            ++leftOut;
-        last.back() = InspectionLine{};
-        last.back().note = QStringLiteral("%1 more line(s) not printed: the table is longer than %2 sheets")
-                               .arg(leftOut)
-                               .arg(kMaxFixedSheets);
-        reports::TellLeftOut(QStringLiteral("The inspection page: ") + last.back().note + QLatin1Char('.'));
+        const QString note = CutInspectionBlocks(blocks, most, kMaxFixedSheets);
+        reports::TellLeftOut(QStringLiteral("The inspection page: ") + note + QLatin1Char('.'));
     }
     const int sheets = 1 + static_cast<int>((blocks.size() - 1 + 1) / 2);
     d.USEPDF(kMainFrame);

@@ -4,9 +4,11 @@
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
 #include "reports/PrintedText.h"
+#include "reports/TemplateTableFields.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace reports {
@@ -42,7 +44,24 @@ const PartTableShape* partTableShape(QChar code)
     }
 }
 
+// Text i's box: its share of the width, up to 1 unit before the next text's column or the
+// border, in the upper half of its row, standing on its line.
+TextBox partTableBox(const PartTableShape& shape, int i)
+{
+    double right = shape.x[i] + 100 * shape.widthShare;
+    for (int k = 0; k < 6; ++k)
+        if (shape.x[k] > shape.x[i] + 1e-9)
+            right = std::min(right, shape.x[k] - 1);
+    right = std::min(right, 99.0);
+    return {shape.x[i], shape.y[i], right, shape.y[i] + 0.48};
+}
+
 } // namespace
+
+TextBox PartTableRowBox(const TextBox& upperHalf)
+{
+    return {upperHalf.left, upperHalf.bottom - 0.46, upperHalf.right, upperHalf.top};
+}
 
 QChar PartTableArrangement(const QString& att, double xsize, double ysize)
 {
@@ -58,7 +77,7 @@ QChar PartTableArrangement(const QString& att, double xsize, double ysize)
     return u'1';
 }
 
-void DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yoff, double xsize, double ysize,
+bool DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yoff, double xsize, double ysize,
                 const core::PartDataTexts& partData, const std::function<QString(const QString&)>& labelText)
 {
     const QString frame = QStringLiteral("ImagePDF");
@@ -67,7 +86,7 @@ void DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yof
     d.DRAWBORDER(0);
     const PartTableShape* shape = partTableShape(PartTableArrangement(att, xsize, ysize));
     if (!shape)
-        return;
+        return true;
     d.SETPSC(0, 100, 0, shape->windowHeight);
     d.CharProp(kTablesFont, 8, true, false);
 
@@ -76,34 +95,50 @@ void DrawPTable(plotwerk::Draw2D& d, const QString& att, double Xoff, double Yof
                               partData.PartNumber, partData.Operator, partData.Note};
     QString texts[6];
     TextBox boxes[6];
-    const double start = ysize / shape->startDivisor;
+    // The rows' height in millimetres taken as points, not below the readable floor.
+    const double start = std::max(ysize / shape->startDivisor, kReadableFontFloor);
     double common = start;
     for (int i = 0; i < 6; ++i) {
         // The language table's labels end in ":" already ("Part name:"): no second colon then.
         const QString label = labelText ? labelText(QLatin1String(keys[i])) : QString();
         texts[i] = label + (label.endsWith(QLatin1Char(':')) ? QStringLiteral(" ") : QStringLiteral(" : ")) + values[i];
-        // Its share of the width, up to 1 unit before the next text's column or the border.
-        double right = shape->x[i] + 100 * shape->widthShare;
-        for (int k = 0; k < 6; ++k)
-            if (shape->x[k] > shape->x[i] + 1e-9)
-                right = std::min(right, shape->x[k] - 1);
-        right = std::min(right, 99.0);
-        // The upper half of its row, standing on its line.
-        boxes[i] = {shape->x[i], shape->y[i], right, shape->y[i] + 0.48};
+        boxes[i] = partTableBox(*shape, i);
         common = std::min(common, SizeFittingWidth(d, texts[i], boxes[i].right - boxes[i].left,
                                                    {kTablesFont, start, true, false}));
     }
     // One common size, not below the readable floor; a text still too wide there takes its whole
     // row, wrapped, or is cut with a mark.
+    bool all = true;
     for (int i = 0; i < 6; ++i) {
         const PrintedFont font{kTablesFont, common, true, false};
         const TextBox& box = boxes[i];
         if (!FitTextInBox(d, texts[i], box, font, TextFit::OneLine).cut)
             DrawTextInBox(d, texts[i], box, font, QStringLiteral("left"), QStringLiteral("up"), TextFit::OneLine);
         else
-            DrawTextInBox(d, texts[i], {box.left, box.bottom - 0.46, box.right, box.top}, font, QStringLiteral("left"),
-                          QStringLiteral("center"));
+            all = DrawTextInBox(d, texts[i], PartTableRowBox(box), font, QStringLiteral("left"),
+                                QStringLiteral("center"))
+                      .placed
+                  && all;
     }
+    return all;
+}
+
+bool PartTableHoldsItsTexts(const QString& att, double xsize, double ysize)
+{
+    const PartTableShape* shape = partTableShape(PartTableArrangement(att, xsize, ysize));
+    if (!shape)
+        return true;
+    const std::unique_ptr<TextMeasure> paper = PaperMeasure();
+    for (int i = 0; i < 6; ++i) {
+        const TextBox row = PartTableRowBox(partTableBox(*shape, i));
+        const TextBox mm{0, 0, (row.right - row.left) * xsize / 100,
+                         (row.top - row.bottom) * ysize / shape->windowHeight};
+        if (!FitText(*paper, QStringLiteral("Wg"), mm,
+                     {kTablesFont, std::max(ysize / shape->startDivisor, kReadableFontFloor), true, false})
+                 .placed)
+            return false;
+    }
+    return true;
 }
 
 PointTableLayout PointTableLayoutFor(int n, double ysize)
@@ -118,13 +153,24 @@ PointTableLayout PointTableLayoutFor(int n, double ysize)
 namespace {
 
 // Cells of a point row in a block 60 units wide: the number left-aligned from 1, the six
-// numbers right-aligned at 15 to 60, each reaching to 0.3 units after the cell left of it.
+// numbers right-aligned at 15 to 60, each reaching to 0.3 units after the cell left of it. The
+// number and the deviation keep at least kTextToLineGap from the block's rules (the border, the
+// separators at every 60 units), `gap` window units.
 struct PointCell {
     double left, right;
     bool alignLeft;
 };
 constexpr PointCell kPointCells[7] = {{1, 6, true},       {6.3, 15, false},  {15.3, 24, false}, {24.3, 33, false},
                                       {33.3, 42, false}, {42.3, 51, false}, {51.3, 60, false}};
+PointCell pointCell(int cell, double gap)
+{
+    PointCell c = kPointCells[cell];
+    if (cell == 0)
+        c.left = std::max(c.left, gap);
+    if (cell == 6)
+        c.right = std::min(c.right, 60 - gap);
+    return c;
+}
 // The texts of a row take this share of its pitch.
 constexpr double kPointRowText = 0.95;
 // Points whose texts are measured to choose the size: no field holds more.
@@ -140,8 +186,10 @@ double quarterBelow(double size) { return std::floor(size * 4 + 1e-9) / 4; }
 } // namespace
 
 int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, double Yoff, double xsize, double ysize,
-                int decimals)
+                int decimals, bool* notePrinted)
 {
+    if (notePrinted)
+        *notePrinted = true;
     const QString frame = QStringLiteral("ReportPDF");
     d.DFNPDF(frame, Xoff, Yoff, xsize, ysize, 0);
     d.USEPDF(frame);
@@ -194,6 +242,9 @@ int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, doub
             widest[c] = std::max(widest[c], PrintedTextWidth(d, r.cells[c], {kTablesFont, 10, false, false}));
     const double line10 = PrintedLineHeight(d, {kTablesFont, 10, false, false});
 
+    // The rows stand between the gaps kept from the border above and below them.
+    const auto rowsHeight = [](double h) { return std::max(0.0, h - 2 * kTextToLineGap); };
+    const auto gapUnits = [&](int c) { return kTextToLineGap * 61.0 * c / xsize; };
     // The size of a layout of c blocks of R rows in a height h: the rows' own size (three row
     // heights of the whole list, 4 at least), lowered until a row's texts fit its pitch and every
     // cell its column.
@@ -201,10 +252,12 @@ int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, doub
     const double own = 3 * spec.p < 4 ? 4 : 3 * spec.p;
     const auto sizeFor = [&](int c, int R, double h) {
         const double unit = xsize / (61.0 * c);
-        double size = std::min(own, 10 * kPointRowText * (h / R) / line10);
-        for (int k = 0; k < 7; ++k)
+        double size = std::min(own, 10 * kPointRowText * (rowsHeight(h) / R) / line10);
+        for (int k = 0; k < 7; ++k) {
+            const PointCell pc = pointCell(k, gapUnits(c));
             if (widest[k] > 0)
-                size = std::min(size, 10 * (kPointCells[k].right - kPointCells[k].left) * unit / widest[k]);
+                size = std::min(size, 10 * std::max(0.0, pc.right - pc.left) * unit / widest[k]);
+        }
         return quarterBelow(size);
     };
 
@@ -228,10 +281,13 @@ int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, doub
     }
     double tableY = Yoff, tableH = ysize;
     if (size < kTableFontFloor) {
-        const double strip = std::min(ysize, 1.3 * PrintedLineHeight(d, {kTablesFont, kReadableFontFloor, false, true}));
+        PrintedFont floorFont = LeftOutNoteFont();
+        floorFont.size = kReadableFontFloor;
+        const double strip = PointTableNoteHeight(ysize, PrintedLineHeight(d, floorFont));
         tableY = Yoff + strip;
         tableH = ysize - strip;
-        const int rowsAtFloor = static_cast<int>(std::floor(kPointRowText * tableH / (line10 * kTableFontFloor / 10)));
+        const int rowsAtFloor =
+            static_cast<int>(std::floor(kPointRowText * rowsHeight(tableH) / (line10 * kTableFontFloor / 10)));
         int blocks = 0;
         for (int k = 1; rowsAtFloor > 0 && k <= n; ++k) {
             if (sizeFor(k, 1, 1e9) < kTableFontFloor)
@@ -242,31 +298,34 @@ int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, doub
         c = shown > 0 ? (shown + rowsAtFloor - 1) / rowsAtFloor : 1;
         R = std::max(1, rowsAtFloor);
         size = kTableFontFloor;
-        d.DFNPDF(QStringLiteral("ReportPDFNote"), Xoff, Yoff, xsize, strip, 0);
-        d.USEPDF(QStringLiteral("ReportPDFNote"));
-        d.SETPSC(0, xsize, 0, strip);
         const int rest = n - shown;
-        DrawFirstFitting(d,
-                         {QStringLiteral("%1 more point(s) of %2 not shown: the field is full").arg(rest).arg(CurveName),
-                          QStringLiteral("%1 more point(s) not shown").arg(rest), QStringLiteral("+%1 not shown").arg(rest),
-                          QStringLiteral("+%1").arg(rest)},
-                         {std::min(1.0, xsize / 4), 0, std::max(xsize - 1, xsize * 3 / 4), strip},
-                         {kTablesFont, 6, false, true}, QStringLiteral("right"), QStringLiteral("center"),
-                         TextFit::OneLine);
+        const bool said = DrawLeftOutNote(d, Xoff, Yoff, xsize, strip,
+                                          {QStringLiteral("%1 more point(s) of %2 not shown: the field is full")
+                                               .arg(rest)
+                                               .arg(CurveName),
+                                           QStringLiteral("%1 more point(s) not shown").arg(rest),
+                                           QStringLiteral("+%1 not shown").arg(rest), QStringLiteral("+%1").arg(rest)},
+                                          TextFit::OneLine);
+        if (notePrinted)
+            *notePrinted = said;
         d.DFNPDF(frame, Xoff, tableY, xsize, tableH, 0);
         d.USEPDF(frame);
     }
 
     if (shown > 0) {
-        d.SETPSC(0, 61.0 * c, 0, R);
+        // Rows from the gap below the top border down to the gap above the foot; the rules run
+        // the frame's whole height.
+        const double rowH = rowsHeight(tableH) / R, gapY = kTextToLineGap / rowH;
+        d.SETPSC(0, 61.0 * c, -gapY, R + gapY);
         const QString left = QStringLiteral("left"), right = QStringLiteral("right"), up = QStringLiteral("up");
+        const double gapX = gapUnits(c);
         int k = 0, b = 0;
         for (int i = 1; i <= shown; ++i) {
             ++k;
             const PointRow r = i <= static_cast<int>(rows.size()) ? rows[static_cast<size_t>(i - 1)] : rowOf(i);
             const double row = R - k, x0 = 60.0 * b;
             for (int cell = 0; cell < 7; ++cell) {
-                const PointCell& pc = kPointCells[cell];
+                const PointCell pc = pointCell(cell, gapX);
                 if (cell == 6)
                     d.DrawProp(r.colour);
                 DrawTextInBox(d, r.cells[cell], {x0 + pc.left, row, x0 + pc.right, row + kPointRowText},
@@ -278,7 +337,7 @@ int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, doub
             if (k >= R) {
                 ++b;
                 k = 0;
-                d.DRAWLINE(60.0 * b, 0, 60.0 * b, R, 0);
+                d.DRAWLINE(60.0 * b, -gapY, 60.0 * b, R + gapY, 0);
             }
         }
     }

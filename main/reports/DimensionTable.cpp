@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace reports {
 
@@ -145,7 +146,9 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
     if (!insideWindow(d, at.y))
         return;
     const auto cell = [&](double x, const QString& text) {
-        drawRowCell(d, at, x - kCellWidth, x, text, QStringLiteral("right"));
+        // The last two columns have the gauge's box and the border 2 units right of their place.
+        const double right = x >= 60 ? std::min(x, x + 2 - at.lineGap) : x;
+        drawRowCell(d, at, x - kCellWidth, right, text, QStringLiteral("right"));
     };
     const DimKindRow k = DimensionKindRow(kind, row);
     // Read and judged as the value cell writes it; the compact list prints the same value.
@@ -179,19 +182,57 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
 
 namespace {
 
+// A table field's row pitch on paper, whatever its height: 1.5 % of the 100 mm the window's
+// 51 units were laid out for.
+constexpr double kPitchMm = 150.0 / 51;
+// Column heads stand in a box 9 units of the 72 wide and one and a half line heights high.
+constexpr double kHeadWidth = 9;
+constexpr double kHeadLines = 1.5;
+const PrintedFont kHeadFont{kTableFont, 7, true, false};
+
+// The height of a line's texts on paper: the pitch less the gap a number keeps from a rule.
+double textHeightMm() { return kPitchMm - kTextToLineGap; }
+
+TextBox headBox(const DimTableHead& h, double y, double textHeight)
+{
+    return h.leftAligned ? TextBox{h.x, y - kHeadLines * textHeight, h.x + kHeadWidth, y}
+                         : TextBox{h.x - kHeadWidth, y - kHeadLines * textHeight, h.x, y};
+}
+
+QString headText(const DimTableHead& h, const DimTableSettings& s)
+{
+    return s.text ? s.text(QLatin1String(h.key)) : QString();
+}
+
+// The shown rows of the store's current element.
+int shownRows(plotwerk::Draw2D& d)
+{
+    int n = 0;
+    for (int j = 1; j <= d.CountLines(); ++j) {
+        double X = 0, Y = 0, Z = 0, U = 0, V = 0, W = 0, D = 0, UT = 0, LT = 0;
+        d.GetLine(j, X, Y, Z, U, V, W, D, UT, LT);
+        n += X == 1;
+    }
+    return n;
+}
+
 // The walk of the table: with `paint` it draws and stops where the table ends, leaving that
 // element current; without it it only follows the line positions through the whole store and
 // counts the family's dimensions that do not get all their lines printed. A line is printed
 // when a whole pitch lies below it inside the window (y >= p), so that no text hangs out of the
-// frame onto what lies below it.
-int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
-              const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s, bool paint)
+// frame onto what lies below it; a name only when its first shown row follows it.
+DimTableOutcome walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
+                          const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s,
+                          bool paint)
 {
-    const QString left = QStringLiteral("left"), right = QStringLiteral("right"), down = QStringLiteral("down");
+    DimTableOutcome out;
+    const QString left = QStringLiteral("left"), down = QStringLiteral("down");
     const double p = 1.5 * 100 / ysize;
-    // The texts of a line hang from it down to most of a pitch.
-    const double textHeight = 0.95 * p;
+    // The texts of a line hang from it down to the pitch less the gap kept from the rule below.
+    const double gapY = kTextToLineGap * 51 / ysize, gapX = xsize > 0 ? kTextToLineGap * 72 / xsize : 0;
+    const double textHeight = p - gapY;
     const auto fits = [&](double y) { return y >= p - 1e-9; };
+    const bool listing = DimTableColumnsHold(xsize);
     double y = 51;
 
     if (paint) {
@@ -213,14 +254,17 @@ int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, doub
     y -= p;
 
     if (LabelStyle == 0) {
-        if (paint && fits(y)) {
-            // Each head inside the eighth of the table's width that its column gives it.
+        if (paint) {
+            // Each head inside the eighth of the table's width that its column gives it; one it
+            // cannot hold is not drawn, and said.
             for (const DimTableHead& h : kDimTableHeads) {
-                const QString head = s.text ? s.text(QLatin1String(h.key)) : QString();
-                const TextBox box = h.leftAligned ? TextBox{h.x, y - 1.5 * textHeight, h.x + 9, y}
-                                                  : TextBox{h.x - 9, y - 1.5 * textHeight, h.x, y};
-                DrawTextInBox(d, head, box, {kTableFont, 7, true, false}, h.leftAligned ? left : right, down,
-                              TextFit::OneLine, kTableFontFloor);
+                const QString head = headText(h, s);
+                if (!fits(y) || !listing
+                    || !DrawTextInBox(d, head, headBox(h, y, textHeight), kHeadFont,
+                                      h.leftAligned ? left : QStringLiteral("right"), down, TextFit::OneLine,
+                                      kTableFontFloor)
+                            .placed)
+                    out.headsNotPrinted << head;
             }
         }
         y -= 1.5 * p;
@@ -233,28 +277,28 @@ int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, doub
 
     const double valueX = LabelStyle == 0 ? 50 : LabelStyle == 1 ? 68 : 0;
     const int count = d.CountPSeq();
-    bool ended = false;
-    int notInFull = 0;
+    bool ended = !listing;
     for (int i = 1; i <= count; ++i) {
         d.LoadPseq(i);
         if (d.GetStringProp(QStringLiteral("EleType")) != QLatin1String("DIM"))
             continue;
-        if (!ended && 1.5 * p > y) {
-            if (paint)
-                return notInFull;
-            ended = true;
-        }
         if (paint)
             d.DrawProp();
         if (d.GetDoubleProp(QStringLiteral("C")) != Family)
             continue;
+        // A name with shown rows needs its first row below it.
+        if (!ended && y < (shownRows(d) > 0 ? 2 * p : 1.5 * p) - 1e-9) {
+            if (paint)
+                return out;
+            ended = true;
+        }
         if (ended) {
-            ++notInFull;
+            ++out.notInFull;
             continue;
         }
         if (paint)
-            DrawTextInBox(d, d.GetPSeqName(), {1, y - textHeight, 72, y}, {kTableFont, 6, true, false}, left, down,
-                          TextFit::OneLine);
+            DrawTextInBox(d, d.GetPSeqName(), {std::max(1.0, gapX), y - textHeight, 72, y},
+                          {kTableFont, 6, true, false}, left, down, TextFit::OneLine);
         bool inFull = true;
         y -= p;
 
@@ -274,33 +318,63 @@ int walkTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, doub
             else if (paint) {
                 DimRowPlace at{valueX, y, down, y, true, LabelStyle == 1};
                 at.height = textHeight;
+                at.lineGap = gapX;
                 DrawDimensionRow(d, kind, j, W, nominal, UT, LT, at, s);
             }
             y -= p;
             if (y == 0) {
                 if (paint)
-                    return notInFull;
+                    return out;
                 ended = true;
             }
         }
         if (!inFull)
-            ++notInFull;
+            ++out.notInFull;
     }
-    return notInFull;
+    return out;
 }
 
 } // namespace
 
-void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
-               const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s)
+DimTableOutcome DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
+                          const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s)
 {
-    walkTable(d, Family, Xoff, Yoff, xsize, ysize, HeadingStr, LabelStyle, FontSize, s, true);
+    return walkTable(d, Family, Xoff, Yoff, xsize, ysize, HeadingStr, LabelStyle, FontSize, s, true);
 }
 
-int DimTableNotInFull(plotwerk::Draw2D& d, double Family, double ysize, const QString& HeadingStr, int LabelStyle)
+int DimTableNotInFull(plotwerk::Draw2D& d, double Family, double xsize, double ysize, const QString& HeadingStr,
+                      int LabelStyle)
 {
     double fontSize = 0;
-    return walkTable(d, Family, 0, 0, 0, ysize, HeadingStr, LabelStyle, fontSize, {}, false);
+    return walkTable(d, Family, 0, 0, xsize, ysize, HeadingStr, LabelStyle, fontSize, {}, false).notInFull;
+}
+
+bool DimTableColumnsHold(double xsize)
+{
+    // A number keeps at least a digit and the mark in its cell, a row label ("Dia") as much in
+    // its box.
+    const std::unique_ptr<TextMeasure> paper = PaperMeasure();
+    const PrintedFont font{kTableFont, 6, false, false};
+    const double toMm = xsize / 72;
+    return FitText(*paper, QStringLiteral("00"), {0, 0, kCellWidth * toMm, textHeightMm()}, font, TextFit::OneLine,
+                   kTableFontFloor)
+               .placed
+           && FitText(*paper, QStringLiteral("Dia"), {0, 0, (kLabelRight - 2) * toMm, textHeightMm()}, font,
+                      TextFit::OneLine, kTableFontFloor)
+                  .placed;
+}
+
+QStringList DimTableHeadsNotHeld(double xsize, const DimTableSettings& s)
+{
+    const std::unique_ptr<TextMeasure> paper = PaperMeasure();
+    QStringList out;
+    for (const DimTableHead& h : kDimTableHeads) {
+        const QString head = headText(h, s);
+        const TextBox box{0, 0, kHeadWidth * xsize / 72, kHeadLines * textHeightMm()};
+        if (!FitText(*paper, head, box, kHeadFont, TextFit::OneLine, kTableFontFloor).placed)
+            out << head;
+    }
+    return out;
 }
 
 } // namespace reports

@@ -8,6 +8,7 @@
 //     reports::DimTableSettings s = reports::DimTableSettingsFromProgram(link);
 //     reports::DrawTable(d, family, x, y, w, h, heading, labelStyle, fontSize, s);
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -70,6 +71,9 @@ struct DimRowPlace {
     double height = 1;
     double fontSize = 6;
     bool italic = false;
+    // Window units that the deviation and outside cells keep from the gauge's box and the
+    // border 2 units right of them (kTextToLineGap on paper).
+    double lineGap = 0;
 };
 // One shown row `row` (1-based) of a dimension of kind `kind`, the store's current element (its
 // radius factors decide how a distance reads): the reading (plotwerk::DimRow: its sign, an angle
@@ -80,17 +84,34 @@ struct DimRowPlace {
 void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, double nominal, double UT, double LT,
                       const DimRowPlace& at, const DimTableSettings& s);
 
+// What a drawn table left out: the dimensions of the family it does not show in full, and
+// the column heads its field cannot hold (not drawn).
+struct DimTableOutcome {
+    int notInFull = 0;
+    QStringList headsNotPrinted;
+};
+
 // labelStyle 0: border and column heads; 1: compact (names, labels, values at x 68); other
 // values: no window, no border, no heads, values at x 0. A fontSize of 0 becomes 6. A row is
-// drawn only when it lies inside the frame whole (a pitch below its line), its gauge included;
-// heading and heads only when they do. Every text keeps inside its column: names and heads
-// shrink, then are cut with a mark, cells as DrawDimensionRow says.
-void DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
-               const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s);
+// drawn only when it lies inside the frame whole (a pitch below its line), its gauge included,
+// and a name only with its first shown row; heading and heads only when they fit. Every text
+// keeps inside its column: names and heads shrink, then are cut with a mark, cells as
+// DrawDimensionRow says; numbers keep kTextToLineGap from the border and the gauges. A table
+// too narrow for its numbers (DimTableColumnsHold) lists no dimension.
+DimTableOutcome DrawTable(plotwerk::Draw2D& d, double Family, double Xoff, double Yoff, double xsize, double ysize,
+                          const QString& HeadingStr, int LabelStyle, double& FontSize, const DimTableSettings& s);
 
-// How many dimensions of the family a table of height ysize would not print in full: those it
+// How many dimensions of the family a table of xsize x ysize would not print in full: those it
 // does not reach and the one whose rows run past its foot. Draws nothing; it visits every
 // element, so afterwards the store's last element is current.
-int DimTableNotInFull(plotwerk::Draw2D& d, double Family, double ysize, const QString& HeadingStr, int LabelStyle);
+int DimTableNotInFull(plotwerk::Draw2D& d, double Family, double xsize, double ysize, const QString& HeadingStr,
+                      int LabelStyle);
+
+// Whether the columns of a table xsize millimetres wide hold a number and a row label at the
+// cells' floor (at least a digit, a letter, and the cut mark), measured on paper.
+bool DimTableColumnsHold(double xsize);
+// The column heads that a table xsize millimetres wide cannot print in their columns (their
+// translated texts), measured on paper.
+QStringList DimTableHeadsNotHeld(double xsize, const DimTableSettings& s);
 
 } // namespace reports

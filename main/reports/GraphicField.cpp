@@ -232,7 +232,7 @@ GraphicFieldHost GraphicFieldHostFromProgram(core::MainWindowLink& link)
 
 GraphicFieldResult DrawGraphicField(plotwerk::Draw2D& d, const GraphicFieldHost& host, const QString& ViewName,
                                     double Xoff, double Yoff, double xsize, double ysize, int LabelStyle,
-                                    bool AutoSize)
+                                    bool AutoSize, const CaptionRoom& room)
 {
     GraphicFieldResult out;
     d.DELPDF(kGraphicFrame);
@@ -301,39 +301,50 @@ GraphicFieldResult DrawGraphicField(plotwerk::Draw2D& d, const GraphicFieldHost&
     // with a mark.
     const double xmin = d.GetXmin().toDouble(), xmax = d.GetXmax().toDouble(), ymin = d.GetYmin().toDouble(),
                  ymax = d.GetYmax().toDouble();
-    const double line = 5 * (ymax - ymin) / ysize; // 5 mm in the window's units
+    const double mm = (ymax - ymin) / ysize; // a millimetre in the window's units
+    const double line = 5 * mm;
+    // The captions stand outside the field, each inside the room the page leaves it there.
+    const double above = std::clamp(room.above, 0.0, 10.0) * mm, below = std::clamp(room.below, 0.0, 10.0) * mm;
+    const auto said = [&](const FittedText& t, const QString& caption) {
+        if (!t.placed)
+            out.captionsNotPrinted << caption.trimmed();
+    };
     if (LabelStyle == 0) {
         const QString caption = ScaleCaption(text("DRLAB10"), text("DRLAB09"), v.plane, v.yAmp, mx, my) + view;
         const double half = 0.45 * (xmax - xmin);
-        DrawTextInBox(d, caption, {(xmin + xmax) / 2 - half, ymax, (xmin + xmax) / 2 + half, ymax + line},
-                      {QStringLiteral("Arial"), 8, false, true}, QStringLiteral("center"), QStringLiteral("up"),
-                      TextFit::OneLine);
+        said(DrawTextInBox(d, caption,
+                           {(xmin + xmax) / 2 - half, ymax, (xmin + xmax) / 2 + half, ymax + std::min(line, above)},
+                           {QStringLiteral("Arial"), 8, false, true}, QStringLiteral("center"), QStringLiteral("up"),
+                           TextFit::OneLine),
+             caption);
     } else if (LabelStyle == 1 || LabelStyle == 2) {
         const QString caption = amplified ? L + QStringLiteral(": ") + graphicScaleText(mx) + QStringLiteral("x ") + R
                                                 + QStringLiteral(": ") + graphicScaleText(my) + QLatin1Char('x')
                                           : v.plane + QStringLiteral(" (") + graphicScaleText(mx) + QStringLiteral(" x) ");
         const PrintedFont font{QStringLiteral("Arial"), 10, false, true};
-        const FittedText fitted =
-            FitTextInBox(d, caption, {xmax - 0.5 * (xmax - xmin), ymax, xmax, ymax + 2 * line}, font, TextFit::OneLine);
+        const TextBox compact{xmax - 0.5 * (xmax - xmin), ymax, xmax, ymax + std::min(2 * line, above)};
+        const FittedText fitted = FitTextInBox(d, caption, compact, font, TextFit::OneLine);
         if (LabelStyle == 1 && !v.showAxis)
-            DrawTextInBox(d, caption, {xmax - 0.5 * (xmax - xmin), ymax, xmax, ymax + 2 * line}, font, right,
-                          QStringLiteral("up"), TextFit::OneLine);
+            said(DrawTextInBox(d, caption, compact, font, right, QStringLiteral("up"), TextFit::OneLine), caption);
         // The view's name below the field, in the caption's size.
-        DrawTextInBox(d, view + QLatin1Char(' '), {xmin, ymin - 2 * line, xmax, ymin},
-                      {QStringLiteral("Arial"), fitted.size, false, true}, right, QStringLiteral("down"),
-                      TextFit::OneLine);
+        said(DrawTextInBox(d, view + QLatin1Char(' '), {xmin, ymin - std::min(2 * line, below), xmax, ymin},
+                           {QStringLiteral("Arial"), fitted.size, false, true}, right, QStringLiteral("down"),
+                           TextFit::OneLine),
+             view);
     }
     d.CharProp();
     return out;
 }
 
-void DrawGraphicFieldOfProgram(core::MainWindowLink& link, const QString& ViewName, double Xoff, double Yoff,
-                               double xsize, double ysize, int LabelStyle, bool AutoSize)
+GraphicFieldResult DrawGraphicFieldOfProgram(core::MainWindowLink& link, const QString& ViewName, double Xoff,
+                                             double Yoff, double xsize, double ysize, int LabelStyle, bool AutoSize,
+                                             const CaptionRoom& room)
 {
     const GraphicFieldResult r = DrawGraphicField(link.Draw2D1(), GraphicFieldHostFromProgram(link), ViewName, Xoff,
-                                                  Yoff, xsize, ysize, LabelStyle, AutoSize);
+                                                  Yoff, xsize, ysize, LabelStyle, AutoSize, room);
     link.DrawFactor() = r.drawFactor;
     link.PointsFactor() = r.pointsFactor;
+    return r;
 }
 
 } // namespace reports

@@ -6,6 +6,7 @@
 //     reports::GraphicFieldHost host = reports::GraphicFieldHostFromProgram(link);
 //     reports::DrawGraphicField(d, host, view, 20, 70, 170, 180, 0, false);
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -77,16 +78,27 @@ GraphicFieldHost GraphicFieldHostFromProgram(core::MainWindowLink& link);
 struct GraphicFieldResult {
     double drawFactor = 1;
     double pointsFactor = 1;
+    QStringList captionsNotPrinted; // captions the room beside the field cannot hold (not drawn)
+};
+
+// The room in millimetres that the field's captions may take above and below it: up to the
+// next field or the sheet's edge (a template print measures it), at most what they ask for
+// (5 mm for the full caption, 10 mm for the compact one and the view's name).
+struct CaptionRoom {
+    double above = 10;
+    double below = 10;
 };
 
 // The field: "DrawPDF" over it, the view recalled, the screen's zoom corrected for the aspect,
 // the automatic size, a margin, the standard scale and the pan; the visible elements; axes or a
-// border; the scale caption by LabelStyle (0 full above, 1 compact, 2 view name only).
+// border; the scale caption by LabelStyle (0 full above, 1 compact, 2 view name only), inside
+// the room given: a caption it cannot hold is not drawn, and returned.
 GraphicFieldResult DrawGraphicField(plotwerk::Draw2D& d, const GraphicFieldHost& host, const QString& ViewName,
                                     double Xoff, double Yoff, double xsize, double ysize, int LabelStyle,
-                                    bool AutoSize);
+                                    bool AutoSize, const CaptionRoom& room = {});
 // The same for the main window, whose DrawFactor and PointsFactor take the results.
-void DrawGraphicFieldOfProgram(core::MainWindowLink& link, const QString& ViewName, double Xoff, double Yoff,
-                               double xsize, double ysize, int LabelStyle, bool AutoSize);
+GraphicFieldResult DrawGraphicFieldOfProgram(core::MainWindowLink& link, const QString& ViewName, double Xoff,
+                                             double Yoff, double xsize, double ysize, int LabelStyle, bool AutoSize,
+                                             const CaptionRoom& room = {});
 
 } // namespace reports

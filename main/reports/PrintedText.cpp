@@ -4,8 +4,13 @@
 #include "drawcontrol/DrawDevice.h"
 #include "drawcontrol/PDF.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace reports {
@@ -25,47 +30,86 @@ struct MeasureScale {
 
 MeasureScale measureScale(plotwerk::Draw2D& d)
 {
+    // A frame without width or height holds no text: every text measures as if endless there.
+    constexpr double kNoRoom = 1e12;
     const plotwerk::PDF& f = d.frame();
-    const double w = f.xsize * (1 - 0.02 * f.saf), h = f.ysize * (1 - 0.02 * f.saf);
+    // A negative size (a field an older template holds that way) spans the other way.
+    const double w = std::abs(f.xsize * (1 - 0.02 * f.saf)), h = std::abs(f.ysize * (1 - 0.02 * f.saf));
     MeasureScale s;
     if (d.onScreen()) {
         const plotwerk::DrawDevice& dev = d.currentDevice();
         // A window running backwards measures negative there.
-        if (w > 0)
-            s.x = (f.xmax < f.xmin ? -1 : 1) * dev.Width() / w;
-        if (h > 0)
-            s.y = (f.ymax < f.ymin ? -1 : 1) * dev.Height() / h;
+        s.x = w > 0 ? (f.xmax < f.xmin ? -1 : 1) * dev.Width() / w : kNoRoom;
+        s.y = h > 0 ? (f.ymax < f.ymin ? -1 : 1) * dev.Height() / h : kNoRoom;
         return s;
     }
-    if (w > 0 && f.xmax != f.xmin)
-        s.x = std::abs(f.xmax - f.xmin) / w;
-    if (h > 0 && f.ymax != f.ymin)
-        s.y = std::abs(f.ymax - f.ymin) / h;
+    if (f.xmax != f.xmin)
+        s.x = w > 0 ? std::abs(f.xmax - f.xmin) / w : kNoRoom;
+    if (f.ymax != f.ymin)
+        s.y = h > 0 ? std::abs(f.ymax - f.ymin) / h : kNoRoom;
     return s;
 }
 
-class Measure {
+// A drawing control's current frame, in its user units.
+class DeviceMeasure : public TextMeasure {
 public:
-    Measure(plotwerk::Draw2D& d, const PrintedFont& font) : d_(d), font_(font), scale_(measureScale(d)) {}
+    explicit DeviceMeasure(plotwerk::Draw2D& d) : d_(d), scale_(measureScale(d)) {}
 
-    void setSize(double size)
+    void setFont(const PrintedFont& font, double size) override
     {
-        if (size == size_)
+        if (size == size_ && font.name == font_.name && font.bold == font_.bold && font.italic == font_.italic)
             return;
+        font_ = font;
         size_ = size;
-        d_.CharProp(font_.name, size, font_.bold, font_.italic);
+        d_.CharProp(font.name, size, font.bold, font.italic);
     }
-    double width(const QString& text) const { return text.isEmpty() ? 0 : d_.GetStringSize(text, false) * scale_.x; }
-    double lineHeight() const { return d_.GetStringSize(QStringLiteral("X"), true) * scale_.y; }
-    // Height of a block of n lines.
-    double blockHeight(int n) const { return n <= 0 ? 0 : lineHeight() * (1 + (n - 1) * (1 + kLineGap)); }
+    double width(const QString& text) const override
+    {
+        return text.isEmpty() ? 0 : d_.GetStringSize(text, false) * scale_.x;
+    }
+    double lineHeight() const override { return d_.GetStringSize(QStringLiteral("X"), true) * scale_.y; }
 
 private:
     plotwerk::Draw2D& d_;
-    PrintedFont font_;
     MeasureScale scale_;
+    PrintedFont font_;
     double size_ = -1;
 };
+
+// Paper in millimetres: the font's own metrics at the printer's resolution, not hinted.
+class PaperTextMeasure : public TextMeasure {
+public:
+    void setFont(const PrintedFont& font, double size) override
+    {
+        QFont f(font.name);
+        f.setPointSizeF(size > 0 ? size : 1);
+        f.setBold(font.bold);
+        f.setItalic(font.italic);
+        f.setHintingPreference(QFont::PreferNoHinting);
+        metrics_.emplace(f, &device_);
+    }
+    double width(const QString& text) const override
+    {
+        return text.isEmpty() || !metrics_ ? 0 : metrics_->horizontalAdvance(text) * kMmPerDot;
+    }
+    double lineHeight() const override { return metrics_ ? metrics_->height() * kMmPerDot : 0; }
+
+private:
+    static constexpr int kDotsPerInch = 1200;
+    static constexpr double kMmPerDot = 25.4 / kDotsPerInch;
+    static QImage makeDevice()
+    {
+        QImage image(1, 1, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(static_cast<int>(kDotsPerInch / 0.0254 + 0.5));
+        image.setDotsPerMeterY(static_cast<int>(kDotsPerInch / 0.0254 + 0.5));
+        return image;
+    }
+    QImage device_ = makeDevice();
+    std::optional<QFontMetricsF> metrics_;
+};
+
+// Height of a block of n lines.
+double blockHeight(const TextMeasure& m, int n) { return n <= 0 ? 0 : m.lineHeight() * (1 + (n - 1) * (1 + kLineGap)); }
 
 // The sizes tried, from the start down to the floor (the floor itself always last).
 std::vector<double> triedSizes(double start, double floor)
@@ -82,7 +126,7 @@ std::vector<double> triedSizes(double start, double floor)
 }
 
 // The longest start of `text` that, followed by the cut mark, fits `width`.
-QString cutToWidth(const Measure& m, const QString& text, double width)
+QString cutToWidth(const TextMeasure& m, const QString& text, double width)
 {
     const QString mark = CutMark();
     qsizetype lo = 0, hi = text.size();
@@ -93,12 +137,13 @@ QString cutToWidth(const Measure& m, const QString& text, double width)
         else
             hi = mid - 1;
     }
-    return text.left(lo).trimmed() + mark;
+    // Nothing of the text beside the mark says nothing: no line at all then.
+    return text.left(lo).trimmed().isEmpty() ? QString() : text.left(lo).trimmed() + mark;
 }
 
 // Greedy lines of at most `width`: words joined by one blank; a word wider than a line is
 // broken where the line ends. At most maxLines lines are made; `rest` takes what they leave.
-QStringList wrapLines(const Measure& m, const QString& text, double width, int maxLines, QString* rest)
+QStringList wrapLines(const TextMeasure& m, const QString& text, double width, int maxLines, QString* rest)
 {
     QStringList lines;
     const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -147,7 +192,7 @@ QStringList wrapLines(const Measure& m, const QString& text, double width, int m
 }
 
 // How many lines of the font a box `height` high holds.
-int linesInHeight(const Measure& m, double height)
+int linesInHeight(const TextMeasure& m, double height)
 {
     const double lineH = m.lineHeight();
     if (!(lineH > 0) || lineH > height)
@@ -157,27 +202,41 @@ int linesInHeight(const Measure& m, double height)
 
 } // namespace
 
+std::unique_ptr<TextMeasure> PaperMeasure() { return std::make_unique<PaperTextMeasure>(); }
+
 QString CutMark() { return QString(QChar(0x2026)); }
 
 FittedText FitTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox& box, const PrintedFont& font,
                         TextFit fit, double floor)
 {
+    DeviceMeasure m(d);
+    return FitText(m, text, box, font, fit, floor);
+}
+
+FittedText FitText(TextMeasure& m, const QString& text, const TextBox& box, const PrintedFont& font, TextFit fit,
+                   double floor)
+{
     FittedText out;
-    Measure m(d, font);
     const double width = box.right - box.left, height = box.top - box.bottom;
     const std::vector<double> sizes = triedSizes(font.size, floor);
+    const auto setSize = [&](double s) { m.setFont(font, s); };
+    // A text with nothing to show needs no room.
+    if (text.trimmed().isEmpty()) {
+        setSize(sizes.front());
+        out.size = sizes.front();
+        out.lines = QStringList{text};
+        return out;
+    }
     // One line, shrunk down to the floor: the start size stays when the text is as wide as the
-    // box, a smaller one is taken when it is narrower.
+    // box, a smaller one is taken when it is narrower; the line's height must fit the box too.
     for (size_t k = 0; k < sizes.size(); ++k) {
         const double s = sizes[k];
-        m.setSize(s);
+        setSize(s);
         const double w = m.width(text);
-        if ((k == 0 ? w <= width : w < width) && (m.lineHeight() <= height || k + 1 == sizes.size())) {
+        if ((k == 0 ? w <= width : w < width) && m.lineHeight() <= height) {
             out.size = s;
             out.lines = QStringList{text};
-            if (m.lineHeight() <= height || fit == TextFit::OneLine)
-                return out;
-            break;
+            return out;
         }
         // Widths grow with the size: the sizes well above the one that would just fit are passed.
         if (w > width && w > 0)
@@ -187,32 +246,47 @@ FittedText FitTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox&
     if (fit == TextFit::Wrap) {
         // Wrapped, at the largest size whose lines the box holds.
         for (double s : sizes) {
-            m.setSize(s);
+            setSize(s);
             const int maxLines = linesInHeight(m, height);
             if (maxLines == 0)
                 continue;
             QString rest;
             const QStringList lines = wrapLines(m, text, width, maxLines, &rest);
-            if (rest.isEmpty()) {
+            const bool inside = std::all_of(lines.begin(), lines.end(),
+                                            [&](const QString& l) { return m.width(l) <= width; });
+            if (rest.isEmpty() && inside) {
                 out.size = s;
                 out.lines = lines;
                 return out;
             }
         }
     }
-    // Cut at the floor: as many lines as the box holds (one at least), the last with the mark.
-    m.setSize(sizes.back());
+    // Cut at the floor: as many lines as the box holds, the last with the mark. A box too low
+    // for one line, or too narrow for a character and the mark, holds nothing.
+    setSize(sizes.back());
     out.size = sizes.back();
-    const int maxLines = fit == TextFit::Wrap ? std::max(1, linesInHeight(m, height)) : 1;
+    out.cut = true;
+    const int fitting = linesInHeight(m, height);
+    const int maxLines = fit == TextFit::Wrap ? fitting : std::min(1, fitting);
+    if (maxLines == 0) {
+        out.placed = false;
+        return out;
+    }
     QStringList lines;
     QString rest = text;
     if (maxLines > 1)
         lines = wrapLines(m, text, width, maxLines - 1, &rest);
-    if (m.width(rest) <= width) {
-        lines << rest;
-    } else {
-        lines << cutToWidth(m, rest, width);
+    if (!rest.isEmpty()) {
+        const QString last = m.width(rest) <= width ? rest : cutToWidth(m, rest, width);
+        out.cut = last != rest;
+        lines << last;
+    }
+    const bool inside = std::all_of(lines.begin(), lines.end(),
+                                    [&](const QString& l) { return !l.isEmpty() && m.width(l) <= width; });
+    if (lines.isEmpty() || !inside) {
+        out.placed = false;
         out.cut = true;
+        return out;
     }
     out.lines = lines;
     return out;
@@ -222,10 +296,12 @@ FittedText DrawTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox
                          const QString& hmode, const QString& vmode, TextFit fit, double floor)
 {
     const FittedText t = FitTextInBox(d, text, box, font, fit, floor);
-    Measure m(d, PrintedFont{font.name, t.size, font.bold, font.italic});
-    m.setSize(t.size);
+    if (!t.placed)
+        return t;
+    DeviceMeasure m(d);
+    m.setFont(font, t.size);
     const double lineH = m.lineHeight(), pitch = lineH * (1 + kLineGap);
-    const double block = m.blockHeight(static_cast<int>(t.lines.size()));
+    const double block = blockHeight(m, static_cast<int>(t.lines.size()));
     double top = box.top;
     if (vmode == QLatin1String("up"))
         top = box.bottom + block;
@@ -241,29 +317,17 @@ FittedText DrawTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox
     return t;
 }
 
-FittedText DrawFirstFitting(plotwerk::Draw2D& d, const QStringList& texts, const TextBox& box, const PrintedFont& font,
-                            const QString& hmode, const QString& vmode, TextFit fit, double floor)
-{
-    QString chosen = texts.isEmpty() ? QString() : texts.last();
-    for (const QString& t : texts)
-        if (!FitTextInBox(d, t, box, font, fit, floor).cut) {
-            chosen = t;
-            break;
-        }
-    return DrawTextInBox(d, chosen, box, font, hmode, vmode, fit, floor);
-}
-
 double SizeFittingWidth(plotwerk::Draw2D& d, const QString& text, double width, const PrintedFont& font, double floor)
 {
     const plotwerk::PDF& f = d.frame();
     const QString name = f.FontName;
     const double size = f.FontSize;
     const bool bold = f.FontBold, italic = f.FontItalic;
-    Measure m(d, font);
+    DeviceMeasure m(d);
     double fitted = floor;
     const std::vector<double> sizes = triedSizes(font.size, floor);
     for (double s : sizes) {
-        m.setSize(s);
+        m.setFont(font, s);
         const double w = m.width(text);
         if (s == sizes.front() ? w <= width : w < width) {
             fitted = s;
@@ -277,15 +341,15 @@ double SizeFittingWidth(plotwerk::Draw2D& d, const QString& text, double width, 
 
 double PrintedTextWidth(plotwerk::Draw2D& d, const QString& text, const PrintedFont& font)
 {
-    Measure m(d, font);
-    m.setSize(font.size);
+    DeviceMeasure m(d);
+    m.setFont(font, font.size);
     return m.width(text);
 }
 
 double PrintedLineHeight(plotwerk::Draw2D& d, const PrintedFont& font)
 {
-    Measure m(d, font);
-    m.setSize(font.size);
+    DeviceMeasure m(d);
+    m.setFont(font, font.size);
     return m.lineHeight();
 }
 

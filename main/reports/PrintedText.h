@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace plotwerk {
 class Draw2D;
 }
@@ -20,6 +22,9 @@ namespace reports {
 inline constexpr double kReadableFontFloor = 5;
 // The floor of a table's cells, whose rows stand close: the point table's smallest size.
 inline constexpr double kTableFontFloor = 4;
+// The least room, in millimetres on paper, between the box of a table's text (a number above
+// all) and a line of the table beside it: 0.4 mm (1.1 pt), so that no number touches a rule.
+inline constexpr double kTextToLineGap = 0.4;
 
 struct PrintedFont {
     QString name = QStringLiteral("Arial");
@@ -39,10 +44,26 @@ enum class TextFit {
 };
 
 struct FittedText {
-    double size = 0;   // the font size of every line
-    QStringList lines; // top to bottom
-    bool cut = false;  // the text did not fit whole: its last line ends in "…"
+    double size = 0;     // the font size of every line
+    QStringList lines;   // top to bottom; empty when nothing of the text is placed
+    bool cut = false;    // the text did not fit whole: its last line ends in "…", or it is not placed
+    bool placed = true;  // false: the box holds nothing of the text (too low for a line at the floor,
+                         // or too narrow for a character and the mark); nothing is drawn
 };
+
+// How texts are measured: in a drawing control's current frame (its user units), or on paper
+// (millimetres, in the printer's metrics) where no page is being drawn yet.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    // The font to measure in, at `size` points.
+    virtual void setFont(const PrintedFont& font, double size) = 0;
+    virtual double width(const QString& text) const = 0;
+    virtual double lineHeight() const = 0;
+};
+
+// Measures on paper in millimetres, the units of a template's fields.
+std::unique_ptr<TextMeasure> PaperMeasure();
 
 // The mark that ends a cut text.
 QString CutMark();
@@ -50,19 +71,17 @@ QString CutMark();
 // The fit alone; afterwards the frame's font is the fitted one.
 FittedText FitTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox& box, const PrintedFont& font,
                         TextFit fit = TextFit::Wrap, double floor = kReadableFontFloor);
+// The same fit with any measure (the box in its units).
+FittedText FitText(TextMeasure& m, const QString& text, const TextBox& box, const PrintedFont& font,
+                   TextFit fit = TextFit::Wrap, double floor = kReadableFontFloor);
 
 // Fits and draws, not suppressed: each line in horizontal mode `hmode` ("left", "center",
 // "right") of the box; the block of lines stands on the box's bottom ("up"), hangs from its top
-// ("down") or is centred in it ("center"). The frame's font is left at the fitted one.
+// ("down") or is centred in it ("center"). A text the box cannot hold (not placed) is not
+// drawn. The frame's font is left at the fitted one.
 FittedText DrawTextInBox(plotwerk::Draw2D& d, const QString& text, const TextBox& box, const PrintedFont& font,
                          const QString& hmode, const QString& vmode, TextFit fit = TextFit::Wrap,
                          double floor = kReadableFontFloor);
-
-// The first of the texts (longest first) that the box holds whole, drawn as DrawTextInBox
-// does; the last one, cut, when none fits.
-FittedText DrawFirstFitting(plotwerk::Draw2D& d, const QStringList& texts, const TextBox& box, const PrintedFont& font,
-                            const QString& hmode, const QString& vmode, TextFit fit = TextFit::Wrap,
-                            double floor = kReadableFontFloor);
 
 // The largest size, from font.size down in steps of 0.25 pt, at which the text is not wider
 // than `width` user units of the current frame; `floor` when none above it is. The frame's font

@@ -94,7 +94,12 @@ std::optional<qint32> FieldBackgroundColor(const QString& text)
     return value;
 }
 
-void DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, double xsize, double ysize,
+double TextFieldStartSize(double FontSize, double ysize)
+{
+    return FontSize != 0 ? FontSize : std::max(ysize, kReadableFontFloor);
+}
+
+bool DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, double xsize, double ysize,
                const QString& TextHorAlign, const QString& BckCol, double FontSize, const TextFieldContext& ctx)
 {
     d.DELPDF(kFieldFrame);
@@ -116,9 +121,10 @@ void DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, doub
         d.SETPSC(0, 100, 0, 100);
     }
 
-    // The text in its own size, or one as high as the field is in millimetres, inside 90 % of
-    // the field's width: shrunk to the readable floor, then wrapped, then cut with a mark.
-    const double size = FontSize != 0 ? FontSize : ysize;
+    // The text in its own size, or one as high as the field is in millimetres (never below the
+    // readable floor), inside 90 % of the field's width: shrunk to the floor, then wrapped, then
+    // cut with a mark.
+    const double size = TextFieldStartSize(FontSize, ysize);
     QString align = TextHorAlign;
     TextBox box{0, 0, 90, 100};
     if (align == QLatin1String("right"))
@@ -127,8 +133,10 @@ void DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, doub
         align = QStringLiteral("center");
         box = {5, 0, 95, 100};
     }
-    DrawTextInBox(d, att, box, {kFieldFont, size, false, false}, align, QStringLiteral("center"));
+    const bool placed =
+        DrawTextInBox(d, att, box, {kFieldFont, size, false, false}, align, QStringLiteral("center")).placed;
     d.CharProp();
+    return placed;
 }
 
 void DrawBoxF(plotwerk::Draw2D& d, double Xoff, double Yoff, double& xsize, double& ysize)

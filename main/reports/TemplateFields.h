@@ -44,13 +44,17 @@ QString ExpandTextField(const QString& text, const TextFieldContext& ctx);
 // (red + 256 green + 65536 blue), black when it is no number.
 std::optional<qint32> FieldBackgroundColor(const QString& text);
 
+// The size a text field's text starts at: its own, or for 0 the field's height in millimetres
+// taken as points, not below the readable floor.
+double TextFieldStartSize(double FontSize, double ysize);
+
 // The text field: background, then the text (expanded in place) black and centred on the
 // field's middle height, at its left edge, middle or right edge ("left", "center", "right";
 // anything else counts as "center"). The text keeps inside 0.9 of the width and the field's
-// height, from its font size (0: the field's height in millimetres as points) down to the
+// height, from its start size (TextFieldStartSize) down to the
 // readable floor, then wrapped, then cut with a mark (reports/PrintedText.h). The font is the
-// default afterwards.
-void DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, double xsize, double ysize,
+// default afterwards. False when the field is too small for a line of the text (not drawn).
+bool DrawTextF(plotwerk::Draw2D& d, QString& att, double Xoff, double Yoff, double xsize, double ysize,
                const QString& TextHorAlign, const QString& BckCol, double FontSize, const TextFieldContext& ctx);
 
 // The box field: the field's outline; a size of 0 becomes 0.01 (in the caller's variables too).

@@ -1,9 +1,11 @@
 #include "reports/TemplatePrint.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "core/AppSettings.h"
 #include "core/MainWindowLink.h"
 #include "core/PartData.h"
 #include "core/ProgramValues.h"
+#include "core/UnattendedMessage.h"
 #include "drawcontrol/Draw2D.h"
 #include "drawcontrol/PrinterDevice.h"
 #include "engine/EngineReport.h"
@@ -17,7 +19,9 @@
 #include "reports/ReportTemplate.h"
 #include "reports/StandardPageFrame.h"
 #include "reports/TemplateFieldCheck.h"
+#include "reports/TemplateFieldRoom.h"
 #include "reports/TemplateFields.h"
+#include "reports/TemplateTableFields.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -41,109 +45,52 @@ bool TableFieldFamily(const QString& argument, double& family)
 
 namespace {
 
-// How many dimensions of the family the store holds.
-int familyDimensions(plotwerk::Draw2D& d, double family)
-{
-    int n = 0;
-    for (int i = 1; i <= d.CountPSeq(); ++i) {
-        const auto e = d.PeekPseq(i);
-        n += e && e->EleType == QLatin1String("DIM") && e->C == family;
-    }
-    return n;
-}
-
-// The note of a field that left something out, at the foot of the field (frame "ReportPDFNote",
-// 1 mm clear of its sides): the longest of the texts that fits, the last one cut if none does.
-void drawLeftOutNote(plotwerk::Draw2D& d, double x, double y, double w, double h, const QStringList& texts)
-{
-    const QString note = QStringLiteral("ReportPDFNote");
-    d.DFNPDF(note, x, y, w, h);
-    d.USEPDF(note);
-    d.SETPSC(0, w, 0, h);
-    DrawFirstFitting(d, texts, {std::min(1.0, w / 4), 0, std::max(w - 1, w * 3 / 4), h},
-                     {QStringLiteral("Arial"), 6, false, true}, QStringLiteral("right"), QStringLiteral("center"));
-}
-
-// A dimension table field. When the field cannot hold all dimensions of the family, its lowest
-// strip (two rows) goes to a note saying how many are not shown in full, so that a cut table
-// never passes for a whole one; a field lower than two strips is all note. The note is also
-// told as a left-out note of the print.
-void DrawTableField(plotwerk::Draw2D& d, const QString& fieldName, double family, double x, double y, double w,
-                    double h, int labelStyle, double& fontSize, const DimTableSettings& s)
-{
-    const double line = 150.0 / 51; // the table's row pitch in millimetres, whatever its height
-    const double strip = 2 * line;
-    if (DimTableNotInFull(d, family, h, QString(), labelStyle) == 0) {
-        DrawTable(d, family, x, y, w, h, QString(), labelStyle, fontSize, s);
-        return;
-    }
-    const double noteH = h >= 2 * strip ? strip : h;
-    const double tableH = h - noteH;
-    int notInFull = familyDimensions(d, family);
-    if (tableH > 0) {
-        notInFull = DimTableNotInFull(d, family, tableH, QString(), labelStyle);
-        DrawTable(d, family, x, y + noteH, w, tableH, QString(), labelStyle, fontSize, s);
-    } else if (labelStyle == 0) {
-        d.DFNPDF(QStringLiteral("ReportPDF"), x, y, w, h);
-        d.USEPDF(QStringLiteral("ReportPDF"));
-        d.DRAWBORDER(0);
-    }
-    const QString familyText = QString::number(family, 'g', 15);
-    const QString full = QStringLiteral("%1 more dimension(s) of family %2 not shown in full: the field is full")
-                             .arg(notInFull)
-                             .arg(familyText);
-    drawLeftOutNote(d, x, y, w, noteH,
-                    {full, QStringLiteral("%1 more dimension(s) not shown").arg(notInFull),
-                     QStringLiteral("+%1 not shown").arg(notInFull), QStringLiteral("+%1").arg(notInFull)});
-    TellLeftOut(QStringLiteral("The template field %1: %2.").arg(fieldName, full));
-}
-
-// A point table field; the points it could not list are told as a left-out note of the print
-// (the field says so at its foot).
-void DrawPointTableField(plotwerk::Draw2D& d, const QString& fieldName, const QString& curve, double x, double y,
-                         double w, double h, int decimals)
-{
-    const int left = DrawXYTable(d, curve, x, y, w, h, decimals);
-    if (left > 0)
-        TellLeftOut(QStringLiteral("The template field %1: %2 more point(s) of %3 not shown: the field is full.")
-                        .arg(fieldName)
-                        .arg(left)
-                        .arg(curve));
-}
-
-// Paints one field by the kind of its name; false when the kind needs an argument it cannot use.
-bool paintTemplateField(core::MainWindowLink& link, const TemplateField& f, const QString& layout)
+// Paints field `index` by the kind of its name; false when the kind needs an argument it cannot
+// use. What the field cannot print inside itself is added to `unprinted`.
+bool paintTemplateField(core::MainWindowLink& link, const ReportTemplate& t, size_t index, QStringList& unprinted)
 {
     plotwerk::Draw2D& d = link.Draw2D1();
+    const TemplateField& f = t.fields[index];
+    const QString key = FieldKey(f.name);
     QString argument = FieldArgument(f.name);
     double x = f.xOffset, y = f.yOffset, w = f.xSize, h = f.ySize;
+    const QString size = QStringLiteral("the field, %1 x %2 mm").arg(w).arg(h);
     switch (FieldKindOf(f.name)) {
-    case FieldKind::Graphic:
-        DrawGraphicFieldOfProgram(link, argument, x, y, w, h, f.labelStyle, f.autoSize);
+    case FieldKind::Graphic: {
+        const GraphicFieldResult r = DrawGraphicFieldOfProgram(link, argument, x, y, w, h, f.labelStyle, f.autoSize,
+                                                               CaptionRoomOf(t, index));
+        for (const QString& caption : r.captionsNotPrinted)
+            unprinted << QStringLiteral("%1: the caption \"%2\" (%3, has no room for it beside the fields around it)")
+                             .arg(key, caption, size);
         break;
+    }
     case FieldKind::DimTable: {
         double family = 0;
         if (!TableFieldFamily(argument, family))
             return false;
         double fontSize = f.fontSize;
-        DrawTableField(d, FieldKey(f.name), family, x, y, w, h, f.labelStyle, fontSize, DimTableSettingsFromProgram(link));
+        DrawTableField(d, key, family, x, y, w, h, f.labelStyle, fontSize, DimTableSettingsFromProgram(link),
+                       unprinted);
         break;
     }
     case FieldKind::Image:
-        Q_UNUSED(layout);
         DrawImageField(d, argument, x, y, w, h, core::ProgramFolder);
         break;
     case FieldKind::Box:
         DrawBoxF(d, x, y, w, h);
         break;
     case FieldKind::PartTable:
-        DrawPTable(d, argument, x, y, w, h, core::PartData, [&link](const QString& k) { return link.GetText(k); });
+        if (!DrawPTable(d, argument, x, y, w, h, core::PartData, [&link](const QString& k) { return link.GetText(k); }))
+            unprinted << QStringLiteral("%1: part data (%2, is too low for them)").arg(key, size);
         break;
     case FieldKind::Text:
-        DrawTextF(d, argument, x, y, w, h, f.alignment, f.backgroundColor, f.fontSize, TextFieldContextFromProgram(link));
+        if (!DrawTextF(d, argument, x, y, w, h, f.alignment, f.backgroundColor, f.fontSize,
+                       TextFieldContextFromProgram(link)))
+            unprinted << QStringLiteral("%1: the text %2 (%3, cannot hold a line of it)")
+                             .arg(key, textparser::QuotedHead(argument, 60), size);
         break;
     case FieldKind::PointTable:
-        DrawPointTableField(d, FieldKey(f.name), argument, x, y, w, h, core::AppSettings.Decimals);
+        DrawPointTableField(d, key, argument, x, y, w, h, core::AppSettings.Decimals, unprinted);
         break;
     case FieldKind::None:
         break;
@@ -186,16 +133,17 @@ bool DrawP_T(core::MainWindowLink& link, const QString& TFileName)
 
     // Read before the painters change the current element and recall views.
     const QStringList unfilled = UnfilledTemplateFields(t, FieldSourcesOfProgram(link));
-    QStringList failed;
-    for (const TemplateField& f : t.fields) {
+    const QStringList tooSmall = TooSmallTemplateFields(t, [&link](const QString& k) { return link.GetText(k); });
+    QStringList failed, unprinted;
+    for (size_t i = 0; i < t.fields.size(); ++i) {
         bool painted = false;
         try {
-            painted = paintTemplateField(link, f, t.layout);
+            painted = paintTemplateField(link, t, i, unprinted);
         } catch (const std::exception&) {
             painted = false;
         }
         if (!painted)
-            failed << f.name;
+            failed << t.fields[i].name;
         d.CharProp();
         d.DrawProp();
     }
@@ -206,7 +154,17 @@ bool DrawP_T(core::MainWindowLink& link, const QString& TFileName)
     link.DrawP(false);
     if (!sent)
         engine::ReportFailure(QStringLiteral("The page could not be printed: ") + d.printerDevice().errorString());
-    NoteTemplateRanges(t, TFileName.isEmpty() ? QStringLiteral("last used") : TFileName);
+    const QString templateName = TFileName.isEmpty() ? QStringLiteral("last used") : TFileName;
+    NoteTemplateRanges(t, templateName);
+    // What the page could not print inside its fields goes to standard error and the log in any
+    // case, with the fields too small for it; a box too when someone is there.
+    const QString room = TemplateRoomMessage(tooSmall, unprinted, templateName);
+    if (!room.isEmpty()) {
+        if (!unprinted.isEmpty() || core::NobodyToClick())
+            core::TellWithoutBox(room);
+        if (!core::NobodyToClick())
+            platform::MsgBox(room, platform::vbExclamation);
+    }
     if (!failed.isEmpty())
         engine::ReportFailure(QStringLiteral("These fields of the template could not be printed: ")
                                   + failed.join(QStringLiteral(", ")),

@@ -14,6 +14,7 @@
 #include "platform/paths/UserFolders.h"
 #include "reports/DesignerFields.h"
 #include "reports/ReportTemplate.h"
+#include "reports/TemplateFieldRoom.h"
 #include "reports/frmOpenTemplate.h"
 
 #include <QAction>
@@ -592,6 +593,8 @@ void frmDefineReportTemplate::noteValuesNotTaken(const reports::ReportTemplate& 
     if (t.layout != QLatin1String("Portrait") && t.layout != QLatin1String("Landscape"))
         noted.outOfRange.prepend(QStringLiteral("Layout %1 -> Landscape").arg(textparser::QuotedHead(t.layout, 40)));
     reports::NoteTemplateRanges(noted, path);
+    reports::NoteTooSmallFields(
+        reports::TooSmallTemplateFields(t, [](const QString& key) { return engine::KeyText(key, key); }), path);
 }
 
 void frmDefineReportTemplate::showTemplate(const reports::ReportTemplate& t)

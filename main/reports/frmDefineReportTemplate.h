@@ -108,7 +108,8 @@ private:
     // At opening: the template that TemplatePath names, whole (or its printed, unsaved changes).
     void showNamedTemplate();
     // The note of the values of `t` the designer does not take as written (NoteTemplateRanges),
-    // with a layout other than "Portrait" and "Landscape", which it shows and saves as landscape.
+    // with a layout other than "Portrait" and "Landscape", which it shows and saves as landscape;
+    // then the note of the fields too small for what they must hold (NoteTooSmallFields).
     void noteValuesNotTaken(const reports::ReportTemplate& t, const QString& path);
     void defineFieldFromMouse();
     void fillPropertyGrid(const QString& entry, double x, double y, double w, double h, const QString& s1,

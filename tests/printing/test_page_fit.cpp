@@ -3,6 +3,7 @@
 // a visible mark where its box cannot hold it), no word lies past the sheet or over another,
 // and table rows keep their table's own size whatever the part data left set. Decimals 3 and 5.
 #include "PdfBoxes.h"
+#include "PdfLines.h"
 #include "PdfPageTest.h"
 
 #include "core/AppSettings.h"
@@ -64,6 +65,22 @@ MainOrigin mainOrigin(const PdfPage& page)
             return {page.words[i].xMin / kPtPerMm - 3, page.words[i].yMax / kPtPerMm + 30};
     ADD_FAILURE() << "no label \"Part name:\"";
     return {};
+}
+
+// The numbers of sheet `p` inside a rectangle of "MainPDF" (millimetres) that come closer to a
+// rule than 1 pt (the gap kept is 0.4 mm, 1.13 pt).
+QStringList numbersNearRules(const QString& pdf, const std::vector<PdfPage>& pages, size_t p, double left,
+                             double bottom, double right, double top)
+{
+    const MainOrigin o = mainOrigin(pages[p]);
+    PdfPage in = pages[p];
+    in.words.clear();
+    for (const PdfWord& w : pages[p].words) {
+        const double x = (w.xMin + w.xMax) / 2 / kPtPerMm - o.x, y = o.bottom - (w.yMin + w.yMax) / 2 / kPtPerMm;
+        if (x >= left && x <= right && y >= bottom && y <= top)
+            in.words.push_back(w);
+    }
+    return pdflines::NumbersNearLines(in, pdflines::ReadPdfLines(pdf, static_cast<int>(p) + 1), 1.0);
 }
 
 class PageFitTest : public PdfPageTest {
@@ -229,6 +246,10 @@ TEST_F(PageFitTest, CurveTableGoesOnOverFurtherSheets)
         // first sheet.
         const MainOrigin o = mainOrigin(pages[0]);
         EXPECT_TRUE(textInBox(pages[0], o.x + 2.5, o.bottom - 58, o.x + 35, o.bottom - 36).contains(longName)) << decimals;
+        // The table's numbers clear of its rules (the rows between 65 and 37, the further
+        // sheet's below its heads' line at 242).
+        EXPECT_EQ(numbersNearRules(pdf, pages, 0, 0, 36, 180, 66).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(numbersNearRules(pdf, pages, 1, 0, 36, 180, 242).join(QLatin1Char('\n')).toStdString(), "");
         // Rows on the further sheet in the heads' size.
         const auto head = pages[1].find(QStringLiteral("Head5"));
         ASSERT_EQ(head.size(), 1u);
@@ -251,9 +272,11 @@ TEST_F(PageFitTest, InspectionTableGoesOnOverFurtherSheets)
             main.draw.DeletePseq(1);
         addCurve(QStringLiteral("C1"), 0.01);
         std::vector<double> values;
+        // Values out of their band above and below gauges: D5's first row lies below its band,
+        // the rows after it inside.
         const int rows[] = {20, 15, 12, 6, 4};
         for (int k = 0; k < 5; ++k) {
-            const auto v = addDim(QStringLiteral("D%1").arg(k + 1), rows[k], 10.5 + k);
+            const auto v = addDim(QStringLiteral("D%1").arg(k + 1), rows[k], k == 4 ? 9.493 : 10.5 + k);
             values.insert(values.end(), v.begin(), v.end());
         }
         const auto last = addDim(longName, 1, 20);
@@ -281,6 +304,10 @@ TEST_F(PageFitTest, InspectionTableGoesOnOverFurtherSheets)
             named += static_cast<int>(p.find(longName).size());
         EXPECT_EQ(named, 1) << "the long name whole";
         EXPECT_TRUE(pages[1].text().contains(QStringLiteral("D2 (continued)")) || pages[1].text().contains(QStringLiteral("(continued)")));
+        // The numbers clear of the table's rules and gauges (the drawing's own dimension lines
+        // on the first sheet aside).
+        EXPECT_EQ(numbersNearRules(pdf, pages, 0, 160, 37, 260, 180).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(numbersNearRules(pdf, pages, 1, 0, 37, 260, 180).join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

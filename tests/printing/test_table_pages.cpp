@@ -458,6 +458,60 @@ TEST(InspectionBlocksTest, BlocksNeverEndOnANameAndRepeatTheNameTheyOpenIn)
     EXPECT_EQ(text(blocks[2]), QStringLiteral("2n+ 24 3n")) << "the name again, continued";
 }
 
+// At the sheet limit the last sheet once ended with a characteristic's name and none of its
+// rows, and the note counted printed lines ("3 more line(s)"). The blocks kept end with the
+// note, never with a name whose rows are left out, and the note counts characteristics and the
+// dimensions they belong to.
+TEST(InspectionBlocksTest, TheLastBlockAtTheLimitCountsCharacteristicsAndEndsOnNoName)
+{
+    using printing::InspectionLine;
+    const auto text = [](const std::vector<InspectionLine>& b) {
+        QStringList t;
+        for (const InspectionLine& l : b)
+            t << (l.note.isEmpty() ? QStringLiteral("%1%2%3").arg(l.element).arg(l.row == 0 ? QStringLiteral("n") : QString::number(l.row))
+                                         .arg(l.continued ? QStringLiteral("+") : QString())
+                                   : QStringLiteral("note"));
+        return t.join(QLatin1Char(' '));
+    };
+    // Dimensions by their shown rows, listed in blocks of 4 (2) rows and cut to the first two blocks.
+    const struct {
+        const char* what;
+        std::vector<int> rows;
+        int blockRows;
+        const char* kept;  // the second block
+        const char* note;  // its counts
+    } cases[] = {
+        {"the note takes the last row, the name above it goes with its rows", {2, 1, 3, 2}, 4, "2n 21 note",
+         "5 more characteristic(s) of 2 dimension(s)"},
+        {"a block not full keeps its rows", {2, 2, 2}, 4, "2n 21 22 note",
+         "2 more characteristic(s) of 1 dimension(s)"},
+        {"a dimension without rows counts as a dimension", {2, 2, 0, 1, 1}, 4, "2n 21 22 note",
+         "2 more characteristic(s) of 3 dimension(s)"},
+        {"a continued block gives its last row", {1, 7}, 4, "2n+ 22 23 note",
+         "4 more characteristic(s) of 1 dimension(s)"},
+        {"a name left alone goes too", {1, 7}, 2, "note", "7 more characteristic(s) of 1 dimension(s)"},
+    };
+    for (const auto& c : cases) {
+        std::vector<InspectionLine> lines;
+        for (size_t e = 0; e < c.rows.size(); ++e) {
+            lines.push_back({static_cast<int>(e + 1), 0, false, {}});
+            for (int r = 1; r <= c.rows[e]; ++r)
+                lines.push_back({static_cast<int>(e + 1), r, false, {}});
+        }
+        auto blocks = printing::SplitInspectionBlocks(lines, c.blockRows);
+        ASSERT_GT(blocks.size(), 2u) << c.what;
+        const QString note = printing::CutInspectionBlocks(blocks, 2, 50, c.blockRows);
+        ASSERT_EQ(blocks.size(), 2u) << c.what;
+        EXPECT_EQ(text(blocks[1]), QLatin1String(c.kept)) << c.what << " (" << text(blocks[0]).toStdString() << ")";
+        EXPECT_EQ(note, QStringLiteral("%1 not printed: the table is longer than 50 sheets").arg(QLatin1String(c.note)))
+            << c.what;
+        EXPECT_EQ(blocks[1].back().note, note);
+    }
+    auto few = printing::SplitInspectionBlocks({{1, 0, false, {}}, {1, 1, false, {}}}, 4);
+    EXPECT_TRUE(printing::CutInspectionBlocks(few, 2, 50, 4).isEmpty()) << "nothing cut, nothing said";
+    EXPECT_EQ(few.size(), 1u);
+}
+
 } // namespace
 
 namespace {

@@ -130,9 +130,10 @@ TEST_F(DataTablesTest, HundredPointsInTwoBlocks)
     const auto ts = texts();
     ASSERT_EQ(ts.size(), 700u);
     EXPECT_EQ(ts[0].fontSize, 4) << "3 x 1 mm is below 4";
-    // Window 122 x 51 on 122 x 100 mm: point 1 stands at row 50, point 51 at row 0, point 52
-    // at row 50 of the block from x 60.
-    const auto rowOf = [&](const TablesRecord& t) { return (kSheetH - t.y1 - 3.5 * 0.4) * 51 / 100; };
+    // 51 rows on 122 x 100 mm, 0.4 mm clear of the border above and below: point 1 stands at
+    // row 50, point 51 at row 0, point 52 at row 50 of the block from x 60.
+    const double rowH = (100 - 2 * 0.4) / 51;
+    const auto rowOf = [&](const TablesRecord& t) { return (kSheetH - t.y1 - 3.5 * 0.4 - 0.4) / rowH; };
     EXPECT_EQ(ts[0].text, QStringLiteral("1"));
     EXPECT_NEAR(rowOf(ts[0]), 50, 1e-9);
     EXPECT_EQ(ts[50 * 7].text, QStringLiteral("51"));
@@ -145,6 +146,7 @@ TEST_F(DataTablesTest, HundredPointsInTwoBlocks)
         if (r.kind == TablesRecord::Kind::Line) {
             ++separators;
             EXPECT_NEAR(r.x1, 60, 1e-9);
+            EXPECT_NEAR(std::abs(r.y2 - r.y1), 100, 1e-9) << "the separator runs the frame's height";
         }
     EXPECT_EQ(separators, 1);
     EXPECT_EQ(d.GetPSeqName(), QStringLiteral("Other")) << "the current element is the same again";

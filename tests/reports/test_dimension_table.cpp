@@ -358,6 +358,24 @@ TEST_F(DimensionTableTest, CompactStyleAndTheEndOfTheTable)
     }
 }
 
+// A name that left no pitch for its first row was printed alone at the foot, its rows not at
+// all: the table ends before it, and it counts as not shown in full.
+TEST_F(DimensionTableTest, ANameIsPrintedOnlyWithItsFirstRow)
+{
+    // Compact with a heading: the first name at 47.25, its 29 rows down to 3.75; the next name
+    // would stand at 2.25 with its row below the foot.
+    std::vector<DimTableRow> many(29, DimTableRow{1, 5, 5.01, 0.02, -0.02});
+    addElement(QStringLiteral("Long"), QStringLiteral("DIM"), 2, 1, many);
+    addElement(QStringLiteral("After"), QStringLiteral("DIM"), 2, 1, {{1, 0, 1, 0, 0}});
+    addElement(QStringLiteral("Bare"), QStringLiteral("DIM"), 2, 1, {{0, 0, 1, 0, 0}});
+    draw(1, QStringLiteral("Family 1"));
+    const auto all = lines();
+    EXPECT_EQ(std::prev(all.end())->first, 3.75) << "the last row of Long ends the table";
+    for (const auto& [y, texts] : all)
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), QStringLiteral("After")) == texts.end()) << y;
+    EXPECT_EQ(reports::DimTableNotInFull(d, 1, 72, 100, QStringLiteral("Family 1"), 1), 2) << "After and Bare";
+}
+
 TEST_F(DimensionTableTest, RowsBelowTheFrameDrawNothing)
 {
     // Full style: the name at 47.25, its 34 rows from 45.75 down run past the bottom; the rows

@@ -98,6 +98,53 @@ TEST_F(PrintedTextTest, DrawnLinesStandOnHangFromOrCentreInTheirBox)
     }
 }
 
+// A box too low for a line at the floor, or too narrow for a character and the mark, once kept
+// the text "not cut" and drew it over what lay beside the box: now nothing of it is placed,
+// nothing is drawn, and the caller is told. Boxes from 0 mm up in both directions; at 5 pt a
+// line is 1.75 mm high and a character 1 mm wide.
+TEST_F(PrintedTextTest, BoxesTooSmallForALineAtTheFloorHoldNothing)
+{
+    using reports::TextFit;
+    const struct {
+        const char* text;
+        double w, h;
+        TextFit fit;
+        bool placed;
+        const char* lines; // joined by "|"
+    } cases[] = {
+        {"abc", 50, 0, TextFit::OneLine, false, ""},
+        {"abc", 50, 1.74, TextFit::OneLine, false, ""},
+        {"abc", 50, 1.74, TextFit::Wrap, false, ""},
+        {"abc", 50, 1.75, TextFit::OneLine, true, "abc"},
+        {"abc", 0, 10, TextFit::Wrap, false, ""},
+        {"abcdef", 1.9, 10, TextFit::OneLine, false, ""},
+        {"abcdef", 2, 1.75, TextFit::OneLine, true, "a\u2026"},
+        {"abc def", 3.1, 1.75, TextFit::Wrap, true, "ab\u2026"},
+        {"abc def", 3.1, 3.7, TextFit::Wrap, true, "abc|def"},
+        {"", 0, 0, TextFit::Wrap, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("\"%1\" in %2 x %3 mm, %4")
+                         .arg(QLatin1String(c.text))
+                         .arg(c.w)
+                         .arg(c.h)
+                         .arg(c.fit == TextFit::Wrap ? "wrapped" : "one line")
+                         .toStdString());
+        sheet.clear();
+        const reports::FittedText t = reports::DrawTextInBox(d, QLatin1String(c.text), {0, 0, c.w, c.h},
+                                                             {QStringLiteral("Arial"), 8}, QStringLiteral("left"),
+                                                             QStringLiteral("up"), c.fit);
+        EXPECT_EQ(t.placed, c.placed);
+        if (c.placed) {
+            EXPECT_EQ(t.lines.join(QLatin1Char('|')), QString::fromUtf8(c.lines));
+        } else {
+            EXPECT_TRUE(t.cut);
+            EXPECT_TRUE(t.lines.isEmpty());
+            EXPECT_TRUE(ofKind(plotwerk::DeviceRecord::Kind::Text).empty()) << "nothing drawn";
+        }
+    }
+}
+
 // On the screen a frame may cover a share of the control and run its window either way: a text
 // fitted to a box takes the widest size whose drawn width (in the device's units, from its own
 // metrics) stays inside the box as the device draws the box's edges.

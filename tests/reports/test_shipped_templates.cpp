@@ -7,7 +7,9 @@
 #include "PdfTools.h"
 
 #include "platform/msgbox/MsgBox.h"
+#include "platform/lexlang/LexLang.h"
 #include "reports/ReportTemplate.h"
+#include "reports/TemplateFieldRoom.h"
 #include "reports/StandardPageFrame.h"
 #include "reports/TemplatePrint.h"
 
@@ -120,11 +122,18 @@ TEST_F(ShippedTemplateTest, EveryFieldAndWhatItDrawsStaysInsideItsBox)
         addDimension(QStringLiteral("S1_Dim%1").arg(i, 2, 10, QLatin1Char('0')), 9, 1 + i % 3);
     const QStringList files = QDir(programFile(QStringLiteral("Reports"))).entryList({QStringLiteral("*.xml")});
     ASSERT_FALSE(files.isEmpty());
+    platform::LexLang language; // the column heads as the program prints them
+    ASSERT_TRUE(language.LoadTable(programFile(QStringLiteral("c1.csv")), 1));
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         const reports::ReportTemplate t = reports::ReadTemplateFile(programFile(QStringLiteral("Reports/") + file));
         ASSERT_TRUE(t.readable);
         ASSERT_TRUE(t.stdFormat) << "the shipped reports carry the standard frame";
+        // Every field holds its note, heads and captions: an evaluation's report opens without a word.
+        EXPECT_EQ(reports::TooSmallTemplateFields(t, [&](const QString& k) { return language.GetText(k); })
+                      .join(QLatin1Char('\n'))
+                      .toStdString(),
+                  "");
         const reports::PageFrameGeometry g = reports::StandardFrameGeometry(t.isPortrait());
         const QRectF usable(g.mainX, g.mainY + kPartDataBlock, g.width, g.height - kPartDataBlock);
         std::vector<QRectF> boxes;

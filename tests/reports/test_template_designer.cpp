@@ -633,3 +633,24 @@ TEST_F(DesignerTest, OpeningNamesEveryValueItCannotTakeBeforeASaveChangesIt)
     ASSERT_TRUE(clean.LoadTemplate(workDir() + "/saved.xml"));
     EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.lastPrompt().toStdString();
 }
+
+// A table field 1 mm high beside a text field was taken without a word, and its note of what
+// it leaves out later ran over the text: opening names the field and why.
+TEST_F(DesignerTest, OpeningNamesTheFieldsTooSmallForTheirNoteOrHeads)
+{
+    platform::MsgBoxRecorder boxes;
+    const QString path = writeFile("small.xml",
+                                   "<ReportTemplate Layout=\"Portrait\" StdFormat=\"No\">"
+                                   "<Field Name=\"Table_1 &amp; Family 1\" LabelStyle=\"0\" FontSize=\"0\">"
+                                   "<XOffset>20</XOffset><YOffset>200</YOffset><XSize>80</XSize><YSize>1</YSize></Field>"
+                                   "<Field Name=\"Text_2 &amp; Title\" Alignment=\"left\" BackgroundColor=\"\" FontSize=\"0\">"
+                                   "<XOffset>20</XOffset><YOffset>190</YOffset><XSize>80</XSize><YSize>10</YSize></Field>"
+                                   "</ReportTemplate>");
+    frmDefineReportTemplate d;
+    ASSERT_TRUE(d.LoadTemplate(path));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains(path));
+    EXPECT_TRUE(boxes.lastPrompt().contains("Table_1 & Family 1 (80 x 1 mm): too small for the note"))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_FALSE(boxes.lastPrompt().contains("Text_2")) << boxes.lastPrompt().toStdString();
+}
