@@ -145,8 +145,9 @@ public:
     // Definitions "XY", "XYZ", "XYZIJK", "XYZIJKD", "XYZIJKDUL" (exact). `Discard` header lines
     // are skipped; every "." of a field is replaced by `CDS` before the number is read. A data
     // line holds the definition's values, or nine as ExportFile writes them (those past the
-    // definition 0); any other line fails the file with its number and why. A byte-order mark
-    // at the start is skipped.
+    // definition 0), each one number; any other line fails the file with its number and why, and
+    // so does a file of header lines and no data line. Lines end at CR LF, LF or CR; a byte-order
+    // mark at the start is skipped; a file in UTF-16, UTF-32 or binary is named as such.
     bool LoadFile(const QString& FName, const QString& PSeqName,
                   const QString& Definition = QStringLiteral("XYZIJKD"), int Discard = 0,
                   const QString& CDS = QStringLiteral("."));

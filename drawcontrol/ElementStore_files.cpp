@@ -7,8 +7,10 @@
 #include "common/textparser/ByteOrderMark.h"
 #include "common/textparser/DecimalNumber.h"
 #include "common/textparser/FieldSplit.h"
+#include "common/textparser/LineCursor.h"
 #include "common/textparser/NumberFields.h"
 #include "common/textparser/QuotedHead.h"
+#include "common/textparser/TextEncoding.h"
 #include "platform/msgbox/MsgBox.h"
 
 #include <QFile>
@@ -40,19 +42,25 @@ int definitionColumns(const QString& definition)
     return 0;
 }
 
+// About how many lines the text holds: the LF count plus one, or the CR count plus one in a
+// text without LF (for reserving storage).
 size_t countLines(std::string_view text)
 {
     // An empty view may carry no pointer, which memchr must not see even for 0 bytes.
     if (text.empty())
         return 1;
-    size_t n = 1;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
-        ++n;
-        ++p;
-    }
-    return n;
+    const auto count = [text](char c) {
+        size_t n = 0;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p)))) != nullptr) {
+            ++n;
+            ++p;
+        }
+        return n;
+    };
+    const size_t lf = count('\n');
+    return 1 + (lf > 0 ? lf : count('\r'));
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -113,15 +121,12 @@ public:
 
     static bool parse(std::string_view s, double& value)
     {
-        s = trimmed(s);
-        if (!s.empty() && s.front() == '+')
-            s.remove_prefix(1);
-        const size_t digitAt = !s.empty() && s.front() == '-' ? 1 : 0;
-        // Only plain numbers: no "inf", "nan" or a second sign, none beyond the largest coordinate.
-        if (s.size() <= digitAt || !(std::isdigit(static_cast<unsigned char>(s[digitAt])) || s[digitAt] == '.'))
+        // Only one plain number: no "inf", "nan" or a second sign, none beyond the largest coordinate.
+        double v = 0;
+        if (textparser::ReadDecimal(s, v) != textparser::DecimalRead::Ok || !geom::IsUsableCoordinate(v))
             return false;
-        const auto [end, ec] = textparser::FromChars(s.data(), s.data() + s.size(), value);
-        return ec == std::errc() && end == s.data() + s.size() && geom::IsUsableCoordinate(value);
+        value = v;
+        return true;
     }
 
 private:
@@ -189,6 +194,9 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
             return fail(file.errorString());
         text = std::string_view(data.constData(), static_cast<size_t>(data.size()));
     }
+    // UTF-16, UTF-32 and binary content are named, not read as lines of odd letters.
+    if (const std::string why = textparser::UnreadableTextReason(text); !why.empty())
+        return fail(QString::fromStdString(why));
     // An editor's byte-order mark is no part of the first line.
     text = textparser::SkipByteOrderMark(text);
     // Blank lines at the end of the file are no data lines.
@@ -197,17 +205,10 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     if (text.empty())
         return fail(QStringLiteral("the file holds no line"));
 
-    auto nextLine = [&text](size_t& pos) {
-        const size_t nl = text.find('\n', pos);
-        std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-        pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        return line;
-    };
-
-    size_t pos = 0;
-    const std::string_view firstLine = nextLine(pos);
+    // Lines end at CR LF, LF or a lone CR.
+    textparser::LineCursor lines(text);
+    std::string_view firstLine;
+    lines.next(firstLine);
     const size_t semicolon = firstLine.find(';');
     const std::string_view separator = semicolon != std::string_view::npos && semicolon >= 1 ? ";" : ",";
 
@@ -228,9 +229,9 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     auto failCount = [&fail, &takes](long long line, size_t count) {
         return fail(QStringLiteral("line %1 holds %2 values; %3").arg(line).arg(count).arg(takes));
     };
-    pos = 0;
-    for (long long counter = 0; pos <= text.size(); ++counter) {
-        const std::string_view line = nextLine(pos);
+    lines.reset(text);
+    long long counter = 0;
+    for (std::string_view line; lines.next(line); ++counter) {
         if (counter < Discard || columns == 0)
             continue;
         const size_t count = 1 + static_cast<size_t>(std::count(line.begin(), line.end(), separator.front()));
@@ -262,6 +263,9 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
         // A new element has no point keys: append straight to its points.
         element.points().push_back(Point{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0.0});
     }
+    // Header lines and no data: no element is made, as from a file that holds no line.
+    if (columns > 0 && element.points().empty())
+        return fail(QStringLiteral("the file holds no data line after its %1 header lines").arg(counter));
 
     element.EleType = QStringLiteral("CRV");
     element.Visible = true;

@@ -173,6 +173,8 @@ public:
             const auto it = generalKeys().constFind(key);
             if (it == generalKeys().cend())
                 continue;
+            if (!firstTime(generalGiven_, key, QStringLiteral("the general block")))
+                return false;
             double v = 0;
             bool b = false;
             if (!checkRaw(*it, key, raw, value, v, b))
@@ -279,6 +281,20 @@ private:
         return false;
     }
 
+    // Each key once in its block: a second line of a key would replace the first without a word.
+    // `given` holds the keys of the block so far with their lines.
+    bool firstTime(QHash<QString, qint64>& given, const QString& key, const QString& block)
+    {
+        const auto it = given.constFind(key);
+        if (it == given.cend()) {
+            given.insert(key, lines_.lineNumber());
+            return true;
+        }
+        return fail(QStringLiteral("%1 is given a second time in %2 (first on line %3)")
+                        .arg(key, block)
+                        .arg(*it));
+    }
+
     // A real given as "nan" or "inf": where it stood, for the one message after the read.
     void noteNotFinite(const QString& owner, const QString& key)
     {
@@ -289,20 +305,23 @@ private:
     // A key line of a table: the property set; other keys and lines without "=" ignored. A real
     // that is not finite gives the property a fresh element's value, noted under `owner`.
     bool applyKeyLine(const SetterTable& table, std::string_view line, plotwerk::PSeq& target, const QString& owner,
-                      QString* name = nullptr, bool* named = nullptr)
+                      QHash<QString, qint64>& given, QString* name = nullptr, bool* named = nullptr)
     {
         QString key, value;
         std::string_view raw;
         if (!splitKeyBytes(line, key, raw))
             return true;
-        if (name && key == QLatin1String("Name")) {
+        const bool isName = name && key == QLatin1String("Name");
+        const auto it = table.constFind(key);
+        if (!isName && it == table.cend())
+            return true;
+        if (!firstTime(given, key, owner.isEmpty() && name ? elementOwner(*name, *named) : owner))
+            return false;
+        if (isName) {
             *name = decodeLine(raw);
             *named = true;
             return true;
         }
-        const auto it = table.constFind(key);
-        if (it == table.cend())
-            return true;
         double v = 0;
         bool b = false;
         if (!checkRaw(it->kind, key, raw, value, v, b))
@@ -333,6 +352,7 @@ private:
     bool readView(DocumentContent& c)
     {
         SavedView v;
+        QHash<QString, qint64> given;
         std::string_view line;
         for (;;) {
             if (!lines_.next(line))
@@ -347,23 +367,39 @@ private:
             if (key == QLatin1String("ObjectName")) {
                 plotwerk::PSeq record;
                 record.PSeqName = value;
+                QHash<QString, qint64> recordGiven;
                 for (;;) {
                     if (!lines_.next(line) || line == kEndView)
                         return fail(QStringLiteral("the view record of %1 has no \"$ObjectPropsEnd\"").arg(textparser::QuotedHead(value)));
                     if (line == kObjectPropsEnd)
                         break;
                     if (!applyKeyLine(recordKeys(), line, record,
-                                      QStringLiteral("view record %1").arg(textparser::QuotedHead(value))))
+                                      QStringLiteral("view record %1").arg(textparser::QuotedHead(value)), recordGiven))
                         return false;
                 }
                 v.ElementProps.push_back(std::move(record));
                 continue;
             }
+            if (viewKeys().contains(key) &&
+                !firstTime(given, key, v.ID.isEmpty() ? QStringLiteral("a view") : QStringLiteral("view %1").arg(textparser::QuotedHead(v.ID))))
+                return false;
             if (!viewKey(v, key, value))
                 return false;
         }
         c.views.push_back(std::move(v));
         return true;
+    }
+
+    static const QSet<QString>& viewKeys()
+    {
+        static const QSet<QString> keys = {
+            QStringLiteral("ViewName"),     QStringLiteral("ViewWorkingPlane"), QStringLiteral("ViewOffX"),
+            QStringLiteral("ViewOffY"),     QStringLiteral("ViewZoomLevel"),    QStringLiteral("ViewShowAxis"),
+            QStringLiteral("ViewAutoAxis"), QStringLiteral("ViewShowGrid"),     QStringLiteral("ViewAxisXOri"),
+            QStringLiteral("ViewAxisYOri"), QStringLiteral("ViewAxisXDiv"),     QStringLiteral("ViewAxisYDiv"),
+            QStringLiteral("ViewYAmp"),
+        };
+        return keys;
     }
 
     bool viewKey(SavedView& v, const QString& key, const QString& value)
@@ -407,13 +443,14 @@ private:
         plotwerk::PSeq e;
         QString name;
         bool named = false;
+        QHash<QString, qint64> given;
         std::string_view line;
         for (;;) {
             if (!lines_.next(line))
                 return fail(QStringLiteral("the file ends before \"$START POINTS\""));
             if (line == kStartPoints)
                 break;
-            if (!applyKeyLine(elementKeys(), line, e, QString(), &name, &named))
+            if (!applyKeyLine(elementKeys(), line, e, QString(), given, &name, &named))
                 return false;
         }
         if (!named)
@@ -429,8 +466,22 @@ private:
                 break;
             if (progress_ && (lines_.lineNumber() & kRowsBetweenProgress) == 0 && !progress_(shareRead()))
                 return cancel();
+            if (textparser::MixedValueSeparators(line))
+                return fail(QStringLiteral("a point row of %1, \"%2\", separates its values by \", \" and by \",\": a "
+                                           "number written with a decimal comma? Numbers are written with \".\".")
+                                .arg(textparser::QuotedHead(name), textparser::QuotedHead(trimmed(line))));
             double v[9];
-            if (!textparser::ReadPlainNumberFields(line, ',', 9, v)) {
+            if (!textparser::ReadExactNumberFields(line, ',', 9, v)) {
+                // Nine values a row: one missing is not taken from its neighbour, a tenth is not
+                // dropped, and "1,5" (a decimal comma) shows as one value too many.
+                const qsizetype count = 1 + std::count(line.begin(), line.end(), ',');
+                if (count != 9)
+                    return fail(QStringLiteral("a point row of %1 holds %2 values: \"%3\"; a row holds nine (x, y, "
+                                               "z, u, v, w, deviation, upper and lower tolerance) written with \".\" "
+                                               "and separated by \",\"")
+                                    .arg(textparser::QuotedHead(name))
+                                    .arg(count)
+                                    .arg(textparser::QuotedHead(trimmed(line))));
                 std::string_view fields[9];
                 textparser::SplitFields(line, std::string_view(","), fields, 9);
                 for (int k = 0; k < 9; ++k)
@@ -452,6 +503,7 @@ private:
     QString* error_;
     const platform::WorkProgress& progress_;
     QStringList notFinite_;
+    QHash<QString, qint64> generalGiven_;
 };
 
 double realOf(const QString& value)
@@ -476,7 +528,12 @@ bool ReadDocument(const QString& FName, DocumentContent& content, QString* error
     TextLines lines;
     if (!lines.open(FName, error))
         return false;
-    return Reader(lines, error, progress).read(content);
+    if (Reader(lines, error, progress).read(content))
+        return true;
+    // The reason names the file as well as its line.
+    if (error && !error->startsWith(QStringLiteral("Opening cancelled")))
+        *error = QStringLiteral("%1: %2").arg(FName, *error);
+    return false;
 }
 
 void ApplyDocument(DocumentContent&& c, bool KeepPartData)

@@ -2,7 +2,10 @@
 // Reader of the ".CRV" document. The file is read whole into a DocumentContent first and only
 // then merged into the document, so a file that fails to read changes nothing. Lines may end
 // with CR LF, CR or LF; texts are UTF-8 or, in files of older systems, Latin-1; numbers carry
-// "." whatever the locale. Blank lines between element blocks and at the end are skipped.
+// "." whatever the locale. Blank lines between element blocks and at the end are skipped. Each
+// key stands once in its block, and a point row holds nine values: a key given twice or a row
+// of another count (a value missing, one more, "1,5" written with a decimal comma) fails the
+// read naming the file and line.
 #include "platform/progress/ProgressBox.h"
 #include "document/ViewStore.h"
 #include "drawcontrol/PSeq.h"
@@ -20,8 +23,7 @@ class ElementStore;
 namespace document {
 
 struct DocumentContent {
-    // Keys of the general block present in the file, with their checked values (a later line
-    // of the same key wins).
+    // Keys of the general block present in the file, with their checked values.
     QHash<QString, QString> general;
     std::vector<SavedView> views;            // in file order
     std::vector<plotwerk::PSeq> elements;    // in file order, named
@@ -43,7 +45,7 @@ QStringList RenameRepeatedNames(DocumentContent& content, const plotwerk::Elemen
 // The one message that names the renamings ("DOCDUP01").
 QString RenamedNote(const QStringList& renamed);
 
-// Reads the file; false with the reason (line number included) when it cannot be read.
+// Reads the file; false with the reason (the file and its line named) when it cannot be read.
 // `progress` hears the share of the file read now and then; when it answers false the read
 // stops and gives false ("Opening cancelled.").
 bool ReadDocument(const QString& FName, DocumentContent& content, QString* error = nullptr,

@@ -30,9 +30,21 @@ qint64 LoadDXFPointsOnly(const QString& FName, double PDens, QString* error)
     for (const DxfEntity& e : file.entities()) {
         if (e.name != "POINT")
             continue;
+        // Each coordinate once (a second one would replace the first without a word); X and Y
+        // needed, Z 0 when it is not given.
         double p[3] = {0, 0, 0};
+        bool given[3] = {};
+        const auto refuse = [&](const QString& why) {
+            if (error)
+                *error = QStringLiteral("%1, line %2: a point %3").arg(FName).arg(e.line).arg(why);
+            return -1;
+        };
         for (const DxfGroup& g : e.groups) {
             const int k = g.code == 10 ? 0 : g.code == 20 ? 1 : g.code == 30 ? 2 : -1;
+            if (k >= 0 && given[k])
+                return refuse(QStringLiteral("gives group %1 twice").arg(g.code));
+            if (k >= 0)
+                given[k] = true;
             if (k >= 0 && !dxfNumber(g, p[k])) {
                 if (error)
                     *error = QStringLiteral("%1, line %2: the coordinate \"%3\" of group %4 of a point is %5")
@@ -44,6 +56,9 @@ qint64 LoadDXFPointsOnly(const QString& FName, double PDens, QString* error)
                 return -1;
             }
         }
+        for (int k = 0; k < 2; ++k)
+            if (!given[k])
+                return refuse(QStringLiteral("has no group %1").arg(k == 0 ? 10 : 20));
         // The first point is measured against a reference far from it, so that it is kept
         // unless the distance asked for is larger still.
         if (first) {

@@ -25,24 +25,47 @@ struct Skip {
     QString why;
 };
 
-// The groups of one entity as numbers: missing groups are 0 (the extrusion defaults to +Z).
+// The groups of one entity as numbers. Each group of a single value is given once: a second one
+// would replace the first without a word. The groups of a position's first two coordinates,
+// a radius and an arc's angles are needed (need()); other missing groups take their defaults
+// (a third coordinate 0, the extrusion +Z).
 class Groups {
 public:
     explicit Groups(const DxfEntity& e) : e_(e) {}
     double get(int code, double fallback = 0.0) const
     {
         double v = fallback;
-        for (const DxfGroup& g : e_.groups)
-            if (g.code == code && !dxfNumber(g, v))
-                throw Skip{QStringLiteral("the value \"%1\" of group %2 is %3")
-                               .arg(textparser::QuotedHead(trimmed(g.value)))
-                               .arg(code)
-                               .arg(refusalWords(g.value))};
+        find(code, v);
+        return v;
+    }
+    double need(int code) const
+    {
+        double v = 0;
+        if (!find(code, v))
+            throw Skip{QStringLiteral("group %1 is missing").arg(code)};
         return v;
     }
     Vec3 extrusion() const { return {get(210), get(220), get(230, 1.0)}; }
 
 private:
+    bool find(int code, double& v) const
+    {
+        bool found = false;
+        for (const DxfGroup& g : e_.groups) {
+            if (g.code != code)
+                continue;
+            if (found)
+                throw Skip{QStringLiteral("group %1 is given twice").arg(code)};
+            found = true;
+            if (!dxfNumber(g, v))
+                throw Skip{QStringLiteral("the value \"%1\" of group %2 is %3")
+                               .arg(textparser::QuotedHead(trimmed(g.value)))
+                               .arg(code)
+                               .arg(refusalWords(g.value))};
+        }
+        return found;
+    }
+
     const DxfEntity& e_;
 };
 
@@ -125,6 +148,13 @@ public:
                 else if (!counting_)
                     leftOut_.add(e.name);
             } catch (const Skip& s) {
+                // A polyline left out takes its vertices and its end with it.
+                if (e.name == "POLYLINE") {
+                    while (i + 1 < list.size() && list[i + 1].name == "VERTEX")
+                        ++i;
+                    if (i + 1 < list.size() && list[i + 1].name == "SEQEND")
+                        ++i;
+                }
                 if (counting_)
                     continue;
                 d_.InitPSeq();
@@ -197,11 +227,17 @@ private:
         std::vector<bool> bulges;
         for (; i < list.size() && list[i].name == "VERTEX"; ++i) {
             const Groups v(list[i]);
-            vertices.push_back(ocs.toWorld({v.get(10), v.get(20), v.get(30)}));
-            bulges.push_back(v.get(42) != 0);
+            try {
+                vertices.push_back(ocs.toWorld({v.need(10), v.need(20), v.get(30)}));
+                bulges.push_back(v.get(42) != 0);
+            } catch (const Skip& s) {
+                throw Skip{QStringLiteral("its vertex of line %1: %2").arg(list[i].line).arg(s.why)};
+            }
         }
         if (i < list.size() && list[i].name == "SEQEND")
             ++i;
+        if (vertices.empty())
+            throw Skip{QStringLiteral("it has no vertices")};
         if (counting_) {
             points_made_ += static_cast<double>(vertices.size());
             return i - 1;
@@ -212,6 +248,7 @@ private:
         if (flags & 1)
             markClosed();
         noteBulges(name, bulges, (flags & 1) != 0);
+        noteIfTilted(name, vertices);
         save(name);
         return i - 1;
     }
@@ -225,20 +262,33 @@ private:
         const double elevation = g.get(38);
         std::vector<Vec3> vertices;
         std::vector<bool> bulges;   // a bulge (group 42) belongs to the vertex before it
+        // Each vertex is a group 10 followed by its group 20: a Y without its X would take the X
+        // of the vertex before, an X without its Y would be lost.
         double x = 0;
+        bool xGiven = false;
         for (const DxfGroup& grp : e.groups) {
             double v = 0;
             if ((grp.code == 10 || grp.code == 20 || grp.code == 42) && !dxfNumber(grp, v))
                 throw Skip{(grp.code == 42 ? QStringLiteral("a bulge is ") : QStringLiteral("a vertex is ")) + refusalWords(grp.value)};
             if (grp.code == 10) {
+                if (xGiven)
+                    throw Skip{QStringLiteral("vertex %1 has no Y (group 20)").arg(vertices.size() + 1)};
                 x = v;
+                xGiven = true;
             } else if (grp.code == 20) {
+                if (!xGiven)
+                    throw Skip{QStringLiteral("vertex %1 has no X (group 10)").arg(vertices.size() + 1)};
                 vertices.push_back(ocs.toWorld({x, v, elevation}));
                 bulges.push_back(false);
+                xGiven = false;
             } else if (grp.code == 42 && !bulges.empty()) {
                 bulges.back() = v != 0;
             }
         }
+        if (xGiven)
+            throw Skip{QStringLiteral("vertex %1 has no Y (group 20)").arg(vertices.size() + 1)};
+        if (vertices.empty())
+            throw Skip{QStringLiteral("it has no vertices")};
         if (counting_) {
             points_made_ += static_cast<double>(vertices.size());
             return;
@@ -250,6 +300,7 @@ private:
         if (closed)
             markClosed();
         noteBulges(name, bulges, closed);
+        noteIfTilted(name, vertices);
         save(name);
     }
 
@@ -261,7 +312,7 @@ private:
         const QString name = QStringLiteral("DXF_LIN_") + QString::number(++lines_);
         const Groups g(e);
         const QString& plane = core::CurrentWorkPlane;
-        const Vec3 a{g.get(10), g.get(20), g.get(30)}, b{g.get(11), g.get(21), g.get(31)};
+        const Vec3 a{g.need(10), g.need(20), g.get(30)}, b{g.need(11), g.need(21), g.get(31)};
         const double density = core::AppSettings.DXFLineDens;
         if (!(density > 0))
             throw Skip{QStringLiteral("the line density of the settings is not above 0")};
@@ -308,12 +359,12 @@ private:
         const Groups g(e);
         const Ocs ocs(g.extrusion());
         const QString& plane = core::CurrentWorkPlane;
-        const Vec3 centre{g.get(10), g.get(20), g.get(30)};
-        const double r = g.get(40);
+        const Vec3 centre{g.need(10), g.need(20), g.get(30)};
+        const double r = g.need(40);
         const double density = std::fabs(arcDensity(r));
         double from = 0, sweep = 360;
         if (!circle)
-            arcAngles(g.get(50), g.get(51), from, sweep);
+            arcAngles(g.need(50), g.need(51), from, sweep);
         const double count = std::fabs(r * geom::kTwoPi * sweep / 360.0 * density);
         checkCount(count);
         if (counting_) {
@@ -343,7 +394,7 @@ private:
     {
         const QString name = QStringLiteral("DXF_PNT_") + QString::number(++points_);
         const Groups g(e);
-        const double x = g.get(10), y = g.get(20), z = g.get(30);
+        const double x = g.need(10), y = g.need(20), z = g.get(30);
         if (counting_) {
             points_made_ += 1;
             return;
@@ -370,6 +421,17 @@ private:
             bulgedNames_ << QStringLiteral("%1 (%2)").arg(name).arg(n);
         else
             ++bulgedMore_;
+    }
+
+    // A polyline keeps its vertices where the drawing puts them; one whose segments do not all
+    // lie parallel to the work plane is tilted against it, noted as lines and arcs are.
+    void noteIfTilted(const QString& name, const std::vector<Vec3>& vertices)
+    {
+        for (size_t k = 1; k < vertices.size(); ++k)
+            if (!parallelToPlane(vertices[k - 1], vertices[k], core::CurrentWorkPlane)) {
+                noteInSpace(name);
+                return;
+            }
     }
 
     // Entities not parallel to the work plane, laid where the drawing puts them.
@@ -477,7 +539,10 @@ void mnuImportDXF_Click()
         return;
     }
     if (!r.notes.isEmpty())
-        ShowNote(DxfNotesText(r.notes), platform::vbExclamation);
+        ShowNote(QStringLiteral("%1: %2").arg(cd.FileName, DxfNotesText(r.notes)), platform::vbExclamation);
+    // A drawing of which nothing was imported says so, as any file without points.
+    if (r.elements == 0)
+        ReportNoPoints();
 }
 
 } // namespace document

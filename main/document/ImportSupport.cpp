@@ -142,7 +142,7 @@ bool ParseImportFile(const QString& path, const std::function<bool(TextLines& li
     QString reason;
     if (parse(lines, reason))
         return true;
-    ReportImportFailure(reason);
+    ReportImportFailure(FileReason(path, reason));
     return false;
 }
 
@@ -175,6 +175,8 @@ QString ValueRefusalReason(qint64 lineNumber, std::string_view value)
     }
     return engine::KeyText(QStringLiteral("SIMP01"), QStringLiteral("Line %1: \"%2\" is not a number.")).arg(line, shown);
 }
+
+QString FileReason(const QString& path, const QString& reason) { return QStringLiteral("%1: %2").arg(path, reason); }
 
 QString FileNotReadableReason(const QString& path, const QString& why)
 {

@@ -104,5 +104,7 @@ void ShowNote(const QString& text, int style);
 // number" for anything else ("abc", "nan").
 QString ValueRefusalReason(qint64 lineNumber, std::string_view value);
 QString FileNotReadableReason(const QString& path, const QString& why);
+// A reason of a line of the file, with the file named in front: "path: Line 3: ...".
+QString FileReason(const QString& path, const QString& reason);
 
 } // namespace document

@@ -33,20 +33,47 @@ struct KestrinNotes {
     }
 };
 
+// Whether the trimmed line is a coordinate line in its form, whatever the letter's case: X, Y or
+// Z, a separator and one number ("X 10.5", "y=2").
+bool coordinateForm(std::string_view t)
+{
+    if (t.size() < 3 || (t[0] != 'X' && t[0] != 'Y' && t[0] != 'Z' && t[0] != 'x' && t[0] != 'y' && t[0] != 'z') ||
+        kestrinNumberChar(t[1]) || (t[1] >= 'A' && t[1] <= 'Z') || (t[1] >= 'a' && t[1] <= 'z'))
+        return false;
+    double v = 0;
+    return parseFiniteNumber(t.substr(2), v);
+}
+
 // The complete points of the file; false with the reason for a coordinate that is no number.
 bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, KestrinNotes& notes, QString& reason)
 {
     std::array<double, 3> c{};
     std::array<qint64, 3> givenAt{};   // line of each coordinate of the point begun, 0 none yet
+    // The order of the letters of the point begun, of the first point, and the line of the
+    // first point given in another order: where a coordinate went missing, if one did.
+    std::string order, firstOrder;
+    qint64 begun = 0, otherOrderAt = 0;
+    std::string otherOrder;
     std::string_view line;
-    lines.next(line);   // the first line is never data
+    // The first line is never data; one that has the form of a coordinate is looked at again
+    // if the file ends inside a point.
+    const std::string_view first = lines.next(line) ? trimmed(line) : std::string_view();
     while (lines.next(line)) {
         const std::string_view t = trimmed(line);
         if (t.empty())
             continue;
         const int axis = t[0] == 'X' ? 0 : t[0] == 'Y' ? 1 : t[0] == 'Z' ? 2 : -1;
-        if (axis < 0)
+        if (axis < 0) {
+            // "x 4" is no line to pass over: the point would take its X from the next line.
+            if (coordinateForm(t)) {
+                reason = engine::KeyText(QStringLiteral("SIMP14"),
+                                         QStringLiteral("Line %1: \"%2\" is written with a small letter; the "
+                                                        "coordinates of this format are given as X, Y and Z."))
+                             .arg(QString::number(lines.lineNumber()), textparser::QuotedHead(t));
+                return false;
+            }
             continue;
+        }
         if (t.size() > 1 && kestrinNumberChar(t[1])) {
             reason = engine::KeyText(QStringLiteral("SIMP13"),
                                      QStringLiteral("Line %1: \"%2\" has no separator between its letter and its number."))
@@ -64,11 +91,45 @@ bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, KestrinNot
                           .arg(lines.lineNumber())
                           .arg(QLatin1Char("XYZ"[k]))
                           .arg(givenAt[k]));
+        if (givenAt[k] == 0)
+            order += "XYZ"[k];
+        if (order.size() == 1 && givenAt[k] == 0)
+            begun = lines.lineNumber();
         givenAt[k] = lines.lineNumber();
         if (givenAt[0] != 0 && givenAt[1] != 0 && givenAt[2] != 0) {
             points.push_back({c[0], c[1], c[2]});
             givenAt = {};
+            if (firstOrder.empty())
+                firstOrder = order;
+            else if (order != firstOrder && otherOrderAt == 0) {
+                otherOrderAt = begun;
+                otherOrder = order;
+            }
+            order.clear();
         }
+    }
+    // A file without its header line: its first coordinate was passed over as the header, so
+    // every point took a coordinate of the point before and the last one is cut short.
+    if ((givenAt[0] != 0 || givenAt[1] != 0 || givenAt[2] != 0) && coordinateForm(first) &&
+        givenAt[static_cast<size_t>((first[0] & ~0x20) - 'X')] == 0) {
+        reason = engine::KeyText(QStringLiteral("SIMP15"),
+                                 QStringLiteral("Line 1: \"%1\" is a coordinate, where the file begins with its header "
+                                                "line: without it each point would be built of coordinates of two "
+                                                "points (the file ends inside a point). Add the header line."))
+                     .arg(textparser::QuotedHead(first));
+        return false;
+    }
+    // A coordinate missing inside the file: from there on each point takes a coordinate of the
+    // next, which shows as points given in another order and a last point cut short.
+    if ((givenAt[0] != 0 || givenAt[1] != 0 || givenAt[2] != 0) && otherOrderAt != 0) {
+        reason = engine::KeyText(QStringLiteral("SIMP17"),
+                                 QStringLiteral("Line %1: the point that begins here gives its coordinates in the order "
+                                                "%2, the first point in the order %3, and the file ends inside a point: a "
+                                                "coordinate is missing before line %1, and the points from there on would "
+                                                "be built of coordinates of two points."))
+                     .arg(QString::number(otherOrderAt), QString::fromStdString(otherOrder),
+                          QString::fromStdString(firstOrder));
+        return false;
     }
     if (givenAt[0] != 0 || givenAt[1] != 0 || givenAt[2] != 0) {
         QStringList given, lacks;

@@ -6,7 +6,10 @@
 // number ("X10.5") has no separator to drop: it is refused naming the line, as dropping a
 // character would read 0.5. A coordinate given again before its point is complete replaces the
 // earlier one, and a point the file ends inside is left out: both are named in a note
-// (ShowNote) with their lines.
+// (ShowNote) with their lines. No point is built of coordinates of two: a coordinate line
+// written with a small letter ("x 4") is refused, not passed over; and a file that ends inside a
+// point is refused when its first line is a coordinate (the file lacks its header line) or when
+// a point gives its coordinates in another order than the first (one went missing before it).
 #include <QString>
 
 namespace document {

@@ -1,7 +1,5 @@
 #include "document/PivoraScanReader.h"
 
-#include "common/textparser/FieldSplit.h"
-#include "common/textparser/NumberFields.h"
 #include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "document/ImportSupport.h"
@@ -39,6 +37,91 @@ bool holdsEndOfScan(std::string_view t)
     return false;
 }
 
+bool isLetter(char u) { return u == 'X' || u == 'Y' || u == 'Z'; }
+
+const QString kNoLetterKey = QStringLiteral("IMPRD05");
+const QString kNoLetter = QStringLiteral("Line %1: \"%2\" has no %3; a point line gives X, Y and Z, each once (a line "
+                                         "of X and Y only takes its Y as Z).");
+
+// A point line read letter by letter: each of X, Y, Z once, followed by its number (blanks
+// around it allowed), in any order; each value goes to its own letter. A line of X and Y takes
+// its Y as Z, as 2D scans are read. False with the reason for any other line.
+class PointLine {
+public:
+    PointLine(std::string_view trimmedLine, qint64 lineNumber) : t_(trimmedLine), line_(lineNumber) {}
+
+    bool read(plotwerk::Point& p, QString& reason) const
+    {
+        double value[3] = {};
+        bool given[3] = {};
+        // The text before the first letter holds no value of a letter.
+        size_t at = 0;
+        while (at < t_.size() && !isLetter(upper(t_[at])))
+            ++at;
+        if (!trimmedLine(t_.substr(0, at)).empty()) {
+            reason = ValueRefusalReason(line_, trimmedLine(t_.substr(0, at)));
+            return false;
+        }
+        while (at < t_.size()) {
+            const size_t k = static_cast<size_t>(upper(t_[at]) - 'X');
+            size_t end = at + 1;
+            while (end < t_.size() && !isLetter(upper(t_[end])))
+                ++end;
+            const std::string_view part = trimmedLine(t_.substr(at + 1, end - at - 1));
+            if (given[k]) {
+                reason = letterReason(QStringLiteral("IMPRD04"),
+                                      QStringLiteral("Line %1: \"%2\" gives %3 twice; a point line gives X, Y and Z, "
+                                                     "each once."),
+                                      k);
+                return false;
+            }
+            if (!parseFiniteNumber(part, value[k])) {
+                reason = ValueRefusalReason(line_, part.empty() ? t_ : part);
+                return false;
+            }
+            given[k] = true;
+            at = end;
+        }
+        for (size_t k = 0; k < 2; ++k)
+            if (!given[k]) {
+                reason = letterReason(kNoLetterKey, kNoLetter, k);
+                return false;
+            }
+        p.x = value[0];
+        p.y = value[1];
+        p.z = given[2] ? value[2] : value[1];
+        return true;
+    }
+
+    // Whether the line is made of letters and numbers only, as a point line is (one without an X
+    // is then a point line that lost it, not a line of another kind).
+    bool looksLikePoints() const
+    {
+        if (t_.empty() || !isLetter(upper(t_.front())))
+            return false;
+        for (size_t at = 0; at < t_.size();) {
+            size_t end = at + 1;
+            while (end < t_.size() && !isLetter(upper(t_[end])))
+                ++end;
+            double v = 0;
+            if (!parseFiniteNumber(t_.substr(at + 1, end - at - 1), v))
+                return false;
+            at = end;
+        }
+        return true;
+    }
+
+private:
+    QString letterReason(const QString& key, const QString& text, size_t k) const
+    {
+        return engine::KeyText(key, text)
+            .arg(QString::number(line_), textparser::QuotedHead(t_), QString(QLatin1Char("XYZ"[k])));
+    }
+
+    std::string_view t_;
+    qint64 line_;
+};
+
 // The scans of the file; false with the reason.
 bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
 {
@@ -46,10 +129,10 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
     // one starts with the size of the scan before it. Each scan is handed over without a copy.
     Scan scan;
     scan.reserve(ExpectedLineCount(lines.text()));
-    std::string fields;   // the line with "X" dropped and "Y", "Z" turned into commas
     std::string_view line;
     while (lines.next(line)) {
         const std::string_view t = trimmedLine(line);
+        const PointLine points(t, lines.lineNumber());
         if (t.find_first_of("xX") != std::string_view::npos) {
             // The letters separate the numbers; a comma is no part of the format. Read as a
             // separator it would split "1,5" into two numbers and shift every later one.
@@ -60,47 +143,13 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
                              .arg(QString::number(lines.lineNumber()), textparser::QuotedHead(t));
                 return false;
             }
-            fields.resize(t.size());
-            size_t used = 0;
-            for (const char c : t) {
-                const char u = upper(c);
-                if (u != 'X')
-                    fields[used++] = (u == 'Y' || u == 'Z') ? ',' : u;
-            }
-            const std::string_view text(fields.data(), used);
-            // Three values, one for each letter: one missing is not taken from its neighbour,
-            // and one more would be lost. Each value given is a number first.
-            double c[3] = {};
-            size_t values = 0;
-            if (!textparser::ReadPlainNumberFields(text, ',', 3, c) ||
-                std::count(text.begin(), text.end(), ',') != 2) {
-                for (std::string_view rest = text;; ++values) {
-                    const size_t comma = rest.find(',');
-                    const std::string_view part = rest.substr(0, comma);
-                    double v = 0;
-                    if (!parseFiniteNumber(part, v)) {
-                        reason = ValueRefusalReason(lines.lineNumber(), part.empty() ? t : part);
-                        return false;
-                    }
-                    if (values < 3)
-                        c[values] = v;
-                    if (comma == std::string_view::npos)
-                        break;
-                    rest.remove_prefix(comma + 1);
-                }
-                if (++values != 3) {
-                    reason = engine::KeyText(QStringLiteral("IMPRD02"),
-                                             QStringLiteral("Line %1: \"%2\" gives %3 values; a point line gives X, Y and "
-                                                            "Z, one each."))
-                                 .arg(QString::number(lines.lineNumber()), textparser::QuotedHead(t),
-                                      QString::number(values));
-                    return false;
-                }
-            }
-            plotwerk::Point& p = scan.emplace_back();
-            p.x = c[0];
-            p.y = c[1];
-            p.z = c[2];
+            if (!points.read(scan.emplace_back(), reason))
+                return false;
+        } else if (points.looksLikePoints()) {
+            // "Y2Z3": a point line without its X is no line to pass over.
+            reason = engine::KeyText(kNoLetterKey, kNoLetter)
+                         .arg(QString::number(lines.lineNumber()), textparser::QuotedHead(t), QStringLiteral("X"));
+            return false;
         }
         if (!scan.empty() && holdsEndOfScan(t)) {
             const size_t size = scan.size();
@@ -125,7 +174,7 @@ bool LoadPivoraScan(const QString& fn)
             return false;
         QString reason;
         if (!readScans(lines, scans, reason)) {
-            ReportImportFailure(reason);
+            ReportImportFailure(FileReason(fn, reason));
             return false;
         }
     }

@@ -1,5 +1,6 @@
 #include "document/PrfProfileReader.h"
 
+#include "common/textparser/QuotedHead.h"
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
 #include "engine/DialogSupport.h"
@@ -40,6 +41,29 @@ public:
         reason = ValueRefusalReason(lines_.lineNumber(), part.empty() ? line_ : part);
         return false;
     }
+    // The number in the fixed field of `count` characters from `from` (counted from 0): it begins
+    // and ends within the field, or the line is refused, as a value cut to its field would read as
+    // another number ("9.9999999999999995e-07" as 9.9999999999999).
+    bool fieldNumber(size_t from, size_t count, double& value, QString& reason) const
+    {
+        const auto numberChar = [](char c) {
+            return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E';
+        };
+        const std::string_view field = part(from, count);
+        const bool cutAtStart = from > 0 && from < line_.size() && numberChar(line_[from - 1]) && numberChar(line_[from]);
+        const size_t after = from + count;
+        const bool cutAtEnd = after < line_.size() && numberChar(line_[after - 1]) && numberChar(line_[after]);
+        if (cutAtStart || cutAtEnd) {
+            reason = engine::KeyText(QStringLiteral("SIMP16"),
+                                     QStringLiteral("Line %1: the value \"%2\" runs past its field (characters %3 to %4); "
+                                                    "it would be read cut to the field."))
+                         .arg(QString::number(lines_.lineNumber()), textparser::QuotedHead(valueAround(from, after)))
+                         .arg(from + 1)
+                         .arg(after);
+            return false;
+        }
+        return number(field, value, reason);
+    }
     std::string_view line() const { return line_; }
     // The characters of the line from `from` (counted from 0), at most `count` of them.
     std::string_view part(size_t from, size_t count = std::string_view::npos) const
@@ -51,6 +75,22 @@ public:
 
 private:
     void advance() { atEnd_ = !lines_.next(line_); }
+
+    // The whole run of non-blank characters that meets [from, to) of the line.
+    std::string_view valueAround(size_t from, size_t to) const
+    {
+        const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+        size_t a = std::min(from, line_.size()), b = std::min(to, line_.size());
+        while (a > 0 && !blank(line_[a - 1]))
+            --a;
+        while (a < b && blank(line_[a]))
+            ++a;
+        while (b < line_.size() && !blank(line_[b]))
+            ++b;
+        while (b > a && blank(line_[b - 1]))
+            --b;
+        return line_.substr(a, b - a);
+    }
 
     TextLines& lines_;
     std::string_view line_;
@@ -74,12 +114,12 @@ bool readProfile(TextLines& lines, std::vector<ImportedPoint>& points, QString& 
     double xScale = 0, zScale = 0, spacing = 0;
     if (!f.seek("CX"))
         return incomplete();
-    if (!f.number(f.part(21, 15), xScale, reason))
+    if (!f.fieldNumber(21, 15, xScale, reason))
         return false;
     f.next();
     if (!f.seek("CZ"))
         return incomplete();
-    if (!f.number(f.part(21, 15), zScale, reason))
+    if (!f.fieldNumber(21, 15, zScale, reason))
         return false;
     f.next();
     if (!f.seek("SPACING CX", true))
@@ -134,6 +174,11 @@ bool LoadPFR(const QString& FName, double PDens)
             return readProfile(lines, heights, reason);
         }))
         return false;
+    // A head without heights is no profile: nothing is made, as from any file without points.
+    if (heights.empty()) {
+        ReportNoPoints();
+        return false;
+    }
     SaveImportedCurve(thinned(heights, PDens), QStringLiteral("PRF_") + QString::number(heights.size()));
     return true;
 }

@@ -3,6 +3,8 @@
 #include "common/geometry/DegMath.h"
 #include "engine/DialogSupport.h"
 
+#include <algorithm>
+
 namespace document {
 
 double RabNormalAngle(double B, double C)
@@ -15,6 +17,27 @@ double RabNormalAngle(double B, double C)
     return phi;
 }
 
+namespace {
+
+// Whether the trimmed line is blank-separated numbers and nothing else.
+bool onlyNumbers(std::string_view t)
+{
+    if (t.empty())
+        return false;
+    for (size_t at = 0; at < t.size();) {
+        const size_t end = std::min(t.find_first_of(" \t", at), t.size());
+        double v = 0;
+        if (!parseNumber(t.substr(at, end - at), v))
+            return false;
+        at = t.find_first_not_of(" \t", end);
+        if (at == std::string_view::npos)
+            break;
+    }
+    return true;
+}
+
+} // namespace
+
 bool ReadRabProfile(TextLines& lines, std::vector<ImportedPoint>& points, QString& reason)
 {
     points.clear();
@@ -23,7 +46,9 @@ bool ReadRabProfile(TextLines& lines, std::vector<ImportedPoint>& points, QStrin
         const std::string_view t = trimmed(line);
         if (t.substr(0, 3) == "$IN")
             break;
-        if (t.size() <= 5)
+        // Short lines (a title, a blank line) are passed over; one of numbers only is a point
+        // line, read or refused as such, never dropped without a word.
+        if (t.size() <= 5 && !onlyNumbers(t))
             continue;
         // The last three blank-separated fields, found from the end without splitting the line.
         std::string_view fields[3];

@@ -2,7 +2,8 @@
 // RAB files: the transverse profile of a screw-compressor rotor as point lines "... A B C" (the
 // last three of the blank-separated fields count): A the distance from the rotor axis, B the
 // angle in degrees from +Y towards +X, C the angle that gives the profile normal with B.
-// Reading ends at a line beginning with "$IN"; lines of five characters or fewer are skipped.
+// Reading ends at a line beginning with "$IN"; lines of five characters or fewer are skipped
+// unless they hold numbers only ("0 50": a point line that lacks a value, refused as such).
 #include "document/ImportSupport.h"
 #include "document/TextLines.h"
 

@@ -3,6 +3,7 @@
 #include "common/geometry/InputLimits.h"
 #include "common/textparser/ByteOrderMark.h"
 #include "common/textparser/DecimalNumber.h"
+#include "common/textparser/TextEncoding.h"
 
 #include <QStringDecoder>
 
@@ -15,60 +16,38 @@ namespace document {
 
 bool TextLines::open(const QString& path, QString* error)
 {
-    file_.setFileName(path);
-    if (!file_.open(QIODevice::ReadOnly)) {
+    reason_.clear();
+    const auto fail = [&](const QString& why) {
         if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file_.errorString());
+            *error = QStringLiteral("%1: %2").arg(path, why);
         return false;
-    }
+    };
+    file_.setFileName(path);
+    if (!file_.open(QIODevice::ReadOnly))
+        return fail(file_.errorString());
+    std::string_view bytes;
     const qint64 size = file_.size();
     if (const uchar* mapped = size > 0 ? file_.map(0, size) : nullptr) {
-        openText(std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(size)));
-        return true;
-    }
-    data_ = file_.readAll();
-    if (file_.error() != QFileDevice::NoError) {
-        if (error)
-            *error = QStringLiteral("%1: %2").arg(path, file_.errorString());
-        return false;
-    }
-    openText(std::string_view(data_.constData(), static_cast<size_t>(data_.size())));
-    return true;
-}
-
-void TextLines::openText(std::string_view text)
-{
-    text_ = textparser::SkipByteOrderMark(text);
-    pos_ = 0;
-    nextLf_ = std::string_view::npos;
-    lineNumber_ = 0;
-}
-
-bool TextLines::next(std::string_view& line)
-{
-    // A file that ends with a line end has no further (empty) line.
-    if (pos_ >= text_.size())
-        return false;
-    // The next LF is found once and kept, so a file of lone CRs is not searched to its end for
-    // every line; a CR before that LF ends the line first.
-    if (nextLf_ == std::string_view::npos || nextLf_ < pos_) {
-        const void* lf = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
-        nextLf_ = lf ? static_cast<size_t>(static_cast<const char*>(lf) - text_.data()) : text_.size();
-    }
-    size_t end = nextLf_;
-    if (const void* cr = std::memchr(text_.data() + pos_, '\r', end - pos_))
-        end = static_cast<size_t>(static_cast<const char*>(cr) - text_.data());
-    if (end >= text_.size()) {
-        line = text_.substr(pos_);
-        pos_ = text_.size() + 1;
+        bytes = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(size));
     } else {
-        line = text_.substr(pos_, end - pos_);
-        pos_ = end + 1;
-        if (text_[end] == '\r' && pos_ < text_.size() && text_[pos_] == '\n')
-            ++pos_;
+        data_ = file_.readAll();
+        if (file_.error() != QFileDevice::NoError)
+            return fail(file_.errorString());
+        bytes = std::string_view(data_.constData(), static_cast<size_t>(data_.size()));
     }
-    ++lineNumber_;
+    // Looked at before a mark is skipped: the marks of UTF-16 and UTF-32 tell their form.
+    reason_ = UnreadableTextReason(bytes);
+    if (!reason_.isEmpty())
+        return fail(reason_);
+    openText(bytes);
     return true;
+}
+
+void TextLines::openText(std::string_view text) { cursor_.reset(textparser::SkipByteOrderMark(text)); }
+
+QString UnreadableTextReason(std::string_view bytes)
+{
+    return QString::fromStdString(textparser::UnreadableTextReason(bytes));
 }
 
 namespace {
@@ -138,14 +117,19 @@ std::string_view trimmed(std::string_view text)
 
 bool parseNumber(std::string_view text, double& value)
 {
-    text = trimmed(text);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    if (text.empty() || text.front() == '+')
+    if (textparser::ReadDecimal(text, value) == textparser::DecimalRead::Ok)
+        return true;
+    // The words of a value that is not finite ("nan", "-inf", "Infinity") read as what they
+    // name, for the readers that give such a value its default with a note.
+    std::string_view t = trimmed(text);
+    if (!t.empty() && t.front() == '+')
+        t.remove_prefix(1);
+    const std::string_view word = !t.empty() && t.front() == '-' ? t.substr(1) : t;
+    if (word.empty() || !((word.front() | 0x20) == 'i' || (word.front() | 0x20) == 'n'))
         return false;
     double v = 0;
-    const auto res = textparser::FromChars(text.data(), text.data() + text.size(), v);
-    if (res.ec != std::errc() || res.ptr != text.data() + text.size())
+    const auto res = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (res.ec != std::errc() || res.ptr != t.data() + t.size())
         return false;
     value = v;
     return true;
@@ -164,18 +148,8 @@ NumberRefusal whyNotFinite(std::string_view text)
 {
     if (textparser::NumeralOutOfRange(text, geom::kLargestCoordinate))
         return NumberRefusal::OutOfRange;
-    // One comma between digits, the rest a number: "1,25", "-0,5e3" (a value of a few bytes).
-    const std::string_view t = trimmed(text);
-    const size_t comma = t.find(',');
-    if (comma != std::string_view::npos && t.size() <= 64 && t.find(',', comma + 1) == std::string_view::npos &&
-        comma > 0 && comma + 1 < t.size() && t[comma - 1] >= '0' && t[comma - 1] <= '9' && t[comma + 1] >= '0' &&
-        t[comma + 1] <= '9') {
-        std::string dotted(t);
-        dotted[comma] = '.';
-        double v = 0;
-        if (parseFiniteNumber(dotted, v))
-            return NumberRefusal::DecimalComma;
-    }
+    if (textparser::WrittenWithDecimalComma(text))
+        return NumberRefusal::DecimalComma;
     return NumberRefusal::NotANumber;
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // Reads the lines of a text file written on any system: a line ends at CR LF, at a lone CR or
-// at a lone LF, and the line end is not part of the line. A UTF-8 byte-order mark at the start
-// is skipped (it is no part of the first line, nor of text()). The file is mapped (or read whole)
-// once, so lines are views into it without copies; they stay valid while the object lives.
+// at a lone LF, and the line end is not part of the line (textparser::LineCursor). A UTF-8
+// byte-order mark at the start is skipped (it is no part of the first line, nor of text()). A
+// file in a form no reader takes (UTF-16, UTF-32, binary content) is refused by open() with
+// what it is. The file is mapped (or read whole) once, so lines are views into it without
+// copies; they stay valid while the object lives.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringView>
+
+#include "common/textparser/LineCursor.h"
 
 #include <algorithm>
 #include <string_view>
@@ -15,31 +19,35 @@ namespace document {
 
 class TextLines {
 public:
-    // False with the reason when the file cannot be opened or read.
+    // False with the reason ("path: why") when the file cannot be opened or read, or when it
+    // is no text a reader takes (textparser::UnreadableTextReason).
     bool open(const QString& path, QString* error = nullptr);
     // The same over text held in memory (tests, buffers); the text must outlive the object.
+    // Its form is not checked: textForm() tells it.
     void openText(std::string_view text);
 
     // The next line; false at the end of the file.
-    bool next(std::string_view& line);
+    bool next(std::string_view& line) { return cursor_.next(line); }
     // Whether no line follows the one returned last.
-    bool atEnd() const { return pos_ >= text_.size(); }
+    bool atEnd() const { return cursor_.atEnd(); }
     // Number (from 1) of the line returned last.
-    qint64 lineNumber() const { return lineNumber_; }
+    qint64 lineNumber() const { return cursor_.lineNumber(); }
     // The whole text and the part not returned yet (for sizing storage before a read).
-    std::string_view text() const { return text_; }
-    std::string_view rest() const { return text_.substr(std::min(pos_, text_.size())); }
-    // The system's reason when open failed.
-    QString errorString() const { return file_.errorString(); }
+    std::string_view text() const { return cursor_.text(); }
+    std::string_view rest() const { return cursor_.rest(); }
+    // Why open failed: the system's reason, or what the file is when it is no text.
+    QString errorString() const { return reason_.isEmpty() ? file_.errorString() : reason_; }
 
 private:
     QFile file_;
     QByteArray data_;
-    std::string_view text_;
-    size_t pos_ = 0;
-    size_t nextLf_ = std::string_view::npos;   // position of the next LF (size when none)
-    qint64 lineNumber_ = 0;
+    QString reason_;
+    textparser::LineCursor cursor_;
 };
+
+// Why the bytes are no text the readers take ("it is written in UTF-16 (little-endian) ..."),
+// empty when they are.
+QString UnreadableTextReason(std::string_view bytes);
 
 // A line of a file as text: UTF-8 when it is valid UTF-8 holding other than ASCII characters,
 // else Latin-1 (files written by older systems in an 8-bit code page).
@@ -56,8 +64,9 @@ size_t ExpectedLineCount(std::string_view text);
 
 // Blanks (spaces and tabs) removed at both ends.
 std::string_view trimmed(std::string_view text);
-// A decimal number with "." and an optional sign and exponent, blanks around it allowed;
-// false for anything else (an empty text included).
+// One decimal number with "." and at most one sign and an exponent, blanks around it allowed
+// (textparser::ReadDecimal), or a word of a value that is not finite ("nan", "inf"); false for
+// anything else ("+-5", "1,5", an empty text).
 bool parseNumber(std::string_view text, double& value);
 // The same for coordinates and other values a reader takes from a file: "nan", "inf", numbers
 // out of range and values beyond 1e150 (whose squares overflow) are refused.

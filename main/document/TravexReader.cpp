@@ -1,5 +1,6 @@
 #include "document/TravexReader.h"
 
+#include "common/textparser/NumberFields.h"
 #include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "document/CommonDialog.h"
@@ -85,19 +86,6 @@ QString rowCountReason(qint64 line, int count, int declared, std::string_view li
     return QString();
 }
 
-// Whether the row separates its values by ", " in places and by "," in others: "1,5, 2,5, 3,5"
-// is three numbers written with decimal commas, which no count catches in a block without a
-// field list. The export writes ", " throughout, other programs "," throughout.
-bool mixedSeparators(std::string_view row)
-{
-    bool blank = false, bare = false;
-    for (size_t at = row.find(','); at != std::string_view::npos; at = row.find(',', at + 1)) {
-        const bool followed = at + 1 < row.size() && (row[at + 1] == ' ' || row[at + 1] == '\t');
-        (followed ? blank : bare) = true;
-    }
-    return blank && bare;
-}
-
 } // namespace
 
 bool LoadTVX(const QString& FName, QString* error, QString* lastName)
@@ -153,7 +141,7 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
             }
             if (const QString why = rowCountReason(lines.lineNumber(), count, declared, list); !why.isEmpty())
                 return refuse(why);
-            if (mixedSeparators(line))
+            if (textparser::MixedValueSeparators(line))
                 return refuse(QStringLiteral("Line %1: \"%2\" separates its values by \", \" and by \",\": a number "
                                              "written with a decimal comma? Numbers are written with \".\".")
                                   .arg(lines.lineNumber())
@@ -164,6 +152,16 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
     }
     if (blocks.empty())
         return refuse(QStringLiteral("the file holds no element block"));
+    // Blocks without rows: a file of heads only makes nothing, as any file without points; a
+    // block without rows among others is imported as it stands (an element without points) and
+    // named.
+    QStringList empty;
+    for (const Block& b : blocks)
+        if (b.points.empty())
+            empty << QStringLiteral("\"%1\" (line %2)").arg(textparser::QuotedHead(b.name)).arg(b.line);
+    if (empty.size() == static_cast<qsizetype>(blocks.size()))
+        return refuse(engine::KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")) +
+                      QStringLiteral(" (the blocks of the file hold no rows)"));
 
     const size_t lastRows = blocks.back().points.size();
     plotwerk::Draw2D& store = core::mainWindow()->Draw2D1();
@@ -176,6 +174,16 @@ bool LoadTVX(const QString& FName, QString* error, QString* lastName)
     }
     if (lastName)
         *lastName = blocks.back().name;
+    if (!empty.isEmpty())
+        ShowNote(QStringLiteral("%1: %2 %3 no rows and %4 imported as %5 without points: %6")
+                     .arg(FName)
+                     .arg(empty.size() == 1 ? QStringLiteral("a block") : QStringLiteral("%1 blocks").arg(empty.size()))
+                     .arg(empty.size() == 1 ? QStringLiteral("holds") : QStringLiteral("hold"))
+                     .arg(empty.size() == 1 ? QStringLiteral("was") : QStringLiteral("were"))
+                     .arg(empty.size() == 1 ? QStringLiteral("an element") : QStringLiteral("elements"))
+                     .arg(empty.mid(0, 10).join(QStringLiteral(", ")) +
+                          (empty.size() > 10 ? QStringLiteral(", ...") : QString())),
+                 platform::vbExclamation);
     // Every row up to the end is kept; the word is that more may have followed.
     if (!ended)
         ShowNote(QStringLiteral("%1: the block \"%2\" of line %3 has no \"$END\"; the file may be cut off after line %4. "

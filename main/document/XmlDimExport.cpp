@@ -1,6 +1,7 @@
 #include "document/XmlDimExport.h"
 
 #include "common/textparser/QuotedHead.h"
+#include "common/textparser/TextEncoding.h"
 #include "document/TextLines.h"
 #include "engine/DialogSupport.h"
 
@@ -143,7 +144,8 @@ private:
             if (ReadFileNumber(value, *values[k]))
                 continue;
             const QByteArray bytes = value.trimmed().toUtf8();
-            reason_ = engine::KeyText(QStringLiteral("SIMP07"),
+            reason_ = path_ + QStringLiteral(": ") +
+                      engine::KeyText(QStringLiteral("SIMP07"),
                                       QStringLiteral("Line %1: a point of the scan \"%2\" has no number in %3."))
                           .arg(QString::number(xml_.lineNumber()), textparser::QuotedHead(scan.id), QLatin1String(names[k]))
                       + QStringLiteral(" (\"%1\" is %2)")
@@ -194,6 +196,12 @@ bool ReadDimExport(const QString& path, DimExportFile& file, QString& reason)
     const qint64 size = f.size();
     if (const uchar* mapped = size > 0 ? f.map(0, size) : nullptr) {
         const std::string_view bytes(reinterpret_cast<const char*>(mapped), static_cast<size_t>(size));
+        // XML tells its own encoding (UTF-8, UTF-16 and UTF-32 are read as XML defines them);
+        // binary content is named rather than reported as a fault of the XML.
+        if (textparser::RecognizeTextForm(bytes) == textparser::TextForm::Binary) {
+            reason = FileNotReadableReason(path, QString::fromStdString(textparser::UnreadableTextReason(bytes)));
+            return false;
+        }
         if (const size_t at = longStretchWithoutTag(bytes); at != std::string_view::npos) {
             const qint64 line = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at), '\n');
             const size_t end = bytes.find('<', at);

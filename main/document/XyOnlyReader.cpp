@@ -1,6 +1,7 @@
 #include "document/XyOnlyReader.h"
 
 #include "common/textparser/Parser.h"
+#include "common/textparser/NumberFields.h"
 #include "common/textparser/QuotedHead.h"
 #include "core/MainWindowLink.h"
 #include "core/ProgramValues.h"
@@ -11,6 +12,7 @@
 #include "platform/msgbox/MsgBox.h"
 #include "platform/numtext/NumText.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace document {
@@ -93,9 +95,23 @@ bool LoadVars(const QString& fn, QString* why)
     std::string_view first;
     QString error;
     if (!lines.open(fn, &error))
-        return refuse(QStringLiteral("The variable file %1 cannot be read: %2").arg(fn, error));
+        return refuse(QStringLiteral("The variable file %1 cannot be read: %2").arg(fn, lines.errorString()));
     if (!lines.next(first))
         return refuse(QStringLiteral("The variable file %1 has no line 1.").arg(fn));
+    if (trimmed(first).empty())
+        return refuse(QStringLiteral("The variable file %1: line 1 holds no value.").arg(fn));
+    // At most ten values, each one number: an eleventh would be lost, and "1,5, 2,5" (numbers
+    // written with decimal commas) would set four variables.
+    const qsizetype count = 1 + std::count(first.begin(), first.end(), ',');
+    if (count > 10)
+        return refuse(QStringLiteral("The variable file %1, line 1 holds %2 values; it holds at most ten (MacroVar1 to "
+                                     "MacroVar9 and MacroVar0), written with \".\" and separated by \",\".")
+                          .arg(fn)
+                          .arg(count));
+    if (textparser::MixedValueSeparators(first))
+        return refuse(QStringLiteral("The variable file %1, line 1: \"%2\" separates its values by \", \" and by \",\": "
+                                     "a number written with a decimal comma? Numbers are written with \".\".")
+                          .arg(fn, textparser::QuotedHead(trimmed(first))));
     // Every field is read before a variable changes: a file refused changes none. The fields
     // are read in the line's bytes, so a long line costs no copy.
     std::optional<double> values[10];

@@ -16,7 +16,9 @@ bool LoadXYOnly(const QString& fn, int Discard);
 // LoadVars: fields 1 to 9 of the file's first line (split at ",") go to MacroVar1 .. MacroVar9,
 // field 10 to MacroVar0; numbers are written with "." whatever the locale; an empty field leaves
 // its variable. False, with the file, line and field in `why`, when the file cannot be read, has
-// no line, or a field is no finite number: then no variable changes. Reports nothing itself.
+// no line or an empty one, holds more than ten values or separates them by ", " and "," (a
+// number written with a decimal comma), or a field is no finite number: then no variable
+// changes. Reports nothing itself.
 bool LoadVars(const QString& fn, QString* why = nullptr);
 
 } // namespace document

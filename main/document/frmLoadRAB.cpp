@@ -90,6 +90,11 @@ int frmLoadRAB::LoadRab(const QString& fn, double Lead, int LeadIsLeft)
             return document::ReadRabProfile(lines, points, reason);
         }))
         return 0;
+    // A file without point lines makes nothing, as any file without points.
+    if (points.empty()) {
+        document::ReportNoPoints();
+        return 0;
+    }
     textparser::Parser parser;
     parser.StringToParse = fn;
     const QString name = parser.GetFileNameOnly(false);

@@ -128,6 +128,13 @@ bool frmLoadXMLDimExp::LoadXMLDimExp(const QString& fn, const QStringList& FeatN
                     .arg(fn, textparser::QuotedHead(name)));
             return false;
         }
+        // A scan without points makes nothing, as any file without points.
+        if (scan->points.empty()) {
+            document::ReportImportFailure(
+                KeyText(QStringLiteral("MERRM18"), QStringLiteral("No points found!")) +
+                QStringLiteral(" (%1: the scan \"%2\" holds no point)").arg(fn, textparser::QuotedHead(name)));
+            return false;
+        }
         // The curve takes the scan's ID as its name.
         if (!engine::AcceptNewName(scan->id))
             return false;

@@ -3,6 +3,7 @@
 #include "common/textparser/Parser.h"
 #include "core/MainWindowLink.h"
 #include "document/ImportDialogSupport.h"
+#include "document/ImportSupport.h"
 #include "document/MillingPathBlocks.h"
 #include "document/TextLines.h"
 #include "document/modSpecialImport.h"
@@ -88,8 +89,12 @@ bool frmMTCImport::OKButton_Click()
     double density = 0;
     if (!document::NumberFieldValue(*Text2, density))
         return false;
-    // A first line of neither form leaves no data type chosen: say so instead of doing nothing.
+    // A first line of neither form leaves no data type chosen: say so instead of doing nothing,
+    // or why the file cannot be read at all (a file written in UTF-16, say).
     if (Combo2->currentIndex() < 0) {
+        document::TextLines lines;
+        if (!document::OpenImportFile(path_, lines))
+            return false;
         engine::ReportFailure(KeyText(QStringLiteral("ICIR05"),
                                       QStringLiteral("The first line of %1 is a block of neither data type. Please "
                                                      "check the file, or choose its data type."))

@@ -87,12 +87,12 @@ bool readBlocks(const QString& path, MillingFormat format, document::MillingBloc
     switch (const document::BlockRead read = document::ReadMillingBlock(firstLine, format, first, &why)) {
     case document::BlockRead::NoMatch:
         engine::ReportFailure(QStringLiteral("The first line has incorrect format!") + kTwoBreaks +
-                                  document::FormatText(format),
+                                  document::FormatText(format) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path),
                               platform::vbExclamation);
         return false;
     case document::BlockRead::NotNumeric:
     case document::BlockRead::MissingWord:
-        reportBlockFault(0, read, format, why);
+        reportBlockFault(0, read, format, QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
         return false;
     case document::BlockRead::Ok:
         break;
@@ -104,14 +104,14 @@ bool readBlocks(const QString& path, MillingFormat format, document::MillingBloc
         if (read == document::BlockRead::Ok)
             blocks.push_back(b);
         else if (read != document::BlockRead::NoMatch) {
-            reportBlockFault(b.line, read, format, why);
+            reportBlockFault(b.line, read, format, QDir::toNativeSeparators(path) + QStringLiteral(": ") + why);
             return false;
         } else if (!document::trimmed(line).empty())
             skipped.add(lines.lineNumber(), line);
     }
     if (blocks.empty()) {
         engine::ReportFailure(QStringLiteral("No data has been accepted! Please check the format!") + kTwoBreaks +
-                                  document::FormatText(format) +
+                                  document::FormatText(format) + QStringLiteral("\r\n") + QDir::toNativeSeparators(path) +
                                   (skipped.count > 0 ? kTwoBreaks + skipped.text() : QString()),
                               platform::vbExclamation);
         return false;
@@ -181,7 +181,8 @@ bool LoadMTC_R(const QString& path, const QString& name, double density)
         engine::ReportFailure(engine::KeyText(QStringLiteral("MTCIMP04"),
                                               QStringLiteral("On line %1 no arc of the given radius joins the end "
                                                              "points! Please check the file!"))
-                                  .arg(failedLine),
+                                  .arg(failedLine) +
+                                  QStringLiteral("\r\n") + QDir::toNativeSeparators(path),
                               platform::vbCritical);
         return false;
     }

@@ -1,8 +1,13 @@
 #include "rotor/clsSCRCOMP.h"
 
+#include "common/textparser/ByteOrderMark.h"
 #include "common/textparser/DecimalNumber.h"
+#include "common/textparser/LineCursor.h"
+#include "common/textparser/NumberFields.h"
 #include "common/textparser/QuotedHeadBytes.h"
+#include "common/textparser/TextEncoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -83,17 +88,24 @@ std::string rotorLatin1ToUtf8(std::string_view s)
     return out;
 }
 
-// A number of the file: "." or "," as decimal sign, blanks around it allowed.
+// A number of a key line: "." or "," as decimal sign (the locale form of five keys carries the
+// writer's separator), blanks around it allowed; one number, nothing else.
 bool rotorParseNumber(std::string_view text, double* out)
 {
     std::string s(rotorTrim(text));
     for (char& c : s)
         if (c == ',') c = '.';
-    if (!s.empty() && s.front() == '+') s.erase(0, 1);
-    if (s.empty()) return false;
     double v = 0;
-    const auto r = textparser::FromChars(s.data(), s.data() + s.size(), v);
-    if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(v)) return false;
+    if (textparser::ReadDecimal(s, v) != textparser::DecimalRead::Ok || !std::isfinite(v)) return false;
+    *out = v;
+    return true;
+}
+
+// A value of a point line: written with "." (the row's values are separated by commas).
+bool rotorParsePointValue(std::string_view text, double* out)
+{
+    double v = 0;
+    if (textparser::ReadDecimal(rotorTrim(text), v) != textparser::DecimalRead::Ok || !std::isfinite(v)) return false;
     *out = v;
     return true;
 }
@@ -340,24 +352,24 @@ std::string clsSCRCOMP::FileText() const
 
 bool clsSCRCOMP::ReadFileText(const std::string& bytes, std::string* error)
 {
-    std::vector<std::string_view> lines;
-    {
-        std::string_view rest(bytes);
-        while (!rest.empty()) {
-            const size_t nl = rest.find('\n');
-            if (nl == std::string_view::npos) {
-                lines.push_back(rest);
-                break;
-            }
-            lines.push_back(rest.substr(0, nl));
-            rest.remove_prefix(nl + 1);
-        }
+    // UTF-16, UTF-32 and binary content are named, not read as lines of odd letters.
+    if (const std::string why = textparser::UnreadableTextReason(bytes); !why.empty()) {
+        rotorSetError(error, "The file cannot be read: " + why + ".");
+        return false;
     }
-    size_t at = 0;
-    for (; at < lines.size(); ++at) {
-        const std::string line = rotorMapBytes(rotorTrim(lines[at]), rotorLowerByte);
+    // Read into a copy: a file refused part way changes nothing of this record.
+    clsSCRCOMP read = *this;
+    textparser::LineCursor lines(textparser::SkipByteOrderMark(bytes));
+    const auto failAt = [&](const std::string& why) {
+        rotorSetError(error, "Line " + std::to_string(lines.lineNumber()) + ": " + why);
+        return false;
+    };
+    std::string_view raw;
+    bool pointsBegun = false;
+    while (lines.next(raw)) {
+        const std::string line = rotorMapBytes(rotorTrim(raw), rotorLowerByte);
         if (line == "$points") {
-            ++at;
+            pointsBegun = true;
             break;
         }
         const size_t eq = line.find('=');
@@ -369,62 +381,71 @@ bool clsSCRCOMP::ReadFileText(const std::string& bytes, std::string* error)
             bool ok = true;
             switch (k.form) {
             case RotorForm::Fixed:
-            case RotorForm::General: ok = rotorParseNumber(value, &(this->*k.real)); break;
+            case RotorForm::General: ok = rotorParseNumber(value, &(read.*k.real)); break;
             case RotorForm::Integer: {
                 int whole = 0;
                 ok = rotorParseInteger(value, &whole);
-                if (ok && k.whole == &clsSCRCOMP::LeadsNumber && whole != 0 && !RotorLobeCountInRange(whole)) {
-                    rotorSetError(error, "Line " + std::to_string(at + 1) + ": " + std::to_string(whole) +
-                                             " lobes for LeadsNumber: a rotor has " +
-                                             std::to_string(kRotorFewestLobes) + " to " +
-                                             std::to_string(kRotorMostLobes) + ".");
-                    return false;
-                }
-                if (ok) this->*k.whole = whole;
+                if (ok && k.whole == &clsSCRCOMP::LeadsNumber && whole != 0 && !RotorLobeCountInRange(whole))
+                    return failAt(std::to_string(whole) + " lobes for LeadsNumber: a rotor has " +
+                                  std::to_string(kRotorFewestLobes) + " to " + std::to_string(kRotorMostLobes) + ".");
+                if (ok) read.*k.whole = whole;
                 break;
             }
             case RotorForm::Text:
-                this->*k.text = rotorLatin1ToUtf8(key == "id" ? rotorMapBytes(value, rotorUpperByte) : std::string(value));
+                read.*k.text = rotorLatin1ToUtf8(key == "id" ? rotorMapBytes(value, rotorUpperByte) : std::string(value));
                 break;
             }
-            if (!ok) {
-                rotorSetError(error, "Line " + std::to_string(at + 1) + ": \"" + textparser::QuotedHeadUtf8(value) +
-                                         "\" is not a number for " + k.name + ".");
-                return false;
-            }
+            if (!ok)
+                return failAt("\"" + textparser::QuotedHeadUtf8(value) + "\" is not a number for " + k.name + ".");
             break;
         }
     }
-    if (ClearanceZ == 0) ClearanceZ = 100;
-    InitPoints();
-    for (; at < lines.size(); ++at) {
-        const std::string_view line = rotorTrim(lines[at]);
-        if (rotorMapBytes(line, rotorLowerByte) == "$endpoints") break;
-        if (line.empty()) {
-            rotorSetError(error, "Line " + std::to_string(at + 1) + ": blank line among the points.");
-            return false;
+    // The profile lies between "$POINTS" and "$ENDPOINTS": a file that ends before either may
+    // have lost points, which would make another nominal profile without a word.
+    if (!pointsBegun) {
+        rotorSetError(error, "The file ends before \"$POINTS\": it holds no profile (cut off?).");
+        return false;
+    }
+    if (read.ClearanceZ == 0) read.ClearanceZ = 100;
+    read.InitPoints();
+    const std::string pointsLine = std::to_string(lines.lineNumber());
+    bool ended = false;
+    while (lines.next(raw)) {
+        const std::string_view line = rotorTrim(raw);
+        if (rotorMapBytes(line, rotorLowerByte) == "$endpoints") {
+            ended = true;
+            break;
         }
+        if (line.empty()) return failAt("blank line among the points.");
+        // Nine values a row, each one number: a value missing is not taken from its neighbour,
+        // one more is not dropped, and "1,5" (a decimal comma) shows as a row of ten.
+        if (textparser::MixedValueSeparators(line))
+            return failAt("\"" + textparser::QuotedHeadUtf8(line) + "\" separates its values by \", \" and by \",\": a "
+                          "number written with a decimal comma? Numbers are written with \".\".");
+        const size_t values = 1 + static_cast<size_t>(std::count(line.begin(), line.end(), ','));
+        if (values != 9)
+            return failAt("\"" + textparser::QuotedHeadUtf8(line) + "\" holds " + std::to_string(values) +
+                          " values; a point line holds nine (X, Y, Z, U, V, W, D, UT, LT) written with \".\" and "
+                          "separated by \",\".");
         std::string_view fields[9];
         std::string_view rest = line;
-        for (int i = 0; i < 9; ++i) {
+        for (std::string_view& field : fields) {
             const size_t comma = rest.find(',');
-            if (comma == std::string_view::npos) {
-                fields[i] = rest;   // the rest of the line fills every missing field
-                continue;
-            }
-            fields[i] = rest.substr(0, comma);
-            rest.remove_prefix(comma + 1);
+            field = rest.substr(0, comma);
+            rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
         }
         double v[9];
-        for (int i = 0; i < 9; ++i) {
-            if (!rotorParseNumber(fields[i], &v[i])) {
-                rotorSetError(error, "Line " + std::to_string(at + 1) + ": \"" + textparser::QuotedHeadUtf8(rotorTrim(fields[i])) +
-                                         "\" is not a number.");
-                return false;
-            }
-        }
-        AddPoint(v[0], v[1], v[2], v[3], v[4], v[5], v[7], v[8], v[6]);
+        for (int i = 0; i < 9; ++i)
+            if (!rotorParsePointValue(fields[i], &v[i]))
+                return failAt("\"" + textparser::QuotedHeadUtf8(rotorTrim(fields[i])) + "\" is not a number.");
+        read.AddPoint(v[0], v[1], v[2], v[3], v[4], v[5], v[7], v[8], v[6]);
     }
+    if (!ended) {
+        rotorSetError(error, "The file ends before \"$ENDPOINTS\" closes the points begun after line " + pointsLine +
+                                 ": the profile may be cut off.");
+        return false;
+    }
+    *this = std::move(read);
     return true;
 }
 

@@ -6,9 +6,9 @@
 //
 // Files: single-byte text (Latin-1), lines ended by CR LF, every number with ".". Texts of the
 // record are UTF-8. Writing goes through a temporary file and a rename, so a failed save leaves
-// the old file whole. Reading accepts CR LF and LF, keys in any case and order; a key absent
-// from the file leaves its property as it was (callers that show another rotor load it into a
-// fresh record).
+// the old file whole. Reading accepts CR LF, CR and LF and a byte-order mark, keys in any case
+// and order; a key absent from the file leaves its property as it was (callers that show
+// another rotor load it into a fresh record).
 //
 //   rotor::clsSCRCOMP r;
 //   std::string error;
@@ -88,9 +88,11 @@ public:
 
     // The rotor file at `path` (replaced whole). False with a message in *error on failure.
     bool SaveSCRCOMP(const std::string& path, std::string* error = nullptr) const;
-    // Reads the rotor file at `path` into this record. On failure (file unreadable, a value
-    // that is no number, a lobe count other than 0 or 1 to kRotorMostLobes, a blank point
-    // line) *error names the line; the properties read before it keep their new values.
+    // Reads the rotor file at `path` into this record. On failure (file unreadable or in UTF-16,
+    // UTF-32 or binary, a value that is no one number, a lobe count other than 0 or 1 to
+    // kRotorMostLobes, a blank point line, a point line of other than nine values, a file that
+    // ends before "$POINTS" or "$ENDPOINTS") *error names the file and line and the record is
+    // left as it was.
     bool LoadSCRCOMP(const std::string& path, std::string* error = nullptr);
     // Only the point lines, for a drawing control's LoadFile with the columns "XYZIJKDUL".
     // On failure *error is "Problems saving <path>. Please check!".

@@ -468,8 +468,27 @@ double LocaleToDouble(const QLocale& locale, QStringView text, bool* ok)
 
 double ParseFileNumber(QStringView text, bool* ok)
 {
-    static const QLocale c = strict(QLocale::c());
-    return LocaleToDouble(c, text.trimmed(), ok);
+    // The one reading of the system's numbers (textparser::ReadDecimal): one sign at most, one
+    // number, "." as decimal sign. Only ASCII can spell one.
+    const QStringView t = text.trimmed();
+    char buf[128];
+    std::string big;
+    char* bytes = buf;
+    if (t.size() > static_cast<qsizetype>(sizeof buf)) {
+        big.resize(static_cast<size_t>(t.size()));
+        bytes = big.data();
+    }
+    bool good = true;
+    for (qsizetype i = 0; i < t.size() && good; ++i) {
+        good = t[i].unicode() < 0x80;
+        bytes[i] = static_cast<char>(t[i].unicode());
+    }
+    double v = 0;
+    good = good && textparser::ReadDecimal(std::string_view(bytes, static_cast<size_t>(t.size())), v) ==
+                       textparser::DecimalRead::Ok && std::isfinite(v);
+    if (ok)
+        *ok = good;
+    return good ? v : 0.0;
 }
 
 double ParseUserNumber(QStringView text, bool* ok)

@@ -4,6 +4,7 @@
 #include "ZolvaneTest.h"
 
 #include "common/textparser/DecimalNumber.h"
+#include "common/textparser/NumberFields.h"
 
 #include <cmath>
 #include <optional>
@@ -53,6 +54,61 @@ TEST(DecimalNumber, TooSmallReadsAsZeroTooLargeFails)
     double v = 42;
     const std::string word = "e-400";
     EXPECT_EQ(textparser::FromChars(word.data(), word.data() + word.size(), v).ec, std::errc::invalid_argument);
+}
+
+// A value of a file is one number: one sign at most, then a digit or ".", the whole text (blanks
+// and tabs around it). What every reader of numbers takes, row readers included.
+TEST(DecimalNumber, AValueIsOneNumber)
+{
+    const struct {
+        const char* text;
+        textparser::DecimalRead read;
+        double value;
+    } cases[] = {
+        {"5", textparser::DecimalRead::Ok, 5},       {" +5\t", textparser::DecimalRead::Ok, 5},
+        {"-5", textparser::DecimalRead::Ok, -5},     {".5", textparser::DecimalRead::Ok, 0.5},
+        {"-.5", textparser::DecimalRead::Ok, -0.5},  {"+.5", textparser::DecimalRead::Ok, 0.5},
+        {"5.", textparser::DecimalRead::Ok, 5},      {"1e3", textparser::DecimalRead::Ok, 1000},
+        {"1E-3", textparser::DecimalRead::Ok, 1e-3}, {"1e-400", textparser::DecimalRead::Ok, 0},
+        {"1e400", textparser::DecimalRead::OutOfRange, 0},
+        {"+-5", textparser::DecimalRead::NotANumber, 0}, {"-+5", textparser::DecimalRead::NotANumber, 0},
+        {"--5", textparser::DecimalRead::NotANumber, 0}, {"++5", textparser::DecimalRead::NotANumber, 0},
+        {"5-3", textparser::DecimalRead::NotANumber, 0}, {"1.2.3", textparser::DecimalRead::NotANumber, 0},
+        {"1,5", textparser::DecimalRead::NotANumber, 0}, {"1 5", textparser::DecimalRead::NotANumber, 0},
+        {"1e", textparser::DecimalRead::NotANumber, 0},  {"0x10", textparser::DecimalRead::NotANumber, 0},
+        {"1_000", textparser::DecimalRead::NotANumber, 0}, {"nan", textparser::DecimalRead::NotANumber, 0},
+        {"-inf", textparser::DecimalRead::NotANumber, 0}, {"+", textparser::DecimalRead::NotANumber, 0},
+        {".", textparser::DecimalRead::NotANumber, 0},   {"", textparser::DecimalRead::NotANumber, 0},
+    };
+    for (const auto& c : cases) {
+        double v = 42;
+        EXPECT_EQ(textparser::ReadDecimal(c.text, v), c.read) << c.text;
+        EXPECT_EQ(v, c.read == textparser::DecimalRead::Ok ? c.value : 42) << c.text;
+        // The row readers take the same numbers and refuse the same texts.
+        double row[2] = {};
+        const std::string line = std::string(c.text) + ",1";
+        EXPECT_EQ(textparser::ReadExactNumberFields(line, ',', 2, row),
+                  c.read == textparser::DecimalRead::Ok && std::string(c.text) != "1,5")
+            << c.text;
+    }
+    EXPECT_TRUE(textparser::WrittenWithDecimalComma("-0,5e3"));
+    EXPECT_FALSE(textparser::WrittenWithDecimalComma("1,5,2"));
+    EXPECT_FALSE(textparser::WrittenWithDecimalComma("+-1,5"));
+}
+
+// A row holds exactly its values: one fewer or more is no row of the count, and "1,5, 2" (a
+// decimal comma among ", " separators) is told apart.
+TEST(DecimalNumber, ARowOfExactlyItsValues)
+{
+    double v[3] = {};
+    EXPECT_TRUE(textparser::ReadExactNumberFields(" 1, 2.5 ,-3 ", ',', 3, v));
+    EXPECT_EQ(v[2], -3);
+    EXPECT_FALSE(textparser::ReadExactNumberFields("1, 2", ',', 3, v));
+    EXPECT_FALSE(textparser::ReadExactNumberFields("1, 2, 3, 4", ',', 3, v));
+    EXPECT_FALSE(textparser::ReadExactNumberFields("1, 2, ", ',', 3, v));
+    EXPECT_TRUE(textparser::MixedValueSeparators("1,5, 2, 3"));
+    EXPECT_FALSE(textparser::MixedValueSeparators("1, 2, 3"));
+    EXPECT_FALSE(textparser::MixedValueSeparators("1,2,3"));
 }
 
 } // namespace

@@ -127,7 +127,7 @@ TEST(Parser, NumberFieldsInOneSweepReadAsSplitFieldsRead)
     } cases[] = {
         {"1.5, -2, 3e2", ',', true},
         {" \t+4 ,\t.5 , -.25 ", ',', true},
-        {"+-5, 6, 7", ',', true},
+        {"+-5, 6, 7", ',', false},        // two signs: no number
         {"1;2,5;3", ';', false},          // "2,5" is no number
         {"7, 8", ',', true},              // missing fields repeat the last
         {"1, 2, 3, 4, 5", ',', true},     // fields past the third are not looked at

@@ -21,7 +21,7 @@ protected:
     {
         const QString path = workDir() + "/" + file;
         writeFile(file, "$GENERAL\r\nPartName=" + file.toUtf8() + "\r\n$END GENERAL\r\n$POINT SETTINGS\r\nName="
-                            + name.toUtf8() + "\r\n$START POINTS\r\n1, 2, 3\r\n$END POINTS\r\n");
+                            + name.toUtf8() + "\r\n$START POINTS\r\n1, 2, 3, 0, 0, 1, 0, 0, 0\r\n$END POINTS\r\n");
         return path;
     }
     void addView(const QString& id)

@@ -328,7 +328,7 @@ TEST_F(DocumentTest, PartDataInThePathNamesAFileInTheChosenFolder)
 namespace {
 const QByteArray kSmall = "$GENERAL\r\nWPlane=YZ\r\nPartName = Blade = 1 \r\nwplane=ZX\r\nYAmp=3\r\n$END GENERAL\r\n"
                           "$POINT SETTINGS\r\nName=A.b\r\nEleType=CRV\r\nVisible=True\r\nColour=7\r\nX=1E-16\r\n"
-                          "$START POINTS\r\n1.5, 2\r\n 1, 2, 3, 4, 5, 6, 7, 8, 9, 10\r\n$END POINTS\r\n";
+                          "$START POINTS\r\n1.5, 2, 0, 0, 0, 1, 0, 0, 2\r\n 1, 2, 3, 4, 5, 6, 7, 8, 9\r\n$END POINTS\r\n";
 }
 
 TEST_F(DocumentTest, ReaderTakesOtherLineEndsBlankLinesAndKeysItDoesNotKnow)
@@ -351,7 +351,7 @@ TEST_F(DocumentTest, ReaderTakesOtherLineEndsBlankLinesAndKeysItDoesNotKnow)
         double v[9];
         store().GetLine(1, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
         EXPECT_EQ(v[0], 1.5);
-        EXPECT_EQ(v[8], 2);      // a short row repeats its last field
+        EXPECT_EQ(v[8], 2);
         store().GetLine(2, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
         EXPECT_EQ(v[8], 9);
     }
@@ -376,7 +376,16 @@ TEST_F(DocumentTest, AFileThatFailsToReadChangesNothing)
         {"no end of the general block", "$END GENERAL\r\n", ""},
         {"a real that is no number", "YAmp=3", "YAmp=3,5"},
         {"a boolean that is no number", "Visible=True", "Visible=yes"},
-        {"an empty row", "1.5, 2\r\n", "\r\n"},
+        {"an empty row", "1.5, 2, 0, 0, 0, 1, 0, 0, 2\r\n", "\r\n"},
+        // Nine values a row, each one number; each key once in its block.
+        {"a row of three values", "1.5, 2, 0, 0, 0, 1, 0, 0, 2", "1.5, 2.5, 3.5"},
+        {"a row of ten values", "1, 2, 3, 4, 5, 6, 7, 8, 9", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
+        {"a decimal comma in a row of nine", "1.5, 2, 0, 0, 0, 1, 0, 0, 2", "1,5, 2, 0, 0, 1, 0, 0, 2"},
+        {"a decimal comma in a row of ten", "1.5, 2, 0, 0, 0, 1, 0, 0, 2", "1,5, 2, 0, 0, 0, 1, 0, 0, 2"},
+        {"a doubled sign", "1.5, 2, 0", "+-1.5, 2, 0"},
+        {"a key given twice", "Colour=7", "Colour=7\r\nColour=8"},
+        {"a name given twice", "Name=A.b\r\n", "Name=A.b\r\nName=C\r\n"},
+        {"a general key given twice", "YAmp=3", "YAmp=3\r\nYAmp=4"},
         {"no end of the points", "$END POINTS\r\n", ""},
         {"no name", "Name=A.b\r\n", ""},
         {"a colour out of range", "Colour=7", "Colour=4294967295"},
@@ -389,7 +398,7 @@ TEST_F(DocumentTest, AFileThatFailsToReadChangesNothing)
         const QString path = writeFile("bad.crv", text);
         QString error;
         EXPECT_FALSE(LoadCRV(path, false, &error)) << c.what;
-        EXPECT_FALSE(error.isEmpty()) << c.what;
+        EXPECT_TRUE(error.startsWith(path + ": ")) << c.what << ": " << error.toStdString();
         EXPECT_EQ(names(), QStringList{"Old"}) << c.what;
         EXPECT_EQ(core::YAmp, 1.5) << c.what;
         EXPECT_EQ(core::CurrentWorkPlane, "XY") << c.what;
@@ -433,7 +442,7 @@ TEST_F(DocumentTest, ValuesThatAreNotFiniteOpenAsDefaultsNamedInOneMessage)
     text.replace("YAmp=3\r\n", "YAmp=inf\r\nScaleFac=nan\r\nAxisXDiv=-INF\r\n"
                                "$VIEW\r\nViewName=v\r\nViewYAmp=nan\r\nObjectName=A.b\r\nUT=inf\r\nAmp=2\r\n"
                                "$ObjectPropsEnd\r\n$END VIEW\r\n");
-    text.replace("X=1E-16\r\n", "X=nan\r\nAmp=20\r\nAmp=Infinity\r\nUT=0.02\r\n");
+    text.replace("X=1E-16\r\n", "X=nan\r\nAmp=Infinity\r\nUT=0.02\r\n");
     const QString path = writeFile("notfinite.crv", text);
     host.scale = 3;
     core::YAmp = 5;
@@ -446,7 +455,7 @@ TEST_F(DocumentTest, ValuesThatAreNotFiniteOpenAsDefaultsNamedInOneMessage)
     EXPECT_EQ(core::AxisXDiv, 10);
     ASSERT_TRUE(store().LoadPseqName("A.b"));
     EXPECT_EQ(store().GetDoubleProp("X"), 0);
-    EXPECT_EQ(store().GetDoubleProp("Amp"), 0);   // the later line wins, and it is not finite
+    EXPECT_EQ(store().GetDoubleProp("Amp"), 0);   // not finite
     EXPECT_EQ(store().GetDoubleProp("UT"), 0.02);
     const SavedView view = host.views.ViewAt(1);
     EXPECT_EQ(view.YAmp, 0);
@@ -458,7 +467,7 @@ TEST_F(DocumentTest, ValuesThatAreNotFiniteOpenAsDefaultsNamedInOneMessage)
     const QString note = boxes.lastPrompt();
     for (const char* where : {"line 5: YAmp", "line 6: ScaleFac", "line 7: AxisXDiv", "line 10: view v, ViewYAmp",
                               "line 12: view record A.b, UT", "line 22: element A.b, X",
-                              "line 24: element A.b, Amp"})
+                              "line 23: element A.b, Amp"})
         EXPECT_TRUE(note.contains(where)) << where << "\n" << note.toStdString();
 
     // Saved back: every value finite, the file reads without a message.

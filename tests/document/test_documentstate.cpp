@@ -28,7 +28,7 @@ protected:
     QString documentFile(const QString& name)
     {
         return writeFile(name, "$GENERAL\r\nPartName=P\r\n$END GENERAL\r\n$POINT SETTINGS\r\nName=F1\r\n"
-                               "$START POINTS\r\n1, 2, 3\r\n$END POINTS\r\n");
+                               "$START POINTS\r\n1, 2, 3, 0, 0, 1, 0, 0, 0\r\n$END POINTS\r\n");
     }
     int questions(const MsgBoxRecorder& boxes) const
     {

@@ -90,8 +90,12 @@ TEST_P(DxfFixture, EveryEntityKindBecomesItsElement)
     const FixtureCase c = GetParam();
     const DxfImportResult r = LoadDXF(fixture(c.file, c.lineEnd));
     ASSERT_TRUE(r.ok) << r.error.toStdString();
-    // The text (on layer "CIRCLE", reading "POINT") is left out, and said so.
-    EXPECT_EQ(r.notes, QStringList{"entities of kinds this import does not take were left out: 1 TEXT"});
+    // The text (on layer "CIRCLE", reading "POINT") is left out, and said so; the 3D polyline
+    // rises along Z, so it stands tilted against the work plane, like a tilted line or arc.
+    ASSERT_EQ(r.notes.size(), 2);
+    EXPECT_EQ(r.notes[0], "entities of kinds this import does not take were left out: 1 TEXT");
+    EXPECT_TRUE(r.notes[1].startsWith("1 entities do not lie parallel to the work plane XY")) << r.notes[1].toStdString();
+    EXPECT_TRUE(r.notes[1].endsWith(": DXF_PLIN_1")) << r.notes[1].toStdString();
     QStringList expected = {"DXF_LIN_1", "DXF_CIR_1", "DXF_ARC_1", "DXF_ARC_2", "DXF_PLIN_1"};
     if (c.lightWeight)
         expected << "DXF_PLIN_2";
@@ -172,8 +176,8 @@ TEST_F(DxfTest, InAnotherWorkPlaneTheDrawingKeepsItsPlaceAndSaysSo)
     ASSERT_EQ(count("DXF_LIN_1"), 22);   // along X only: its points along X
     EXPECT_NEAR(at("DXF_LIN_1", 22).x, 10, 1e-12);
     const QString notes = r.notes.join("; ");
-    EXPECT_TRUE(notes.contains("4 entities do not lie parallel to the work plane YZ")) << notes.toStdString();
-    EXPECT_TRUE(notes.contains("DXF_LIN_1, DXF_CIR_1, DXF_ARC_1, DXF_ARC_2")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("5 entities do not lie parallel to the work plane YZ")) << notes.toStdString();
+    EXPECT_TRUE(notes.contains("DXF_LIN_1, DXF_CIR_1, DXF_ARC_1, DXF_ARC_2, DXF_PLIN_1")) << notes.toStdString();
 }
 
 TEST_F(DxfTest, CirclesAndPolylinesSeenFromBelowAreTurnedLikeArcs)
@@ -730,6 +734,57 @@ for e, n in zip(doc.modelspace().query("CIRCLE ARC"), counts):
     EXPECT_NEAR(xMin, -2, 1e-9);
     EXPECT_NEAR(xMax, 2, 1e-9);
     EXPECT_LT(yOff, 1e-12);
+}
+
+// Every kind of entity the import takes, drawn flat in the XY plane and tilted against it, in
+// every work plane: each one that does not lie parallel to the work plane is named alike, lines,
+// circles and arcs as well as polylines of either kind.
+TEST_F(DxfTest, EveryEntityTiltedAgainstTheWorkPlaneIsNamedAlike)
+{
+    static const char* write = R"py(import sys, ezdxf
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+tilt = {"extrusion": (0, 0.6, 0.8)}
+msp.add_line((0, 0, 0), (3, 4, 0))
+msp.add_line((0, 0, 0), (3, 4, 5))
+msp.add_circle((1, 2, 0), 2)
+msp.add_circle((1, 2, 0), 2, dxfattribs=tilt)
+msp.add_arc((1, 2, 0), 2, 30, 120)
+msp.add_arc((1, 2, 0), 2, 30, 120, dxfattribs=tilt)
+msp.add_lwpolyline([(0, 0), (2, 0), (2, 3)])
+msp.add_lwpolyline([(0, 0), (2, 0), (2, 3)], dxfattribs=tilt)
+msp.add_polyline2d([(0, 0), (2, 0), (2, 3)])
+msp.add_polyline2d([(0, 0), (2, 0), (2, 3)], dxfattribs=tilt)
+msp.add_polyline3d([(0, 0, 1), (2, 0, 1), (2, 3, 1)])
+msp.add_polyline3d([(0, 0, 0), (2, 0, 1), (2, 3, 2)])
+doc.saveas(sys.argv[1])
+)py";
+    const QString file = workDir() + "/tilted.dxf";
+    if (!writeWithEzdxf(write, {}, file))
+        GTEST_SKIP() << "python3-ezdxf is missing (scripts/install-deps.sh installs it)";
+    const QStringList flat = {"DXF_LIN_1", "DXF_CIR_1", "DXF_ARC_1", "DXF_PLIN_1", "DXF_PLIN_3", "DXF_PLIN_5"};
+    const QStringList tilted = {"DXF_LIN_2", "DXF_CIR_2", "DXF_ARC_2", "DXF_PLIN_2", "DXF_PLIN_4", "DXF_PLIN_6"};
+    for (const char* plane : {"XY", "YZ", "ZX"}) {
+        SCOPED_TRACE(plane);
+        for (int i = store().CountPSeq(); i >= 1; --i)
+            store().DeletePseq(i);
+        core::CurrentWorkPlane = plane;
+        const DxfImportResult r = LoadDXF(file);
+        ASSERT_TRUE(r.ok) << r.error.toStdString();
+        EXPECT_EQ(r.elements, 12);
+        const QString notes = r.notes.join("\n");
+        // Drawn in XY, every entity stands across the other two planes.
+        const bool xy = QLatin1String(plane) == QLatin1String("XY");
+        EXPECT_TRUE(notes.contains(QStringLiteral("%1 entities do not lie parallel to the work plane %2")
+                                       .arg(xy ? 6 : 12)
+                                       .arg(plane)))
+            << notes.toStdString();
+        if (!xy)
+            continue;
+        EXPECT_TRUE(notes.contains(tilted.join(", "))) << notes.toStdString();
+        for (const QString& name : flat)
+            EXPECT_FALSE(notes.contains(name)) << name.toStdString() << "\n" << notes.toStdString();
+    }
 }
 
 // A byte-order mark before the first group and every line end: the drawing reads alike. The

@@ -250,33 +250,41 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
     addCurve(QStringLiteral("C"), 3);
     const QString before = snapshot();
     const QString radiusFormat = QStringLiteral("The format must be: G0#X##.##Y##.##R##.##");
+    // Every message names the file.
+    const QString file = workDir() + QStringLiteral("/path.nc");
     struct Case {
         QStringList lines;
         QString message;
         int icon;
     } cases[] = {
         {{QStringLiteral("N1 G02X0Y50R50"), QStringLiteral("G02X50Y0R50")},
-         QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+         QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat + QStringLiteral("\r\n") + file,
+         platform::vbExclamation},
         {{QStringLiteral("G02X0Y50R5O"), QStringLiteral("G02X50Y0R50")},
          QStringLiteral("On the first line there are fields with not numerical data! Please check the file!\r\n\r\nThe "
-                        "conversion failed!\r\n\"O\" is no word of this format"),
+                        "conversion failed!\r\n") + file + QStringLiteral(": \"O\" is no word of this format"),
          platform::vbCritical},
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("(comment)"), QStringLiteral("G02X10Y0R5F100")},
          QStringLiteral("On line 3 there are fields with not numerical data! Please check the file!\r\n\r\nThe conversion "
-                        "failed!\r\n\"F100\" is no word of this format"),
+                        "failed!\r\n") + file + QStringLiteral(": \"F100\" is no word of this format"),
          platform::vbCritical},
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("N2 G02X50Y0R50"), QStringLiteral("g02x0y-50r50")},
          QStringLiteral("No data has been accepted! Please check the format!\r\n\r\n") + radiusFormat +
-             QStringLiteral("\r\n\r\n2 lines are no arc blocks of the format and were skipped: line 2 \"N2 G02X50Y0R50\", "
+             QStringLiteral("\r\n") + file + QStringLiteral("\r\n\r\n2 lines are no arc blocks of the format and were skipped: line 2 \"N2 G02X50Y0R50\", "
                             "line 3 \"g02x0y-50r50\""),
          platform::vbExclamation},
         {{QStringLiteral("G02X0Y50R50"), QStringLiteral("G02X0Y-60R20")},
-         QStringLiteral("On line 2 no arc of the given radius joins the end points! Please check the file!"), platform::vbCritical},
-        {{}, QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+         QStringLiteral("On line 2 no arc of the given radius joins the end points! Please check the file!\r\n") + file,
+         platform::vbCritical},
+        {{}, QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat + QStringLiteral("\r\n") + file,
+         platform::vbExclamation},
         {{QStringLiteral("g02x0y50r50"), QStringLiteral("G02X50Y0R50")},
-         QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+         QStringLiteral("The first line has incorrect format!\r\n\r\n") + radiusFormat + QStringLiteral("\r\n") + file,
+         platform::vbExclamation},
         {{QStringLiteral("G02X0Y50R50")},
-         QStringLiteral("No data has been accepted! Please check the format!\r\n\r\n") + radiusFormat, platform::vbExclamation},
+         QStringLiteral("No data has been accepted! Please check the format!\r\n\r\n") + radiusFormat +
+             QStringLiteral("\r\n") + file,
+         platform::vbExclamation},
     };
     for (const Case& c : cases) {
         boxes.clear();
@@ -291,8 +299,9 @@ TEST_F(MillingPathTest, MalformedFilesSayWhyAndChangeNothing)
     EXPECT_FALSE(LoadMTC_IJ(writeLines(QStringLiteral("ij.nc"), {QStringLiteral("G02X0Y50R50I0J0"), QStringLiteral("G2X50Y0R50I0J0")}),
                             QStringLiteral("C"), 1));
     EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No data has been accepted! Please check the format!\r\n\r\nThe format must "
-                                                 "be: G0#X##.##Y##.##R##.##I##.##J##.##\r\n\r\n1 line is no arc block of the "
-                                                 "format and was skipped: line 2 \"G2X50Y0R50I0J0\""));
+                                                 "be: G0#X##.##Y##.##R##.##I##.##J##.##\r\n") +
+                                      workDir() + QStringLiteral("/ij.nc\r\n\r\n1 line is no arc block of the "
+                                                                 "format and was skipped: line 2 \"G2X50Y0R50I0J0\""));
     EXPECT_EQ(snapshot(), before);
 
     boxes.clear();
@@ -311,10 +320,11 @@ TEST_F(MillingPathTest, BlockLinesTheReaderRefusesOrSkips)
 {
     addCurve(QStringLiteral("C"), 3);
     const QString before = snapshot();
+    const QString file = workDir() + QStringLiteral("/b.nc: ");
     const QString fields = QStringLiteral("On line 2 there are fields with not numerical data! Please check the file!\r\n\r\n"
-                                          "The conversion failed!\r\n");
+                                          "The conversion failed!\r\n") + file;
     const QString missing = QStringLiteral("On line 2 a word of the block is missing! Please check the file!\r\n\r\n"
-                                           "The format must be: G0#X##.##Y##.##R##.##\r\n");
+                                           "The format must be: G0#X##.##Y##.##R##.##\r\n") + file;
     const QString comma = QStringLiteral(" is not a number (written with a decimal comma; numbers are written with \".\")");
     const struct {
         const char* what;

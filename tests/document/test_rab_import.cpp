@@ -93,11 +93,12 @@ TEST_F(RabImportTest, LeadAndHandGiveHelixNormals)
 
 TEST_F(RabImportTest, EmptyProfileAndMalformedLines)
 {
-    ASSERT_EQ(frmLoadRAB::LoadRab(writeLines(QStringLiteral("empty.rab"), {QStringLiteral("$IN 1"), QStringLiteral("1 2 3 4 5")}), 200, 1), 1);
-    EXPECT_EQ(names(), QStringList{QStringLiteral("empty")});
-    EXPECT_TRUE(points(QStringLiteral("empty")).empty());
-
+    // A file without point lines before "$IN" makes nothing, as every file without points.
     const QString before = snapshot();
+    ASSERT_EQ(frmLoadRAB::LoadRab(writeLines(QStringLiteral("empty.rab"), {QStringLiteral("$IN 1"), QStringLiteral("1 2 3 4 5")}), 200, 1), 0);
+    EXPECT_EQ(boxes.lastPrompt(), QStringLiteral("No points found!"));
+    EXPECT_EQ(snapshot(), before);
+
     const int updates = main.listUpdates;
     struct Case {
         QStringList lines;

@@ -2,6 +2,7 @@
 // names they make, line ends, numbers with "." under a "," locale, names that never replace an
 // earlier import, malformed files that leave the document as it was, the menu entries with
 // their macro blocks and the replay of those blocks.
+#include "ReaderFormats.h"
 #include "SpecialImportTest.h"
 
 #include "document/KestrinMeaReader.h"
@@ -81,8 +82,8 @@ TEST_F(ScanImportTest, KestrinPointsUnderEveryLineEnd)
 {
     const QStringList lines{QStringLiteral("X 99 first line is never data"), QStringLiteral("X 10.5"),
                             QStringLiteral("  Y 20"), QStringLiteral("Z -1"), QStringLiteral("comment"),
-                            QStringLiteral("Z=3"), QStringLiteral("X:4"), QStringLiteral("x 7"),
-                            QStringLiteral("X=1.25"), QStringLiteral("Y 2")};
+                            QStringLiteral("Z=3"), QStringLiteral("X:4"), QStringLiteral("X=1.25"),
+                            QStringLiteral("Y 2")};
     for (const char* eol : {"\r\n", "\n", "\r"}) {
         d.InitPSeq();
         while (d.CountPSeq() > 0)
@@ -96,7 +97,7 @@ TEST_F(ScanImportTest, KestrinPointsUnderEveryLineEnd)
         EXPECT_EQ(p[0].x, 10.5);
         EXPECT_EQ(p[0].y, 20);
         EXPECT_EQ(p[0].z, -1);
-        // "X:4" drops two characters; the small x is ignored; a repeated X keeps the later one.
+        // "X:4" drops two characters; a repeated X keeps the later one.
         EXPECT_EQ(p[1].x, 1.25);
         EXPECT_EQ(p[1].y, 2);
         EXPECT_EQ(p[1].z, 3);
@@ -105,7 +106,7 @@ TEST_F(ScanImportTest, KestrinPointsUnderEveryLineEnd)
     EXPECT_EQ(main.listUpdates, 3);
     // The X replaced is named, once for each import.
     ASSERT_EQ(boxes.shown().size(), 3);
-    EXPECT_TRUE(boxes.lastPrompt().endsWith("scan.mea: line 9 gives X again before its point is complete (the X of line 7 "
+    EXPECT_TRUE(boxes.lastPrompt().endsWith("scan.mea: line 8 gives X again before its point is complete (the X of line 7 "
                                             "is replaced)"))
         << boxes.lastPrompt().toStdString();
 }
@@ -295,7 +296,7 @@ TEST_F(ScanImportTest, PivoraMalformedFilesChangeNothing)
         const char* reason;
     } bads[] = {
         {"MAX", "Line 4: \"MA\" is not a number"},
-        {"X 1 Y 1e999 Z 0", "Line 4: \"1E999\" is out of range"},
+        {"X 1 Y 1e999 Z 0", "Line 4: \"1e999\" is out of range"},
         {"X 1,5 Y 2,5 Z 3,5", "Line 4: \"X 1,5 Y 2,5 Z 3,5\" holds a comma"},
         {"X1.5,Y2.5,Z3.5", "Line 4: \"X1.5,Y2.5,Z3.5\" holds a comma"},
     };
@@ -317,50 +318,11 @@ TEST_F(ScanImportTest, PivoraMalformedFilesChangeNothing)
 
 // The lines of each reader as inspectors' files hold them: decimal commas in each field, values
 // more or less than the line's format takes, a byte-order mark before the first line, every
-// line end. Each is refused naming its line and the value (the document as it was), or read;
-// what is kept is checked.
-struct BadLine {
-    const char* what;
-    QStringList lines;
-    const char* told;   // in the failure; empty: read
-    std::vector<std::array<double, 3>> kept;
-};
-
-class ScanLinesTest : public ScanImportTest {
-protected:
-    // Each case written with each of the line ends, with and without a byte-order mark, and
-    // read by `read`, which gives the name of the element it made (empty: refused). A refusal
-    // names the case's text and leaves the document as it was before; a read keeps the case's
-    // points.
-    template <typename Read>
-    void readEveryWay(const std::vector<BadLine>& cases, const std::vector<QByteArray>& ends, const QString& before,
-                      const Read& read)
-    {
-        for (const BadLine& c : cases) {
-            for (const QByteArray& eol : ends) {
-                for (const bool mark : {false, true}) {
-                    SCOPED_TRACE(std::string(c.what) + " " + eol.toHex().toStdString() + (mark ? " with a mark" : ""));
-                    boxes.clear();
-                    QByteArray text = mark ? QByteArray("\xEF\xBB\xBF") : QByteArray();
-                    for (const QString& l : c.lines)
-                        text += l.toLatin1() + eol;
-                    const QString name = read(text, c);
-                    ASSERT_EQ(name.isEmpty(), c.told[0] != '\0');
-                    if (name.isEmpty()) {
-                        expectFailure(c.told);
-                        EXPECT_EQ(snapshot(), before);
-                        continue;
-                    }
-                    const auto p = points(name);
-                    ASSERT_EQ(p.size(), c.kept.size());
-                    for (size_t k = 0; k < c.kept.size(); ++k)
-                        EXPECT_EQ((std::array<double, 3>{p[k].x, p[k].y, p[k].z}), c.kept[k]);
-                    d.DeletePseqName(name);
-                }
-            }
-        }
-    }
-};
+// line end (the shared fixture of every reader: ReaderFormatsTest::readEveryWay). Each is
+// refused naming its line and the value (the document as it was), or read; what is kept is
+// checked.
+class ScanLinesTest : public ReaderFormatsTest {};
+using BadLine = readerformats::LineCase;
 
 TEST_F(ScanLinesTest, KestrinLinesTheReaderRefusesOrTakes)
 {
@@ -374,6 +336,13 @@ TEST_F(ScanLinesTest, KestrinLinesTheReaderRefusesOrTakes)
         {"a letter alone", {"h", "X 1", "Y", "Z 3"}, "Line 3: \"Y\" is not a number", {}},
         {"whole points", {"h", "X 1", "Y 2", "Z 3", "Z 6", "Y 5", "X 4"}, "", {{1, 2, 3}, {4, 5, 6}}},
         {"a last point cut short", {"h", "X 1", "Y 2", "Z 3", "X 4", "Y 5"}, "", {{1, 2, 3}}},
+        // Each point of its own coordinates: no point built of two.
+        {"no header line", {"X 1", "Y 2", "Z 3", "X 4", "Y 5", "Z 6"}, "Line 1: \"X 1\" is a coordinate", {}},
+        {"a small letter", {"h", "X 1", "Y 2", "Z 3", "x 4", "Y 5", "Z 6", "X 7"}, "Line 5: \"x 4\" is written with a "
+                                                                                   "small letter", {}},
+        {"a coordinate missing inside", {"h", "X 1", "Y 2", "Z 3", "Y 5", "Z 6", "X 7", "Y 8", "Z 9"},
+         "Line 5: the point that begins here gives its coordinates in the order YZX, the first point in the order XYZ", {}},
+        {"a header that looks like a coordinate, whole points after it", {"X 0", "X 1", "Y 2", "Z 3"}, "", {{1, 2, 3}}},
     };
     readEveryWay(cases, {"\r\n", "\n", "\r"}, before, [this](const QByteArray& text, const BadLine& c) {
         const int read = LoadKestrinMEA(writeFile(QStringLiteral("k.mea"), text));
@@ -405,6 +374,15 @@ TEST_F(ScanLinesTest, PrfLinesTheReaderRefusesOrTakes)
          "Line 5: \"1 2\" is not a number", {}},
         {"an empty height line", {cx + "1", cz + "1", "SPACING CX 1", "EOR", "1", "", "EOR"}, "Line 6: \"\" is not a number", {}},
         {"heights", {cx + "1", cz + "2", "SPACING CX 0.5", "EOR", "1.5", "-0.25", "EOR"}, "", {{0.5, 3, 0}, {1, -0.5, 0}}},
+        // A scale of more characters than its field is not cut to it (9.9999999999999995e-07 read as
+        // 9.9999999999999), nor one that begins before it.
+        {"a scale past its field", {cx + "1", cz + "9.9999999999999995e-07", "SPACING CX 1", "EOR", "5", "EOR"},
+         "Line 2: the value \"9.9999999999999995e-07\" runs past its field (characters 22 to 36)", {}},
+        {"a scale begun before its field", {cx.left(19) + "12.5", cz + "1", "SPACING CX 1", "EOR", "5", "EOR"},
+         "Line 1: the value \"12.5\" runs past its field", {}},
+        {"a scale filling its field", {cx + "1", cz + "5.00000000e-06", "SPACING CX 1", "EOR", "1", "EOR"}, "",
+         {{1, 5e-6, 0}}},
+        {"a head without heights", {cx + "1", cz + "1", "SPACING CX 1", "EOR", "EOR"}, "No points found", {}},
     };
     readEveryWay(cases, {"\r\n", "\n"}, before, [this](const QByteArray& text, const BadLine& c) {
         return LoadPFR(writeFile(QStringLiteral("p.prf"), text), 0) ? QStringLiteral("PRF_%1").arg(c.kept.size()) : QString();
@@ -419,11 +397,15 @@ TEST_F(ScanLinesTest, PivoraLinesTheReaderRefusesOrTakes)
         {"a decimal comma in X", {"X 1,5 Y 2 Z 3"}, "Line 1: \"X 1,5 Y 2 Z 3\" holds a comma", {}},
         {"in Y", {"X 1 Y 2,5 Z 3"}, "holds a comma", {}},
         {"in Z", {"X 1 Y 2 Z 3,5"}, "holds a comma", {}},
-        {"no Z", {"X 1 Y 2"}, "Line 1: \"X 1 Y 2\" gives 2 values; a point line gives X, Y and Z, one each", {}},
-        {"X alone", {"X 1"}, "gives 1 values", {}},
-        {"a second Z", {"X 1 Y 2 Z 3 Z 4"}, "gives 4 values", {}},
+        // A line of X and Y takes its Y as Z (2D scans); each value goes to its own letter.
+        {"no Z", {"X 1 Y 2"}, "", {{1, 2, 2}}},
+        {"X alone", {"X 1"}, "Line 1: \"X 1\" has no Y; a point line gives X, Y and Z, each once", {}},
+        {"a second Z", {"X 1 Y 2 Z 3 Z 4"}, "Line 1: \"X 1 Y 2 Z 3 Z 4\" gives Z twice", {}},
+        {"a second X", {"X1Y2Z3X4"}, "gives X twice", {}},
+        {"two X first", {"X1.5X2Y3Z4"}, "gives X twice", {}},
+        {"no X", {"X 1 Y 2 Z 3", "Y2Z3"}, "Line 2: \"Y2Z3\" has no X", {}},
         {"another letter", {"X 1 Y 2 Z 3 I 0"}, "Line 1: \"3 I 0\" is not a number", {}},
-        {"out of order", {"Y 2 X 1 Z 3"}, "Line 1: \"Y 2 X 1 Z 3\" is not a number", {}},
+        {"out of order", {"Y 2 X 1 Z 3", "X1Z3Y2"}, "", {{1, 2, 3}, {1, 2, 3}}},
         {"whole points", {"X 1 Y 2 Z 3", "x1.5y-2z0"}, "", {{1, 2, 3}, {1.5, -2, 0}}},
     };
     readEveryWay(cases, {"\r\n", "\n"}, before, [this](const QByteArray& text, const BadLine&) {

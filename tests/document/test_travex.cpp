@@ -37,8 +37,11 @@ TEST_F(TravexTest, BlocksBecomeCurvesWithTheirRowsUnderAnyLocale)
     QString error;
     platform::MsgBoxRecorder boxes;
     ASSERT_TRUE(LoadTVX(file, &error)) << error.toStdString();
-    // The last block has no "$END": its rows are kept, and the note says the file may be cut.
-    ASSERT_EQ(boxes.shown().size(), 1);
+    // The block without rows is imported as it stands and named; the last block has no
+    // "$END": its rows are kept, and the note says the file may be cut.
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[0].prompt, file + ": a block holds no rows and was imported as an element without points: "
+                                              "\"B\" (line 8)");
     EXPECT_EQ(boxes.lastPrompt().toStdString(), (file + ": the block \"CRV_2\" of line 13 has no \"$END\"; the file may be cut off after "
                                          "line 14. Its rows up to there were imported (1).").toStdString());
     EXPECT_EQ(names(), (QStringList{"A", "B", "CRV_1", "CRV_2"}));

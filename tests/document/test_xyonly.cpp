@@ -155,14 +155,14 @@ TEST_F(DocumentTest, VariableFileReadsNumbersWithAPointWhateverTheLocale)
     useLocale("de_DE");
     for (int k = 0; k < 10; ++k)
         main.vars[static_cast<size_t>(k)] = -1;
-    ASSERT_TRUE(LoadVars(writeFile("v.txt", "1.5,2,,4, ,6,7,8,9,10.25,11,x\r\nignored\r\n")));
+    ASSERT_TRUE(LoadVars(writeFile("v.txt", "1.5,2,,4, ,6,7,8,9,10.25\r\nignored\r\n")));
     EXPECT_EQ(main.vars[1], 1.5);
     EXPECT_EQ(main.vars[2], 2);
     EXPECT_EQ(main.vars[3], -1);   // empty field
     EXPECT_EQ(main.vars[4], 4);
     EXPECT_EQ(main.vars[5], -1);   // blank field
     EXPECT_EQ(main.vars[9], 9);
-    EXPECT_EQ(main.vars[0], 10.25); // fields after the tenth are not read
+    EXPECT_EQ(main.vars[0], 10.25);
     EXPECT_FALSE(LoadVars(workDir() + "/none.txt"));
 }
 
@@ -186,6 +186,12 @@ TEST_F(DocumentTest, VariableFileWithAFieldThatIsNoNumberChangesNoVariable)
         {"a number beyond the doubles", "1,1e400\n", "field 2: \"1e400\" is out of range"},
         {"a decimal comma", "1,5;2\n", "field 2: \"5;2\""},
         {"a number and more", "1,2 3\n", "field 2"},
+        // At most ten values: an eleventh would be lost; "1,5, 2,5" is two numbers written
+        // with decimal commas, not four values; "+-5" is no number.
+        {"eleven values", "1,2,3,4,5,6,7,8,9,10,11\n", "line 1 holds 11 values; it holds at most ten"},
+        {"decimal commas among blanks", "1,5, 2,5\n", "separates its values by \", \" and by \",\""},
+        {"a doubled sign", "1,+-5\n", "field 2: \"+-5\" is not a number"},
+        {"an empty line", "\r\n1,2\r\n", "line 1 holds no value"},
     };
     for (const auto& c : cases) {
         const QString file = c.content ? writeFile("bad.txt", c.content) : workDir() + "/absent.txt";

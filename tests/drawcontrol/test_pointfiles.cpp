@@ -110,10 +110,12 @@ TEST_F(PointFileTest, SeparatorComesFromTheFirstLineAndEveryColumnIsGiven)
 
 TEST_F(PointFileTest, DiscardDefinitionAndReplacement)
 {
+    // Header lines and no data line: no element, as from a file without lines.
     const QString two = writeFile(QStringLiteral("two.txt"), "1,2\r\n3,4\r\n");
-    ASSERT_TRUE(store.LoadFile(two, QStringLiteral("C1"), QStringLiteral("XY"), 2));
-    ASSERT_TRUE(store.LoadPseqName(QStringLiteral("C1")));
-    EXPECT_EQ(store.CountLines(), 0);
+    EXPECT_FALSE(store.LoadFile(two, QStringLiteral("C1"), QStringLiteral("XY"), 2));
+    EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("the file holds no data line after its 2 header lines")))
+        << boxes.lastPrompt().toStdString();
+    EXPECT_FALSE(store.LoadPseqName(QStringLiteral("C1")));
 
     ASSERT_TRUE(store.LoadFile(two, QStringLiteral("C2"), QStringLiteral("xy")));
     ASSERT_TRUE(store.LoadPseqName(QStringLiteral("C2")));
@@ -168,7 +170,7 @@ TEST_F(PointFileTest, FieldsOfEveryShapeReadAsSplitFieldsRead)
         std::vector<double> xyz; // empty: the file fails
     } cases[] = {
         {"+1.5,\t-2 ,3", {1.5, -2, 3}},
-        {"+-3,4,5", {-3, 4, 5}},
+        {"+-3,4,5", {}},                              // two signs: no number
         {".5, -.25 ,1e-3", {0.5, -0.25, 0.001}},
         {"1,2,2E2", {1, 2, 200}},
         {"1e-400, -2e-324,1e-310", {0, 0, 1e-310}}, // too small for a double: 0

@@ -306,7 +306,7 @@ TEST_F(DocumentReplayTest, LoadAsciiTellsTheLinesItSkipsAndWhyItStops)
         {"lists of two lengths", block(rows, "1\x0e" "2", "X"), "2 columns (\"1,2\"), 1 fields (\"X\")"},
         {"no line interpreted", block(writeFile("words.txt", "a;b\r\nc;d\r\n"), "1\x0e" "2", "X\x0eY"),
          "2 lines skipped (lines 1, 2)"},
-        {"a binary file", block(bin, "1\x0e" "2", "X\x0eY"), "binary data"},
+        {"a binary file", block(bin, "1\x0e" "2", "X\x0eY"), "it holds binary content (NUL bytes), not text"},
     };
     for (const auto& c : stops) {
         const macro::RunReport r = play(c.macro);

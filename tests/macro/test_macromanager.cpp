@@ -89,7 +89,7 @@ protected:
     {
         const QString path = workDir() + "/other.crv";
         writeFile("other.crv", "$GENERAL\r\n$END GENERAL\r\n$POINT SETTINGS\r\nName=OTHER\r\nEleType=CRV\r\n"
-                               "$START POINTS\r\n1, 2, 3\r\n$END POINTS\r\n");
+                               "$START POINTS\r\n1, 2, 3, 0, 0, 1, 0, 0, 0\r\n$END POINTS\r\n");
         return path;
     }
 

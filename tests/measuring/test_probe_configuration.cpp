@@ -144,9 +144,11 @@ TEST_F(ProbeTest, ALineTheWriterWouldNotWriteIsRefusedByItsNumber)
         {"a marker in other letters", "$tipstart\r\n", 1, "\"$tipstart\" is neither", 0},
         {"a blank before the marker", t1 + " $TipStart\r\n", 14, "is neither", 1},
         {"a line without =", tipLines("T", {"nothing"}), 2, "\"nothing\" is neither", 0},
-        {"binary content after a tip", t1 + QByteArray("\0\x01\x02\xff", 4), 14, "binary content", 1},
-        {"a file of zero bytes", QByteArray(64, '\0'), 1, "binary content", 0},
-        {"an image", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1, "is neither", 0},
+        {"control characters after a tip", t1 + QByteArray("\x01\x02\xff", 3), 14, "binary content", 1},
+        // A file of NUL bytes or an image is named as binary content, not read line by line.
+        {"a file of zero bytes", QByteArray(64, '\0'), 0, "it holds binary content (NUL bytes), not text", 0},
+        {"an image", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 0, "binary content", 0},
+        {"a tip and NUL bytes", t1 + QByteArray("\0\x01\x02\xff", 4), 0, "binary content", 0},
         // The tip is sent to the measuring software by its ID: the second T1 was never used.
         {"two tips of one ID", t1 + tipLines("T2") + tipLines("T1"), 28,
          "the ID \"T1\" is the ID of the tip on line 2 already", 2},
@@ -157,7 +159,8 @@ TEST_F(ProbeTest, ALineTheWriterWouldNotWriteIsRefusedByItsNumber)
         clsPRBCFG cfg;
         QString why;
         EXPECT_FALSE(cfg.Load(path, &why)) << c.what;
-        EXPECT_TRUE(why.startsWith(path + QStringLiteral(", line %1: ").arg(c.line)))
+        // Line 0: the file as a whole.
+        EXPECT_TRUE(why.startsWith(c.line == 0 ? path + QStringLiteral(": ") : path + QStringLiteral(", line %1: ").arg(c.line)))
             << c.what << ": " << why.toStdString();
         EXPECT_TRUE(why.contains(QString::fromLatin1(c.says))) << c.what << ": " << why.toStdString();
         ASSERT_EQ(cfg.CountTips(), c.tips) << c.what;

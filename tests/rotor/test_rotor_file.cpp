@@ -149,11 +149,17 @@ TEST_F(RotorFileTest, ReaderRules)
     // Written by hand: mixed-case keys, no first line, blanks around "=", LF endings, a comma
     // in a locale-form value, keys out of order and twice.
     const QByteArray mixed = "id = r40b\nLEADISRIGHT=0\nlead=   80.5000000\nPitchTolFu=0.25\ncen1=12,5\n"
-                             "ProbeCFG=MyProbe\nClearanceZ=0\nLead=90\n$Points\n1, 2, 3\n"
-                             "4.5,5,6,7,8,9,10,11,12,13\n$EndPoints\n9,9,9\n";
+                             "ProbeCFG=MyProbe\nClearanceZ=0\nLead=90\n$Points\n1, 2, 3, 3, 3, 3, 3, 3, 3\n"
+                             "4.5,5,6,7,8,9,10,11,12\n$EndPoints\n9,9,9\n";
     rotor::clsSCRCOMP r;
     std::string error;
     ASSERT_TRUE(r.LoadSCRCOMP(writeRotorText("mixed", mixed), &error)) << error;
+    // A byte-order mark before the first line, and lines ended by a lone CR, read alike.
+    for (const QByteArray& form : {QByteArray("\xEF\xBB\xBF") + mixed, QByteArray(mixed).replace('\n', '\r')}) {
+        rotor::clsSCRCOMP same;
+        ASSERT_TRUE(same.LoadSCRCOMP(writeRotorText("form", form), &error)) << error;
+        EXPECT_EQ(same.FileText(), r.FileText());
+    }
     EXPECT_EQ(r.ID, "R40B");
     EXPECT_EQ(r.LeadIsLeft, 0);
     EXPECT_EQ(r.Lead, 90);                // the later line wins
@@ -162,15 +168,15 @@ TEST_F(RotorFileTest, ReaderRules)
     EXPECT_EQ(r.ProbeCFG, "myprobe");
     EXPECT_EQ(r.ClearanceZ, 100);         // 0 read gives 100
     ASSERT_EQ(r.CountLines(), 2);         // lines after "$ENDPOINTS" are not points
-    const core::Point& short3 = r.Points()[0];
-    EXPECT_EQ(short3.X, 1);
-    EXPECT_EQ(short3.Y, 2);
-    for (double v : {short3.Z, short3.u, short3.v, short3.w, short3.d, short3.UT, short3.LT}) EXPECT_EQ(v, 3);
-    const core::Point& long10 = r.Points()[1];
-    EXPECT_EQ(long10.X, 4.5);
-    EXPECT_EQ(long10.d, 10);
-    EXPECT_EQ(long10.UT, 11);
-    EXPECT_EQ(long10.LT, 12);             // the tenth field is ignored
+    const core::Point& first = r.Points()[0];
+    EXPECT_EQ(first.X, 1);
+    EXPECT_EQ(first.Y, 2);
+    for (double v : {first.Z, first.u, first.v, first.w, first.d, first.UT, first.LT}) EXPECT_EQ(v, 3);
+    const core::Point& second = r.Points()[1];
+    EXPECT_EQ(second.X, 4.5);
+    EXPECT_EQ(second.d, 10);
+    EXPECT_EQ(second.UT, 11);
+    EXPECT_EQ(second.LT, 12);
 
     // ClearanceZ absent: a fresh record gets 100, one holding 50 keeps it; points replaced,
     // other properties kept.
@@ -193,17 +199,30 @@ TEST_F(RotorFileTest, ReaderFailuresNameTheLine)
         QByteArray text;
         const char* inMessage;
     } rows[] = {
-        {"blank point line", "ID=a\n$POINTS\n1,2,3\n\n4,5,6\n$ENDPOINTS\n", "blank line"},
+        {"blank point line", "ID=a\n$POINTS\n1,2,3,0,0,1,0,0,0\n\n4,5,6,0,0,1,0,0,0\n$ENDPOINTS\n", "Line 4: blank line"},
         {"bad number", "ID=a\nLead=abc\n", "abc"},
-        {"bad point value", "$POINTS\n1,x,3\n", "\"x\""},
+        {"bad point value", "$POINTS\n1,x,3,0,0,1,0,0,0\n$ENDPOINTS\n", "Line 2: \"x\""},
         {"empty integer", "LeadsNumber=\n", "LeadsNumber"},
+        {"a doubled sign", "Lead=+-5\n$POINTS\n$ENDPOINTS\n", "Line 1: \"+-5\" is not a number for Lead"},
+        // Nine values a point line: none taken from a neighbour, none dropped.
+        {"three values", "$POINTS\n1, 2, 3\n$ENDPOINTS\n", "Line 2: \"1, 2, 3\" holds 3 values; a point line holds nine"},
+        {"eleven values", "$POINTS\n1,2,3,4,5,6,7,8,9,10,11\n$ENDPOINTS\n", "holds 11 values"},
+        {"a decimal comma", "$POINTS\n1,5, 2, 3, 0, 0, 1, 0, 0, 0\n$ENDPOINTS\n", "separates its values by \", \" and by \",\""},
+        {"cut off inside the points", "ID=a\n$POINTS\n1,2,3,0,0,1,0,0,0\n", "ends before \"$ENDPOINTS\""},
+        {"cut off before the points", "ID=a\nLead=200\n", "ends before \"$POINTS\""},
+        {"UTF-16", QByteArray("\xFF\xFEI\0D\0=\0a\0\n\0", 12), "UTF-16 (little-endian)"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         rotor::clsSCRCOMP r;
+        r.Lead = 7;
         std::string error;
-        EXPECT_FALSE(r.LoadSCRCOMP(writeRotorText("bad", row.text), &error));
+        const std::string path = writeRotorText("bad", row.text);
+        EXPECT_FALSE(r.LoadSCRCOMP(path, &error));
         EXPECT_NE(error.find(row.inMessage), std::string::npos) << error;
+        EXPECT_EQ(error.rfind(path, 0), 0u) << error;
+        EXPECT_EQ(r.Lead, 7) << "a file refused changes nothing of the record";
+        EXPECT_EQ(r.CountLines(), 0);
     }
     rotor::clsSCRCOMP r;
     std::string error;
@@ -225,7 +244,8 @@ TEST_F(RotorFileTest, LobeCountOutsideTheBoundIsRefusedAndNotTaken)
         rotor::clsSCRCOMP r;
         r.LeadsNumber = 7;
         std::string error;
-        const QByteArray text = QByteArrayLiteral("ZL-SCRCOMP\r\nLeadsNumber=") + row.value + "\r\nLead=90\r\n";
+        const QByteArray text =
+            QByteArrayLiteral("ZL-SCRCOMP\r\nLeadsNumber=") + row.value + "\r\nLead=90\r\n$POINTS\r\n$ENDPOINTS\r\n";
         EXPECT_EQ(r.LoadSCRCOMP(writeRotorText("lobes", text), &error), row.accepted) << error;
         if (row.accepted) {
             EXPECT_EQ(r.LeadsNumber, std::stoi(row.value));

@@ -2,7 +2,11 @@
 
 #include "common/geometry/InputLimits.h"
 #include "common/savefile/SaveFileWrite.h"
+#include "common/textparser/ByteOrderMark.h"
+#include "common/textparser/DecimalNumber.h"
+#include "common/textparser/LineCursor.h"
 #include "common/textparser/QuotedHead.h"
+#include "common/textparser/TextEncoding.h"
 #include "core/modMath.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/msgbox/MsgBox.h"
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -55,17 +60,20 @@ QString* probeTextField(clsPRBTIP& tip, const QString& key)
     return nullptr;
 }
 
-// Why a value text did not convert: "nan", "inf", "Infinity" and numbers beyond the double
-// range are numbers that are not finite; anything else is no number at all.
-QString conversionRefusal(const QLocale& locale, const QString& text)
+// Why a value text is no number of the file: "nan", "inf", "Infinity" and numbers beyond the
+// double range are numbers that are not finite; "1,5" is written with a decimal comma; anything
+// else is no number at all.
+QString conversionRefusal(const QByteArray& text)
 {
-    bool ok = false;
-    const double raw = locale.toDouble(text, &ok);
-    QString word = text.toLower();
-    if (word.startsWith(QLatin1Char('-')) || word.startsWith(QLatin1Char('+')))
+    const std::string_view bytes(text.constData(), static_cast<size_t>(text.size()));
+    if (textparser::NumeralOutOfRange(bytes, std::numeric_limits<double>::max()))
+        return QStringLiteral("is not a finite number");
+    if (textparser::WrittenWithDecimalComma(bytes))
+        return QStringLiteral("is written with a decimal comma (numbers are written with \".\")");
+    QByteArray word = text.trimmed().toLower();
+    if (word.startsWith('-') || word.startsWith('+'))
         word.remove(0, 1);
-    const bool notFinite = ok || std::isinf(raw) || word == QLatin1String("nan") || word == QLatin1String("inf")
-                           || word == QLatin1String("infinity");
+    const bool notFinite = word == "nan" || word == "inf" || word == "infinity";
     return notFinite ? QStringLiteral("is not a finite number") : QStringLiteral("is not a number");
 }
 
@@ -74,7 +82,7 @@ QByteArray probeNumberText(double v) { return QByteArray::number(v, 'g', 15); }
 
 } // namespace
 
-clsPRBCFG::clsPRBCFG() : decimalSeparator_(modMath::GetDecimalSeparator()) {}
+clsPRBCFG::clsPRBCFG() = default;
 
 const clsPRBTIP& clsPRBCFG::Tip(int i) const
 {
@@ -265,26 +273,25 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
     QByteArray all = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(QStringLiteral("%1: %2").arg(fn, file.errorString()));
-    if (all.startsWith("\xEF\xBB\xBF"))
-        all.remove(0, 3); // an editor's byte-order mark
-    const QLocale locale;
+    const std::string_view bytes(all.constData(), static_cast<size_t>(all.size()));
+    // UTF-16, UTF-32 and binary content are named as such, not read as lines of odd letters;
+    // a control character further on is named at its line below.
+    if (const std::string unreadable = textparser::UnreadableTextReason(bytes); !unreadable.empty())
+        return fail(QStringLiteral("%1: %2").arg(fn, QString::fromStdString(unreadable)));
     // The tips read whole stay when a later line is refused.
-    const auto refuse = [&](int number, const QString& what) {
+    const auto refuse = [&](long long number, const QString& what) {
         return fail(QStringLiteral("%1, line %2: %3").arg(fn).arg(number).arg(what));
     };
-    QList<QByteArray> lines = all.split('\n');
-    if (!lines.isEmpty() && lines.back().isEmpty())
-        lines.removeLast(); // the end of the last line, not a line of its own
+    // Lines end at CR LF, LF or a lone CR; an editor's byte-order mark is no part of the first.
+    textparser::LineCursor lines(textparser::SkipByteOrderMark(bytes));
     clsPRBTIP current;
-    int startLine = 0;          // of the tip being read; 0 outside a tip
-    int idLine = 0;             // its ID line
+    long long startLine = 0;    // of the tip being read; 0 outside a tip
+    long long idLine = 0;       // its ID line
     std::vector<QString> given; // its keys so far
-    std::vector<int> idLines;   // the ID line of each tip read
-    int number = 0;
-    for (QByteArray raw : lines) {
-        ++number;
-        if (raw.endsWith('\r'))
-            raw.chop(1);
+    std::vector<long long> idLines; // the ID line of each tip read
+    for (std::string_view rawLine; lines.next(rawLine);) {
+        const long long number = lines.lineNumber();
+        const QByteArray raw = QByteArray::fromRawData(rawLine.data(), static_cast<qsizetype>(rawLine.size()));
         if (std::any_of(raw.begin(), raw.end(), [](char c) { return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7f; }))
             return refuse(number, QStringLiteral("the file holds binary content, not the text of a probe configuration"));
         const QString line = QString::fromLatin1(raw);
@@ -351,12 +358,13 @@ bool clsPRBCFG::Load(const QString& fn, QString* why)
             *text = value;
             continue;
         }
-        QString local = value;
-        local.replace(QLatin1Char('.'), decimalSeparator_);
-        // A number too small for a double (1e-400) is finite and reads as 0.
-        bool ok = false;
-        const double v = numtext::LocaleToDouble(locale, local, &ok);
-        const QString refused = ok ? TipValueProblem(key, v) : conversionRefusal(locale, local);
+        // Written with "." whatever the locale, one number; one too small for a double (1e-400)
+        // is finite and reads as 0.
+        const QByteArray latin = value.toLatin1();
+        double v = 0;
+        const bool ok = textparser::ReadDecimal(std::string_view(latin.constData(), static_cast<size_t>(latin.size())), v) ==
+                        textparser::DecimalRead::Ok;
+        const QString refused = ok ? TipValueProblem(key, v) : conversionRefusal(latin);
         if (!refused.isEmpty())
             return refuse(number, QStringLiteral("the value \"%1\" of %2 %3")
                                       .arg(textparser::QuotedHead(value, 40), name, refused));

@@ -66,7 +66,9 @@ public:
     // answers false with the reason in `why`.
     bool Save(const QString& fn, QString* why = nullptr) const;
     // Replaces the tips by those of the file; false with the file and line in `why` when it
-    // cannot be opened or a line is not what the writer writes: binary content, a tip cut short
+    // cannot be opened, is written in UTF-16 or UTF-32, or a line is not what the writer writes
+    // (lines end at CR LF, LF or CR; numbers are written with "." whatever the locale): binary
+    // content, a tip cut short
     // (no $TipEnd before the next $TipStart or the end), a key outside a tip, unknown or given
     // twice, a tip without one of the eleven keys or with an empty ID, an ID of an earlier tip
     // (refused on its ID line, naming the other tip's), a number that does not
@@ -81,5 +83,4 @@ public:
 private:
     clsPRBTIP& tipAt(int i);
     std::vector<clsPRBTIP> tips_;
-    QChar decimalSeparator_;
 };
