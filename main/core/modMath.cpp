@@ -193,7 +193,8 @@ bool MakeNestedDirs(const QString& path, int maxSeparators)
         const QString prefix = p.left(i);
         if (prefix.isEmpty() || QFileInfo::exists(prefix))
             continue;
-        if (!QDir().mkdir(prefix))
+        // Another program (a second run of this one) may make the same folder at the same time.
+        if (!QDir().mkdir(prefix) && !QFileInfo(prefix).isDir())
             return false;
     }
     return true;

@@ -12,8 +12,10 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -318,6 +320,18 @@ TEST_F(ModMathTest, NestedFoldersUpToTheLastSeparator)
 
     writeFile(QStringLiteral("file"), "x");
     EXPECT_FALSE(modMath::MakeNestedDirs(base + QStringLiteral("/file/sub/x/")));
+
+    // Several at once making the same folders: each finds them made, by itself or another.
+    for (int round = 0; round < 20; ++round) {
+        const QString same = base + QStringLiteral("/race%1/a/b/c/").arg(round);
+        std::vector<std::thread> makers;
+        std::atomic<int> made{0};
+        for (int t = 0; t < 8; ++t)
+            makers.emplace_back([&] { made += modMath::MakeNestedDirs(same) ? 1 : 0; });
+        for (auto& m : makers)
+            m.join();
+        EXPECT_EQ(made.load(), 8) << same.toStdString();
+    }
 }
 
 TEST_F(ModMathTest, WaitLetsEventsRun)
