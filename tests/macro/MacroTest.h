@@ -10,9 +10,12 @@
 #include "macro/MacroCommands.h"
 #include "macro/MacroPlayer.h"
 #include "macro/MacroSetup.h"
+#include "macro/frmWaitMacro.h"
 #include "macro/ProgramCommands.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QTimer>
 
 #include <memory>
 
@@ -61,6 +64,26 @@ protected:
     {
         const auto m = macroOf(text);
         return play(*m, unattended);
+    }
+
+    // Presses Stop on the run's box a while after the box shows the block of `command`, when the
+    // player waits on that block (a delay counted from the start may end before a loaded machine
+    // reaches the block). Keep the timer until the run is played.
+    std::unique_ptr<QTimer> stopOnceShowing(const QString& command)
+    {
+        auto watch = std::make_unique<QTimer>();
+        watch->setInterval(5);
+        QObject::connect(watch.get(), &QTimer::timeout, watch.get(), [command, w = watch.get()] {
+            if (!macro::RunBox() || !macro::RunBox()->Label1->text().endsWith(QStringLiteral("-> ") + command))
+                return;
+            w->stop();
+            QTimer::singleShot(100, [] {
+                if (macro::RunBox())
+                    macro::RunBox()->Command1_Click();
+            });
+        });
+        watch->start();
+        return watch;
     }
 
     // Empties the document's store.

@@ -160,7 +160,7 @@ TEST_F(ControlTest, ShellCommands)
     EXPECT_EQ(r.line, 1);
 
     // Stop is served while waiting: the program is ended and the next block is not played.
-    QTimer::singleShot(100, [] { macro::RunBox()->Command1_Click(); });
+    const auto stop = stopOnceShowing("ExecuteShellCommand");
     r = play("ExecuteShellCommand,Start,sleep 600,1,0\nExecuteShellCommand,End\nGenerateLine,Start\nGenerateLine,End\n");
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.line, 4);

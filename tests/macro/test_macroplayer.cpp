@@ -226,23 +226,8 @@ TEST_F(PlayerTest, SingleStepWaitsForNextStepAndStopReleasesTheWait)
     // Stop during the wait: the waiting block plays, the next one does not.
     played.clear();
     core::MacroNextStepFlag = false; // a press after the last wait would let the first block pass
-    // Pressed a while after the box shows the first block, when the player waits for the press
-    // (a press before that, on a slow machine, would stop the run before its first block).
-    QTimer watch;
-    watch.setInterval(5);
-    bool pressed = false;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (pressed || !macro::RunBox() || !macro::RunBox()->Label1->text().contains("GenerateLine"))
-            return;
-        pressed = true;
-        QTimer::singleShot(100, [] {
-            if (macro::RunBox())
-                macro::RunBox()->Command1_Click();
-        });
-    });
-    watch.start();
+    const auto stop = stopOnceShowing("GenerateLine");
     r = play(three);
-    watch.stop();
     EXPECT_EQ(playedNames(), QStringList({"GenerateLine"}));
     EXPECT_TRUE(r.stopped);
     EXPECT_EQ(r.line, 4);
