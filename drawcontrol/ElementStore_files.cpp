@@ -42,27 +42,6 @@ int definitionColumns(const QString& definition)
     return 0;
 }
 
-// About how many lines the text holds: the LF count plus one, or the CR count plus one in a
-// text without LF (for reserving storage).
-size_t countLines(std::string_view text)
-{
-    // An empty view may carry no pointer, which memchr must not see even for 0 bytes.
-    if (text.empty())
-        return 1;
-    const auto count = [text](char c) {
-        size_t n = 0;
-        const char* p = text.data();
-        const char* const end = p + text.size();
-        while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p)))) != nullptr) {
-            ++n;
-            ++p;
-        }
-        return n;
-    };
-    const size_t lf = count('\n');
-    return 1 + (lf > 0 ? lf : count('\r'));
-}
-
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string_view trimmed(std::string_view s)
@@ -216,7 +195,7 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
     const FieldReader reader(CDS, GetDecimalSeparator());
     PSeq& element = current();
     if (columns > 0)
-        element.ReservePoints(countLines(text));
+        element.ReservePoints(textparser::ExpectedLineCount(text));
     const bool plain = reader.readsAsWritten();
 
     // A line holds the definition's values, or the nine of the layout ExportFile writes, whose
@@ -237,29 +216,34 @@ bool ElementStore::LoadFile(const QString& FName, const QString& PSeqName, const
         const size_t count = 1 + static_cast<size_t>(std::count(line.begin(), line.end(), separator.front()));
         if (count != static_cast<size_t>(columns) && count != 9)
             return trimmed(line).empty() ? failAt(counter + 1, line) : failCount(counter + 1, count);
+        // Every value of the line is read (the nine of a point file too); those past the
+        // definition must be 0 and are not kept.
         double v[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
-        if (!(plain && textparser::ReadPlainNumberFields(line, separator.front(), columns, v))) {
-            std::string_view fields[9];
-            textparser::SplitFields(line, separator, fields, columns);
-            for (int c = 0; c < columns; ++c)
-                if (!reader.read(fields[c], v[c]))
-                    return failAt(counter + 1, fields[c]);
-        }
-        if (count == 9 && columns < 9) {
+        const int values = static_cast<int>(count);
+        const auto extraNotZero = [&](int c) {
             std::string_view fields[9];
             textparser::SplitFields(line, separator, fields, 9);
-            for (int c = columns; c < 9; ++c) {
-                double extra = 0;
-                if (!reader.read(fields[c], extra))
+            return fail(QStringLiteral("line %1: value %2 is \"%3\", not 0; %4")
+                            .arg(counter + 1)
+                            .arg(c + 1)
+                            .arg(textparser::QuotedHead(trimmed(fields[c])))
+                            .arg(takes));
+        };
+        if (plain && textparser::ReadExactNumberFields(line, separator.front(), values, v)) {
+            for (int c = columns; c < values; ++c)
+                if (v[c] != 0)
+                    return extraNotZero(c);
+        } else {
+            std::string_view fields[9];
+            textparser::SplitFields(line, separator, fields, values);
+            for (int c = 0; c < values; ++c) {
+                if (!reader.read(fields[c], v[c]))
                     return failAt(counter + 1, fields[c]);
-                if (extra != 0)
-                    return fail(QStringLiteral("line %1: value %2 is \"%3\", not 0; %4")
-                                    .arg(counter + 1)
-                                    .arg(c + 1)
-                                    .arg(textparser::QuotedHead(trimmed(fields[c])))
-                                    .arg(takes));
+                if (c >= columns && v[c] != 0)
+                    return extraNotZero(c);
             }
         }
+        std::fill(v + columns, v + 9, 0.0);
         // A new element has no point keys: append straight to its points.
         element.points().push_back(Point{v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], 0.0});
     }

@@ -67,4 +67,25 @@ private:
     long long lineNumber_ = 0;
 };
 
+// About how many lines the text holds, for reserving storage before a read: the LF count plus
+// one, or the CR count plus one in a text without LF.
+inline size_t ExpectedLineCount(std::string_view text)
+{
+    // An empty view may carry no pointer at all, which memchr must not see even for 0 bytes.
+    if (text.empty())
+        return 1;
+    const auto count = [text](char c) {
+        size_t n = 0;
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p)))) != nullptr) {
+            ++n;
+            ++p;
+        }
+        return n;
+    };
+    const size_t lf = count('\n');
+    return 1 + (lf > 0 ? lf : count('\r'));
+}
+
 } // namespace textparser

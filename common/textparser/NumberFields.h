@@ -9,41 +9,12 @@
 
 namespace textparser {
 
-// Reads `columns` numbers from a line whose fields are plain decimal numbers (one optional sign,
-// then a digit or "."; an exponent allowed: ScanDecimal) between blanks, split at the
-// one-character `separator`. Fields are taken as SplitFields takes them: fields past `columns`
-// are not looked at, and a line with fewer fields repeats its last one. Gives exactly what
-// splitting the line and reading each field gives; false for any other line and for values
-// beyond the usable coordinates, so the caller then reads that line field by field (and
-// reports it as it always does).
-inline bool ReadPlainNumberFields(std::string_view line, char separator, int columns, double* v)
-{
-    const char* p = line.data();
-    const char* const end = p + line.size();
-    for (int c = 0; c < columns; ++c) {
-        while (p < end && (*p == ' ' || *p == '\t'))
-            ++p;
-        const auto [numberEnd, ec] = ScanDecimal(p, end, v[c]);
-        if (ec != std::errc() || !geom::IsUsableCoordinate(v[c]))
-            return false;
-        p = numberEnd;
-        while (p < end && (*p == ' ' || *p == '\t'))
-            ++p;
-        if (p == end) {
-            for (int k = c + 1; k < columns; ++k)
-                v[k] = v[c];
-            return true;
-        }
-        if (*p != separator)
-            return false;
-        ++p;
-    }
-    return true;
-}
-
-// Reads a line of exactly `columns` plain numbers (as above) split at `separator`: a line of
-// fewer or more values, or with a value that is no plain number, gives false and the caller reads
-// it field by field to say why. Nothing is filled from a neighbouring field.
+// Reads a line of exactly `columns` numbers in one sweep, for the readers of large point files:
+// each field a plain decimal number (one optional sign, then a digit or "."; an exponent allowed:
+// ScanDecimal) between blanks, split at the one-character `separator`. Gives exactly what
+// splitting the line and reading each field gives. A line of fewer or more values, a value that
+// is no plain number or one beyond the usable coordinates gives false, and the caller reads the
+// line field by field to say why. Nothing is filled from a neighbouring field.
 inline bool ReadExactNumberFields(std::string_view line, char separator, int columns, double* v)
 {
     const char* p = line.data();

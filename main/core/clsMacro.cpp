@@ -1,6 +1,7 @@
 #include "core/clsMacro.h"
 
 #include "common/savefile/SaveFileWrite.h"
+#include "common/textparser/TextEncoding.h"
 #include "core/MacroTree.h"
 #include "core/MainWindowLink.h"
 #include "platform/numtext/NumText.h"
@@ -215,14 +216,24 @@ void clsMacro::DropLinesAfter(int count)
         }
 }
 
-bool clsMacro::LoadFromFile(const QString& FileName)
+bool clsMacro::LoadFromFile(const QString& FileName, QString* error)
 {
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = decodeFile(f.readAll());
+        return fail(f.errorString());
+    const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return false;
+        return fail(f.errorString());
+    // UTF-16, UTF-32 and binary content are named, not played as lines of odd letters.
+    if (const std::string why = textparser::UnreadableTextReason(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+        !why.empty())
+        return fail(QString::fromStdString(why));
+    const QString text = decodeFile(bytes);
 
     CmdBufr.clear();
     for (auto& e : lines_)

@@ -61,9 +61,10 @@ public:
     // cancelled): its lines, its text in CmdBufr and its node in the macro window's tree.
     void DropLinesAfter(int count);
 
-    // Reads a ".crm" file and appends its lines (CR LF, CR or LF line ends). False when the
-    // file cannot be read; nothing changes then.
-    bool LoadFromFile(const QString& FileName);
+    // Reads a ".crm" file and appends its lines (CR LF, CR or LF line ends). False, with the
+    // reason in *error, when the file cannot be read or is no text the program takes (UTF-16,
+    // UTF-32, binary content); nothing changes then.
+    bool LoadFromFile(const QString& FileName, QString* error = nullptr);
     // Writes CmdBufr and one more CR LF through a temporary file; false (old file whole, the
     // system's reason in *error) on failure.
     bool SaveToFile(const QString& FileName, QString* error = nullptr) const;

@@ -194,7 +194,7 @@ bool InterpretAsciiText(std::string_view text, qint64 from, qint64 to, const Asc
     points.clear();
     const qint64 first = std::max<qint64>(1, from);
     if (to >= first)
-        points.reserve(static_cast<size_t>(std::min<qint64>(to - first + 1, static_cast<qint64>(ExpectedLineCount(text)))));
+        points.reserve(static_cast<size_t>(std::min<qint64>(to - first + 1, static_cast<qint64>(textparser::ExpectedLineCount(text)))));
     int accepted = 0;
     qint64 layoutLine = 0;
     size_t layoutValues = 0;

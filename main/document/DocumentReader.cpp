@@ -458,7 +458,7 @@ private:
         std::vector<plotwerk::Point>& points = e.points();
         // Room for the rows up to the block's end, counted once instead of growing row by row.
         const std::string_view rest = lines_.rest();
-        e.ReservePoints(ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
+        e.ReservePoints(textparser::ExpectedLineCount(rest.substr(0, std::min(rest.size(), rest.find(kEndPoints)))));
         for (;;) {
             if (!lines_.next(line))
                 return fail(QStringLiteral("the file ends before \"$END POINTS\" of %1").arg(textparser::QuotedHead(name)));

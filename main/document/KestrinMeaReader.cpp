@@ -52,7 +52,7 @@ bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, KestrinNot
     // The order of the letters of the point begun, of the first point, and the line of the
     // first point given in another order: where a coordinate went missing, if one did.
     std::string order, firstOrder;
-    qint64 begun = 0, otherOrderAt = 0;
+    qint64 begun = 0, firstBegun = 0, otherOrderAt = 0;
     std::string otherOrder;
     std::string_view line;
     // The first line is never data; one that has the form of a coordinate is looked at again
@@ -99,8 +99,10 @@ bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, KestrinNot
         if (givenAt[0] != 0 && givenAt[1] != 0 && givenAt[2] != 0) {
             points.push_back({c[0], c[1], c[2]});
             givenAt = {};
-            if (firstOrder.empty())
+            if (firstOrder.empty()) {
                 firstOrder = order;
+                firstBegun = begun;
+            }
             else if (order != firstOrder && otherOrderAt == 0) {
                 otherOrderAt = begun;
                 otherOrder = order;
@@ -117,6 +119,16 @@ bool readPoints(TextLines& lines, std::vector<ImportedPoint>& points, KestrinNot
                                                 "line: without it each point would be built of coordinates of two "
                                                 "points (the file ends inside a point). Add the header line."))
                      .arg(textparser::QuotedHead(first));
+        return false;
+    }
+    // A coordinate missing in the first point: every point takes a coordinate of the next, all in
+    // the same order other than X, Y, Z, and the last one is cut short.
+    if ((givenAt[0] != 0 || givenAt[1] != 0 || givenAt[2] != 0) && !firstOrder.empty() && firstOrder != "XYZ") {
+        reason = engine::KeyText(QStringLiteral("SIMP18"),
+                                 QStringLiteral("Line %1: the first point gives its coordinates in the order %2, and the "
+                                                "file ends inside a point: a coordinate of the first point is missing, "
+                                                "and every point would be built of coordinates of two points."))
+                     .arg(QString::number(firstBegun), QString::fromStdString(firstOrder));
         return false;
     }
     // A coordinate missing inside the file: from there on each point takes a coordinate of the

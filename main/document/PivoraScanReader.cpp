@@ -128,7 +128,7 @@ bool readScans(TextLines& lines, std::vector<Scan>& scans, QString& reason)
     // The first scan has room for the whole file (untouched room costs no memory); each later
     // one starts with the size of the scan before it. Each scan is handed over without a copy.
     Scan scan;
-    scan.reserve(ExpectedLineCount(lines.text()));
+    scan.reserve(textparser::ExpectedLineCount(lines.text()));
     std::string_view line;
     while (lines.next(line)) {
         const std::string_view t = trimmedLine(line);

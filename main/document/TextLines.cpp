@@ -50,31 +50,6 @@ QString UnreadableTextReason(std::string_view bytes)
     return QString::fromStdString(textparser::UnreadableTextReason(bytes));
 }
 
-namespace {
-
-size_t countByte(std::string_view text, char c)
-{
-    // An empty view may carry no pointer at all, which memchr must not see even for 0 bytes.
-    if (text.empty())
-        return 0;
-    size_t n = 0;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while ((p = static_cast<const char*>(std::memchr(p, c, static_cast<size_t>(end - p)))) != nullptr) {
-        ++n;
-        ++p;
-    }
-    return n;
-}
-
-} // namespace
-
-size_t ExpectedLineCount(std::string_view text)
-{
-    const size_t lf = countByte(text, '\n');
-    return 1 + (lf > 0 ? lf : countByte(text, '\r'));
-}
-
 QString decodeLine(std::string_view line)
 {
     bool ascii = true;

@@ -58,10 +58,6 @@ QString decodeLineStart(std::string_view line, size_t maxBytes);
 // The text as written to the system's files: UTF-8 (plain ASCII stays as it is).
 QByteArray encodeLine(const QString& text);
 
-// About how many lines the text holds, for reserving storage before a read: the LF count plus
-// one, or the CR count plus one in a file without LF.
-size_t ExpectedLineCount(std::string_view text);
-
 // Blanks (spaces and tabs) removed at both ends.
 std::string_view trimmed(std::string_view text);
 // One decimal number with "." and at most one sign and an exponent, blanks around it allowed

@@ -46,7 +46,7 @@ ResultBlock header(QByteArrayView line)
     return b;
 }
 
-// Up to nine numbers cut at ",", each with blanks around it and an optional "+"; a row of fewer
+// Up to nine numbers cut at ",", each with blanks around it and one optional sign; a row of fewer
 // repeats its last number. Read in one pass: a number ends where the characters of a number
 // end, and only blanks may stand between it and its "," (or the end of the line).
 bool row(QByteArrayView line, ResultRow& out)
@@ -60,9 +60,7 @@ bool row(QByteArrayView line, ResultRow& out)
     int k = 0;
     while (k < 9) {
         skipBlanks();
-        if (p < end && *p == '+')
-            ++p;
-        const auto res = textparser::FromChars(p, end, out[static_cast<size_t>(k)]);
+        const auto res = textparser::ScanDecimal(p, end, out[static_cast<size_t>(k)]);
         // "nan" and "inf" read as numbers, but no result of the engine is one.
         if (res.ec != std::errc() || !std::isfinite(out[static_cast<size_t>(k)]))
             return false;

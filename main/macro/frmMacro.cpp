@@ -422,8 +422,8 @@ void frmMacro::Command3_Click()
     if (!m)
         return;
     *m = std::make_unique<clsMacro>();
-    if (!(*m)->LoadFromFile(macroPath(file))) {
-        platform::MsgBox(QStringLiteral("The macro %1 could not be read.").arg(file), platform::vbExclamation);
+    if (QString why; !(*m)->LoadFromFile(macroPath(file), &why)) {
+        platform::MsgBox(QStringLiteral("The macro %1 could not be read: %2.").arg(file, why), platform::vbExclamation);
         return;
     }
     (*m)->FillTree(*this);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <limits>
 #include <optional>
 
@@ -166,18 +167,43 @@ void readTemplateKindAttributes(const QXmlStreamAttributes& a, TemplateField& f,
     }
 }
 
-// The field's children by position: XOffset, YOffset, XSize, YSize. Reads up to the field's end.
+// The field's children by position: XOffset, YOffset, XSize, YSize, whatever their names. Four
+// children that carry these four names, each once, in another order are each taken by its name:
+// a value is never moved to another place. Reads up to the field's end.
 void readTemplatePlaces(QXmlStreamReader& r, TemplateField& f, QStringList& notes)
 {
     double* places[] = {&f.xOffset, &f.yOffset, &f.xSize, &f.ySize};
     static const char* const items[] = {"XOffset", "YOffset", "XSize", "YSize"};
-    int child = 0;
+    QStringList names, texts;
     while (r.readNextStartElement()) {
-        const QString text = r.readElementText(QXmlStreamReader::IncludeChildElements);
-        if (child < 4)
-            *places[child] = templatePlace(TemplateItem{f, items[child], text, notes});
-        ++child;
+        names << r.name().toString();
+        texts << r.readElementText(QXmlStreamReader::IncludeChildElements);
     }
+    const auto placeOf = [&](const QString& name) {
+        return static_cast<int>(std::find_if(std::begin(items), std::end(items),
+                                             [&](const char* i) { return name == QLatin1String(i); }) -
+                                std::begin(items));
+    };
+    int at[4] = {0, 1, 2, 3};
+    bool byName = names.size() == 4;
+    for (int k = 0; k < 4 && byName; ++k) {
+        at[k] = static_cast<int>(names.indexOf(QLatin1String(items[k])));
+        byName = at[k] >= 0;
+    }
+    if (!byName) {
+        std::iota(at, at + 4, 0);
+        // Taken by position, a child named for another place is said.
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            const int place = placeOf(names[k]);
+            if (place < 4 && place != k) {
+                notes << QStringLiteral("%1: children %2 -> taken in order as XOffset, YOffset, XSize, YSize")
+                             .arg(textparser::QuotedHead(f.name), names.join(QStringLiteral(", ")));
+                break;
+            }
+        }
+    }
+    for (int k = 0; k < 4 && at[k] < names.size(); ++k)
+        *places[k] = templatePlace(TemplateItem{f, items[k], texts[at[k]], notes});
 }
 
 } // namespace

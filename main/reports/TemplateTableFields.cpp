@@ -24,6 +24,20 @@ int familyDimensions(plotwerk::Draw2D& d, double family)
     return n;
 }
 
+// What a field left out: told at once when its note stands in the field, else kept for the
+// message about the notes the fields could not hold.
+void tellLeftOut(const QString& fieldName, const QString& what, bool noteStands, double w, double h,
+                 QStringList& unprinted)
+{
+    if (noteStands)
+        TellLeftOut(QStringLiteral("The template field %1: %2.").arg(fieldName, what));
+    else
+        unprinted << QStringLiteral("%1: %2 (the field, %3 x %4 mm, cannot hold this note)")
+                         .arg(fieldName, what)
+                         .arg(w)
+                         .arg(h);
+}
+
 } // namespace
 
 PrintedFont LeftOutNoteFont() { return {QStringLiteral("Arial"), 6, false, true}; }
@@ -97,13 +111,7 @@ void DrawTableField(plotwerk::Draw2D& d, const QString& fieldName, double family
         DrawLeftOutNote(d, x, y, w, noteH,
                         {full, QStringLiteral("%1 more dimension(s) not shown").arg(notInFull),
                          QStringLiteral("+%1 not shown").arg(notInFull), QStringLiteral("+%1").arg(notInFull)});
-    if (said)
-        TellLeftOut(QStringLiteral("The template field %1: %2.").arg(fieldName, full));
-    else
-        unprinted << QStringLiteral("%1: %2 (the field, %3 x %4 mm, cannot hold this note)")
-                         .arg(fieldName, full)
-                         .arg(w)
-                         .arg(h);
+    tellLeftOut(fieldName, full, said, w, h, unprinted);
 }
 
 void DrawPointTableField(plotwerk::Draw2D& d, const QString& fieldName, const QString& curve, double x, double y,
@@ -114,13 +122,7 @@ void DrawPointTableField(plotwerk::Draw2D& d, const QString& fieldName, const QS
     if (left == 0)
         return;
     const QString full = QStringLiteral("%1 more point(s) of %2 not shown: the field is full").arg(left).arg(curve);
-    if (said)
-        TellLeftOut(QStringLiteral("The template field %1: %2.").arg(fieldName, full));
-    else
-        unprinted << QStringLiteral("%1: %2 (the field, %3 x %4 mm, cannot hold this note)")
-                         .arg(fieldName, full)
-                         .arg(w)
-                         .arg(h);
+    tellLeftOut(fieldName, full, said, w, h, unprinted);
 }
 
 } // namespace reports

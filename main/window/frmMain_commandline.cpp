@@ -78,8 +78,9 @@ void frmMain::playCommandLineMacro(const QString& path)
     }
     core::MacroRunningFlag = true;
     myMacro_ = std::make_unique<clsMacro>();
-    if (!myMacro_->LoadFromFile(path)) { // nothing has been played yet: say why nothing will be
-        cannotPlay(engine::KeyText(QStringLiteral("CMDL03"), QStringLiteral("The macro \"%1\" could not be read.")).arg(path));
+    if (QString why; !myMacro_->LoadFromFile(path, &why)) { // nothing has been played yet: say why nothing will be
+        cannotPlay(engine::KeyText(QStringLiteral("CMDL03"), QStringLiteral("The macro \"%1\" could not be read.")).arg(path) +
+                   QLatin1Char(' ') + why.left(1).toUpper() + why.mid(1) + QLatin1Char('.'));
         return;
     }
     const QString failure = guarded(path, [&] { Services.RunMacro(*myMacro_); });

@@ -129,9 +129,9 @@ TEST(Parser, NumberFieldsInOneSweepReadAsSplitFieldsRead)
         {" \t+4 ,\t.5 , -.25 ", ',', true},
         {"+-5, 6, 7", ',', false},        // two signs: no number
         {"1;2,5;3", ';', false},          // "2,5" is no number
-        {"7, 8", ',', true},              // missing fields repeat the last
-        {"1, 2, 3, 4, 5", ',', true},     // fields past the third are not looked at
-        {"1, 2, 3, x", ',', true},
+        {"7, 8", ',', false},             // a value missing: nothing is filled
+        {"1, 2, 3, 4, 5", ',', false},    // values past the third
+        {"1, 2, 3, x", ',', false},
         {"1,, 3", ',', false},
         {"1, 2,", ',', false},
         {"1e, 2, 3", ',', false},
@@ -147,7 +147,7 @@ TEST(Parser, NumberFieldsInOneSweepReadAsSplitFieldsRead)
     for (const auto& c : cases) {
         const std::string_view line(c.line);
         double swept[3] = {0, 0, 0};
-        const bool sweeps = textparser::ReadPlainNumberFields(line, c.separator, 3, swept);
+        const bool sweeps = textparser::ReadExactNumberFields(line, c.separator, 3, swept);
         EXPECT_EQ(sweeps, c.sweeps) << c.line;
         std::string_view fields[3];
         const char sep[2] = {c.separator, 0};

@@ -159,6 +159,50 @@ TEST_F(MacroTest, BareLineFeedsAndCarriageReturnsEndLinesToo)
     EXPECT_EQ(missing.CountCommands(), 0);
 }
 
+// A macro in a form the program does not read is refused naming the form, never played as lines
+// of odd letters; a UTF-8 byte-order mark is no part of the first line.
+TEST_F(MacroTest, AFileInAnotherEncodingIsRefusedNamingItAndAByteOrderMarkIsSkipped)
+{
+    const QByteArray text = "IntPoint,Start\r\n  IntPoint,Created,INT_1\r\nIntPoint,End\r\n";
+    const auto spread = [&text](const QByteArray& mark, int width, bool little) {
+        QByteArray out = mark;
+        for (const char c : text) {
+            QByteArray unit(width, '\0');
+            unit[little ? 0 : width - 1] = c;
+            out += unit;
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        const char* named; // empty: read
+    } cases[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + text, ""},
+        {"UTF-16 with its mark", spread("\xFF\xFE", 2, true), "UTF-16 (little-endian)"},
+        {"UTF-16 big-endian", spread("\xFE\xFF", 2, false), "UTF-16 (big-endian)"},
+        {"UTF-16 without a mark", spread("", 2, true), "UTF-16 (little-endian)"},
+        {"UTF-32", spread(QByteArray("\xFF\xFE\0\0", 4), 4, true), "UTF-32 (little-endian)"},
+        {"binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + text, "binary"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        clsMacro m;
+        QString why;
+        const bool read = m.LoadFromFile(writeFile(QStringLiteral("form.crm"), c.bytes), &why);
+        if (*c.named == 0) {
+            ASSERT_TRUE(read) << why.toStdString();
+            EXPECT_EQ(m.CmdBufr, QString::fromLatin1(text));
+            EXPECT_EQ(m.Command(1).CommandName, QStringLiteral("IntPoint"));
+            continue;
+        }
+        EXPECT_FALSE(read);
+        EXPECT_TRUE(why.contains(QLatin1String(c.named))) << why.toStdString();
+        EXPECT_EQ(m.CountCommands(), 0);
+        EXPECT_TRUE(m.CmdBufr.isEmpty());
+    }
+}
+
 TEST_F(MacroTest, TreePositionsAddressBlocks)
 {
     clsMacro m;

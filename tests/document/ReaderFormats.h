@@ -82,6 +82,20 @@ inline std::vector<Row> SampleRows()
     return {{"50", "0", "50"}, {"0", "50", "50"}, {"-50", "0", "50"}, {"0", "-50", "50"}};
 }
 
+// The coordinate groups 10, 20 and 30 of a DXF entity for a row, in its shape: the 10 twice or
+// left out, the 30 twice (a value more) or left out (a value fewer).
+inline void AddDxfCoordinates(QStringList& lines, const Row& r)
+{
+    const QString v[3] = {r.x, r.y, r.z};
+    for (int k = 0; k < 3; ++k) {
+        if ((k == 0 && r.shape == Shape::FirstMissing) || (k == 2 && r.shape == Shape::OneFewer))
+            continue;
+        const int times = (k == 0 && r.shape == Shape::FirstTwice) || (k == 2 && r.shape == Shape::OneMore) ? 2 : 1;
+        for (int t = 0; t < times; ++t)
+            lines << QString::number(10 * (k + 1)) << v[k];
+    }
+}
+
 } // namespace readerformats
 
 class ReaderFormatsTest : public SpecialImportTest {
@@ -341,14 +355,7 @@ inline std::vector<readerformats::ReaderFormat> ReaderFormatsTest::formats()
                  lines << "0" << "VERTEX";
                  at.push_back(lines.size());
                  lines << "8" << "0";
-                 const QString v[3] = {r.x, r.y, r.z};
-                 for (int k = 0; k < 3; ++k) {
-                     if ((k == 0 && r.shape == Shape::FirstMissing) || (k == 2 && r.shape == Shape::OneFewer))
-                         continue;
-                     const int times = (k == 0 && r.shape == Shape::FirstTwice) || (k == 2 && r.shape == Shape::OneMore) ? 2 : 1;
-                     for (int t = 0; t < times; ++t)
-                         lines << QString::number(10 * (k + 1)) << v[k];
-                 }
+                 readerformats::AddDxfCoordinates(lines, r);
                  lines << "70" << "32";
              }
              return lines + QStringList{"0", "SEQEND", "0", "ENDSEC", "0", "EOF"};
@@ -369,14 +376,7 @@ inline std::vector<readerformats::ReaderFormat> ReaderFormatsTest::formats()
                  lines << "0" << "POINT";
                  at.push_back(lines.size());
                  lines << "8" << "0";
-                 const QString v[3] = {r.x, r.y, r.z};
-                 for (int k = 0; k < 3; ++k) {
-                     if ((k == 0 && r.shape == Shape::FirstMissing) || (k == 2 && r.shape == Shape::OneFewer))
-                         continue;
-                     const int times = (k == 0 && r.shape == Shape::FirstTwice) || (k == 2 && r.shape == Shape::OneMore) ? 2 : 1;
-                     for (int t = 0; t < times; ++t)
-                         lines << QString::number(10 * (k + 1)) << v[k];
-                 }
+                 readerformats::AddDxfCoordinates(lines, r);
              }
              return lines + QStringList{"0", "ENDSEC", "0", "EOF"};
          },

@@ -188,26 +188,38 @@ TEST_F(ReaderRulesTest, EveryReaderChecksTheValuesOfARowAndTheLettersThatCarryTh
                                                    {Shape::OneFewer, table[i].fewer},
                                                    {Shape::FirstTwice, table[i].firstTwice},
                                                    {Shape::FirstMissing, table[i].firstMissing}};
-        for (const auto& [shape, expect] : shapes) {
-            if (expect == NotInTheFormat)
-                continue;
-            SCOPED_TRACE(std::string(f.name) + " shape " + std::to_string(static_cast<int>(shape)));
-            clearStore();
-            addCurve(QStringLiteral("KEEP"), 2);
-            const QString before = snapshot();
-            std::vector<Row> rows = readerformats::SampleRows();
-            rows[1].shape = shape;
-            std::vector<qint64> at;
-            const QString path = write(f, rows, at);
-            const Outcome o = f.read(path);
-            EXPECT_EQ(o.read, expect != Refused) << o.told.toStdString();
-            if (expect == Refused) {
-                EXPECT_TRUE(namesLine(o.told, at[1], std::max(at[2], at[1] + 1))) << o.told.toStdString();
-                EXPECT_TRUE(o.told.contains(QFileInfo(path).fileName())) << o.told.toStdString();
-                EXPECT_EQ(snapshot(), before);
-            } else if (expect == Noted) {
-                static const QRegularExpression someLine(QStringLiteral("\\blines? \\d"), QRegularExpression::CaseInsensitiveOption);
-                EXPECT_TRUE(o.told.contains(someLine)) << o.told.toStdString();
+        // The row in the first, a middle and the last place.
+        for (const size_t row : {size_t{0}, size_t{1}, size_t{3}}) {
+            for (const auto& [shape, given] : shapes) {
+                if (given == NotInTheFormat)
+                    continue;
+                // A Kestrin point that lacks a coordinate at the end of the file is left out with
+                // a note: no point follows that it could take a coordinate from.
+                const Expect expect =
+                    std::string(f.name) == "Kestrin" && shape == Shape::FirstMissing && row == 3 ? Noted : given;
+                SCOPED_TRACE(std::string(f.name) + " shape " + std::to_string(static_cast<int>(shape)) + " row " +
+                             std::to_string(row));
+                clearStore();
+                addCurve(QStringLiteral("KEEP"), 2);
+                const QString before = snapshot();
+                std::vector<Row> rows = readerformats::SampleRows();
+                rows[row].shape = shape;
+                std::vector<qint64> at;
+                const QString path = write(f, rows, at);
+                const Outcome o = f.read(path);
+                EXPECT_EQ(o.read, expect != Refused) << o.told.toStdString();
+                if (expect == Refused) {
+                    const qint64 end = row + 1 < at.size() ? std::max(at[row + 1], at[row] + 1) : at[row] + 16;
+                    EXPECT_TRUE(namesLine(o.told, at[row], end) ||
+                                (row == 0 && o.told.contains(QLatin1String("first line"), Qt::CaseInsensitive)))
+                        << o.told.toStdString();
+                    EXPECT_TRUE(o.told.contains(QFileInfo(path).fileName())) << o.told.toStdString();
+                    EXPECT_EQ(snapshot(), before);
+                } else if (expect == Noted) {
+                    static const QRegularExpression someLine(QStringLiteral("\\blines? \\d"),
+                                                             QRegularExpression::CaseInsensitiveOption);
+                    EXPECT_TRUE(o.told.contains(someLine)) << o.told.toStdString();
+                }
             }
         }
     }

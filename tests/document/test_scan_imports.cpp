@@ -343,6 +343,11 @@ TEST_F(ScanLinesTest, KestrinLinesTheReaderRefusesOrTakes)
         {"a coordinate missing inside", {"h", "X 1", "Y 2", "Z 3", "Y 5", "Z 6", "X 7", "Y 8", "Z 9"},
          "Line 5: the point that begins here gives its coordinates in the order YZX, the first point in the order XYZ", {}},
         {"a header that looks like a coordinate, whole points after it", {"X 0", "X 1", "Y 2", "Z 3"}, "", {{1, 2, 3}}},
+        {"the first point's X missing", {"h", "Y 2", "Z 3", "X 4", "Y 5", "Z 6", "X 7", "Y 8", "Z 9"},
+         "Line 2: the first point gives its coordinates in the order YZX", {}},
+        {"the first point's Y missing", {"h", "X 1", "Z 3", "X 4", "Y 5", "Z 6"},
+         "Line 2: the first point gives its coordinates in the order XZY", {}},
+        {"the last point's X missing", {"h", "X 1", "Y 2", "Z 3", "Y 5", "Z 6"}, "", {{1, 2, 3}}},
     };
     readEveryWay(cases, {"\r\n", "\n", "\r"}, before, [this](const QByteArray& text, const BadLine& c) {
         const int read = LoadKestrinMEA(writeFile(QStringLiteral("k.mea"), text));

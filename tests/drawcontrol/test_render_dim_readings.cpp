@@ -69,6 +69,19 @@ protected:
         }
         return out;
     }
+    // A dimension "D" of `rows` rows, all blank but `row` (from 1), drawn from the references
+    // of its kind in the tolerance style; its d set to -1 where `radiusFactors`.
+    void drawOneRow(double kind, int rows, int row, const Row& values, bool radiusFactors)
+    {
+        std::vector<Row> all(static_cast<size_t>(rows), Row{0, 0, 0, 0, 0});
+        all[static_cast<size_t>(row - 1)] = values;
+        const auto [rif, rif1] = references(kind);
+        PSeq& e = dim("D", kind, rif, rif1, 40, 30, all);
+        toleranceStyle(e);
+        if (radiusFactors)
+            e.d = -1;
+        draw();
+    }
 };
 
 TEST_F(DimReadings, EveryKindWritesItsSignedReadingInTheColourOfItsVerdict)
@@ -76,14 +89,7 @@ TEST_F(DimReadings, EveryKindWritesItsSignedReadingInTheColourOfItsVerdict)
     for (const signedreadings::Case& c : signedreadings::Cases()) {
         for (const signedreadings::Band& b : signedreadings::kBands) {
             SCOPED_TRACE(QStringLiteral("%1, band %2 / %3").arg(QLatin1String(c.what)).arg(b.upper).arg(b.lower).toStdString());
-            std::vector<Row> rows(static_cast<size_t>(c.rows), Row{0, 0, 0, 0, 0});
-            rows[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, b.upper, b.lower};
-            const auto [rif, rif1] = references(c.kind);
-            PSeq& e = dim("D", c.kind, rif, rif1, 40, 30, rows);
-            toleranceStyle(e);
-            if (c.radiusFactors)
-                e.d = -1;
-            draw();
+            drawOneRow(c.kind, c.rows, c.row, {1, c.nominal, c.stored, b.upper, b.lower}, c.radiusFactors);
             const QString want = written(c.kind, c.reading);
             const std::vector<Text> with = holding(want);
             ASSERT_FALSE(with.empty()) << want.toStdString();
@@ -97,14 +103,7 @@ TEST_F(DimReadings, AReadingWrittenAsItsLimitIsBlackAndAPlaceBeyondIsRed)
 {
     for (const limitreadings::Case& c : limitreadings::Cases()) {
         SCOPED_TRACE(c.what);
-        std::vector<Row> rows(static_cast<size_t>(c.rows), Row{0, 0, 0, 0, 0});
-        rows[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, c.upper, c.lower};
-        const auto [rif, rif1] = references(c.kind);
-        PSeq& e = dim("D", c.kind, rif, rif1, 40, 30, rows);
-        toleranceStyle(e);
-        if (c.radiusFactors)
-            e.d = -1;
-        draw();
+        drawOneRow(c.kind, c.rows, c.row, {1, c.nominal, c.stored, c.upper, c.lower}, c.radiusFactors);
         const std::vector<Text> with = holding(written(c.kind, c.reading));
         ASSERT_FALSE(with.empty()) << written(c.kind, c.reading).toStdString();
         EXPECT_EQ(with.front().color, *c.outside == 0 ? 0 : kRed) << with.front().text.toStdString();

@@ -41,7 +41,7 @@ TEST_F(ResultFileTest, RowsBecomePointsWhateverTheLocale)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
-// The forms a row may take: numbers cut at ",", blanks around each, an optional "+"; nine at
+// The forms a row may take: numbers cut at ",", blanks around each, one optional sign; nine at
 // most are read and anything after the ninth "," is left; any other character refuses the row.
 TEST_F(ResultFileTest, RowFormsReadOrRefused)
 {
@@ -53,7 +53,9 @@ TEST_F(ResultFileTest, RowFormsReadOrRefused)
         {"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"1,2,3,4,5,6,7,8,9,anything, left", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         {"1e3,-0.25E-1,7", {1000, -0.025, 7, 7, 7, 7, 7, 7, 7}},
-        {"+-1", {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {"+-1", {}},                      // two signs: no number
+        {"1,--2,3", {}},
+        {"1,2-3", {}},
         {"1,,3", {}},
         {"1,2,", {}},
         {"1 2,3", {}},

@@ -86,6 +86,20 @@ protected:
         main.draw.SetBoolProp(QStringLiteral("Visible"), visible);
         main.draw.SavePseq(name);
     }
+    // A dimension of `rows` rows, all blank but `row` (from 1); its D set to -1 where
+    // `radiusFactors`.
+    void addOneRowDim(const QString& name, double kind, int rows, int row, const TablePageLine& values,
+                      bool radiusFactors)
+    {
+        std::vector<TablePageLine> lines(static_cast<size_t>(rows), TablePageLine{0, 0, 0, 0, 0});
+        lines[static_cast<size_t>(row - 1)] = values;
+        addTableDim(name, kind, 0, 0, lines);
+        if (radiusFactors) {
+            main.draw.LoadPseqName(name);
+            main.draw.SetDoubleProp(QStringLiteral("D"), -1);
+            main.draw.SavePseq(name);
+        }
+    }
     // The texts whose baseline lies at sheet height `bottom` (mm from the sheet's top), left to
     // right; only those starting in [xFrom, xTo) when given.
     QStringList textsOnLine(double bottom, double xFrom = -1e9, double xTo = 1e9) const
@@ -325,15 +339,8 @@ TEST_F(InspectionPageTest, EveryKindShowsAndJudgesItsSignedReading)
             const size_t last = std::min(cases.size(), first + 12);
             for (size_t k = first; k < last; ++k) {
                 const signedreadings::Case& c = cases[k];
-                std::vector<TablePageLine> lines(static_cast<size_t>(c.rows), TablePageLine{0, 0, 0, 0, 0});
-                lines[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, b.upper, b.lower};
-                const QString name = QStringLiteral("D%1").arg(k);
-                addTableDim(name, c.kind, 0, 0, lines);
-                if (c.radiusFactors) {
-                    main.draw.LoadPseqName(name);
-                    main.draw.SetDoubleProp(QStringLiteral("D"), -1);
-                    main.draw.SavePseq(name);
-                }
+                addOneRowDim(QStringLiteral("D%1").arg(k), c.kind, c.rows, c.row,
+                             {1, c.nominal, c.stored, b.upper, b.lower}, c.radiusFactors);
             }
             ASSERT_TRUE(print());
             for (size_t k = first; k < last; ++k) {
@@ -356,15 +363,8 @@ TEST_F(InspectionPageTest, AReadingWrittenAsItsLimitIsInsideAndAPlaceBeyondIsOut
     const reports::DimTableSettings s = reports::DimTableSettingsFromProgram(main);
     for (size_t k = 0; k < cases.size(); ++k) {
         const limitreadings::Case& c = cases[k];
-        std::vector<TablePageLine> lines(static_cast<size_t>(c.rows), TablePageLine{0, 0, 0, 0, 0});
-        lines[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, c.upper, c.lower};
-        const QString name = QStringLiteral("D%1").arg(k);
-        addTableDim(name, c.kind, 0, 0, lines);
-        if (c.radiusFactors) {
-            main.draw.LoadPseqName(name);
-            main.draw.SetDoubleProp(QStringLiteral("D"), -1);
-            main.draw.SavePseq(name);
-        }
+        addOneRowDim(QStringLiteral("D%1").arg(k), c.kind, c.rows, c.row, {1, c.nominal, c.stored, c.upper, c.lower},
+                     c.radiusFactors);
     }
     ASSERT_TRUE(print());
     int gauges = 0;

@@ -50,6 +50,23 @@ protected:
         fontSize = 0;
         reports::DrawTable(d, family, 10, 10, 72, 100, heading, labelStyle, fontSize, s);
     }
+    // The table of one dimension "D1" alone in the store: `rows` rows, all blank but `row`
+    // (from 1); its D set to -1 where `radiusFactors`.
+    void drawOnly(double kind, int rows, int row, const DimTableRow& values, bool radiusFactors)
+    {
+        d.InitPSeq();
+        while (d.CountPSeq() > 0)
+            d.DeletePseq(1);
+        std::vector<DimTableRow> all(static_cast<size_t>(rows), DimTableRow{0, 0, 0, 0, 0});
+        all[static_cast<size_t>(row - 1)] = values;
+        addElement(QStringLiteral("D1"), QStringLiteral("DIM"), kind, 1, all);
+        if (radiusFactors) {
+            ASSERT_TRUE(d.LoadPseqName(QStringLiteral("D1")));
+            d.SetDoubleProp(QStringLiteral("D"), -1);
+            d.SavePseq(QStringLiteral("D1"));
+        }
+        draw();
+    }
     double windowY(double devY) const { return (kSheetH - 10 - devY) * 51 / 100; }
 
     // The texts of the table by their line (window y, rounded to 0.001), left to right.
@@ -182,18 +199,7 @@ TEST_F(DimensionTableTest, EveryKindShowsAndJudgesItsSignedReading)
     for (const signedreadings::Case& c : signedreadings::Cases()) {
         for (const signedreadings::Band& b : signedreadings::kBands) {
             SCOPED_TRACE(QStringLiteral("%1, band %2 / %3").arg(QLatin1String(c.what)).arg(b.upper).arg(b.lower).toStdString());
-            d.InitPSeq();
-            while (d.CountPSeq() > 0)
-                d.DeletePseq(1);
-            std::vector<DimTableRow> rows(static_cast<size_t>(c.rows), DimTableRow{0, 0, 0, 0, 0});
-            rows[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, b.upper, b.lower};
-            addElement(QStringLiteral("D1"), QStringLiteral("DIM"), c.kind, 1, rows);
-            if (c.radiusFactors) {
-                ASSERT_TRUE(d.LoadPseqName(QStringLiteral("D1")));
-                d.SetDoubleProp(QStringLiteral("D"), -1);
-                d.SavePseq(QStringLiteral("D1"));
-            }
-            draw();
+            drawOnly(c.kind, c.rows, c.row, {1, c.nominal, c.stored, b.upper, b.lower}, c.radiusFactors);
             const Texts got = lineAt(51 - 1.5 - 1.5 * 1.5 - 1.5);
             const bool inside = signedreadings::Inside(c, b);
             ASSERT_EQ(got.size(), inside ? 6u : 7u);
@@ -210,18 +216,7 @@ TEST_F(DimensionTableTest, AReadingWrittenAsItsLimitIsInsideAndAPlaceBeyondIsOut
     // never 0.000.
     for (const limitreadings::Case& c : limitreadings::Cases()) {
         SCOPED_TRACE(c.what);
-        d.InitPSeq();
-        while (d.CountPSeq() > 0)
-            d.DeletePseq(1);
-        std::vector<DimTableRow> rows(static_cast<size_t>(c.rows), DimTableRow{0, 0, 0, 0, 0});
-        rows[static_cast<size_t>(c.row - 1)] = {1, c.nominal, c.stored, c.upper, c.lower};
-        addElement(QStringLiteral("D1"), QStringLiteral("DIM"), c.kind, 1, rows);
-        if (c.radiusFactors) {
-            ASSERT_TRUE(d.LoadPseqName(QStringLiteral("D1")));
-            d.SetDoubleProp(QStringLiteral("D"), -1);
-            d.SavePseq(QStringLiteral("D1"));
-        }
-        draw();
+        drawOnly(c.kind, c.rows, c.row, {1, c.nominal, c.stored, c.upper, c.lower}, c.radiusFactors);
         const Texts got = lineAt(51 - 1.5 - 1.5 * 1.5 - 1.5);
         const bool inside = *c.outside == 0;
         ASSERT_EQ(got.size(), inside ? 6u : 7u);

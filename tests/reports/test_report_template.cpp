@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <array>
+
 namespace {
 
 using reports::FieldKind;
@@ -211,6 +213,43 @@ TEST_F(ReportTemplateFileTest, ValuesThatAreNoNumberOrBeyondTheirRangeAreNamed)
     EXPECT_EQ(t.fields[1].labelStyle, 0);
     EXPECT_EQ(t.outOfRange, (QStringList{QStringLiteral("Graph_1: LabelStyle 10000000000 -> 2147483647"),
                                          QStringLiteral("Table_1: LabelStyle x -> 0")}));
+}
+
+// The places are the children by position, whatever their names; four children that carry the
+// four place names in another order are each taken by its name, and a child named for another
+// place that is taken by position is said. A value never goes to another place without a word.
+TEST_F(ReportTemplateFileTest, AChildNamedForAPlaceIsNeverTakenSilentlyForAnother)
+{
+    const struct {
+        const char* children;
+        std::array<double, 4> places; // x offset, y offset, x size, y size
+        const char* named;            // empty: no note
+    } rows[] = {
+        {"<XOffset>1</XOffset><YOffset>2</YOffset><XSize>3</XSize><YSize>4</YSize>", {1, 2, 3, 4}, ""},
+        {"<YOffset>2</YOffset><XOffset>1</XOffset><YSize>4</YSize><XSize>3</XSize>", {1, 2, 3, 4}, ""},
+        {"<YSize>4</YSize><XSize>3</XSize><YOffset>2</YOffset><XOffset>1</XOffset>", {1, 2, 3, 4}, ""},
+        {"<A>1</A><B>2</B><C>3</C><D>4</D>", {1, 2, 3, 4}, ""},
+        {"<XOffset>1</XOffset><YOffset>2</YOffset>", {1, 2, 0, 0}, ""},
+        {"<YOffset>2</YOffset><XOffset>1</XOffset><XSize>3</XSize>", {2, 1, 3, 0},
+         "Box_1: children YOffset, XOffset, XSize -> taken in order as XOffset, YOffset, XSize, YSize"},
+        {"<XOffset>1</XOffset><XOffset>5</XOffset><XSize>3</XSize><YSize>4</YSize>", {1, 5, 3, 4},
+         "Box_1: children XOffset, XOffset, XSize, YSize -> taken in order"},
+        {"<XOffset>1</XOffset><YOffset>2</YOffset><XSize>3</XSize><YSize>4</YSize><XOffset>9</XOffset>", {1, 2, 3, 4},
+         "Box_1: children XOffset, YOffset, XSize, YSize, XOffset -> taken in order"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.children);
+        const ReportTemplate t = reports::ReadTemplate(QByteArray("<ReportTemplate Layout=\"Portrait\" StdFormat=\"No\">"
+                                                                  "<Field Name=\"Box_1\">") +
+                                                       r.children + "</Field></ReportTemplate>");
+        ASSERT_EQ(t.fields.size(), 1u);
+        const TemplateField& f = t.fields[0];
+        EXPECT_EQ((std::array<double, 4>{f.xOffset, f.yOffset, f.xSize, f.ySize}), r.places);
+        if (*r.named == 0)
+            EXPECT_TRUE(t.outOfRange.isEmpty()) << t.outOfRange.join('\n').toStdString();
+        else
+            EXPECT_TRUE(t.outOfRange.join('\n').contains(QLatin1String(r.named))) << t.outOfRange.join('\n').toStdString();
+    }
 }
 
 TEST_F(ReportTemplateFileTest, FieldNamesGiveKeyKindAndArgument)

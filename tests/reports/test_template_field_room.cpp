@@ -8,6 +8,7 @@
 #include "PdfBoxes.h"
 #include "PdfLines.h"
 #include "PdfPageTest.h"
+#include "TemplateFieldAt.h"
 
 #include "core/AppSettings.h"
 #include "core/ProgramValues.h"
@@ -29,17 +30,6 @@ constexpr double kRoomPtPerMm = 72 / 25.4;
 // Widths and heights of the swept fields, millimetres.
 const double kRoomWidths[] = {0, 1, 2, 3, 4, 6, 10, 16, 24, 40};
 const double kRoomHeights[] = {0, 1, 2, 3, 5, 8, 12, 20, 30};
-
-reports::TemplateField roomField(const QString& name, double x, double y, double w, double h)
-{
-    reports::TemplateField f;
-    f.name = name;
-    f.xOffset = x;
-    f.yOffset = y;
-    f.xSize = w;
-    f.ySize = h;
-    return f;
-}
 
 class TemplateFieldRoomTest : public PdfPageTest {
 protected:
@@ -86,19 +76,13 @@ protected:
     Sweep sweep(const QString& prefix, const QString& argument)
     {
         Sweep s;
-        reports::ReportTemplate t;
-        t.layout = QStringLiteral("Portrait");
-        t.stdFormat = false;
-        reports::TemplateField ref = roomField(QStringLiteral("Text_ref & REF"), 150, 265, 40, 10);
-        ref.alignment = QStringLiteral("left");
-        ref.fontSize = 10;
-        t.fields.push_back(ref);
+        reports::ReportTemplate t = PortraitTemplateWithReference(QStringLiteral("Text_ref & REF"), 150, 265);
         double y = 20;
         int k = 0;
         for (double h : kRoomHeights) {
             double x = 10;
             for (double w : kRoomWidths) {
-                s.grid.push_back(roomField(QStringLiteral("%1%2 & %3").arg(prefix).arg(++k).arg(argument), x, y, w, h));
+                s.grid.push_back(TemplateFieldAt(QStringLiteral("%1%2 & %3").arg(prefix).arg(++k).arg(argument), x, y, w, h));
                 x += w;
             }
             y += h;
@@ -273,20 +257,20 @@ TEST_F(TemplateFieldRoomTest, FieldsTooSmallForTheirNoteOrHeadsAreNamedWithWhy)
         int labelStyle;
         const char* why; // empty: not named
     } cases[] = {
-        {"a table 1 mm high", roomField("Table_1 & Family 1", 20, 200, 80, 1), 0, "the note"},
-        {"a table 0 mm high", roomField("Table_1 & Family 1", 20, 200, 80, 0), 0, "the note"},
-        {"a table 3 x 2 mm", roomField("Table_1 & Family 1", 20, 200, 3, 2), 0, "too narrow for its numbers"},
-        {"a table 4 mm wide", roomField("Table_1 & Family 1", 20, 200, 4, 40), 0, "too narrow for its column heads"},
-        {"a table too low for its heads", roomField("Table_1 & Family 1", 20, 200, 170, 8), 0, "too low for its column heads"},
-        {"a compact table 8 mm high", roomField("Table_1 & Family 1", 20, 200, 170, 8), 1, ""},
-        {"a table 170 x 40 mm", roomField("Table_1 & Family 1", 20, 200, 170, 40), 0, ""},
-        {"a point table 1 mm high", roomField("XYTable_1 & C", 20, 200, 80, 1), 0, "the note"},
-        {"a point table 80 x 30 mm", roomField("XYTable_1 & C", 20, 200, 80, 30), 0, ""},
-        {"a text field 1 mm high", roomField("Text_1 & Title", 20, 200, 60, 1), 0, "a line of its text"},
-        {"a text field 60 x 5 mm", roomField("Text_1 & Title", 20, 200, 60, 5), 0, ""},
-        {"a part data table 40 x 3 mm", roomField("PTable_1 & 6", 20, 200, 40, 3), 0, "part data"},
-        {"a part data table 40 x 100 mm", roomField("PTable_1 & Error", 20, 100, 40, 100), 0, ""},
-        {"a box", roomField("Box_1", 20, 200, 0, 0), 0, ""},
+        {"a table 1 mm high", TemplateFieldAt("Table_1 & Family 1", 20, 200, 80, 1), 0, "the note"},
+        {"a table 0 mm high", TemplateFieldAt("Table_1 & Family 1", 20, 200, 80, 0), 0, "the note"},
+        {"a table 3 x 2 mm", TemplateFieldAt("Table_1 & Family 1", 20, 200, 3, 2), 0, "too narrow for its numbers"},
+        {"a table 4 mm wide", TemplateFieldAt("Table_1 & Family 1", 20, 200, 4, 40), 0, "too narrow for its column heads"},
+        {"a table too low for its heads", TemplateFieldAt("Table_1 & Family 1", 20, 200, 170, 8), 0, "too low for its column heads"},
+        {"a compact table 8 mm high", TemplateFieldAt("Table_1 & Family 1", 20, 200, 170, 8), 1, ""},
+        {"a table 170 x 40 mm", TemplateFieldAt("Table_1 & Family 1", 20, 200, 170, 40), 0, ""},
+        {"a point table 1 mm high", TemplateFieldAt("XYTable_1 & C", 20, 200, 80, 1), 0, "the note"},
+        {"a point table 80 x 30 mm", TemplateFieldAt("XYTable_1 & C", 20, 200, 80, 30), 0, ""},
+        {"a text field 1 mm high", TemplateFieldAt("Text_1 & Title", 20, 200, 60, 1), 0, "a line of its text"},
+        {"a text field 60 x 5 mm", TemplateFieldAt("Text_1 & Title", 20, 200, 60, 5), 0, ""},
+        {"a part data table 40 x 3 mm", TemplateFieldAt("PTable_1 & 6", 20, 200, 40, 3), 0, "part data"},
+        {"a part data table 40 x 100 mm", TemplateFieldAt("PTable_1 & Error", 20, 100, 40, 100), 0, ""},
+        {"a box", TemplateFieldAt("Box_1", 20, 200, 0, 0), 0, ""},
     };
     for (const Case& c : cases) {
         reports::ReportTemplate t;
@@ -311,7 +295,7 @@ TEST_F(TemplateFieldRoomTest, GraphicCaptionsTakeTheRoomTheNeighboursLeave)
 {
     reports::ReportTemplate t;
     t.layout = QStringLiteral("Portrait");
-    reports::TemplateField graph = roomField(QStringLiteral("Graph_1 & Top"), 20, 100, 80, 50);
+    reports::TemplateField graph = TemplateFieldAt(QStringLiteral("Graph_1 & Top"), 20, 100, 80, 50);
     graph.labelStyle = 0;
     const struct {
         const char* what;
@@ -319,11 +303,11 @@ TEST_F(TemplateFieldRoomTest, GraphicCaptionsTakeTheRoomTheNeighboursLeave)
         double above, below;
     } cases[] = {
         {"alone", {}, 297 - 150, 100},
-        {"a table touching it above", {roomField(QStringLiteral("Table_1 & Family 1"), 50, 150, 100, 30)}, 0, 100},
+        {"a table touching it above", {TemplateFieldAt(QStringLiteral("Table_1 & Family 1"), 50, 150, 100, 30)}, 0, 100},
         {"a text 3 mm above, a table 2 mm below",
-         {roomField(QStringLiteral("Text_1 & T"), 0, 153, 30, 5), roomField(QStringLiteral("Table_1"), 90, 60, 20, 38)}, 3, 2},
-        {"a field beside it, not above", {roomField(QStringLiteral("Text_1 & T"), 100, 150, 30, 5)}, 297 - 150, 100},
-        {"a box round it", {roomField(QStringLiteral("Box_1"), 10, 90, 100, 80)}, 20, 10},
+         {TemplateFieldAt(QStringLiteral("Text_1 & T"), 0, 153, 30, 5), TemplateFieldAt(QStringLiteral("Table_1"), 90, 60, 20, 38)}, 3, 2},
+        {"a field beside it, not above", {TemplateFieldAt(QStringLiteral("Text_1 & T"), 100, 150, 30, 5)}, 297 - 150, 100},
+        {"a box round it", {TemplateFieldAt(QStringLiteral("Box_1"), 10, 90, 100, 80)}, 20, 10},
     };
     for (const auto& c : cases) {
         t.fields = {graph};

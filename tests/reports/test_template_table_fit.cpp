@@ -4,6 +4,7 @@
 // no word over another or off the sheet. Decimals 3 and 5.
 #include "PdfBoxes.h"
 #include "PdfPageTest.h"
+#include "TemplateFieldAt.h"
 
 #include "core/AppSettings.h"
 #include "core/PartData.h"
@@ -65,16 +66,6 @@ protected:
         main.draw.SetStringProp(QStringLiteral("EleType"), QStringLiteral("CRV"));
         main.draw.SavePseq(name);
     }
-    static reports::TemplateField field(const QString& name, double x, double y, double w, double h)
-    {
-        reports::TemplateField f;
-        f.name = name;
-        f.xOffset = x;
-        f.yOffset = y;
-        f.xSize = w;
-        f.ySize = h;
-        return f;
-    }
 
     const QString longName = QStringLiteral("Bore_diameter_of_the_left_bearing_seat_measured_at_section_A-A_1234");
     core::AppSettingsRecord savedSettings;
@@ -103,21 +94,15 @@ TEST_F(TemplateTableFitTest, EveryDimensionAndPointIsPrintedOrCounted)
     for (int decimals : {3, 5}) {
         SCOPED_TRACE(decimals);
         core::AppSettings.Decimals = decimals;
-        reports::ReportTemplate t;
-        t.layout = QStringLiteral("Portrait");
-        t.stdFormat = false;
-        reports::TemplateField ref = field(QStringLiteral("Text_1 & REF"), 150, 260, 40, 10);
-        ref.alignment = QStringLiteral("left");
-        ref.fontSize = 10;
+        reports::ReportTemplate t = PortraitTemplateWithReference(QStringLiteral("Text_1 & REF"), 150, 260);
         // Tables of family 1 in fields 40, 15 and 8 mm high (the last lower than the note's two
         // rows), family 2's long name in a wide field, point tables of 5 and 200 points.
-        t.fields = {ref,
-                    field(QStringLiteral("Table_1 & Family 1"), 20, 200, 170, 40),
-                    field(QStringLiteral("Table_2 & Family 1"), 20, 180, 80, 15),
-                    field(QStringLiteral("Table_3 & Family 1"), 110, 180, 80, 8),
-                    field(QStringLiteral("Table_4 & Family 2"), 20, 150, 170, 20),
-                    field(QStringLiteral("XYTable_1 & P5"), 20, 100, 170, 30),
-                    field(QStringLiteral("XYTable_2 & P200"), 20, 40, 80, 40)};
+        t.fields.insert(t.fields.end(), {TemplateFieldAt(QStringLiteral("Table_1 & Family 1"), 20, 200, 170, 40),
+                                         TemplateFieldAt(QStringLiteral("Table_2 & Family 1"), 20, 180, 80, 15),
+                                         TemplateFieldAt(QStringLiteral("Table_3 & Family 1"), 110, 180, 80, 8),
+                                         TemplateFieldAt(QStringLiteral("Table_4 & Family 2"), 20, 150, 170, 20),
+                                         TemplateFieldAt(QStringLiteral("XYTable_1 & P5"), 20, 100, 170, 30),
+                                         TemplateFieldAt(QStringLiteral("XYTable_2 & P200"), 20, 40, 80, 40)});
         const QString path = workDir() + QStringLiteral("/fit.xml");
         QString error;
         ASSERT_TRUE(reports::WriteTemplateFile(path, t, &error)) << error.toStdString();
