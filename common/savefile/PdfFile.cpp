@@ -52,12 +52,39 @@ private:
     bool failed_ = false;
 };
 
+namespace {
+
+// The longest file name, in bytes, that the file systems in use take (the folder's own limit
+// where it says one).
+qsizetype longestName(const QString& folder)
+{
+    const long most = ::pathconf(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData(), _PC_NAME_MAX);
+    return most > 0 ? most : 255;
+}
+
+// `head` + `tail`, the head shortened (whole characters from its end) until the name takes no
+// more bytes than the folder allows: a name made from a long one stays a name the system takes.
+QString nameWithin(const QString& head, const QString& tail, const QString& folder)
+{
+    const qsizetype most = longestName(folder);
+    QString h = head;
+    while (!h.isEmpty() && QFile::encodeName(h + tail).size() > most) {
+        h.chop(1);
+        if (!h.isEmpty() && h.back().isHighSurrogate())
+            h.chop(1);
+    }
+    return h + tail;
+}
+
+} // namespace
+
 QString NumberedName(const QString& path, int n)
 {
     const QFileInfo f(path);
     const QString suffix = f.suffix();
     const QString base = suffix.isEmpty() ? f.fileName() : f.fileName().left(f.fileName().size() - suffix.size() - 1);
-    const QString name = QStringLiteral("%1-%2").arg(base).arg(n) + (suffix.isEmpty() ? QString() : "." + suffix);
+    const QString name = nameWithin(base, QStringLiteral("-%1").arg(n) + (suffix.isEmpty() ? QString() : "." + suffix),
+                                    f.path());
     return f.path() == QLatin1String(".") && !path.startsWith(QLatin1String("./")) ? name : f.path() + '/' + name;
 }
 
@@ -78,9 +105,11 @@ QPainter* PdfFile::begin(const QPageLayout& layout, int resolution, const QStrin
     QString written = target_;
     if (naming_ == Naming::Fresh) {
         const QFileInfo t(target_);
-        written = t.dir().filePath(QStringLiteral(".%1.%2.part")
-                                       .arg(t.fileName())
-                                       .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0')));
+        // The private name is the target's, cut where the two together would be longer than a
+        // name may be: a made name that the system takes never fails for its private name.
+        const QString tail = QStringLiteral(".%1.part").arg(QRandomGenerator::global()->generate64(), 16, 16,
+                                                            QLatin1Char('0'));
+        written = t.dir().filePath(nameWithin(QLatin1Char('.') + t.fileName(), tail, t.path()));
     }
     file_ = std::make_unique<QSaveFile>(written);
     if (!Open(*file_)) {

@@ -63,7 +63,8 @@ private:
     int pages_ = 0;
 };
 
-// "name-2.pdf" for "name.pdf" and 2: the n-th name tried for a Fresh file.
+// "name-2.pdf" for "name.pdf" and 2: the n-th name tried for a Fresh file. Where the number would
+// make the name longer than the folder takes, the name before it is shortened.
 QString NumberedName(const QString& path, int n);
 
 } // namespace savefile

@@ -236,6 +236,12 @@ QString FieldArgument(const QString& name)
     return at < 0 ? QStringLiteral("Error") : name.mid(at + 1).trimmed();
 }
 
+bool FieldHoldsText(FieldKind kind)
+{
+    return kind == FieldKind::DimTable || kind == FieldKind::PointTable || kind == FieldKind::PartTable
+           || kind == FieldKind::Text;
+}
+
 FieldKind FieldKindOf(const QString& name)
 {
     const QStringView head = QStringView(name).left(3);

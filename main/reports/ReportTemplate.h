@@ -67,6 +67,8 @@ QString FieldKey(const QString& name);
 // The trimmed text after the first "&"; "Error" for a name without "&".
 QString FieldArgument(const QString& name);
 FieldKind FieldKindOf(const QString& name);
+// Tables and texts: fields whose content is laid out in lines inside them.
+bool FieldHoldsText(FieldKind kind);
 
 // The template as the file's bytes; `layout` empty writes "Landscape".
 QByteArray WriteTemplate(const ReportTemplate& t);

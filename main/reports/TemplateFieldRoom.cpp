@@ -98,6 +98,13 @@ QStringList whyTooSmall(const ReportTemplate& t, size_t index, const std::functi
     default:
         break;
     }
+    // A table or text that runs off the sheet prints only the part on it.
+    const double sheetWidth = t.isPortrait() ? 210 : 297, sheetHeight = t.isPortrait() ? 297 : 210;
+    const double left = std::min(f.xOffset, f.xOffset + f.xSize), right = std::max(f.xOffset, f.xOffset + f.xSize);
+    const double bottom = std::min(f.yOffset, f.yOffset + f.ySize), top = std::max(f.yOffset, f.yOffset + f.ySize);
+    if (FieldHoldsText(FieldKindOf(f.name)) && (left < 0 || bottom < 0 || right > sheetWidth || top > sheetHeight))
+        why << QStringLiteral("runs off the %1 x %2 mm sheet: only its part on the sheet is printed")
+                   .arg(mm(sheetWidth), mm(sheetHeight));
     return why;
 }
 

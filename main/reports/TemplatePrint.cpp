@@ -45,17 +45,38 @@ bool TableFieldFamily(const QString& argument, double& family)
 
 namespace {
 
+// The printer's printable area in the fields' millimetres: what a field may print on.
+TextBox printableSheet(plotwerk::Draw2D& d)
+{
+    const plotwerk::PrinterDevice& p = d.printerDevice();
+    constexpr double kTwipsPerMm = 1440 / 25.4;
+    return {0, 0, p.ScaleWidth() * p.twipsPerUnitX() / kTwipsPerMm, p.ScaleHeight() * p.twipsPerUnitY() / kTwipsPerMm};
+}
+
 // Paints field `index` by the kind of its name; false when the kind needs an argument it cannot
-// use. What the field cannot print inside itself is added to `unprinted`.
-bool paintTemplateField(core::MainWindowLink& link, const ReportTemplate& t, size_t index, QStringList& unprinted)
+// use. What the field cannot print inside itself is added to `unprinted`. A field of text
+// (a table, a text) that runs off the sheet holds only its part on the sheet: its rows and notes
+// are laid out there, and what it leaves out is counted, never printed off the paper.
+bool paintTemplateField(core::MainWindowLink& link, const ReportTemplate& t, size_t index, const TextBox& sheet,
+                        QStringList& unprinted)
 {
     plotwerk::Draw2D& d = link.Draw2D1();
     const TemplateField& f = t.fields[index];
     const QString key = FieldKey(f.name);
     QString argument = FieldArgument(f.name);
     double x = f.xOffset, y = f.yOffset, w = f.xSize, h = f.ySize;
-    const QString size = QStringLiteral("the field, %1 x %2 mm").arg(w).arg(h);
-    switch (FieldKindOf(f.name)) {
+    const FieldKind kind = FieldKindOf(f.name);
+    if (FieldHoldsText(kind) && w >= 0 && h >= 0) {
+        const double right = std::clamp(x + w, sheet.left, sheet.right), top = std::clamp(y + h, sheet.bottom, sheet.top);
+        x = std::clamp(x, sheet.left, sheet.right);
+        y = std::clamp(y, sheet.bottom, sheet.top);
+        w = right - x;
+        h = top - y;
+    }
+    const QString size = w == f.xSize && h == f.ySize
+                             ? QStringLiteral("the field, %1 x %2 mm").arg(w).arg(h)
+                             : QStringLiteral("the field, %1 x %2 mm of it on the sheet").arg(w).arg(h);
+    switch (kind) {
     case FieldKind::Graphic: {
         const GraphicFieldResult r = DrawGraphicFieldOfProgram(link, argument, x, y, w, h, f.labelStyle, f.autoSize,
                                                                CaptionRoomOf(t, index));
@@ -135,10 +156,11 @@ bool DrawP_T(core::MainWindowLink& link, const QString& TFileName)
     const QStringList unfilled = UnfilledTemplateFields(t, FieldSourcesOfProgram(link));
     const QStringList tooSmall = TooSmallTemplateFields(t, [&link](const QString& k) { return link.GetText(k); });
     QStringList failed, unprinted;
+    const TextBox sheet = printableSheet(d);
     for (size_t i = 0; i < t.fields.size(); ++i) {
         bool painted = false;
         try {
-            painted = paintTemplateField(link, t, i, unprinted);
+            painted = paintTemplateField(link, t, i, sheet, unprinted);
         } catch (const std::exception&) {
             painted = false;
         }

@@ -183,3 +183,42 @@ TEST_F(PdfFileTest, AMadeNameNeverReplacesAFile)
     for (const auto& n : names)
         EXPECT_EQ(savefile::NumberedName(QString::fromLatin1(n.path), 2), QString::fromLatin1(n.second)) << n.path;
 }
+
+// A made name near the longest a file name may be (255 bytes) failed at the end, after every
+// page, for its private name (the made name and some 20 characters more): the file was never
+// written. Names of 250 and 255 bytes, of one-byte and of two- and four-byte characters, each
+// made twice: the first takes the name, the second a numbered one the system takes too,
+// shortened where the number would not fit; nothing else is left in the folder.
+TEST_F(PdfFileTest, MadeNamesUpToTheLongestNameAreWritten)
+{
+    const struct {
+        const char* what;
+        QString unit;   // repeated to make the name
+    } alphabets[] = {{"one-byte", QStringLiteral("a")}, {"two-byte", QStringLiteral("\u00e9")},
+                     {"four-byte", QString::fromUtf8("\xF0\x9F\x93\x90")}};
+    for (const auto& a : alphabets) {
+        for (int bytes : {250, 255}) {
+            SCOPED_TRACE(std::string(a.what) + ", " + std::to_string(bytes) + " bytes");
+            QString base;
+            while (QFile::encodeName(base + a.unit + QStringLiteral(".pdf")).size() <= bytes)
+                base += a.unit;
+            const QString file = out + '/' + base + QStringLiteral(".pdf");
+            PdfFile first(file, PdfFile::Naming::Fresh), second(file, PdfFile::Naming::Fresh);
+            QString error;
+            ASSERT_TRUE(writePages(first, {"First"}, &error)) << error.toStdString();
+            ASSERT_TRUE(writePages(second, {"Second", "Second"}, &error)) << error.toStdString();
+            ASSERT_TRUE(first.commit(&error)) << error.toStdString();
+            ASSERT_TRUE(second.commit(&error)) << error.toStdString();
+            EXPECT_EQ(first.path(), file);
+            EXPECT_EQ(pages(first.path()), 1);
+            EXPECT_EQ(pages(second.path()), 2);
+            const QString numbered = QFileInfo(second.path()).fileName();
+            EXPECT_TRUE(numbered.endsWith(QStringLiteral("-2.pdf"))) << numbered.toStdString();
+            EXPECT_TRUE(base.startsWith(numbered.left(numbered.size() - 6))) << numbered.toStdString();
+            EXPECT_LE(QFile::encodeName(numbered).size(), 255);
+            EXPECT_EQ(filesInOut().size(), 2) << filesInOut().join(' ').toStdString();
+            QFile::remove(first.path());
+            QFile::remove(second.path());
+        }
+    }
+}

@@ -276,7 +276,11 @@ TEST_F(DesignerTest, LandscapeKeepsCanvasUnitsAndSaveOpenKeepsTheFields)
     ASSERT_TRUE(d.SaveTemplate(path));
     const QByteArray first = readFile(path);
     frmDefineReportTemplate again;
+    // The table drawn reaches 213 mm up, past the landscape sheet: named when it opens.
+    platform::MsgBoxRecorder boxes;
     ASSERT_TRUE(again.LoadTemplate(path));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.lastPrompt().contains("Table_2 (75 x 80 mm): runs off the 297 x 210 mm sheet")) << boxes.lastPrompt().toStdString();
     EXPECT_FALSE(again.IsPortrait);
     EXPECT_EQ(designerEntries(again), designerEntries(d));
     EXPECT_EQ(frmDefineReportTemplate::TemplatePath(), path);

@@ -75,18 +75,25 @@ protected:
     };
     Sweep sweep(const QString& prefix, const QString& argument)
     {
-        Sweep s;
-        reports::ReportTemplate t = PortraitTemplateWithReference(QStringLiteral("Text_ref & REF"), 150, 265);
+        std::vector<reports::TemplateField> grid;
         double y = 20;
         int k = 0;
         for (double h : kRoomHeights) {
             double x = 10;
             for (double w : kRoomWidths) {
-                s.grid.push_back(TemplateFieldAt(QStringLiteral("%1%2 & %3").arg(prefix).arg(++k).arg(argument), x, y, w, h));
+                grid.push_back(TemplateFieldAt(QStringLiteral("%1%2 & %3").arg(prefix).arg(++k).arg(argument), x, y, w, h));
                 x += w;
             }
             y += h;
         }
+        return printed(grid);
+    }
+    // The fields printed unattended, with the reference text.
+    Sweep printed(const std::vector<reports::TemplateField>& grid)
+    {
+        Sweep s;
+        s.grid = grid;
+        reports::ReportTemplate t = PortraitTemplateWithReference(QStringLiteral("Text_ref & REF"), 150, 265);
         t.fields.insert(t.fields.end(), s.grid.begin(), s.grid.end());
         const QString path = workDir() + QStringLiteral("/sweep.xml");
         QString error;
@@ -318,6 +325,53 @@ TEST_F(TemplateFieldRoomTest, GraphicCaptionsTakeTheRoomTheNeighboursLeave)
         const QStringList small = reports::TooSmallTemplateFields(t, {});
         EXPECT_EQ(small.join(QString()).contains(QStringLiteral("no room for its scale caption")), c.above < 2)
             << c.what << ": " << small.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+
+// A table or text field that ran off the sheet printed its rows, heads and note off the paper:
+// dimensions lost without a word, the note cut at the sheet's edge ("e dimension(s)"). Such a
+// field is named when the template opens and holds only its part on the sheet, counting what it
+// leaves out.
+TEST_F(TemplateFieldRoomTest, FieldsRunningOffTheSheetPrintOnlyOnItAndCountWhatTheyLeaveOut)
+{
+    const struct {
+        const char* prefix;
+        const char* argument;
+        const char* unit;   // of the count; empty for a text
+    } kinds[] = {{"Table_", "Family 1", "dimension"}, {"XYTable_", "C", "point"}, {"Text_", "Bore 12 H7 checked", ""}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.prefix);
+        const auto field = [&](int k, double x, double y, double w, double h) {
+            return TemplateFieldAt(QStringLiteral("%1%2 & %3").arg(QLatin1String(kind.prefix)).arg(k).arg(QLatin1String(kind.argument)),
+                             x, y, w, h);
+        };
+        // Past the right edge, the top, the left, the bottom; one wholly off the sheet.
+        const Sweep s = printed({field(1, 175, 20, 60, 60), field(2, 20, 270, 80, 40), field(3, -25, 100, 60, 60),
+                                 field(4, 90, -20, 80, 50), field(5, 230, 120, 40, 40)});
+        ASSERT_EQ(s.pages.size(), 1u);
+        EXPECT_EQ(pdfboxes::OverlappingWords(s.pages).join(QLatin1Char('\n')).toStdString(), "");
+        for (const pdfboxes::PdfWord& w : s.pages[0].words)
+            EXPECT_TRUE(w.xMin > -0.5 && w.yMin > -0.5 && w.xMax < 595.5 && w.yMax < 842.5)
+                << w.text.toStdString() << " off the paper at " << w.xMin << ", " << w.yMin;
+        const QStringList small = reports::TooSmallTemplateFields(reports::ReadTemplateFile(workDir() + QStringLiteral("/sweep.xml")),
+                                                                  [&](const QString& k) { return main.GetText(k); });
+        const auto byField = wordsByField(s);
+        for (size_t k = 0; k < s.grid.size(); ++k) {
+            SCOPED_TRACE(s.grid[k].name.toStdString());
+            EXPECT_TRUE(small.join(QLatin1Char('\n')).contains(s.grid[k].name + QStringLiteral(" (")))
+                << small.join(QLatin1Char('\n')).toStdString();
+            if (QByteArray(kind.unit).isEmpty())
+                continue;
+            const auto it = byField.find(k);
+            const std::vector<pdfboxes::PdfWord> words = it == byField.end() ? std::vector<pdfboxes::PdfWord>{} : it->second;
+            const int counted = countOf(s, k, words, QLatin1String(kind.unit));
+            const QRegularExpression listed(kind.unit[0] == 'd' ? QStringLiteral("^D\\d+$") : QStringLiteral("^\\d+$"));
+            int shown = 0;
+            for (size_t i = 0; i < words.size(); ++i)
+                shown += listed.match(words[i].text).hasMatch() && !(i + 1 < words.size() && words[i + 1].text == QLatin1String("more"));
+            EXPECT_EQ(shown + std::max(0, counted), kind.unit[0] == 'd' ? kDims : kPoints) << shown << " listed, " << counted << " counted";
+        }
     }
 }
 
