@@ -25,6 +25,7 @@
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/PoseFit.h"
+#include "curve/geometry/SplineErrors.h"
 #include "curve/geometry/Vec2.h"
 
 #include <memory>
@@ -67,16 +68,30 @@ private:
     bool findTransform();
     std::vector<PlanePose> searchStarts();
     // How far the spline through `points` (the sample curve's) may stray from the curve they
-    // were taken from, next to each point (splineErrors).
+    // were taken from, on each interval (splineErrors).
     void estimateFacets(const PointList& points, bool closed);
-    // What the root sums of squares of the samples placed by the pose and placed otherwise may
-    // differ by without a difference in fit: the spline's error next to each sample, twice (a
-    // placing may meet it one way, another the other); with `rounding`, the error of reference
-    // points rounded to the decimals of the exchange files too.
-    double slack(const PlanePose& pose, bool rounding);
+    // Per sample placed by a pose: its distance from the reference's spline (signed by the side),
+    // how far that spline
+    // may stray from the curve at the sample's foot, and how fast that may change along the
+    // reference (0 past an open reference's ends).
+    struct Placed {
+        std::vector<double> residual, error, slope;
+    };
+    Placed placedAt(const PlanePose& pose);
+    // The root sum of squares of the errors: what the root sum of squares of the residuals may
+    // be off by.
+    static double strayNorm(const Placed& placed);
+    // The least the sum of squares of the residuals can rise from placing a to placing b for the
+    // curve the reference's points were taken from, whatever the spline strays by.
+    double leastRise(const PlanePose& a, const Placed& pa, const PlanePose& b, const Placed& pb);
+    // Samples whose foot would lie past an end of an open reference.
+    size_t offTheEnds(const PlanePose& pose);
     // The placing turned to `turn` about `centre` (the point the residuals turn with), the free
     // shifts then fitted at that turn.
     PoseFitResult fitAtTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn);
+    // The least of the fits at `turn` turned about `centre` and about the samples' own centre
+    // that reach their minimum (not converged when none does).
+    PoseFitResult probeTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn);
     // Keeps the fit's turn when the data determine it; otherwise replaces the fit by the turn
     // nearest to 0 that fits as well and marks the turn not determined. False when a fit whose
     // turn is determined did not converge.
@@ -96,6 +111,9 @@ private:
     void fitByCentroids();
     void pointDeviations();
     bool closestDeviations();
+    // The deviation of a point the foot search left (p's normal as the search left it) when it
+    // lies at an open reference's end rather than past it; false when it lies past.
+    static bool endDeviation(Spline& curve, Point2D& p);
 
     // Turned this far from the fit either way, the deviations show whether the turn is fixed:
     // a degree, the middle (on a log scale) between a turn known to a tenth of a degree and one
@@ -116,7 +134,7 @@ private:
     PointList source_;
     PointList referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;
-    std::vector<double> facets_; // the spline's estimated error next to each of its points
+    SplineErrorBounds facets_; // the spline's error bound on each interval between its points
 };
 
 } // namespace curve

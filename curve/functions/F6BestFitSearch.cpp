@@ -270,13 +270,24 @@ bool F6BestFit::findTransform()
     for (const Found& f : fits)
         if (f.cost == lowest)
             lowestFit = &f;
-    const double tolerance = lowestFit ? slack(lowestFit->pose, true) : 0;
+    const double tolerance = lowestFit && curveMethod_ ? 2 * strayNorm(placedAt(lowestFit->pose)) : 0;
     completeSymmetry(*full, fits, lowest, tolerance);
     for (const Found& f : fits)
         lowest = std::min(lowest, f.cost);
-    const Found* pick = nullptr;
+    // A fit competes with the lowest only from a place of its own (a twin by a symmetry of the
+    // reference): one that ends beside the lowest, less than the turn probe and the way it
+    // moves the curve away, lies in the lowest's own valley, where the lowest is the minimum.
+    const Found* lowestOne = nullptr;
     for (const Found& f : fits)
-        if (sameCost(f.cost, lowest, tolerance) && (!pick || movement(f.pose) < movement(pick->pose)))
+        if (!lowestOne || f.cost < lowestOne->cost)
+            lowestOne = &f;
+    const auto apart = [&](const Found& f) {
+        return turnGap(f.pose.turn, lowestOne->pose.turn) > kTurnProbe
+               || std::hypot(f.pose.x - lowestOne->pose.x, f.pose.y - lowestOne->pose.y) > kTurnProbe * scale_;
+    };
+    const Found* pick = lowestOne;
+    for (const Found& f : fits)
+        if (apart(f) && sameCost(f.cost, lowest, tolerance) && movement(f.pose) < movement(pick->pose))
             pick = &f;
     if (!pick) {
         logError("The best fit cannot measure the curve against the reference");
