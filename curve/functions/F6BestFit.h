@@ -81,6 +81,9 @@ private:
     // The root sum of squares of the errors: what the root sum of squares of the residuals may
     // be off by.
     static double strayNorm(const Placed& placed);
+    // What the root sums of squares of two placings that a symmetry of the reference maps onto
+    // each other, one of them `placed`, may differ by on the spline.
+    double twinTolerance(const Placed& placed) const;
     // The least the sum of squares of the residuals can rise from placing a to placing b for the
     // curve the reference's points were taken from, whatever the spline strays by.
     double leastRise(const PlanePose& a, const Placed& pa, const PlanePose& b, const Placed& pb);
@@ -135,6 +138,7 @@ private:
     PointList referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;
     SplineErrorBounds facets_; // the spline's error bound on each interval between its points
+    double typicalStray_ = 0;  // their root mean square
 };
 
 } // namespace curve

@@ -270,7 +270,7 @@ bool F6BestFit::findTransform()
     for (const Found& f : fits)
         if (f.cost == lowest)
             lowestFit = &f;
-    const double tolerance = lowestFit && curveMethod_ ? 2 * strayNorm(placedAt(lowestFit->pose)) : 0;
+    const double tolerance = lowestFit && curveMethod_ ? twinTolerance(placedAt(lowestFit->pose)) : 0;
     completeSymmetry(*full, fits, lowest, tolerance);
     for (const Found& f : fits)
         lowest = std::min(lowest, f.cost);

@@ -15,6 +15,10 @@ namespace curve {
 void F6BestFit::estimateFacets(const PointList& points, bool closed)
 {
     facets_ = splineErrors(points, closed);
+    double sum = 0;
+    for (double e : facets_.error)
+        sum += e * e;
+    typicalStray_ = facets_.error.empty() ? 0 : std::sqrt(sum / static_cast<double>(facets_.error.size()));
     if (!facets_.error.empty())
         logDebug("The reference's spline strays by up to %g from the curve its points were taken from",
                  *std::max_element(facets_.error.begin(), facets_.error.end()));
@@ -60,6 +64,17 @@ F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
     return out;
 }
 
+double F6BestFit::twinTolerance(const Placed& placed) const
+{
+    // A twin lays the samples where a symmetry of the reference maps them: on the curve itself
+    // it fits as the other does, on the spline each by what the spline strays where it lays
+    // them, which for the twin is anywhere along the reference; at least its typical error.
+    double sum = 0;
+    for (double e : placed.error)
+        sum += std::pow(std::max(e, typicalStray_ + kPrecision), 2);
+    return 2 * std::sqrt(sum);
+}
+
 double F6BestFit::strayNorm(const Placed& placed)
 {
     double sum = 0;
@@ -70,23 +85,25 @@ double F6BestFit::strayNorm(const Placed& placed)
 
 namespace {
 
-// The least b^2 - a^2 of a residual that is a within `ea` at one placing and b within `eb` at
-// another, its change b - a within `change` of what the spline shows: over the corners of the
-// region those bounds leave, and where it crosses b = 0.
-double leastRiseOfSquare(double a, double b, double ea, double eb, double change)
+// The least B^2 - A^2 of a sample's distance from the curve itself, A at one placing and B at
+// another, where the spline shows a and b: A within `ea` of a, B within `eb` of b, their
+// difference within `change` of b - a (what the spline's error may change by on the way), and
+// within `travel` of 0 (a distance changes by no more than the point moves). Over the corners of
+// the region those bounds leave, and where it crosses B = 0.
+double leastRiseOfSquare(double a, double b, double ea, double eb, double change, double travel)
 {
-    // The region's edges: A = a -+ ea, B = b -+ eb, B - A = (b - a) -+ change, as
-    // p A + q B = r.
+    // The region's edges p A + q B = r.
     const double d = b - a;
-    const double lines[6][3] = {{1, 0, a - ea}, {1, 0, a + ea}, {0, 1, b - eb}, {0, 1, b + eb}, {-1, 1, d - change}, {-1, 1, d + change}};
-    const double slack = 1e-12 * (std::fabs(a) + std::fabs(b) + ea + eb + change);
+    const double lines[8][3] = {{1, 0, a - ea},         {1, 0, a + ea},         {0, 1, b - eb}, {0, 1, b + eb},
+                                {-1, 1, d - change},    {-1, 1, d + change},    {-1, 1, -travel}, {-1, 1, travel}};
+    const double slack = 1e-12 * (std::fabs(a) + std::fabs(b) + ea + eb + change + travel);
     const auto inside = [&](double A, double B) {
         return A >= a - ea - slack && A <= a + ea + slack && B >= b - eb - slack && B <= b + eb + slack
-               && B - A >= d - change - slack && B - A <= d + change + slack;
+               && B - A >= std::max(d - change, -travel) - slack && B - A <= std::min(d + change, travel) + slack;
     };
-    double least = b * b - a * a;
-    for (int i = 0; i < 6; ++i) {
-        for (int j = i + 1; j < 6; ++j) {
+    double least = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 8; ++i) {
+        for (int j = i + 1; j < 8; ++j) {
             const double det = lines[i][0] * lines[j][1] - lines[i][1] * lines[j][0];
             if (det == 0)
                 continue;
@@ -99,7 +116,8 @@ double leastRiseOfSquare(double a, double b, double ea, double eb, double change
     for (double A : {a - ea, a + ea})
         if (inside(A, 0))
             least = std::min(least, -A * A);
-    return least;
+    // No region (the spline moved the sample further than it moved): what the spline shows.
+    return std::isfinite(least) ? least : b * b - a * a;
 }
 
 } // namespace
@@ -109,7 +127,9 @@ double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePos
     // Each sample's residual at the two placings from the reference's spline, less or more the
     // spline's error at its feet there; where it moves less than the points' spacing, its
     // change from one to the other within what the error's slope allows over the way it
-    // moves. The least the sum of squares can rise for the curve the points were taken from.
+    // moves. The least the sum of squares can rise for the curve the points were taken from,
+    // over the samples whose change the spline's error cannot make alone (a round reference's
+    // samples change only by it).
     double sum = 0;
     for (size_t i = 0; i < samples_.size(); ++i) {
         double ax = 0, ay = 0, bx = 0, by = 0;
@@ -117,7 +137,10 @@ double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePos
         movePoint(b, samples_[i].x, samples_[i].y, bx, by);
         const double travel = std::hypot(bx - ax, by - ay);
         const double change = std::min(pa.error[i] + pb.error[i], travel * std::max(pa.slope[i], pb.slope[i]));
-        sum += leastRiseOfSquare(pa.residual[i], pb.residual[i], pa.error[i], pb.error[i], change);
+        // A sample whose change the spline's error alone may make says nothing of the curve.
+        if (std::fabs(pb.residual[i] - pa.residual[i]) <= change)
+            continue;
+        sum += leastRiseOfSquare(pa.residual[i], pb.residual[i], pa.error[i], pb.error[i], change, travel);
     }
     return sum;
 }

@@ -12,7 +12,7 @@ namespace {
 // A cubic spline strays from a smooth curve by at most 5/384 h^4 times the curve's fourth
 // derivative over an interval h long; a sixth more for the fourth derivative read from the
 // spline's own third derivative, which lags it a little where it changes.
-constexpr double kSmoothBound = 4.0 / 384.0;
+constexpr double kSmoothBound = 4.5 / 384.0;
 // Next to a corner or a jump of the curvature: this many times the spline's distance from the
 // cubic through the points on the interval's side with that cubic's own error (a corner
 // between two points, not shown by them, lies beyond any bound the points give).
@@ -172,6 +172,21 @@ double fourthDifference(const Stencils& s, long j)
 }
 
 
+// Points j .. j + 3 on one straight line, each within the rounding of 5 decimals.
+bool inARow(const Stencils& s, long j)
+{
+    const Point2D &a = s.point(j), &d = s.point(j + 3);
+    const double length = pointDistance(a, d);
+    if (!(length > 0))
+        return false;
+    for (long k = j + 1; k < j + 3; ++k) {
+        const Point2D& p = s.point(k);
+        if (std::fabs((p.x - a.x) * (d.y - a.y) - (p.y - a.y) * (d.x - a.x)) / length > 1e-5)
+            return false;
+    }
+    return true;
+}
+
 // Over interval k the spline lies from the curve by at most its distance from the cubic through
 // four points around the interval plus that cubic's own error (the fourth derivative over 24
 // times the product of the distances from the four points). Of the three ways to take the four
@@ -180,11 +195,14 @@ double fourthDifference(const Stencils& s, long j)
 // side give the cubic the curve has there, and the spline's distance from it is what the spline
 // rings by. The fourth derivative from the five points around the cubic's, on the side where
 // it is least. -1 where no four points lie around the interval.
-double stencilError(ParamCurve& spline, const Stencils& s, size_t k)
+double stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool flatsOnly = false)
 {
     const long i = static_cast<long>(k);
     double best = -1;
+    bool onAFlat = false;
     for (long j = i - 2; j <= i; ++j) {
+        if (flatsOnly && !(s.has(j) && s.has(j + 3) && inARow(s, j)))
+            continue;
         if (!s.has(j) || !s.has(j + 3))
             continue;
         double fourth = -1;
@@ -192,6 +210,14 @@ double stencilError(ParamCurve& spline, const Stencils& s, size_t k)
             if (s.has(f) && s.has(f + 4))
                 fourth = std::max(fourth, fourthDifference(s, f));
         if (fourth < 0)
+            continue;
+        // Four points in a straight row (to the decimals of the exchange files) lie on a flat:
+        // the line through them is the curve there, and no cubic through a corner beside it
+        // says more.
+        const bool flat = inARow(s, j);
+        if (flat)
+            fourth = 0;
+        else if (onAFlat)
             continue;
         // Along the interval, and close to its ends, where a spline whose slope is off there
         // (at a corner beside it) strays in proportion to the way from the point: the value the
@@ -208,6 +234,9 @@ double stencilError(ParamCurve& spline, const Stencils& s, size_t k)
                 product *= t - s.t(a);
             most = std::max(most, (std::hypot(p.x - c.x, p.y - c.y) + fourth * std::fabs(product)) / shape(u));
         }
+        if (flat && !onAFlat)
+            best = -1;
+        onAFlat = onAFlat || flat;
         best = best < 0 ? most : std::min(best, most);
     }
     return best;
@@ -271,11 +300,11 @@ SplineErrorBounds splineErrors(const PointList& points, bool closed)
     std::vector<bool> irregular(intervals, true);
     for (size_t k = 0; k < intervals; ++k) {
         const long i = static_cast<long>(k);
-        if (!knownAt(i) || !knownAt(i + 1) || !knownAt(i - 1) || !knownAt(i + 2))
+        if (!knownAt(i) || !knownAt(i + 1) || !knownAt(i - 2) || !knownAt(i + 3))
             continue;
         const Vec2 &a = jump[static_cast<size_t>(at(i))], &b = jump[static_cast<size_t>(at(i + 1))];
         const double near = std::max(norm(a), norm(b));
-        const double far = std::max(norm(jump[static_cast<size_t>(at(i - 1))]), norm(jump[static_cast<size_t>(at(i + 2))]));
+        const double far = std::max(norm(jump[static_cast<size_t>(at(i - 2))]), norm(jump[static_cast<size_t>(at(i + 3))]));
         const bool agree = a.x * b.x + a.y * b.y > 0 && near <= 2 * std::min(norm(a), norm(b));
         irregular[k] = !agree && near > 3 * far;
     }
@@ -287,9 +316,20 @@ SplineErrorBounds splineErrors(const PointList& points, bool closed)
         if (beside) {
             errors[k] = kIrregularFactor * stencilError(spline, stencils, k);
         } else {
-            const double near = std::max(norm(jump[static_cast<size_t>(at(i))]), norm(jump[static_cast<size_t>(at(i + 1))]));
+            // The jumps at the points beside as well: where the curvature jumps nearby, the
+            // spline's ringing from it shows there first.
+            double near = 0;
+            for (long j = i - 1; j <= i + 2; ++j)
+                near = std::max(near, norm(jump[static_cast<size_t>(at(j))]));
             errors[k] = kSmoothBound * std::pow(h[k], 3) * near;
             gentle[k] = true;
+            // Where the interval lies on a flat, the spline's distance from the flat, however
+            // a corner beside it makes the spline ring.
+            const double onFlat = stencilError(spline, stencils, k, true);
+            if (onFlat > errors[k]) {
+                errors[k] = onFlat;
+                gentle[k] = false;
+            }
         }
     }
     // Raises interval k's bound to e, which is gentle or not.
