@@ -275,8 +275,9 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
     // sample's variance for the curve the reference's points were taken from (the spline's
     // errors where both lay the samples account for the rest), and its root no further than
     // their scatter and half the root sum of squares of the spline's errors where they lie
-    // (the most by which a placing the spline passes as closely fits worse): a pose whose
-    // deviations lie far above the least is not taken for the turn nearest to 0.
+    // (the most by which a placing the spline passes as closely fits worse), and no more than
+    // twice as large: a pose whose deviations lie far above the least is not taken for the
+    // turn nearest to 0.
     const PoseFitResult zero = fitAtTurn(full, here.pose, centre, 0);
     bool zeroFits = std::isfinite(zero.cost) && zero.cost <= lowest;
     if (std::isfinite(zero.cost) && !zeroFits) {
@@ -288,7 +289,9 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
         logDebug("at 0 Deg the deviations rise by %g (scatter %g, reference spline %g), the sum of squares for the curve "
                  "itself by %g at least",
                  rise, scatter, spline, least);
-        zeroFits = least <= variance && rise <= scatter + spline;
+        // Nor where the deviations at 0 lie far above the least: more than twice as large.
+        const bool near = std::sqrt(zero.cost / n) <= 2 * std::sqrt(lowest / n) + 3 * kPrecision;
+        zeroFits = least <= variance && rise <= scatter + spline && near;
     }
     if (zeroFits) {
         kept = zero;
