@@ -125,6 +125,8 @@ private:
     // The precision of the data: the root mean square error of a coordinate rounded to the 5
     // decimals the exchange files keep.
     static constexpr double kPrecision = 3e-6;
+    // The most such rounding moves a point of the reference, and the spline through them.
+    static constexpr double kRounding = 7e-6;
     // Iterations of a pose refined on all the samples, to its minimum.
     static constexpr int kFullIterations = 300;
 

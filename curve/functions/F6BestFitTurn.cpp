@@ -28,7 +28,7 @@ F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
 {
     Placed out;
     out.residual.assign(samples_.size(), 0);
-    out.error.assign(samples_.size(), kPrecision);
+    out.error.assign(samples_.size(), kRounding);
     out.slope.assign(samples_.size(), 0);
     if (!sampleCurve_)
         return out;
@@ -52,14 +52,14 @@ F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
             continue;
         // The reference points rounded to the decimals of the exchange files move the spline by
         // their own error, which changes from point to point.
-        out.error[i] = splineErrorAt(facets_, s, closed) + kPrecision;
+        out.error[i] = splineErrorAt(facets_, s, closed) + kRounding;
         const long last = static_cast<long>(facets_.error.size()) - 1, k = static_cast<long>(std::floor(s));
         const size_t interval = static_cast<size_t>(closed ? ((k % points) + points) % points : std::clamp(k, 0L, last));
         const Vec2 a = sampleCurve_->pointAt(static_cast<int>(interval));
         const Vec2 b = sampleCurve_->pointAt(static_cast<int>((interval + 1) % static_cast<size_t>(points)));
         const double h = std::hypot(b.x - a.x, b.y - a.y);
         if (h > 0)
-            out.slope[i] = (facets_.steepness[interval] + 4 * kPrecision) / h;
+            out.slope[i] = (facets_.steepness[interval] + 4 * kRounding) / h;
     }
     return out;
 }
@@ -71,7 +71,7 @@ double F6BestFit::twinTolerance(const Placed& placed) const
     // them, which for the twin is anywhere along the reference; at least its typical error.
     double sum = 0;
     for (double e : placed.error)
-        sum += std::pow(std::max(e, typicalStray_ + kPrecision), 2);
+        sum += std::pow(std::max(e, typicalStray_ + kRounding), 2);
     return 2 * std::sqrt(sum);
 }
 
@@ -242,10 +242,10 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
     const Placed herePlaced = placedAt(here.pose);
     // Determined when turning by the probe either way raises the sum of squares by more than one
     // sample's variance (the turn is then known to better than the probe: its standard error
-    // lies below a degree), at least that of data rounded to 5 decimals, for the curve the
-    // reference's points were taken from, whatever the spline through them strays by. A side
-    // whose fit does not reach its minimum shows nothing.
-    const double variance = std::max(lowest / std::max(n - 3, 1.0), kPrecision * kPrecision);
+    // lies below a degree), and more than rounding to 5 decimals makes of all of them, for the
+    // curve the reference's points were taken from, whatever the spline through them strays by.
+    // A side whose fit does not reach its minimum shows nothing.
+    const double variance = std::max(lowest / std::max(n - 3, 1.0), n * kPrecision * kPrecision);
     bool determined = true;
     for (int side : {-1, 1}) {
         const PoseFitResult r = probeTurn(full, here.pose, centre, here.pose.turn + side * kTurnProbe);
@@ -274,7 +274,7 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
     // 0 fits as well when the sum of squares there may lie above the least by no more than a
     // sample's variance for the curve the reference's points were taken from (the spline's
     // errors where both lay the samples account for the rest), and its root no further than
-    // their scatter and half the root sum of squares of the spline's errors where they lie
+    // half the root sum of squares of the spline's errors where they lie
     // (the most by which a placing the spline passes as closely fits worse), and no more than
     // twice as large: a pose whose deviations lie far above the least is not taken for the
     // turn nearest to 0.
@@ -284,14 +284,13 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
         const Placed zeroPlaced = placedAt(zero.pose);
         const double least = leastRise(here.pose, herePlaced, zero.pose, zeroPlaced);
         const double rise = std::sqrt(zero.cost) - std::sqrt(lowest);
-        const double scatter = std::sqrt(lowest + variance) - std::sqrt(lowest);
         const double spline = 0.5 * std::max(strayNorm(herePlaced), strayNorm(zeroPlaced));
-        logDebug("at 0 Deg the deviations rise by %g (scatter %g, reference spline %g), the sum of squares for the curve "
-                 "itself by %g at least",
-                 rise, scatter, spline, least);
+        logDebug("at 0 Deg the deviations rise by %g (reference spline %g), the sum of squares for the curve itself by %g at "
+                 "least",
+                 rise, spline, least);
         // Nor where the deviations at 0 lie far above the least: more than twice as large.
         const bool near = std::sqrt(zero.cost / n) <= 2 * std::sqrt(lowest / n) + 3 * kPrecision;
-        zeroFits = least <= variance && rise <= scatter + spline && near;
+        zeroFits = least <= variance && rise <= spline + 1e-8 * std::sqrt(lowest) && near;
     }
     if (zeroFits) {
         kept = zero;
