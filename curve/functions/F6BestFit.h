@@ -8,16 +8,21 @@
 // The minimum is the global one: local searches start from the identity, from the middle of
 // the curve laid onto places all along the reference (turned to match there when the turn is
 // free) and from the centroids laid onto each other at turns all round; the lowest end wins.
-// Of movements that fit equally well (a shape with a symmetry) the smallest is taken; "equally"
-// allows for what the spline through the reference's points may stray from the curve they were
-// taken from.
+// Of movements that fit equally well from places of their own (twins by a symmetry of the
+// shape) the smallest is taken; "equally" allows for what the spline through the reference's
+// points may stray from the curve they were taken from (SplineErrors).
 // The turn counts as determined (curve method) only when turning the fit a degree away from it
-// either way, the shift following, raises the deviations beyond what their own scatter and the
-// reference's point spacing explain. Otherwise (a circle, an arc of one, a circle given by a
-// few points) "B$FIT" gains a fourth field "D" of 0 and the turn is the one nearest to 0 that
-// fits as well, with its shift: 0 itself wherever no turn is needed, as for a whole circle.
+// either way, the shift following, raises the sum of squares by more than a sample's variance
+// for the curve itself, whatever the spline strays by where each sample lies: over the samples
+// whose change the spline's error cannot make alone. Otherwise (a circle, an arc of one, two
+// points that fit a chord at many turns) "B$FIT" gains a fourth field "D" of 0 and the turn is
+// the one nearest to 0 that fits as well, with its shift: 0 itself wherever 0 may fit as well
+// and its deviations are not far above the least (as for a whole circle), else the least
+// turn of a stretch of equal fits, keeping every sample on an open reference.
 // A search that does not converge fails the run, unless the turn it leaves open is not
 // determined and the shift alone converges.
+// A measured point that the fit leaves past an end of an open reference is dropped and counted
+// in a "NOTE" line; one at the very end is kept.
 // A closed reference that runs one way along the plane's first axis (a cam's lift law, angle in
 // degrees against lift) cannot close in the plane: it repeats every 360 degrees of its angle,
 // and is measured against as repeated a revolution either way.
@@ -81,9 +86,6 @@ private:
     // The root sum of squares of the errors: what the root sum of squares of the residuals may
     // be off by.
     static double strayNorm(const Placed& placed);
-    // What the root sums of squares of two placings that a symmetry of the reference maps onto
-    // each other, one of them `placed`, may differ by on the spline.
-    double twinTolerance(const Placed& placed) const;
     // The least the sum of squares of the residuals can rise from placing a to placing b for the
     // curve the reference's points were taken from, whatever the spline strays by.
     double leastRise(const PlanePose& a, const Placed& pa, const PlanePose& b, const Placed& pb);
@@ -140,7 +142,6 @@ private:
     PointList referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;
     SplineErrorBounds facets_; // the spline's error bound on each interval between its points
-    double typicalStray_ = 0;  // their root mean square
 };
 
 } // namespace curve

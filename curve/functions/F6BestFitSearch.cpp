@@ -264,13 +264,14 @@ bool F6BestFit::findTransform()
         logDebug("fit from %f Deg: %f %f %f Deg, cost %g%s", start.turn * 180 / kPi, r.pose.x, r.pose.y,
                  r.pose.turn * 180 / kPi, r.cost, r.converged ? "" : " (not converged)");
     }
-    // Equal within what the reference's own spline may stray by where the lowest fit lays the
-    // samples.
+    // Equal (to find a symmetry) within what the reference's own spline may stray by where the
+    // lowest fit lays the samples, twice.
     const Found* lowestFit = nullptr;
     for (const Found& f : fits)
         if (f.cost == lowest)
             lowestFit = &f;
-    const double tolerance = lowestFit && curveMethod_ ? twinTolerance(placedAt(lowestFit->pose)) : 0;
+    const Placed lowestPlaced = lowestFit && curveMethod_ ? placedAt(lowestFit->pose) : Placed {};
+    const double tolerance = 2 * strayNorm(lowestPlaced);
     completeSymmetry(*full, fits, lowest, tolerance);
     for (const Found& f : fits)
         lowest = std::min(lowest, f.cost);
@@ -285,9 +286,11 @@ bool F6BestFit::findTransform()
         return turnGap(f.pose.turn, lowestOne->pose.turn) > kTurnProbe
                || std::hypot(f.pose.x - lowestOne->pose.x, f.pose.y - lowestOne->pose.y) > kTurnProbe * scale_;
     };
+    // Equal when the spline's errors where each lays the samples may make up the difference.
     const Found* pick = lowestOne;
     for (const Found& f : fits)
-        if (apart(f) && sameCost(f.cost, lowest, tolerance) && movement(f.pose) < movement(pick->pose))
+        if (apart(f) && movement(f.pose) < movement(pick->pose)
+            && sameCost(f.cost, lowest, curveMethod_ ? strayNorm(lowestPlaced) + strayNorm(placedAt(f.pose)) : 0))
             pick = &f;
     if (!pick) {
         logError("The best fit cannot measure the curve against the reference");

@@ -15,10 +15,6 @@ namespace curve {
 void F6BestFit::estimateFacets(const PointList& points, bool closed)
 {
     facets_ = splineErrors(points, closed);
-    double sum = 0;
-    for (double e : facets_.error)
-        sum += e * e;
-    typicalStray_ = facets_.error.empty() ? 0 : std::sqrt(sum / static_cast<double>(facets_.error.size()));
     if (!facets_.error.empty())
         logDebug("The reference's spline strays by up to %g from the curve its points were taken from",
                  *std::max_element(facets_.error.begin(), facets_.error.end()));
@@ -59,20 +55,9 @@ F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
         const Vec2 b = sampleCurve_->pointAt(static_cast<int>((interval + 1) % static_cast<size_t>(points)));
         const double h = std::hypot(b.x - a.x, b.y - a.y);
         if (h > 0)
-            out.slope[i] = (facets_.steepness[interval] + 4 * kRounding) / h;
+            out.slope[i] = (std::max(facets_.start[interval], facets_.end[interval]) + 4 * kRounding) / h;
     }
     return out;
-}
-
-double F6BestFit::twinTolerance(const Placed& placed) const
-{
-    // A twin lays the samples where a symmetry of the reference maps them: on the curve itself
-    // it fits as the other does, on the spline each by what the spline strays where it lays
-    // them, which for the twin is anywhere along the reference; at least its typical error.
-    double sum = 0;
-    for (double e : placed.error)
-        sum += std::pow(std::max(e, typicalStray_ + kRounding), 2);
-    return 2 * std::sqrt(sum);
 }
 
 double F6BestFit::strayNorm(const Placed& placed)

@@ -172,6 +172,12 @@ double fourthDifference(const Stencils& s, long j)
 }
 
 
+// An interval's bound: its largest value, and how steeply it rises from each end (per unit of
+// the point index); -1 where it could not be formed.
+struct IntervalBound {
+    double error = -1, start = 0, end = 0;
+};
+
 // Points j .. j + 3 on one straight line, each within the rounding of 5 decimals.
 bool inARow(const Stencils& s, long j)
 {
@@ -195,34 +201,33 @@ bool inARow(const Stencils& s, long j)
 // side give the cubic the curve has there, and the spline's distance from it is what the spline
 // rings by. The fourth derivative from the five points around the cubic's, on the side where
 // it is least. -1 where no four points lie around the interval.
-double stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool flatsOnly = false)
+IntervalBound stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool flatsOnly = false)
 {
     const long i = static_cast<long>(k);
-    double best = -1;
+    IntervalBound best;
     bool onAFlat = false;
     for (long j = i - 2; j <= i; ++j) {
-        if (flatsOnly && !(s.has(j) && s.has(j + 3) && inARow(s, j)))
-            continue;
         if (!s.has(j) || !s.has(j + 3))
-            continue;
-        double fourth = -1;
-        for (long f : {j - 1, j})
-            if (s.has(f) && s.has(f + 4))
-                fourth = std::max(fourth, fourthDifference(s, f));
-        if (fourth < 0)
             continue;
         // Four points in a straight row (to the decimals of the exchange files) lie on a flat:
         // the line through them is the curve there, and no cubic through a corner beside it
         // says more.
         const bool flat = inARow(s, j);
+        if ((flatsOnly || onAFlat) && !flat)
+            continue;
+        double fourth = -1;
+        for (long f : {j - 1, j})
+            if (s.has(f) && s.has(f + 4))
+                fourth = std::max(fourth, fourthDifference(s, f));
+        if (fourth < 0 && !flat)
+            continue;
         if (flat)
             fourth = 0;
-        else if (onAFlat)
-            continue;
-        // Along the interval, and close to its ends, where a spline whose slope is off there
-        // (at a corner beside it) strays in proportion to the way from the point: the value the
-        // bound's shape along the interval must take to hold at each.
-        double most = 0;
+        // Along the interval, and close to its ends, where a spline whose slope is off at a point
+        // (a corner beside it) strays in proportion to the way from it: how steeply the bound must
+        // rise from each end to hold at each place.
+        IntervalBound here;
+        here.error = 0;
         for (double u : kAlong) {
             const double t = s.t(i) + u * (s.t(i + 1) - s.t(i));
             Vec2 p;
@@ -232,12 +237,18 @@ double stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool flatsO
             double product = 1;
             for (long a = j; a < j + 4; ++a)
                 product *= t - s.t(a);
-            most = std::max(most, (std::hypot(p.x - c.x, p.y - c.y) + fourth * std::fabs(product)) / shape(u));
+            const double value = std::hypot(p.x - c.x, p.y - c.y) + fourth * std::fabs(product);
+            here.error = std::max(here.error, value);
+            if (u <= 0.5)
+                here.start = std::max(here.start, value / u);
+            if (u >= 0.5)
+                here.end = std::max(here.end, value / (1 - u));
         }
         if (flat && !onAFlat)
-            best = -1;
+            best = IntervalBound {};
         onAFlat = onAFlat || flat;
-        best = best < 0 ? most : std::min(best, most);
+        if (best.error < 0 || here.error < best.error)
+            best = here;
     }
     return best;
 }
@@ -250,15 +261,25 @@ SplineErrorBounds splineErrors(const PointList& points, bool closed)
     const size_t intervals = closed ? m : (m > 0 ? m - 1 : 0);
     SplineErrorBounds bounds;
     bounds.error.assign(intervals, 0);
-    bounds.steepness.assign(intervals, 0);
+    bounds.start.assign(intervals, 0);
+    bounds.end.assign(intervals, 0);
     std::vector<double>& errors = bounds.error;
-    // Intervals whose bound comes from the smooth curve's fourth derivative alone: there the
-    // error rises from the points as gently as it bends over the interval.
-    std::vector<bool> gentle(intervals, false);
+    // How each interval's bound rises from its points: as gently as the smooth curve's fourth
+    // derivative bends the error, as measured against the cubic on the interval's side, or as
+    // steeply as any spline whose slope is off at a point.
+    enum class Rise { Gentle, Measured, Steep };
+    std::vector<Rise> rise(intervals, Rise::Steep);
     const auto finish = [&]() {
         for (size_t k = 0; k < intervals; ++k)
-            bounds.steepness[k] = (gentle[k] ? kGentle : kSteep) * errors[k];
+            if (rise[k] != Rise::Measured)
+                bounds.start[k] = bounds.end[k] = (rise[k] == Rise::Gentle ? kGentle : kSteep) * errors[k];
         return bounds;
+    };
+    const auto measured = [&](size_t k, const IntervalBound& b, double factor) {
+        errors[k] = factor * std::max(b.error, 0.0);
+        bounds.start[k] = factor * b.start;
+        bounds.end[k] = factor * b.end;
+        rise[k] = b.error >= 0 ? Rise::Measured : Rise::Steep;
     };
     ParamCurve spline;
     if (m < 3 || !spline.init(points, closed))
@@ -314,7 +335,7 @@ SplineErrorBounds splineErrors(const PointList& points, bool closed)
         for (long j = i - 1; j <= i + 1; ++j)
             beside = beside || ((closed || (j >= 0 && j < static_cast<long>(intervals))) && irregular[static_cast<size_t>(at(j) % static_cast<long>(intervals))]);
         if (beside) {
-            errors[k] = kIrregularFactor * stencilError(spline, stencils, k);
+            measured(k, stencilError(spline, stencils, k), kIrregularFactor);
         } else {
             // The jumps at the points beside as well: where the curvature jumps nearby, the
             // spline's ringing from it shows there first.
@@ -322,40 +343,46 @@ SplineErrorBounds splineErrors(const PointList& points, bool closed)
             for (long j = i - 1; j <= i + 2; ++j)
                 near = std::max(near, norm(jump[static_cast<size_t>(at(j))]));
             errors[k] = kSmoothBound * std::pow(h[k], 3) * near;
-            gentle[k] = true;
+            rise[k] = Rise::Gentle;
             // Where the interval lies on a flat, the spline's distance from the flat, however
             // a corner beside it makes the spline ring.
-            const double onFlat = stencilError(spline, stencils, k, true);
-            if (onFlat > errors[k]) {
-                errors[k] = onFlat;
-                gentle[k] = false;
-            }
+            const IntervalBound onFlat = stencilError(spline, stencils, k, true);
+            if (onFlat.error > errors[k])
+                measured(k, onFlat, 1);
         }
     }
-    // Raises interval k's bound to e, which is gentle or not.
-    const auto raise = [&](size_t k, double e, bool isGentle) {
+    // Raises interval k's bound to e, which then rises steeply.
+    const auto raise = [&](size_t k, double e) {
         if (e > errors[k]) {
             errors[k] = e;
-            gentle[k] = gentle[k] && isGentle;
+            rise[k] = Rise::Steep;
         }
     };
     // What a corner or a jump of the curvature leaves rings into the intervals beyond, falling
     // off from one to the next.
     for (int round = 0; round < (closed ? 2 : 1); ++round) {
         for (size_t j = 1; j < intervals + (closed ? 1 : 0); ++j)
-            raise(j % intervals, kSpread * errors[j - 1], gentle[j - 1]);
+            raise(j % intervals, kSpread * errors[j - 1]);
         for (size_t j = intervals - 1; j > 0; --j)
-            raise(j - 1, kSpread * errors[j], gentle[j]);
+            raise(j - 1, kSpread * errors[j]);
         if (closed)
-            raise(intervals - 1, kSpread * errors[0], gentle[0]);
+            raise(intervals - 1, kSpread * errors[0]);
     }
     if (!closed) {
         const std::vector<double> before = errors;
         addNaturalEnd(cubic, h, false, errors);
         addNaturalEnd(cubic, h, true, errors);
         for (size_t k = 0; k < intervals; ++k)
-            if (errors[k] > before[k])
-                gentle[k] = false;
+            if (errors[k] > before[k]) {
+                // Measured rises hold for what they measured; the end's error on top rises steeply.
+                const double added = errors[k] - before[k];
+                bounds.start[k] += kSteep * added;
+                bounds.end[k] += kSteep * added;
+                if (rise[k] == Rise::Gentle) {
+                    bounds.start[k] = bounds.end[k] = kGentle * before[k] + kSteep * added;
+                    rise[k] = Rise::Measured;
+                }
+            }
     } else {
         // Where a closed spline closes, its wrapped ends leave an error of their own: the spline
         // through the same points started half-way round passes there as through any other
@@ -370,7 +397,7 @@ SplineErrorBounds splineErrors(const PointList& points, bool closed)
                     Vec2 p;
                     double d = 0;
                     if (spline.evalPoint(static_cast<double>(i) + f, p) && other.nearestParameter(p.x, p.y, 0, 0, d))
-                        raise(i, std::fabs(d) / shape(f), false);
+                        raise(i, std::fabs(d) / shape(f));
                 }
             }
         }
@@ -387,7 +414,7 @@ double splineErrorAt(const SplineErrorBounds& bounds, double s, bool closed)
         s -= n * std::floor(s / n);
     const double k = std::min(std::floor(s), n - 1), u = s - k;
     const size_t i = static_cast<size_t>(k);
-    return std::min(bounds.error[i], bounds.steepness[i] * std::min(u, 1 - u));
+    return std::min({bounds.error[i], bounds.start[i] * u, bounds.end[i] * (1 - u)});
 }
 
 } // namespace curve

@@ -19,9 +19,9 @@ namespace curve {
 
 struct SplineErrorBounds {
     std::vector<double> error;     // per interval
-    // How fast the bound may rise from the interval's points, per unit of the point index: the
-    // error's slope there times the interval's length at most.
-    std::vector<double> steepness;
+    // How fast the bound may rise from the interval's first and last point, per unit of the
+    // point index: the error's slope there times the interval's length at most.
+    std::vector<double> start, end;
 };
 
 // All 0 below four points: nothing then tells how the curve runs between them.
