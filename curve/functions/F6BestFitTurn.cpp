@@ -122,8 +122,9 @@ double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePos
         movePoint(b, samples_[i].x, samples_[i].y, bx, by);
         const double travel = std::hypot(bx - ax, by - ay);
         const double change = std::min(pa.error[i] + pb.error[i], travel * std::max(pa.slope[i], pb.slope[i]));
-        // A sample whose change the spline's error alone may make says nothing of the curve.
-        if (std::fabs(pb.residual[i] - pa.residual[i]) <= change)
+        // A sample whose change the spline's errors at its two places may make, or hide, says
+        // nothing of the curve.
+        if (std::fabs(pb.residual[i] - pa.residual[i]) <= pa.error[i] + pb.error[i])
             continue;
         sum += leastRiseOfSquare(pa.residual[i], pb.residual[i], pa.error[i], pb.error[i], change, travel);
     }
