@@ -157,10 +157,11 @@ PoseFitResult F6BestFit::fitAtTurn(PoseObjective& full, const PlanePose& pose, c
 
 PoseFitResult F6BestFit::probeTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn)
 {
-    // Turned about the point the residuals turn with, and about the samples' own centre (where
-    // that point lies far off, the samples too few to place it), and from there a little aside
-    // both ways along the shift the residuals feel least (a fit that starts where a symmetry
-    // balances it stays on the ridge): the least of the fits that reach their minimum.
+    // Turned about the point the residuals turn with; where that fit does not reach a minimum, or
+    // ends on a ridge, also turned about the samples' own centre (that point may lie far off, the
+    // samples too few to place it) and from there a little aside both ways along the shift the
+    // residuals feel least (a fit that starts where a symmetry balances it stays on the ridge):
+    // the least of the fits that reach their minimum.
     Vec2 middle;
     halfAverages(samples_, &middle, nullptr, nullptr);
     Vec2 placed;
@@ -182,18 +183,22 @@ PoseFitResult F6BestFit::probeTurn(PoseObjective& full, const PlanePose& pose, c
             best = r;
     };
     consider(fitAtTurn(full, pose, centre, turn));
-    consider(fitAtTurn(full, pose, placed, turn));
+    // The shifts' part of J^T J where the fit ended: a weak axis far below the strong one is a
+    // ridge a symmetry may balance the fit on (two points on a diameter).
     PoseNormal eq;
     double cost = 0;
-    if (!free.anyShift() || !full.evaluate(pose, cost, &eq))
-        return best;
-    // The weaker axis of the shifts' part of J^T J.
     Vec2 weak {free.x ? 1.0 : 0.0, free.x ? 0.0 : 1.0};
-    if (free.x && free.y) {
+    bool ridge = !best.converged;
+    if (free.anyShift() && full.evaluate(best.converged ? best.pose : pose, cost, &eq) && free.x && free.y) {
         const double a = eq.jtj[0][0], b = eq.jtj[0][1], c = eq.jtj[1][1];
+        const double mean = (a + c) / 2, spread = std::hypot((a - c) / 2, b);
         const double angle = 0.5 * std::atan2(2 * b, a - c) + kPi / 2;
         weak = {std::cos(angle), std::sin(angle)};
+        ridge = ridge || mean - spread <= 1e-6 * (mean + spread);
     }
+    if (!ridge || !free.anyShift())
+        return best;
+    consider(fitAtTurn(full, pose, placed, turn));
     const double aside = 0.1 * kTurnProbe * scale_;
     for (int side : {-1, 1}) {
         const Vec2 at {placed.x + side * aside * weak.x, placed.y + side * aside * weak.y};
