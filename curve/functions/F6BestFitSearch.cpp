@@ -190,15 +190,34 @@ void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, 
     }
     if (count == 0)
         return;
-    for (long k = 1; k < count; ++k) {
-        // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
-        const double turn = 2 * kPi * static_cast<double>(k) / static_cast<double>(count);
+    // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
+    const auto twinAt = [&](double turn) {
         const Vec2 back = Vec2 {centre.x - centre.rotate(turn).x, centre.y - centre.rotate(turn).y}.rotate(-(first.pose.turn + turn));
-        const PlanePose twin {first.pose.x + back.x, first.pose.y + back.y, first.pose.turn + turn};
-        bool known = false;
+        return PlanePose {first.pose.x + back.x, first.pose.y + back.y, first.pose.turn + turn};
+    };
+    const auto known = [&](const PlanePose& twin) {
         for (const Found& f : fits)
-            known = known || (turnGap(f.pose.turn, twin.turn) < 1e-3 && std::hypot(f.pose.x - twin.x, f.pose.y - twin.y) < 1e-4 * scale_);
-        if (known)
+            if (turnGap(f.pose.turn, twin.turn) < 1e-3 && std::hypot(f.pose.x - twin.x, f.pose.y - twin.y) < 1e-4 * scale_)
+                return true;
+        return false;
+    };
+    // The equal fits found may show only some of the places (every second of an octagon's): a
+    // finer repeat, whose step divides theirs, holds where its first step fits as well.
+    for (long finer = 2 * count; finer <= kTurnStarts;) {
+        const PlanePose twin = twinAt(2 * kPi / static_cast<double>(finer));
+        const PoseFitResult r = refinePose(full, twin, free, scale_, kFullIterations);
+        if (std::isfinite(r.cost) && sameCost(r.cost, lowest, tolerance) && turnGap(r.pose.turn, twin.turn) < 1e-3) {
+            if (!known(r.pose))
+                fits.push_back({r.pose, r.cost, r.converged});
+            count = finer;
+            finer = 2 * count;
+        } else {
+            finer += count;
+        }
+    }
+    for (long k = 1; k < count; ++k) {
+        const PlanePose twin = twinAt(2 * kPi * static_cast<double>(k) / static_cast<double>(count));
+        if (known(twin))
             continue;
         const PoseFitResult r = refinePose(full, twin, free, scale_, kFullIterations);
         if (std::isfinite(r.cost))
