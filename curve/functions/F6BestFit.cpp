@@ -215,8 +215,47 @@ bool F6BestFit::closestDeviations()
     }
     std::vector<int> noResult;
     calcCurveDeviations(points_, curve, &noResult);
-    logDebug("deleting: %d points", static_cast<int>(noResult.size()));
-    removePoints(noResult);
+    // The foot search gives up on a point at an open reference's very end; such a point lies in
+    // the reference's span and keeps its distance from the end. Only points past it go.
+    std::vector<int> past;
+    for (int i : noResult)
+        if (!endDeviation(curve, points_[static_cast<size_t>(i)]))
+            past.push_back(i);
+    logDebug("deleting: %d points", static_cast<int>(past.size()));
+    if (!past.empty())
+        logNote("%d of %d points were dropped: they lie past an end of the reference curve", static_cast<int>(past.size()),
+                static_cast<int>(points_.size()));
+    removePoints(past);
+    return true;
+}
+
+bool F6BestFit::endDeviation(Spline& curve, Point2D& p)
+{
+    const int n = curve.pointCount();
+    if (curve.isClosed() || n < 2)
+        return false;
+    const Vec2 first = curve.pointAt(0), last = curve.pointAt(n - 1);
+    const bool atFirst = std::hypot(p.x - first.x, p.y - first.y) <= std::hypot(p.x - last.x, p.y - last.y);
+    const double s = atFirst ? 0 : n - 1;
+    Vec2 end, along;
+    if (!curve.evalPoint(s, end) || !curve.evalTangent(s, along))
+        return false;
+    const double l = std::hypot(along.x, along.y), out = atFirst ? -1 : 1;
+    // How far past the end along the curve's way out of it; within the precision of the data
+    // the point lies at the end.
+    if (!(l > 0) || out * ((p.x - end.x) * along.x + (p.y - end.y) * along.y) / l > kPrecision)
+        return false;
+    // As the other points: the distance, negative where the point's normal leads away from the
+    // end, and the normal turned towards the end or away from it, whichever lies nearer.
+    const double d = std::hypot(end.x - p.x, end.y - p.y);
+    Vec2 w {0, 0};
+    if (d > 1e-20)
+        w = {(end.x - p.x) / d, (end.y - p.y) / d};
+    p.a = std::hypot(end.x - (p.x + 1e-5 * p.u), end.y - (p.y + 1e-5 * p.v)) > d ? -d : d;
+    const Vec2 n0 {p.u, p.v};
+    const double toward = pointDistance(Vec2 {-w.x, -w.y}, n0) > pointDistance(w, n0) ? 1 : -1;
+    p.u = toward * w.x;
+    p.v = toward * w.y;
     return true;
 }
 

@@ -8,16 +8,21 @@
 // The minimum is the global one: local searches start from the identity, from the middle of
 // the curve laid onto places all along the reference (turned to match there when the turn is
 // free) and from the centroids laid onto each other at turns all round; the lowest end wins.
-// Of movements that fit equally well (a shape with a symmetry) the smallest is taken; "equally"
-// allows for what the spline through the reference's points may stray from the curve they were
-// taken from.
+// Of movements that fit equally well from places of their own (twins by a symmetry of the
+// shape) the smallest is taken; "equally" allows for what the spline through the reference's
+// points may stray from the curve they were taken from (SplineErrors).
 // The turn counts as determined (curve method) only when turning the fit a degree away from it
-// either way, the shift following, raises the deviations beyond what their own scatter and the
-// reference's point spacing explain. Otherwise (a circle, an arc of one, a circle given by a
-// few points) "B$FIT" gains a fourth field "D" of 0 and the turn is the one nearest to 0 that
-// fits as well, with its shift: 0 itself wherever no turn is needed, as for a whole circle.
+// either way, the shift following, raises the sum of squares by more than a sample's variance
+// for the curve itself, whatever the spline strays by where each sample lies: over the samples
+// whose change the spline's error cannot make alone. Otherwise (a circle, an arc of one, two
+// points that fit a chord at many turns) "B$FIT" gains a fourth field "D" of 0 and the turn is
+// the one nearest to 0 that fits as well, with its shift: 0 itself wherever 0 may fit as well
+// and its deviations are not far above the least (as for a whole circle), else the least
+// turn of a stretch of equal fits, keeping every sample on an open reference.
 // A search that does not converge fails the run, unless the turn it leaves open is not
 // determined and the shift alone converges.
+// A measured point that the fit leaves past an end of an open reference is dropped and counted
+// in a "NOTE" line; one at the very end is kept.
 // A closed reference that runs one way along the plane's first axis (a cam's lift law, angle in
 // degrees against lift) cannot close in the plane: it repeats every 360 degrees of its angle,
 // and is measured against as repeated a revolution either way.
@@ -25,6 +30,7 @@
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/PoseFit.h"
+#include "curve/geometry/SplineErrors.h"
 #include "curve/geometry/Vec2.h"
 
 #include <memory>
@@ -67,16 +73,30 @@ private:
     bool findTransform();
     std::vector<PlanePose> searchStarts();
     // How far the spline through `points` (the sample curve's) may stray from the curve they
-    // were taken from, next to each point (splineErrors).
+    // were taken from, on each interval (splineErrors).
     void estimateFacets(const PointList& points, bool closed);
-    // What the root sums of squares of the samples placed by the pose and placed otherwise may
-    // differ by without a difference in fit: the spline's error next to each sample, twice (a
-    // placing may meet it one way, another the other); with `rounding`, the error of reference
-    // points rounded to the decimals of the exchange files too.
-    double slack(const PlanePose& pose, bool rounding);
+    // Per sample placed by a pose: its distance from the reference's spline (signed by the side),
+    // how far that spline
+    // may stray from the curve at the sample's foot, and how fast that may change along the
+    // reference (0 past an open reference's ends).
+    struct Placed {
+        std::vector<double> residual, error, slope;
+    };
+    Placed placedAt(const PlanePose& pose);
+    // The root sum of squares of the errors: what the root sum of squares of the residuals may
+    // be off by.
+    static double strayNorm(const Placed& placed);
+    // The least the sum of squares of the residuals can rise from placing a to placing b for the
+    // curve the reference's points were taken from, whatever the spline strays by.
+    double leastRise(const PlanePose& a, const Placed& pa, const PlanePose& b, const Placed& pb);
+    // Samples whose foot would lie past an end of an open reference.
+    size_t offTheEnds(const PlanePose& pose);
     // The placing turned to `turn` about `centre` (the point the residuals turn with), the free
     // shifts then fitted at that turn.
     PoseFitResult fitAtTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn);
+    // The least of the fits at `turn` turned about `centre` and about the samples' own centre
+    // that reach their minimum (not converged when none does).
+    PoseFitResult probeTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn);
     // Keeps the fit's turn when the data determine it; otherwise replaces the fit by the turn
     // nearest to 0 that fits as well and marks the turn not determined. False when a fit whose
     // turn is determined did not converge.
@@ -96,6 +116,9 @@ private:
     void fitByCentroids();
     void pointDeviations();
     bool closestDeviations();
+    // The deviation of a point the foot search left (p's normal as the search left it) when it
+    // lies at an open reference's end rather than past it; false when it lies past.
+    static bool endDeviation(Spline& curve, Point2D& p);
 
     // Turned this far from the fit either way, the deviations show whether the turn is fixed:
     // a degree, the middle (on a log scale) between a turn known to a tenth of a degree and one
@@ -104,6 +127,8 @@ private:
     // The precision of the data: the root mean square error of a coordinate rounded to the 5
     // decimals the exchange files keep.
     static constexpr double kPrecision = 3e-6;
+    // The most such rounding moves a point of the reference, and the spline through them.
+    static constexpr double kRounding = 7e-6;
     // Iterations of a pose refined on all the samples, to its minimum.
     static constexpr int kFullIterations = 300;
 
@@ -116,7 +141,7 @@ private:
     PointList source_;
     PointList referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;
-    std::vector<double> facets_; // the spline's estimated error next to each of its points
+    SplineErrorBounds facets_; // the spline's error bound on each interval between its points
 };
 
 } // namespace curve

@@ -190,15 +190,34 @@ void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, 
     }
     if (count == 0)
         return;
-    for (long k = 1; k < count; ++k) {
-        // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
-        const double turn = 2 * kPi * static_cast<double>(k) / static_cast<double>(count);
+    // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
+    const auto twinAt = [&](double turn) {
         const Vec2 back = Vec2 {centre.x - centre.rotate(turn).x, centre.y - centre.rotate(turn).y}.rotate(-(first.pose.turn + turn));
-        const PlanePose twin {first.pose.x + back.x, first.pose.y + back.y, first.pose.turn + turn};
-        bool known = false;
+        return PlanePose {first.pose.x + back.x, first.pose.y + back.y, first.pose.turn + turn};
+    };
+    const auto known = [&](const PlanePose& twin) {
         for (const Found& f : fits)
-            known = known || (turnGap(f.pose.turn, twin.turn) < 1e-3 && std::hypot(f.pose.x - twin.x, f.pose.y - twin.y) < 1e-4 * scale_);
-        if (known)
+            if (turnGap(f.pose.turn, twin.turn) < 1e-3 && std::hypot(f.pose.x - twin.x, f.pose.y - twin.y) < 1e-4 * scale_)
+                return true;
+        return false;
+    };
+    // The equal fits found may show only some of the places (every second of an octagon's): a
+    // finer repeat, whose step divides theirs, holds where its first step fits as well.
+    for (long finer = 2 * count; finer <= kTurnStarts;) {
+        const PlanePose twin = twinAt(2 * kPi / static_cast<double>(finer));
+        const PoseFitResult r = refinePose(full, twin, free, scale_, kFullIterations);
+        if (std::isfinite(r.cost) && sameCost(r.cost, lowest, tolerance) && turnGap(r.pose.turn, twin.turn) < 1e-3) {
+            if (!known(r.pose))
+                fits.push_back({r.pose, r.cost, r.converged});
+            count = finer;
+            finer = 2 * count;
+        } else {
+            finer += count;
+        }
+    }
+    for (long k = 1; k < count; ++k) {
+        const PlanePose twin = twinAt(2 * kPi * static_cast<double>(k) / static_cast<double>(count));
+        if (known(twin))
             continue;
         const PoseFitResult r = refinePose(full, twin, free, scale_, kFullIterations);
         if (std::isfinite(r.cost))
@@ -264,19 +283,33 @@ bool F6BestFit::findTransform()
         logDebug("fit from %f Deg: %f %f %f Deg, cost %g%s", start.turn * 180 / kPi, r.pose.x, r.pose.y,
                  r.pose.turn * 180 / kPi, r.cost, r.converged ? "" : " (not converged)");
     }
-    // Equal within what the reference's own spline may stray by where the lowest fit lays the
-    // samples.
+    // Equal (to find a symmetry) within what the reference's own spline may stray by where the
+    // lowest fit lays the samples, twice.
     const Found* lowestFit = nullptr;
     for (const Found& f : fits)
         if (f.cost == lowest)
             lowestFit = &f;
-    const double tolerance = lowestFit ? slack(lowestFit->pose, true) : 0;
+    const Placed lowestPlaced = lowestFit && curveMethod_ ? placedAt(lowestFit->pose) : Placed {};
+    const double tolerance = 2 * strayNorm(lowestPlaced);
     completeSymmetry(*full, fits, lowest, tolerance);
     for (const Found& f : fits)
         lowest = std::min(lowest, f.cost);
-    const Found* pick = nullptr;
+    // A fit competes with the lowest only from a place of its own (a twin by a symmetry of the
+    // reference): one that ends beside the lowest, less than the turn probe and the way it
+    // moves the curve away, lies in the lowest's own valley, where the lowest is the minimum.
+    const Found* lowestOne = nullptr;
     for (const Found& f : fits)
-        if (sameCost(f.cost, lowest, tolerance) && (!pick || movement(f.pose) < movement(pick->pose)))
+        if (!lowestOne || f.cost < lowestOne->cost)
+            lowestOne = &f;
+    const auto apart = [&](const Found& f) {
+        return turnGap(f.pose.turn, lowestOne->pose.turn) > kTurnProbe
+               || std::hypot(f.pose.x - lowestOne->pose.x, f.pose.y - lowestOne->pose.y) > kTurnProbe * scale_;
+    };
+    // Equal when the spline's errors where each lays the samples may make up the difference.
+    const Found* pick = lowestOne;
+    for (const Found& f : fits)
+        if (apart(f) && movement(f.pose) < movement(pick->pose)
+            && sameCost(f.cost, lowest, curveMethod_ ? strayNorm(lowestPlaced) + strayNorm(placedAt(f.pose)) : 0))
             pick = &f;
     if (!pick) {
         logError("The best fit cannot measure the curve against the reference");

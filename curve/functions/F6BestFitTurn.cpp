@@ -1,7 +1,9 @@
-// Function 6: what the reference's spline may stray by, and whether the data determine the turn.
+// Function 6: what the reference's spline may stray by where the samples lie, and whether the
+// data determine the turn.
 #include "curve/functions/F6BestFit.h"
 
 #include "curve/Logger.h"
+#include "curve/geometry/PointListGeometry.h"
 #include "curve/geometry/SplineErrors.h"
 
 #include <algorithm>
@@ -13,28 +15,134 @@ namespace curve {
 void F6BestFit::estimateFacets(const PointList& points, bool closed)
 {
     facets_ = splineErrors(points, closed);
-    if (!facets_.empty())
+    if (!facets_.error.empty())
         logDebug("The reference's spline strays by up to %g from the curve its points were taken from",
-                 *std::max_element(facets_.begin(), facets_.end()));
+                 *std::max_element(facets_.error.begin(), facets_.error.end()));
 }
 
-double F6BestFit::slack(const PlanePose& pose, bool rounding)
+F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
+{
+    Placed out;
+    out.residual.assign(samples_.size(), 0);
+    out.error.assign(samples_.size(), kRounding);
+    out.slope.assign(samples_.size(), 0);
+    if (!sampleCurve_)
+        return out;
+    const bool closed = sampleCurve_->isClosed();
+    const int points = sampleCurve_->pointCount();
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        double qx = 0, qy = 0, d = 0, s = 0;
+        movePoint(pose, samples_[i].x, samples_[i].y, qx, qy);
+        // Past an end of an open reference the distance is the end point's, which the spline
+        // passes through.
+        const bool foot = sampleCurve_->nearestParameter(qx, qy, 0, 0, d, &s);
+        out.residual[i] = std::fabs(d);
+        if (!foot || !std::isfinite(s))
+            continue;
+        // Signed by the side of the reference the sample lies on, as the fit's residuals are.
+        Vec2 at, along;
+        if (sampleCurve_->evalPoint(s, at) && sampleCurve_->evalTangent(s, along)
+            && (qx - at.x) * -along.y + (qy - at.y) * along.x < 0)
+            out.residual[i] = -out.residual[i];
+        if (facets_.error.empty())
+            continue;
+        // The reference points rounded to the decimals of the exchange files move the spline by
+        // their own error, which changes from point to point.
+        out.error[i] = splineErrorAt(facets_, s, closed) + kRounding;
+        const long last = static_cast<long>(facets_.error.size()) - 1, k = static_cast<long>(std::floor(s));
+        const size_t interval = static_cast<size_t>(closed ? ((k % points) + points) % points : std::clamp(k, 0L, last));
+        const Vec2 a = sampleCurve_->pointAt(static_cast<int>(interval));
+        const Vec2 b = sampleCurve_->pointAt(static_cast<int>((interval + 1) % static_cast<size_t>(points)));
+        const double h = std::hypot(b.x - a.x, b.y - a.y);
+        if (h > 0)
+            out.slope[i] = (std::max(facets_.start[interval], facets_.end[interval]) + 4 * kRounding) / h;
+    }
+    return out;
+}
+
+double F6BestFit::strayNorm(const Placed& placed)
 {
     double sum = 0;
-    if (sampleCurve_ && !facets_.empty()) {
-        for (const Point2D& p : samples_) {
-            double qx = 0, qy = 0, d2 = 0;
-            movePoint(pose, p.x, p.y, qx, qy);
-            const int k = sampleCurve_->nearestKnot(qx, qy, d2);
-            if (k >= 0 && static_cast<size_t>(k) < facets_.size()) {
-                const double e = facets_[static_cast<size_t>(k)] + (rounding ? kPrecision : 0);
-                sum += e * e;
-            }
+    for (double e : placed.error)
+        sum += e * e;
+    return std::sqrt(sum);
+}
+
+namespace {
+
+// The least B^2 - A^2 of a sample's distance from the curve itself, A at one placing and B at
+// another, where the spline shows a and b: A within `ea` of a, B within `eb` of b, their
+// difference within `change` of b - a (what the spline's error may change by on the way), and
+// within `travel` of 0 (a distance changes by no more than the point moves). Over the corners of
+// the region those bounds leave, and where it crosses B = 0.
+double leastRiseOfSquare(double a, double b, double ea, double eb, double change, double travel)
+{
+    // The region's edges p A + q B = r.
+    const double d = b - a;
+    const double lines[8][3] = {{1, 0, a - ea},         {1, 0, a + ea},         {0, 1, b - eb}, {0, 1, b + eb},
+                                {-1, 1, d - change},    {-1, 1, d + change},    {-1, 1, -travel}, {-1, 1, travel}};
+    const double slack = 1e-12 * (std::fabs(a) + std::fabs(b) + ea + eb + change + travel);
+    const auto inside = [&](double A, double B) {
+        return A >= a - ea - slack && A <= a + ea + slack && B >= b - eb - slack && B <= b + eb + slack
+               && B - A >= std::max(d - change, -travel) - slack && B - A <= std::min(d + change, travel) + slack;
+    };
+    double least = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < 8; ++i) {
+        for (int j = i + 1; j < 8; ++j) {
+            const double det = lines[i][0] * lines[j][1] - lines[i][1] * lines[j][0];
+            if (det == 0)
+                continue;
+            const double A = (lines[i][2] * lines[j][1] - lines[i][1] * lines[j][2]) / det;
+            const double B = (lines[i][0] * lines[j][2] - lines[i][2] * lines[j][0]) / det;
+            if (inside(A, B))
+                least = std::min(least, B * B - A * A);
         }
     }
-    // Each residual may change by twice the spline's error, the root sum of squares by the root
-    // sum of those.
-    return 2 * std::sqrt(sum);
+    for (double A : {a - ea, a + ea})
+        if (inside(A, 0))
+            least = std::min(least, -A * A);
+    // No region (the spline moved the sample further than it moved): what the spline shows.
+    return std::isfinite(least) ? least : b * b - a * a;
+}
+
+} // namespace
+
+double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePose& b, const Placed& pb)
+{
+    // Each sample's residual at the two placings from the reference's spline, less or more the
+    // spline's error at its feet there; where it moves less than the points' spacing, its
+    // change from one to the other within what the error's slope allows over the way it
+    // moves. The least the sum of squares can rise for the curve the points were taken from,
+    // over the samples whose change the spline's error cannot make alone (a round reference's
+    // samples change only by it).
+    double sum = 0;
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        movePoint(a, samples_[i].x, samples_[i].y, ax, ay);
+        movePoint(b, samples_[i].x, samples_[i].y, bx, by);
+        const double travel = std::hypot(bx - ax, by - ay);
+        const double change = std::min(pa.error[i] + pb.error[i], travel * std::max(pa.slope[i], pb.slope[i]));
+        // A sample whose change the spline's errors at its two places may make, or hide, says
+        // nothing of the curve.
+        if (std::fabs(pb.residual[i] - pa.residual[i]) <= pa.error[i] + pb.error[i])
+            continue;
+        sum += leastRiseOfSquare(pa.residual[i], pb.residual[i], pa.error[i], pb.error[i], change, travel);
+    }
+    return sum;
+}
+
+size_t F6BestFit::offTheEnds(const PlanePose& pose)
+{
+    if (!sampleCurve_ || sampleCurve_->isClosed())
+        return 0;
+    size_t count = 0;
+    for (const Point2D& p : samples_) {
+        double qx = 0, qy = 0, d = 0;
+        movePoint(pose, p.x, p.y, qx, qy);
+        if (!sampleCurve_->nearestParameter(qx, qy, 0, 0, d))
+            ++count;
+    }
+    return count;
 }
 
 PoseFitResult F6BestFit::fitAtTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn)
@@ -45,6 +153,63 @@ PoseFitResult F6BestFit::fitAtTurn(PoseObjective& full, const PlanePose& pose, c
     PoseFreedoms shifts = freedoms();
     shifts.turn = false;
     return refinePose(full, held(PlanePose {pose.x + offset.x, pose.y + offset.y, turn}), shifts, scale_, kFullIterations);
+}
+
+PoseFitResult F6BestFit::probeTurn(PoseObjective& full, const PlanePose& pose, const Vec2& centre, double turn)
+{
+    // Turned about the point the residuals turn with; where that fit does not reach a minimum, or
+    // ends on a ridge, also turned about the samples' own centre (that point may lie far off, the
+    // samples too few to place it) and from there a little aside both ways along the shift the
+    // residuals feel least (a fit that starts where a symmetry balances it stays on the ridge):
+    // the least of the fits that reach their minimum.
+    Vec2 middle;
+    halfAverages(samples_, &middle, nullptr, nullptr);
+    Vec2 placed;
+    movePoint(pose, middle.x, middle.y, placed.x, placed.y);
+    const PoseFreedoms free = freedoms();
+    PoseFitResult best;
+    PoseFreedoms shifts = free;
+    shifts.turn = false;
+    auto consider = [&](PoseFitResult r) {
+        if (std::isfinite(r.cost) && !r.converged) {
+            // Crawling where the samples' feet jump from one place of the reference to another:
+            // a minimum to what the feet allow when a second run gains nothing more.
+            const PoseFitResult again = refinePose(full, r.pose, shifts, scale_, kFullIterations);
+            r.converged = again.converged || !(again.cost < r.cost * (1 - 1e-6));
+            if (again.cost < r.cost)
+                r = {again.pose, again.cost, r.converged, r.iterations + again.iterations};
+        }
+        if (std::isfinite(r.cost) && r.converged && !(best.converged && best.cost <= r.cost))
+            best = r;
+    };
+    consider(fitAtTurn(full, pose, centre, turn));
+    // The shifts' part of J^T J where the fit ended: a weak axis far below the strong one is a
+    // ridge a symmetry may balance the fit on (two points on a diameter).
+    PoseNormal eq;
+    double cost = 0;
+    Vec2 weak {free.x ? 1.0 : 0.0, free.x ? 0.0 : 1.0};
+    bool ridge = !best.converged;
+    if (free.anyShift() && full.evaluate(best.converged ? best.pose : pose, cost, &eq) && free.x && free.y) {
+        const double a = eq.jtj[0][0], b = eq.jtj[0][1], c = eq.jtj[1][1];
+        const double mean = (a + c) / 2, spread = std::hypot((a - c) / 2, b);
+        const double angle = 0.5 * std::atan2(2 * b, a - c) + kPi / 2;
+        weak = {std::cos(angle), std::sin(angle)};
+        ridge = ridge || mean - spread <= 1e-6 * (mean + spread);
+    }
+    if (!ridge || !free.anyShift())
+        return best;
+    consider(fitAtTurn(full, pose, placed, turn));
+    const double aside = 0.1 * kTurnProbe * scale_;
+    for (int side : {-1, 1}) {
+        const Vec2 at {placed.x + side * aside * weak.x, placed.y + side * aside * weak.y};
+        PlanePose from = pose;
+        // The shift in the pose's own frame: p + s before the turn.
+        const Vec2 moved = Vec2 {at.x - placed.x, at.y - placed.y}.rotate(-pose.turn);
+        from.x += moved.x;
+        from.y += moved.y;
+        consider(fitAtTurn(full, from, placed, turn));
+    }
+    return best;
 }
 
 bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
@@ -65,19 +230,25 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
         here = {best.pose, best.cost, best.converged, 0};
     const double lowest = here.cost;
     const double n = static_cast<double>(samples_.size());
-    const double tolerance = slack(best.pose, true);
+    const Placed herePlaced = placedAt(here.pose);
     // Determined when turning by the probe either way raises the sum of squares by more than one
     // sample's variance (the turn is then known to better than the probe: its standard error
-    // lies below a degree), at least that of data rounded to 5 decimals, and the root of the sum
-    // by more than the reference's spline and rounding can make two placings differ by.
-    const double variance = std::max(lowest / std::max(n - 3, 1.0), kPrecision * kPrecision);
-    const double scatter = std::sqrt(lowest + variance) - std::sqrt(lowest);
+    // lies below a degree), and more than rounding to 5 decimals makes of all of them, for the
+    // curve the reference's points were taken from, whatever the spline through them strays by.
+    // A side whose fit does not reach its minimum shows nothing.
+    const double variance = std::max(lowest / std::max(n - 3, 1.0), n * kPrecision * kPrecision);
     bool determined = true;
     for (int side : {-1, 1}) {
-        const PoseFitResult r = fitAtTurn(full, here.pose, centre, here.pose.turn + side * kTurnProbe);
-        const double rise = std::isfinite(r.cost) ? std::sqrt(r.cost) - std::sqrt(lowest) : std::numeric_limits<double>::infinity();
-        logDebug("turned %+d Deg: deviations rise by %g (scatter %g, reference spline %g)", side, rise, scatter, tolerance);
-        determined = determined && rise > scatter + tolerance;
+        const PoseFitResult r = probeTurn(full, here.pose, centre, here.pose.turn + side * kTurnProbe);
+        if (!r.converged) {
+            logDebug("turned %+d Deg: the shift found no minimum", side);
+            determined = false;
+            continue;
+        }
+        const double rise = r.cost - lowest, least = leastRise(here.pose, herePlaced, r.pose, placedAt(r.pose));
+        logDebug("turned %+d Deg: the sum of squares rises by %g, for the curve itself by %g at least (variance %g)", side,
+                 rise, least, variance);
+        determined = determined && rise > variance && least > variance;
     }
     if (determined) {
         if (!best.converged) {
@@ -90,27 +261,41 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
     // good turns on the way there (an arc that may slide along a longer one).
     logDebug("The data do not determine the rotation: fitted by the shift at the turn nearest to 0");
     rotationDetermined_ = false;
-    auto asGood = [&](const PoseFitResult& r, double within) {
-        return std::isfinite(r.cost) && (r.cost <= lowest || sameCost(r.cost, lowest, within));
-    };
     PoseFitResult kept = here;
-    // 0 fits as well when the sums differ by less than half of what the reference's spline and
-    // rounding may make two placings differ by: that bound holds for the worst placings, two
-    // placings commonly differ by a tenth of it, and a turn merely weakly fixed must not cost
-    // more than its spline error.
+    // 0 fits as well when the sum of squares there may lie above the least by no more than a
+    // sample's variance for the curve the reference's points were taken from (the spline's
+    // errors where both lay the samples account for the rest), and its root no further than
+    // half the root sum of squares of the spline's errors where they lie
+    // (the most by which a placing the spline passes as closely fits worse), and no more than
+    // twice as large: a pose whose deviations lie far above the least is not taken for the
+    // turn nearest to 0.
     const PoseFitResult zero = fitAtTurn(full, here.pose, centre, 0);
-    if (asGood(zero, tolerance / 2)) {
+    bool zeroFits = std::isfinite(zero.cost) && zero.cost <= lowest;
+    if (std::isfinite(zero.cost) && !zeroFits) {
+        const Placed zeroPlaced = placedAt(zero.pose);
+        const double least = leastRise(here.pose, herePlaced, zero.pose, zeroPlaced);
+        const double rise = std::sqrt(zero.cost) - std::sqrt(lowest);
+        const double spline = 0.5 * std::max(strayNorm(herePlaced), strayNorm(zeroPlaced));
+        logDebug("at 0 Deg the deviations rise by %g (reference spline %g), the sum of squares for the curve itself by %g at "
+                 "least",
+                 rise, spline, least);
+        // Nor where the deviations at 0 lie far above the least: more than twice as large.
+        const bool near = std::sqrt(zero.cost / n) <= 2 * std::sqrt(lowest / n) + 3 * kPrecision;
+        zeroFits = least <= variance && rise <= spline + 1e-8 * std::sqrt(lowest) && near;
+    }
+    if (zeroFits) {
         kept = zero;
     } else {
         // Towards the end of a stretch of equally good turns: within a millionth of the
         // deviations, where a turn past the end raises them for every sample that leaves the
-        // reference.
+        // reference, and no sample leaving an open reference's ends.
         const double within = 1e-6 * std::sqrt(lowest);
+        const size_t off = offTheEnds(here.pose);
         double good = std::remainder(here.pose.turn, 2 * kPi), bad = 0;
         for (int k = 0; k < 30 && std::fabs(good - bad) > 1e-9; ++k) {
             const double mid = (good + bad) / 2;
             const PoseFitResult r = fitAtTurn(full, here.pose, centre, mid);
-            if (asGood(r, within)) {
+            if (std::isfinite(r.cost) && (r.cost <= lowest || sameCost(r.cost, lowest, within)) && offTheEnds(r.pose) <= off) {
                 good = mid;
                 kept = r;
             } else {

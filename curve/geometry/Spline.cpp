@@ -536,36 +536,85 @@ bool Spline::nearestParameter(double x, double y, double u, double v, double& di
             return false;
         }
     }
-    double start = m;
-    if (start == lo)
-        start += 0.001;
-    if (start == hi)
-        start -= 0.001;
-
     DistanceQuery query {this, q};
     gsl_function f {&distanceFunction, &query};
-    gsl_min_fminimizer* minimizer = gsl_min_fminimizer_alloc(gsl_min_fminimizer_brent);
-    if (!minimizer) {
-        distance = nearest;
-        return false;
-    }
-    if (gsl_min_fminimizer_set(minimizer, &f, start, lo, hi) != GSL_SUCCESS) {
+    // Brent's method from `start` inside the bracket [a, b].
+    const auto minimumIn = [&](double start, double a, double b, double& at) {
+        if (start == a)
+            start += 0.001;
+        if (start == b)
+            start -= 0.001;
+        gsl_min_fminimizer* minimizer = gsl_min_fminimizer_alloc(gsl_min_fminimizer_brent);
+        if (!minimizer)
+            return false;
+        if (gsl_min_fminimizer_set(minimizer, &f, start, a, b) != GSL_SUCCESS) {
+            gsl_min_fminimizer_free(minimizer);
+            return false;
+        }
+        for (int iteration = 0; iteration < 60; ++iteration) {
+            if (gsl_min_fminimizer_iterate(minimizer) != GSL_SUCCESS)
+                break;
+            if (gsl_min_test_interval(gsl_min_fminimizer_x_lower(minimizer), gsl_min_fminimizer_x_upper(minimizer), 0.00001, 0.0)
+                == GSL_SUCCESS)
+                break;
+        }
+        at = gsl_min_fminimizer_x_minimum(minimizer);
         gsl_min_fminimizer_free(minimizer);
+        return true;
+    };
+    double best = 0;
+    if (!minimumIn(m, lo, hi, best)) {
         distance = nearest;
         return false;
     }
-    for (int iteration = 0; iteration < 60; ++iteration) {
-        if (gsl_min_fminimizer_iterate(minimizer) != GSL_SUCCESS)
-            break;
-        const double a = gsl_min_fminimizer_x_lower(minimizer);
-        const double b = gsl_min_fminimizer_x_upper(minimizer);
-        if (gsl_min_test_interval(a, b, 0.00001, 0.0) == GSL_SUCCESS)
-            break;
-    }
-    const double best = gsl_min_fminimizer_x_minimum(minimizer);
-    gsl_min_fminimizer_free(minimizer);
-
     double dist = distanceAt(best, q);
+    // A wall thinner than the points' spacing (a sharp trailing edge): the nearest point may
+    // lie on the other wall, and the foot beside it on that wall, far further than the own
+    // wall. The intervals of the few nearest points not beside the first are searched too where
+    // their chords come within half the foot's distance, for a foot within the intervals'
+    // length of the curve (further off, walls side by side lie at much the same distance).
+    const auto chordBeside = [&](int i, int side) {
+        const int from = side < 0 ? i - 1 : i;
+        if (!closed_ && (from < 0 || from + 1 >= n))
+            return 0.0;
+        const Vec2 a = pointAt(((from % n) + n) % n), b = pointAt((from + 1) % n);
+        return std::hypot(b.x - a.x, b.y - a.y);
+    };
+    if (n > 4 && dist > 0 && dist < std::max(chordBeside(e, -1), chordBeside(e, 1))) {
+        constexpr int kNearest = 4;
+        ANNidx index[kNearest];
+        ANNdist squared[kNearest];
+        double xy[2] = {x, y};
+        const int k = std::min<int>(kNearest, static_cast<int>(samples_.size()));
+        tree_->annkSearch(xy, k, index, squared, 0.0);
+        for (int i = 0; i < k; ++i) {
+            if (index[i] < 0 || static_cast<size_t>(index[i]) >= samples_.size())
+                continue;
+            const int j = samples_[static_cast<size_t>(index[i])].index;
+            const int apart = closed_ ? std::min(std::abs(j - e), n - std::abs(j - e)) : std::abs(j - e);
+            if (apart < 2)
+                continue;
+            // The chords on either side of point j.
+            double chordDistance = std::numeric_limits<double>::infinity();
+            for (int from : {j - 1, j}) {
+                if (!closed_ && (from < 0 || from + 1 >= n))
+                    continue;
+                const Vec2 a = pointAt(((from % n) + n) % n), b = pointAt((from + 1) % n);
+                const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+                const double t = len2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / len2, 0.0, 1.0) : 0;
+                chordDistance = std::min(chordDistance, std::hypot(a.x + t * dx - x, a.y + t * dy - y));
+            }
+            if (!(chordDistance < 0.5 * std::fabs(dist)))
+                continue;
+            const double a = std::max(first, j - 1.0), b = std::min(last, j + 1.0);
+            const double inside = nearestInside(a, b);
+            double at = 0;
+            if (bracketsMinimum(inside, a, b, q) && minimumIn(inside, a, b, at) && distanceAt(at, q) < dist) {
+                best = at;
+                dist = distanceAt(at, q);
+            }
+        }
+    }
     Vec2 c;
     evalPoint(best, c);
     if (pointDistance(c, Vec2 {x + 0.00001 * u, y + 0.00001 * v}) > dist)

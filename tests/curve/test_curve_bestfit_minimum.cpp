@@ -268,6 +268,55 @@ TEST_F(BestFitMinimumTest, SymmetricShapesOfAnyOrderTakeTheSmallestOfTheirEqualM
     std::printf("largest rise of the deviations over the reference %.3g; %d cases with a sharp turn\n", worst, determined);
 }
 
+TEST_F(BestFitMinimumTest, EqualFitsAQuarterTurnApartOnAnOctagonStillFindTheEighthTurnBetween)
+{
+    // A rounded octagon, 24 points over 279 deg with noise 0.0006: the search ends at four
+    // equally good places a quarter turn apart, which alone look like a fourfold symmetry; the
+    // places an eighth of a turn from them fit as well, and one of them moves the points least.
+    par.closed = true;
+    const int sides = 8;
+    const double flat = 10.786082708615503, corner = 2.6806450456718816;
+    const ExactCurve polygon = fitref::roundedPolygonCurve(sides, flat, corner);
+    // Its corners on the axes (the nominal starts at the first corner's arc), 1000 points evenly
+    // along it, rounded to the decimals of the exchange files.
+    const double straight = 2 * (flat - corner) * std::tan(kPi / sides), length = sides * (straight + kPi / 4 * corner);
+    const auto turnedBack = [&](P2 p) {
+        const double c = std::cos(-kPi / sides), s = std::sin(-kPi / sides);
+        return P2 {c * p.x - s * p.y, s * p.x + c * p.y};
+    };
+    const ExactCurve shape = fitref::exactCurve([&](double t) { return turnedBack(polygon.at(t)); });
+    std::vector<P2> nominal;
+    for (int k = 0; k < 1000; ++k) {
+        const P2 p = turnedBack(polygon.at(2 * kPi * (k * length / 1000 + straight) / length));
+        nominal.push_back({std::round(p.x * 1e5) / 1e5, std::round(p.y * 1e5) / 1e5});
+    }
+    const std::vector<P2> measured {
+        {2.27078, 14.65452},    {2.05064, 17.02105},    {1.83214, 19.38773},    {1.47374, 21.72608},    {-0.14379, 23.43133},
+        {-1.97230, 24.94971},   {-3.80101, 26.46784},   {-5.84503, 27.59022},   {-8.21283, 27.42718},   {-10.57946, 27.20811},
+        {-12.94610, 26.98916},  {-14.98062, 25.91119},  {-16.49835, 24.08214},  {-18.01790, 22.25460},  {-19.49020, 20.39261},
+        {-19.71146, 18.06949},  {-19.49169, 15.70292},  {-19.27244, 13.33631},  {-18.77466, 11.03970},  {-17.04476, 9.42559},
+        {-15.21669, 7.90667},   {-13.38822, 6.38824},   {-11.25926, 5.48685},   {-8.89228, 5.70027}};
+    Pose got;
+    bool undetermined = false;
+    ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
+    EXPECT_FALSE(undetermined);
+    // The reference at the true movement (turned -152.2025 deg, moved (-8.7371, 16.5466)) and
+    // each of its eight twins.
+    const Pose truth {8.737086302916733, -16.5465711822337, 152.20253259025026 * kPi / 180};
+    double best = 1e300, smallest = 1e300;
+    std::vector<fitref::PoseFit> ends;
+    for (int j = 0; j < sides; ++j) {
+        ends.push_back(fitref::bestPose(shape, measured, {Pose {truth.x, truth.y, truth.turn + 2 * kPi * j / sides}}, {}));
+        best = std::min(best, ends.back().rms);
+    }
+    const double tolerance = std::max(1e-6, 1e-4 * best) + 5e-5;
+    for (const fitref::PoseFit& e : ends)
+        if (e.rms <= best + tolerance)
+            smallest = std::min(smallest, movement(measured, e.pose));
+    EXPECT_LE(fitref::poseRms(shape, measured, got), best + tolerance);
+    EXPECT_LE(movement(measured, got), smallest * (1 + 1e-4) + 1e-6) << "turn " << got.turn * 180 / kPi;
+}
+
 TEST_F(BestFitMinimumTest, ALawOfAnySpacingShiftedAlongTheAngleFindsItsShift)
 {
     // A cam's lift law (angle in degrees against lift, one revolution, closed) shifted along the

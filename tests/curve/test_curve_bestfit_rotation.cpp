@@ -205,10 +205,12 @@ double splineBound(int n, double r) { return 5 * std::pow(2 * kPi * r / n, 4) / 
 TEST_F(BestFitRotationTest, CircleNominalsOfAnySpacingLeaveTheTurnOpenAndFitAtTheLeastSquaresMinimum)
 {
     // A circle nominal given by 8 to 3600 points (a spline through few of them has facets that
-    // favour some turns by a fraction of the noise), against whole circles and arcs, exact or
-    // noisy, of few or many points, turned and moved anywhere: the turn is not determined and
-    // 0, and the deviations from the exact circle are the least possible with the radius held
-    // (an independent fit), but for what the nominal's spline strays by.
+    // favour some turns), against whole circles and arcs, exact or noisy, of few or many points,
+    // turned and moved anywhere: the turn is not determined, and the deviations from the exact
+    // circle are the least possible with the radius held (an independent fit), but for what the
+    // nominal's spline strays by. The turn is 0 where the facets lie below the scan's noise and
+    // precision; above it an exact scan may fit the facets at one turn much better than at 0
+    // (twelve points onto the twelve nominal points), and that turn is kept.
     std::mt19937 gen(101);
     std::uniform_real_distribution<double> unit(0, 1);
     double worst = 0;
@@ -237,7 +239,9 @@ TEST_F(BestFitRotationTest, CircleNominalsOfAnySpacingLeaveTheTurnOpenAndFitAtTh
             const Element& fit = outputs.back();
             ASSERT_EQ(fit.fld, "A,B,C,D");
             const Row& row = fit.rows.at(0);
-            EXPECT_EQ(row.z, 0);
+            if (splineBound(nominalPoints, r) < std::max(noise, 1e-5)) {
+                EXPECT_EQ(row.z, 0);
+            }
             const fitref::P2 centre = fitref::fixedRadiusCentre(pts, r, {dx, dy});
             const double best = circleRms(pts, {-centre.x, -centre.y, 0}, r);
             const double got = circleRms(pts, {row.x, row.y, 0}, r);

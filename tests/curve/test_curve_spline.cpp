@@ -290,3 +290,45 @@ TEST_F(SplineTest, RepeatedPositionsShareOneSample)
     EXPECT_NEAR(d2, 0.0001, 1e-12);
     EXPECT_EQ(c.nearestKnot(-2, 0.1, d2), 6);
 }
+
+TEST_F(SplineTest, NearestPointOnAWallThinnerThanThePointSpacing)
+{
+    // A wedge closing to a sharp edge at (10, 0), its two walls listed at staggered places a
+    // unit apart: near the edge the nearest listed point lies on the other wall. The foot is
+    // the nearest point of the spline, found against a dense walk along it.
+    PointList wedge;
+    for (int i = 0; i <= 10; ++i)
+        wedge.push_back(pt(10 - i, 0.05 * i));
+    wedge.push_back(pt(-0.6, 0));
+    for (int i = 0; i < 10; ++i)
+        wedge.push_back(pt(0.5 + i, -0.05 * (9.5 - i)));
+    ParamCurve c;
+    ASSERT_TRUE(c.init(wedge, true));
+    const int n = static_cast<int>(wedge.size());
+    for (double x : {8.3, 8.7, 9.0, 9.2}) {
+        for (double side : {-1.0, 1.0}) {
+            // A point just off a wall, on the wall's own side.
+            const double wall = side * 0.05 * (10 - x);
+            const double qx = x, qy = wall + side * 0.002;
+            const auto from = [&](double t) {
+                Vec2 p;
+                return c.evalPoint(t, p) ? std::hypot(p.x - qx, p.y - qy) : 1e300;
+            };
+            int nearest = 0;
+            for (int k = 0; k <= 400 * n; ++k)
+                if (from(k / 400.0) < from(nearest / 400.0))
+                    nearest = k;
+            // Narrowed by thirds between the walk's neighbours of its nearest place.
+            double a = (nearest - 1) / 400.0, b = (nearest + 1) / 400.0;
+            for (int k = 0; k < 60; ++k) {
+                const double l = a + (b - a) / 3, r = b - (b - a) / 3;
+                (from(l) < from(r) ? b : a) = from(l) < from(r) ? r : l;
+            }
+            const double least = from((a + b) / 2);
+            double dist = 0, s = 0;
+            ASSERT_TRUE(c.nearestParameter(qx, qy, 0, side, dist, &s)) << x << " " << side;
+            EXPECT_NEAR(std::fabs(dist), least, 1e-6) << x << " " << side;
+            EXPECT_LT(least, 0.01) << x << " " << side;
+        }
+    }
+}

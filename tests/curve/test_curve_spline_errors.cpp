@@ -1,11 +1,16 @@
-// How far the spline through a curve's points strays from the curve: the estimate next to each
-// point is compared with the spline's distance from the exact curve (FitReference.h) all along
-// each interval, for smooth curves of few and many points, curves of lines and arcs, corners,
-// open ends and points rounded to 5 decimals. It may not fall short of it (at a sharp corner,
-// taken over the whole curve: there the spline's overshoot lies between the points), nor lie
-// far above.
+// How far the spline through a curve's points strays from the curve: the bound on each interval
+// is compared with the spline's distance from the exact curve (FitReference.h) all along it, for
+// smooth curves of few and many points (circles of 3 to 720 points, ellipses, lobed curves with
+// five points a lobe and more, NACA sections), curves of lines and arcs with corner radii from
+// far below to far above the spacing, sharp corners, open ends, and points rounded to 5 decimals.
+// It may not fall short of it anywhere along an interval where the curve is smooth at the
+// points' spacing or turns at a point (a polygon's corner), nor lie far above it overall. Where
+// a line meets an arc the bound may fall short up to twice, and where a corner is rounded with a
+// radius below the spacing (the points do not show it) up to four and a half times: the rows say
+// so, and the worst of each is printed.
 #include "FitReference.h"
 #include "CurveTest.h"
+#include "NacaSection.h"
 
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/SplineErrors.h"
@@ -14,7 +19,7 @@
 #include <sstream>
 
 using fitref::ExactCurve;
-using fitref::kPi;
+
 
 namespace {
 
@@ -22,23 +27,62 @@ struct Family {
     const char* name;
     ExactCurve curve;
     std::vector<int> counts;
-    bool corners = false;
+    std::function<std::vector<double>(int)> spacing; // the parameters of n points; even when empty
+    double allowance = 1.05;                           // how far the bound may fall short anywhere
 };
+
+// Where a line meets an arc, and where a corner is rounded below the points' spacing.
+constexpr double kCurvatureJump = 2.1;
+constexpr double kUnresolvedCorner = 4.5;
+
+ExactCurve nacaCurve(int digits, double chord)
+{
+    const NacaSection s = NacaSection::fromDigits(digits, chord).closedEdge();
+    // t from 0 to 2 pi: the upper side from the trailing edge to the nose, then the lower side.
+    return fitref::exactCurve([s](double t) {
+        const curve::Point2D p = s.outline(t / fitref::kPi);
+        return fitref::P2 {p.x, p.y};
+    });
+}
+
+// n points crowding towards the edges of a section, as sections are listed.
+std::vector<double> cosineSpread(int n)
+{
+    std::vector<double> ts;
+    for (int i = 0; i < n; ++i) {
+        const double u = static_cast<double>(i) / n; // 0 to 1 round the section
+        ts.push_back(u < 0.5 ? fitref::kPi * (1 - std::cos(2 * fitref::kPi * u)) / 2 : fitref::kPi + fitref::kPi * (1 - std::cos(2 * fitref::kPi * (u - 0.5))) / 2);
+    }
+    return ts;
+}
 
 } // namespace
 
 TEST(SplineErrors, NeverShortOfTheSplinesDistanceFromTheCurveNorFarAboveIt)
 {
+    const auto openArc = fitref::exactCurve([](double t) { return fitref::P2 {10 * std::cos(t), 10 * std::sin(t)}; }, false, 0, 2.5);
     const Family families[] = {
-        {"circle R25", fitref::circleCurve(25), {8, 12, 17, 24, 36, 100, 720}},
-        {"ellipse 40 x 20", fitref::ellipseCurve(40, 20), {24, 60, 200}},
-        {"three lobes", fitref::lobedCurve(20, 2, 3), {40, 150, 720}},
-        {"rounded hexagon (lines and arcs)", fitref::roundedPolygonCurve(6, 20, 3), {60, 200, 1000}},
-        {"triangle with corners R0.5", fitref::roundedPolygonCurve(3, 15, 0.5), {100, 400}},
-        {"sharp square", fitref::roundedPolygonCurve(4, 10, 1e-9), {40, 101}, true},
-        {"open wavy profile", fitref::openProfileCurve(60), {30, 200}},
-        {"open arc", fitref::exactCurve([](double t) { return fitref::P2 {10 * std::cos(t), 10 * std::sin(t)}; }, false, 0, 2.5), {12, 101}},
+        {"circle R25", fitref::circleCurve(25), {4, 5, 8, 12, 17, 24, 36, 100, 720}, {}},
+        {"ellipse 40 x 20", fitref::ellipseCurve(40, 20), {12, 24, 60, 200}, {}},
+        {"three lobes", fitref::lobedCurve(20, 2, 3), {40, 150, 720}, {}},
+        {"five lobes r = 23.65 + 0.419 cos 5t", fitref::lobedCurve(23.65, 0.419, 5), {24, 30, 48, 96}, {}},
+        {"rounded hexagon (lines and arcs) R3", fitref::roundedPolygonCurve(6, 20, 3), {60, 200, 1000}, {}, kCurvatureJump},
+        {"rounded hexagon R3, the corners between few points", fitref::roundedPolygonCurve(6, 20, 3), {24}, {}, kUnresolvedCorner},
+        {"triangle with corners R0.5", fitref::roundedPolygonCurve(3, 15, 0.5), {400}, {}, kCurvatureJump},
+        {"triangle with corners R0.5 between the points", fitref::roundedPolygonCurve(3, 15, 0.5), {12, 100}, {}, kUnresolvedCorner},
+        {"square with corners R2", fitref::roundedPolygonCurve(4, 10, 2), {40, 120}, {}, kCurvatureJump},
+        {"square with corners R2 between the points", fitref::roundedPolygonCurve(4, 10, 2), {16}, {}, kUnresolvedCorner},
+        {"square with corners R0.05 between the points", fitref::roundedPolygonCurve(4, 10, 0.05), {16, 40, 120, 1000}, {}, kUnresolvedCorner},
+        {"sharp square", fitref::roundedPolygonCurve(4, 10, 1e-9), {12, 40, 100}, {}},
+        {"sharp triangle", fitref::roundedPolygonCurve(3, 10, 1e-9), {9, 18, 75, 90}, {}},
+        {"sharp octagon", fitref::roundedPolygonCurve(8, 10, 1e-9), {24, 80, 240}, {}},
+        {"NACA 0012 chord 40", nacaCurve(12, 40), {12, 24, 72, 150}, cosineSpread},
+        {"NACA 4415 chord 60", nacaCurve(4415, 60), {24, 72, 150}, cosineSpread},
+        {"open wavy profile", fitref::openProfileCurve(60), {8, 30, 200}, {}},
+        {"open arc", openArc, {5, 12, 101}, {}},
     };
+    double worstShort = 0, worstOver = 0;
+    std::string whereShort, whereOver;
     for (const Family& f : families) {
         for (int n : f.counts) {
             for (bool rounded : {false, true}) {
@@ -47,44 +91,53 @@ TEST(SplineErrors, NeverShortOfTheSplinesDistanceFromTheCurveNorFarAboveIt)
                 SCOPED_TRACE(name.str());
                 const bool closed = f.curve.closed;
                 curve::PointList points;
-                for (double t : fitref::spread(n, f.curve.t0, f.curve.t1, closed)) {
+                for (double t : f.spacing ? f.spacing(n) : fitref::spread(n, f.curve.t0, f.curve.t1, closed)) {
                     const fitref::P2 p = f.curve.at(t);
                     curve::Point2D q;
                     q.x = rounded ? std::round(p.x * 1e5) / 1e5 : p.x;
                     q.y = rounded ? std::round(p.y * 1e5) / 1e5 : p.y;
                     points.push_back(q);
                 }
-                const std::vector<double> estimate = curve::splineErrors(points, closed);
-                ASSERT_EQ(estimate.size(), points.size());
+                const curve::SplineErrorBounds estimate = curve::splineErrors(points, closed);
+                const int intervals = closed ? n : n - 1;
+                ASSERT_EQ(estimate.error.size(), static_cast<size_t>(intervals));
                 curve::ParamCurve spline;
                 ASSERT_TRUE(spline.init(points, closed));
-                // The estimate beside each interval against the spline's largest distance from the
-                // curve in it; 5 decimals add up to 7e-6 of their own.
-                const int intervals = closed ? n : n - 1;
-                double worst = 0, largest = 0, sumActual = 0, sumEstimate = 0;
+                // 5 decimals move a point by up to 7e-6 of their own.
+                const double floor = rounded ? 7e-6 : 1e-9;
+                double shortBy = 0, largest = 0, sumActual = 0, sumEstimate = 0;
                 for (int k = 0; k < intervals; ++k) {
                     double actual = 0;
-                    for (int j = 1; j < 8; ++j) {
+                    for (int j = 1; j < 16; ++j) {
                         curve::Vec2 p;
-                        ASSERT_TRUE(spline.evalPoint(k + j / 8.0, p));
-                        actual = std::max(actual, f.curve.distance({p.x, p.y}));
+                        ASSERT_TRUE(spline.evalPoint(k + j / 16.0, p));
+                        const double d = f.curve.distance({p.x, p.y});
+                        actual = std::max(actual, d);
+                        // Falling to 0 at the points, the bound still holds along the interval.
+                        shortBy = std::max(shortBy, d / (curve::splineErrorAt(estimate, k + j / 16.0, closed) + floor));
                     }
-                    // 5 decimals move a point by up to 7e-6 of their own.
-                    const double e = std::max(estimate[static_cast<size_t>(k)], estimate[static_cast<size_t>((k + 1) % n)])
-                                     + (rounded ? 7e-6 : 1e-9);
-                    worst = std::max(worst, actual / e);
                     largest = std::max(largest, actual);
                     sumActual += actual * actual;
-                    sumEstimate += e * e;
+                    sumEstimate += std::pow(estimate.error[static_cast<size_t>(k)] + floor, 2);
                 }
-                const double overall = std::sqrt(sumEstimate / sumActual);
-                if (!f.corners) {
-                    EXPECT_LE(worst, 1.15) << "largest distance " << largest;
+                const double over = std::sqrt(sumEstimate / std::max(sumActual, 1e-300));
+                EXPECT_LE(shortBy, f.allowance) << "largest distance " << largest;
+                if (largest > 1e-3) {
+                    EXPECT_LE(over, 20.0) << "largest distance " << largest;
                 }
-                EXPECT_GE(overall, 1.0);
-                EXPECT_LE(overall, 20.0);
-                std::printf("%-65s strays %.3g; short by %.2f at worst, over by %.2f overall\n", name.str().c_str(), largest, worst, overall);
+                if (f.allowance < kCurvatureJump && shortBy > worstShort) {
+                    worstShort = shortBy;
+                    whereShort = name.str();
+                }
+                if (largest > 1e-3 && over > worstOver) {
+                    worstOver = over;
+                    whereOver = name.str();
+                }
+                std::printf("%-70s strays %.3g; at most %.2f of the bound, the bound %.2f times it overall\n", name.str().c_str(),
+                            largest, shortBy, over);
             }
         }
     }
+    std::printf("where smooth or turning at a point, closest to the bound %.2f (%s); farthest above %.2f (%s)\n", worstShort,
+                whereShort.c_str(), worstOver, whereOver.c_str());
 }

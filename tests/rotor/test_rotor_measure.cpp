@@ -73,13 +73,14 @@ struct RotorMeasuredPart {
     double profile;     // largest profile deviation in magnitude
     double lead;
     bool pitchExact;
+    int dropped; // nominal profile points without a counterpart
 };
 
 const RotorMeasuredPart kRotorMeasuredParts[] = {
-    {"perfect", 0, 0, 0, 0, 200, true},
-    {"turned_half_a_degree", 0.5, 0, 0, 0, 200, true},
-    {"material_0_01_out", 0, 0, 0.01, 0.01, 200, true},
-    {"lead_200_05", 0, 360 / 200.05 - 1.8, 0, 0, 200.05, false},
+    {"perfect", 0, 0, 0, 0, 200, true, 2},
+    {"turned_half_a_degree", 0.5, 0, 0, 0, 200, true, 2},
+    {"material_0_01_out", 0, 0, 0.01, 0.01, 200, true, 3},
+    {"lead_200_05", 0, 360 / 200.05 - 1.8, 0, 0, 200.05, false, 2},
 };
 
 class RotorMeasuredPartTest : public RotorMeasureTest, public ::testing::WithParamInterface<RotorMeasuredPart> {};
@@ -107,13 +108,15 @@ TEST_P(RotorMeasuredPartTest, GenerateRunAndEvaluate)
     const rotor::RotorReportFigures& f = w.Report->Figures;
     ASSERT_TRUE(f.hasProfile && f.hasLead[0] && f.hasLead[1] && f.hasPitch[0]);
     EXPECT_NEAR(std::max(std::fabs(f.profileMax), std::fabs(f.profileMin)), c.profile, 0.001);
-    // Of the nominal's 101 profile points only the three beyond the ends of the scan (two at
-    // its start, where the evaluation takes two scan points off, one at its end) have no
-    // counterpart: their normals run across the gap and meet the scan only at the other flank,
-    // 24 mm away.
-    EXPECT_EQ(engine::LastStatusNote(),
-              QStringLiteral("SCR_PRO_TR$M: 3 of 101 points were dropped: no counterpart on the reference curve (3 of "
-                             "them crossed it only far beyond their distance from it)"));
+    // Of the nominal's 101 profile points only those beyond the ends of the scan have no
+    // counterpart: two at its start, where the evaluation takes two scan points off, and the
+    // last one where the scan's last point lies past the nominal's end (the part 0.01 outside;
+    // the best fit keeps a scan point at the nominal's very end). Their normals run across the
+    // gap and meet the scan only at the other flank, 24 mm away.
+    EXPECT_EQ(engine::LastStatusNote(), QStringLiteral("SCR_PRO_TR$M: %1 of 101 points were dropped: no counterpart on the "
+                                                       "reference curve (%1 of them crossed it only far beyond their "
+                                                       "distance from it)")
+                                            .arg(c.dropped));
     for (int k = 0; k < 2; ++k) {
         EXPECT_NEAR(f.lead[k], c.lead, 0.002) << "flank " << k + 1;
         if (c.pitchExact) {

@@ -1,0 +1,260 @@
+// Function 6 where the nominal's spline strays from the shape between its points (sharp
+// corners, few points a side, lobes of five points, few-point sections): the turn the data fix
+// is found and reported as determined, the pose is the least-squares one, and exact fits at
+// several turns leave the turn open. Each case's pose is known in closed form (the measured
+// points are nominal points, or points of the exact shape, placed by a known movement) or from
+// an independent fit on the exact curve (FitReference.h). An open nominal keeps every measured
+// point the fit brings within its span; a point past an end is counted in a note.
+#include "FitReference.h"
+#include "FunctionsTest.h"
+#include "NacaSection.h"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+namespace {
+
+Point2D at(double x, double y)
+{
+    Point2D p;
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+// R(turn) p + move for each point, rounded to the 5 decimals of the exchange files.
+PointList placedPoints(const PointList& pts, double degrees, double mx, double my)
+{
+    const double t = degrees * kPi / 180, c = std::cos(t), s = std::sin(t);
+    PointList out;
+    for (const Point2D& p : pts) {
+        Point2D q;
+        q.x = std::round((c * p.x - s * p.y + mx) * 1e5) / 1e5;
+        q.y = std::round((s * p.x + c * p.y + my) * 1e5) / 1e5;
+        out.push_back(q);
+    }
+    return out;
+}
+
+// A regular polygon of `sides` sides with sharp corners, `perSide` points a side from each
+// corner (the 20 x 20 square for four sides, else corners 10 from the centre).
+PointList sharpPolygon(int sides, int perSide)
+{
+    std::vector<Vec2> corners;
+    for (int j = 0; j < sides; ++j)
+        corners.push_back(sides == 4 ? Vec2 {j == 0 || j == 3 ? -10.0 : 10.0, j < 2 ? -10.0 : 10.0}
+                                     : Vec2 {10 * std::cos(2 * kPi * j / sides), 10 * std::sin(2 * kPi * j / sides)});
+    PointList l;
+    for (int j = 0; j < sides; ++j)
+        for (int i = 0; i < perSide; ++i) {
+            const Vec2 &a = corners[static_cast<size_t>(j)], &b = corners[static_cast<size_t>((j + 1) % sides)];
+            l.push_back(at(a.x + (b.x - a.x) * i / perSide, a.y + (b.y - a.y) * i / perSide));
+        }
+    return l;
+}
+
+std::vector<fitref::P2> asP2(const PointList& l)
+{
+    std::vector<fitref::P2> out;
+    for (const Point2D& p : l)
+        out.push_back({p.x, p.y});
+    return out;
+}
+
+} // namespace
+
+class BestFitTurnTest : public FunctionsTest {
+protected:
+    void SetUp() override
+    {
+        FunctionsTest::SetUp();
+        par.functionNumber = 6;
+        par.xshift = par.yshift = par.rotation = true;
+        par.minimize = true;
+        par.method = "curve";
+        par.closed = true;
+    }
+    // The engine's "B$FIT" row, and whether it says the turn is determined.
+    bool fit(const PointList& measured, const PointList& nominal, Row& row, bool& determined)
+    {
+        setInputs({measured, nominal});
+        if (!run(6))
+            return false;
+        const Element& f = outputs.back();
+        EXPECT_EQ(f.nam, "B$FIT");
+        row = f.rows.at(0);
+        determined = f.fld == "A,B,C";
+        return true;
+    }
+};
+
+TEST_F(BestFitTurnTest, CorneredNominalsOfFewOrManyPointsASideFixTheTurn)
+{
+    // Every second point of a sharp polygon's nominal (every point of one of four points a side:
+    // every second would be the corners and the middles, where turning slides the middles along
+    // their sides and moves the corners where the spline rounds them), turned back by `turn` and
+    // moved by (-0.1, -0.05): the fit is (0.1, 0.05) and the turn in closed form, and determined.
+    // The 20 x 20 square with 25 points a side turned 1 degree among them.
+    for (int sides : {3, 4, 5, 6, 8})
+        for (int perSide : {4, 6, 12, 25})
+            for (double turn : {1.0, -5.0, 20.0}) {
+                SCOPED_TRACE(testing::Message() << sides << " sides, " << perSide << " points a side, turned " << turn);
+                const PointList nominal = sharpPolygon(sides, perSide);
+                PointList every;
+                for (size_t i = 0; i < nominal.size(); i += perSide > 4 ? 2 : 1)
+                    every.push_back(nominal[i]);
+                // R(-turn) p - (0.1, 0.05): R(turn) (q + (0.1, 0.05)) is p again.
+                const double t = -turn * kPi / 180;
+                PointList measured;
+                for (const Point2D& p : every)
+                    measured.push_back(at(std::round((std::cos(t) * p.x - std::sin(t) * p.y - 0.1) * 1e5) / 1e5,
+                                          std::round((std::sin(t) * p.x + std::cos(t) * p.y - 0.05) * 1e5) / 1e5));
+                Row row;
+                bool determined = false;
+                ASSERT_TRUE(fit(measured, nominal, row, determined)) << logText();
+                EXPECT_TRUE(determined);
+                EXPECT_NEAR(row.z, turn, 2e-4);
+                EXPECT_NEAR(row.x, 0.1, 1e-4);
+                EXPECT_NEAR(row.y, 0.05, 1e-4);
+            }
+}
+
+TEST_F(BestFitTurnTest, LobesOfFivePointsAndFewPointSectionsFitAtTheLeastSquaresPose)
+{
+    // Nominals whose spline strays from the shape between their points by more than the noise:
+    // the fit's deviations from the exact shape lie within that of the independent least-squares
+    // pose plus what the spline strays by (measured on the exact shape), and the turn the data
+    // fix to a small fraction of a degree is determined.
+    struct Case {
+        const char* shows;
+        fitref::ExactCurve shape;
+        std::vector<double> nominalAt; // parameters of the nominal points
+        double strays;                 // how far a spline through them strays at most (measured apart)
+    };
+    const NacaSection naca = NacaSection::fromDigits(2412, 50).closedEdge();
+    const auto section = fitref::exactCurve([naca](double t) {
+        const Point2D p = naca.outline(t / kPi);
+        return fitref::P2 {p.x, p.y};
+    });
+    std::vector<double> nacaAt;
+    for (int i = 0; i < 72; ++i) { // crowding towards both edges, the trailing edge a point
+        const double u = i / 72.0;
+        nacaAt.push_back(u < 0.5 ? kPi * (1 - std::cos(2 * kPi * u)) / 2 : kPi + kPi * (1 - std::cos(2 * kPi * (u - 0.5))) / 2);
+    }
+    const Case cases[] = {
+        {"r = 23.65 + 0.419 cos 5t by 24 points", fitref::lobedCurve(23.65, 0.419, 5), fitref::spread(24, 0, 2 * kPi, true), 0.0067},
+        {"ellipse 40 x 20 by 24 points", fitref::ellipseCurve(20, 10), fitref::spread(24, 0.1, 0.1 + 2 * kPi, true), 0.01},
+        {"NACA 2412 chord 50 by 72 points", section, nacaAt, 0.002},
+    };
+    for (const Case& c : cases) {
+        for (double turn : {4.536, -0.5, 12.0}) {
+            SCOPED_TRACE(testing::Message() << c.shows << ", turned " << turn);
+            PointList nominal;
+            for (double t : c.nominalAt) {
+                const fitref::P2 p = c.shape.at(t);
+                nominal.push_back(at(std::round(p.x * 1e5) / 1e5, std::round(p.y * 1e5) / 1e5));
+            }
+            std::mt19937 gen(11);
+            std::normal_distribution<double> noise(0, 0.002);
+            PointList exact;
+            for (double t : fitref::spread(200, 0.3, 0.3 + 2 * kPi, true)) {
+                const fitref::P2 p = c.shape.at(t), d = c.shape.d1(t);
+                const double l = std::hypot(d.x, d.y), e = noise(gen);
+                exact.push_back(at(p.x + e * d.y / l, p.y - e * d.x / l));
+            }
+            const PointList measured = placedPoints(exact, turn, 0.3, -0.2);
+            Row row;
+            bool determined = false;
+            ASSERT_TRUE(fit(measured, nominal, row, determined)) << logText();
+            const std::vector<fitref::P2> m = asP2(measured);
+            const double t = -turn * kPi / 180;
+            const fitref::Pose truth {-(std::cos(t) * 0.3 - std::sin(t) * -0.2), -(std::sin(t) * 0.3 + std::cos(t) * -0.2), t};
+            const fitref::Pose got {row.x, row.y, row.z * kPi / 180};
+            const fitref::PoseFit ref = fitref::bestPose(c.shape, m, {truth, got}, {});
+            EXPECT_LE(fitref::poseRms(c.shape, m, got), ref.rms + c.strays);
+            EXPECT_TRUE(determined);
+            EXPECT_NEAR(row.z, -turn, 0.05);
+        }
+    }
+}
+
+TEST_F(BestFitTurnTest, AClosedNominalOfThreePointsFitsItsPointsExactly)
+{
+    // The three points turned and moved: the fit lays them back onto themselves.
+    for (const PointList& nominal : {PointList {at(10, 0), at(-5, 7), at(-4, -9)}, PointList {at(10, 0), at(-5, 8.66025), at(-5, -8.66025)}})
+        for (double turn : {20.0, -3.0}) {
+            SCOPED_TRACE(testing::Message() << "turned " << turn);
+            const PointList measured = placedPoints(nominal, turn, 0.4, -0.3);
+            Row row;
+            bool determined = false;
+            ASSERT_TRUE(fit(measured, nominal, row, determined)) << logText();
+            double largest = 0;
+            for (const Row& p : rows())
+                largest = std::max(largest, std::fabs(p.a));
+            EXPECT_LT(largest, 1e-3);
+            EXPECT_NEAR(std::remainder(row.z + turn, 120.0), 0, 0.2);
+        }
+}
+
+TEST_F(BestFitTurnTest, ExactFitsAtManyTurnsLeaveTheTurnOpen)
+{
+    // Two places on opposite sides of a 40 x 20 ellipse, listed once or ten times each: a chord
+    // of the ellipse as long fits exactly at every turn where the ellipse is that wide, so the
+    // turn is not determined, and the fit is one of the exact ones.
+    PointList nominal;
+    for (int i = 0; i < 720; ++i)
+        nominal.push_back(at(20 * std::cos(2 * kPi * i / 720), 10 * std::sin(2 * kPi * i / 720)));
+    for (double place : {0.3, 1.0, 2.2})
+        for (int repeats : {1, 10}) {
+            SCOPED_TRACE(testing::Message() << "places at " << place << " and opposite, " << repeats << " times each");
+            PointList two;
+            for (double t : {place, place + kPi})
+                for (int k = 0; k < repeats; ++k)
+                    two.push_back(at(20 * std::cos(t), 10 * std::sin(t)));
+            Row row;
+            bool determined = true;
+            ASSERT_TRUE(fit(placedPoints(two, 15, 1, 0.5), nominal, row, determined)) << logText();
+            EXPECT_FALSE(determined);
+            for (const Row& p : rows())
+                EXPECT_LT(std::fabs(p.a), 1e-4);
+        }
+}
+
+TEST_F(BestFitTurnTest, AnArcSlidingAlongALongerNominalArcKeepsEveryPointAndNotesThosePastAnEnd)
+{
+    // An arc of 2 rad of a circle of radius 10 placed anywhere, fitted onto the open nominal arc
+    // of 2.5 rad: it fits wherever it lies along the nominal, and the turn nearest to 0 keeps
+    // all of it on the nominal: every row stays, no note. An arc of 3 rad cannot: the points
+    // left past an end are dropped and counted in a note.
+    par.closed = false;
+    PointList nominal;
+    for (int i = 0; i <= 250; ++i)
+        nominal.push_back(at(10 * std::cos(2.5 * i / 250), 10 * std::sin(2.5 * i / 250)));
+    std::mt19937 gen(100);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int k = 0; k < 10; ++k) {
+        const double from = 0.5 * unit(gen), turn = 40 * unit(gen) - 20, mx = 2 * unit(gen) - 1, my = 2 * unit(gen) - 1;
+        SCOPED_TRACE(testing::Message() << "arc from " << from << ", turned " << turn);
+        PointList arc;
+        for (int i = 0; i < 60; ++i)
+            arc.push_back(at(10 * std::cos(from + 2.0 * i / 59), 10 * std::sin(from + 2.0 * i / 59)));
+        Row row;
+        bool determined = true;
+        ASSERT_TRUE(fit(placedPoints(arc, turn, mx, my), nominal, row, determined)) << logText();
+        EXPECT_FALSE(determined);
+        EXPECT_EQ(rows().size(), 60u);
+        EXPECT_EQ(logText().find("NOTE"), std::string::npos);
+    }
+    PointList longer;
+    for (int i = 0; i < 61; ++i)
+        longer.push_back(at(10 * std::cos(-0.25 + 3.0 * i / 60), 10 * std::sin(-0.25 + 3.0 * i / 60)));
+    Row row;
+    bool determined = true;
+    ASSERT_TRUE(fit(longer, nominal, row, determined)) << logText();
+    const size_t dropped = 61 - rows().size();
+    EXPECT_GT(dropped, 0u);
+    std::ostringstream note;
+    note << "NOTE: " << dropped << " of 61 points were dropped: they lie past an end of the reference curve";
+    EXPECT_NE(logText().find(note.str()), std::string::npos) << logText();
+}
