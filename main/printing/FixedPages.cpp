@@ -252,8 +252,15 @@ engine::ReplayOutcome ReplayPrintBlock(core::MainWindowLink& link, const std::ve
     for (const clsCommand& line : block) {
         if (line.Arg1 == QLatin1String("Start")) {
             const QString code = line.Arg2;
-            if (!ServesLayout(code))
+            if (!ServesLayout(code)) {
+                // Nothing to print and nothing counted, but not without a word: a mistyped code
+                // would otherwise end the run as if its page had been printed.
+                platform::MsgBox(QStringLiteral("Print: \"%1\" is not a page layout (A4Q_1, A4L_1, A4L_INSP, A4Q, "
+                                                "A4Q_S); nothing was printed for it.")
+                                     .arg(code),
+                                 platform::vbInformation);
                 continue;
+            }
             if (countPage)
                 countPage();
             if (PrintFixedPage(link, code))

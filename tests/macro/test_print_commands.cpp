@@ -108,7 +108,8 @@ TEST_F(PrintCommandsTest, OneRunCollectsFixedPagesAndATemplatePageIntoOnePdf)
     const macro::RunReport r = play(*m);
     EXPECT_FALSE(r.stopped) << r.StopText().toStdString();
     EXPECT_TRUE(r.notes.join(' ').contains("missing.xml not found!")) << r.notes.join('\n').toStdString();
-    // The lower-case code printed and counted nothing; the missing template neither.
+    // The lower-case code printed and counted nothing, and said so; the missing template neither.
+    EXPECT_TRUE(r.notes.join(' ').contains("\"a4q_1\" is not a page layout")) << r.notes.join('\n').toStdString();
     EXPECT_EQ(m->PrintJobCount, 3);
     EXPECT_EQ(printedPageSizes(out + "Run.pdf"), (QStringList{"595x842", "595x842", "842x595"}));
     const QString text = RunPdfTool(QStringLiteral("pdftotext"), {out + "Run.pdf", QStringLiteral("-")});
