@@ -378,9 +378,10 @@ TEST(DimVerdict, AnglesAcrossTheirWrapAtEveryPrecision)
                                                         << unit << " (stored " << stored << ") against " << nominal);
                         const DimRow r = DimRow::Of(a.kind, a.row, 1, nominal, stored, 2 * unit, -2 * unit, false, p);
                         const long long off = std::llround(shortest / unit);
-                        // The line is made with the degree routines' pi (3.1415926536): 1.2e-9
-                        // degrees off a full turn.
-                        EXPECT_NEAR(r.reading() - nominal, shortest, unit * 1e-3 + 2e-9);
+                        // The direction angle is the arc cosine of the line's components, good
+                        // to some 1e-16 / a radians a degrees off an axis (1.5e-7 degrees at
+                        // 1e-6); the line is made with the degree routines' pi (3.1415926536).
+                        EXPECT_NEAR(r.reading() - nominal, shortest, std::max(unit * 1e-3, 2e-7));
                         EXPECT_EQ(r.inTolerance(), std::llabs(off) <= 2);
                         EXPECT_NEAR(r.outside(), std::llabs(off) <= 2 ? 0.0 : (off > 0 ? unit : -unit), unit * 1e-6);
                         EXPECT_NEAR(r.deviation(), static_cast<double>(off) * unit, unit * 1e-6);
