@@ -60,7 +60,8 @@ BandPosition CurveRenderer::band(size_t i, const View& v) const { return colors_
 
 qint32 CurveRenderer::lineColor(size_t i, const View& v) const
 {
-    return colors_.lineColor(band(i, v), DeviationColors::outOfTolerance(v.d, v.UT, v.LT));
+    // Judged as the drawing writes deviations (its decimals), as the point table judges them.
+    return colors_.lineColor(band(i, v), DeviationColors::outOfTolerance(v.d, v.UT, v.LT, control_.decimals()));
 }
 
 qint32 CurveRenderer::linkColor(size_t i, const View& v) const { return colors_.linkColor(band(i, v)); }

@@ -1,5 +1,7 @@
 #include "DeviationColors.h"
 
+#include "DimRow.h"
+
 #include "platform/numtext/NumText.h"
 
 #include <cmath>
@@ -63,6 +65,18 @@ double DeviationColors::outOfTolerance(double d, double UT, double LT)
     if (d < LT)
         return d - LT;
     return 0;
+}
+
+double DeviationColors::outOfTolerance(double d, double UT, double LT, int decimals)
+{
+    // Only a deviation within a last place of a limit can be judged otherwise when written: the
+    // rest is decided on the values themselves, without writing a text for each point.
+    const double place = std::pow(10.0, -decimals);
+    const bool nearLimit = std::abs(d - UT) <= place || std::abs(d - LT) <= place;
+    if (!nearLimit || !std::isfinite(d))
+        return outOfTolerance(d, UT, LT);
+    const ReadingPrecision shown{decimals, false};
+    return outOfTolerance(WrittenValue(d, shown), WrittenValue(UT, shown), WrittenValue(LT, shown));
 }
 
 qint32 DeviationColors::lineColor(const BandPosition& b, double outAmount) const

@@ -26,6 +26,9 @@ public:
     BandPosition position(double d, double UT, double LT, bool withInside) const;
     // 0 inside the band, else how far d lies beyond the limit it passed (signed).
     static double outOfTolerance(double d, double UT, double LT);
+    // The same as the deviation and its limits are written with `decimals` decimals: a deviation
+    // written as its limit is inside (0.1 + 0.2 against 0.3), one written a place beyond is out.
+    static double outOfTolerance(double d, double UT, double LT, int decimals);
 
     // Red without highlighting; else pure red or blue out of tolerance, graded inside.
     qint32 lineColor(const BandPosition& b, double outAmount) const;

@@ -1,5 +1,7 @@
 #include "DimRow.h"
 
+#include "Draw2D_angles.h"
+
 #include "platform/numtext/NumText.h"
 
 namespace plotwerk {
@@ -10,8 +12,8 @@ double WrittenValue(double value, const ReadingPrecision& precision)
         return value;
     // The number text of the system itself, read back: the verdict sees what the page prints.
     if (precision.arcSeconds) {
-        const double seconds = numtext::ParseFileNumber(numtext::Format(value * 3600, u"0"));
-        return seconds / 3600;
+        const double size = angles::SplitDMS(value).value();
+        return value < 0 ? -size : size;
     }
     return numtext::ParseFileNumber(numtext::Format(value, numtext::DecimalsPattern(u"0.", precision.decimals)));
 }

@@ -72,17 +72,17 @@ inline double AngleNearNominal(double angle, double nominal)
     return angle - 360 * turns;
 }
 
-// How a reading is written where it is shown and judged: with `decimals` decimals, or in whole
-// seconds of arc. Either way the system's number text first takes the value to the 15
-// significant digits the document keeps.
+// How a reading is written where it is shown and judged: with `decimals` decimals, or in
+// degrees, minutes and whole seconds of arc.
 struct ReadingPrecision {
     int decimals = 3;
     bool arcSeconds = false;
 };
 
-// The value as it is written at that precision: to 15 significant digits, then to the last
-// place written, halves away from zero (as every number text of the system rounds). A value
-// that is not finite is returned as it is.
+// The value as it is written at that precision, by the rules of the texts themselves: decimals
+// to 15 significant digits, then to the last place written, halves away from zero (numtext);
+// seconds as every degrees-minutes-seconds text writes them (angles::SplitDMS, halves to the
+// even second). A value that is not finite is returned as it is.
 PLOTWERK_EXPORT double WrittenValue(double value, const ReadingPrecision& precision);
 
 struct DimRow {
@@ -127,6 +127,9 @@ struct DimRow {
             return value - lower;
         return 0;
     }
+    // The deviation as written: the written reading less the written nominal, so that a table
+    // printing 0.301 against 0.300 shows 0.001 and not the 0.000 of 0.3005 - 0.3 in doubles.
+    double deviation() const { return WrittenValue(judgedReading(), Shown) - WrittenValue(Nominal, Shown); }
     // The verdict, the same on every output that writes the reading at this precision.
     bool inTolerance() const { return outside() == 0; }
 

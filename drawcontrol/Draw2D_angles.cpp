@@ -31,35 +31,45 @@ double fold(double a)
 
 } // namespace
 
+DmsParts SplitDMS(double size)
+{
+    const double v = std::abs(size);
+    DmsParts p;
+    p.degrees = wholeText(v).toLongLong();
+    double m = (v - static_cast<double>(p.degrees)) * 60;
+    const double nearest = std::round(m);
+    if (std::abs(m - nearest) < 0.00028)
+        m = nearest;
+    p.minutes = wholeText(m).toLongLong();
+    p.seconds = static_cast<long long>(numtext::RoundHalfEven((m - static_cast<double>(p.minutes)) * 60));
+    // Seconds that round to a full minute are carried as well, so no text shows 60 seconds.
+    if (p.seconds == 60) {
+        p.seconds = 0;
+        ++p.minutes;
+    }
+    if (p.minutes >= 60) {
+        ++p.degrees;
+        p.degreeCarried = true;
+        p.minutes = 0;
+        p.seconds = 0;
+    }
+    return p;
+}
+
 QString ConvertToDMS(double mVal, bool ShowSign, int degreeFormat, const QString& numberFormat)
 {
     if (degreeFormat == 0)
         return numtext::FileToUser(numtext::Format(mVal, numberFormat));
-    const double v = std::abs(mVal);
-    QString D = wholeText(v);
-    double m = (v - D.toDouble()) * 60;
-    const double nearest = std::round(m);
-    if (std::abs(m - nearest) < 0.00028)
-        m = nearest;
-    QString M = wholeText(m);
-    double sec = numtext::RoundHalfEven((m - M.toDouble()) * 60);
-    QString S = wholeText(sec);
-    // Seconds that round to a full minute are carried as well, so no text shows 60 seconds.
-    if (S == QLatin1String("60")) {
-        S = QStringLiteral("00");
-        M = wholeText(M.toDouble() + 1);
-    }
-    if (M == QLatin1String("60")) {
-        D = QString::number(static_cast<qint64>(D.toDouble()) + 1);
-        M = QStringLiteral("00");
-        S = QStringLiteral("00");
-    }
+    const DmsParts p = SplitDMS(mVal);
+    const auto two = [](long long v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
     // An angle written as zero carries no sign, also when it was a little below zero.
     QString sign;
-    const bool zero = D.toDouble() == 0 && M.toDouble() == 0 && S.toDouble() == 0;
+    const bool zero = p.degrees == 0 && p.minutes == 0 && p.seconds == 0;
     if (ShowSign && !zero)
         sign = mVal > 0 ? QStringLiteral("+") : QStringLiteral("-");
-    return sign + D + QChar(0x00B0) + M + QLatin1Char('\'') + S + QStringLiteral("''");
+    const QString D = p.degreeCarried ? QString::number(p.degrees) : two(p.degrees);
+    return sign + D + QChar(0x00B0) + two(p.minutes) + QLatin1Char('\'') + two(p.seconds)
+           + QStringLiteral("''");
 }
 
 void CalcAllAngles(const ElementAxis& axis, double& Ang1, double& Ang2, double& Ang3, double& Ang4,

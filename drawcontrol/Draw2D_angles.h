@@ -14,6 +14,17 @@ struct ElementAxis {
 
 namespace angles {
 
+// An angle's size as degrees, minutes and seconds are written: the whole degrees of its size
+// taken to 12 decimals, the minutes of the rest (a hair off a whole minute taken as it), then
+// the seconds rounded, halves to the even second, a full minute of them carried. The one rule
+// of every degrees-minutes-seconds text, and of the verdicts judged at that precision.
+struct DmsParts {
+    long long degrees = 0, minutes = 0, seconds = 0;
+    bool degreeCarried = false;   // a full hour of minutes carried: the degrees are written plainly
+    double value() const { return degrees + minutes / 60.0 + seconds / 3600.0; }   // as written
+};
+PLOTWERK_EXPORT DmsParts SplitDMS(double size);
+
 // With a non-zero degree format: degrees, minutes and seconds such as 05°15'00'' (a sign only
 // with ShowSign, and none on an angle written as zero; seconds never read 60); otherwise the
 // value in the number format with the user's decimal separator.

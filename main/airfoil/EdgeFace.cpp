@@ -397,6 +397,31 @@ EdgeEnd EdgeEndShape(const PlanePoints& section, PlanePoint edge)
     // The outline from the one side's far point round the edge to the other's.
     std::vector<PlanePoint> chain(back.walked.rbegin(), back.walked.rend());
     chain.insert(chain.end(), ahead.walked.begin(), ahead.walked.end());
+    if (!(reach <= kEdgeRadiusStep)) {
+        // Side lines so nearly parallel that their points place the crossing no better than a
+        // search step (a thin plate's sides, or sparse sides far from the tip) tell nothing of
+        // a point: the outline does. It comes to one where it turns at its point nearest the
+        // edge by more than a right angle (the margin aside), seen from there to the first points
+        // either way ten times the points' scatter off it; a round of points on its arc turns
+        // there by less.
+        size_t k = 0;
+        for (size_t m = 1; m < chain.size(); ++m)
+            if (distanceOf(chain[m], edge) < distanceOf(chain[k], edge))
+                k = m;
+        const double seen = 10 * geom::kPointScatter;
+        size_t before = k, after = k;
+        while (before > 0 && distanceOf(chain[before], chain[k]) < seen)
+            --before;
+        while (after + 1 < chain.size() && distanceOf(chain[after], chain[k]) < seen)
+            ++after;
+        if (before == k || after == k)
+            return EdgeEnd::SmallRound;
+        const PlanePoint p{chain[before].a - chain[k].a, chain[before].b - chain[k].b};
+        const PlanePoint q{chain[after].a - chain[k].a, chain[after].b - chain[k].b};
+        const double spread = geom::Hypot2(p.a, p.b) * geom::Hypot2(q.a, q.b);
+        return p.a * q.a + p.b * q.b > std::sin(kNarrowMarginDeg * M_PI / 180) * spread ? EdgeEnd::Pointed
+                                                                                       : EdgeEnd::SmallRound;
+    }
     double gap = std::numeric_limits<double>::infinity();
     for (size_t k = 0; k + 1 < chain.size(); ++k)
         gap = std::min(gap, segmentDistance(vertex, chain[k], chain[k + 1]));

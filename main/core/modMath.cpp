@@ -1,6 +1,7 @@
 #include "core/modMath.h"
 
 #include "core/ProgramValues.h"
+#include "drawcontrol/Draw2D_angles.h"
 #include "platform/meridel/MeridelConnect.h"
 #include "platform/meridel/MeridelError.h"
 #include "platform/msgbox/MsgBox.h"
@@ -94,35 +95,15 @@ QString FormatIntZeroPad(double value, int width) { return numtext::FormatIntZer
 
 QString FormatDegMinSec(double angle, bool showPlus)
 {
-    // The whole part of a value rounded to twelve decimals first, so 29.9999999999999 gives 30.
-    const auto wholePart = [](double v) {
-        const QString t = numtext::Format(v, u"###00.000000000000");
-        return t.left(t.indexOf(QLatin1Char('.'))).toLongLong();
-    };
+    // The degrees, minutes and seconds every angle text writes (and verdicts judge) them with.
     QString sign;
     if (angle > 0 && showPlus)
         sign = QStringLiteral("+");
     else if (angle < 0)
         sign = QStringLiteral("-");
-    const double a = std::fabs(angle);
-
-    long long deg = wholePart(a);
-    double m = (a - static_cast<double>(deg)) * 60.0;
-    if (std::fabs(geom::Nearest(m) - m) < 0.00028)
-        m = geom::Nearest(m);
-    long long min = wholePart(m);
-    long long sec = static_cast<long long>(geom::Nearest((m - static_cast<double>(min)) * 60.0));
-    if (sec == 60) {
-        sec = 0;
-        ++min;
-    }
-    if (min >= 60) {
-        min = 0;
-        sec = 0;
-        ++deg;
-    }
+    const plotwerk::angles::DmsParts p = plotwerk::angles::SplitDMS(angle);
     const auto two = [](long long v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); };
-    return sign + two(deg) + QChar(0x00B0) + two(min) + QLatin1Char('\'') + two(sec) + QStringLiteral("''");
+    return sign + two(p.degrees) + QChar(0x00B0) + two(p.minutes) + QLatin1Char('\'') + two(p.seconds) + QStringLiteral("''");
 }
 
 QChar GetDecimalSeparator() { return numtext::DecimalSeparator(); }

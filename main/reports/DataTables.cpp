@@ -1,6 +1,7 @@
 #include "reports/DataTables.h"
 
 #include "core/modOthers_text.h"
+#include "drawcontrol/DimRow.h"
 #include "drawcontrol/Draw2D.h"
 #include "platform/numtext/NumText.h"
 #include "reports/PrintedText.h"
@@ -223,9 +224,12 @@ int DrawXYTable(plotwerk::Draw2D& d, const QString& CurveName, double Xoff, doub
         r.cells[4] = number(ut);
         r.cells[5] = number(lt);
         r.cells[6] = number(dev);
-        if (dev > ut)
+        // Judged as the cells write them: a deviation written as its tolerance is in (black).
+        const plotwerk::ReadingPrecision shown{decimals, false};
+        const double written = plotwerk::WrittenValue(dev, shown);
+        if (written > plotwerk::WrittenValue(ut, shown))
             r.colour = 255;
-        if (dev < lt)
+        if (written < plotwerk::WrittenValue(lt, shown))
             r.colour = 255 * 65536;
         return r;
     };

@@ -166,7 +166,7 @@ void DrawDimensionRow(plotwerk::Draw2D& d, double kind, int row, double W, doubl
         return;
     const bool angleCells = k.angleColumns && (s.degMinSec == 1 || at.angleCellsOneDecimalMore);
     cell(20, DimTableNumber(nominal, angleCells, s));
-    cell(60, DimTableNumber(W - nominal, angleCells, s));
+    cell(60, DimTableNumber(r.deviation(), angleCells, s));
     if (UT == 0 && LT == 0)
         return;
     cell(30, DimTableNumber(UT, angleCells, s));

@@ -318,3 +318,115 @@ TEST(EdgeFaceTest, SharpEdgesAndNosesAreNeverFlat)
 }
 
 } // namespace
+
+namespace {
+
+// A section of two circles joined by their outer tangents, the trailing edge round of radius r at
+// the origin and the leading edge of radius R at (-c, 0): the sides part at the wedge angle
+// 2 asin((R - r) / c) and the arcs meet them without a corner, as a turned edge does. `onArc`
+// points on the trailing arc (its ends the tangent points), the sides of `perSide` points crowded
+// towards both ends, 80 on the leading arc; counter-clockwise from the lower tangent point.
+PlanePoints tangentSection(double r, double R, double c, int onArc, int perSide)
+{
+    const double alpha = std::asin((R - r) / c);
+    const double top = M_PI / 2 - alpha;   // the upper tangent point's angle on either circle
+    PlanePoints out;
+    for (int k = 0; k < onArc; ++k) {
+        const double phi = -top + 2 * top * k / (onArc - 1);
+        out.push_back({r * std::cos(phi), r * std::sin(phi)});
+    }
+    const PlanePoint teUp{r * std::cos(top), r * std::sin(top)}, leUp{-c + R * std::cos(top), R * std::sin(top)};
+    for (int k = 1; k < perSide; ++k) {
+        const double t = (1 - std::cos(M_PI * k / perSide)) / 2;
+        out.push_back({teUp.a + t * (leUp.a - teUp.a), teUp.b + t * (leUp.b - teUp.b)});
+    }
+    const int onLe = 80;
+    for (int k = 0; k < onLe; ++k) {
+        const double phi = top + (2 * M_PI - 2 * top) * k / (onLe - 1);
+        out.push_back({-c + R * std::cos(phi), R * std::sin(phi)});
+    }
+    for (int k = perSide - 1; k >= 1; --k) {
+        const double t = (1 - std::cos(M_PI * k / perSide)) / 2;
+        out.push_back({teUp.a + t * (leUp.a - teUp.a), -(teUp.b + t * (leUp.b - teUp.b))});
+    }
+    return out;
+}
+
+} // namespace
+
+// Round edges whose arc runs into the sides without a corner, as turned and ground edges do, at
+// wedge angles of 0 to 30 degrees: radii 0.02 to 1 with 5 to 60 points on the arc, chords 6 to
+// 600, sides measured densely or sparsely, 48 placings each with rounding to 5 decimals and a
+// scatter of 0 to 0.001. Never flat, never sharp; a radius the search resolves (from 0.05 on) is
+// measured within half a search step, a smaller one either so or named as a small round; the
+// leading edge's larger round the same.
+TEST(EdgeFaceTest, TangentRoundEdgesAtAnyWedgeNeverFlatOrSharp)
+{
+    std::mt19937 gen(11313);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    int cases = 0, wrong = 0;
+    double worst = 0;
+    std::string worstCase;
+    for (double chord : {6.0, 60.0, 600.0})
+        for (double wedge : {0.0, 6.0, 14.0, 30.0})
+            for (double r : {0.02, 0.03, 0.04, 0.05, 0.07, 0.1, 0.3, 1.0})
+                for (int onArc : {5, 8, 12, 24, 60})
+                    for (int perSide : {30, 300}) {
+                        const double c = chord - 2 * r;
+                        // The leading round as large as the trailing one at least, an eighth of the chord at most.
+                        const double R = std::max(r, std::min(r + c * std::sin(wedge / 2 * M_PI / 180), chord / 8));
+                        const double want = r;
+                        const PlanePoints exact = tangentSection(r, R, c, onArc, perSide);
+                        for (int k = 0; k < 48; k += (chord == 6.0 ? 1 : 3)) {
+                            const double turn = 7.5 * k + 0.37, cs = std::cos(turn * M_PI / 180),
+                                         sn = std::sin(turn * M_PI / 180);
+                            const double mirror = k % 2 == 1 ? -1 : 1;
+                            const double noise = k % 3 == 0 ? 0 : k % 3 == 1 ? 1e-4 : 1e-3;
+                            const auto place = [&](PlanePoint p) {
+                                return PlanePoint{cs * p.a - sn * mirror * p.b + 12.5, sn * p.a + cs * mirror * p.b - 40};
+                            };
+                            PlanePoints list;
+                            for (const PlanePoint& p : exact) {
+                                PlanePoint q = place(p);
+                                q.a += noise * unit(gen), q.b += noise * unit(gen);
+                                list.push_back({std::round(q.a * 1e5) / 1e5, std::round(q.b * 1e5) / 1e5});
+                            }
+                            std::rotate(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() * k / 48),
+                                        list.end());
+                            if (k % 4 >= 2)
+                                std::reverse(list.begin(), list.end());
+                            std::ostringstream name;
+                            name << "chord " << chord << ", wedge " << wedge << ", r " << r << " of " << onArc
+                                 << " points, sides of " << perSide << ", placing " << k << ", scatter " << noise;
+                            SCOPED_TRACE(name.str());
+                            const airfoil::EdgeRadius e = airfoil::SearchEdgeRadius(list, place({r, 0}), 120);
+                            ++cases;
+                            const bool resolved = r >= airfoil::kEdgeRadiusStep;
+                            const bool right = !e.sharp && !e.flat && (e.measured || (!resolved && e.smallRound));
+                            EXPECT_TRUE(right) << "sharp " << e.sharp << ", flat " << e.flat << ", small "
+                                               << e.smallRound << ", measured " << e.measured;
+                            if (!right) {
+                                ++wrong;
+                                continue;
+                            }
+                            if (e.measured) {
+                                const double off = std::abs(e.radius - want);
+                                EXPECT_LT(off, airfoil::kEdgeRadiusStep / 2) << "radius " << e.radius;
+                                if (off > worst)
+                                    worst = off, worstCase = name.str();
+                            }
+                            if (R <= 2 && k % 6 == 0) {
+                                const airfoil::EdgeRadius le = airfoil::SearchEdgeRadius(list, place({-c - R, 0}), 120);
+                                EXPECT_FALSE(le.sharp || le.flat) << "leading edge R " << R;
+                                EXPECT_TRUE(le.measured || (R < airfoil::kEdgeRadiusStep && le.smallRound))
+                                    << "leading edge R " << R;
+                                if (le.measured) {
+                                    EXPECT_NEAR(le.radius, R, std::max(airfoil::kEdgeRadiusStep / 2, 0.02 * R))
+                                        << "leading edge";
+                                }
+                            }
+                        }
+                    }
+    std::printf("%d tangent round edges, %d read wrong; worst radius %.3g (%s)\n", cases, wrong, worst,
+                worstCase.c_str());
+}

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -300,6 +301,57 @@ TEST(DerivedGeometry, MedianIsTheSameWhicheverWayTheLinesAreGiven)
     PlaneLine m;
     EXPECT_FALSE(derived::MedianLine({0, 0, 0, 0}, {0, 1, 1, 0}, false, m));
     EXPECT_FALSE(derived::MedianLine({0, 0, 1, 0}, {0, 1, 0, 0}, false, m));
+}
+
+TEST(DerivedGeometry, MedianOfRandomPairsInEveryQuadrantGivenEitherWay)
+{
+    // Pairs anywhere in the four quadrants, up to 1,000 from the origin, 0.01 to 100 apart, nearly
+    // parallel (within 0.1 deg) or crossing at any angle short of square, each line given either
+    // way with any length. Checked by distances alone (long double): points of the median 50
+    // either side of its point nearest the pair's middle lie as far from the one line as from
+    // the other, and the median leans no more than half the smaller angle off either line.
+    std::mt19937 random(1137);
+    std::uniform_real_distribution<double> unit(0, 1), centre(-1000, 1000), near(-0.1, 0.1), any(-89.5, 89.5);
+    const double deg = M_PI / 180;
+    double worst = 0;
+    for (int draw = 0; draw < 4000; ++draw) {
+        const double turn = 360 * unit(random), apart = draw % 2 ? near(random) : any(random) + (draw % 4 == 0 ? 180 : 0);
+        const double gap = std::pow(10.0, -2 + 4 * unit(random));
+        const double t1 = turn * deg, t2 = (turn + apart) * deg;
+        const PlanePoint p1{centre(random), centre(random)};
+        const PlanePoint p2{p1.h - gap * std::sin(t1) + 30 * (unit(random) - 0.5) * std::cos(t2),
+                            p1.v + gap * std::cos(t1) + 30 * (unit(random) - 0.5) * std::sin(t2)};
+        const double s1 = draw & 8 ? -1 : 1, s2 = draw & 16 ? -1 : 1;
+        const double l1 = 0.1 + 5 * unit(random), l2 = 0.1 + 5 * unit(random);
+        SCOPED_TRACE(testing::Message() << "draw " << draw << ": turned " << turn << ", apart " << apart << ", gap "
+                                        << gap << ", ways " << s1 << " " << s2);
+        PlaneLine m, back;
+        ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, s1 * l1 * std::cos(t1), s1 * l1 * std::sin(t1)},
+                                        {p2.h, p2.v, s2 * l2 * std::cos(t2), s2 * l2 * std::sin(t2)}, false, m));
+        ASSERT_TRUE(derived::MedianLine({p1.h, p1.v, -s1 * std::cos(t1), -s1 * std::sin(t1)},
+                                        {p2.h, p2.v, s2 * std::cos(t2), s2 * std::sin(t2)}, false, back));
+        using L = long double;
+        const L len = std::hypot(L(m.a), L(m.b)), ma = m.a / len, mb = m.b / len;
+        // The same line given the first line the other way.
+        const L blen = std::hypot(L(back.a), L(back.b));
+        EXPECT_LT(std::abs(ma * back.b / blen - mb * back.a / blen), 1e-12L);
+        EXPECT_LT(std::abs(-(back.h - L(m.h)) * mb + (back.v - L(m.v)) * ma), 1e-9L * (1 + gap));
+        const L mh = (L(p1.h) + p2.h) / 2, mv = (L(p1.v) + p2.v) / 2;
+        const L along = (mh - m.h) * ma + (mv - m.v) * mb;
+        for (L t : {-50.0L, 50.0L}) {
+            const L h = m.h + (along + t) * ma, v = m.v + (along + t) * mb;
+            const L d1 = std::abs(-(h - p1.h) * std::sin(L(t1)) + (v - p1.v) * std::cos(L(t1)));
+            const L d2 = std::abs(-(h - p2.h) * std::sin(L(t2)) + (v - p2.v) * std::cos(L(t2)));
+            worst = std::max(worst, static_cast<double>(std::abs(d1 - d2)));
+            EXPECT_LT(std::abs(d1 - d2), 1e-9L * (1 + gap + 50)) << t;
+        }
+        const L small = std::abs(std::remainder(L(apart), 180.0L)) * L(deg) / 2;
+        const L off1 = std::asin(std::min(1.0L, std::abs(ma * std::sin(L(t1)) - mb * std::cos(L(t1)))));
+        const L off2 = std::asin(std::min(1.0L, std::abs(ma * std::sin(L(t2)) - mb * std::cos(L(t2)))));
+        EXPECT_NEAR(static_cast<double>(off1), static_cast<double>(small), 1e-9);
+        EXPECT_NEAR(static_cast<double>(off2), static_cast<double>(small), 1e-9);
+    }
+    std::printf("median of random pairs: worst difference of distances %.3g\n", worst);
 }
 
 TEST(DerivedGeometry, PerpendicularDirectionIsAQuarterTurnClockwise)

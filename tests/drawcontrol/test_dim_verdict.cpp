@@ -5,12 +5,15 @@
 // a reading one unit beyond it is out by that unit, whatever hair the doubles leave.
 #include "drawcontrol/DimKindTable.h"
 #include "drawcontrol/DimRow.h"
+#include "drawcontrol/Draw2D_angles.h"
 #include "drawcontrol/PSeq.h"
+#include "platform/numtext/NumText.h"
 
 #include "common/geometry/DegMath.h"
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <cmath>
@@ -185,6 +188,15 @@ void judgeAround(const Made& m, long long nominalUnits, long long width, const R
                                     m.radiusFactors, p);
         EXPECT_EQ(r.inTolerance(), b.beyond == 0);
         EXPECT_NEAR(r.outside(), static_cast<double>(b.beyond) * unit, unit * 1e-6);
+        // The deviation cell agrees with the tolerance cells and the amount outside: within them
+        // when inside, past the one passed by the amount outside.
+        const double deviation = r.deviation(), ut = WrittenValue(r.UpperTol, p), lt = WrittenValue(r.LowerTol, p);
+        if (b.beyond == 0) {
+            EXPECT_LE(deviation, ut + unit * 1e-6);
+            EXPECT_GE(deviation, lt - unit * 1e-6);
+        } else {
+            EXPECT_NEAR(deviation - (b.beyond > 0 ? ut : lt), r.outside(), unit * 1e-6);
+        }
         if (b.beyond == 0) {
             const double limit = nominal + (b.onUpper ? r.UpperTol : r.LowerTol);
             const double reading = r.judgedReading();
@@ -196,13 +208,13 @@ void judgeAround(const Made& m, long long nominalUnits, long long width, const R
 
 TEST(DimVerdict, ReadingsOnTheirLimitsAreInsideAndOneUnitBeyondIsOut)
 {
-    // Whole units of the last decimal, 1 to 4 decimals; nominals of both signs for the signed
+    // Whole units of the last decimal, 0 to 6 decimals; nominals of both signs for the signed
     // quantities. The doubles land a hair beyond and within the limits (tallied), yet the
     // verdicts follow the units.
     std::mt19937 random(11303);
     std::uniform_int_distribution<long long> nominal(-3000, 3000), width(0, 40);
     Tally tally;
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 0; k <= 6; ++k) {
         const ReadingPrecision p{k, false};
         const double unit = std::pow(10.0, -k);
         for (int draw = 0; draw < 40; ++draw) {
@@ -213,8 +225,8 @@ TEST(DimVerdict, ReadingsOnTheirLimitsAreInsideAndOneUnitBeyondIsOut)
             }
         }
     }
-    // Angles at 1 to 3 decimals and in whole seconds of arc.
-    for (int k = 1; k <= 3; ++k) {
+    // Angles at 0 to 6 decimals and in whole seconds of arc.
+    for (int k = 0; k <= 6; ++k) {
         for (int draw = 0; draw < 30; ++draw) {
             const long long perDegree = static_cast<long long>(std::pow(10.0, k));
             for (const Made& m : angleReadings(random, perDegree))
@@ -342,6 +354,44 @@ TEST(DimVerdict, EveryAngleIsJudgedTheShortestWayRoundItsNominal)
     }
 }
 
+TEST(DimVerdict, AnglesAcrossTheirWrapAtEveryPrecision)
+{
+    // The same near 0, 180 and 360 at 0 to 6 decimals and in seconds of arc, the band two units
+    // of the last place either side of the nominal: a unit or two off (on the limit) is inside,
+    // three units off is out by one unit, whichever side of the wrap the reading was stored on
+    // and whichever turn the nominal was given at. Without a band the kind's own range stays.
+    for (int precision = 0; precision <= 7; ++precision) {
+        const bool seconds = precision == 7;
+        const ReadingPrecision p{seconds ? 3 : precision, seconds};
+        const double unit = seconds ? 1.0 / 3600 : std::pow(10.0, -precision);
+        for (const AngleKind& a : angleKinds())
+            for (double at : {0.0, 180.0, 360.0})
+                for (int units : {-3, -2, -1, 1, 2, 3}) {
+                    const double stored = angleReading(a, at + units * unit);
+                    const double onTarget = a.exact(at);
+                    const double shortest = foldHalf(a.exact(at + units * unit) - onTarget);
+                    for (double turns : {-1.0, 0.0, 1.0}) {
+                        if (a.kind == 11 && turns < 0)
+                            continue;
+                        const double nominal = onTarget + 360 * turns;
+                        SCOPED_TRACE(testing::Message() << a.what << " at " << at << " + " << units << " units of "
+                                                        << unit << " (stored " << stored << ") against " << nominal);
+                        const DimRow r = DimRow::Of(a.kind, a.row, 1, nominal, stored, 2 * unit, -2 * unit, false, p);
+                        const long long off = std::llround(shortest / unit);
+                        // The direction angle is the arc cosine of the line's components, good
+                        // to some 1e-16 / a radians a degrees off an axis (1.5e-7 degrees at
+                        // 1e-6); the line is made with the degree routines' pi (3.1415926536).
+                        EXPECT_NEAR(r.reading() - nominal, shortest, std::max(unit * 1e-3, 2e-7));
+                        EXPECT_EQ(r.inTolerance(), std::llabs(off) <= 2);
+                        EXPECT_NEAR(r.outside(), std::llabs(off) <= 2 ? 0.0 : (off > 0 ? unit : -unit), unit * 1e-6);
+                        EXPECT_NEAR(r.deviation(), static_cast<double>(off) * unit, unit * 1e-6);
+                    }
+                    const DimRow free = DimRow::Of(a.kind, a.row, 1, 0, stored, 0, 0, false, p);
+                    EXPECT_EQ(free.reading(), stored) << a.what << " at " << at << " + " << units;
+                }
+    }
+}
+
 TEST(DimVerdict, AnAngleWithoutNominalOrToleranceKeepsItsOwnRange)
 {
     // Nothing is judged: the reading stays as its kind gives it; with a band it moves to the
@@ -358,6 +408,65 @@ TEST(DimVerdict, AnAngleWithoutNominalOrToleranceKeepsItsOwnRange)
     // Readings within half a turn of their nominal are returned as stored, bit for bit.
     for (double stored : {0.1 + 0.2, -179.99, 179.99, 45.000000000000007})
         EXPECT_EQ(DimRow::Of(4, 1, 1, 0, stored, 1, -1, false, {3, false}).reading(), stored);
+}
+
+// What a text writes, in whole units of its last place: decimals as the number, degrees,
+// minutes and seconds as seconds of arc. Read off the text alone.
+long long unitsOfText(const QString& text)
+{
+    static const QRegularExpression dms(QStringLiteral("^([+-]?)(\\d+)\u00B0(\\d+)'(\\d+)''$"));
+    const QRegularExpressionMatch m = dms.match(text);
+    if (m.hasMatch()) {
+        const long long size = m.captured(2).toLongLong() * 3600 + m.captured(3).toLongLong() * 60
+                               + m.captured(4).toLongLong();
+        return m.captured(1) == QLatin1String("-") ? -size : size;
+    }
+    QString digits = text;
+    digits.remove(QLatin1Char('.'));
+    return digits.toLongLong();
+}
+
+TEST(DimVerdict, TheVerdictIsTheComparisonOfTheTextsAsTheDrawingAndTablesWriteThem)
+{
+    // Readings and limits at and around the halves of the last place written (where a text's
+    // rounding decides), a hair either side of them and of whole places, at 0 to 6 decimals and
+    // in degrees, minutes and seconds (the drawing's and the tables' angle texts round a half
+    // second to the even one). The verdict and the amount outside must be those of the texts.
+    std::mt19937 random(1130);
+    std::uniform_int_distribution<long long> whole(-300000, 300000);
+    std::uniform_int_distribution<int> width(0, 30), pick(0, 7);
+    const double hairs[] = {0, 0.5, -0.5, 0.5 + 1e-9, 0.5 - 1e-9, 1e-9, -1e-9, 1};
+    int judged = 0;
+    for (int precision = 0; precision <= 7; ++precision) {
+        const bool seconds = precision == 7;
+        const ReadingPrecision p{seconds ? 3 : precision, seconds};
+        const double unit = seconds ? 1.0 / 3600 : std::pow(10.0, -precision);
+        const QString pattern = numtext::DecimalsPattern(u"#####0.", precision);
+        const auto text = [&](double v) {
+            return seconds ? plotwerk::angles::ConvertToDMS(v, true, 1, pattern) : numtext::Format(v, pattern);
+        };
+        for (int draw = 0; draw < 400; ++draw) {
+            // A limit near a half of the last place, the reading near a half or a whole place from it.
+            const long long at = whole(random) / (seconds ? 1 : std::max(1, 7 - precision));
+            const double upper = (static_cast<double>(at) + hairs[pick(random)]) * unit;
+            const double lower = upper - static_cast<double>(width(random)) * unit + hairs[pick(random)] * unit;
+            const double reading = upper + (static_cast<double>(width(random) - 15) + hairs[pick(random)]) * unit;
+            const double nominal = std::round(upper);   // within half a turn: the angle is not moved
+            const DimRow r = DimRow::Of(seconds ? 8 : 17, 1, 1, nominal, reading, upper - nominal, lower - nominal,
+                                        false, p);
+            const long long R = unitsOfText(text(reading)), U = unitsOfText(text(nominal + r.UpperTol)),
+                            L = unitsOfText(text(nominal + r.LowerTol));
+            SCOPED_TRACE(testing::Message() << "reading " << text(reading).toStdString() << " (" << reading
+                                            << "), band " << text(nominal + r.LowerTol).toStdString() << " .. "
+                                            << text(nominal + r.UpperTol).toStdString());
+            const long long beyond = R > U ? R - U : R < L ? R - L : 0;
+            EXPECT_EQ(r.inTolerance(), beyond == 0);
+            EXPECT_NEAR(r.outside(), static_cast<double>(beyond) * unit, unit * 1e-6);
+            EXPECT_NEAR(r.deviation(), static_cast<double>(R - unitsOfText(text(nominal))) * unit, unit * 1e-6);
+            ++judged;
+        }
+    }
+    EXPECT_EQ(judged, 8 * 400);
 }
 
 } // namespace

@@ -56,6 +56,13 @@ TEST_F(CurveRender, DeviationLineColourByBandPositionAndSchema)
         {0, 0.02, 0.01, 0.01, kRed},              // above it
         {0, 0.0, 0.01, 0.01, kBlue},              // below it
         {0, 0.05, 0.2, 0.1, rgb(0, 0, 255)},      // band above the point: below its lower limit
+        // Judged as the drawing writes deviations (3 decimals): written as the limit is inside,
+        // written a place beyond it is out (schema 1 shows it: green inside, pure outside).
+        {1, 0.1 + 0.2, 0.3, -0.3, kGreen},        // 0.30000000000000004
+        {1, 0.0504, 0.05, -0.05, kGreen},
+        {1, -0.0504, 0.05, -0.05, kGreen},
+        {1, 0.3005, 0.3, -0.3, kRed},             // written 0.301
+        {1, -0.0505, 0.05, -0.05, kBlue},         // written -0.051
     };
     for (const Case& c : cases) {
         screen.clear();

@@ -376,6 +376,7 @@ TEST_F(InspectionPageTest, AReadingWrittenAsItsLimitIsInsideAndAPlaceBeyondIsOut
         gauges += inside;
         ASSERT_EQ(row.size(), inside ? 6 : 7) << row.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(row[4], reports::DimTableNumber(c.reading, false, s));
+        EXPECT_EQ(row[5], QLatin1String(c.deviation));
         if (!inside) {
             EXPECT_EQ(row[6], QLatin1String(c.outside));
         }

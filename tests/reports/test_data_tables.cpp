@@ -217,6 +217,13 @@ TEST_F(DataTablesTest, DeviationColoursAndElementTolerances)
         {"above the upper tolerance: red", 0.06, 0.05, -0.05, false, 255, "0.050", "-0.050"},
         {"below the lower: blue", -0.06, 0.05, -0.05, false, 255 * 65536, "0.050", "-0.050"},
         {"on a tolerance: black", 0.05, 0.05, -0.05, false, 0, "0.050", "-0.050"},
+        // Judged as the cells write them: a deviation written as its tolerance is black, one
+        // written a place beyond it is coloured, whatever hair the doubles leave.
+        {"0.1 + 0.2 written as the upper 0.3: black", 0.1 + 0.2, 0.3, -0.3, false, 0, "0.300", "-0.300"},
+        {"0.0504 written as the upper 0.050: black", 0.0504, 0.05, -0.05, false, 0, "0.050", "-0.050"},
+        {"-0.0504 written as the lower -0.050: black", -0.0504, 0.05, -0.05, false, 0, "0.050", "-0.050"},
+        {"0.0005 written a place above 0.000: red", 0.0005, 0, -0.05, false, 255, "0.000", "-0.050"},
+        {"-0.0505 written a place below -0.050: blue", -0.0505, 0.05, -0.05, false, 255 * 65536, "0.050", "-0.050"},
         {"both hold: blue wins", 0.0, -0.1, 0.1, false, 255 * 65536, "-0.100", "0.100"},
         {"element tolerances replace the point's", 0.15, 0.05, -0.05, true, 0, "0.200", "-0.100"},
     };

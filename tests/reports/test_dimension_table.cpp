@@ -221,6 +221,7 @@ TEST_F(DimensionTableTest, AReadingWrittenAsItsLimitIsInsideAndAPlaceBeyondIsOut
         const bool inside = *c.outside == 0;
         ASSERT_EQ(got.size(), inside ? 6u : 7u);
         EXPECT_EQ(got[4], reports::DimTableNumber(c.reading, false, s));
+        EXPECT_EQ(got[5], QLatin1String(c.deviation));
         if (!inside) {
             EXPECT_EQ(got[6], QLatin1String(c.outside));
         }
