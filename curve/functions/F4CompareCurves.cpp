@@ -155,7 +155,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                     const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
                     along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
                 }
-                if (!wall.holds(at, n, Vec2 {nearest.x, nearest.y}, along, scratch)) {
+                if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch)) {
                     missing[chunk].push_back(static_cast<int>(i));
                     ++(liesBeyondAnEnd(ends, at, best, margin) ? counts[chunk].beyondSpan : counts[chunk].facing);
                     continue;
@@ -271,7 +271,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
         Vec2 along;
         if (!reference.evalTangent(feet[i], along, cursor))
             along = Vec2 {};
-        if (!wall.holds(at, Vec2 {p.u, p.v}, closest, along, scratch)) {
+        if (!wall.holds(i, Vec2 {p.u, p.v}, closest, along, scratch)) {
             noResult.push_back(static_cast<int>(i));
             ++(liesBeyondAnEnd(ends, at, std::fabs(p.a), margin) ? none.beyondSpan : none.facing);
         }

@@ -19,9 +19,10 @@ std::vector<double> coordinates(const PointList& points, const std::vector<size_
 } // namespace
 
 OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& reference)
-    : evaluated_(evaluated), own_(evaluated, closed), ids_(indexed(evaluated)),
+    : evaluated_(evaluated), closed_(closed && evaluated.size() > 2), own_(evaluated, closed), ids_(indexed(evaluated)),
       index_(coordinates(evaluated, ids_, true), coordinates(evaluated, ids_, false))
 {
+    measureClearance();
     bool alongside = false;
     sense_ = senseFrom(reference, alongside);
     // Where the vote does not tell, or the reference lies along no part of the evaluated
@@ -48,17 +49,66 @@ std::vector<size_t> OwnWall::indexed(const PointList& evaluated)
     return ids;
 }
 
-bool OwnWall::holds(const Vec2& p, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const
+void OwnWall::measureClearance()
 {
+    // Along the indexed points (the polyline through them stands for the curve's length), the
+    // nearest indexed point of another part within a reach of 64 of their chords: one farther
+    // along the curve than 1.2 times its distance (a half circle's far end is 1.57 times its
+    // distance away along it, a point of the same smooth stretch barely more than 1 time) and
+    // two chords.
+    const size_t m = ids_.size();
+    clearance_.assign(m, 0);
+    if (m < 2)
+        return;
+    std::vector<double> along(m, 0);
+    for (size_t k = 1; k < m; ++k)
+        along[k] = along[k - 1] + pointDistance(evaluated_[ids_[k - 1]], evaluated_[ids_[k]]);
+    const double total = along.back() + (closed_ ? pointDistance(evaluated_[ids_.back()], evaluated_[ids_.front()]) : 0);
+    indexChord_ = total / static_cast<double>(closed_ ? m : m - 1);
+    const double reach = 64 * indexChord_;
+    std::vector<int> near;
+    for (size_t k = 0; k < m; ++k) {
+        const Point2D& q = evaluated_[ids_[k]];
+        double best = reach;
+        index_.within(q.x, q.y, reach, near);
+        for (const int id : near) {
+            const size_t j = static_cast<size_t>(id);
+            const double d = pointDistance(q, evaluated_[ids_[j]]);
+            double walk = std::fabs(along[j] - along[k]);
+            if (closed_)
+                walk = std::min(walk, total - walk);
+            if (d < best && walk > 1.2 * d + 2 * indexChord_)
+                best = d;
+        }
+        clearance_[k] = best;
+    }
+}
+
+double OwnWall::clearanceAt(size_t i) const
+{
+    // From the indexed points on either side of i in the list, less the way from them to i.
+    if (clearance_.empty())
+        return 0;
+    const size_t stride = ids_.size() > 1 ? ids_[1] - ids_[0] : 1;
+    const size_t k = std::min(i / stride, ids_.size() - 1), next = std::min(k + 1, ids_.size() - 1);
+    return std::min(clearance_[k], clearance_[next]) - 2 * indexChord_;
+}
+
+bool OwnWall::holds(size_t i, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const
+{
+    const Vec2 p {evaluated_[i].x, evaluated_[i].y};
     const double facing = referenceFacing(n, along);
     if (facing < -kFacingAway)
         return false;
+    // Another wall between p and c, facing across or away, is looked for whatever way the
+    // reference faces at c: a wall beyond it may face p's way (the far wall of a slot, a
+    // parallel face across the part).
+    if (crossesAnotherPart(i, n, c, scratch))
+        return false;
     // A reference facing p's way within 60 degrees at c is not the measure of a part of the
-    // evaluated curve facing across p's normal: that part is not looked for.
+    // evaluated curve facing across p's normal near c.
     if (facing > kClearlyFacing)
         return true;
-    if (crossesAnotherPart(p, n, c, scratch))
-        return false;
     return !(facing < kFacingAway && anotherPartNear(p, n, c, pointDistance(p, c) / 4));
 }
 
@@ -81,25 +131,65 @@ bool facesFrom(const Vec2& q, const Vec2& nq, const Vec2& p, const Vec2& n, cons
 }
 } // namespace
 
-bool OwnWall::crossesAnotherPart(const Vec2& p, const Vec2& n, const Vec2& c, Scratch& scratch) const
+bool OwnWall::crossesAnotherPart(size_t i, const Vec2& n, const Vec2& c, Scratch& scratch) const
 {
+    const Vec2 p {evaluated_[i].x, evaluated_[i].y};
     const double apart = pointDistance(p, c);
     if (!(apart > 0))
         return false;
-    // Such a crossing lies between the middle of p and c and as far beyond c as p lies before
-    // it. The normal there is that of the segment's nearer end.
-    const Vec2 middle {(p.x + c.x) / 2, (p.y + c.y) / 2};
-    const Vec2 beyond {2 * c.x - p.x, 2 * c.y - p.y};
-    own_.find(Line2D::fromPoints(p, c), Box2::around(middle, beyond), scratch.polyline);
+    // No other part lies within twice the distance (and the grazing margin) of p: nothing to
+    // look for.
+    if ((2 + kGrazing) * apart < clearanceAt(i))
+        return false;
     const size_t count = evaluated_.size();
-    for (const PolylineCrossings::Crossing& q : scratch.polyline.found) {
+    const auto normalAt = [&](const PolylineCrossings::Crossing& q) {
         const Point2D& a = evaluated_[static_cast<size_t>(q.segment)];
         const Point2D& b = evaluated_[(static_cast<size_t>(q.segment) + 1) % count];
         const Point2D& near = pointDistance(q.at, a) <= pointDistance(q.at, b) ? a : b;
-        if (facesFrom(q.at, Vec2 {near.u, near.v}, p, n, c, apart))
+        return Vec2 {near.u, near.v};
+    };
+    const Line2D line = Line2D::fromPoints(p, c);
+    // A part passing the line within a twentieth of the distance counts as crossing it: the line
+    // grazes a wall there (a normal passing a round slot bottom by a hair to the measured one
+    // below it).
+    const double graze = kGrazing * apart;
+    // Nearer to c than to p, from the middle of p and c to as far beyond c as p lies before
+    // it. The normal there is that of the segment's nearer end.
+    const Vec2 middle {(p.x + c.x) / 2, (p.y + c.y) / 2};
+    const Vec2 beyond {2 * c.x - p.x, 2 * c.y - p.y};
+    own_.findNear(line, Box2::around(middle, beyond), graze, scratch.polyline);
+    for (const PolylineCrossings::Crossing& q : scratch.polyline.found)
+        if (facesFrom(q.at, normalAt(q), p, n, c, apart))
+            return true;
+    // Nearer to p: from a few of the chords beside p on (closer, the polyline through noisy
+    // points crosses the line about p itself) to the middle. The curve cannot bend back across
+    // p's normal there and still be p's own stretch: such a crossing is another wall.
+    const Point2D& before = evaluated_[i == 0 ? (closed_ ? count - 1 : 0) : i - 1];
+    const Point2D& after = evaluated_[i + 1 == count ? (closed_ ? 0 : i) : i + 1];
+    const double skip = 4 * std::max(pointDistance(evaluated_[i], before), pointDistance(evaluated_[i], after));
+    if (!(skip < apart / 2))
+        return false;
+    const Vec2 u {(c.x - p.x) / apart, (c.y - p.y) / apart};
+    const Vec2 from {p.x + skip * u.x, p.y + skip * u.y};
+    own_.findNear(line, Box2::around(from, middle), graze, scratch.nearP);
+    for (const PolylineCrossings::Crossing& q : scratch.nearP.found) {
+        const double ahead = (q.at.x - p.x) * u.x + (q.at.y - p.y) * u.y;
+        const Vec2 nq = normalAt(q);
+        if (ahead > skip && ahead <= apart / 2 && nq.x * n.x + nq.y * n.y < kFacingAway && !besideInList(i, q.segment))
             return true;
     }
     return false;
+}
+
+bool OwnWall::besideInList(size_t i, std::ptrdiff_t k) const
+{
+    // Segment k runs from point k to the next; round a closed curve either way.
+    const size_t count = evaluated_.size();
+    const size_t seg = static_cast<size_t>(k);
+    const size_t onward = seg >= i ? seg - i : (closed_ ? count - i + seg : count);
+    const size_t back = i >= seg + 1 ? i - seg - 1 : (closed_ ? i + count - seg - 1 : count);
+    constexpr size_t kFewChords = 4;
+    return std::min(onward, back) < kFewChords;
 }
 
 bool OwnWall::anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, double within) const
