@@ -6,6 +6,7 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PointListGeometry.h"
+#include "curve/geometry/PolygonArea.h"
 
 #include <algorithm>
 #include <array>
@@ -68,14 +69,21 @@ bool F4CompareCurves::calculate()
                     which);
     if (!calcVectors(evaluatedClosed))
         return false;
-    orientNormals();
+    // A part of a closed outline takes its side once the reference is at hand (below).
+    const bool partOfOutline = p.closed && !evaluatedClosed;
+    if (!partOfOutline)
+        orientNormals();
 
     ParamCurve curve;
     if (!curve.init(reference_, referenceClosed)) {
         logError("The reference curve cannot carry a spline");
         return false;
     }
-    const OwnWall wall(points_, evaluatedClosed, curve);
+    OwnWall wall(points_, evaluatedClosed, curve);
+    if (partOfOutline && turnPartNormals(points_, reference_, referenceClosed, wall.referenceSense(), p.external)) {
+        flipNormals(points_);
+        wall.normalsTurned();
+    }
     logDebug("the reference's material side against the evaluated normals: %d", wall.referenceSense());
     // The spline holds the reference from here on: its list is given back, and the searches'
     // indexes take its place instead of fresh memory.
@@ -96,6 +104,22 @@ bool F4CompareCurves::calculate()
         negateValues();
     storeOutput();
     return true;
+}
+
+bool F4CompareCurves::turnPartNormals(const PointList& evaluated, const PointList& reference, bool referenceClosed,
+                                      int sense, bool external)
+{
+    // The evaluated normals lie on the left of its travel. They point out of the outline
+    // where the outline runs the other way round than the evaluated points: the reference's
+    // way round (from its own area's sign) carried over by the side its material lies on
+    // (sense: +1 when the evaluated normals match the reference's right-hand ones), when the
+    // reference is the whole outline or, open, encloses more with its chord than the evaluated
+    // points do; else the evaluated points' own way round, closed by their chord.
+    const double own = signedPolygonArea(evaluated), other = signedPolygonArea(reference);
+    bool outwards = own < 0;
+    if (sense != 0 && (referenceClosed || std::fabs(other) > std::fabs(own)) && other != 0)
+        outwards = sense * other > 0;
+    return outwards != external;
 }
 
 std::string F4CompareCurves::NoCounterpart::reasons() const

@@ -89,6 +89,13 @@ public:
     static NoCounterpart deviationsToClosest(PointList& evaluated, Spline& reference, const OwnWall& wall,
                                              std::vector<int>& noResult);
 
+    // Under the closed flag, a list of part of the outline (open at its gap) takes its side
+    // from the outline, whatever part it lists and in whichever order: true when its normals,
+    // on the left of its travel, are to be turned to point out of the material (`external`) or
+    // into it. `sense` is the own-wall test's side of the reference against those normals.
+    static bool turnPartNormals(const PointList& evaluated, const PointList& reference, bool referenceClosed,
+                                int sense, bool external);
+
 private:
     // Drops every point whose deviation reaches |nomtol| (nothing when nomtol is 0); returns how
     // many were dropped.

@@ -60,6 +60,8 @@ public:
     // of travel (its material on the left), -1 when they match those on its left, 0 when the
     // reference does not lie along the evaluated points clearly enough to tell.
     int referenceSense() const { return sense_; }
+    // The evaluated normals were all turned round since: the sense follows them.
+    void normalsTurned() { sense_ = -sense_; }
 
     struct Scratch {
         PolylineCrossings::Scratch polyline, nearP;
