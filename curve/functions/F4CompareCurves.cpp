@@ -137,6 +137,57 @@ std::string F4CompareCurves::NoCounterpart::reasons() const
     return why;
 }
 
+F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int side, double past,
+                                                    const CurveLineCrossings& crossings,
+                                                    CurveLineCrossings::Search& search, const OwnWall& wall,
+                                                    OwnWall::Scratch& scratch, const std::vector<ReferenceEnd>& ends,
+                                                    double margin, Point2D& nearest, double& best)
+{
+    const Point2D& p = wall.evaluated()[i];
+    const Vec2 at {p.x, p.y};
+    search.side = side;
+    search.beyond = past;
+    const bool found = crossings.findNearestBetweenPoints(n.x, n.y, p.x, p.y, nearest, best, search);
+    search.side = 0;
+    search.beyond = 0;
+    if (!found)
+        return Reason::Missed;
+    if (passesAnEnd(ends, at, n, best, margin))
+        return Reason::BeyondEnd;
+    // A point lying on the reference is its own crossing; any other crossing counts only on
+    // the point's own wall. The reference's direction there is taken over chords reaching a
+    // quarter of the crossing's distance (up to 8 of them), so that rounding of dense points
+    // does not turn it, nor a narrow feature sampled by a few points; where the chord of the
+    // crossing's own interval faces the point's way clearly (OwnWall::kClearlyFacing), that
+    // chord tells as much.
+    if (best > CurveLineCrossings::kOnLine) {
+        Vec2 along = crossings.chordAtLast(search);
+        if (!(wall.referenceFacing(n, along) > OwnWall::kClearlyFacing)) {
+            const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
+            along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
+        }
+        if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch))
+            return liesBeyondAnEnd(ends, at, best, margin) ? Reason::BeyondSpan : Reason::Facing;
+    }
+    // A crossing looked for past another wall measures the point's own wall only where, of the
+    // evaluated points facing the point's way, its own stretch lies nearest to it.
+    if ((side != 0 || past > 0) && !wall.measuresOwnStretch(i, n, Vec2 {nearest.x, nearest.y}))
+        return Reason::Facing;
+    return Reason::None;
+}
+
+void F4CompareCurves::NoCounterpart::count(Reason why)
+{
+    switch (why) {
+    case Reason::Missed: ++missed; break;
+    case Reason::BeyondEnd: ++beyondEnd; break;
+    case Reason::BeyondSpan: ++beyondSpan; break;
+    case Reason::Facing: ++facing; break;
+    case Reason::ClosestBeyond: ++closestBeyond; break;
+    case Reason::None: break;
+    }
+}
+
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference,
                                                                       const OwnWall& wall, std::vector<int>& noResult)
 {
@@ -155,35 +206,32 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];
             const Vec2 at {p.x, p.y}, n {p.u, p.v};
+            // The nearest crossing; where it lies on another wall, the nearest one on the
+            // point's other side may be its own (beside a thin part's edge moved across, the
+            // far face passes nearer behind the point than its own face does before it).
             Point2D nearest;
             double best = 0;
-            if (!crossings.findNearestBetweenPoints(p.u, p.v, p.x, p.y, nearest, best, search)) {
-                missing[chunk].push_back(static_cast<int>(i));
-                ++counts[chunk].missed;
-                continue;
-            }
-            if (passesAnEnd(ends, at, n, best, margin)) {
-                missing[chunk].push_back(static_cast<int>(i));
-                ++counts[chunk].beyondEnd;
-                continue;
-            }
-            // A point lying on the reference is its own crossing; any other crossing counts
-            // only on the point's own wall. The reference's direction there is taken over
-            // chords reaching a quarter of the crossing's distance (up to 8 of them), so that
-            // rounding of dense points does not turn it, nor a narrow feature sampled by a few
-            // points; where the chord of the crossing's own interval faces the point's way
-            // clearly (OwnWall::kClearlyFacing), that chord tells as much.
-            if (best > CurveLineCrossings::kOnLine) {
-                Vec2 along = crossings.chordAtLast(search);
-                if (!(wall.referenceFacing(n, along) > OwnWall::kClearlyFacing)) {
-                    const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
-                    along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
+            Reason why = crossingOf(i, n, 0, 0, crossings, search, wall, scratch, ends, margin, nearest, best);
+            if (why == Reason::Facing) {
+                // On the point's other side first, then past that crossing on its side (a thin
+                // part moved by more than its thickness: its near face lies between).
+                const int side = (nearest.x - p.x) * n.x + (nearest.y - p.y) * n.y > 0 ? 1 : -1;
+                for (const auto& [towards, past] : {std::pair {-side, 0.0}, std::pair {side, best}}) {
+                    Point2D other;
+                    double distance = 0;
+                    if (crossingOf(i, n, towards, past, crossings, search, wall, scratch, ends, margin, other, distance)
+                        == Reason::None) {
+                        why = Reason::None;
+                        nearest = other;
+                        best = distance;
+                        break;
+                    }
                 }
-                if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch)) {
-                    missing[chunk].push_back(static_cast<int>(i));
-                    ++(liesBeyondAnEnd(ends, at, best, margin) ? counts[chunk].beyondSpan : counts[chunk].facing);
-                    continue;
-                }
+            }
+            if (why != Reason::None) {
+                missing[chunk].push_back(static_cast<int>(i));
+                counts[chunk].count(why);
+                continue;
             }
             p.a = best;
             const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};

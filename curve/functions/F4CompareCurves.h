@@ -21,6 +21,13 @@ class F4CompareCurves : public Function {
 public:
     bool calculate() override;
 
+    // An end of an open reference: its point and the unit tangent pointing away from the curve.
+    struct ReferenceEnd {
+        Vec2 point, outward;
+    };
+
+    // Why a point has no counterpart (None: it has one).
+    enum class Reason { None, Missed, BeyondEnd, BeyondSpan, Facing, ClosestBeyond };
     // What the comparison found no deviation for.
     struct NoCounterpart {
         size_t missed = 0;     // the line along the normal meets the reference nowhere
@@ -29,6 +36,7 @@ public:
         size_t facing = 0;     // elsewhere, its counterpart lies on another wall (OwnWall)
         size_t closestBeyond = 0; // (to the closest point) it would lie beyond an end of an open reference
         size_t total() const { return missed + beyondEnd + beyondSpan + facing + closestBeyond; }
+        void count(Reason why);
         // The note's reasons, "" for none.
         std::string reasons() const;
     };
@@ -50,12 +58,15 @@ public:
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, const OwnWall& wall,
                                                 std::vector<int>& noResult);
 
-    // An end of an open reference: its point and the unit tangent pointing away from the curve.
-    struct ReferenceEnd {
-        Vec2 point, outward;
-    };
+
     // Both ends of an open reference, none of a closed one.
     static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
+    // The crossing of evaluated point i's normal line (unit normal n) with the reference,
+    // nearest to it on the given side and farther than `past` (see CurveLineCrossings::Search),
+    // and whether it is the point's counterpart (Reason::None) or why not.
+    static Reason crossingOf(size_t i, const Vec2& n, int side, double past, const CurveLineCrossings& crossings,
+                             CurveLineCrossings::Search& search, const OwnWall& wall, OwnWall::Scratch& scratch,
+                             const std::vector<ReferenceEnd>& ends, double margin, Point2D& nearest, double& best);
     // The line through p along n, whose nearest crossing with the reference lies `crossing`
     // away, passes an end E (outward tangent T) and has no counterpart when
     //   - the crossing is far (isFarCrossing) against the distance from p to E, and

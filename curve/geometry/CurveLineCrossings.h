@@ -45,6 +45,10 @@ public:
         int lastItem = -1;
         Vec2 lastCrossing;
         SplineCursor cursor;
+        // The side of the point along the line a crossing must lie on: +1 along its direction,
+        // -1 against it, 0 either; and how far from the point it must lie at least.
+        int side = 0;
+        double beyond = 0;
     };
 
     // Appends the crossings with the line through (px, py) with direction (ux, uy); true when

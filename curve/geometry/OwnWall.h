@@ -9,13 +9,15 @@
 //     never from the order its points are listed in (where it lies along no part of them, from
 //     how it and they follow one another round the outline); or
 //   - the evaluated curve crosses (or passes within a twentieth of their distance) the line
-//     from p through c, between p and c or no farther
-//     beyond c than p is before it, with its normal there turned from p's by more than 85
-//     degrees (facing across or away: the far side of a polygon, the other wall of a slot or a
-//     thin wall, the other leg of a sharp corner); nearer to p than to c, only beyond a few of
-//     the chords beside p and away from them in the list (noise of the points crosses the line
-//     about p itself); a part facing p's way is the same wall further along (the foot of a
-//     bump whose flank p lies on), not another one; or
+//     from p through c, between p and c or, where the reference at c does not face p's way
+//     clearly, no farther beyond c than p is before it, with its normal there turned from p's
+//     by more than 85 degrees (facing across or away: the far side of a polygon, the other wall
+//     of a slot or a thin wall, the other leg of a sharp corner), unless the reference at c
+//     faces p's way clearly and, of the evaluated points facing that way, p's own stretch lies
+//     nearest to c (p's wall moved past a thin part's other face); nearer to p than to c, only
+//     beyond a few of the chords beside p and away from them in the list (noise of the points
+//     crosses the line about p itself); a part facing p's way is the same wall further along
+//     (the foot of a bump whose flank p lies on), not another one; or
 //   - the reference at c does not face p's way either (turned by more than 85 degrees: the
 //     line meets it at a glancing angle), and a part of the evaluated curve facing across or
 //     away lies within a quarter of p's distance of c: the line runs along another wall
@@ -60,6 +62,7 @@ public:
     // of travel (its material on the left), -1 when they match those on its left, 0 when the
     // reference does not lie along the evaluated points clearly enough to tell.
     int referenceSense() const { return sense_; }
+    const PointList& evaluated() const { return evaluated_; }
     // The evaluated normals were all turned round since: the sense follows them.
     void normalsTurned() { sense_ = -sense_; }
 
@@ -74,8 +77,10 @@ public:
     // normals' side; NaN when the sense or the direction is unknown.
     double referenceFacing(const Vec2& n, const Vec2& along) const;
     // The evaluated curve crosses the line from point i (at p) through c as the second test
-    // says.
-    bool crossesAnotherPart(size_t i, const Vec2& n, const Vec2& c, Scratch& scratch) const;
+    // says; beyond c only with `beyondToo`.
+    bool crossesAnotherPart(size_t i, const Vec2& n, const Vec2& c, bool beyondToo, Scratch& scratch) const;
+    // Of the evaluated points facing p's way (n), point i's own stretch lies nearest to c.
+    bool measuresOwnStretch(size_t i, const Vec2& n, const Vec2& c) const;
     // A part of the evaluated curve facing across or away from n lies within `within` of c and
     // nearer to c than to p.
     bool anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, double within) const;
@@ -84,17 +89,6 @@ private:
     // The evaluated points the nearest-point index holds: all up to 8,192 of them, evenly
     // spread ones of more (and both ends); their positions in the list.
     static std::vector<size_t> indexed(const PointList& evaluated);
-    // The vote of the reference's points on referenceSense (see the .cpp); `alongside` tells
-    // whether a reference point that voted lies beside the evaluated points, not past an end.
-    int senseFrom(const Spline& reference, bool& alongside) const;
-    // Where the vote does not tell, or the open reference lies along no part of the open
-    // evaluated curve: the sense from how the two follow one another round the outline
-    // (`undecided`: the vote gave none).
-    int senseFromEnds(const Spline& reference, bool undecided) const;
-    // r, whose nearest evaluated point is point i, lies past the evaluated curve's end there
-    // (false where point i is no end).
-    bool pastAnEnd(size_t i, const Vec2& r) const;
-
     // How near another part of the evaluated curve comes to the indexed points (a part farther
     // along the curve than its distance allows for one smooth stretch), up to a reach of 64
     // of their chords; and, from them, a distance within which none comes to point i.
