@@ -7,6 +7,7 @@
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PointListGeometry.h"
 #include "curve/geometry/PolygonArea.h"
+#include "curve/geometry/ScanGaps.h"
 
 #include <algorithm>
 #include <array>
@@ -67,6 +68,13 @@ bool F4CompareCurves::calculate()
             logNote("The %s curve is not closed (its last point lies far from its first): it is compared as an open "
                     "curve",
                     which);
+    // A measured reference with gaps is compared as separate runs: no point takes a crossing
+    // on the chord bridging a gap.
+    const ScanGaps gaps = firstEvaluated ? ScanGaps(reference_, referenceClosed) : ScanGaps();
+    if (!gaps.empty())
+        logNote("The measured curve has %d gaps (consecutive points far farther apart than its spacing around "
+                "them): it is compared as %d separate runs",
+                static_cast<int>(gaps.count()), static_cast<int>(gaps.count() + (referenceClosed ? 0 : 1)));
     if (!calcVectors(evaluatedClosed))
         return false;
     // A part of a closed outline takes its side once the reference is at hand (below).
@@ -90,8 +98,8 @@ bool F4CompareCurves::calculate()
     PointList().swap(reference_);
     std::vector<int> noResult;
     const size_t compared = points_.size();
-    const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, noResult)
-                                              : deviationsAlongNormals(points_, curve, wall, noResult);
+    const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, gaps, noResult)
+                                              : deviationsAlongNormals(points_, curve, wall, gaps, noResult);
     if (none.total() > 0)
         logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
                 static_cast<int>(none.total()), static_cast<int>(compared), none.reasons().c_str());
@@ -134,6 +142,7 @@ std::string F4CompareCurves::NoCounterpart::reasons() const
     add(beyondSpan, " of them lie beyond its ends");
     add(facing, " of them meet it only on another wall of the part");
     add(closestBeyond, " of them lie beyond an end of it");
+    add(gap, " of them face a gap in it, where nothing was measured");
     return why;
 }
 
@@ -141,7 +150,7 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
                                                     const CurveLineCrossings& crossings,
                                                     CurveLineCrossings::Search& search, const OwnWall& wall,
                                                     OwnWall::Scratch& scratch, const std::vector<ReferenceEnd>& ends,
-                                                    double margin, Point2D& nearest, double& best)
+                                                    const ScanGaps& gaps, double margin, Point2D& nearest, double& best)
 {
     const Point2D& p = wall.evaluated()[i];
     const Vec2 at {p.x, p.y};
@@ -152,6 +161,8 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
     search.beyond = 0;
     if (!found)
         return Reason::Missed;
+    if (gaps.isBridge(search.lastItem))
+        return Reason::Gap;
     if (passesAnEnd(ends, at, n, best, margin))
         return Reason::BeyondEnd;
     // A point lying on the reference is its own crossing; any other crossing counts only on
@@ -184,12 +195,14 @@ void F4CompareCurves::NoCounterpart::count(Reason why)
     case Reason::BeyondSpan: ++beyondSpan; break;
     case Reason::Facing: ++facing; break;
     case Reason::ClosestBeyond: ++closestBeyond; break;
+    case Reason::Gap: ++gap; break;
     case Reason::None: break;
     }
 }
 
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference,
-                                                                      const OwnWall& wall, std::vector<int>& noResult)
+                                                                      const OwnWall& wall, const ScanGaps& gaps,
+                                                                      std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
@@ -211,7 +224,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             // far face passes nearer behind the point than its own face does before it).
             Point2D nearest;
             double best = 0;
-            Reason why = crossingOf(i, n, 0, 0, crossings, search, wall, scratch, ends, margin, nearest, best);
+            Reason why = crossingOf(i, n, 0, 0, crossings, search, wall, scratch, ends, gaps, margin, nearest, best);
             if (why == Reason::Facing) {
                 // On the point's other side first, then past that crossing on its side (a thin
                 // part moved by more than its thickness: its near face lies between).
@@ -219,7 +232,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                 for (const auto& [towards, past] : {std::pair {-side, 0.0}, std::pair {side, best}}) {
                     Point2D other;
                     double distance = 0;
-                    if (crossingOf(i, n, towards, past, crossings, search, wall, scratch, ends, margin, other, distance)
+                    if (crossingOf(i, n, towards, past, crossings, search, wall, scratch, ends, gaps, margin, other, distance)
                         == Reason::None) {
                         why = Reason::None;
                         nearest = other;
@@ -247,6 +260,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         total.beyondEnd += counts[k].beyondEnd;
         total.beyondSpan += counts[k].beyondSpan;
         total.facing += counts[k].facing;
+        total.gap += counts[k].gap;
     }
     return total;
 }
@@ -314,7 +328,8 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference,
-                                                                   const OwnWall& wall, std::vector<int>& noResult)
+                                                                   const OwnWall& wall, const ScanGaps& gaps,
+                                                                   std::vector<int>& noResult)
 {
     // The search turns each normal towards the point's closest point; the own-wall test reads
     // the normals as oriented, which are given back to the points while it runs.
@@ -339,6 +354,13 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
         // The closest point lies p.a along the turned normal; one on the point is its own.
         if (std::isnan(feet[i]) || !(std::fabs(p.a) > CurveLineCrossings::kOnLine))
             continue;
+        // One inside a chord bridging a gap (not on its end points) was not measured.
+        const double interval = std::floor(feet[i]);
+        if (feet[i] - interval > 1e-9 && gaps.isBridge(static_cast<std::ptrdiff_t>(interval) % reference.pointCount())) {
+            noResult.push_back(static_cast<int>(i));
+            ++none.gap;
+            continue;
+        }
         const Vec2 at {p.x, p.y}, closest {p.x + p.a * normals[i].x, p.y + p.a * normals[i].y};
         Vec2 along;
         if (!reference.evalTangent(feet[i], along, cursor))

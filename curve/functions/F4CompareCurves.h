@@ -5,11 +5,14 @@
 // points whose deviation is too large, are dropped. Under the closed flag a list whose last
 // point lies far from its first (closingGap: a scan of part of a closed nominal) is compared as
 // an open curve, with a note: joined up, its closing piece would stand for a part of the
-// contour nobody measured.
+// contour nobody measured. Likewise a measured reference with gaps (ScanGaps) is compared as
+// separate runs, with a note: no point takes a crossing on a chord bridging a gap. A list of
+// part of a closed outline takes its side from the outline (turnPartNormals).
 #include "curve/geometry/Function.h"
 #include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/OwnWall.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/ScanGaps.h"
 #include "curve/geometry/Vec2.h"
 
 #include <string>
@@ -27,7 +30,7 @@ public:
     };
 
     // Why a point has no counterpart (None: it has one).
-    enum class Reason { None, Missed, BeyondEnd, BeyondSpan, Facing, ClosestBeyond };
+    enum class Reason { None, Missed, BeyondEnd, BeyondSpan, Facing, ClosestBeyond, Gap };
     // What the comparison found no deviation for.
     struct NoCounterpart {
         size_t missed = 0;     // the line along the normal meets the reference nowhere
@@ -35,7 +38,8 @@ public:
         size_t beyondSpan = 0; // the point lies beyond an end and its counterpart is on another wall
         size_t facing = 0;     // elsewhere, its counterpart lies on another wall (OwnWall)
         size_t closestBeyond = 0; // (to the closest point) it would lie beyond an end of an open reference
-        size_t total() const { return missed + beyondEnd + beyondSpan + facing + closestBeyond; }
+        size_t gap = 0;        // its counterpart lies on a chord bridging a gap of a measured reference (ScanGaps)
+        size_t total() const { return missed + beyondEnd + beyondSpan + facing + closestBeyond + gap; }
         void count(Reason why);
         // The note's reasons, "" for none.
         std::string reasons() const;
@@ -52,11 +56,14 @@ public:
     // point has no counterpart, and is counted, when the line misses the reference; when the
     // line passes an end of an open reference (passesAnEnd): it goes through the gap past the
     // end (the seam of an open scan of a closed contour, say) and meets the reference only far
-    // away; or when its crossing lies on another wall (those beyond an end, liesBeyondAnEnd,
-    // counted apart). Any other point keeps its nearest crossing however far it is (a narrow
-    // bump, a steep flank, a normal at a steep angle to the reference).
+    // away; when its crossing lies on a chord bridging a gap of a measured reference; or when
+    // its crossing lies on another wall (those beyond an end, liesBeyondAnEnd, counted apart),
+    // unless the nearest crossing on its other side, or past that one on its side, is on its
+    // own wall (a thin part moved by more than its thickness). Any other point keeps its
+    // nearest crossing however far it is (a narrow bump, a steep flank, a normal at a steep
+    // angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, const OwnWall& wall,
-                                                std::vector<int>& noResult);
+                                                const ScanGaps& gaps, std::vector<int>& noResult);
 
 
     // Both ends of an open reference, none of a closed one.
@@ -66,7 +73,8 @@ public:
     // and whether it is the point's counterpart (Reason::None) or why not.
     static Reason crossingOf(size_t i, const Vec2& n, int side, double past, const CurveLineCrossings& crossings,
                              CurveLineCrossings::Search& search, const OwnWall& wall, OwnWall::Scratch& scratch,
-                             const std::vector<ReferenceEnd>& ends, double margin, Point2D& nearest, double& best);
+                             const std::vector<ReferenceEnd>& ends, const ScanGaps& gaps, double margin,
+                             Point2D& nearest, double& best);
     // The line through p along n, whose nearest crossing with the reference lies `crossing`
     // away, passes an end E (outward tangent T) and has no counterpart when
     //   - the crossing is far (isFarCrossing) against the distance from p to E, and
@@ -98,7 +106,7 @@ public:
     // those whose closest point lies on another wall as above (judged with each point's normal
     // as oriented, before it turns towards its closest point).
     static NoCounterpart deviationsToClosest(PointList& evaluated, Spline& reference, const OwnWall& wall,
-                                             std::vector<int>& noResult);
+                                             const ScanGaps& gaps, std::vector<int>& noResult);
 
     // Under the closed flag, a list of part of the outline (open at its gap) takes its side
     // from the outline, whatever part it lists and in whichever order: true when its normals,
