@@ -163,6 +163,9 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
         return Reason::Missed;
     if (gaps.isBridge(search.lastItem))
         return Reason::Gap;
+    // A point past the end of the run does not read the end samples' flanks.
+    if (pastTheRun(ends, at, search.lastItem))
+        return Reason::BeyondSpan;
     if (passesAnEnd(ends, at, n, best, margin))
         return Reason::BeyondEnd;
     // A point lying on the reference is its own crossing; any other crossing counts only on
@@ -171,8 +174,9 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
     // does not turn it, nor a narrow feature sampled by a few points; where the chord of the
     // crossing's own interval faces the point's way clearly (OwnWall::kClearlyFacing), that
     // chord tells as much.
+    Vec2 along;
     if (best > CurveLineCrossings::kOnLine) {
-        Vec2 along = crossings.chordAtLast(search);
+        along = crossings.chordAtLast(search);
         if (!(wall.referenceFacing(n, along) > OwnWall::kClearlyFacing)) {
             const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
             along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
@@ -180,9 +184,12 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
         if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch))
             return liesBeyondAnEnd(ends, at, best, margin) ? Reason::BeyondSpan : Reason::Facing;
     }
-    // A crossing looked for past another wall measures the point's own wall only where, of the
-    // evaluated points facing the point's way, its own stretch lies nearest to it.
-    if ((side != 0 || past > 0) && !wall.measuresOwnStretch(i, n, Vec2 {nearest.x, nearest.y}))
+    // A crossing looked for past another wall measures the point's own wall only where the
+    // reference there faces the point's way clearly and, of the evaluated points facing that
+    // way, the point's own stretch lies nearest to it.
+    if ((side != 0 || past > 0)
+        && !(best > CurveLineCrossings::kOnLine && wall.referenceFacing(n, along) > OwnWall::kClearlyFacing
+             && wall.measuresOwnStretch(i, n, Vec2 {nearest.x, nearest.y})))
         return Reason::Facing;
     return Reason::None;
 }
@@ -287,9 +294,41 @@ std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const 
         if (!(length > 0))
             continue;
         end.outward = {tangent.x / length, tangent.y / length};
+        // The run's own end: a few samples in, the direction of the samples before them, how
+        // far along it the end samples reach (one raised or dented to a depth beyond the local
+        // radius turns the spline's tangent at the end, not this).
+        const int in = std::max(1, std::min(5, last / 4)), step = at == 0 ? 1 : -1;
+        const Vec2 base = reference.pointAt(at + step * in), back = reference.pointAt(at + step * std::min(2 * in, last));
+        Vec2 run {base.x - back.x, base.y - back.y};
+        const double runLength = std::hypot(run.x, run.y);
+        run = runLength > 0 ? Vec2 {run.x / runLength, run.y / runLength} : end.outward;
+        end.base = base;
+        end.run = run;
+        end.reach = 0;
+        double off = 0;
+        for (int k = 0; k < in; ++k) {
+            const Vec2 q = reference.pointAt(at + step * k);
+            end.reach = std::max(end.reach, (q.x - base.x) * run.x + (q.y - base.y) * run.y);
+            off = std::max(off, std::fabs((q.y - base.y) * run.x - (q.x - base.x) * run.y));
+        }
+        end.chord = pointDistance(base, back) / std::max(1, std::min(2 * in, last) - in);
+        // Only end samples raised or dented off the run's line by more than a few chords (a
+        // curve bending away at the end keeps within them) make a flank.
+        end.raised = off > 4 * end.chord;
+        end.items = in;
+        end.first = at == 0 ? 0 : last - in;
         ends.push_back(end);
     }
     return ends;
+}
+
+bool F4CompareCurves::pastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, int item)
+{
+    for (const ReferenceEnd& e : ends)
+        if (e.raised && item >= e.first && item < e.first + e.items
+            && (p.x - e.base.x) * e.run.x + (p.y - e.base.y) * e.run.y > e.reach + 0.5 * e.chord)
+            return true;
+    return false;
 }
 
 bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, const Vec2& n, double crossing,

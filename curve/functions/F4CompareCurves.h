@@ -27,6 +27,13 @@ public:
     // An end of an open reference: its point and the unit tangent pointing away from the curve.
     struct ReferenceEnd {
         Vec2 point, outward;
+        // The run's end a few samples in (`items` intervals from the end, the first of them
+        // `first`): its point, the run's direction there (outwards), how far along it the end
+        // samples reach, and the run's chord there.
+        Vec2 base, run;
+        double reach = 0, chord = 0;
+        int items = 0, first = 0;
+        bool raised = false; // an end sample lies off the run's line by more than 4 chords
     };
 
     // Why a point has no counterpart (None: it has one).
@@ -68,6 +75,10 @@ public:
 
     // Both ends of an open reference, none of a closed one.
     static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
+    // p lies past the end of a run whose end samples are raised or dented, and whose end
+    // intervals hold interval `item` (a crossing there is the flank of the spike or dent, not
+    // p's wall), by more than half a chord beyond the farthest end sample along the run.
+    static bool pastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, int item);
     // The crossing of evaluated point i's normal line (unit normal n) with the reference,
     // nearest to it on the given side and farther than `past` (see CurveLineCrossings::Search),
     // and whether it is the point's counterpart (Reason::None) or why not.

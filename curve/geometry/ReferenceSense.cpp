@@ -190,31 +190,38 @@ int ReferenceSense::fromChords(const Spline& reference) const
     // by a twentieth of their length: a whole outline listed open closes on nothing), bend
     // clearly (the area at least 1/200 of the squared length, as a 3.5 degree arc does: a
     // straight face's area is rounding and noise) and one way (a piece across a slot's mouth
-    // or a lobe's valley turns both ways).
-    const int m = reference.pointCount();
-    PointList piece(static_cast<size_t>(m));
-    double other = 0;
-    for (int k = 0; k < m; ++k) {
-        const Vec2 r = reference.pointAt(k);
-        piece[static_cast<size_t>(k)].x = r.x;
-        piece[static_cast<size_t>(k)].y = r.y;
-        if (k > 0)
-            other += pointDistance(piece[static_cast<size_t>(k) - 1], piece[static_cast<size_t>(k)]);
-    }
-    double own = 0;
-    for (size_t i = 1; i < evaluated_.size(); ++i)
-        own += pointDistance(evaluated_[i - 1], evaluated_[i]);
-    const double ownArea = signedPolygonArea(evaluated_), otherArea = signedPolygonArea(piece);
-    const auto open = [](const Point2D& a, const Point2D& b, double length) { return pointDistance(a, b) > 0.05 * length; };
-    const auto pieceAt = [&](const PointList& l) {
-        return [&l](int k) { return Vec2 {l[static_cast<size_t>(k)].x, l[static_cast<size_t>(k)].y}; };
+    // or a lobe's valley turns both ways). Each piece is taken without its last few points at
+    // either end (up to 5, an eighth of it at most): a spike or dent on the end samples,
+    // deeper than the part is thick, would turn the area round.
+    const auto trimmed = [](int count, const auto& pointOf) {
+        const int cut = std::min(5, count / 8);
+        PointList piece;
+        piece.reserve(static_cast<size_t>(std::max(0, count - 2 * cut)));
+        for (int k = cut; k < count - cut; ++k) {
+            const Vec2 q = pointOf(k);
+            piece.push_back(Point2D {q.x, q.y});
+        }
+        return piece;
     };
-    if (!(open(evaluated_.front(), evaluated_.back(), own) && open(piece.front(), piece.back(), other)
-          && std::fabs(ownArea) > 0.005 * own * own && std::fabs(otherArea) > 0.005 * other * other
-          && bendsOneWay(static_cast<int>(evaluated_.size()), pieceAt(evaluated_), own)
-          && bendsOneWay(m, pieceAt(piece), other)))
-        return 0;
-    return ownSide() * signOf(ownArea) * signOf(otherArea);
+    const PointList own = trimmed(static_cast<int>(evaluated_.size()), [&](int k) {
+        const Point2D& q = evaluated_[static_cast<size_t>(k)];
+        return Vec2 {q.x, q.y};
+    });
+    const PointList other = trimmed(reference.pointCount(), [&](int k) { return reference.pointAt(k); });
+    const auto clear = [](const PointList& piece) {
+        if (piece.size() < 3)
+            return 0;
+        double length = 0;
+        for (size_t k = 1; k < piece.size(); ++k)
+            length += pointDistance(piece[k - 1], piece[k]);
+        const double area = signedPolygonArea(piece);
+        const auto at = [&piece](int k) { return Vec2 {piece[static_cast<size_t>(k)].x, piece[static_cast<size_t>(k)].y}; };
+        if (!(pointDistance(piece.front(), piece.back()) > 0.05 * length && std::fabs(area) > 0.005 * length * length
+              && bendsOneWay(static_cast<int>(piece.size()), at, length)))
+            return 0;
+        return signOf(area);
+    };
+    return ownSide() * clear(own) * clear(other);
 }
 
 bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
