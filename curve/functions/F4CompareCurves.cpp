@@ -143,6 +143,8 @@ std::string F4CompareCurves::NoCounterpart::reasons() const
     add(facing, " of them meet it only on another wall of the part");
     add(closestBeyond, " of them lie beyond an end of it");
     add(gap, " of them face a gap in it, where nothing was measured");
+    add(undecided, " of them cannot tell their own wall: the input does not show which side of the reference its "
+                   "material lies on");
     return why;
 }
 
@@ -166,6 +168,10 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
     // A point past the end of the run does not read the end samples' flanks.
     if (pastTheRun(ends, at, search.lastItem))
         return Reason::BeyondSpan;
+    // Where the input does not tell which side of the reference is its material, no crossing
+    // off the point is known to be its own wall.
+    if (best > CurveLineCrossings::kOnLine && wall.referenceSense() == 0)
+        return Reason::Undecided;
     if (passesAnEnd(ends, at, n, best, margin))
         return Reason::BeyondEnd;
     // A point lying on the reference is its own crossing; any other crossing counts only on
@@ -203,6 +209,7 @@ void F4CompareCurves::NoCounterpart::count(Reason why)
     case Reason::Facing: ++facing; break;
     case Reason::ClosestBeyond: ++closestBeyond; break;
     case Reason::Gap: ++gap; break;
+    case Reason::Undecided: ++undecided; break;
     case Reason::None: break;
     }
 }
@@ -268,6 +275,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         total.beyondSpan += counts[k].beyondSpan;
         total.facing += counts[k].facing;
         total.gap += counts[k].gap;
+        total.undecided += counts[k].undecided;
     }
     return total;
 }
@@ -401,6 +409,11 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
             continue;
         }
         const Vec2 at {p.x, p.y}, closest {p.x + p.a * normals[i].x, p.y + p.a * normals[i].y};
+        if (wall.referenceSense() == 0) {
+            noResult.push_back(static_cast<int>(i));
+            ++none.undecided;
+            continue;
+        }
         Vec2 along;
         if (!reference.evalTangent(feet[i], along, cursor))
             along = Vec2 {};

@@ -37,7 +37,7 @@ public:
     };
 
     // Why a point has no counterpart (None: it has one).
-    enum class Reason { None, Missed, BeyondEnd, BeyondSpan, Facing, ClosestBeyond, Gap };
+    enum class Reason { None, Missed, BeyondEnd, BeyondSpan, Facing, ClosestBeyond, Gap, Undecided };
     // What the comparison found no deviation for.
     struct NoCounterpart {
         size_t missed = 0;     // the line along the normal meets the reference nowhere
@@ -46,7 +46,8 @@ public:
         size_t facing = 0;     // elsewhere, its counterpart lies on another wall (OwnWall)
         size_t closestBeyond = 0; // (to the closest point) it would lie beyond an end of an open reference
         size_t gap = 0;        // its counterpart lies on a chord bridging a gap of a measured reference (ScanGaps)
-        size_t total() const { return missed + beyondEnd + beyondSpan + facing + closestBeyond + gap; }
+        size_t undecided = 0;  // the reference's material side is not known (OwnWall::referenceSense 0)
+        size_t total() const { return missed + beyondEnd + beyondSpan + facing + closestBeyond + gap + undecided; }
         void count(Reason why);
         // The note's reasons, "" for none.
         std::string reasons() const;
@@ -55,7 +56,8 @@ public:
     // Both directions keep a counterpart only where it lies on the point's own wall (OwnWall:
     // the reference there does not face the other way, and no other part of the evaluated
     // curve lies between, whatever the curvature or corners near the point), in either
-    // evaluation place. A point lying on the reference is its own counterpart.
+    // evaluation place; where the input does not tell the reference's material side, none but
+    // a point lying on the reference, which is its own counterpart.
     //
     // Direction 1: the nearest crossing of the reference with the line along each point's
     // normal (both sides), taken where the line passes between two neighbouring points of the

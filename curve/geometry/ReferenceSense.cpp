@@ -3,6 +3,7 @@
 #include "curve/geometry/PolygonArea.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -70,31 +71,40 @@ int signOf(double v)
     return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
-// The polyline through `pointOf(0 .. count - 1)` bends one way: walked in 64 equal steps of its
-// length (coarse enough that noise and rounding of the points turn nothing), it turns the other
-// way by 20 degrees at most in all.
+// The polyline through `pointOf(0 .. count - 1)` bends one way: cut into 16 stretches of equal
+// length, each stood for by the median of its points' coordinates (a spike or dent narrower
+// than half a stretch moves no median; noise and rounding turn nothing at that scale), it turns
+// the other way by 20 degrees at most in all.
 template <typename PointOf>
 bool bendsOneWay(int count, const PointOf& pointOf, double length)
 {
-    constexpr int kSteps = 64;
-    std::vector<Vec2> at;
-    at.reserve(kSteps + 1);
-    double walked = 0, next = 0;
-    for (int k = 0; k < count && static_cast<int>(at.size()) <= kSteps; ++k) {
+    constexpr int kStretches = 16;
+    if (count < 2 || !(length > 0))
+        return false;
+    std::array<std::vector<double>, kStretches> xs, ys;
+    const int stride = std::max(1, count / 4096);
+    double walked = 0;
+    Vec2 before = pointOf(0);
+    for (int k = 0; k < count; ++k) {
         const Vec2 q = pointOf(k);
-        if (k > 0) {
-            const Vec2 p = pointOf(k - 1);
-            const double step = pointDistance(p, q);
-            while (step > 0 && next <= walked + step && static_cast<int>(at.size()) <= kSteps) {
-                const double f = (next - walked) / step;
-                at.push_back(Vec2 {p.x + f * (q.x - p.x), p.y + f * (q.y - p.y)});
-                next += length / kSteps;
-            }
-            walked += step;
-        } else {
-            at.push_back(q);
-            next = length / kSteps;
-        }
+        walked += pointDistance(before, q);
+        before = q;
+        if (k % stride != 0)
+            continue;
+        const int at = std::min(kStretches - 1, static_cast<int>(walked / length * kStretches));
+        xs[static_cast<size_t>(at)].push_back(q.x);
+        ys[static_cast<size_t>(at)].push_back(q.y);
+    }
+    std::vector<Vec2> at;
+    for (int k = 0; k < kStretches; ++k) {
+        std::vector<double>& x = xs[static_cast<size_t>(k)];
+        std::vector<double>& y = ys[static_cast<size_t>(k)];
+        if (x.empty())
+            continue;
+        const auto middle = static_cast<std::ptrdiff_t>(x.size() / 2);
+        std::nth_element(x.begin(), x.begin() + middle, x.end());
+        std::nth_element(y.begin(), y.begin() + middle, y.end());
+        at.push_back(Vec2 {x[static_cast<size_t>(middle)], y[static_cast<size_t>(middle)]});
     }
     double left = 0, right = 0;
     for (size_t k = 2; k < at.size(); ++k) {
@@ -311,8 +321,10 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside) const
         taken += pairs[k].chord;
         alongside = alongside || !pairs[k].past;
     }
-    // A sense needs most of the weight on one side: three quarters of it at least.
-    if (!(total > 0))
+    // A sense needs most of the weight on one side: three quarters of it at least; and the
+    // pairs must face each other or away at all (the cosines weigh a tenth of their chords at
+    // least: a reference square to the evaluated normals tells no side).
+    if (!(total > 0.1 * taken))
         return 0;
     if (sum > 0.5 * total)
         return 1;

@@ -532,6 +532,36 @@ TEST_F(CompareTest, APartOfAClosedOutlineReadsAsTheWholeOutlineDoesWhateverPartA
     par.external = true;
 }
 
+TEST_F(CompareTest, AReferenceWhoseSideTheInputDoesNotTellGivesNoCounterpartAndSaysWhy)
+{
+    // A straight nominal and a short straight scan standing square on its middle, 1 to 3 above
+    // it: no pair of points faces either way, their ends follow one another neither way round,
+    // and neither bends. The nominal point under the scan's end meets it, but whether that is
+    // its own wall the input does not tell: it has no counterpart, and the note says why. As
+    // drawn and turned and moved, either list reversed, either material side.
+    PointList nominal, scan;
+    for (int i = 0; i <= 40; ++i)
+        nominal.push_back(pt(-10 + 0.5 * i, 0));
+    for (int k = 0; k <= 20; ++k)
+        scan.push_back(pt(0, 1 + 0.1 * k));
+    for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+        for (const bool reversed : {false, true}) {
+            for (const char material : {'L', 'R'}) {
+                par.material = material;
+                PointList a = MovedPoints(nominal, placing.dx, placing.dy, placing.turn);
+                PointList b = MovedPoints(scan, placing.dx, placing.dy, placing.turn);
+                if (reversed)
+                    std::reverse(b.begin(), b.end());
+                setInputs({a, b});
+                ASSERT_TRUE(run(4));
+                EXPECT_TRUE(rows().empty()) << "turned " << placing.turn << (reversed ? ", scan reversed" : "");
+                EXPECT_EQ(dropNote().undecided, 1) << logText();
+            }
+        }
+    }
+    par.material = 'L';
+}
+
 TEST_F(BestFitTest, RecoversAKnownShiftAndRotation)
 {
     struct Case {
