@@ -6,6 +6,7 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PointListGeometry.h"
+#include "curve/geometry/PointOrdering.h"
 #include "curve/geometry/PolygonArea.h"
 #include "curve/geometry/ScanGaps.h"
 
@@ -52,8 +53,22 @@ bool F4CompareCurves::calculate()
     takeInputRows(firstEvaluated ? 0 : 1, output1().rows);
     if (p.sort) {
         logDebug("sorting the points");
-        sortPoints();
-        sortPoints(reference_);
+        // Under the closed flag a list is ordered across its seam only where it closes: ordered
+        // across the seam, a scan of part of the outline would have its two far ends joined and
+        // a stretch of it listed backwards. A list that does not close as given is ordered as an
+        // open path, and across its seam too where it closes then.
+        std::vector<Row>* rows = outputs().empty() ? nullptr : &output1().rows;
+        const auto order = [&p](PointList& list, std::vector<Row>* withRows) {
+            if (p.closed && !closingGap(list)) {
+                curve::sortPoints(list, withRows, true);
+                return;
+            }
+            curve::sortPoints(list, withRows, false);
+            if (p.closed && !closingGap(list))
+                curve::sortPoints(list, withRows, true);
+        };
+        order(points_, rows);
+        order(reference_, nullptr);
     }
     deleteDuplicates();
     deleteLocalDuplicates(reference_);
@@ -163,8 +178,24 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
     search.beyond = 0;
     if (!found)
         return Reason::Missed;
-    if (gaps.isBridge(search.lastItem))
-        return Reason::Gap;
+    // A crossing on a chord bridging a gap stands for nothing measured: the point faces the
+    // gap, unless the samples themselves cross its line as near (a list whose order jumps
+    // along a stretch it holds elsewhere).
+    if (gaps.isBridge(search.lastItem)) {
+        Point2D measured;
+        double distance = 0;
+        search.skip = &gaps;
+        search.side = side;
+        search.beyond = past;
+        const bool again = crossings.findNearestBetweenPoints(n.x, n.y, p.x, p.y, measured, distance, search);
+        search.skip = nullptr;
+        search.side = 0;
+        search.beyond = 0;
+        if (!again || !(distance <= best + 1e-3 * (1 + best)))
+            return Reason::Gap;
+        nearest = measured;
+        best = distance;
+    }
     // A point past the end of the run does not read the end samples' flanks.
     if (pastTheRun(ends, at, search.lastItem))
         return Reason::BeyondSpan;

@@ -311,7 +311,8 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     // A passing interval's crossing lies in its own box or, taken from the interval beside
     // it (betweenEnds), in that one's.
     const auto consider = [&](int item, int besideOf) {
-        if (!mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate))
+        if ((search.skip && search.skip->isBridge(item))
+            || !mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate))
             return;
         candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
         candidate.beside = -1;

@@ -250,6 +250,8 @@ bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
 
 int ReferenceSense::fromPairs(const Spline& reference, bool& alongside) const
 {
+    // Chords beside one another differing by more than this factor: one of them bridges a gap.
+    constexpr double kUneven = 2.5;
     // Up to some 8,000 evenly spread reference points, indexed themselves: a pair's evaluated
     // foot must not lie much nearer to another stretch of the reference. `alongside` learns
     // whether a pair that voted lies beside the evaluated points, not past an end.
@@ -284,7 +286,16 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside) const
         const int before = wraps ? (j + m - 1) % m : std::max(j - 1, 0);
         const int after = wraps ? (j + 1) % m : std::min(j + 1, m - 1);
         const Vec2 at = sampleAt(s), a = reference.pointAt(before), b = reference.pointAt(after);
-        const Vec2 t {b.x - a.x, b.y - a.y};
+        // The direction from the chords on either side; where one of them is far longer than
+        // the other (it bridges a gap, or the list jumps back along a stretch it holds
+        // elsewhere), from the shorter one alone, so that the bridge neither turns the
+        // direction nor weighs as much as the stretch it spans.
+        Vec2 t {b.x - a.x, b.y - a.y};
+        const double toBefore = std::hypot(at.x - a.x, at.y - a.y), toAfter = std::hypot(b.x - at.x, b.y - at.y);
+        if (toBefore > kUneven * toAfter && toAfter > 0)
+            t = Vec2 {2 * (b.x - at.x), 2 * (b.y - at.y)};
+        else if (toAfter > kUneven * toBefore && toBefore > 0)
+            t = Vec2 {2 * (at.x - a.x), 2 * (at.y - a.y)};
         const double chord = std::hypot(t.x, t.y);
         double squared = 0;
         const int id = index_.nearest(at.x, at.y, squared);

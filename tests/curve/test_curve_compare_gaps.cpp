@@ -230,3 +230,85 @@ TEST_F(CompareGapTest, AScanWithGapsIsComparedAsSeparateRuns)
     par.closed = false;
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(CompareGapTest, SortedPartScansAndListsThatJumpBackReadTheirOwnWall)
+{
+    // Two lists of part of an outline that are not one run laid out in order: scanned over 50 or
+    // 80 % of the outline and ordered by the engine (the sort flag) under the closed flag, where
+    // ordering across the seam would join the scan's far ends; and two runs in one list, the
+    // second starting back inside the first's stretch, where the chord back to it bridges a gap
+    // but the samples cross the normals there as near. Whole nominal of 400 points, scans of 400 samples
+    // or every 0.05 on the outline or 0.05 inside it, either direction, as drawn and turned and moved. A
+    // kept point reads its own wall at the offset; a point three spacings inside a run is kept.
+    const Outline square = curve_test::roundedPolygonOutline(4, 15, 2);
+    Worst worst;
+    int n = 0;
+    for (const Outline* o : {&square, &kEllipse, &kLobed}) {
+        for (const bool jumping : {false, true}) {
+            for (const double from : {0.1, 0.63}) {
+                for (const double span : {0.5, 0.8}) {
+                    const double offset = n % 2 ? -0.05 : 0.0;
+                    const bool reversed = n % 3 == 1;
+                    const Placing placing = n % 4 >= 2 ? kTurnedAndMoved : kAsDrawn;
+                    // 400 samples a scan, or every 0.05.
+                    const double spacing = jumping ? 0.05 : span * o->length / 400;
+                    ++n;
+                    // The runs as stretches [a, b] of the outline.
+                    std::vector<std::pair<double, double>> runs;
+                    const double s0 = from * o->length, s1 = s0 + span * o->length;
+                    if (jumping)
+                        runs = {{s0, s0 + 0.6 * (s1 - s0)}, {s0 + 0.45 * (s1 - s0), s1}};
+                    else
+                        runs = {{s0, s1}};
+                    PointList measured;
+                    for (const auto& [a, b] : runs)
+                        for (double s = a; s <= b; s += spacing) {
+                            // Rounded to the 5 decimals of the exchange files.
+                            const Vec2 q = placing(o->offset(s, offset));
+                            measured.push_back(Point2D {std::round(q.x * 1e5) / 1e5, std::round(q.y * 1e5) / 1e5});
+                        }
+                    if (reversed)
+                        std::reverse(measured.begin(), measured.end());
+                    PointList nominal;
+                    for (int k = 0; k < 400; ++k) {
+                        const Vec2 q = placing(o->at(o->length * k / 400));
+                        nominal.push_back(Point2D {q.x, q.y});
+                    }
+                    par.closed = true;
+                    par.sort = !jumping;
+                    std::ostringstream what;
+                    what << "outline " << o->length << (jumping ? ", two runs jumping back" : ", sorted")
+                         << ", scanned from " << s0 << " to " << s1 << ", offset " << offset
+                         << (reversed ? ", reversed" : "") << ", turned " << placing.turn;
+                    setInputs({nominal, measured});
+                    ASSERT_TRUE(run(4)) << what.str();
+                    std::vector<const Row*> kept(400, nullptr);
+                    for (const Row& r : rows())
+                        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+                    for (size_t k = 0; k < 400; ++k) {
+                        const double s = o->length * static_cast<double>(k) / 400;
+                        const double inside = o->past(s, s0);
+                        const double depth = inside <= s1 - s0 ? std::min(inside, s1 - s0 - inside) : -1;
+                        if (!kept[k]) {
+                            EXPECT_LT(depth, 3 * spacing) << what.str() << ": point " << k << " was dropped";
+                            continue;
+                        }
+                        const Row& r = *kept[k];
+                        const double c = std::cos(-placing.turn), sn = std::sin(-placing.turn);
+                        const Vec2 q {r.x + r.a * r.u, r.y + r.a * r.v};
+                        const Vec2 back {q.x * c - q.y * sn - placing.dx, q.x * sn + q.y * c - placing.dy};
+                        double off = 1e9;
+                        for (int j = -200; j <= 200; ++j)
+                            off = std::min(off, pointDistance(back, o->offset(s + 0.0005 * j, offset)));
+                        worst.note(off, what.str());
+                        EXPECT_LT(off, 1e-3) << what.str() << ": point " << k << " reads " << r.a;
+                        EXPECT_NEAR(std::fabs(r.a), std::fabs(offset), 2e-3) << what.str() << ": point " << k;
+                    }
+                }
+            }
+        }
+    }
+    par.closed = false;
+    par.sort = false;
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
