@@ -6,6 +6,9 @@
 #include "curve/geometry/NormalOrientation.h"
 #include "curve/geometry/PlaneMapping.h"
 #include "curve/geometry/PointListGeometry.h"
+#include "curve/geometry/PointOrdering.h"
+#include "curve/geometry/PolygonArea.h"
+#include "curve/geometry/ScanGaps.h"
 
 #include <algorithm>
 #include <array>
@@ -50,8 +53,22 @@ bool F4CompareCurves::calculate()
     takeInputRows(firstEvaluated ? 0 : 1, output1().rows);
     if (p.sort) {
         logDebug("sorting the points");
-        sortPoints();
-        sortPoints(reference_);
+        // Under the closed flag a list is ordered across its seam only where it closes: ordered
+        // across the seam, a scan of part of the outline would have its two far ends joined and
+        // a stretch of it listed backwards. A list that does not close as given is ordered as an
+        // open path, and across its seam too where it closes then.
+        std::vector<Row>* rows = outputs().empty() ? nullptr : &output1().rows;
+        const auto order = [&p](PointList& list, std::vector<Row>* withRows) {
+            if (p.closed && !closingGap(list)) {
+                curve::sortPoints(list, withRows, true);
+                return;
+            }
+            curve::sortPoints(list, withRows, false);
+            if (p.closed && !closingGap(list))
+                curve::sortPoints(list, withRows, true);
+        };
+        order(points_, rows);
+        order(reference_, nullptr);
     }
     deleteDuplicates();
     deleteLocalDuplicates(reference_);
@@ -66,24 +83,38 @@ bool F4CompareCurves::calculate()
             logNote("The %s curve is not closed (its last point lies far from its first): it is compared as an open "
                     "curve",
                     which);
+    // A measured reference with gaps is compared as separate runs: no point takes a crossing
+    // on the chord bridging a gap.
+    const ScanGaps gaps = firstEvaluated ? ScanGaps(reference_, referenceClosed) : ScanGaps();
+    if (!gaps.empty())
+        logNote("The measured curve has %d gaps (consecutive points far farther apart than its spacing around "
+                "them): it is compared as %d separate runs",
+                static_cast<int>(gaps.count()), static_cast<int>(gaps.count() + (referenceClosed ? 0 : 1)));
     if (!calcVectors(evaluatedClosed))
         return false;
-    orientNormals();
+    // A part of a closed outline takes its side once the reference is at hand (below).
+    const bool partOfOutline = p.closed && !evaluatedClosed;
+    if (!partOfOutline)
+        orientNormals();
 
     ParamCurve curve;
     if (!curve.init(reference_, referenceClosed)) {
         logError("The reference curve cannot carry a spline");
         return false;
     }
-    const OwnWall wall(points_, evaluatedClosed, curve);
+    OwnWall wall(points_, evaluatedClosed, curve);
+    if (partOfOutline && turnPartNormals(points_, reference_, referenceClosed, wall.referenceSense(), p.external)) {
+        flipNormals(points_);
+        wall.normalsTurned();
+    }
     logDebug("the reference's material side against the evaluated normals: %d", wall.referenceSense());
     // The spline holds the reference from here on: its list is given back, and the searches'
     // indexes take its place instead of fresh memory.
     PointList().swap(reference_);
     std::vector<int> noResult;
     const size_t compared = points_.size();
-    const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, noResult)
-                                              : deviationsAlongNormals(points_, curve, wall, noResult);
+    const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, gaps, noResult)
+                                              : deviationsAlongNormals(points_, curve, wall, gaps, noResult);
     if (none.total() > 0)
         logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
                 static_cast<int>(none.total()), static_cast<int>(compared), none.reasons().c_str());
@@ -98,6 +129,22 @@ bool F4CompareCurves::calculate()
     return true;
 }
 
+bool F4CompareCurves::turnPartNormals(const PointList& evaluated, const PointList& reference, bool referenceClosed,
+                                      int sense, bool external)
+{
+    // The evaluated normals lie on the left of its travel. They point out of the outline
+    // where the outline runs the other way round than the evaluated points: the reference's
+    // way round (from its own area's sign) carried over by the side its material lies on
+    // (sense: +1 when the evaluated normals match the reference's right-hand ones), when the
+    // reference is the whole outline or, open, encloses more with its chord than the evaluated
+    // points do; else the evaluated points' own way round, closed by their chord.
+    const double own = signedPolygonArea(evaluated), other = signedPolygonArea(reference);
+    bool outwards = own < 0;
+    if (sense != 0 && (referenceClosed || std::fabs(other) > std::fabs(own)) && other != 0)
+        outwards = sense * other > 0;
+    return outwards != external;
+}
+
 std::string F4CompareCurves::NoCounterpart::reasons() const
 {
     std::string why;
@@ -110,11 +157,97 @@ std::string F4CompareCurves::NoCounterpart::reasons() const
     add(beyondSpan, " of them lie beyond its ends");
     add(facing, " of them meet it only on another wall of the part");
     add(closestBeyond, " of them lie beyond an end of it");
+    add(gap, " of them face a gap in it, where nothing was measured");
+    add(undecided, " of them cannot tell their own wall: the input does not show which side of the reference its "
+                   "material lies on");
     return why;
 }
 
+F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int side, double past,
+                                                    const CurveLineCrossings& crossings,
+                                                    CurveLineCrossings::Search& search, const OwnWall& wall,
+                                                    OwnWall::Scratch& scratch, const std::vector<ReferenceEnd>& ends,
+                                                    const ScanGaps& gaps, double margin, Point2D& nearest, double& best)
+{
+    const Point2D& p = wall.evaluated()[i];
+    const Vec2 at {p.x, p.y};
+    search.side = side;
+    search.beyond = past;
+    const bool found = crossings.findNearestBetweenPoints(n.x, n.y, p.x, p.y, nearest, best, search);
+    search.side = 0;
+    search.beyond = 0;
+    if (!found)
+        return Reason::Missed;
+    // A crossing on a chord bridging a gap stands for nothing measured: the point faces the
+    // gap, unless the samples themselves cross its line as near (a list whose order jumps
+    // along a stretch it holds elsewhere).
+    if (gaps.isBridge(search.lastItem)) {
+        Point2D measured;
+        double distance = 0;
+        search.skip = &gaps;
+        search.side = side;
+        search.beyond = past;
+        const bool again = crossings.findNearestBetweenPoints(n.x, n.y, p.x, p.y, measured, distance, search);
+        search.skip = nullptr;
+        search.side = 0;
+        search.beyond = 0;
+        if (!again || !(distance <= best + 1e-3 * (1 + best)))
+            return Reason::Gap;
+        nearest = measured;
+        best = distance;
+    }
+    // A point past the end of the run does not read the end samples' flanks.
+    if (pastTheRun(ends, at, search.lastItem))
+        return Reason::BeyondSpan;
+    // Where the input does not tell which side of the reference is its material, no crossing
+    // off the point is known to be its own wall.
+    if (best > CurveLineCrossings::kOnLine && wall.referenceSense() == 0)
+        return Reason::Undecided;
+    if (passesAnEnd(ends, at, n, best, margin))
+        return Reason::BeyondEnd;
+    // A point lying on the reference is its own crossing; any other crossing counts only on
+    // the point's own wall. The reference's direction there is taken over chords reaching a
+    // quarter of the crossing's distance (up to 8 of them), so that rounding of dense points
+    // does not turn it, nor a narrow feature sampled by a few points; where the chord of the
+    // crossing's own interval faces the point's way clearly (OwnWall::kClearlyFacing), that
+    // chord tells as much.
+    Vec2 along;
+    if (best > CurveLineCrossings::kOnLine) {
+        along = crossings.chordAtLast(search);
+        if (!(wall.referenceFacing(n, along) > OwnWall::kClearlyFacing)) {
+            const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
+            along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
+        }
+        if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch))
+            return liesBeyondAnEnd(ends, at, best, margin) ? Reason::BeyondSpan : Reason::Facing;
+    }
+    // A crossing looked for past another wall measures the point's own wall only where the
+    // reference there faces the point's way clearly and, of the evaluated points facing that
+    // way, the point's own stretch lies nearest to it.
+    if ((side != 0 || past > 0)
+        && !(best > CurveLineCrossings::kOnLine && wall.referenceFacing(n, along) > OwnWall::kClearlyFacing
+             && wall.measuresOwnStretch(i, n, Vec2 {nearest.x, nearest.y})))
+        return Reason::Facing;
+    return Reason::None;
+}
+
+void F4CompareCurves::NoCounterpart::count(Reason why)
+{
+    switch (why) {
+    case Reason::Missed: ++missed; break;
+    case Reason::BeyondEnd: ++beyondEnd; break;
+    case Reason::BeyondSpan: ++beyondSpan; break;
+    case Reason::Facing: ++facing; break;
+    case Reason::ClosestBeyond: ++closestBeyond; break;
+    case Reason::Gap: ++gap; break;
+    case Reason::Undecided: ++undecided; break;
+    case Reason::None: break;
+    }
+}
+
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference,
-                                                                      const OwnWall& wall, std::vector<int>& noResult)
+                                                                      const OwnWall& wall, const ScanGaps& gaps,
+                                                                      std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
@@ -131,35 +264,32 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];
             const Vec2 at {p.x, p.y}, n {p.u, p.v};
+            // The nearest crossing; where it lies on another wall, the nearest one on the
+            // point's other side may be its own (beside a thin part's edge moved across, the
+            // far face passes nearer behind the point than its own face does before it).
             Point2D nearest;
             double best = 0;
-            if (!crossings.findNearestBetweenPoints(p.u, p.v, p.x, p.y, nearest, best, search)) {
-                missing[chunk].push_back(static_cast<int>(i));
-                ++counts[chunk].missed;
-                continue;
-            }
-            if (passesAnEnd(ends, at, n, best, margin)) {
-                missing[chunk].push_back(static_cast<int>(i));
-                ++counts[chunk].beyondEnd;
-                continue;
-            }
-            // A point lying on the reference is its own crossing; any other crossing counts
-            // only on the point's own wall. The reference's direction there is taken over
-            // chords reaching a quarter of the crossing's distance (up to 8 of them), so that
-            // rounding of dense points does not turn it, nor a narrow feature sampled by a few
-            // points; where the chord of the crossing's own interval faces the point's way
-            // clearly (OwnWall::kClearlyFacing), that chord tells as much.
-            if (best > CurveLineCrossings::kOnLine) {
-                Vec2 along = crossings.chordAtLast(search);
-                if (!(wall.referenceFacing(n, along) > OwnWall::kClearlyFacing)) {
-                    const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
-                    along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
+            Reason why = crossingOf(i, n, 0, 0, crossings, search, wall, scratch, ends, gaps, margin, nearest, best);
+            if (why == Reason::Facing) {
+                // On the point's other side first, then past that crossing on its side (a thin
+                // part moved by more than its thickness: its near face lies between).
+                const int side = (nearest.x - p.x) * n.x + (nearest.y - p.y) * n.y > 0 ? 1 : -1;
+                for (const auto& [towards, past] : {std::pair {-side, 0.0}, std::pair {side, best}}) {
+                    Point2D other;
+                    double distance = 0;
+                    if (crossingOf(i, n, towards, past, crossings, search, wall, scratch, ends, gaps, margin, other, distance)
+                        == Reason::None) {
+                        why = Reason::None;
+                        nearest = other;
+                        best = distance;
+                        break;
+                    }
                 }
-                if (!wall.holds(at, n, Vec2 {nearest.x, nearest.y}, along, scratch)) {
-                    missing[chunk].push_back(static_cast<int>(i));
-                    ++(liesBeyondAnEnd(ends, at, best, margin) ? counts[chunk].beyondSpan : counts[chunk].facing);
-                    continue;
-                }
+            }
+            if (why != Reason::None) {
+                missing[chunk].push_back(static_cast<int>(i));
+                counts[chunk].count(why);
+                continue;
             }
             p.a = best;
             const Vec2 ahead {p.x + 0.001 * p.u, p.y + 0.001 * p.v};
@@ -175,6 +305,8 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         total.beyondEnd += counts[k].beyondEnd;
         total.beyondSpan += counts[k].beyondSpan;
         total.facing += counts[k].facing;
+        total.gap += counts[k].gap;
+        total.undecided += counts[k].undecided;
     }
     return total;
 }
@@ -201,9 +333,41 @@ std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const 
         if (!(length > 0))
             continue;
         end.outward = {tangent.x / length, tangent.y / length};
+        // The run's own end: a few samples in, the direction of the samples before them, how
+        // far along it the end samples reach (one raised or dented to a depth beyond the local
+        // radius turns the spline's tangent at the end, not this).
+        const int in = std::max(1, std::min(5, last / 4)), step = at == 0 ? 1 : -1;
+        const Vec2 base = reference.pointAt(at + step * in), back = reference.pointAt(at + step * std::min(2 * in, last));
+        Vec2 run {base.x - back.x, base.y - back.y};
+        const double runLength = std::hypot(run.x, run.y);
+        run = runLength > 0 ? Vec2 {run.x / runLength, run.y / runLength} : end.outward;
+        end.base = base;
+        end.run = run;
+        end.reach = 0;
+        double off = 0;
+        for (int k = 0; k < in; ++k) {
+            const Vec2 q = reference.pointAt(at + step * k);
+            end.reach = std::max(end.reach, (q.x - base.x) * run.x + (q.y - base.y) * run.y);
+            off = std::max(off, std::fabs((q.y - base.y) * run.x - (q.x - base.x) * run.y));
+        }
+        end.chord = pointDistance(base, back) / std::max(1, std::min(2 * in, last) - in);
+        // Only end samples raised or dented off the run's line by more than a few chords (a
+        // curve bending away at the end keeps within them) make a flank.
+        end.raised = off > 4 * end.chord;
+        end.items = in;
+        end.first = at == 0 ? 0 : last - in;
         ends.push_back(end);
     }
     return ends;
+}
+
+bool F4CompareCurves::pastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, int item)
+{
+    for (const ReferenceEnd& e : ends)
+        if (e.raised && item >= e.first && item < e.first + e.items
+            && (p.x - e.base.x) * e.run.x + (p.y - e.base.y) * e.run.y > e.reach + 0.5 * e.chord)
+            return true;
+    return false;
 }
 
 bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, const Vec2& n, double crossing,
@@ -242,7 +406,8 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference,
-                                                                   const OwnWall& wall, std::vector<int>& noResult)
+                                                                   const OwnWall& wall, const ScanGaps& gaps,
+                                                                   std::vector<int>& noResult)
 {
     // The search turns each normal towards the point's closest point; the own-wall test reads
     // the normals as oriented, which are given back to the points while it runs.
@@ -267,11 +432,23 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
         // The closest point lies p.a along the turned normal; one on the point is its own.
         if (std::isnan(feet[i]) || !(std::fabs(p.a) > CurveLineCrossings::kOnLine))
             continue;
+        // One inside a chord bridging a gap (not on its end points) was not measured.
+        const double interval = std::floor(feet[i]);
+        if (feet[i] - interval > 1e-9 && gaps.isBridge(static_cast<std::ptrdiff_t>(interval) % reference.pointCount())) {
+            noResult.push_back(static_cast<int>(i));
+            ++none.gap;
+            continue;
+        }
         const Vec2 at {p.x, p.y}, closest {p.x + p.a * normals[i].x, p.y + p.a * normals[i].y};
+        if (wall.referenceSense() == 0) {
+            noResult.push_back(static_cast<int>(i));
+            ++none.undecided;
+            continue;
+        }
         Vec2 along;
         if (!reference.evalTangent(feet[i], along, cursor))
             along = Vec2 {};
-        if (!wall.holds(at, Vec2 {p.u, p.v}, closest, along, scratch)) {
+        if (!wall.holds(i, Vec2 {p.u, p.v}, closest, along, scratch)) {
             noResult.push_back(static_cast<int>(i));
             ++(liesBeyondAnEnd(ends, at, std::fabs(p.a), margin) ? none.beyondSpan : none.facing);
         }

@@ -5,11 +5,14 @@
 // points whose deviation is too large, are dropped. Under the closed flag a list whose last
 // point lies far from its first (closingGap: a scan of part of a closed nominal) is compared as
 // an open curve, with a note: joined up, its closing piece would stand for a part of the
-// contour nobody measured.
+// contour nobody measured. Likewise a measured reference with gaps (ScanGaps) is compared as
+// separate runs, with a note: no point takes a crossing on a chord bridging a gap. A list of
+// part of a closed outline takes its side from the outline (turnPartNormals).
 #include "curve/geometry/Function.h"
 #include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/OwnWall.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/ScanGaps.h"
 #include "curve/geometry/Vec2.h"
 
 #include <string>
@@ -21,6 +24,20 @@ class F4CompareCurves : public Function {
 public:
     bool calculate() override;
 
+    // An end of an open reference: its point and the unit tangent pointing away from the curve.
+    struct ReferenceEnd {
+        Vec2 point, outward;
+        // The run's end a few samples in (`items` intervals from the end, the first of them
+        // `first`): its point, the run's direction there (outwards), how far along it the end
+        // samples reach, and the run's chord there.
+        Vec2 base, run;
+        double reach = 0, chord = 0;
+        int items = 0, first = 0;
+        bool raised = false; // an end sample lies off the run's line by more than 4 chords
+    };
+
+    // Why a point has no counterpart (None: it has one).
+    enum class Reason { None, Missed, BeyondEnd, BeyondSpan, Facing, ClosestBeyond, Gap, Undecided };
     // What the comparison found no deviation for.
     struct NoCounterpart {
         size_t missed = 0;     // the line along the normal meets the reference nowhere
@@ -28,7 +45,10 @@ public:
         size_t beyondSpan = 0; // the point lies beyond an end and its counterpart is on another wall
         size_t facing = 0;     // elsewhere, its counterpart lies on another wall (OwnWall)
         size_t closestBeyond = 0; // (to the closest point) it would lie beyond an end of an open reference
-        size_t total() const { return missed + beyondEnd + beyondSpan + facing + closestBeyond; }
+        size_t gap = 0;        // its counterpart lies on a chord bridging a gap of a measured reference (ScanGaps)
+        size_t undecided = 0;  // the reference's material side is not known (OwnWall::referenceSense 0)
+        size_t total() const { return missed + beyondEnd + beyondSpan + facing + closestBeyond + gap + undecided; }
+        void count(Reason why);
         // The note's reasons, "" for none.
         std::string reasons() const;
     };
@@ -36,7 +56,8 @@ public:
     // Both directions keep a counterpart only where it lies on the point's own wall (OwnWall:
     // the reference there does not face the other way, and no other part of the evaluated
     // curve lies between, whatever the curvature or corners near the point), in either
-    // evaluation place. A point lying on the reference is its own counterpart.
+    // evaluation place; where the input does not tell the reference's material side, none but
+    // a point lying on the reference, which is its own counterpart.
     //
     // Direction 1: the nearest crossing of the reference with the line along each point's
     // normal (both sides), taken where the line passes between two neighbouring points of the
@@ -44,18 +65,29 @@ public:
     // point has no counterpart, and is counted, when the line misses the reference; when the
     // line passes an end of an open reference (passesAnEnd): it goes through the gap past the
     // end (the seam of an open scan of a closed contour, say) and meets the reference only far
-    // away; or when its crossing lies on another wall (those beyond an end, liesBeyondAnEnd,
-    // counted apart). Any other point keeps its nearest crossing however far it is (a narrow
-    // bump, a steep flank, a normal at a steep angle to the reference).
+    // away; when its crossing lies on a chord bridging a gap of a measured reference; or when
+    // its crossing lies on another wall (those beyond an end, liesBeyondAnEnd, counted apart),
+    // unless the nearest crossing on its other side, or past that one on its side, is on its
+    // own wall (a thin part moved by more than its thickness). Any other point keeps its
+    // nearest crossing however far it is (a narrow bump, a steep flank, a normal at a steep
+    // angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, const OwnWall& wall,
-                                                std::vector<int>& noResult);
+                                                const ScanGaps& gaps, std::vector<int>& noResult);
 
-    // An end of an open reference: its point and the unit tangent pointing away from the curve.
-    struct ReferenceEnd {
-        Vec2 point, outward;
-    };
+
     // Both ends of an open reference, none of a closed one.
     static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
+    // p lies past the end of a run whose end samples are raised or dented, and whose end
+    // intervals hold interval `item` (a crossing there is the flank of the spike or dent, not
+    // p's wall), by more than half a chord beyond the farthest end sample along the run.
+    static bool pastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, int item);
+    // The crossing of evaluated point i's normal line (unit normal n) with the reference,
+    // nearest to it on the given side and farther than `past` (see CurveLineCrossings::Search),
+    // and whether it is the point's counterpart (Reason::None) or why not.
+    static Reason crossingOf(size_t i, const Vec2& n, int side, double past, const CurveLineCrossings& crossings,
+                             CurveLineCrossings::Search& search, const OwnWall& wall, OwnWall::Scratch& scratch,
+                             const std::vector<ReferenceEnd>& ends, const ScanGaps& gaps, double margin,
+                             Point2D& nearest, double& best);
     // The line through p along n, whose nearest crossing with the reference lies `crossing`
     // away, passes an end E (outward tangent T) and has no counterpart when
     //   - the crossing is far (isFarCrossing) against the distance from p to E, and
@@ -87,7 +119,14 @@ public:
     // those whose closest point lies on another wall as above (judged with each point's normal
     // as oriented, before it turns towards its closest point).
     static NoCounterpart deviationsToClosest(PointList& evaluated, Spline& reference, const OwnWall& wall,
-                                             std::vector<int>& noResult);
+                                             const ScanGaps& gaps, std::vector<int>& noResult);
+
+    // Under the closed flag, a list of part of the outline (open at its gap) takes its side
+    // from the outline, whatever part it lists and in whichever order: true when its normals,
+    // on the left of its travel, are to be turned to point out of the material (`external`) or
+    // into it. `sense` is the own-wall test's side of the reference against those normals.
+    static bool turnPartNormals(const PointList& evaluated, const PointList& reference, bool referenceClosed,
+                                int sense, bool external);
 
 private:
     // Drops every point whose deviation reaches |nomtol| (nothing when nomtol is 0); returns how

@@ -25,6 +25,16 @@ bool passesBetweenEnds(const CurveLineCrossings::Candidate& c)
     return (c.f[0] <= kOnLine && c.f[3] >= -kOnLine) || (c.f[0] >= -kOnLine && c.f[3] <= kOnLine);
 }
 
+// q lies on the given side of p along the line (0: either side).
+bool onSide(const Line2D& line, const Vec2& p, const Point2D& q, int side)
+{
+    if (side == 0)
+        return true;
+    // The line's direction is (-b, a) for a x + b y + c = 0 built from p and p + u.
+    const double along = (q.y - p.y) * line.a - (q.x - p.x) * line.b;
+    return side > 0 ? along > 0 : along < 0;
+}
+
 double boxDistance(const Box2& b, double x, double y)
 {
     const double dx = std::max({b.xmin - x, 0.0, x - b.xmax});
@@ -301,7 +311,8 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
     // A passing interval's crossing lies in its own box or, taken from the interval beside
     // it (betweenEnds), in that one's.
     const auto consider = [&](int item, int besideOf) {
-        if (!mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate))
+        if ((search.skip && search.skip->isBridge(item))
+            || !mayCross(static_cast<size_t>(item) + 1, line, search.cursor, candidate))
             return;
         candidate.lowest = boxDistance(index_.box(item), p.x, p.y);
         candidate.beside = -1;
@@ -362,7 +373,11 @@ int CurveLineCrossings::nearestAmongCandidates(const Line2D& line, const Vec2& p
         }
         // The earlier interval wins a tie, as it comes first in find()'s order.
         for (const Point2D& q : search.found) {
+            if (!onSide(line, p, q, search.side))
+                continue;
             const double d = pointDistance(p, q);
+            if (!(d > search.beyond) && search.beyond > 0)
+                continue;
             if (d < best || (d == best && item < bestItem)) {
                 best = d;
                 bestItem = item;
@@ -440,7 +455,9 @@ bool CurveLineCrossings::findNearestBetweenPoints(double ux, double uy, double p
     const Vec2 p {px, py};
     Point2D foot;
     int item = -1;
-    if (endBesideLine(Line2D::fromPoints(p, {px + ux, py + uy}), p, foot, item)) {
+    const Line2D line = Line2D::fromPoints(p, {px + ux, py + uy});
+    if (endBesideLine(line, p, foot, item) && onSide(line, p, foot, search.side)
+        && (search.beyond <= 0 || pointDistance(p, foot) > search.beyond)) {
         const double d = pointDistance(p, foot);
         if (result <= 0 || d < distance) {
             nearest = foot;
@@ -519,15 +536,15 @@ int CurveLineCrossings::nearestSearch(double ux, double uy, double px, double py
         search.lastItem = -1;
         search.found.clear();
         find(ux, uy, px, py, search.found, search);
-        result = search.found.empty() ? 0 : 1;
         double best = std::numeric_limits<double>::infinity();
         for (const Point2D& q : search.found) {
             const double d = pointDistance(p, q);
-            if (d < best) {
+            if (d < best && onSide(line, p, q, search.side) && (search.beyond <= 0 || d > search.beyond)) {
                 best = d;
                 nearest = q;
             }
         }
+        result = best < std::numeric_limits<double>::infinity() ? 1 : 0;
         distance = best;
     }
     search.lastDistance = result > 0 ? distance : -1;

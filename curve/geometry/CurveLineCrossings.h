@@ -8,6 +8,7 @@
 // so a line visits only the intervals it can reach.
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PolylineCrossings.h"
+#include "curve/geometry/ScanGaps.h"
 #include "curve/geometry/SegmentIndex.h"
 
 #include <array>
@@ -45,6 +46,12 @@ public:
         int lastItem = -1;
         Vec2 lastCrossing;
         SplineCursor cursor;
+        // The side of the point along the line a crossing must lie on: +1 along its direction,
+        // -1 against it, 0 either; and how far from the point it must lie at least.
+        int side = 0;
+        double beyond = 0;
+        // Intervals the search passes over (chords bridging gaps); none when null.
+        const ScanGaps* skip = nullptr;
     };
 
     // Appends the crossings with the line through (px, py) with direction (ux, uy); true when

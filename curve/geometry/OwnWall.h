@@ -8,22 +8,27 @@
 //     material comes from where the reference lies along the evaluated curve (referenceSense),
 //     never from the order its points are listed in (where it lies along no part of them, from
 //     how it and they follow one another round the outline); or
-//   - the evaluated curve crosses the line from p through c nearer to c than to p, and no
-//     farther from c than p is, with its normal there turned from p's by more than 85 degrees
-//     (facing across or away: the far side of a polygon, the other wall of a slot or a thin
-//     wall, the other leg of a sharp corner); a part facing p's way is the same wall further
-//     along (the foot of a bump whose flank p lies on), not another one; or
+//   - the evaluated curve crosses (or passes within a twentieth of their distance) the line
+//     from p through c, between p and c or, where the reference at c does not face p's way
+//     clearly, no farther beyond c than p is before it, with its normal there turned from p's
+//     by more than 85 degrees (facing across or away: the far side of a polygon, the other wall
+//     of a slot or a thin wall, the other leg of a sharp corner), unless the reference at c
+//     faces p's way clearly and, of the evaluated points facing that way, p's own stretch lies
+//     nearest to c (p's wall moved past a thin part's other face); nearer to p than to c, only
+//     beyond a few of the chords beside p and away from them in the list (noise of the points
+//     crosses the line about p itself); a part facing p's way is the same wall further along
+//     (the foot of a bump whose flank p lies on), not another one; or
 //   - the reference at c does not face p's way either (turned by more than 85 degrees: the
 //     line meets it at a glancing angle), and a part of the evaluated curve facing across or
 //     away lies within a quarter of p's distance of c: the line runs along another wall
 //     (along a thin wall from its tip, along the other leg of a square corner).
 // The first holds with any part of the evaluated points listed, as long as some of them lie
-// along the reference; the others need the other part among them, and are not looked for where
-// the reference at c faces p's way clearly (within 60 degrees, kClearlyFacing).
+// along the reference; the others need the other part among them. The third is not looked for
+// where the reference at c faces p's way clearly (within 60 degrees, kClearlyFacing).
 //
 //   const OwnWall wall(points, closed, reference);
 //   OwnWall::Scratch scratch;   // one per thread
-//   if (!wall.holds(p, n, c, along, scratch)) ... // no counterpart
+//   if (!wall.holds(i, n, c, along, scratch)) ... // no counterpart for point i
 #include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/PolylineCrossings.h"
@@ -49,23 +54,33 @@ public:
     // part of the evaluated curve it measures faces that way too (a part facing across would
     // have to be turned by 25 degrees more than any deviation turns a wall).
     static constexpr double kClearlyFacing = 0.5;
+    // A part of the evaluated curve passing the line from p to c within this share of their
+    // distance counts as crossing it.
+    static constexpr double kGrazing = 0.05;
 
     // +1 when the evaluated normals match the reference's normals on the right of its direction
     // of travel (its material on the left), -1 when they match those on its left, 0 when the
     // reference does not lie along the evaluated points clearly enough to tell.
     int referenceSense() const { return sense_; }
+    const PointList& evaluated() const { return evaluated_; }
+    // The evaluated normals were all turned round since: the sense follows them.
+    void normalsTurned() { sense_ = -sense_; }
 
     struct Scratch {
-        PolylineCrossings::Scratch polyline;
+        PolylineCrossings::Scratch polyline, nearP;
     };
-    // p's counterpart c lies on p's own wall; n is p's unit normal, `along` the reference's
-    // direction at c in the order of its points (any length; zero when unknown).
-    bool holds(const Vec2& p, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const;
+    // The counterpart c of evaluated point i (at p) lies on p's own wall; n is p's unit normal,
+    // `along` the reference's direction at c in the order of its points (any length; zero when
+    // unknown).
+    bool holds(size_t i, const Vec2& n, const Vec2& c, const Vec2& along, Scratch& scratch) const;
     // The cosine of the turn from p's normal to the reference's normal at c on the evaluated
     // normals' side; NaN when the sense or the direction is unknown.
     double referenceFacing(const Vec2& n, const Vec2& along) const;
-    // The evaluated curve crosses the line from p through c as the second test says.
-    bool crossesAnotherPart(const Vec2& p, const Vec2& n, const Vec2& c, Scratch& scratch) const;
+    // The evaluated curve crosses the line from point i (at p) through c as the second test
+    // says; beyond c only with `beyondToo`.
+    bool crossesAnotherPart(size_t i, const Vec2& n, const Vec2& c, bool beyondToo, Scratch& scratch) const;
+    // Of the evaluated points facing p's way (n), point i's own stretch lies nearest to c.
+    bool measuresOwnStretch(size_t i, const Vec2& n, const Vec2& c) const;
     // A part of the evaluated curve facing across or away from n lies within `within` of c and
     // nearer to c than to p.
     bool anotherPartNear(const Vec2& p, const Vec2& n, const Vec2& c, double within) const;
@@ -74,21 +89,21 @@ private:
     // The evaluated points the nearest-point index holds: all up to 8,192 of them, evenly
     // spread ones of more (and both ends); their positions in the list.
     static std::vector<size_t> indexed(const PointList& evaluated);
-    // The vote of the reference's points on referenceSense (see the .cpp); `alongside` tells
-    // whether a reference point that voted lies beside the evaluated points, not past an end.
-    int senseFrom(const Spline& reference, bool& alongside) const;
-    // Where the vote does not tell, or the open reference lies along no part of the open
-    // evaluated curve: the sense from how the two follow one another round the outline
-    // (`undecided`: the vote gave none).
-    int senseFromEnds(const Spline& reference, bool undecided) const;
-    // r, whose nearest evaluated point is point i, lies past the evaluated curve's end there
-    // (false where point i is no end).
-    bool pastAnEnd(size_t i, const Vec2& r) const;
+    // How near another part of the evaluated curve comes to the indexed points (a part farther
+    // along the curve than its distance allows for one smooth stretch), up to a reach of 64
+    // of their chords; and, from them, a distance within which none comes to point i.
+    void measureClearance();
+    double clearanceAt(size_t i) const;
+    // Segment k (from point k to the next) lies within a few chords of point i along the list.
+    bool besideInList(size_t i, std::ptrdiff_t k) const;
 
     const PointList& evaluated_;
+    bool closed_ = false;
     PolylineCrossings own_;
     std::vector<size_t> ids_;
     PlaneRadiusIndex index_;
+    std::vector<double> clearance_; // by indexed point
+    double indexChord_ = 0;         // the mean chord between indexed points
     int sense_ = 0;
 };
 

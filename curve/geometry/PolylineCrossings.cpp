@@ -53,8 +53,18 @@ Box2 PolylineCrossings::segmentBox(size_t k) const
     return Box2 {box.xmin - out, box.ymin - out, box.xmax + out, box.ymax + out};
 }
 
+namespace {
+// The line meets the box grown by `tolerance` on every side.
+bool meetsWithin(const Box2& b, const Line2D& line, double tolerance)
+{
+    if (tolerance == 0)
+        return b.meets(line);
+    return Box2 {b.xmin - tolerance, b.ymin - tolerance, b.xmax + tolerance, b.ymax + tolerance}.meets(line);
+}
+} // namespace
+
 template <class Visit>
-void PolylineCrossings::visitRuns(const Box2& box, const Line2D* line, const Visit& visit) const
+void PolylineCrossings::visitRuns(const Box2& box, const Line2D* line, double tolerance, const Visit& visit) const
 {
     if (levels_.empty())
         return;
@@ -65,7 +75,7 @@ void PolylineCrossings::visitRuns(const Box2& box, const Line2D* line, const Vis
     while (top > 0) {
         const auto [level, index] = stack[--top];
         const Box2& b = levels_[level][index];
-        if (!b.overlaps(box) || (line && !b.meets(*line)))
+        if (!b.overlaps(box) || (line && !meetsWithin(b, *line, tolerance)))
             continue;
         if (level == 0) {
             if (!visit(index))
@@ -82,7 +92,7 @@ void PolylineCrossings::visitRuns(const Box2& box, const Line2D* line, const Vis
 bool PolylineCrossings::keepsOutOf(const Box2& box) const
 {
     bool out = true;
-    visitRuns(box, nullptr, [&](size_t run) {
+    visitRuns(box, nullptr, 0, [&](size_t run) {
         for (size_t k = run * kRun; k < std::min(segments_, (run + 1) * kRun); ++k)
             if (segmentBox(k).overlaps(box)) {
                 out = false;
@@ -96,20 +106,23 @@ bool PolylineCrossings::keepsOutOf(const Box2& box) const
 namespace {
 
 // Where the line meets the segment from a to b (one end on it counts), appended with the
-// segment's number.
-void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::ptrdiff_t segment,
+// segment's number; or, for a segment passing within `tolerance` of the line, its nearer end.
+void addCrossing(const Line2D& line, const Vec2& a, const Vec2& b, std::ptrdiff_t segment, double tolerance,
                  std::vector<PolylineCrossings::Crossing>& found)
 {
     const double da = line.signedDistance(a.x, a.y), db = line.signedDistance(b.x, b.y);
-    if ((da > 0 && db > 0) || (da < 0 && db < 0) || da == db)
+    if ((da > 0 && db > 0) || (da < 0 && db < 0) || da == db) {
+        if (std::min(std::fabs(da), std::fabs(db)) <= tolerance)
+            found.push_back({std::fabs(da) <= std::fabs(db) ? a : b, segment});
         return;
+    }
     const double t = da / (da - db);
     found.push_back({Vec2 {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}, segment});
 }
 
 } // namespace
 
-void PolylineCrossings::find(const Line2D& line, const Box2& within, Scratch& scratch) const
+void PolylineCrossings::findNear(const Line2D& line, const Box2& within, double tolerance, Scratch& scratch) const
 {
     std::vector<Crossing>& found = scratch.found;
     found.clear();
@@ -128,14 +141,14 @@ void PolylineCrossings::find(const Line2D& line, const Box2& within, Scratch& sc
         scratch.hasClear = true;
         return;
     }
-    visitRuns(within, &line, [&](size_t run) {
+    visitRuns(within, &line, tolerance, [&](size_t run) {
         for (size_t k = run * kRun; k < std::min(segments_, (run + 1) * kRun); ++k) {
             const Box2 box = segmentBox(k);
-            if (!box.overlaps(within) || !box.meets(line))
+            if (!box.overlaps(within) || !meetsWithin(box, line, tolerance))
                 continue;
             const Point2D& a = points_[k];
             const Point2D& b = points_[(k + 1) % n];
-            addCrossing(line, Vec2 {a.x, a.y}, Vec2 {b.x, b.y}, static_cast<std::ptrdiff_t>(k), found);
+            addCrossing(line, Vec2 {a.x, a.y}, Vec2 {b.x, b.y}, static_cast<std::ptrdiff_t>(k), tolerance, found);
         }
         return true;
     });

@@ -43,7 +43,10 @@ public:
     // Replaces scratch.found by the points where the line meets a segment whose box meets the
     // line within `within`, segment by segment (a line through a point of the list meets both
     // its segments there); a crossing of such a segment may lie outside `within`.
-    void find(const Line2D& line, const Box2& within, Scratch& scratch) const;
+    void find(const Line2D& line, const Box2& within, Scratch& scratch) const { findNear(line, within, 0, scratch); }
+    // The same, and besides, for each segment that passes within `tolerance` of the line
+    // without meeting it, its end nearer to the line.
+    void findNear(const Line2D& line, const Box2& within, double tolerance, Scratch& scratch) const;
 
 private:
     // The box of segment k (point k to point k + 1), grown by what rounding may need.
@@ -51,7 +54,7 @@ private:
     // No segment's box overlaps `box`.
     bool keepsOutOf(const Box2& box) const;
     template <class Visit>
-    void visitRuns(const Box2& box, const Line2D* line, const Visit& visit) const;
+    void visitRuns(const Box2& box, const Line2D* line, double tolerance, const Visit& visit) const;
 
     const PointList& points_;
     size_t segments_ = 0;

@@ -75,12 +75,16 @@ public:
         const PlanePoint p = placed_.apply({q.x, q.y});
         return {c_ * p.a - s_ * p.b + shift_.a, s_ * p.a + c_ * p.b + shift_.b};
     }
-    // The signed distance along the unit n from r to the nearest crossing; NaN when none.
-    double crossing(PlanePoint r, PlanePoint n) const
+    // The signed distance along the unit n from r to the crossing on r's own wall: of the
+    // crossings, the one whose place on the outline (t) lies nearest to r's own place `own`
+    // (the measured section is the nominal with another camber, so their outlines share the
+    // parameter up to the fit's small move); NaN when none. Beside a thin edge moved by more
+    // than its thickness the nearest crossing is the other face, not the point's own.
+    double crossing(PlanePoint r, PlanePoint n, double own) const
     {
         const auto side = [&](PlanePoint q) { return n.a * (q.b - r.b) - n.b * (q.a - r.a); };
         const auto along = [&](PlanePoint q) { return n.a * (q.a - r.a) + n.b * (q.b - r.b); };
-        double best = std::numeric_limits<double>::quiet_NaN();
+        double best = std::numeric_limits<double>::quiet_NaN(), bestGap = std::numeric_limits<double>::infinity();
         size_t bestK = 0;
         for (size_t k = 0; k + 1 <= p_.size(); ++k) {   // the last step is the straight edge back
             const PlanePoint& a = p_[k];
@@ -90,8 +94,10 @@ public:
                 continue;
             const double f = sa / (sa - sb);
             const double s = along({a.a + f * (b.a - a.a), a.b + f * (b.b - a.b)});
-            if (!(std::abs(s) >= std::abs(best)))
-                best = s, bestK = k;
+            const double t = k + 1 == p_.size() ? 2.0 : t_[k] + f * (t_[k + 1] - t_[k]);
+            const double gap = std::min(std::abs(t - own), 2 - std::abs(t - own));
+            if (gap < bestGap || (gap == bestGap && std::abs(s) < std::abs(best)))
+                best = s, bestK = k, bestGap = gap;
         }
         if (std::isnan(best) || bestK + 1 == p_.size())
             return best;   // none, or on the straight edge itself
@@ -205,7 +211,7 @@ protected:
                     const curve::Point2D a = nominal.outline(on - h), b = nominal.outline(on + h);
                     const double len = std::hypot(b.x - a.x, b.y - a.y);
                     const PlanePoint n{(b.y - a.y) / len, -(b.x - a.x) / len};
-                    const double expected = exact.crossing({p.x, p.y}, n);
+                    const double expected = exact.crossing({p.x, p.y}, n, on);
                     ASSERT_FALSE(std::isnan(expected)) << results[r] << " at " << p.x << ", " << p.y;
                     worstGap = std::max(worstGap, std::abs(p.d - expected));
                     lo = std::min(lo, expected), hi = std::max(hi, expected);
@@ -217,11 +223,16 @@ protected:
             }
             // A side compared with the other side left out most of its points; the sides compared
             // here end where they end, a point or two of the nominal's beyond the measured one's.
+            // The edges and the whole profile keep every point but a few at the edges' ends and
+            // beside the sharp edge's corner, and one the edge's tolerance leaves out, however far
+            // the camber moved the measured edge (past the nominal edge's own thickness beside its
+            // tip: the far face of the edge then lies nearer than the point's own face).
             for (const QString& line : v.lines) {
                 const QRegularExpressionMatch left =
-                    QRegularExpression(QStringLiteral("^ GlobalC[CV]_NOM: (\\d+) points left out$")).match(line);
+                    QRegularExpression(QStringLiteral("^ (GlobalC[CV]|Global|GlobalFull|LE|TE)_NOM: (\\d+) points left out$")).match(line);
                 if (left.hasMatch()) {
-                    EXPECT_LE(left.captured(1).toInt(), 3) << line.toStdString();
+                    EXPECT_LE(left.captured(2).toInt(), left.captured(1).startsWith(QLatin1String("GlobalC")) ? 3 : 6)
+                        << line.toStdString();
                 }
             }
         }

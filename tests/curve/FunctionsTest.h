@@ -121,7 +121,7 @@ protected:
 
     // The drop note of the last comparison, read back: its total and its count by reason.
     struct DropNote {
-        int total = 0, missed = 0, farBeyond = 0, beyondEnds = 0, facing = 0;
+        int total = 0, missed = 0, farBeyond = 0, beyondEnds = 0, facing = 0, gap = 0, undecided = 0;
     };
     DropNote dropNote() const
     {
@@ -140,6 +140,8 @@ protected:
         note.farBeyond = count(R"((\d+) of them crossed it only far beyond their distance from it)");
         note.beyondEnds = count(R"((\d+) of them lie beyond its ends)");
         note.facing = count(R"((\d+) of them meet it only on another wall of the part)");
+        note.gap = count(R"((\d+) of them face a gap in it)");
+        note.undecided = count(R"((\d+) of them cannot tell their own wall)");
         return note;
     }
 };

@@ -3,6 +3,7 @@
 #include "FunctionsTest.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <tuple>
 #include <vector>
@@ -441,6 +442,125 @@ protected:
         return outputs.back().rows.at(0);
     }
 };
+
+TEST_F(CompareTest, APartOfAClosedOutlineReadsAsTheWholeOutlineDoesWhateverPartAndOrder)
+{
+    // Under the closed flag, a nominal listing part of the outline takes its side from the
+    // outline: a circle, an ellipse 40 x 16, a five-lobed part and a rounded square, 720
+    // nominal points, the measured outline 0.02 inside, whole or scanned over 250 degrees,
+    // either way round, material inside (external) or outside; parts of 10 to 350 degrees from
+    // two starts listed either way, as drawn and turned and moved. Every point reads the
+    // offset with the sign the whole nominal gives it; the whole one reads it at every point.
+    // (Before, the side came from the first point's normal against the outline closed by the
+    // chord: an arc under a half turn listed counter-clockwise read with its sign turned.)
+    par.closed = true;
+    const std::function<Vec2(double)> shapes[] = {
+        [](double t) { return Vec2 {10 * std::cos(t), 10 * std::sin(t)}; },
+        [](double t) { return Vec2 {20 * std::cos(t), 8 * std::sin(t)}; },
+        [](double t) { return Vec2 {(15 + 1.5 * std::cos(5 * t)) * std::cos(t), (15 + 1.5 * std::cos(5 * t)) * std::sin(t)}; },
+        [](double t) {
+            // |x|^4 + |y|^4 = 15^4: a square with round corners.
+            const double c = std::cos(t), sn = std::sin(t);
+            const double r = 15 / std::pow(std::pow(c, 4) + std::pow(sn, 4), 0.25);
+            return Vec2 {r * c, r * sn};
+        }};
+    constexpr int kPoints = 720;
+    int runs = 0;
+    for (size_t shape = 0; shape < std::size(shapes); ++shape) {
+        const auto& at = shapes[shape];
+        PointList nominal, measured;
+        for (int k = 0; k < kPoints; ++k) {
+            const double t = 2 * kPi * k / kPoints;
+            const Vec2 p = at(t), a = at(t - 1e-6), b = at(t + 1e-6);
+            const double l = std::hypot(b.x - a.x, b.y - a.y);
+            nominal.push_back(Point2D {p.x, p.y});
+            measured.push_back(Point2D {p.x - 0.02 * (b.y - a.y) / l, p.y + 0.02 * (b.x - a.x) / l});
+        }
+        for (const bool external : {true, false}) {
+            par.external = external;
+            for (const bool scanned : {false, true}) {
+                const int n = runs++;
+                const Placing placing = n % 2 ? kTurnedAndMoved : kAsDrawn;
+                PointList mea;
+                for (int k = 0; k < (scanned ? 500 : kPoints); ++k)
+                    mea.push_back(measured[static_cast<size_t>((k + 100) % kPoints)]);
+                if (n % 3 == 1)
+                    std::reverse(mea.begin(), mea.end());
+                mea = MovedPoints(mea, placing.dx, placing.dy, placing.turn);
+                // The whole nominal: every point reads the offset, with one sign.
+                setInputs({MovedPoints(nominal, placing.dx, placing.dy, placing.turn), mea});
+                ASSERT_TRUE(run(4));
+                std::vector<double> whole(kPoints, std::nan(""));
+                for (const Row& r : rows())
+                    whole.at(static_cast<size_t>(std::lround(r.r - 100))) = r.a;
+                ASSERT_FALSE(std::isnan(whole[300]));
+                const double sign = whole[300] > 0 ? 1 : -1;
+                for (int k = 120; k < 580; ++k)
+                    ASSERT_NEAR(whole[static_cast<size_t>(k)], sign * 0.02, 1e-5) << "shape " << shape << ", point " << k;
+                for (const int span : {10, 45, 90, 170, 180, 200, 300, 350}) {
+                    for (const int start : {130, 350}) {
+                        for (const bool reversed : {false, true}) {
+                            PointList part;
+                            std::vector<int> from;
+                            for (int k = 0; k < span * 2; ++k) {
+                                from.push_back((start + k) % kPoints);
+                                part.push_back(nominal[static_cast<size_t>(from.back())]);
+                            }
+                            if (reversed) {
+                                std::reverse(part.begin(), part.end());
+                                std::reverse(from.begin(), from.end());
+                            }
+                            setInputs({MovedPoints(part, placing.dx, placing.dy, placing.turn), mea});
+                            ASSERT_TRUE(run(4));
+                            for (const Row& r : rows()) {
+                                const int k = from.at(static_cast<size_t>(std::lround(r.r - 100)));
+                                if (std::isnan(whole[static_cast<size_t>(k)]))
+                                    continue;
+                                ASSERT_NEAR(r.a, whole[static_cast<size_t>(k)], 1e-4)
+                                    << "shape " << shape << (external ? ", external" : ", internal")
+                                    << (scanned ? ", measured over 250 degrees" : "") << ", part of " << span
+                                    << " degrees from point " << start << (reversed ? " listed clockwise" : "")
+                                    << ", point " << k;
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    par.closed = false;
+    par.external = true;
+}
+
+TEST_F(CompareTest, AReferenceWhoseSideTheInputDoesNotTellGivesNoCounterpartAndSaysWhy)
+{
+    // A straight nominal and a short straight scan standing square on its middle, 1 to 3 above
+    // it: no pair of points faces either way, their ends follow one another neither way round,
+    // and neither bends. The nominal point under the scan's end meets it, but whether that is
+    // its own wall the input does not tell: it has no counterpart, and the note says why. As
+    // drawn and turned and moved, either list reversed, either material side.
+    PointList nominal, scan;
+    for (int i = 0; i <= 40; ++i)
+        nominal.push_back(pt(-10 + 0.5 * i, 0));
+    for (int k = 0; k <= 20; ++k)
+        scan.push_back(pt(0, 1 + 0.1 * k));
+    for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+        for (const bool reversed : {false, true}) {
+            for (const char material : {'L', 'R'}) {
+                par.material = material;
+                PointList a = MovedPoints(nominal, placing.dx, placing.dy, placing.turn);
+                PointList b = MovedPoints(scan, placing.dx, placing.dy, placing.turn);
+                if (reversed)
+                    std::reverse(b.begin(), b.end());
+                setInputs({a, b});
+                ASSERT_TRUE(run(4));
+                EXPECT_TRUE(rows().empty()) << "turned " << placing.turn << (reversed ? ", scan reversed" : "");
+                EXPECT_EQ(dropNote().undecided, 1) << logText();
+            }
+        }
+    }
+    par.material = 'L';
+}
 
 TEST_F(BestFitTest, RecoversAKnownShiftAndRotation)
 {

@@ -417,6 +417,77 @@ TEST_F(CompareWallTest, ASpikeOrDentOnAnySampleOfAnOpenScanReadsThatSample)
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(CompareWallTest, ASpikeOrDentDeeperThanTheLocalRadiusOnAnEndSampleIsReadByNoPointPastTheScan)
+{
+    // Thin ellipses (37.5 x 6.3, the measured tip radius 0.32; 60 x 3) and a wall 0.4 thick with
+    // a round tip, scanned every 0.01 from just beside the tip round it and away, the first or
+    // the last sample raised or dented by up to 2.5 times the measured tip radius. The normals
+    // of nominal points past the scan's end converge round the tip and cross the flank of the
+    // deep dent: none of them is kept; every point inside the scan reads its own wall.
+    par.closed = false;
+    const Outline ellipse {[](double s) { return Vec2 {18.729 * std::cos(s / 18.729), 3.16 * std::sin(s / 18.729)}; },
+                           2 * kPi * 18.729, true, {}};
+    const Outline flat {[](double s) { return Vec2 {30 * std::cos(s / 30), 1.5 * std::sin(s / 30)}; }, 2 * kPi * 30, true, {}};
+    const Outline wall = wallsWithRoundEnd(0.4, true);
+    struct Shape {
+        const Outline* outline;
+        double offset, tip; // the tip's place on the outline
+        const char* name;
+    };
+    Worst worst;
+    int runs = 0;
+    for (const Shape shape : {Shape {&ellipse, -0.2145, 0, "ellipse 37.5 x 6.3"}, Shape {&flat, -0.03, 0, "ellipse 60 x 3"},
+                              Shape {&wall, -0.1, 20 + kPi * 0.1, "wall 0.4"}}) {
+        const Outline& o = *shape.outline;
+        for (const double depth : {-0.8, -0.59, 0.6}) {
+            for (const bool atStart : {true, false}) {
+                const int n = runs++;
+                // The raised sample lies 0.15 beside the tip; the scan runs 8 round the tip.
+                const double from = atStart ? shape.tip - 0.15 : shape.tip + 0.15 - 8;
+                WallCase c {&o, shape.offset, from, from + 8, 0.01, n % 2 ? kTurned33 : kAsDrawn, ""};
+                PointList scan = scanOf(c, false);
+                const size_t raised = atStart ? 0 : scan.size() - 1;
+                const double s = atStart ? c.from : c.to;
+                const Vec2 q = c.placing(o.offset(s, shape.offset + depth));
+                scan[raised] = Point2D {q.x, q.y};
+                if (n % 3 == 1)
+                    std::reverse(scan.begin(), scan.end());
+                std::ostringstream what;
+                what << shape.name << ", " << (depth < 0 ? "dent " : "spike ") << depth << " on the "
+                     << (atStart ? "first" : "last") << " sample, turned " << c.placing.turn;
+                c.what = what.str();
+                std::vector<double> sOf;
+                for (double t = shape.tip - 3; t <= shape.tip + 3; t += 0.05)
+                    if (o.closed || (t >= 0 && t <= o.length))
+                        sOf.push_back(t);
+                const PointList nominal = nominalOf(c, sOf, {});
+                setInputs({nominal, scan});
+                ASSERT_TRUE(run(4)) << c.what;
+                std::vector<const Row*> kept(sOf.size(), nullptr);
+                for (const Row& r : rows())
+                    kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+                for (size_t k = 0; k < sOf.size(); ++k) {
+                    const Row* r = kept[k];
+                    // Past the raised sample by half a spacing: no counterpart.
+                    const double past = atStart ? c.from - sOf[k] : sOf[k] - c.to;
+                    if (r) {
+                        EXPECT_LT(past, 0.005) << c.what << ": point at " << sOf[k] << " past the scan reads " << r->a;
+                    }
+                    if (!c.scanned(sOf[k], 0.1))
+                        continue;
+                    ASSERT_TRUE(r) << c.what << ": point at " << sOf[k] << " inside the scan was dropped";
+                    const Vec2 back = c.unplaced(Vec2 {r->x + r->a * r->u, r->y + r->a * r->v});
+                    double at = 0;
+                    const double off = c.nearest(sOf[k], 0.3, back, at);
+                    worst.note(off, c.what);
+                    EXPECT_LT(off, 1e-3) << c.what << ": point at " << sOf[k] << " reads " << r->a;
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(CompareWallTest, TheOtherPlaceAndDirectionTakeOnlyOwnWallsToo)
 {
     // A scan of part of a closed nominal, 0.05 outside it: a rounded square (40 across the

@@ -1,0 +1,59 @@
+#pragma once
+// Which side of the reference of a comparison is its material, told against the normals of the
+// evaluated points (which point away from their material): +1 when those normals match the
+// reference's normals on the right of its direction of travel, -1 when they match those on its
+// left, 0 when the input does not tell. Never from the order either list is given in; in turn:
+//   - two whole outlines: from their ways round (the signs of their areas);
+//   - two open pieces running over the same stretch, end beside end (the edge segments of a
+//     section against the measured ones): from which end lies beside which;
+//   - two open pieces that bend clearly: from the ways round their chords close them (on a
+//     part that bends one way all round, wherever each piece lies, the outline's way);
+//   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
+//     evaluated points nearest to it, where the reference comes no nearer to that foot than
+//     seven tenths of their distance (a pair facing across a thin part or a diameter, while the
+//     evaluated points there run along another stretch of the reference, is no pair); of them
+//     the closest ones, standing for a tenth of the reference, vote with the cosine between the
+//     evaluated normal and the reference's right-hand one (a reference lying only beyond the
+//     ends of an open evaluated curve is its continuation: its points nearest to an end pair
+//     with it);
+//   - where none of the pairs that voted lies beside the evaluated points, or the vote is
+//     split, how two open pieces follow one another round the outline, where that tells.
+#include "curve/geometry/PlaneRadiusIndex.h"
+#include "curve/geometry/Point2D.h"
+#include "curve/geometry/Spline.h"
+
+#include <vector>
+
+namespace curve {
+
+class ReferenceSense {
+public:
+    // `ids` are the positions of the evaluated points `index` holds (evenly spread ones of a
+    // long list, both ends among them).
+    ReferenceSense(const PointList& evaluated, bool closed, const std::vector<size_t>& ids, const PlaneRadiusIndex& index,
+                   const Spline& reference);
+
+    int sense() const { return sense_; }
+
+private:
+    int fromAreas(const Spline& reference) const;
+    int fromSameStretch(const Spline& reference) const;
+    int fromChords(const Spline& reference) const;
+    // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the
+    // evaluated points (not past an end of them).
+    int fromPairs(const Spline& reference, bool& alongside) const;
+    int fromEnds(const Spline& reference, bool undecided) const;
+    // r, whose nearest indexed evaluated point is point i, lies past the evaluated curve's end
+    // there (false where point i is no end).
+    bool pastAnEnd(size_t i, const Vec2& r) const;
+    // Which side of their travel the evaluated normals lie on: +1 right, -1 left, 0 unknown.
+    int ownSide() const;
+
+    const PointList& evaluated_;
+    bool closed_;
+    const std::vector<size_t>& ids_;
+    const PlaneRadiusIndex& index_;
+    int sense_ = 0;
+};
+
+} // namespace curve
