@@ -263,7 +263,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
         OwnWall::Scratch scratch;
         for (size_t i = begin; i < end; ++i) {
             Point2D& p = evaluated[i];
-            const Vec2 at {p.x, p.y}, n {p.u, p.v};
+            const Vec2 n {p.u, p.v};
             // The nearest crossing; where it lies on another wall, the nearest one on the
             // point's other side may be its own (beside a thin part's edge moved across, the
             // far face passes nearer behind the point than its own face does before it).

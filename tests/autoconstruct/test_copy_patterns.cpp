@@ -289,8 +289,9 @@ TEST_F(CopyPatternsTest, CountsAreCheckedBeforeAnyCopyIsMade)
         EXPECT_EQ(made, r.copies >= 0 && r.asked != Asked::AnsweredNo);
         EXPECT_EQ(names().size(), before.size() + std::max(r.copies, 0));
         ASSERT_EQ(boxes.shown().size(), r.asked != Asked::No || r.copies < 0 ? 1 : 0);
-        if (r.asked != Asked::No)
+        if (r.asked != Asked::No) {
             EXPECT_EQ(boxes.shown().front().style & platform::vbYesNo, platform::vbYesNo);
+        }
         if (r.copies < 0) {
             EXPECT_TRUE(boxes.lastPrompt().contains(r.told)) << boxes.lastPrompt().toStdString();
             EXPECT_TRUE(boxes.lastPrompt().endsWith("Nothing was copied.")) << boxes.lastPrompt().toStdString();

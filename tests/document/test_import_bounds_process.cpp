@@ -178,8 +178,9 @@ TEST_F(ImportBoundsProcessTest, AHundredMillionCharacterValueIsRefusedWithItsHea
             EXPECT_LT(err.size(), 16 * 1024) << err.left(2000).toStdString();
             EXPECT_LT(log.size(), 16 * 1024) << log.left(2000).toStdString();
             EXPECT_TRUE(err.contains(r.c->says)) << err.left(2000).toStdString();
-            if (r.c->quotes)
+            if (r.c->quotes) {
                 EXPECT_TRUE(err.contains("bytes in all]") || err.contains("characters in all]")) << err.left(2000).toStdString();
+            }
             EXPECT_TRUE(log.contains(r.c->says)) << log.left(2000).toStdString();
             // The file is mapped: its pages count once, and nothing holds a copy of the value.
             EXPECT_LT(r.peakKb, kOwnKb + 3 * kBad / 1024) << "peak " << r.peakKb / 1024 << " MiB";

@@ -101,8 +101,9 @@ TEST_F(ReaderRulesTest, EveryReaderReadsEveryLineEndAndAByteOrderMarkAlike)
         const Outcome reference = f.read(write(f, readerformats::SampleRows(), at));
         ASSERT_TRUE(reference.read) << reference.told.toStdString();
         ASSERT_FALSE(reference.points.empty());
-        if (pointsAreRows(f.name))
+        if (pointsAreRows(f.name)) {
             EXPECT_EQ(reference.points, kSamplePoints);
+        }
         if (f.fillsDocument)
             expectSavedAndReopened();
         for (const auto& w : ways) {

@@ -124,8 +124,9 @@ TEST_F(EditorNameTest, ANewNameRenamesAndNeverReplacesAnotherElement)
         EXPECT_EQ(main.active, name);
         // The other elements as they were.
         for (const QString& other : c.after) {
-            if (other != name)
+            if (other != name) {
                 EXPECT_EQ(ElementFields(*d.PeekPseqName(other)), fieldsBefore.value(other));
+            }
         }
         // Recorded on the name a replay finds, renamed by its "Others" line.
         const QStringList lines = main.macro->CmdBufr.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

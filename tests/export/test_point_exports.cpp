@@ -229,8 +229,9 @@ TEST_F(PointExportTest, NamesTheFilesCannotCarryAreRefusedBeforeWriting)
         EXPECT_EQ(exports::ExportCsvFixed(main.draw, csv, exports::ScopeAll, &written, &why), !c.csv);
         EXPECT_EQ(exports::ExportCsvChosen(main.draw, csv, exports::ScopeAll, exports::DefaultCsvColumns(), &written, &why),
                   !c.csv);
-        if (c.csv)
+        if (c.csv) {
             EXPECT_EQ(readFile(csv), "old\r\n");
+        }
         main.draw.DeletePseqName(c.name);
         main.draw.DeletePseqName("GOOD");
     }

@@ -255,8 +255,9 @@ TEST_F(BladeJoinTest, RefusedJoinsChangeNothing)
         core::MacroAbortFlag = false;
         EXPECT_FALSE(blade::CleanBlade(c.c1, c.c2, c.res, c.sort, "0.05")) << c.c1 << " " << c.c2 << " " << c.res;
         EXPECT_TRUE(core::MacroAbortFlag) << c.c1 << " " << c.c2;
-        if (QString(c.c2) == "INSIDE")
+        if (QString(c.c2) == "INSIDE") {
             EXPECT_TRUE(engine::LastFailure().contains("do not cross each other twice")) << engine::LastFailure().toStdString();
+        }
         EXPECT_EQ(documentFingerprint(), before) << c.c1 << " " << c.c2 << " " << c.sort;
     }
     EXPECT_TRUE(boxes.shown().isEmpty()) << "no box while a macro runs";

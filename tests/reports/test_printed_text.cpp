@@ -182,10 +182,12 @@ TEST_F(PrintedTextOnScreen, FramesCoveringAShareOfTheControlFitTheirOwnBoxes)
         ASSERT_EQ(t.lines.size(), 1);
         const double drawn = t.lines.first().size() * 0.6 * t.size;
         EXPECT_LE(drawn, room + 1e-6);
-        if (!t.cut && t.size < 12)
+        if (!t.cut && t.size < 12) {
             EXPECT_GT(30 * 0.6 * (t.size + 0.25), room) << "the largest size that fits";
-        if (t.cut)
+        }
+        if (t.cut) {
             EXPECT_EQ(t.size, reports::kReadableFontFloor);
+        }
     }
     d.setDeviceOverride(plotwerk::Draw2D::DeviceRole::Screen, nullptr);
 }

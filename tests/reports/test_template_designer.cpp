@@ -397,8 +397,9 @@ TEST_F(DesignerTest, ReopeningShowsTheNamedTemplateAndNoSaveDropsFieldsUnasked)
         again.TemplateSave();
         ASSERT_EQ(boxes.shown().size(), 1);
         EXPECT_TRUE(boxes.lastPrompt().contains("holds 3 fields, this layout 2")) << boxes.lastPrompt().toStdString();
-        if (answer == platform::vbNo)
+        if (answer == platform::vbNo) {
             EXPECT_EQ(readFile(path), whole);
+        }
     }
     EXPECT_EQ(reports::ReadTemplateFile(path).fields.size(), 2u);
 

@@ -185,10 +185,11 @@ TEST_F(TemplatePrintTest, SizesOutsideTheirRangeAreNamedAndTheTextStillPrints)
         const bool offTheSheet = QByteArray(c.to).contains("Size>") || QByteArray(c.to).contains("Offset>");
         ASSERT_EQ(boxes.shown().size(), offTheSheet ? 2 : 1) << c.to;
         EXPECT_TRUE(boxes.shown().front().prompt.contains(QString::fromUtf8(c.named))) << boxes.shown().front().prompt.toStdString();
-        if (offTheSheet)
+        if (offTheSheet) {
             EXPECT_TRUE(boxes.lastPrompt().contains(QStringLiteral("Text_1 & Inspection of Shaft (")) &&
                         boxes.lastPrompt().contains(QStringLiteral(" mm): runs off the 297 x 210 mm sheet")))
                 << boxes.lastPrompt().toStdString();
+        }
         if (QByteArray(c.to).contains("1e300") || QByteArray(c.to).contains("<XSize>")) {
             const QString text = RunPdfTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
             EXPECT_TRUE(text.contains(QStringLiteral("Insp"))) << c.to << ": " << text.toStdString();

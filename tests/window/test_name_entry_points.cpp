@@ -151,8 +151,9 @@ TEST_F(NameEntryTest, EveryEntryPointRefusesANameThatWouldNotReadBack)
             recorder->clear();
             e.enter(name);
             EXPECT_EQ(document(), before);
-            if (!recorder->shown().isEmpty())
+            if (!recorder->shown().isEmpty()) {
                 EXPECT_TRUE(recorder->lastPrompt().contains(refusal)) << recorder->lastPrompt().toStdString();
+            }
         }
     }
     EXPECT_EQ(savedAndReopened(), before);
