@@ -52,6 +52,15 @@ protected:
         par.result = "RES";
     }
 
+    // Function 6 by the curve method, moving and turning the measured points to the least sum.
+    void useCurveBestFit()
+    {
+        par.functionNumber = 6;
+        par.xshift = par.yshift = par.rotation = true;
+        par.minimize = true;
+        par.method = "curve";
+    }
+
     // An element from (x, y) pairs of the plane XY, with z 7, w 0.5 and r, a, d set by index.
     static Element element(const std::string& nam, const PointList& pts)
     {

@@ -35,10 +35,7 @@ protected:
     void SetUp() override
     {
         FunctionsTest::SetUp();
-        par.functionNumber = 6;
-        par.xshift = par.yshift = par.rotation = true;
-        par.minimize = true;
-        par.method = "curve";
+        useCurveBestFit();
         par.closed = true;
     }
 };

@@ -69,10 +69,7 @@ protected:
     void SetUp() override
     {
         FunctionsTest::SetUp();
-        par.functionNumber = 6;
-        par.xshift = par.yshift = par.rotation = true;
-        par.minimize = true;
-        par.method = "curve";
+        useCurveBestFit();
         par.closed = true;
     }
     // The engine's "B$FIT" row, and whether it says the turn is determined.

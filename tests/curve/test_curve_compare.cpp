@@ -428,10 +428,7 @@ protected:
     void SetUp() override
     {
         FunctionsTest::SetUp();
-        par.functionNumber = 6;
-        par.xshift = par.yshift = par.rotation = true;
-        par.minimize = true;
-        par.method = "curve";
+        useCurveBestFit();
     }
     // The "B$FIT" row: shift and rotation in degrees.
     const Row& fit() const

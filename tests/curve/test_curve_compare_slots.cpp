@@ -131,6 +131,15 @@ PointList placedPoints(const std::vector<Vec2>& points, const Placing& placing, 
     return out;
 }
 
+// The case's text: the shape and what was scanned of it, then how the lists lie.
+std::string caseText(const SlotCase& c, const std::string& scanned, bool part)
+{
+    std::ostringstream what;
+    what << scanned << (c.scanReversed ? ", scan reversed" : "") << (c.nominalReversed ? ", nominal reversed" : "")
+         << ", turned " << c.placing.turn << (part ? ", part of the nominal list" : "");
+    return what.str();
+}
+
 void runSlotCase(CompareSlotTest& t, const SlotCase& c, Worst& worst, bool& ok)
 {
     const PathOutline& o = *c.nominal;
@@ -187,10 +196,8 @@ TEST_F(CompareSlotTest, ACastellatedRingScannedInPartMeasuresOnlyTheWallsScanned
                 c.listed = part ? total / 3 : total;
                 std::ostringstream what;
                 what << ring.slotCount << " slots " << ring.width << (ring.round ? " round" : " flat") << ", offset " << offset
-                     << ", scanned " << c.from << " to " << c.to << " (ending " << endIn << " into slot " << endSlot << ")"
-                     << (c.scanReversed ? ", scan reversed" : "") << (c.nominalReversed ? ", nominal reversed" : "")
-                     << ", turned " << c.placing.turn << (part ? ", part of the nominal list" : "");
-                c.what = what.str();
+                     << ", scanned " << c.from << " to " << c.to << " (ending " << endIn << " into slot " << endSlot << ")";
+                c.what = caseText(c, what.str(), part);
                 bool ok = false;
                 runSlotCase(*this, c, worst, ok);
                 ASSERT_TRUE(ok) << c.what;
@@ -227,10 +234,8 @@ TEST_F(CompareSlotTest, AKeyholeScanEndingInsideTheCircleMeasuresNoWallOfTheSlot
                 c.firstListed = part ? total / 4 : 0;
                 c.listed = part ? total / 2 : total;
                 std::ostringstream what;
-                what << "keyhole, slot " << width << ", offset " << offset << ", scanned " << c.from << " to " << c.to
-                     << (c.scanReversed ? ", scan reversed" : "") << (c.nominalReversed ? ", nominal reversed" : "")
-                     << ", turned " << c.placing.turn << (part ? ", part of the nominal list" : "");
-                c.what = what.str();
+                what << "keyhole, slot " << width << ", offset " << offset << ", scanned " << c.from << " to " << c.to;
+                c.what = caseText(c, what.str(), part);
                 bool ok = false;
                 runSlotCase(*this, c, worst, ok);
                 ASSERT_TRUE(ok) << c.what;
