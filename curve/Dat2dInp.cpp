@@ -318,8 +318,10 @@ std::string withLineFeeds(std::string_view text)
 {
     std::string out(text);
     for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] != '\r')
-            continue;
+        const void* cr = std::memchr(out.data() + i, '\r', out.size() - i);
+        if (!cr)
+            break;
+        i = static_cast<size_t>(static_cast<const char*>(cr) - out.data());
         size_t j = i;
         while (j < out.size() && out[j] == '\r')
             ++j;
