@@ -16,7 +16,8 @@ public:
     // the log only, the run decides what that means).
     void load(const std::string& path);
 
-    // Turns the text of an input file into elements, appended to `elements`; `consumed`, when
+    // Turns the text of an input file into elements, appended to `elements` (none when a line is
+    // no row of its block, or the text is not in an encoding it takes); `consumed`, when
     // given, learns now and then of a stretch [from, to) of the text that is read and not read
     // again (large blocks are read in parts side by side, so it may be called from several
     // threads at once, for separate stretches).
@@ -30,6 +31,11 @@ public:
     size_t bytesPerPart = size_t {1} << 20;
 
 private:
+    // The blocks of a text whose lines end in LF or CR LF; false (with the line named in the log)
+    // for a line that is no row, or with `loneCarriageReturn` set when a line ends in a lone CR.
+    bool parseBlocks(std::string_view text, const std::function<void(const char*, const char*)>& consumed,
+                     bool& loneCarriageReturn);
+
     std::string path_;
 };
 

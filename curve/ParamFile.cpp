@@ -1,11 +1,16 @@
 #include "curve/ParamFile.h"
 
+#include "common/textparser/ByteOrderMark.h"
+#include "common/textparser/LineCursor.h"
 #include "common/textparser/QuotedHeadBytes.h"
+#include "common/textparser/TextEncoding.h"
 
 #include "curve/EngineNumbers.h"
 #include "curve/Logger.h"
 #include "curve/TextFile.h"
 #include "curve/Tokenizer.h"
+
+#include <vector>
 
 namespace curve {
 
@@ -25,7 +30,15 @@ bool ParamFile::load(const std::string& path)
 
 bool ParamFile::parseText(std::string_view text)
 {
-    const std::vector<std::string_view> lines = splitLines(text);
+    if (const std::string why = textparser::UnreadableTextReason(text); !why.empty()) {
+        logError("%s: %s", path_.c_str(), why.c_str());
+        return false;
+    }
+    // A line ends at CR LF, LF or a lone CR; a byte-order mark is no part of the first key.
+    std::vector<std::string_view> lines;
+    textparser::LineCursor cursor(textparser::SkipByteOrderMark(text));
+    for (std::string_view line; cursor.next(line);)
+        lines.push_back(line);
     logDebug("Loaded %d lines", static_cast<int>(lines.size()));
     for (std::string_view line : lines) {
         if (!line.empty() && line[0] == '#')

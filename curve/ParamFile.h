@@ -1,7 +1,8 @@
 #pragma once
 // A text file of "key=value" lines held in memory. Keys match without case; a later line with
 // the same key replaces the earlier value; lines that begin with "#" are comments. Nothing is
-// trimmed: blanks around "=" belong to the key or the value.
+// trimmed: blanks around "=" belong to the key or the value. Lines end at CR LF, LF or a lone CR;
+// a UTF-8 byte-order mark is skipped; a text in UTF-16 or UTF-32 (or binary) is refused by name.
 #include <map>
 #include <string>
 #include <string_view>

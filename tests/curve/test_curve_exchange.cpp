@@ -56,13 +56,14 @@ TEST_F(ExchangeTest, MainProgramBlocksWithCrlfOrLf)
 
 TEST_F(ExchangeTest, EdgeCasesOfTheBlockLayout)
 {
-    // Empty fields vanish; tokens past the ninth are ignored.
-    ElementList e = parse("$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\n1,,3,,5\n1,2,3,4,5,6,7,8,9,10\n$END\n");
-    ASSERT_EQ(e[0].rows.size(), 2u);
-    EXPECT_EQ(e[0].rows[0].x, 1);
-    EXPECT_EQ(e[0].rows[0].y, 3);
-    EXPECT_EQ(e[0].rows[0].z, 5);
-    EXPECT_EQ(e[0].rows[1].d, 9);
+    // Empty fields vanish and the values after them move forward, which the log notes.
+    ElementList e = parse("$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\n1,2,3\n1,,3,,5\n,1,2,3\n$END\n");
+    ASSERT_EQ(e[0].rows.size(), 3u);
+    EXPECT_EQ(e[0].rows[1].x, 1);
+    EXPECT_EQ(e[0].rows[1].y, 3);
+    EXPECT_EQ(e[0].rows[1].z, 5);
+    EXPECT_EQ(logCount("NOTE: Line 3 of"), 1);
+    EXPECT_EQ(logCount("(2 rows of element \"B\" read so)"), 1);
     // A blank line, or a row with fewer numbers than the header has fields, is refused with the
     // whole file: no element is taken.
     for (const char* bad : {"1,2,3\n\n", "1,2,3\n1,,3\n", "1,2\n"}) {
@@ -91,6 +92,116 @@ TEST_F(ExchangeTest, EdgeCasesOfTheBlockLayout)
     e = parse("junk\n$ELE (NAM=F,TYP=APT, FLD=(X,Y,Z))\n7," + std::string(5000, ' ') + "8,9\n$END\n\n");
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].rows[0].y, 8);
+}
+
+TEST_F(ExchangeTest, EachRowIsOneNumberAFieldOrTheFileIsRefused)
+{
+    // One line under the header FLD=(X,Y,Z): the values it reads, or none when the file is refused
+    // for it (with the line named).
+    struct Case {
+        const char* line;
+        std::vector<double> want;
+    };
+    const std::vector<double> refused;
+    const Case cases[] = {
+        {"1,2,3", {1, 2, 3, 0, 0, 0, 0, 0, 0}},
+        {"    1.00000,    -2.00000,     3.00000", {1, -2, 3, 0, 0, 0, 0, 0, 0}},
+        {" 1.5 ,\t2\t, 3 ", {1.5, 2, 3, 0, 0, 0, 0, 0, 0}},
+        {"1e3,+5,.5,5.", {1000, 5, 0.5, 5, 0, 0, 0, 0, 0}},
+        {"1,2,3,4,5,6,7,8,9", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"1,2,3,", {1, 2, 3, 0, 0, 0, 0, 0, 0}},
+        {"1,,2,3", {1, 2, 3, 0, 0, 0, 0, 0, 0}}, // the empty field skipped, as the format reads it
+        // Text after a number in its field.
+        {"1.5x,2,3", refused},
+        {"1 7,2,3", refused},
+        {"1e,2,3", refused},
+        {"0x10,2,3", refused},
+        {"5-3,2,3", refused},
+        {"1,2,3 junk", refused},
+        {"1,2,3;4", refused},
+        {"1,2,3\v", refused},
+        {"1,5 2,3", refused},
+        // No number, or a number that is none of ours.
+        {"+-5,2,3", refused},
+        {"1, ,3", refused},
+        {"1,x,3", refused},
+        {"1,2,nan", refused},
+        {"1,2,inf", refused},
+        {"1,2,1e400", refused},
+        {"1,2,1e200", refused},
+        // Too many or too few values.
+        {"1,2,3,4,5,6,7,8,9,10", refused},
+        {"1,2,3,4,5,6,7,8,9,", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"1,2", refused},
+        {"", refused},
+    };
+    for (const Case& c : cases) {
+        Dat2dInp inp;
+        const bool read = inp.parseText("$ELE (NAM=A,TYP=APT, FLD=(X,Y,Z))\r\n4,5,6\r\n" + std::string(c.line) + "\r\n$END\r\n");
+        EXPECT_EQ(read, !c.want.empty()) << c.line;
+        if (c.want.empty()) {
+            EXPECT_TRUE(inp.elements.empty()) << c.line;
+        } else {
+            ASSERT_EQ(inp.elements.size(), 1u) << c.line;
+            ASSERT_EQ(inp.elements[0].rows.size(), 2u) << c.line;
+            EXPECT_EQ(values(inp.elements[0].rows[1]), c.want) << c.line;
+        }
+    }
+    EXPECT_EQ(logCount("ERROR: Line 3 of"), static_cast<int>(std::count_if(std::begin(cases), std::end(cases),
+                                                                            [](const Case& c) { return c.want.empty(); })));
+    EXPECT_EQ(logCount("more than the nine values"), 1);
+    EXPECT_EQ(logCount("fewer than the 3 values"), 2);
+}
+
+TEST_F(ExchangeTest, AnyLineEndAndAByteOrderMarkReadAlikeOtherEncodingsAreNamed)
+{
+    const std::string lf = "$ELE (NAM=A,TYP=APT, FLD=(X,Y,Z))\n1,2,3\n4,5,6\n$END\n\n"
+                           "$ELE (NAM=B,TYP=APT, FLD=(X,Y,Z))\n7,8,9\n$END\n";
+    const auto ends = [&lf](const std::string& end) {
+        std::string text;
+        for (const char c : lf)
+            text += c == '\n' ? end : std::string(1, c);
+        return text;
+    };
+    std::string mixed = ends("\r");
+    mixed.replace(mixed.find("$END\r\r"), 6, "$END\r\n\r\n");
+    for (const std::string& text : {lf, ends("\r\n"), ends("\r"), "\xEF\xBB\xBF" + ends("\r"), "\xEF\xBB\xBF" + lf, mixed,
+                                    lf.substr(0, lf.size() - 1), ends("\r").substr(0, lf.size() - 1)}) {
+        const ElementList e = parse(text);
+        ASSERT_EQ(e.size(), 2u) << text;
+        EXPECT_EQ(e[0].nam, "A");
+        ASSERT_EQ(e[0].rows.size(), 2u);
+        EXPECT_EQ(values(e[0].rows[1]), (std::vector<double> {4, 5, 6, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(e[1].nam, "B");
+        ASSERT_EQ(e[1].rows.size(), 1u);
+        EXPECT_EQ(e[1].rows[0].z, 9);
+    }
+    // A bad row of a file with CR line ends is named by its line.
+    Dat2dInp cr;
+    EXPECT_FALSE(cr.parseText("$ELE (NAM=A,TYP=APT, FLD=(X,Y,Z))\r1,2,3\r4,5\r$END\r"));
+    EXPECT_EQ(logCount("ERROR: Line 3 of"), 1);
+
+    // UTF-16 and UTF-32, with or without their mark, are refused by name, as is a file whose
+    // mark is followed by plain bytes.
+    const auto wide = [&lf](int width, bool big, bool mark) {
+        std::string text;
+        if (mark)
+            text = width == 2 ? (big ? "\xFE\xFF" : "\xFF\xFE") : (big ? std::string("\0\0\xFE\xFF", 4) : std::string("\xFF\xFE\0\0", 4));
+        for (const char c : lf) {
+            std::string unit(static_cast<size_t>(width), '\0');
+            unit[big ? unit.size() - 1 : 0] = c;
+            text += unit;
+        }
+        return text;
+    };
+    for (const std::string& text : {wide(2, false, true), wide(2, true, true), wide(2, false, false), wide(4, false, true),
+                                    wide(4, true, false), "\xFF\xFE" + lf}) {
+        Dat2dInp inp;
+        EXPECT_FALSE(inp.parseText(text));
+        EXPECT_TRUE(inp.elements.empty());
+    }
+    EXPECT_EQ(logCount("it is written in UTF-16"), 4);
+    EXPECT_EQ(logCount("it is written in UTF-32"), 2);
 }
 
 TEST_F(ExchangeTest, MissingFileLeavesNoElement)

@@ -298,3 +298,34 @@ TEST_F(ParamsTest, UnreadableFile)
     EXPECT_EQ(logCount("DEBUG: cannot open input data file: "), 1);
     EXPECT_EQ(logCount("DEBUG: cannot load Dat2dPar data file: "), 1);
 }
+
+TEST_F(ParamsTest, AnyLineEndAndAByteOrderMarkReadAlikeOtherEncodingsAreNamed)
+{
+    const std::string lf = "function=4\nplane=ZX\nclosed=Y\nnomtol=0.25\nresult=R\n";
+    const auto ends = [&lf](const std::string& end) {
+        std::string text;
+        for (const char c : lf)
+            text += c == '\n' ? end : std::string(1, c);
+        return text;
+    };
+    for (const std::string& text : {lf, ends("\r\n"), ends("\r"), "\xEF\xBB\xBF" + ends("\r"), "\xEF\xBB\xBF" + lf,
+                                    ends("\r").substr(0, lf.size() - 1)}) {
+        Dat2dPar par;
+        ASSERT_TRUE(load(text, par)) << text;
+        EXPECT_EQ(par.functionNumber, 4);
+        EXPECT_EQ(par.plane, 31);
+        EXPECT_TRUE(par.closed);
+        EXPECT_EQ(par.nomtol, 0.25);
+        EXPECT_EQ(par.result, "R");
+    }
+    std::string utf16;
+    for (const char c : lf)
+        utf16 += std::string {c, '\0'};
+    for (const std::string& text : {"\xFF\xFE" + utf16, utf16, "\xFF\xFE" + lf}) {
+        ParamFile f;
+        EXPECT_FALSE(f.parseText(text));
+        int n = 0;
+        EXPECT_FALSE(f.getInt("function", n));
+    }
+    EXPECT_EQ(logCount("it is written in UTF-16"), 3);
+}
