@@ -42,9 +42,6 @@ private:
 // An input file of the engine mapped; failures are reported as readInputFile reports them.
 bool mapInputFile(const std::string& path, MappedFile& file);
 
-// The lines of a text without their line ends; carriage returns at a line end are dropped.
-std::vector<std::string_view> splitLines(std::string_view text);
-
 // Collects a file's bytes in a temporary file beside it and puts it in place on commit.
 class AtomicFileWriter {
 public:
