@@ -110,7 +110,7 @@ TEST_P(RotorMeasuredPartTest, GenerateRunAndEvaluate)
     EXPECT_NEAR(std::max(std::fabs(f.profileMax), std::fabs(f.profileMin)), c.profile, 0.001);
     // Of the nominal's 101 profile points only those beyond the ends of the scan have no
     // counterpart: two at its start, where the evaluation takes two scan points off, and the
-    // last one where the scan's last point lies past the nominal's end (the part 0.01 outside;
+    // last one where the scan's last point lies past the nominal's end (the part lying 0.01 outside;
     // the best fit keeps a scan point at the nominal's very end). Their normals run across the
     // gap and meet the scan only at the other flank, 24 mm away.
     EXPECT_EQ(engine::LastStatusNote(), QStringLiteral("SCR_PRO_TR$M: %1 of 101 points were dropped: no counterpart on the "
