@@ -8,6 +8,7 @@
 #include "curve/geometry/PointListGeometry.h"
 #include "curve/geometry/PointOrdering.h"
 #include "curve/geometry/PolygonArea.h"
+#include "curve/geometry/RaisedSamples.h"
 #include "curve/geometry/ScanGaps.h"
 
 #include <algorithm>
@@ -167,7 +168,8 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
                                                     const CurveLineCrossings& crossings,
                                                     CurveLineCrossings::Search& search, const OwnWall& wall,
                                                     OwnWall::Scratch& scratch, const std::vector<ReferenceEnd>& ends,
-                                                    const ScanGaps& gaps, double margin, Point2D& nearest, double& best)
+                                                    const ScanGaps& gaps, double margin, Point2D& nearest, double& best,
+                                                    int flankDepth)
 {
     const Point2D& p = wall.evaluated()[i];
     const Vec2 at {p.x, p.y};
@@ -196,9 +198,29 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
         nearest = measured;
         best = distance;
     }
-    // A point past the end of the run does not read the end samples' flanks.
-    if (pastTheRun(ends, at, search.lastItem))
-        return Reason::BeyondSpan;
+    // A flank of a spike or dent measures the run it stands on: not a wall past the run's end
+    // nor another wall of the part. The point's own wall may lie past it along the line (a
+    // dent through a thin part, beside the face it dents): up to a few flanks are passed.
+    if (const Reason flank = flankOfRaisedSamples(i, n, search.lastItem, Vec2 {nearest.x, nearest.y}, crossings, wall,
+                                                  scratch, ends, margin);
+        flank != Reason::None) {
+        // On the point's other side first (where none was asked for), then past the flank.
+        const int towards = (nearest.x - p.x) * n.x + (nearest.y - p.y) * n.y > 0 ? 1 : -1;
+        for (const auto& [sideNow, pastNow] : {std::pair {-towards, 0.0}, std::pair {towards, best}}) {
+            if (flankDepth >= kFlanksPassed || (side != 0 && sideNow != side))
+                continue;
+            Point2D further;
+            double distance = 0;
+            if (crossingOf(i, n, sideNow, pastNow, crossings, search, wall, scratch, ends, gaps, margin, further,
+                           distance, flankDepth + 1)
+                == Reason::None) {
+                nearest = further;
+                best = distance;
+                return Reason::None;
+            }
+        }
+        return flank;
+    }
     // Where the input does not tell which side of the reference is its material, no crossing
     // off the point is known to be its own wall.
     if (best > CurveLineCrossings::kOnLine && wall.referenceSense() == 0)
@@ -343,17 +365,38 @@ std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const 
         run = runLength > 0 ? Vec2 {run.x / runLength, run.y / runLength} : end.outward;
         end.base = base;
         end.run = run;
+        end.chord = pointDistance(base, back) / std::max(1, std::min(2 * in, last) - in);
+        // How far an end sample lies off the run continued: off the circle through the run's
+        // end, a sample midway and the one `in` farther in (a sparse curve bends round it),
+        // or off the line where those lie on one.
+        const Vec2 mid = reference.pointAt(at + step * std::min(in + in / 2, last));
+        const double bx = mid.x - base.x, by = mid.y - base.y, cx = back.x - base.x, cy = back.y - base.y;
+        const double turn = 2 * (bx * cy - by * cx);
+        const bool onCircle = in > 1 && std::fabs(turn) > 1e-9 * (bx * bx + by * by + cx * cx + cy * cy);
+        const Vec2 centre = onCircle ? Vec2 {base.x + (cy * (bx * bx + by * by) - by * (cx * cx + cy * cy)) / turn,
+                                             base.y + (bx * (cx * cx + cy * cy) - cx * (bx * bx + by * by)) / turn}
+                                     : base;
+        const double radius = pointDistance(centre, base);
+        const auto offTheRun = [&](const Vec2& q) {
+            return onCircle ? std::fabs(pointDistance(centre, q) - radius)
+                            : std::fabs((q.y - base.y) * run.x - (q.x - base.x) * run.y);
+        };
+        // A sample raised or dented along a normal turned from the run's (round a tip) leans
+        // along the run: its place along it is that of its count of chords from the run's end.
         end.reach = 0;
-        double off = 0;
+        double off = 0, longest = 0;
         for (int k = 0; k < in; ++k) {
             const Vec2 q = reference.pointAt(at + step * k);
-            end.reach = std::max(end.reach, (q.x - base.x) * run.x + (q.y - base.y) * run.y);
-            off = std::max(off, std::fabs((q.y - base.y) * run.x - (q.x - base.x) * run.y));
+            longest = std::max(longest, pointDistance(q, reference.pointAt(at + step * (k + 1))));
+            const double aside = offTheRun(q);
+            const double ahead = (q.x - base.x) * run.x + (q.y - base.y) * run.y;
+            end.reach = std::max(end.reach, aside > 4 * end.chord ? std::min(ahead, (in - k) * end.chord) : ahead);
+            off = std::max(off, aside);
         }
-        end.chord = pointDistance(base, back) / std::max(1, std::min(2 * in, last) - in);
-        // Only end samples raised or dented off the run's line by more than a few chords (a
-        // curve bending away at the end keeps within them) make a flank.
-        end.raised = off > 4 * end.chord;
+        // Only end samples raised or dented off the run continued by more than a few chords (a
+        // curve bending on at the end keeps within them) make a flank, climbing to them over a
+        // chord longer than the run's (the samples round a sharp corner keep its spacing).
+        end.raised = off > 4 * end.chord && longest > 1.25 * end.chord;
         end.items = in;
         end.first = at == 0 ? 0 : last - in;
         ends.push_back(end);
@@ -361,13 +404,66 @@ std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const 
     return ends;
 }
 
-bool F4CompareCurves::pastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, int item)
+F4CompareCurves::Reason F4CompareCurves::flankOfRaisedSamples(size_t i, const Vec2& n, int item, const Vec2& crossing,
+                                                              const CurveLineCrossings& crossings,
+                                                              const OwnWall& wall, OwnWall::Scratch& scratch,
+                                                              const std::vector<ReferenceEnd>& ends, double margin)
 {
-    for (const ReferenceEnd& e : ends)
-        if (e.raised && item >= e.first && item < e.first + e.items
-            && (p.x - e.base.x) * e.run.x + (p.y - e.base.y) * e.run.y > e.reach + 0.5 * e.chord)
-            return true;
-    return false;
+    const Point2D& point = wall.evaluated()[i];
+    const Vec2 p {point.x, point.y};
+    // The run's line, and the stretch of it under the spike or dent (from `from` along it): at
+    // an end, from the run's end a few samples in to the farthest end sample, half a chord on.
+    RaisedSamples::Run run;
+    const ReferenceEnd* end = nullptr;
+    double lowest = 0, highest = 0;
+    if (RaisedSamples(crossings.curve()).runUnder(item, run)) {
+        lowest = -run.spacing;
+        highest = run.length + run.spacing;
+    } else {
+        for (const ReferenceEnd& e : ends)
+            if (e.raised && item >= e.first && item < e.first + e.items)
+                end = &e;
+        if (!end)
+            return Reason::None;
+        // In the curve's order the run leads out of the last end and into the first one.
+        const double sense = end->first == 0 ? -1 : 1;
+        run.from = end->base;
+        run.along = Vec2 {sense * end->run.x, sense * end->run.y};
+        run.spacing = end->chord;
+        lowest = sense > 0 ? -end->chord : -(end->reach + 0.5 * end->chord);
+        highest = sense > 0 ? end->reach + 0.5 * end->chord : end->chord;
+    }
+    // The spline loops round a narrow spike or dent: a crossing farther than a spacing from
+    // the chord it lies in is such a loop, where nothing was measured.
+    const Spline& curve = crossings.curve();
+    const Vec2 a = curve.pointAt(item), b = curve.pointAt((item + 1) % curve.pointCount());
+    const Vec2 chord {b.x - a.x, b.y - a.y};
+    const double share = std::clamp(((crossing.x - a.x) * chord.x + (crossing.y - a.y) * chord.y)
+                                        / std::max(chord.x * chord.x + chord.y * chord.y, 1e-300),
+                                    0.0, 1.0);
+    const bool loop = pointDistance(crossing, Vec2 {a.x + share * chord.x, a.y + share * chord.y}) > run.spacing;
+    const auto along = [&run](const Vec2& q) { return (q.x - run.from.x) * run.along.x + (q.y - run.from.y) * run.along.y; };
+    // A point past the run's end reads no flank of its end samples.
+    if (end && (end->first == 0 ? -along(p) > -lowest : along(p) > highest))
+        return Reason::BeyondSpan;
+    if (loop)
+        return end ? Reason::BeyondSpan : Reason::Facing;
+    // Where the point's line meets the run's line: p + t n = from + s along. A line running
+    // along the run, or meeting it away from the spike or dent, reads the flank from aside.
+    const double across = n.x * run.along.y - n.y * run.along.x;
+    if (!(std::fabs(across) > OwnWall::kFacingAway))
+        return end ? Reason::BeyondSpan : Reason::Facing;
+    const double t = ((run.from.x - p.x) * run.along.y - (run.from.y - p.y) * run.along.x) / across;
+    const Vec2 onRun {p.x + t * n.x, p.y + t * n.y};
+    const double at = along(onRun);
+    if (end && (end->first == 0 ? at < lowest : at > highest))
+        return Reason::BeyondSpan;
+    if (!(at >= lowest && at <= highest))
+        return Reason::Facing;
+    // There the run must be the point's own wall.
+    if (wall.referenceSense() != 0 && !wall.holds(i, n, onRun, run.along, scratch))
+        return liesBeyondAnEnd(ends, p, std::fabs(t), margin) ? Reason::BeyondSpan : Reason::Facing;
+    return Reason::None;
 }
 
 bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const Vec2& p, const Vec2& n, double crossing,

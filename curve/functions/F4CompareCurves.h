@@ -68,26 +68,44 @@ public:
     // away; when its crossing lies on a chord bridging a gap of a measured reference; or when
     // its crossing lies on another wall (those beyond an end, liesBeyondAnEnd, counted apart),
     // unless the nearest crossing on its other side, or past that one on its side, is on its
-    // own wall (a thin part moved by more than its thickness). Any other point keeps its
-    // nearest crossing however far it is (a narrow bump, a steep flank, a normal at a steep
-    // angle to the reference).
+    // own wall (a thin part moved by more than its thickness). A crossing on the flank of a
+    // spike or dent counts only where the run under it is the point's own wall
+    // (flankOfRaisedSamples); else the line is followed on, past up to kFlanksPassed flanks.
+    // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
+    // flank, a normal at a steep angle to the reference).
     static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, const OwnWall& wall,
                                                 const ScanGaps& gaps, std::vector<int>& noResult);
 
 
     // Both ends of an open reference, none of a closed one.
     static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
-    // p lies past the end of a run whose end samples are raised or dented, and whose end
-    // intervals hold interval `item` (a crossing there is the flank of the spike or dent, not
-    // p's wall), by more than half a chord beyond the farthest end sample along the run.
-    static bool pastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, int item);
+    // A crossing of evaluated point i's normal line (unit normal n) at `crossing`, on chord
+    // `item` of the reference, where the chord is a flank of a spike or dent (RaisedSamples; on
+    // the end samples, an end's `raised`), stands for the run the spike or dent stands on: the
+    // point measures the wall that run lies along. It has no counterpart there (BeyondSpan at
+    // an end, else Facing) when
+    //   - p, or where its line meets the run's line, lies past the run's end by more than half
+    //     a chord beyond the farthest end sample;
+    //   - the crossing lies more than a spacing off the chord (a loop of the spline round the
+    //     spike or dent, where nothing was measured);
+    //   - its line runs along the run's line, or meets it away from the spike or dent (by more
+    //     than a spacing): it sees the flank from aside; or
+    //   - the run's line there is not its own wall (OwnWall: the far face of a thin part a dent
+    //     went through, another wall across a slot).
+    // None otherwise: the point keeps the flank's crossing.
+    static Reason flankOfRaisedSamples(size_t i, const Vec2& n, int item, const Vec2& crossing,
+                                       const CurveLineCrossings& crossings,
+                                       const OwnWall& wall, OwnWall::Scratch& scratch,
+                                       const std::vector<ReferenceEnd>& ends, double margin);
     // The crossing of evaluated point i's normal line (unit normal n) with the reference,
     // nearest to it on the given side and farther than `past` (see CurveLineCrossings::Search),
     // and whether it is the point's counterpart (Reason::None) or why not.
     static Reason crossingOf(size_t i, const Vec2& n, int side, double past, const CurveLineCrossings& crossings,
                              CurveLineCrossings::Search& search, const OwnWall& wall, OwnWall::Scratch& scratch,
                              const std::vector<ReferenceEnd>& ends, const ScanGaps& gaps, double margin,
-                             Point2D& nearest, double& best);
+                             Point2D& nearest, double& best, int flankDepth = 0);
+    // How many flanks of spikes or dents (flankOfRaisedSamples) a line is followed past.
+    static constexpr int kFlanksPassed = 4;
     // The line through p along n, whose nearest crossing with the reference lies `crossing`
     // away, passes an end E (outward tangent T) and has no counterpart when
     //   - the crossing is far (isFarCrossing) against the distance from p to E, and

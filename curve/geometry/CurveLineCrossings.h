@@ -19,6 +19,7 @@ class CurveLineCrossings {
 public:
     // The curve must outlive this object.
     explicit CurveLineCrossings(Spline& curve);
+    const Spline& curve() const { return curve_; }
 
     // A scanned sample this near the line counts as a crossing (see scanLineSegment); a point
     // this near its crossing lies on the curve.
