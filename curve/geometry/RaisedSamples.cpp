@@ -25,6 +25,20 @@ bool RaisedSamples::runUnder(int item, Run& run) const
     const int n = curve_.pointCount();
     if (item < 0 || n < 2 * kWidest + 4)
         return false;
+    // A spike or dent climbs more than 4 spacings within 3 chords of a foot: one of its chords
+    // is more than 1.5 times as long as the shortest one round it (those beside its feet among
+    // them). Where none is, no chord here is a flank, and nothing more is looked at.
+    double shortest = std::numeric_limits<double>::infinity(), longest = 0;
+    for (int k = item - kWidest - 2; k <= item + kWidest + 2; ++k) {
+        const int i = sample(k), j = sample(k + 1);
+        if (i < 0 || j < 0)
+            continue;
+        const double chord = pointDistance(curve_.pointAt(i), curve_.pointAt(j));
+        shortest = std::min(shortest, chord);
+        longest = std::max(longest, chord);
+    }
+    if (!(longest > 1.5 * shortest))
+        return false;
     for (int span = 2; span <= kWidest + 1; ++span) {
         for (int a = item - span + 1; a <= item; ++a) {
             const int b = a + span;
