@@ -442,7 +442,9 @@ F4CompareCurves::Reason F4CompareCurves::flankOfRaisedSamples(size_t i, const Ve
                                         / std::max(chord.x * chord.x + chord.y * chord.y, 1e-300),
                                     0.0, 1.0);
     const bool loop = pointDistance(crossing, Vec2 {a.x + share * chord.x, a.y + share * chord.y}) > run.spacing;
-    const auto along = [&run](const Vec2& q) { return (q.x - run.from.x) * run.along.x + (q.y - run.from.y) * run.along.y; };
+    const auto along = [&run](const Vec2& q) {
+        return (q.x - run.from.x) * run.along.x + (q.y - run.from.y) * run.along.y;
+    };
     // A point past the run's end reads no flank of its end samples.
     if (end && (end->first == 0 ? -along(p) > -lowest : along(p) > highest))
         return Reason::BeyondSpan;

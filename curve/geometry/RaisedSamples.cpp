@@ -58,7 +58,8 @@ bool RaisedSamples::runUnder(int item, Run& run) const
             if (count < 2)
                 continue;
             std::sort(chords.begin(), chords.end());
-            const double spacing = (chords[static_cast<size_t>((count - 1) / 2)] + chords[static_cast<size_t>(count / 2)]) / 2;
+            const double spacing =
+                (chords[static_cast<size_t>((count - 1) / 2)] + chords[static_cast<size_t>(count / 2)]) / 2;
             const Vec2 A = curve_.pointAt(ia), B = curve_.pointAt(ib);
             const double length = pointDistance(A, B);
             if (!(spacing > 0) || !(length >= 0.5 * span * spacing && length <= 1.5 * span * spacing))

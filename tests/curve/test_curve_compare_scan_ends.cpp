@@ -120,7 +120,7 @@ TEST_F(CompareScanEndTest, ASpikeOrDentOnTheEndSamplesIsReadOnlyByPointsWhoseWal
     // Thin ellipses (17.5 x 4.3, tip radius 0.52; 30 x 3, 0.15), thin walls 0.38 and 0.534 with
     // round tips, and the noses of sections 12 % and 10 % thick, scanned every 0.012 to 0.02 along
     // 5 from beside the tip or nose round it and away, the scan ending before, at or past the
-    // tip. The first or last 1 to 5 samples are raised or dented by up to 8 local radii, the end
+    // tip. The first or last 1 to 5 samples are raised or dented by up to ten local radii, the end
     // sample fully or partly. Nominal points every 0.03 round the tip.
     par.closed = false;
     struct Shape {
