@@ -32,6 +32,7 @@ struct PartCase {
     double offset;
     std::array<double, 2> listed, scanned; // stretches of the outline's parameter
     double listStep, scanStep, margin;     // margin: inside the scan by this, a point is kept
+    double dent = 0;                       // how deep three samples at the scan's middle are dented
     Placing placing;
     bool listBackwards, scanBackwards;
     std::string what;
@@ -71,7 +72,8 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
     }
     const int steps = static_cast<int>(std::lround((c.scanned[1] - c.scanned[0]) / c.scanStep));
     for (int j = 0; j <= steps; ++j) {
-        const Vec2 q = c.placing(o.offset(c.scanned[0] + (c.scanned[1] - c.scanned[0]) * j / steps, c.offset));
+        const double depth = std::abs(j - steps / 2) <= 1 ? c.dent : 0;
+        const Vec2 q = c.placing(o.offset(c.scanned[0] + (c.scanned[1] - c.scanned[0]) * j / steps, c.offset - depth));
         scan.push_back(Point2D {q.x, q.y});
     }
     if (c.scanBackwards)
@@ -136,7 +138,7 @@ TEST_F(ComparePartSideTest, AThinWallScannedOnTheFaceAcrossFromTheListedStretchK
             for (const double offset : {-0.2 * width, 0.05, 0.25}) {
                 for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
                     const int n = runs++;
-                    PartCase c {&o, offset, l.listed, l.scanned, 0.1, 0.02, 0.3, placing, n % 2 == 1, n % 4 >= 2, ""};
+                    PartCase c {&o, offset, l.listed, l.scanned, 0.1, 0.02, 0.3, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
                     c.what = describe(("wall " + std::to_string(width)).c_str(), c);
                     const int kept = runPartCase(c, worst);
                     if (!l.alongPart) {
@@ -155,8 +157,11 @@ TEST_F(ComparePartSideTest, AThinEllipseScannedOnTheFaceAcrossFromTheListedStret
     // degree, offsets inside them (below their tips' radius) and outside, as drawn and turned
     // and moved, each list either way. The listed stretch lies on the upper face (over its
     // middle, or reaching towards a tip) and the scan on the lower one, over its middle or
-    // short of the tip on the same side; beside them, scans running from the middle of the
-    // listed stretch round a tip.
+    // short of the tip on the same side; on the ellipses 1 to 7 or rounder, three samples in its
+    // middle dented half the ellipse's height deep (the scan then bends both ways: only the
+    // bends where the two faces face each other tell them apart; on thinner ones the faces
+    // turn too little over the listed points' distance for that, left out). Beside them, scans
+    // running from the middle of the listed stretch round a tip.
     par.closed = false;
     Worst worst;
     int runs = 0;
@@ -182,7 +187,8 @@ TEST_F(ComparePartSideTest, AThinEllipseScannedOnTheFaceAcrossFromTheListedStret
             for (const double offset : {inside, 0.2}) {
                 for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
                     const int n = runs++;
-                    PartCase c {&o, offset, l.listed, l.scanned, 1, 0.1, 4, placing, n % 2 == 1, n % 4 >= 2, ""};
+                    const double dent = l.alongPart || shape.b / shape.a < 0.15 ? 0 : 0.5 * shape.b;
+                    PartCase c {&o, offset, l.listed, l.scanned, 1, 0.1, 4, dent, placing, n % 2 == 1, n % 4 >= 2, ""};
                     std::ostringstream shapeText;
                     shapeText << "ellipse " << 2 * shape.a << " x " << 2 * shape.b;
                     c.what = describe(shapeText.str().c_str(), c);
