@@ -66,6 +66,53 @@ double polylineDistance(int count, bool closed, const PointOf& pointOf, int k, c
     return best;
 }
 
+// How the polyline through `pointOf(0 .. count - 1)` bends at `from`, on it at or beside its
+// point `at` (closed: round the seam): +1 towards w (a unit direction), -1 away from it, 0 where
+// it does not bend clearly. It is taken through the first points either way at least `reach`
+// from `from`; where an open end lies nearer on one side, through the points at half the reach
+// and the reach on the other. The turn between the two chords must be above 2.3 degrees (its
+// sine above 0.04): rounding of the points and noise stay far below over such a reach.
+template <typename PointOf>
+int bendTowards(int count, bool closed, const PointOf& pointOf, int at, const Vec2& from, double reach, const Vec2& w)
+{
+    const auto reachFrom = [&](int way, double distance) {
+        for (int k = at + way, walked = 0; walked < count; k += way, ++walked) {
+            if (!closed && (k < 0 || k >= count))
+                return -1;
+            const int j = (k % count + count) % count;
+            if (pointDistance(pointOf(j), from) >= distance)
+                return j;
+        }
+        return -1;
+    };
+    const int before = reachFrom(-1, reach), after = reachFrom(1, reach);
+    Vec2 a, b, c;
+    if (before >= 0 && after >= 0) {
+        a = pointOf(before), b = from, c = pointOf(after);
+    } else if (after >= 0) {
+        const int half = reachFrom(1, reach / 2);
+        if (half < 0)
+            return 0;
+        a = from, b = pointOf(half), c = pointOf(after);
+    } else if (before >= 0) {
+        const int half = reachFrom(-1, reach / 2);
+        if (half < 0)
+            return 0;
+        a = pointOf(before), b = pointOf(half), c = from;
+    } else {
+        return 0;
+    }
+    const Vec2 u {b.x - a.x, b.y - a.y}, v {c.x - b.x, c.y - b.y};
+    const double turn = u.x * v.y - u.y * v.x, lengths = std::hypot(u.x, u.y) * std::hypot(v.x, v.y);
+    if (!(std::fabs(turn) > 0.04 * lengths))
+        return 0;
+    // Turning left, the curve bends towards the left of its way from a to c.
+    const double left = -(c.y - a.y) * w.x + (c.x - a.x) * w.y;
+    if (left == 0)
+        return 0;
+    return (turn > 0) == (left > 0) ? 1 : -1;
+}
+
 int signOf(double v)
 {
     return v > 0 ? 1 : v < 0 ? -1 : 0;
@@ -131,10 +178,18 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         sense_ = fromSameStretch(reference);
     if (sense_ == 0 && bothOpen)
         sense_ = fromChords(reference);
+    if (sense_ == 0 && bothOpen)
+        sense_ = fromContinuation(reference);
     if (sense_ != 0)
         return;
-    bool alongside = false;
-    sense_ = fromPairs(reference, alongside);
+    bool alongside = false, across = false;
+    sense_ = fromPairs(reference, alongside, across);
+    // Pairs lying across the part, none along it: the evaluated points run along none of the
+    // reference, and only the way round the outline can tell the side.
+    if (across) {
+        sense_ = bothOpen ? fromEnds(reference, true) : 0;
+        return;
+    }
     // Where no pair lies beside the evaluated points, or their vote is split, two open pieces
     // of one outline that do not lie along each other follow one another round it.
     if ((sense_ == 0 || !alongside) && bothOpen)
@@ -234,6 +289,106 @@ int ReferenceSense::fromChords(const Spline& reference) const
     return ownSide() * clear(own) * clear(other);
 }
 
+int ReferenceSense::fromContinuation(const Spline& reference) const
+{
+    // One open piece runs on from an end of the other: the direction at the end of either,
+    // taken away from the piece, points at the other one's end within 45 degrees, 60 in both
+    // (a gap of up to some 60 degrees of a round part; two faces of a thin part side by side,
+    // or pieces lying along each other, do not point at each other's ends). A gap bending
+    // round evenly turns both directions alike from the line between the ends; where they
+    // differ, the way one end misses the other's line (the gap times the difference of their
+    // sines) must stay below the distance the two pieces keep from each other everywhere,
+    // else the pieces lie nearer beside each other than they continue one another (a scan
+    // along one face of a thin part, the listed points turning round its tip and back along
+    // the other face). The evaluated end's direction is the chord to its neighbour. Every end
+    // pair found so must tell the same order; one of the reference's ends running on into the
+    // evaluated points' first point, or their last one into the reference's first, carries the
+    // sides on as in fromEnds.
+    const size_t n = evaluated_.size();
+    const int m = reference.pointCount();
+    if (n < 2 || m < 3)
+        return 0;
+    const double pi = 3.141592653589793;
+    const double within = std::cos(45 * pi / 180), both = 60 * pi / 180;
+    const int in = std::max(1, std::min(5, (m - 1) / 4));
+    double apart = -1; // measured once, where an end pair asks for it
+    int found = 0;
+    for (const bool referenceLast : {false, true}) {
+        // The reference's end and its direction are taken a few samples in, from as many
+        // before them, and again at the scale of the gap to the nearer evaluated end (from the
+        // first sample a sixteenth of the gap in and the first one as far again before it): a
+        // spike or dent on the end samples, however many they are, turns the second one only
+        // where the reference bends away before the gap; either one running on tells.
+        const int end = referenceLast ? m - 1 : 0, way = referenceLast ? -1 : 1;
+        const Vec2 tip = reference.pointAt(end);
+        const double fine = pointDistance(tip, reference.pointAt(end + way * in));
+        const double coarse = std::min(pointDistance(tip, evaluated_.front()), pointDistance(tip, evaluated_.back())) / 16;
+        int order = 0;
+        for (const double reach : {fine, std::max(fine, coarse)}) {
+            int at = end + way * in;
+            while (at + way >= 0 && at + way < m && pointDistance(tip, reference.pointAt(at)) < reach)
+                at += way;
+            int back = at;
+            while (back + way >= 0 && back + way < m && pointDistance(reference.pointAt(at), reference.pointAt(back)) < reach)
+                back += way;
+            const Vec2 e = reference.pointAt(at), behind = reference.pointAt(back);
+            const Vec2 te {e.x - behind.x, e.y - behind.y};
+            for (const bool evaluatedLast : {false, true}) {
+                const Point2D& f = evaluated_[evaluatedLast ? n - 1 : 0];
+                const Point2D& inner = evaluated_[evaluatedLast ? n - 2 : 1];
+                const Vec2 tf {f.x - inner.x, f.y - inner.y}, v {f.x - e.x, f.y - e.y};
+                const double gap = std::hypot(v.x, v.y), lengthE = std::hypot(te.x, te.y), lengthF = std::hypot(tf.x, tf.y);
+                if (!(gap > 0 && lengthE > 0 && lengthF > 0))
+                    continue;
+                const double cosE = (te.x * v.x + te.y * v.y) / (lengthE * gap);
+                const double cosF = -(tf.x * v.x + tf.y * v.y) / (lengthF * gap);
+                if (!(cosE > within && cosF > within))
+                    continue;
+                const double turnE = std::acos(std::min(1.0, cosE)), turnF = std::acos(std::min(1.0, cosF));
+                if (!(turnE + turnF <= both))
+                    continue;
+                if (apart < 0)
+                    apart = closestApproach(reference);
+                if (!(gap * std::fabs(std::sin(turnE) - std::sin(turnF)) < apart))
+                    continue;
+                const int onward = referenceLast != evaluatedLast ? 1 : -1;
+                if (order != 0 && order != onward)
+                    return 0;
+                order = onward;
+            }
+        }
+        if (order != 0 && found != 0 && found != order)
+            return 0;
+        if (order != 0)
+            found = order;
+    }
+    return found * ownSide();
+}
+
+double ReferenceSense::closestApproach(const Spline& reference) const
+{
+    // Over up to some 4,000 evenly spread reference points, each one's distance to the
+    // polyline through the indexed evaluated points beside its nearest one.
+    const int m = reference.pointCount();
+    const int step = std::max(1, m / 4096);
+    const int indexed = static_cast<int>(ids_.size());
+    const auto evaluatedAt = [&](int k) {
+        const Point2D& q = evaluated_[ids_[static_cast<size_t>(k)]];
+        return Vec2 {q.x, q.y};
+    };
+    double best = std::numeric_limits<double>::infinity();
+    for (int j = 0; j < m; j += step) {
+        const Vec2 r = reference.pointAt(j);
+        double squared = 0;
+        const int id = index_.nearest(r.x, r.y, squared);
+        if (id < 0)
+            continue;
+        Vec2 foot;
+        best = std::min(best, polylineDistance(indexed, closed_, evaluatedAt, id, r, foot));
+    }
+    return best;
+}
+
 bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
 {
     // r lies past the end point i when it lies beyond the end's square to the end segment by
@@ -248,7 +403,7 @@ bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
     return in.x * out.x + in.y * out.y < -0.1 * std::hypot(in.x, in.y) * std::hypot(out.x, out.y);
 }
 
-int ReferenceSense::fromPairs(const Spline& reference, bool& alongside) const
+int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& across) const
 {
     // Chords beside one another differing by more than this factor: one of them bridges a gap.
     constexpr double kUneven = 2.5;
@@ -278,6 +433,8 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside) const
     struct Pair {
         double distance, chord, vote;
         bool past; // the reference point lies past the evaluated end it is paired with
+        int sample, id; // the reference sample, and the indexed evaluated point nearest to it
+        Vec2 foot;
     };
     std::vector<Pair> pairs;
     double length = 0;
@@ -313,7 +470,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside) const
         const double vote = (t.y * q.u - t.x * q.v) / chord;
         if (!std::isfinite(vote) || !std::isfinite(apart))
             continue;
-        pairs.push_back({apart, chord, vote, past});
+        pairs.push_back({apart, chord, vote, past, s, id, foot});
         length += chord;
     }
     // The pairs lying closest together vote: where the reference lies along the evaluated
@@ -325,13 +482,41 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside) const
     // A few pairs at least, so that a single stray point (a spike reaching towards another
     // wall) does not decide alone.
     constexpr size_t kFewest = 16;
-    double sum = 0, total = 0, taken = 0;
+    // A pair lies across the part, not along it, where the two curves bend clearly towards
+    // each other about it (two faces of a round part, a section, a thin ellipse):
+    // a wall and its own measure, lying off it, bend the same way (about one centre). Such
+    // pairs do not vote; where they weigh more than the others, the evaluated points run along
+    // none of the reference and the pairs tell nothing.
+    // The bends are taken over twice the pair's distance, up to half the shorter curve.
+    double shortest = 0, other = 0;
+    for (int k = 1; k < indexed; ++k)
+        shortest += pointDistance(evaluatedAt(k - 1), evaluatedAt(k));
+    for (int k = 1; k < sampleCount; ++k)
+        other += pointDistance(sampleAt(k - 1), sampleAt(k));
+    shortest = std::min(shortest, other);
+    double sum = 0, total = 0, taken = 0, crossing = 0;
     for (size_t k = 0; k < pairs.size() && (k < kFewest || taken < 0.1 * length); ++k) {
-        sum += pairs[k].chord * pairs[k].vote;
-        total += pairs[k].chord * std::fabs(pairs[k].vote);
-        taken += pairs[k].chord;
-        alongside = alongside || !pairs[k].past;
+        const Pair& pair = pairs[k];
+        taken += pair.chord;
+        const Vec2 at = sampleAt(pair.sample);
+        const Vec2 w {(at.x - pair.foot.x) / pair.distance, (at.y - pair.foot.y) / pair.distance};
+        if (pair.distance > 0 && std::isfinite(w.x) && std::isfinite(w.y)) {
+            const double reach = std::min(2 * pair.distance, shortest / 2);
+            const int own = bendTowards(indexed, closed_, evaluatedAt, pair.id, pair.foot, reach, w);
+            const int other = own == 0 ? 0 : bendTowards(sampleCount, wraps, sampleAt, pair.sample, at, reach, w);
+            if (own != 0 && other == -own) {
+                crossing += pair.chord;
+                continue;
+            }
+        }
+        sum += pair.chord * pair.vote;
+        total += pair.chord * std::fabs(pair.vote);
+        alongside = alongside || !pair.past;
     }
+    across = crossing > 0.5 * taken;
+    if (across)
+        return 0;
+    taken -= crossing;
     // A sense needs most of the weight on one side: three quarters of it at least; and the
     // pairs must face each other or away at all (the cosines weigh a tenth of their chords at
     // least: a reference square to the evaluated normals tells no side).

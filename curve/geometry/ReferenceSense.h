@@ -8,6 +8,10 @@
 //     section against the measured ones): from which end lies beside which;
 //   - two open pieces that bend clearly: from the ways round their chords close them (on a
 //     part that bends one way all round, wherever each piece lies, the outline's way);
+//   - two open pieces, one running on from an end of the other (each end's direction points
+//     at the other end, the two missing each other's line by less than the pieces lie apart
+//     anywhere): from the order they follow one another in; pairs facing each other across
+//     the part, where the evaluated points run along none of the reference, do not outvote it;
 //   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
 //     evaluated points nearest to it, where the reference comes no nearer to that foot than
 //     seven tenths of their distance (a pair facing across a thin part or a diameter, while the
@@ -39,9 +43,14 @@ private:
     int fromAreas(const Spline& reference) const;
     int fromSameStretch(const Spline& reference) const;
     int fromChords(const Spline& reference) const;
+    int fromContinuation(const Spline& reference) const;
+    // The least distance between the reference and the evaluated points.
+    double closestApproach(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the
     // evaluated points (not past an end of them).
-    int fromPairs(const Spline& reference, bool& alongside) const;
+    // `across` tells that most of the closest pairs lie across the part (the two curves bending
+    // towards each other): the vote is then 0.
+    int fromPairs(const Spline& reference, bool& alongside, bool& across) const;
     int fromEnds(const Spline& reference, bool undecided) const;
     // r, whose nearest indexed evaluated point is point i, lies past the evaluated curve's end
     // there (false where point i is no end).

@@ -84,6 +84,27 @@ inline Outline roundedPolygonOutline(int sides, double flat, double radius)
             length, true, {}};
 }
 
+// An open U of two straight walls `width` apart, 20 long, joined by a half circle at x = 20:
+// from (0, -width / 2) along the lower wall, round the end, back along the upper wall. With
+// `solid` the material lies inside (a thin wall with a round tip, the normals outwards),
+// otherwise outside (a slot, the normals into it: the same walls listed the other way).
+inline Outline wallsWithRoundEnd(double width, bool solid)
+{
+    const double r = width / 2, arc = kPi * r, length = 40 + arc;
+    const auto walk = [=](double s) {
+        if (s <= 20)
+            return Vec2 {s, -r};
+        if (s <= 20 + arc) {
+            const double a = -kPi / 2 + (s - 20) / r;
+            return Vec2 {20 + r * std::cos(a), r * std::sin(a)};
+        }
+        return Vec2 {20 - (s - 20 - arc), r};
+    };
+    if (solid)
+        return {walk, length, false, {}};
+    return {[=](double s) { return walk(length - s); }, length, false, {}};
+}
+
 // The worst case of a sweep, by its parameters.
 struct Worst {
     double value = 0;

@@ -1,0 +1,204 @@
+// Function 4 with a stretch of the nominal listed where the scan runs along none of its points:
+// it covers the other face of a thin wall or a thin ellipse, or runs on past the stretch's end
+// round a tip and back. Every listed point's normal meets the scanned face across the part, a
+// thickness away, mutually nearest and parallel; none of them may be kept. Beside them, scans
+// running along part of the stretch keep the points they cover. The measured part is the
+// nominal moved along its normals by a known offset, so a kept point's counterpart lies on
+// that offset outline at its own place (found by a search along it, not by the engine).
+#include "FunctionsTest.h"
+#include "TestOutlines.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using curve_test::Outline;
+using curve_test::Worst;
+
+// An ellipse with half axes a and b, counter-clockwise from (a, 0), walked by its angle in
+// degrees (its right-hand normals point out of it).
+Outline ellipseByAngle(double a, double b)
+{
+    return {[=](double s) { return Vec2 {a * std::cos(s * kPi / 180), b * std::sin(s * kPi / 180)}; }, 360, true, {}};
+}
+
+struct PartCase {
+    const Outline* outline;
+    double offset;
+    std::array<double, 2> listed, scanned; // stretches of the outline's parameter
+    double listStep, scanStep, margin;     // margin: inside the scan by this, a point is kept
+    double dent = 0;                       // how deep three samples at the scan's middle are dented
+    Placing placing;
+    bool listBackwards, scanBackwards;
+    std::string what;
+};
+
+std::string describe(const char* shape, const PartCase& c)
+{
+    std::ostringstream what;
+    what << shape << ", listed " << c.listed[0] << " to " << c.listed[1] << (c.listBackwards ? " backwards" : "")
+         << ", scanned " << c.scanned[0] << " to " << c.scanned[1] << (c.scanBackwards ? " backwards" : "")
+         << ", offset " << c.offset << ", turned " << c.placing.turn;
+    return what.str();
+}
+
+} // namespace
+
+class ComparePartSideTest : public CompareAlongNormalsTest {
+protected:
+    int runPartCase(const PartCase& c, Worst& worst);
+};
+
+// Runs one case and checks it: each kept point's counterpart lies on the offset outline near
+// its own place (within 1e-3), and that place inside the scan; a point whose own place lies
+// inside the scan by the margin is kept. Returns how many points were kept.
+int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
+{
+    const Outline& o = *c.outline;
+    std::vector<double> sOf;
+    for (double s = c.listed[0]; s <= c.listed[1] + 1e-9; s += c.listStep)
+        sOf.push_back(s);
+    if (c.listBackwards)
+        std::reverse(sOf.begin(), sOf.end());
+    PointList nominal, scan;
+    for (const double s : sOf) {
+        const Vec2 q = c.placing(o.at(s));
+        nominal.push_back(Point2D {q.x, q.y});
+    }
+    const int steps = static_cast<int>(std::lround((c.scanned[1] - c.scanned[0]) / c.scanStep));
+    for (int j = 0; j <= steps; ++j) {
+        const double depth = std::abs(j - steps / 2) <= 1 ? c.dent : 0;
+        const Vec2 q = c.placing(o.offset(c.scanned[0] + (c.scanned[1] - c.scanned[0]) * j / steps, c.offset - depth));
+        scan.push_back(Point2D {q.x, q.y});
+    }
+    if (c.scanBackwards)
+        std::reverse(scan.begin(), scan.end());
+    setInputs({nominal, scan});
+    EXPECT_TRUE(run(4)) << c.what;
+    std::vector<const Row*> kept(sOf.size(), nullptr);
+    for (const Row& r : rows())
+        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+    int count = 0;
+    for (size_t k = 0; k < sOf.size(); ++k) {
+        const double s = sOf[k];
+        const bool inside = s >= c.scanned[0] + c.margin && s <= c.scanned[1] - c.margin;
+        const Row* r = kept[k];
+        if (!r) {
+            EXPECT_FALSE(inside) << c.what << ": point at " << s << " lies inside the scan but was dropped";
+            continue;
+        }
+        ++count;
+        // The offset outline's point nearest the counterpart, near the point's own place.
+        const Vec2 q {r->x + r->a * r->u, r->y + r->a * r->v};
+        const auto gap = [&](double u) { return pointDistance(c.placing(o.offset(u, c.offset)), q); };
+        double lo = s - 20 * c.listStep, hi = s + 20 * c.listStep;
+        if (!o.closed) {
+            lo = std::max(lo, 0.0);
+            hi = std::min(hi, o.length);
+        }
+        for (int j = 0; j < 100; ++j) {
+            const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+            (gap(a) < gap(b) ? hi : lo) = gap(a) < gap(b) ? b : a;
+        }
+        const double at = (lo + hi) / 2;
+        worst.note(gap(at), c.what);
+        EXPECT_LT(gap(at), 1e-3) << c.what << ": point at " << s << " reads " << r->a << ", not on its own wall";
+        EXPECT_TRUE(at >= c.scanned[0] - c.scanStep && at <= c.scanned[1] + c.scanStep)
+            << c.what << ": point at " << s << " reads " << r->a << " where nothing was scanned (" << at << ")";
+    }
+    return count;
+}
+
+TEST_F(ComparePartSideTest, AThinWallScannedOnTheFaceAcrossFromTheListedStretchKeepsNone)
+{
+    // Walls 0.3, 0.8 and 1.5 thick, 20 long with a round tip (the lower face from 0 to 20, the
+    // tip, the upper face back), nominal points every 0.1, scanned every 0.02, offsets through
+    // a fifth of the wall and outwards, as drawn and turned and moved, each list either way.
+    // The scan covers the upper face and the tip and runs on along the lower face to 2 before
+    // the listed stretch of it; or the listed stretch turns round the tip and the scan runs on
+    // along the upper face 3 past its end. Beside them, the same stretches with scans running
+    // along part of them.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.3, 0.8, 1.5}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const double tip = 20 + kPi * width / 2;
+        struct Layout {
+            std::array<double, 2> listed, scanned;
+            bool alongPart;
+        };
+        for (const Layout& l : {Layout {{4, 14}, {16, tip + 16}, false}, Layout {{12, tip + 3}, {tip + 6, tip + 16}, false},
+                                Layout {{4, 14}, {8, tip + 10}, true}, Layout {{12, tip + 8}, {tip + 4, tip + 16}, true}}) {
+            for (const double offset : {-0.2 * width, 0.05, 0.25}) {
+                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                    const int n = runs++;
+                    PartCase c {&o, offset, l.listed, l.scanned, 0.1, 0.02, 0.3, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
+                    c.what = describe(("wall " + std::to_string(width)).c_str(), c);
+                    const int kept = runPartCase(c, worst);
+                    if (!l.alongPart) {
+                        EXPECT_EQ(kept, 0) << c.what;
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, AThinEllipseScannedOnTheFaceAcrossFromTheListedStretchKeepsNone)
+{
+    // Ellipses 60 x 3, 40 x 4, 39 x 6 and 20 x 3, nominal points every degree, scanned every 0.1
+    // degree, offsets inside them (below their tips' radius) and outside, as drawn and turned
+    // and moved, each list either way. The listed stretch lies on the upper face (over its
+    // middle, or reaching towards a tip) and the scan on the lower one, over its middle or
+    // short of the tip on the same side; on the ellipses 1 to 7 or rounder, three samples in its
+    // middle dented half the ellipse's height deep (the scan then bends both ways: only the
+    // bends where the two faces face each other tell them apart; on thinner ones the faces
+    // turn too little over the listed points' distance for that, left out). Beside them, scans
+    // running from the middle of the listed stretch round a tip.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        double a, b;
+    };
+    for (const Shape shape : {Shape {30, 1.5}, Shape {20, 2}, Shape {19.5, 3}, Shape {10, 1.5}}) {
+        const Outline o = ellipseByAngle(shape.a, shape.b);
+        const double inside = -0.5 * shape.b * shape.b / shape.a;
+        struct Layout {
+            std::array<double, 2> listed, scanned;
+            bool alongPart;
+        };
+        std::vector<Layout> layouts {Layout {{40, 140}, {215, 325}, false}, Layout {{100, 170}, {200, 300}, false},
+                                     Layout {{120, 172}, {200, 235}, false}, Layout {{30, 110}, {240, 330}, false},
+                                     Layout {{40, 140}, {90, 300}, true}};
+        // The lower face from 219 to 256 degrees, short of the tip, turns by 9 degrees on the
+        // 39 x 6 ellipse, by 3 on the 60 x 3 one: too little for the bends over the listed
+        // points' distance to show (left out there).
+        if (shape.b / shape.a > 0.06)
+            layouts.push_back(Layout {{104, 175}, {219, 256}, false});
+        for (const Layout& l : layouts) {
+            for (const double offset : {inside, 0.2}) {
+                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                    const int n = runs++;
+                    const double dent = l.alongPart || shape.b / shape.a < 0.15 ? 0 : 0.5 * shape.b;
+                    PartCase c {&o, offset, l.listed, l.scanned, 1, 0.1, 4, dent, placing, n % 2 == 1, n % 4 >= 2, ""};
+                    std::ostringstream shapeText;
+                    shapeText << "ellipse " << 2 * shape.a << " x " << 2 * shape.b;
+                    c.what = describe(shapeText.str().c_str(), c);
+                    const int kept = runPartCase(c, worst);
+                    if (!l.alongPart) {
+                        EXPECT_EQ(kept, 0) << c.what;
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
