@@ -82,15 +82,17 @@ private:
     // how far that spline
     // may stray from the curve at the sample's foot, and how fast that may change along the
     // reference (0 past an open reference's ends).
-    // The same by the chords between the reference's points: the distance from the nearest
-    // chord (signed by its side) and how far that chord may stray (infinite where it tells
-    // nothing, past an open reference's ends among them).
     struct Placed {
         std::vector<double> residual, error, slope;
-        std::vector<double> chordResidual, chordError;
     };
     Placed placedAt(const PlanePose& pose);
-    void placeOnChords(const PlanePose& pose, Placed& out) const;
+    // The same by the chords between the reference's points: each sample's distance from the
+    // nearest chord (signed by its side) and how far that chord may stray from the curve
+    // (infinite where it tells nothing, past an open reference's ends among them).
+    struct OnChords {
+        std::vector<double> residual, error;
+    };
+    OnChords placedOnChords(const PlanePose& pose) const;
     // The root sum of squares of the errors: what the root sum of squares of the residuals may
     // be off by.
     static double strayNorm(const Placed& placed);

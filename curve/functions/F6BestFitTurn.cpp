@@ -29,11 +29,8 @@ F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
     out.residual.assign(samples_.size(), 0);
     out.error.assign(samples_.size(), kRounding);
     out.slope.assign(samples_.size(), 0);
-    out.chordResidual.assign(samples_.size(), 0);
-    out.chordError.assign(samples_.size(), std::numeric_limits<double>::infinity());
     if (!sampleCurve_)
         return out;
-    placeOnChords(pose, out);
     const bool closed = sampleCurve_->isClosed();
     const int points = sampleCurve_->pointCount();
     for (size_t i = 0; i < samples_.size(); ++i) {
@@ -66,12 +63,15 @@ F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
     return out;
 }
 
-void F6BestFit::placeOnChords(const PlanePose& pose, Placed& out) const
+F6BestFit::OnChords F6BestFit::placedOnChords(const PlanePose& pose) const
 {
+    OnChords out;
+    out.residual.assign(samples_.size(), 0);
+    out.error.assign(samples_.size(), std::numeric_limits<double>::infinity());
     const size_t m = chordPoints_.size();
     const size_t chords = chordsClosed_ ? m : (m > 0 ? m - 1 : 0);
     if (chordErrors_.size() != chords || chords < 2)
-        return;
+        return out;
     for (size_t i = 0; i < samples_.size(); ++i) {
         Vec2 q;
         movePoint(pose, samples_[i].x, samples_[i].y, q.x, q.y);
@@ -113,10 +113,11 @@ void F6BestFit::placeOnChords(const PlanePose& pose, Placed& out) const
         }
         const Point2D& a = corner ? *corner : chordPoints_[chord];
         const double side = (q.x - a.x) * normal.x + (q.y - a.y) * normal.y;
-        out.chordResidual[i] = side < 0 ? -nearest : nearest;
+        out.residual[i] = side < 0 ? -nearest : nearest;
         // At a point, either chord beside it may hold the foot.
-        out.chordError[i] = std::max(chordErrors_[chord], chordErrors_[other]) + kRounding;
+        out.error[i] = std::max(chordErrors_[chord], chordErrors_[other]) + kRounding;
     }
+    return out;
 }
 
 double F6BestFit::strayNorm(const Placed& placed)
@@ -174,6 +175,7 @@ double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePos
     // moves. The least the sum of squares can rise for the curve the points were taken from,
     // over the samples whose change the spline's error cannot make alone (a round reference's
     // samples change only by it).
+    const OnChords ca = placedOnChords(a), cb = placedOnChords(b);
     double sum = 0;
     for (size_t i = 0; i < samples_.size(); ++i) {
         double ax = 0, ay = 0, bx = 0, by = 0;
@@ -190,10 +192,9 @@ double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePos
             least = leastRiseOfSquare(pa.residual[i], pb.residual[i], pa.error[i], pb.error[i], change, travel);
             told = true;
         }
-        const double ca = pa.chordError[i], cb = pb.chordError[i];
-        if (std::isfinite(ca) && std::isfinite(cb) && std::fabs(pb.chordResidual[i] - pa.chordResidual[i]) > ca + cb) {
-            const double byChords =
-                leastRiseOfSquare(pa.chordResidual[i], pb.chordResidual[i], ca, cb, std::min(ca + cb, travel), travel);
+        const double ea = ca.error[i], eb = cb.error[i];
+        if (std::isfinite(ea) && std::isfinite(eb) && std::fabs(cb.residual[i] - ca.residual[i]) > ea + eb) {
+            const double byChords = leastRiseOfSquare(ca.residual[i], cb.residual[i], ea, eb, std::min(ea + eb, travel), travel);
             least = told ? std::max(least, byChords) : byChords;
             told = true;
         }
