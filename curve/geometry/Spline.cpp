@@ -597,9 +597,8 @@ bool Spline::nearestParameter(double x, double y, double u, double v, double& di
     // A wall thinner than the points' spacing (a sharp trailing edge): the nearest point may
     // lie on the other wall, and the foot beside it on that wall, far further than the own
     // wall. The intervals of the few nearest points not beside the first are searched too where
-    // their chords, less an eighth of their length the spline may bow out by, come nearer than
-    // the foot, for a foot within the intervals' length of the curve (further off, walls side
-    // by side lie at much the same distance).
+    // their chords come within half the foot's distance, for a foot within the intervals'
+    // length of the curve (further off, walls side by side lie at much the same distance).
     const auto chordBeside = [&](int i, int side) {
         const int from = side < 0 ? i - 1 : i;
         if (!closed_ && (from < 0 || from + 1 >= n))
@@ -629,10 +628,9 @@ bool Spline::nearestParameter(double x, double y, double u, double v, double& di
                 const Vec2 a = pointAt(((from % n) + n) % n), b = pointAt((from + 1) % n);
                 const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
                 const double t = len2 > 0 ? std::clamp(((x - a.x) * dx + (y - a.y) * dy) / len2, 0.0, 1.0) : 0;
-                // Less what the spline may bow out from its chord towards the point.
-                chordDistance = std::min(chordDistance, std::hypot(a.x + t * dx - x, a.y + t * dy - y) - std::sqrt(len2) / 8);
+                chordDistance = std::min(chordDistance, std::hypot(a.x + t * dx - x, a.y + t * dy - y));
             }
-            if (!(chordDistance < std::fabs(dist)))
+            if (!(chordDistance < 0.5 * std::fabs(dist)))
                 continue;
             const double a = std::max(first, j - 1.0), b = std::min(last, j + 1.0);
             const double inside = nearestInside(a, b);

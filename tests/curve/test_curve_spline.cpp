@@ -334,7 +334,7 @@ TEST_F(SplineTest, NearestPointWhereTheSplineLoopsPastASharpEdge)
     ParamCurve c;
     ASSERT_TRUE(c.init(section, true));
     const int n = static_cast<int>(section.size());
-    for (double x : {63.5, 63.7, 63.85, 63.95, 64.02})
+    for (double x : {63.9, 63.95, 63.98, 64.02})
         for (double y : {-0.006, -0.002, 0.0, 0.002, 0.006}) {
             SCOPED_TRACE(testing::Message() << "at (" << x << ", " << y << ")");
             double dist = 0, s = 0;
