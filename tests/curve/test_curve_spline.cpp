@@ -318,8 +318,8 @@ TEST_F(SplineTest, NearestPointWhereTheSplineLoopsPastASharpEdge)
 {
     // A thin section closing to a sharp edge listed on a point, the next point on the other wall
     // close to it: the spline loops past the edge, and the distance from a point there has more
-    // than one minimum between the points beside the edge. The foot is the nearest, found
-    // against a dense walk along the spline.
+    // than one minimum between the points beside the edge. Searching the loops, the foot is the
+    // nearest, found against a dense walk along the spline.
     PointList section;
     const auto thickness = [](double x) { return 0.06 * std::sqrt(x / 64) * (1 - x / 64); };
     for (int i = 0; i < 24; ++i) { // the upper wall from near the edge forwards
@@ -333,6 +333,7 @@ TEST_F(SplineTest, NearestPointWhereTheSplineLoopsPastASharpEdge)
     section.push_back(pt(64, 0));
     ParamCurve c;
     ASSERT_TRUE(c.init(section, true));
+    c.searchLoops(true);
     const int n = static_cast<int>(section.size());
     for (double x : {63.9, 63.95, 63.98, 64.02})
         for (double y : {-0.006, -0.002, 0.0, 0.002, 0.006}) {
