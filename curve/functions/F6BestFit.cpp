@@ -158,6 +158,7 @@ bool F6BestFit::prepareSamples()
             logError("The reference curve cannot carry a spline");
             return false;
         }
+        sampleCurve_->searchLoops(true);
         estimateFacets(carried, closed);
     }
     // A few samples spread over the curve: the search round the circle looks with these first.
@@ -213,6 +214,7 @@ bool F6BestFit::closestDeviations()
         logError("The reference curve cannot carry a spline");
         return false;
     }
+    curve.searchLoops(true);
     std::vector<int> noResult;
     calcCurveDeviations(points_, curve, &noResult);
     // The foot search gives up on a point at an open reference's very end; such a point lies in

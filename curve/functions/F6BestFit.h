@@ -14,7 +14,10 @@
 // The turn counts as determined (curve method) only when turning the fit a degree away from it
 // either way, the shift following, raises the sum of squares by more than a sample's variance
 // for the curve itself, whatever the spline strays by where each sample lies: over the samples
-// whose change the spline's error cannot make alone. Otherwise (a circle, an arc of one, two
+// whose change the spline's error cannot make alone, or the chords' between the reference's
+// points (beside a sharp corner on a point they are the outline while the spline rings). A side
+// whose fit finds no minimum a degree off (feet jumping between the walls of a sharp edge) is
+// probed a tenth of a degree off. Otherwise (a circle, an arc of one, two
 // points that fit a chord at many turns) "B$FIT" gains a fourth field "D" of 0 and the turn is
 // the one nearest to 0 that fits as well, with its shift: 0 itself wherever 0 may fit as well
 // and its deviations are not far above the least (as for a whole circle), else the least
@@ -83,11 +86,19 @@ private:
         std::vector<double> residual, error, slope;
     };
     Placed placedAt(const PlanePose& pose);
+    // The same by the chords between the reference's points: each sample's distance from the
+    // nearest chord (signed by its side) and how far that chord may stray from the curve
+    // (infinite where it tells nothing, past an open reference's ends among them).
+    struct OnChords {
+        std::vector<double> residual, error;
+    };
+    OnChords placedOnChords(const PlanePose& pose) const;
     // The root sum of squares of the errors: what the root sum of squares of the residuals may
     // be off by.
     static double strayNorm(const Placed& placed);
     // The least the sum of squares of the residuals can rise from placing a to placing b for the
-    // curve the reference's points were taken from, whatever the spline strays by.
+    // curve the reference's points were taken from, whatever the spline strays by (or the
+    // chords, where they tell more: beside a sharp corner on a point).
     double leastRise(const PlanePose& a, const Placed& pa, const PlanePose& b, const Placed& pb);
     // Samples whose foot would lie past an end of an open reference.
     size_t offTheEnds(const PlanePose& pose);
@@ -142,6 +153,9 @@ private:
     PointList referenceSamples_, samples_, coarseSamples_;
     std::unique_ptr<ParamCurve> sampleCurve_;
     SplineErrorBounds facets_; // the spline's error bound on each interval between its points
+    PointList chordPoints_;    // the points the reference's spline passes through
+    bool chordsClosed_ = false;
+    std::vector<double> chordErrors_; // the chords' error bound on each interval
 };
 
 } // namespace curve

@@ -317,10 +317,18 @@ bool F6BestFit::findTransform()
     }
     Found best = *pick;
     if (!best.converged) {
-        // One more run from where it stopped.
+        // One more run from where it stopped. Crawling where the samples' feet jump from one
+        // place of the reference to another (at the points of a sharp corner): a minimum to
+        // what the feet allow when that run gains nothing more, neither a millionth of the sum
+        // nor a hundredth of what rounding the samples to the exchange files' decimals makes
+        // of it.
         const PoseFitResult r = refinePose(*full, best.pose, free, scale_, kFullIterations);
+        const double rounding = static_cast<double>(samples_.size()) * kPrecision * kPrecision;
+        const bool settled = r.converged || !(r.cost < best.cost * (1 - 1e-6) - 0.01 * rounding);
         if (r.cost <= best.cost)
-            best = {r.pose, r.cost, r.converged};
+            best = {r.pose, r.cost, settled};
+        else
+            best.converged = settled;
     }
     if (curveMethod_ && free.turn) {
         if (!settleTurn(*full, best))

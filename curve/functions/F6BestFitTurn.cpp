@@ -15,6 +15,9 @@ namespace curve {
 void F6BestFit::estimateFacets(const PointList& points, bool closed)
 {
     facets_ = splineErrors(points, closed);
+    chordPoints_ = points;
+    chordsClosed_ = closed;
+    chordErrors_ = chordErrors(points, closed);
     if (!facets_.error.empty())
         logDebug("The reference's spline strays by up to %g from the curve its points were taken from",
                  *std::max_element(facets_.error.begin(), facets_.error.end()));
@@ -56,6 +59,63 @@ F6BestFit::Placed F6BestFit::placedAt(const PlanePose& pose)
         const double h = std::hypot(b.x - a.x, b.y - a.y);
         if (h > 0)
             out.slope[i] = (std::max(facets_.start[interval], facets_.end[interval]) + 4 * kRounding) / h;
+    }
+    return out;
+}
+
+F6BestFit::OnChords F6BestFit::placedOnChords(const PlanePose& pose) const
+{
+    OnChords out;
+    out.residual.assign(samples_.size(), 0);
+    out.error.assign(samples_.size(), std::numeric_limits<double>::infinity());
+    const size_t m = chordPoints_.size();
+    const size_t chords = chordsClosed_ ? m : (m > 0 ? m - 1 : 0);
+    if (chordErrors_.size() != chords || chords < 2)
+        return out;
+    for (size_t i = 0; i < samples_.size(); ++i) {
+        Vec2 q;
+        movePoint(pose, samples_[i].x, samples_[i].y, q.x, q.y);
+        double nearest = std::numeric_limits<double>::infinity(), along = 0;
+        size_t chord = 0;
+        for (size_t k = 0; k < chords; ++k) {
+            const Point2D &a = chordPoints_[k], &b = chordPoints_[(k + 1) % m];
+            const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+            const double t = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+            const double d = std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy);
+            if (d < nearest) {
+                nearest = d;
+                along = t;
+                chord = k;
+            }
+        }
+        // Past an open reference's ends the chords tell nothing.
+        if (!chordsClosed_ && ((chord == 0 && along <= 0) || (chord + 1 == chords && along >= 1)))
+            continue;
+        // The side: of the chord, or at a point of both chords' left normals together.
+        const auto leftNormal = [&](size_t k) {
+            const Point2D &a = chordPoints_[k % m], &b = chordPoints_[(k + 1) % m];
+            const double l = std::hypot(b.x - a.x, b.y - a.y);
+            return l > 0 ? Vec2 {-(b.y - a.y) / l, (b.x - a.x) / l} : Vec2 {0, 0};
+        };
+        Vec2 normal = leftNormal(chord);
+        size_t other = chord;
+        const Point2D* corner = nullptr;
+        if (along <= 0) {
+            other = (chord + chords - 1) % chords;
+            corner = &chordPoints_[chord];
+        } else if (along >= 1) {
+            other = (chord + 1) % chords;
+            corner = &chordPoints_[(chord + 1) % m];
+        }
+        if (corner) {
+            const Vec2 beside = leftNormal(other);
+            normal = {normal.x + beside.x, normal.y + beside.y};
+        }
+        const Point2D& a = corner ? *corner : chordPoints_[chord];
+        const double side = (q.x - a.x) * normal.x + (q.y - a.y) * normal.y;
+        out.residual[i] = side < 0 ? -nearest : nearest;
+        // At a point, either chord beside it may hold the foot.
+        out.error[i] = std::max(chordErrors_[chord], chordErrors_[other]) + kRounding;
     }
     return out;
 }
@@ -115,6 +175,7 @@ double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePos
     // moves. The least the sum of squares can rise for the curve the points were taken from,
     // over the samples whose change the spline's error cannot make alone (a round reference's
     // samples change only by it).
+    const OnChords ca = placedOnChords(a), cb = placedOnChords(b);
     double sum = 0;
     for (size_t i = 0; i < samples_.size(); ++i) {
         double ax = 0, ay = 0, bx = 0, by = 0;
@@ -123,10 +184,22 @@ double F6BestFit::leastRise(const PlanePose& a, const Placed& pa, const PlanePos
         const double travel = std::hypot(bx - ax, by - ay);
         const double change = std::min(pa.error[i] + pb.error[i], travel * std::max(pa.slope[i], pb.slope[i]));
         // A sample whose change the spline's errors at its two places may make, or hide, says
-        // nothing of the curve.
-        if (std::fabs(pb.residual[i] - pa.residual[i]) <= pa.error[i] + pb.error[i])
-            continue;
-        sum += leastRiseOfSquare(pa.residual[i], pb.residual[i], pa.error[i], pb.error[i], change, travel);
+        // nothing of the curve; nor by the chords. Where both tell, the curve's residuals lie
+        // within both bounds: the larger of the two least rises holds.
+        double least = 0;
+        bool told = false;
+        if (std::fabs(pb.residual[i] - pa.residual[i]) > pa.error[i] + pb.error[i]) {
+            least = leastRiseOfSquare(pa.residual[i], pb.residual[i], pa.error[i], pb.error[i], change, travel);
+            told = true;
+        }
+        const double ea = ca.error[i], eb = cb.error[i];
+        if (std::isfinite(ea) && std::isfinite(eb) && std::fabs(cb.residual[i] - ca.residual[i]) > ea + eb) {
+            const double byChords = leastRiseOfSquare(ca.residual[i], cb.residual[i], ea, eb, std::min(ea + eb, travel), travel);
+            least = told ? std::max(least, byChords) : byChords;
+            told = true;
+        }
+        if (told)
+            sum += least;
     }
     return sum;
 }
@@ -235,19 +308,27 @@ bool F6BestFit::settleTurn(PoseObjective& full, Found& best)
     // sample's variance (the turn is then known to better than the probe: its standard error
     // lies below a degree), and more than rounding to 5 decimals makes of all of them, for the
     // curve the reference's points were taken from, whatever the spline through them strays by.
-    // A side whose fit does not reach its minimum shows nothing.
+    // A side whose fit does not reach its minimum (the samples' feet jumping between the walls
+    // beside a sharp edge, which they leave a degree off) is probed a tenth as far: a rise
+    // beyond the variance there fixes the turn the more. A side whose fit reaches no minimum
+    // there either shows nothing.
     const double variance = std::max(lowest / std::max(n - 3, 1.0), n * kPrecision * kPrecision);
     bool determined = true;
     for (int side : {-1, 1}) {
-        const PoseFitResult r = probeTurn(full, here.pose, centre, here.pose.turn + side * kTurnProbe);
+        double probe = kTurnProbe;
+        PoseFitResult r = probeTurn(full, here.pose, centre, here.pose.turn + side * probe);
         if (!r.converged) {
-            logDebug("turned %+d Deg: the shift found no minimum", side);
+            probe = kTurnProbe / 10;
+            r = probeTurn(full, here.pose, centre, here.pose.turn + side * probe);
+        }
+        if (!r.converged) {
+            logDebug("turned %+g Deg: the shift found no minimum", side * probe * 180 / kPi);
             determined = false;
             continue;
         }
         const double rise = r.cost - lowest, least = leastRise(here.pose, herePlaced, r.pose, placedAt(r.pose));
-        logDebug("turned %+d Deg: the sum of squares rises by %g, for the curve itself by %g at least (variance %g)", side,
-                 rise, least, variance);
+        logDebug("turned %+g Deg: the sum of squares rises by %g, for the curve itself by %g at least (variance %g)",
+                 side * probe * 180 / kPi, rise, least, variance);
         determined = determined && rise > variance && least > variance;
     }
     if (determined) {

@@ -568,6 +568,33 @@ bool Spline::nearestParameter(double x, double y, double u, double v, double& di
         return false;
     }
     double dist = distanceAt(best, q);
+    // Where the chords turn back at a point (a sharp edge), the spline through it may loop: the
+    // distance then has more than one minimum between the points beside it, and the one the
+    // search found need not be the least. Each is searched from samples of the two intervals
+    // where asked for.
+    const auto turnsBack = [&](int i) {
+        if (!closed_ && (i <= 0 || i >= n - 1))
+            return false;
+        const Vec2 a = pointAt(((i - 1) % n + n) % n), b = pointAt((i % n + n) % n), c = pointAt((i + 1) % n);
+        return (b.x - a.x) * (c.x - b.x) + (b.y - a.y) * (c.y - b.y) < 0;
+    };
+    if (searchLoops_ && n > 4 && (turnsBack(e - 1) || turnsBack(e) || turnsBack(e + 1))) {
+        constexpr int kSteps = 32;
+        const double a = std::max(first, e - 1.0), b = std::min(last, e + 1.0);
+        double previous = distanceAt(a, q), here = distanceAt(a + (b - a) / kSteps, q);
+        for (int k = 1; k < kSteps; ++k) {
+            const double s = a + (b - a) * k / kSteps, step = (b - a) / kSteps;
+            const double next = distanceAt(s + step, q);
+            double at = 0;
+            if (here < previous && here <= next && here < dist && minimumIn(s, s - step, s + step, at)
+                && distanceAt(at, q) < dist) {
+                best = at;
+                dist = distanceAt(at, q);
+            }
+            previous = here;
+            here = next;
+        }
+    }
     // A wall thinner than the points' spacing (a sharp trailing edge): the nearest point may
     // lie on the other wall, and the foot beside it on that wall, far further than the own
     // wall. The intervals of the few nearest points not beside the first are searched too where

@@ -81,6 +81,11 @@ public:
     // beyond an end of an open curve or no minimum can be bracketed; `distance` then holds the
     // distance to the nearest curve point.
     bool nearestParameter(double x, double y, double u, double v, double& distance, double* param = nullptr);
+    // Where the chords turn back at a point (a sharp edge) the spline through it may loop, and
+    // the distance have more than one minimum between the points beside it: with this on, the
+    // nearest point is the least of them (a best fit measures against the spline itself). Off,
+    // the first one found (the comparison reads its points against their own wall).
+    void searchLoops(bool on) { searchLoops_ = on; }
 
 protected:
     void release();
@@ -109,6 +114,7 @@ private:
     int knotCount_ = 0;
     int wrap_ = 0;
     bool closed_ = false;
+    bool searchLoops_ = false;
     bool fitted_ = false;
     unsigned long long fit_ = 0; // this fit's number among all fits of all splines
     // Knot parameters, knot values and the splines' second-derivative halves at the knots.

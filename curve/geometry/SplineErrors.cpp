@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace curve {
 
@@ -17,6 +18,9 @@ constexpr double kSmoothBound = 4.5 / 384.0;
 // cubic through the points on the interval's side with that cubic's own error (a corner
 // between two points, not shown by them, lies beyond any bound the points give).
 constexpr double kIrregularFactor = 2;
+// The same for the chords between the points: they cut a corner between two points deeper
+// than the cubic beside it shows.
+constexpr double kChordFactor = 3;
 // The spline's moments ring off from a disturbance by 2 - sqrt(3) a point.
 const double kRinging = 2 - std::sqrt(3.0);
 // What an interval's error says of its neighbours': the ringing, more where the disturbance
@@ -201,7 +205,9 @@ bool inARow(const Stencils& s, long j)
 // side give the cubic the curve has there, and the spline's distance from it is what the spline
 // rings by. The fourth derivative from the five points around the cubic's, on the side where
 // it is least. -1 where no four points lie around the interval.
-IntervalBound stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool flatsOnly = false)
+// `at(k, u, p)` places p at u along interval k of the curve that stands for the points.
+template <class At>
+IntervalBound stencilErrorOf(const At& at, const Stencils& s, size_t k, bool flatsOnly)
 {
     const long i = static_cast<long>(k);
     IntervalBound best;
@@ -231,7 +237,7 @@ IntervalBound stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool
         for (double u : kAlong) {
             const double t = s.t(i) + u * (s.t(i + 1) - s.t(i));
             Vec2 p;
-            if (!spline.evalPoint(static_cast<double>(k) + u, p))
+            if (!at(k, u, p))
                 continue;
             const Vec2 c = cubicThrough(s, j, t);
             double product = 1;
@@ -251,6 +257,12 @@ IntervalBound stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool
             best = here;
     }
     return best;
+}
+
+IntervalBound stencilError(ParamCurve& spline, const Stencils& s, size_t k, bool flatsOnly = false)
+{
+    return stencilErrorOf([&](size_t i, double u, Vec2& p) { return spline.evalPoint(static_cast<double>(i) + u, p); }, s, k,
+                          flatsOnly);
 }
 
 } // namespace
@@ -415,6 +427,35 @@ double splineErrorAt(const SplineErrorBounds& bounds, double s, bool closed)
     const double k = std::min(std::floor(s), n - 1), u = s - k;
     const size_t i = static_cast<size_t>(k);
     return std::min({bounds.error[i], bounds.start[i] * u, bounds.end[i] * (1 - u)});
+}
+
+std::vector<double> chordErrors(const PointList& points, bool closed)
+{
+    const size_t m = points.size();
+    const size_t intervals = closed ? m : (m > 0 ? m - 1 : 0);
+    std::vector<double> errors(intervals, std::numeric_limits<double>::infinity());
+    if (m < 5)
+        return errors;
+    const Stencils stencils(points, closed);
+    const auto chord = [&](size_t k, double u, Vec2& p) {
+        const Point2D &a = points[k], &b = points[(k + 1) % m];
+        p = {a.x + u * (b.x - a.x), a.y + u * (b.y - a.y)};
+        return true;
+    };
+    for (size_t k = 0; k < intervals; ++k) {
+        // On a flat the line through the points is the curve; elsewhere the cubic on the
+        // interval's own side stands for it, three times as far off as it shows (a corner
+        // between the points may lie beyond what they tell).
+        const IntervalBound flat = stencilErrorOf(chord, stencils, k, true);
+        if (flat.error >= 0) {
+            errors[k] = flat.error;
+            continue;
+        }
+        const IntervalBound any = stencilErrorOf(chord, stencils, k, false);
+        if (any.error >= 0)
+            errors[k] = kChordFactor * any.error;
+    }
+    return errors;
 }
 
 } // namespace curve

@@ -31,4 +31,11 @@ SplineErrorBounds splineErrors(const PointList& points, bool closed);
 // through as its steepness allows. 0 outside the intervals of an open curve.
 double splineErrorAt(const SplineErrorBounds& bounds, double s, bool closed);
 
+// How far the chords between the points (the polygon through them) may stray from the curve
+// they were taken from, per interval: 0 on a flat (four points in a row to the decimals of the
+// exchange files), else from the cubic through the points on the interval's own side; infinite
+// where fewer than five points tell nothing. Where a sharp corner lies on a point, the chords
+// beside it are exact while the spline rings.
+std::vector<double> chordErrors(const PointList& points, bool closed);
+
 } // namespace curve

@@ -117,6 +117,38 @@ TEST_F(BestFitTurnTest, CorneredNominalsOfFewOrManyPointsASideFixTheTurn)
             }
 }
 
+TEST_F(BestFitTurnTest, PointsOnlyAtTheCornersAndMiddlesOfASharpPolygonFixTheTurn)
+{
+    // Measured at the nominal's corners and the middles of its sides only, all round or over
+    // nine tenths of it: turning slides the middles along their flats, and moves the corners off
+    // the outline into the intervals where the spline rounds them, by as much as the spline
+    // strays there; the chords beside each corner are the outline. The fit is the movement in
+    // closed form, and determined. (The spline passes each corner across the bisector, so its
+    // sum of squares rises only with the fourth power of the turn there: the points' rounding to
+    // 5 decimals leaves the turn to about a hundredth of a degree.)
+    for (int sides : {3, 5, 8})
+        for (int perSide : {4, 6})
+            for (bool whole : {true, false})
+                for (double turn : {0.89, -5.0, 20.0}) {
+                    SCOPED_TRACE(testing::Message() << sides << " sides, " << perSide << " points a side, "
+                                                    << (whole ? "all round" : "nine tenths") << ", turned " << turn);
+                    const PointList nominal = sharpPolygon(sides, perSide);
+                    PointList cornersAndMiddles;
+                    const size_t reach = whole ? nominal.size() : nominal.size() * 9 / 10;
+                    for (size_t i = 0; i < reach; i += static_cast<size_t>(perSide / 2))
+                        cornersAndMiddles.push_back(nominal[i]);
+                    // R(turn) p + (0.1, -0.2): the fit is R(-turn) (q - (0.1, -0.2)).
+                    const PointList measured = placedPoints(cornersAndMiddles, turn, 0.1, -0.2);
+                    Row row;
+                    bool determined = false;
+                    ASSERT_TRUE(fit(measured, nominal, row, determined)) << logText();
+                    EXPECT_TRUE(determined);
+                    EXPECT_NEAR(row.z, -turn, 0.02);
+                    EXPECT_NEAR(row.x, -0.1, 2e-3);
+                    EXPECT_NEAR(row.y, 0.2, 2e-3);
+                }
+}
+
 TEST_F(BestFitTurnTest, LobesOfFivePointsAndFewPointSectionsFitAtTheLeastSquaresPose)
 {
     // Nominals whose spline strays from the shape between their points by more than the noise:
@@ -173,6 +205,60 @@ TEST_F(BestFitTurnTest, LobesOfFivePointsAndFewPointSectionsFitAtTheLeastSquares
             EXPECT_TRUE(determined);
             EXPECT_NEAR(row.z, -turn, 0.05);
         }
+    }
+}
+
+TEST_F(BestFitTurnTest, ThinSectionsWithASharpTrailingEdgeFitAtTheLeastSquaresPose)
+{
+    // Thin sections closing to a sharp trailing edge, the nominal's points crowding towards both
+    // edges, measured at exact points of the section all round: the spline through the nominal
+    // loops past the edge, and a degree off the best pose the measured points there leave the
+    // thin edge. The pose is the least-squares one within what the spline strays by where the
+    // points lie (measured apart, at the true pose), and the turn the data fix is determined.
+    struct Case {
+        double camber, thickness, chord;
+        int nominalPoints;
+        double nominalFrom;
+        int measuredPoints;
+        double measuredFrom, span, turn, mx, my, strays;
+    };
+    const Case cases[] = {
+        {0.0, 0.0613, 63.594, 97, 0.7506, 60, 0.0627, 0.9669, 2.28469, -3.24477, 1.42970, 2.4e-4},
+        {0.04, 0.0620, 24.706, 90, 0.9580, 137, 0.5774, 1.0, -1.00907, 2.49198, -0.41950, 1.3e-4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "thickness " << c.thickness << ", chord " << c.chord);
+        NacaSection naca;
+        naca.m = c.camber;
+        naca.p = 0.4;
+        naca.t = c.thickness;
+        naca.chord = c.chord;
+        naca = naca.closedEdge();
+        // u from 0 to 1 once round: the upper side from the trailing edge, then the lower side.
+        const auto outline = [&](double u) { return naca.outline(2 * (u - std::floor(u))); };
+        const auto shape = fitref::exactCurve([&](double t) {
+            const Point2D p = outline(t / (2 * kPi));
+            return fitref::P2 {p.x, p.y};
+        });
+        PointList nominal, exact;
+        for (int i = 0; i < c.nominalPoints; ++i) {
+            const Point2D p = outline((i + c.nominalFrom) / c.nominalPoints);
+            nominal.push_back(at(std::round(p.x * 1e5) / 1e5, std::round(p.y * 1e5) / 1e5));
+        }
+        for (int k = 0; k < c.measuredPoints; ++k)
+            exact.push_back(outline(c.measuredFrom + c.span * (k + 0.5) / c.measuredPoints));
+        const PointList measured = placedPoints(exact, c.turn, c.mx, c.my);
+        Row row;
+        bool determined = false;
+        ASSERT_TRUE(fit(measured, nominal, row, determined)) << logText();
+        const std::vector<fitref::P2> m = asP2(measured);
+        // In the engine's order p -> R(t) (p + s): s = -move, t = -turn.
+        const fitref::Pose truth {-c.mx, -c.my, -c.turn * kPi / 180};
+        const fitref::Pose got {row.x, row.y, row.z * kPi / 180};
+        const fitref::PoseFit ref = fitref::bestPose(shape, m, {truth, got}, {});
+        EXPECT_LE(fitref::poseRms(shape, m, got), ref.rms + c.strays);
+        EXPECT_TRUE(determined);
+        EXPECT_NEAR(row.z, -c.turn, 0.01);
     }
 }
 

@@ -291,6 +291,59 @@ TEST_F(SplineTest, RepeatedPositionsShareOneSample)
     EXPECT_EQ(c.nearestKnot(-2, 0.1, d2), 6);
 }
 
+namespace {
+
+// The least distance from q to the spline, by a dense walk along it narrowed by thirds.
+double walkedDistance(ParamCurve& c, int points, double qx, double qy)
+{
+    const auto from = [&](double t) {
+        Vec2 p;
+        return c.evalPoint(t, p) ? std::hypot(p.x - qx, p.y - qy) : 1e300;
+    };
+    int nearest = 0;
+    for (int k = 0; k <= 400 * points; ++k)
+        if (from(k / 400.0) < from(nearest / 400.0))
+            nearest = k;
+    double a = (nearest - 1) / 400.0, b = (nearest + 1) / 400.0;
+    for (int k = 0; k < 60; ++k) {
+        const double l = a + (b - a) / 3, r = b - (b - a) / 3;
+        (from(l) < from(r) ? b : a) = from(l) < from(r) ? r : l;
+    }
+    return from((a + b) / 2);
+}
+
+} // namespace
+
+TEST_F(SplineTest, NearestPointWhereTheSplineLoopsPastASharpEdge)
+{
+    // A thin section closing to a sharp edge listed on a point, the next point on the other wall
+    // close to it: the spline loops past the edge, and the distance from a point there has more
+    // than one minimum between the points beside the edge. Searching the loops, the foot is the
+    // nearest, found against a dense walk along the spline.
+    PointList section;
+    const auto thickness = [](double x) { return 0.06 * std::sqrt(x / 64) * (1 - x / 64); };
+    for (int i = 0; i < 24; ++i) { // the upper wall from near the edge forwards
+        const double x = 32 * (1 + std::cos(kPi * (i + 0.8) / 24));
+        section.push_back(pt(x, thickness(x) * 64));
+    }
+    for (int i = 0; i < 24; ++i) { // the lower wall back to the edge
+        const double x = 32 * (1 - std::cos(kPi * (i + 0.3) / 24));
+        section.push_back(pt(x, -thickness(x) * 64));
+    }
+    section.push_back(pt(64, 0));
+    ParamCurve c;
+    ASSERT_TRUE(c.init(section, true));
+    c.searchLoops(true);
+    const int n = static_cast<int>(section.size());
+    for (double x : {63.9, 63.95, 63.98, 64.02})
+        for (double y : {-0.006, -0.002, 0.0, 0.002, 0.006}) {
+            SCOPED_TRACE(testing::Message() << "at (" << x << ", " << y << ")");
+            double dist = 0, s = 0;
+            ASSERT_TRUE(c.nearestParameter(x, y, 0, 1, dist, &s));
+            EXPECT_NEAR(std::fabs(dist), walkedDistance(c, n, x, y), 1e-6);
+        }
+}
+
 TEST_F(SplineTest, NearestPointOnAWallThinnerThanThePointSpacing)
 {
     // A wedge closing to a sharp edge at (10, 0), its two walls listed at staggered places a

@@ -58,10 +58,13 @@ std::vector<double> cosineSpread(int n)
 
 } // namespace
 
-TEST(SplineErrors, NeverShortOfTheSplinesDistanceFromTheCurveNorFarAboveIt)
+namespace {
+
+// Exact shapes, the point counts each is listed by, and how far a bound may fall short there.
+std::vector<Family> families()
 {
     const auto openArc = fitref::exactCurve([](double t) { return fitref::P2 {10 * std::cos(t), 10 * std::sin(t)}; }, false, 0, 2.5);
-    const Family families[] = {
+    return {
         {"circle R25", fitref::circleCurve(25), {4, 5, 8, 12, 17, 24, 36, 100, 720}, {}},
         {"ellipse 40 x 20", fitref::ellipseCurve(40, 20), {12, 24, 60, 200}, {}},
         {"three lobes", fitref::lobedCurve(20, 2, 3), {40, 150, 720}, {}},
@@ -81,23 +84,37 @@ TEST(SplineErrors, NeverShortOfTheSplinesDistanceFromTheCurveNorFarAboveIt)
         {"open wavy profile", fitref::openProfileCurve(60), {8, 30, 200}, {}},
         {"open arc", openArc, {5, 12, 101}, {}},
     };
+}
+
+// The shape's points, rounded to the 5 decimals of the exchange files or not.
+curve::PointList pointsOf(const Family& f, int n, bool rounded)
+{
+    curve::PointList points;
+    for (double t : f.spacing ? f.spacing(n) : fitref::spread(n, f.curve.t0, f.curve.t1, f.curve.closed)) {
+        const fitref::P2 p = f.curve.at(t);
+        curve::Point2D q;
+        q.x = rounded ? std::round(p.x * 1e5) / 1e5 : p.x;
+        q.y = rounded ? std::round(p.y * 1e5) / 1e5 : p.y;
+        points.push_back(q);
+    }
+    return points;
+}
+
+} // namespace
+
+TEST(SplineErrors, NeverShortOfTheSplinesDistanceFromTheCurveNorFarAboveIt)
+{
+    const std::vector<Family> shapes = families();
     double worstShort = 0, worstOver = 0;
     std::string whereShort, whereOver;
-    for (const Family& f : families) {
+    for (const Family& f : shapes) {
         for (int n : f.counts) {
             for (bool rounded : {false, true}) {
                 std::ostringstream name;
                 name << f.name << " by " << n << " points" << (rounded ? ", rounded to 5 decimals" : "");
                 SCOPED_TRACE(name.str());
                 const bool closed = f.curve.closed;
-                curve::PointList points;
-                for (double t : f.spacing ? f.spacing(n) : fitref::spread(n, f.curve.t0, f.curve.t1, closed)) {
-                    const fitref::P2 p = f.curve.at(t);
-                    curve::Point2D q;
-                    q.x = rounded ? std::round(p.x * 1e5) / 1e5 : p.x;
-                    q.y = rounded ? std::round(p.y * 1e5) / 1e5 : p.y;
-                    points.push_back(q);
-                }
+                const curve::PointList points = pointsOf(f, n, rounded);
                 const curve::SplineErrorBounds estimate = curve::splineErrors(points, closed);
                 const int intervals = closed ? n : n - 1;
                 ASSERT_EQ(estimate.error.size(), static_cast<size_t>(intervals));
@@ -140,4 +157,46 @@ TEST(SplineErrors, NeverShortOfTheSplinesDistanceFromTheCurveNorFarAboveIt)
     }
     std::printf("where smooth or turning at a point, closest to the bound %.2f (%s); farthest above %.2f (%s)\n", worstShort,
                 whereShort.c_str(), worstOver, whereOver.c_str());
+}
+
+TEST(SplineErrors, TheChordsBoundIsNeverShortOfTheirDistanceFromTheCurve)
+{
+    // The same shapes: each chord's distance from the exact curve along it against its bound.
+    // On a sharp polygon whose corners lie on points the chords are the outline.
+    for (const Family& f : families()) {
+        for (int n : f.counts) {
+            for (bool rounded : {false, true}) {
+                SCOPED_TRACE(testing::Message() << f.name << " by " << n << " points" << (rounded ? ", rounded" : ""));
+                const bool closed = f.curve.closed;
+                const curve::PointList points = pointsOf(f, n, rounded);
+                const std::vector<double> bound = curve::chordErrors(points, closed);
+                const size_t intervals = closed ? points.size() : points.size() - 1;
+                ASSERT_EQ(bound.size(), intervals);
+                // Four points within 1e-5 of a line are taken for a flat (as rounded to 5
+                // decimals), and their chords for the curve.
+                const double floor = 1e-5;
+                double shortBy = 0;
+                for (size_t k = 0; k < intervals; ++k) {
+                    const curve::Point2D &a = points[k], &b = points[(k + 1) % points.size()];
+                    for (int j = 1; j < 16; ++j) {
+                        const double d = f.curve.distance({a.x + (b.x - a.x) * j / 16, a.y + (b.y - a.y) * j / 16});
+                        shortBy = std::max(shortBy, d / (bound[k] + floor));
+                    }
+                }
+                EXPECT_LE(shortBy, f.allowance);
+            }
+        }
+    }
+    // A sharp square of 5 points a side from its corners: every chord lies on the outline.
+    curve::PointList square;
+    const double corners[4][2] = {{-10, -10}, {10, -10}, {10, 10}, {-10, 10}};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < 5; ++i) {
+            curve::Point2D p;
+            p.x = corners[c][0] + (corners[(c + 1) % 4][0] - corners[c][0]) * i / 5;
+            p.y = corners[c][1] + (corners[(c + 1) % 4][1] - corners[c][1]) * i / 5;
+            square.push_back(p);
+        }
+    for (double e : curve::chordErrors(square, true))
+        EXPECT_LT(e, 1e-9);
 }
