@@ -363,21 +363,7 @@ TEST_F(SplineTest, NearestPointOnAWallThinnerThanThePointSpacing)
             // A point just off a wall, on the wall's own side.
             const double wall = side * 0.05 * (10 - x);
             const double qx = x, qy = wall + side * 0.002;
-            const auto from = [&](double t) {
-                Vec2 p;
-                return c.evalPoint(t, p) ? std::hypot(p.x - qx, p.y - qy) : 1e300;
-            };
-            int nearest = 0;
-            for (int k = 0; k <= 400 * n; ++k)
-                if (from(k / 400.0) < from(nearest / 400.0))
-                    nearest = k;
-            // Narrowed by thirds between the walk's neighbours of its nearest place.
-            double a = (nearest - 1) / 400.0, b = (nearest + 1) / 400.0;
-            for (int k = 0; k < 60; ++k) {
-                const double l = a + (b - a) / 3, r = b - (b - a) / 3;
-                (from(l) < from(r) ? b : a) = from(l) < from(r) ? r : l;
-            }
-            const double least = from((a + b) / 2);
+            const double least = walkedDistance(c, n, qx, qy);
             double dist = 0, s = 0;
             ASSERT_TRUE(c.nearestParameter(qx, qy, 0, side, dist, &s)) << x << " " << side;
             EXPECT_NEAR(std::fabs(dist), least, 1e-6) << x << " " << side;
