@@ -349,7 +349,12 @@ int ReferenceSense::fromContinuation(const Spline& reference) const
                     continue;
                 if (apart < 0)
                     apart = closestApproach(reference);
-                if (!(gap * std::fabs(std::sin(turnE) - std::sin(turnF)) < apart))
+                // Signed, both from the line between the ends: an even bend turns them alike, a
+                // step sideways (the two faces of a thin part, one end on each, the line between
+                // them across the part) turns them opposite ways.
+                const double sinE = (v.x * te.y - v.y * te.x) / (gap * lengthE);
+                const double sinF = (v.x * tf.y - v.y * tf.x) / (gap * lengthF);
+                if (!(gap * std::fabs(sinE - sinF) < apart))
                     continue;
                 const int onward = referenceLast != evaluatedLast ? 1 : -1;
                 if (order != 0 && order != onward)

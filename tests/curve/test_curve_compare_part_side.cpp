@@ -122,7 +122,9 @@ TEST_F(ComparePartSideTest, AThinWallScannedOnTheFaceAcrossFromTheListedStretchK
     // The scan covers the upper face and the tip and runs on along the lower face to 2 before
     // the listed stretch of it; or the listed stretch turns round the tip and the scan runs on
     // along the upper face 3 past its end. Beside them, the same stretches with scans running
-    // along part of them.
+    // along part of them, and scans running along part of a listed stretch of one face, round
+    // the tip and back along the other face to end across the part from the listed end, the
+    // line between the two ends within a few degrees of the faces.
     par.closed = false;
     Worst worst;
     int runs = 0;
@@ -134,7 +136,8 @@ TEST_F(ComparePartSideTest, AThinWallScannedOnTheFaceAcrossFromTheListedStretchK
             bool alongPart;
         };
         for (const Layout& l : {Layout {{4, 14}, {16, tip + 16}, false}, Layout {{12, tip + 3}, {tip + 6, tip + 16}, false},
-                                Layout {{4, 14}, {8, tip + 10}, true}, Layout {{12, tip + 8}, {tip + 4, tip + 16}, true}}) {
+                                Layout {{4, 14}, {8, tip + 10}, true}, Layout {{12, tip + 8}, {tip + 4, tip + 16}, true},
+                                Layout {{1, 7}, {4, tip + 5.5}, true}, Layout {{tip + 13, tip + 19}, {14.5, tip + 16}, true}}) {
             for (const double offset : {-0.2 * width, 0.05, 0.25}) {
                 for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
                     const int n = runs++;
