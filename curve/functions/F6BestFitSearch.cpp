@@ -305,11 +305,14 @@ bool F6BestFit::findTransform()
         return turnGap(f.pose.turn, lowestOne->pose.turn) > kTurnProbe
                || std::hypot(f.pose.x - lowestOne->pose.x, f.pose.y - lowestOne->pose.y) > kTurnProbe * scale_;
     };
-    // Equal when the spline's errors where each lays the samples may make up the difference.
+    // Equal when the deviations lie no further above the least than half the spline's errors
+    // where either lays the samples (as for the turn nearest to 0): the most by which a placing
+    // the spline passes as closely fits worse. A local minimum far above the least is no twin,
+    // however far a sparse reference's spline may stray.
     const Found* pick = lowestOne;
     for (const Found& f : fits)
         if (apart(f) && movement(f.pose) < movement(pick->pose)
-            && sameCost(f.cost, lowest, curveMethod_ ? strayNorm(lowestPlaced) + strayNorm(placedAt(f.pose)) : 0))
+            && sameCost(f.cost, lowest, curveMethod_ ? 0.5 * std::max(strayNorm(lowestPlaced), strayNorm(placedAt(f.pose))) : 0))
             pick = &f;
     if (!pick) {
         logError("The best fit cannot measure the curve against the reference");
