@@ -341,3 +341,99 @@ TEST_F(BestFitTurnTest, AnArcSlidingAlongALongerNominalArcKeepsEveryPointAndNote
     note << "NOTE: " << dropped << " of 61 points were dropped: they lie past an end of the reference curve";
     EXPECT_NE(logText().find(note.str()), std::string::npos) << logText();
 }
+
+namespace {
+
+// A regular polygon of `sides` sides 2 * `half` across its flats with corners of radius `r`,
+// centred on the origin, a corner on the x axis, walked by its length from there.
+struct RoundedPolygon {
+    int sides;
+    double half, r;
+    double flat() const { return 2 * (half - r) * std::tan(kPi / sides); }
+    double length() const { return sides * (flat() + 2 * kPi * r / sides); }
+    Vec2 at(double s) const
+    {
+        const double arc = 2 * kPi * r / sides, piece = flat() + arc, centre = (half - r) / std::cos(kPi / sides);
+        s = std::fmod(std::fmod(s, length()) + length(), length());
+        const int j = static_cast<int>(s / piece);
+        const double along = s - j * piece, corner = 2 * kPi * j / sides;
+        const Vec2 c {centre * std::cos(corner), centre * std::sin(corner)};
+        if (along <= arc) { // round the corner, its normal from half a step before to half a step after
+            const double n = corner - kPi / sides + along / r;
+            return {c.x + r * std::cos(n), c.y + r * std::sin(n)};
+        }
+        const double n = corner + kPi / sides, t = along - arc; // along the flat to the next corner
+        return {c.x + r * std::cos(n) - t * std::sin(n), c.y + r * std::sin(n) + t * std::cos(n)};
+    }
+};
+
+} // namespace
+
+TEST_F(BestFitTurnTest, SparseRoundedPolygonsMeasuredOffTheirPointsFitAtTheirPlacing)
+{
+    // Rounded 3-, 4- and 6-gons with small corner radii and 5 or 9 nominal points a side, where
+    // the spline strays up to millimetres at the corners, measured at 21 places of the exact
+    // outline over nine tenths of it, turned and moved: the pose is the movement back, up to
+    // the polygon's symmetry (a local minimum far above the least, nearer turn 0, is no twin).
+    // Where the spline strays so far the turn stays free by a degree or two (the fit then takes
+    // the turn nearest to 0 that fits as well); the shift is the movement back within a
+    // hundredth of the polygon's size.
+    const double fractions[] = {0.013, 0.061, 0.102, 0.148, 0.187, 0.231, 0.274, 0.322, 0.359, 0.404, 0.447,
+                                0.489, 0.532, 0.577, 0.618, 0.661, 0.703, 0.748, 0.791, 0.834, 0.879};
+    for (int sides : {3, 4, 6})
+        for (int perSide : {5, 9})
+            for (double r : {0.3, 0.707})
+                for (double turn : {-7.583, 13.0}) {
+                    SCOPED_TRACE(testing::Message() << sides << " sides, " << perSide << " points a side, R " << r
+                                                    << ", turned " << turn);
+                    const RoundedPolygon o {sides, 24.1, r};
+                    PointList nominal, exact;
+                    const int m = sides * perSide;
+                    for (int k = 0; k < m; ++k) {
+                        const Vec2 q = o.at(o.length() * (k + 0.37) / m);
+                        nominal.push_back(at(std::round(q.x * 1e5) / 1e5, std::round(q.y * 1e5) / 1e5));
+                    }
+                    for (double f : fractions) {
+                        const Vec2 q = o.at(o.length() * f);
+                        exact.push_back(at(q.x, q.y));
+                    }
+                    // R(turn) p + (-4.161, -4.265): the fit is the shift back and the turn back.
+                    const PointList measured = placedPoints(exact, turn, -4.161, -4.265);
+                    Row row;
+                    bool determined = false;
+                    ASSERT_TRUE(fit(measured, nominal, row, determined)) << logText();
+                    const double step = 360.0 / sides;
+                    EXPECT_NEAR(std::remainder(row.z + turn, step), 0, 2.5);
+                    EXPECT_NEAR(row.x, 4.161, 0.25);
+                    EXPECT_NEAR(row.y, 4.265, 0.25);
+                }
+}
+
+TEST_F(BestFitTurnTest, ALocalMinimumFarAboveTheLeastIsNoTwinOfIt)
+{
+    // A rounded triangle 48.2 across its flats, R 0.707, of 9 nominal points a side (its spline
+    // strays up to 2 at the corners), measured at 21 places of the exact outline over 326
+    // degrees, turned by -7.583 degrees and moved. The least-squares pose on the exact outline,
+    // (4.1614, 4.2653) and 7.5833 degrees up to the triangle's thirds, is found at its three
+    // places; a local minimum near turn 0 with deviations 25 times as large moves the points
+    // less, but is no twin of them.
+    const PointList measured = {
+        at(-28.8424, -40.517), at(-11.5703, -33.392), at(0.62561, -28.3611), at(12.1716, -23.5982), at(41.0433, -8.64461),
+        at(39.4572, -7.42387), at(38.6921, -6.835),   at(7.10154, 17.4783),   at(3.6608, 20.1264),   at(3.33887, 20.3742),
+        at(-2.16276, 24.6085), at(-8.12057, 29.1939), at(-8.64654, 29.5987),  at(-24.1498, 28.22),    at(-24.6918, 24.1486),
+        at(-25.0488, 21.4666), at(-25.1808, 20.4756), at(-25.8868, 15.172),   at(-27.1137, 5.95671),  at(-29.0053, -8.25155),
+        at(-29.0948, -8.92395)};
+    const PointList nominal = {
+        at(47.322, -0.46246),  at(40.2781, 4.57428),   at(32.3378, 9.15865),   at(24.3974, 13.743),    at(16.457, 18.3274),
+        at(8.51668, 22.9118),  at(0.57632, 27.4961),   at(-7.36404, 32.0805),  at(-15.3044, 36.6649),  at(-23.2605, 41.2133),
+        at(-24.1005, 32.5947), at(-24.1005, 23.426),   at(-24.1005, 14.2573),  at(-24.1005, 5.08852),  at(-24.1005, -4.08022),
+        at(-24.1005, -13.249), at(-24.1005, -22.4177), at(-24.1005, -31.5864), at(-24.0615, -40.7508), at(-16.1776, -37.169),
+        at(-8.23726, -32.5847), at(-0.2969, -28.0003), at(7.64346, -23.4159),  at(15.5838, -18.8315),  at(23.5242, -14.2472),
+        at(31.4645, -9.6628),  at(39.4049, -5.07843)};
+    Row row;
+    bool determined = false;
+    ASSERT_TRUE(fit(measured, nominal, row, determined)) << logText();
+    EXPECT_NEAR(std::remainder(row.z - 7.5833, 120.0), 0, 0.5);
+    EXPECT_NEAR(row.x, 4.1614, 0.1);
+    EXPECT_NEAR(row.y, 4.2653, 0.1);
+}
