@@ -11,7 +11,8 @@
 //     bend is seen over: from those pairs' vote (the direct evidence; pairs across a part bend
 //     towards each other or lie a thickness apart);
 //   - two open pieces that bend clearly: from the ways round their chords close them (on a
-//     part that bends one way all round, wherever each piece lies, the outline's way);
+//     part that bends one way all round, wherever each piece lies, the outline's way; not
+//     where the evaluated points turn both ways, as over a cambered section or lobes);
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
 //     anywhere): from the order they follow one another in; pairs facing each other across
@@ -23,10 +24,12 @@
 //     the closest ones, standing for a tenth of the reference, vote with the cosine between the
 //     evaluated normal and the reference's right-hand one (a reference lying only beyond the
 //     ends of an open evaluated curve is its continuation: its points nearest to an end pair
-//     with it); pairs whose directions differ by more than 20 degrees (the ends of two flats
-//     beside a corner) do not lie alongside and do not vote;
-//   - where none of the pairs that voted lies beside the evaluated points, or the vote is
-//     split, how two open pieces follow one another round the outline, where that tells.
+//     with it);
+//   - where none of the pairs that voted lies beside the evaluated points, or none of those
+//     beside them runs their way (directions within 20 degrees; the ends of two flats or legs
+//     beside a corner meet at its angle, their normals more than 90 degrees apart past a
+//     square one), or the vote is split, how two open pieces follow one another round the
+//     outline, where that tells.
 #include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/Spline.h"
