@@ -226,10 +226,11 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     }
     // Where no pair lies beside the evaluated points, or their vote is split, two open pieces
     // of one outline that do not lie along each other follow one another round it. Where the
-    // pairs beside them all run at an angle (two flats or legs beside a corner), their vote
-    // counts as none: the way round decides, wherever the pieces lie.
+    // pairs that voted all run at an angle (two flats or legs beside a corner, beside the
+    // evaluated points or past an end of them), their vote counts as none: the way round
+    // decides, wherever the pieces lie.
     if ((sense_ == 0 || !alongside || !parallel) && bothOpen) {
-        if (const int ends = fromEnds(reference, sense_ == 0 || (alongside && !parallel)))
+        if (const int ends = fromEnds(reference, sense_ == 0 || !parallel))
             sense_ = ends;
     }
 }
@@ -558,8 +559,8 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     // ends of two flats beside a corner, or of a V's two legs, meet at the flats' angle, and
     // their normals, more than 90 degrees apart past a square corner, vote the other way. They
     // still vote (a measured line tilted against its nominal one is measured), but where none
-    // of the pairs beside the evaluated points runs their way (`parallel`), how the pieces
-    // follow one another round the outline tells first.
+    // of the pairs that voted runs their way (`parallel`), how the pieces follow one another
+    // round the outline tells first.
     const double aligned = std::cos(20 * 3.141592653589793 / 180);
     // Of the pairs that vote, those where both curves bend clearly the same way, lying close
     // to each other compared to the reach the bends are taken over (a sixteenth of the shorter
@@ -598,7 +599,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
         sum += pair.chord * pair.vote;
         total += pair.chord * std::fabs(pair.vote);
         alongside = alongside || !pair.past;
-        parallel = parallel || (!pair.past && std::fabs(pair.vote) >= aligned);
+        parallel = parallel || std::fabs(pair.vote) >= aligned;
     }
     // The close pairs weigh a quarter of all at least, and three quarters of them agree.
     if (closeTaken >= 0.25 * taken && closeTotal > 0)

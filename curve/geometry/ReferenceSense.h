@@ -25,8 +25,8 @@
 //     evaluated normal and the reference's right-hand one (a reference lying only beyond the
 //     ends of an open evaluated curve is its continuation: its points nearest to an end pair
 //     with it);
-//   - where none of the pairs that voted lies beside the evaluated points, or none of those
-//     beside them runs their way (directions within 20 degrees; the ends of two flats or legs
+//   - where none of the pairs that voted lies beside the evaluated points, or none of them
+//     runs their way (directions within 20 degrees; the ends of two flats or legs
 //     beside a corner meet at its angle, their normals more than 90 degrees apart past a
 //     square one), or the vote is split, how two open pieces follow one another round the
 //     outline, where that tells.
@@ -60,7 +60,7 @@ private:
     // towards each other): the vote is then 0.
     // `along` is the vote of the pairs where the reference runs along the evaluated points,
     // both bending the same way about them (0 where they are too few or split).
-    // `parallel` tells whether any of those pairs beside them runs their way (within 20
+    // `parallel` tells whether any pair that voted runs the evaluated points' way (within 20
     // degrees).
     int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along) const;
     int fromEnds(const Spline& reference, bool undecided) const;
