@@ -230,7 +230,12 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // evaluated points or past an end of them), their vote counts as none: the way round
     // decides, wherever the pieces lie.
     if ((sense_ == 0 || !alongside || !parallel) && bothOpen) {
-        if (const int ends = fromEnds(reference, sense_ == 0 || !parallel))
+        int ends = fromEnds(reference, sense_ == 0 || (alongside && !parallel));
+        // Pairs past an end, all at an angle, and the pieces lying alike round the outline
+        // both ways, or along each other: a gap as clear as the undecided side needs.
+        if (ends == 0 && !alongside && !parallel)
+            ends = fromEnds(reference, true);
+        if (ends != 0)
             sense_ = ends;
     }
 }
