@@ -570,8 +570,11 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     // Of the pairs that vote, those where both curves bend clearly the same way, lying close
     // to each other compared to the reach the bends are taken over (a sixteenth of the shorter
     // curve, or a quarter where they bend too little for that, and four times their distance
-    // at least), are the reference running along the evaluated points: two faces of a part
-    // bend towards each other, or lie farther apart.
+    // at least), running the same way within 4 degrees (twice what the part's turn and a
+    // sparse list do to them), are the reference running along the evaluated points: two faces
+    // of a part bend towards each other, or lie farther apart; the faces of a sharp edge, a few
+    // degrees apart, bend alike over a reach round the edge.
+    const double runsAlong = std::cos(4 * 3.141592653589793 / 180);
     double sum = 0, total = 0, taken = 0, crossing = 0, closeSum = 0, closeTotal = 0, closeTaken = 0;
     for (size_t k = 0; k < pairs.size() && (k < kFewest || taken < 0.1 * length); ++k) {
         const Pair& pair = pairs[k];
@@ -588,7 +591,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
             }
             for (const double part : {16.0, 4.0}) {
                 const double wide = std::min(shortest / 2, std::max(shortest / part, 4 * pair.distance));
-                if (pair.past || !(std::fabs(pair.vote) >= aligned) || !(pair.distance <= wide / 4))
+                if (pair.past || !(std::fabs(pair.vote) >= runsAlong) || !(pair.distance <= wide / 4))
                     break;
                 const int ownWide = bendTowards(indexed, closed_, evaluatedAt, pair.id, pair.foot, wide, w);
                 if (ownWide == 0)
