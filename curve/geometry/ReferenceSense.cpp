@@ -163,6 +163,32 @@ bool bendsOneWay(int count, const PointOf& pointOf, double length)
     return std::min(left, right) <= kOtherWay;
 }
 
+// The polyline turns the other way by 3 degrees at most in all, taken between its points at
+// least a 64th of its length apart (on a part bending one way all round, its chords between
+// any points turn one way; rounding turns them by far less). For the evaluated points, free of
+// spikes: a cambered section's lower surface aft or a shallow valley between lobes among them
+// turns more, and the part then does not bend one way all round.
+bool turnsOneWay(const PointList& piece)
+{
+    if (piece.size() < 3)
+        return true;
+    double length = 0;
+    for (size_t k = 1; k < piece.size(); ++k)
+        length += pointDistance(piece[k - 1], piece[k]);
+    std::vector<Vec2> at {Vec2 {piece.front().x, piece.front().y}};
+    for (const Point2D& q : piece)
+        if (pointDistance(q, at.back()) >= length / 64)
+            at.push_back(Vec2 {q.x, q.y});
+    double left = 0, right = 0;
+    for (size_t k = 2; k < at.size(); ++k) {
+        const Vec2 u {at[k - 1].x - at[k - 2].x, at[k - 1].y - at[k - 2].y}, v {at[k].x - at[k - 1].x, at[k].y - at[k - 1].y};
+        const double turn = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+        (turn > 0 ? left : right) += std::fabs(turn);
+    }
+    constexpr double kOtherWay = 3 * 3.141592653589793 / 180;
+    return std::min(left, right) <= kOtherWay;
+}
+
 } // namespace
 
 ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const std::vector<size_t>& ids,
@@ -176,14 +202,22 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         sense_ = fromAreas(reference);
     if (sense_ == 0 && bothOpen)
         sense_ = fromSameStretch(reference);
+    if (sense_ != 0)
+        return;
+    bool alongside = false, parallel = false, across = false;
+    int along = 0;
+    const int pairs = fromPairs(reference, alongside, parallel, across, along);
+    // The reference running along the evaluated points, both bending the same way about them,
+    // is the direct evidence: it outweighs how the pieces may lie round the outline.
+    if (bothOpen)
+        sense_ = along;
     if (sense_ == 0 && bothOpen)
         sense_ = fromChords(reference);
     if (sense_ == 0 && bothOpen)
         sense_ = fromContinuation(reference);
     if (sense_ != 0)
         return;
-    bool alongside = false, across = false;
-    sense_ = fromPairs(reference, alongside, across);
+    sense_ = pairs;
     // Pairs lying across the part, none along it: the evaluated points run along none of the
     // reference, and only the way round the outline can tell the side.
     if (across) {
@@ -191,10 +225,33 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         return;
     }
     // Where no pair lies beside the evaluated points, or their vote is split, two open pieces
-    // of one outline that do not lie along each other follow one another round it.
-    if ((sense_ == 0 || !alongside) && bothOpen)
-        if (const int ends = fromEnds(reference, sense_ == 0))
+    // of one outline that do not lie along each other follow one another round it. Where the
+    // pairs that voted all run at an angle (two flats or legs beside a corner, beside the
+    // evaluated points or past an end of them), their vote counts as none: the way round
+    // decides, wherever the pieces lie.
+    if ((sense_ == 0 || !alongside || !parallel) && bothOpen) {
+        int ends = fromEnds(reference, sense_ == 0 || (alongside && !parallel));
+        // Pairs past an end, all at an angle, and the pieces lying alike round the outline
+        // both ways, or along each other: a gap as clear as the undecided side needs.
+        if (ends == 0 && !alongside && !parallel)
+            ends = fromEnds(reference, true);
+        if (ends != 0)
             sense_ = ends;
+    }
+}
+
+bool ReferenceSense::overlap(const Spline& reference) const
+{
+    // The reference covers both ends of the evaluated points, or lies within them: the feet of
+    // the ends of either on the other lie inside it.
+    const int n = static_cast<int>(evaluated_.size()), m = reference.pointCount();
+    const auto referencePoint = [&](int k) { return reference.pointAt(k); };
+    const auto evaluatedPoint = [&](int k) {
+        const Point2D& q = evaluated_[static_cast<size_t>(k)];
+        return Vec2 {q.x, q.y};
+    };
+    return (footInside(m, referencePoint, evaluatedPoint(0)) && footInside(m, referencePoint, evaluatedPoint(n - 1)))
+        || (footInside(n, evaluatedPoint, reference.pointAt(0)) && footInside(n, evaluatedPoint, reference.pointAt(m - 1)));
 }
 
 int ReferenceSense::ownSide() const
@@ -286,6 +343,8 @@ int ReferenceSense::fromChords(const Spline& reference) const
             return 0;
         return signOf(area);
     };
+    if (!turnsOneWay(own))
+        return 0;
     return ownSide() * clear(own) * clear(other);
 }
 
@@ -408,7 +467,7 @@ bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
     return in.x * out.x + in.y * out.y < -0.1 * std::hypot(in.x, in.y) * std::hypot(out.x, out.y);
 }
 
-int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& across) const
+int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along) const
 {
     // Chords beside one another differing by more than this factor: one of them bridges a gap.
     constexpr double kUneven = 2.5;
@@ -499,7 +558,24 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& ac
     for (int k = 1; k < sampleCount; ++k)
         other += pointDistance(sampleAt(k - 1), sampleAt(k));
     shortest = std::min(shortest, other);
-    double sum = 0, total = 0, taken = 0, crossing = 0;
+    // A pair lies alongside only where the two curves run the same way there, their directions
+    // within 20 degrees (far above what turning the part, rounding or a sparse list does to
+    // them, and below the 30 degrees of the sharpest corner whose legs face each other): the
+    // ends of two flats beside a corner, or of a V's two legs, meet at the flats' angle, and
+    // their normals, more than 90 degrees apart past a square corner, vote the other way. They
+    // still vote (a measured line tilted against its nominal one is measured), but where none
+    // of the pairs that voted runs their way (`parallel`), how the pieces follow one another
+    // round the outline tells first.
+    const double aligned = std::cos(20 * 3.141592653589793 / 180);
+    // Of the pairs that vote, those where both curves bend clearly the same way, lying close
+    // to each other compared to the reach the bends are taken over (a sixteenth of the shorter
+    // curve, or a quarter where they bend too little for that, and four times their distance
+    // at least), running the same way within 4 degrees (twice what the part's turn and a
+    // sparse list do to them), are the reference running along the evaluated points: two faces
+    // of a part bend towards each other, or lie farther apart; the faces of a sharp edge, a few
+    // degrees apart, bend alike over a reach round the edge.
+    const double runsAlong = std::cos(4 * 3.141592653589793 / 180);
+    double sum = 0, total = 0, taken = 0, crossing = 0, closeSum = 0, closeTotal = 0, closeTaken = 0;
     for (size_t k = 0; k < pairs.size() && (k < kFewest || taken < 0.1 * length); ++k) {
         const Pair& pair = pairs[k];
         taken += pair.chord;
@@ -513,11 +589,29 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& ac
                 crossing += pair.chord;
                 continue;
             }
+            for (const double part : {16.0, 4.0}) {
+                const double wide = std::min(shortest / 2, std::max(shortest / part, 4 * pair.distance));
+                if (pair.past || !(std::fabs(pair.vote) >= runsAlong) || !(pair.distance <= wide / 4))
+                    break;
+                const int ownWide = bendTowards(indexed, closed_, evaluatedAt, pair.id, pair.foot, wide, w);
+                if (ownWide == 0)
+                    continue;
+                if (bendTowards(sampleCount, wraps, sampleAt, pair.sample, at, wide, w) == ownWide) {
+                    closeSum += pair.chord * pair.vote;
+                    closeTotal += pair.chord * std::fabs(pair.vote);
+                    closeTaken += pair.chord;
+                }
+                break;
+            }
         }
         sum += pair.chord * pair.vote;
         total += pair.chord * std::fabs(pair.vote);
         alongside = alongside || !pair.past;
+        parallel = parallel || std::fabs(pair.vote) >= aligned;
     }
+    // The close pairs weigh a quarter of all at least, and three quarters of them agree.
+    if (closeTaken >= 0.25 * taken && closeTotal > 0)
+        along = closeSum > 0.5 * closeTotal ? 1 : closeSum < -0.5 * closeTotal ? -1 : 0;
     across = crossing > 0.5 * taken;
     if (across)
         return 0;
@@ -545,19 +639,10 @@ int ReferenceSense::fromEnds(const Spline& reference, bool undecided) const
     // needs them a tenth shorter (pieces lying alike on both sides of the part leave the vote
     // standing), and neither piece may run beside the other at both its ends (the reference
     // covering the evaluated points or lying within them: they lie along each other).
-    const size_t n = evaluated_.size();
     const int m = reference.pointCount();
     const Vec2 a {evaluated_.front().x, evaluated_.front().y}, b {evaluated_.back().x, evaluated_.back().y};
     const Vec2 first = reference.pointAt(0), last = reference.pointAt(m - 1);
-    const auto referencePoint = [&](int k) { return reference.pointAt(k); };
-    const auto evaluatedPoint = [&](int k) {
-        const Point2D& q = evaluated_[static_cast<size_t>(k)];
-        return Vec2 {q.x, q.y};
-    };
-    const int count = static_cast<int>(n);
-    if (!undecided
-        && ((footInside(m, referencePoint, a) && footInside(m, referencePoint, b))
-            || (footInside(count, evaluatedPoint, first) && footInside(count, evaluatedPoint, last))))
+    if (!undecided && overlap(reference))
         return 0;
     const double onward = pointDistance(b, first) + pointDistance(last, a);
     const double backward = pointDistance(b, last) + pointDistance(first, a);

@@ -6,8 +6,13 @@
 //   - two whole outlines: from their ways round (the signs of their areas);
 //   - two open pieces running over the same stretch, end beside end (the edge segments of a
 //     section against the measured ones): from which end lies beside which;
+//   - two open pieces where the reference runs along the evaluated points, the closest pairs
+//     (as below) bending clearly the same way about them, lying close compared to the reach the
+//     bend is seen over: from those pairs' vote (the direct evidence; pairs across a part bend
+//     towards each other or lie a thickness apart);
 //   - two open pieces that bend clearly: from the ways round their chords close them (on a
-//     part that bends one way all round, wherever each piece lies, the outline's way);
+//     part that bends one way all round, wherever each piece lies, the outline's way; not
+//     where the evaluated points turn both ways, as over a cambered section or lobes);
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
 //     anywhere): from the order they follow one another in; pairs facing each other across
@@ -20,8 +25,11 @@
 //     evaluated normal and the reference's right-hand one (a reference lying only beyond the
 //     ends of an open evaluated curve is its continuation: its points nearest to an end pair
 //     with it);
-//   - where none of the pairs that voted lies beside the evaluated points, or the vote is
-//     split, how two open pieces follow one another round the outline, where that tells.
+//   - where none of the pairs that voted lies beside the evaluated points, or none of them
+//     runs their way (directions within 20 degrees; the ends of two flats or legs
+//     beside a corner meet at its angle, their normals more than 90 degrees apart past a
+//     square one), or the vote is split, how two open pieces follow one another round the
+//     outline, where that tells.
 #include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/Spline.h"
@@ -50,8 +58,15 @@ private:
     // evaluated points (not past an end of them).
     // `across` tells that most of the closest pairs lie across the part (the two curves bending
     // towards each other): the vote is then 0.
-    int fromPairs(const Spline& reference, bool& alongside, bool& across) const;
+    // `along` is the vote of the pairs where the reference runs along the evaluated points,
+    // both bending the same way about them (0 where they are too few or split).
+    // `parallel` tells whether any pair that voted runs the evaluated points' way (within 20
+    // degrees).
+    int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along) const;
     int fromEnds(const Spline& reference, bool undecided) const;
+    // The two open pieces lie along each other: the feet of both ends of one on the other lie
+    // inside it.
+    bool overlap(const Spline& reference) const;
     // r, whose nearest indexed evaluated point is point i, lies past the evaluated curve's end
     // there (false where point i is no end).
     bool pastAnEnd(size_t i, const Vec2& r) const;

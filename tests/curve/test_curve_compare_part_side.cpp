@@ -36,6 +36,7 @@ struct PartCase {
     Placing placing;
     bool listBackwards, scanBackwards;
     std::string what;
+    int every = 0; // every such listed point left out (none at 0)
 };
 
 std::string describe(const char* shape, const PartCase& c)
@@ -61,8 +62,10 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
 {
     const Outline& o = *c.outline;
     std::vector<double> sOf;
+    int listedCount = 0;
     for (double s = c.listed[0]; s <= c.listed[1] + 1e-9; s += c.listStep)
-        sOf.push_back(s);
+        if (c.every == 0 || ++listedCount % c.every != 0)
+            sOf.push_back(s);
     if (c.listBackwards)
         std::reverse(sOf.begin(), sOf.end());
     PointList nominal, scan;
@@ -198,6 +201,148 @@ TEST_F(ComparePartSideTest, AThinEllipseScannedOnTheFaceAcrossFromTheListedStret
                     const int kept = runPartCase(c, worst);
                     if (!l.alongPart) {
                         EXPECT_EQ(kept, 0) << c.what;
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+namespace {
+
+// An open V: a leg `leg` long coming in to the corner at the origin, then one as long going
+// out, the two `angle` degrees apart, symmetric about the y axis (the corner pointing down),
+// walked from the left leg's end; its right-hand normals point out of the wedge between them.
+Outline vCorner(double angle, double leg)
+{
+    const double half = angle / 2 * kPi / 180;
+    const Vec2 in {-std::sin(half), std::cos(half)}, out {std::sin(half), std::cos(half)};
+    return {[=](double s) {
+                return s <= leg ? Vec2 {in.x * (leg - s), in.y * (leg - s)} : Vec2 {out.x * (s - leg), out.y * (s - leg)};
+            },
+            2 * leg, false, {leg}};
+}
+
+// A 4-digit section with camber m at p, thickness t, chord c, walked by the angle u in degrees
+// of x = c (1 + cos u) / 2: from the trailing edge over the upper surface (u up to 180) to the
+// nose and back along the lower one, counter-clockwise (its right-hand normals point out).
+Outline cambered(double m, double p, double t, double c)
+{
+    return {[=](double u) {
+                const double theta = u * kPi / 180, x = (1 + std::cos(theta)) / 2;
+                const double thick = 5 * t
+                    * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
+                const double camber = x < p ? m / (p * p) * (2 * p * x - x * x)
+                                            : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
+                const double slope = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
+                const double a = std::atan(slope), side = u <= 180 ? 1 : -1;
+                return Vec2 {c * (x - side * thick * std::sin(a)), c * (camber + side * thick * std::cos(a))};
+            },
+            360, false, {}};
+}
+
+// r = a + b cos(k t), walked by t in degrees, counter-clockwise.
+Outline lobed(double a, double b, int k)
+{
+    return {[=](double s) {
+                const double t = s * kPi / 180, r = a + b * std::cos(k * t);
+                return Vec2 {r * std::cos(t), r * std::sin(t)};
+            },
+            360, true, {}};
+}
+
+} // namespace
+
+TEST_F(ComparePartSideTest, AStretchListedBesideACornerScannedOnTheOtherLegKeepsNone)
+{
+    // One flat of a rounded triangle (flats 12 from the centre, corners R 1 and R 3) or one leg
+    // of a V of 40, 60 or 80 degrees listed, the neighbouring flat or leg scanned, each either
+    // way round: no listed point's own wall is scanned. The two straight pieces meet at the
+    // corner's angle; where their normals lie more than 90 degrees apart, pairs of points
+    // across the corner would match the scan's normals to the listed ones the wrong way round
+    // and read the other leg. Beside them an L (90 degrees) and a square's flats. Offsets
+    // inwards and outwards, as drawn and turned and moved, each list either way, either
+    // material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        std::array<double, 2> first, second; // the two straight pieces, by length along it
+        std::string name;
+    };
+    std::vector<Shape> shapes;
+    for (const int sides : {3, 4})
+        for (const double radius : {1.0, 3.0}) {
+            const double half = (12 - radius) * std::tan(kPi / sides), arc = 2 * kPi / sides * radius;
+            shapes.push_back({curve_test::roundedPolygonOutline(sides, 12, radius), {0.1 * half, 1.9 * half},
+                              {2 * half + arc + 0.1 * half, 4 * half + arc - 0.1 * half},
+                              std::to_string(sides) + "-gon R " + std::to_string(radius)});
+        }
+    for (const double angle : {40.0, 60.0, 80.0, 90.0})
+        shapes.push_back({vCorner(angle, 15), {2, 13.5}, {16.5, 28}, "V " + std::to_string(angle)});
+    for (const Shape& shape : shapes) {
+        for (const bool swap : {false, true}) {
+            for (const double offset : {-0.2, 0.25}) {
+                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                    for (const char material : {'L', 'R'}) {
+                        par.material = material;
+                        const int n = runs++;
+                        PartCase c {&shape.outline, offset, swap ? shape.second : shape.first, swap ? shape.first : shape.second,
+                                    0.5, 0.02, 0.5, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
+                        c.what = describe((shape.name + " material " + material).c_str(), c);
+                        EXPECT_EQ(runPartCase(c, worst), 0) << c.what;
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, ASparseListOverAWholeBentPartScannedOnAConcaveStretchKeepsItsOwn)
+{
+    // Cambered sections (4 and 6 % camber at 30 and 40 % of the chord, 10 and 12 % thick, chord
+    // 60) and non-convex three- and four-lobed parts listed open over the whole outline, every
+    // 4 to 7 degrees with every third point left out, the scan along a stretch bending the
+    // other way from the outline (the section's lower surface aft, a valley between two
+    // lobes) or round a lobe beside it. The scan runs along the listed points there: the points
+    // it covers are kept on their own wall, no other one. Closed by their chords, the two
+    // pieces run opposite ways round, though they lie on one outline. Offsets inwards and
+    // outwards, as drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        double step;
+        std::vector<std::array<double, 2>> lists, scans;
+        std::string name;
+    };
+    const std::vector<std::array<double, 2>> sectionLists {{3, 320}, {30, 357}}, lobedLists {{3, 300}, {50, 357}};
+    const std::vector<std::array<double, 2>> sectionScans {{218, 344}, {240, 330}, {200, 300}, {250, 350}};
+    std::vector<Shape> shapes {
+        {cambered(0.06, 0.3, 0.10, 60), 4, sectionLists, sectionScans, "section 6310"},
+        {cambered(0.04, 0.4, 0.12, 60), 4, sectionLists, sectionScans, "section 4412"},
+        {cambered(0.06, 0.4, 0.08, 60), 3, sectionLists, sectionScans, "section 6408"},
+        {lobed(20, 2.6, 3), 7, lobedLists, {{150, 210}, {160, 230}}, "three lobes"},
+        {lobed(20, 1.4, 4), 5, lobedLists, {{115, 155}, {100, 170}}, "four lobes"},
+    };
+    for (const Shape& shape : shapes) {
+        for (size_t k = 0; k < shape.lists.size() * shape.scans.size(); ++k) {
+            const std::array<double, 2>& listed = shape.lists[k % shape.lists.size()];
+            const std::array<double, 2>& scanned = shape.scans[k / shape.lists.size()];
+            for (const double offset : {-0.15, 0.25}) {
+                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                    for (const char material : {'L', 'R'}) {
+                        par.material = material;
+                        const int n = runs++;
+                        PartCase c {&shape.outline, offset, listed, scanned, shape.step, 0.2, shape.step,
+                                    0, placing, n % 2 == 1, n % 4 >= 2, ""};
+                        c.every = 3;
+                        c.what = describe((shape.name + " material " + material).c_str(), c);
+                        EXPECT_GT(runPartCase(c, worst), 0) << c.what;
                     }
                 }
             }
