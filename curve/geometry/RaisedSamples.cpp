@@ -1,16 +1,29 @@
 #include "curve/geometry/RaisedSamples.h"
 
+#include "curve/ParallelChunks.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace curve {
 
 namespace {
 constexpr double kBeside = 2; // the samples beyond the feet lie this near the run's line (spacings)
+constexpr int kMarksPerPiece = 4096; // chords marked by one thread at a time (whole words of marks)
 } // namespace
+
+RaisedSamples::RaisedSamples(const Spline& curve) : curve_(curve)
+{
+    const int n = curve_.pointCount();
+    if (tooShort())
+        return;
+    marks_.assign((static_cast<size_t>(n) + 63) / 64, 0);
+    forEachPiece(static_cast<size_t>(n), kMarksPerPiece, [this](size_t, size_t begin, size_t end) {
+        mark(static_cast<int>(begin), static_cast<int>(end));
+    });
+}
 
 int RaisedSamples::sample(int k) const
 {
@@ -20,71 +33,149 @@ int RaisedSamples::sample(int k) const
     return k >= 0 && k < n ? k : -1;
 }
 
+double RaisedSamples::chord(int k) const
+{
+    const int i = sample(k), j = sample(k + 1);
+    if (i < 0 || j < 0)
+        return -1;
+    return pointDistance(curve_.pointAt(i), curve_.pointAt(j));
+}
+
+bool RaisedSamples::steepAmong(const std::array<double, kChordsNear>& lengths)
+{
+    double shortest = std::numeric_limits<double>::infinity(), longest = 0;
+    for (const double length : lengths) {
+        if (length < 0)
+            continue;
+        shortest = std::min(shortest, length);
+        longest = std::max(longest, length);
+    }
+    return longest > 1.5 * shortest;
+}
+
+bool RaisedSamples::steepNear(int item) const
+{
+    std::array<double, kChordsNear> lengths {};
+    for (int k = 0; k < kChordsNear; ++k)
+        lengths[static_cast<size_t>(k)] = chord(item - kReach + k);
+    return steepAmong(lengths);
+}
+
+void RaisedSamples::mark(int begin, int end)
+{
+    // The chords within kReach of these, each measured once: chord k at lengths[k - first].
+    const int first = begin - kReach;
+    std::vector<double> lengths(static_cast<size_t>(end - begin + 2 * kReach));
+    for (size_t k = 0; k < lengths.size(); ++k)
+        lengths[k] = chord(first + static_cast<int>(k));
+    // The spikes and dents from each sample a on (bit `span` for the one to a + span), for
+    // every a a flank here may climb from.
+    const int lowest = begin - kWidest;
+    std::vector<std::uint8_t> raisedFrom(static_cast<size_t>(end - lowest), 0);
+    Run run;
+    for (int a = lowest; a < end; ++a)
+        for (int span = 2; span <= kWidest + 1; ++span)
+            if (raisedBetween(a, span, &lengths[static_cast<size_t>(a - 2 - first)], run))
+                raisedFrom[static_cast<size_t>(a - lowest)] |= static_cast<std::uint8_t>(1u << span);
+    for (int item = begin; item < end; ++item) {
+        std::array<double, kChordsNear> round {};
+        std::copy_n(lengths.begin() + (item - begin), kChordsNear, round.begin());
+        if (!steepAmong(round))
+            continue;
+        bool flank = false;
+        for (int span = 2; span <= kWidest + 1; ++span)
+            for (int a = item - span + 1; a <= item; ++a)
+                flank = flank || (raisedFrom[static_cast<size_t>(a - lowest)] >> span & 1) != 0;
+        if (flank)
+            marks_[static_cast<size_t>(item) / 64] |= std::uint64_t {1} << (item % 64);
+    }
+}
+
 bool RaisedSamples::runUnder(int item, Run& run) const
 {
-    const int n = curve_.pointCount();
-    if (item < 0 || n < 2 * kWidest + 4)
+    if (item < 0 || tooShort())
         return false;
-    // A spike or dent climbs more than 4 spacings within 3 chords of a foot: one of its chords
-    // is more than 1.5 times as long as the shortest one round it (those beside its feet among
-    // them). Where none is, no chord here is a flank, and nothing more is looked at.
-    double shortest = std::numeric_limits<double>::infinity(), longest = 0;
-    for (int k = item - kWidest - 2; k <= item + kWidest + 2; ++k) {
-        const int i = sample(k), j = sample(k + 1);
-        if (i < 0 || j < 0)
-            continue;
-        const double chord = pointDistance(curve_.pointAt(i), curve_.pointAt(j));
-        shortest = std::min(shortest, chord);
-        longest = std::max(longest, chord);
-    }
-    if (!(longest > 1.5 * shortest))
+    if (item >= curve_.pointCount())
+        return runUnderUnmarked(item, run);
+    return (marks_[static_cast<size_t>(item) / 64] >> (item % 64) & 1) != 0 && search(item, run);
+}
+
+bool RaisedSamples::runUnderUnmarked(int item, Run& run) const
+{
+    if (item < 0 || tooShort())
         return false;
-    for (int span = 2; span <= kWidest + 1; ++span) {
-        for (int a = item - span + 1; a <= item; ++a) {
-            const int b = a + span;
-            const int ia = sample(a), ib = sample(b);
-            if (ia < 0 || ib < 0)
-                continue;
-            // The spacing: the median of the chords beside the feet, outside the feature.
-            constexpr double kNone = std::numeric_limits<double>::infinity();
-            std::array<double, 4> chords {kNone, kNone, kNone, kNone};
-            int count = 0;
-            for (const auto& [from, to] : {std::pair {a - 2, a - 1}, std::pair {a - 1, a}, std::pair {b, b + 1},
-                                           std::pair {b + 1, b + 2}}) {
-                const int i = sample(from), j = sample(to);
-                if (i >= 0 && j >= 0)
-                    chords[static_cast<size_t>(count++)] = pointDistance(curve_.pointAt(i), curve_.pointAt(j));
-            }
-            if (count < 2)
-                continue;
-            std::sort(chords.begin(), chords.end());
-            const double spacing =
-                (chords[static_cast<size_t>((count - 1) / 2)] + chords[static_cast<size_t>(count / 2)]) / 2;
-            const Vec2 A = curve_.pointAt(ia), B = curve_.pointAt(ib);
-            const double length = pointDistance(A, B);
-            if (!(spacing > 0) || !(length >= 0.5 * span * spacing && length <= 1.5 * span * spacing))
-                continue;
-            const Vec2 u {(B.x - A.x) / length, (B.y - A.y) / length};
-            const auto off = [&](int k) {
-                const Vec2 q = curve_.pointAt(k);
-                return std::fabs((q.x - A.x) * u.y - (q.y - A.y) * u.x);
-            };
-            bool straight = true;
-            for (const int k : {sample(a - 1), sample(b + 1)})
-                if (k < 0 || !(off(k) <= kBeside * spacing))
-                    straight = false;
-            if (!straight)
-                continue;
-            double highest = 0;
-            for (int k = a + 1; k < b; ++k)
-                highest = std::max(highest, off(sample(k)));
-            if (highest > kRaised * spacing) {
-                run = Run {A, u, length, spacing};
+    return steepNear(item) && search(item, run);
+}
+
+bool RaisedSamples::search(int item, Run& run) const
+{
+    // The chords from item - kReach to item + kReach: those of each spike or dent over the
+    // item and the two on either side of it.
+    std::array<double, kChordsNear> lengths {};
+    for (int k = 0; k < kChordsNear; ++k)
+        lengths[static_cast<size_t>(k)] = chord(item - kReach + k);
+    for (int span = 2; span <= kWidest + 1; ++span)
+        for (int a = item - span + 1; a <= item; ++a)
+            if (raisedBetween(a, span, &lengths[static_cast<size_t>(a - 2 - (item - kReach))], run))
                 return true;
-            }
-        }
-    }
     return false;
+}
+
+bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
+{
+    // Sample a + k lies within before[k] of foot a and within after[k] of foot a + span.
+    std::array<double, kWidest + 2> before {}, after {};
+    for (int k = 1; k < span; ++k)
+        before[static_cast<size_t>(k)] = before[static_cast<size_t>(k - 1)] + climb[k - 1];
+    for (int k = span - 1; k >= 1; --k)
+        after[static_cast<size_t>(k)] = after[static_cast<size_t>(k + 1)] + climb[k];
+    for (int k = 1; k < span; ++k)
+        if (!(before[static_cast<size_t>(k)] <= limit) && !(after[static_cast<size_t>(k)] <= limit))
+            return false;
+    return true;
+}
+
+bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, Run& run) const
+{
+    const int b = a + span;
+    const int ia = sample(a), ib = sample(b);
+    if (ia < 0 || ib < 0)
+        return false;
+    // The spacing: the median of the chords beside the feet, outside the feature.
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    std::array<double, 4> chords {kNone, kNone, kNone, kNone};
+    int count = 0;
+    for (const double length : {lengths[0], lengths[1], lengths[span + 2], lengths[span + 3]})
+        if (!(length < 0))
+            chords[static_cast<size_t>(count++)] = length;
+    if (count < 2)
+        return false;
+    std::sort(chords.begin(), chords.end());
+    const double spacing = (chords[static_cast<size_t>((count - 1) / 2)] + chords[static_cast<size_t>(count / 2)]) / 2;
+    // A sample between the feet lies off their line by no more than it lies from either foot,
+    // nor that by more than the chords to it. Where those reach too little, nothing more is
+    // measured (with an eighth to spare, far beyond what rounding makes of them).
+    if (fallsShort(lengths + 2, span, 0.875 * kRaised * spacing))
+        return false;
+    const Vec2 A = curve_.pointAt(ia), B = curve_.pointAt(ib);
+    const double length = pointDistance(A, B);
+    if (!(spacing > 0) || !(length >= 0.5 * span * spacing && length <= 1.5 * span * spacing))
+        return false;
+    const Vec2 u {(B.x - A.x) / length, (B.y - A.y) / length};
+    const auto off = [&](int k) {
+        const Vec2 q = curve_.pointAt(k);
+        return std::fabs((q.x - A.x) * u.y - (q.y - A.y) * u.x);
+    };
+    for (const int k : {sample(a - 1), sample(b + 1)})
+        if (k < 0 || !(off(k) <= kBeside * spacing))
+            return false;
+    double highest = 0;
+    for (int k = a + 1; k < b; ++k)
+        highest = std::max(highest, off(sample(k)));
+    if (!(highest > kRaised * spacing))
+        return false;
+    run = Run {A, u, length, spacing};
+    return true;
 }
 
 } // namespace curve
