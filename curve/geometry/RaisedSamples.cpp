@@ -41,10 +41,11 @@ double RaisedSamples::chord(int k) const
     return pointDistance(curve_.pointAt(i), curve_.pointAt(j));
 }
 
-bool RaisedSamples::steepAmong(const std::array<double, kChordsNear>& lengths)
+bool RaisedSamples::steepAmong(const double* lengths)
 {
     double shortest = std::numeric_limits<double>::infinity(), longest = 0;
-    for (const double length : lengths) {
+    for (int k = 0; k < kChordsNear; ++k) {
+        const double length = lengths[k];
         if (length < 0)
             continue;
         shortest = std::min(shortest, length);
@@ -58,7 +59,7 @@ bool RaisedSamples::steepNear(int item) const
     std::array<double, kChordsNear> lengths {};
     for (int k = 0; k < kChordsNear; ++k)
         lengths[static_cast<size_t>(k)] = chord(item - kReach + k);
-    return steepAmong(lengths);
+    return steepAmong(lengths.data());
 }
 
 void RaisedSamples::mark(int begin, int end)
@@ -78,9 +79,7 @@ void RaisedSamples::mark(int begin, int end)
             if (raisedBetween(a, span, &lengths[static_cast<size_t>(a - 2 - first)], run))
                 raisedFrom[static_cast<size_t>(a - lowest)] |= static_cast<std::uint8_t>(1u << span);
     for (int item = begin; item < end; ++item) {
-        std::array<double, kChordsNear> round {};
-        std::copy_n(lengths.begin() + (item - begin), kChordsNear, round.begin());
-        if (!steepAmong(round))
+        if (!steepAmong(&lengths[static_cast<size_t>(item - kReach - first)]))
             continue;
         bool flank = false;
         for (int span = 2; span <= kWidest + 1; ++span)
@@ -123,6 +122,12 @@ bool RaisedSamples::search(int item, Run& run) const
 
 bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
 {
+    // Every sample lies within half the whole climb of one foot or the other.
+    double whole = 0;
+    for (int k = 0; k < span; ++k)
+        whole += climb[k];
+    if (whole <= 2 * limit)
+        return true;
     // Sample a + k lies within before[k] of foot a and within after[k] of foot a + span.
     std::array<double, kWidest + 2> before {}, after {};
     for (int k = 1; k < span; ++k)
@@ -137,10 +142,6 @@ bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
 
 bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, Run& run) const
 {
-    const int b = a + span;
-    const int ia = sample(a), ib = sample(b);
-    if (ia < 0 || ib < 0)
-        return false;
     // The spacing: the median of the chords beside the feet, outside the feature.
     constexpr double kNone = std::numeric_limits<double>::infinity();
     std::array<double, 4> chords {kNone, kNone, kNone, kNone};
@@ -156,6 +157,10 @@ bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, Run& r
     // nor that by more than the chords to it. Where those reach too little, nothing more is
     // measured (with an eighth to spare, far beyond what rounding makes of them).
     if (fallsShort(lengths + 2, span, 0.875 * kRaised * spacing))
+        return false;
+    const int b = a + span;
+    const int ia = sample(a), ib = sample(b);
+    if (ia < 0 || ib < 0)
         return false;
     const Vec2 A = curve_.pointAt(ia), B = curve_.pointAt(ib);
     const double length = pointDistance(A, B);

@@ -58,7 +58,7 @@ private:
     // feet among them). Where none is, no chord there is a flank. steepAmong takes the lengths
     // of the chords from item - kReach to item + kReach (-1 for none).
     bool steepNear(int item) const;
-    static bool steepAmong(const std::array<double, kChordsNear>& lengths);
+    static bool steepAmong(const double* lengths);
     // The search behind runUnder, for a chord steepNear holds: the narrowest spike or dent
     // over it, the first from the lowest sample among those as narrow.
     bool search(int item, Run& run) const;
