@@ -1,6 +1,7 @@
 #include "curve/geometry/RaisedSamples.h"
 
 #include "curve/ParallelChunks.h"
+#include "curve/geometry/FewMedian.h"
 
 #include <algorithm>
 #include <array>
@@ -143,16 +144,14 @@ bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
 bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, Run& run) const
 {
     // The spacing: the median of the chords beside the feet, outside the feature.
-    constexpr double kNone = std::numeric_limits<double>::infinity();
-    std::array<double, 4> chords {kNone, kNone, kNone, kNone};
+    std::array<double, 4> chords {};
     int count = 0;
     for (const double length : {lengths[0], lengths[1], lengths[span + 2], lengths[span + 3]})
         if (!(length < 0))
             chords[static_cast<size_t>(count++)] = length;
     if (count < 2)
         return false;
-    std::sort(chords.begin(), chords.end());
-    const double spacing = (chords[static_cast<size_t>((count - 1) / 2)] + chords[static_cast<size_t>(count / 2)]) / 2;
+    const double spacing = medianOfFew(chords, count);
     // A sample between the feet lies off their line by no more than it lies from either foot,
     // nor that by more than the chords to it. Where those reach too little, nothing more is
     // measured (with an eighth to spare, far beyond what rounding makes of them).

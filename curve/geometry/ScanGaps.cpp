@@ -1,6 +1,7 @@
 #include "curve/geometry/ScanGaps.h"
 
 #include "curve/ParallelChunks.h"
+#include "curve/geometry/FewMedian.h"
 
 #include <algorithm>
 #include <array>
@@ -9,19 +10,9 @@ namespace curve {
 
 namespace {
 constexpr double kGapShare = 2.5; // a bridge is this many spacings long at least
-constexpr int kSide = 4;         // chords on either side that give the spacing
+constexpr int kSide = 4;         // chords on either side that give the spacing (medianOfFew takes 4)
 constexpr int kSpikeSamples = 5; // the widest spike or dent (in samples) whose flanks are no bridge
 constexpr size_t kChordsPerPiece = 8192; // chords looked at by one thread at a time
-
-// The median of up to kSide chords, 0 for none.
-double medianOf(std::array<double, kSide>& chords, int count)
-{
-    if (count == 0)
-        return 0;
-    std::sort(chords.begin(), chords.begin() + count);
-    return count % 2 ? chords[static_cast<size_t>(count / 2)]
-                     : (chords[static_cast<size_t>(count / 2 - 1)] + chords[static_cast<size_t>(count / 2)]) / 2;
-}
 } // namespace
 
 ScanGaps::ScanGaps(const PointList& points, bool closed)
@@ -64,7 +55,7 @@ ScanGaps::ScanGaps(const PointList& points, bool closed)
                 if (const double a = near(k + j); a >= 0)
                     after[static_cast<size_t>(na++)] = a;
             }
-            const double spacing = std::max(medianOf(before, nb), medianOf(after, na));
+            const double spacing = std::max(medianOfFew(before, nb), medianOfFew(after, na));
             if (!(spacing > 0) || !(c > kGapShare * spacing))
                 continue;
             // Every pair is needed: beside an end, a spike or dent on the first samples could not

@@ -1,6 +1,7 @@
 // Plane geometry of the engine: the edge cases its functions rely on.
 #include "CurveTest.h"
 
+#include "curve/geometry/FewMedian.h"
 #include "curve/geometry/Line2D.h"
 #include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/PointListGeometry.h"
@@ -8,6 +9,7 @@
 #include "curve/geometry/Ray2D.h"
 #include "curve/geometry/Segment2D.h"
 
+#include <algorithm>
 #include <random>
 
 using namespace curve;
@@ -248,4 +250,33 @@ TEST_F(GeometryTest, AveragesAndListTransforms)
     setLineDistances(onLine, axis, 'R');
     EXPECT_DOUBLE_EQ(onLine[0].a, 1);
     EXPECT_DOUBLE_EQ(lineFormError(onLine, axis), 5);
+}
+
+TEST_F(GeometryTest, MedianOfFewAgreesWithASortInEveryOrder)
+{
+    // Values with ties, zeros and a very long one, every count and every order they may come in.
+    std::mt19937 random(17);
+    const double pool[] = {0, 0.25, 0.25, 1, 3.5, 1e100};
+    for (int trial = 0; trial < 40; ++trial) {
+        std::array<double, 4> values {};
+        for (double& v : values)
+            v = pool[random() % 6];
+        for (int count = 0; count <= 4; ++count) {
+            std::array<double, 4> sorted = values;
+            std::sort(sorted.begin(), sorted.begin() + count);
+            const size_t middle = static_cast<size_t>(count / 2);
+            const double expected = count == 0       ? 0
+                                    : count % 2 == 1 ? sorted[middle]
+                                                     : (sorted[middle - 1] + sorted[middle]) / 2;
+            std::array<double, 4> order = values;
+            std::sort(order.begin(), order.begin() + count);
+            do {
+                // Whatever lies past the count is not looked at.
+                std::array<double, 4> given = order;
+                for (int k = count; k < 4; ++k)
+                    given[static_cast<size_t>(k)] = -7;
+                EXPECT_EQ(medianOfFew(given, count), expected) << "count " << count;
+            } while (std::next_permutation(order.begin(), order.begin() + count));
+        }
+    }
 }

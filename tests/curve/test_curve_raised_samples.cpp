@@ -60,7 +60,8 @@ bool plainRunUnder(const Spline& curve, int item, RaisedSamples::Run& run)
             if (count < 2)
                 continue;
             std::sort(beside.begin(), beside.end());
-            const double spacing = (beside[static_cast<size_t>((count - 1) / 2)] + beside[static_cast<size_t>(count / 2)]) / 2;
+            const double spacing =
+                (beside[static_cast<size_t>((count - 1) / 2)] + beside[static_cast<size_t>(count / 2)]) / 2;
             const Vec2 A = curve.pointAt(sample(a)), B = curve.pointAt(sample(b));
             const double length = pointDistance(A, B);
             if (!(spacing > 0) || length < 0.5 * span * spacing || length > 1.5 * span * spacing)
