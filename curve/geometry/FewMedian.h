@@ -2,30 +2,32 @@
 // The median of up to four numbers (the chords beside a sample, say), put in order by a fixed
 // network of exchanges instead of a general sort: as cheap whatever order they come in.
 #include <algorithm>
-#include <array>
 #include <limits>
 
 namespace curve {
 
-// The median of values[0] to values[count - 1] (count from 0 to 4), 0 for none.
-inline double medianOfFew(std::array<double, 4> values, int count)
+// The median of a, b, c and d, those that are +infinity standing for none; 0 for none at all.
+inline double medianOfFew(double a, double b, double c, double d)
 {
-    if (count <= 0)
-        return 0;
-    for (int k = count; k < 4; ++k)
-        values[static_cast<size_t>(k)] = std::numeric_limits<double>::infinity();
-    const auto order = [&values](size_t i, size_t j) {
-        const double low = std::min(values[i], values[j]), high = std::max(values[i], values[j]);
-        values[i] = low;
-        values[j] = high;
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    const int count = (a < kNone) + (b < kNone) + (c < kNone) + (d < kNone);
+    const auto order = [](double& low, double& high) {
+        const double least = std::min(low, high);
+        high = std::max(low, high);
+        low = least;
     };
-    order(0, 1);
-    order(2, 3);
-    order(0, 2);
-    order(1, 3);
-    order(1, 2);
-    const size_t middle = static_cast<size_t>(count / 2);
-    return count % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    order(a, b);
+    order(c, d);
+    order(a, c);
+    order(b, d);
+    order(b, c);
+    switch (count) {
+    case 1: return a;
+    case 2: return (a + b) / 2;
+    case 3: return b;
+    case 4: return (b + c) / 2;
+    default: return 0;
+    }
 }
 
 } // namespace curve

@@ -29,9 +29,9 @@ RaisedSamples::RaisedSamples(const Spline& curve) : curve_(curve)
 int RaisedSamples::sample(int k) const
 {
     const int n = curve_.pointCount();
-    if (curve_.isClosed())
-        return ((k % n) + n) % n;
-    return k >= 0 && k < n ? k : -1;
+    if (k >= 0 && k < n)
+        return k;
+    return curve_.isClosed() ? ((k % n) + n) % n : -1;
 }
 
 double RaisedSamples::chord(int k) const
@@ -75,17 +75,29 @@ void RaisedSamples::mark(int begin, int end)
     const int lowest = begin - kWidest;
     std::vector<std::uint8_t> raisedFrom(static_cast<size_t>(end - lowest), 0);
     Run run;
-    for (int a = lowest; a < end; ++a)
-        for (int span = 2; span <= kWidest + 1; ++span)
-            if (raisedBetween(a, span, &lengths[static_cast<size_t>(a - 2 - first)], run))
+    for (int a = lowest; a < end; ++a) {
+        const double* from = &lengths[static_cast<size_t>(a - 2 - first)]; // chord a - 2 on
+        // Every spacing from a lies no lower than the shortest chord beside any of its feet: a
+        // climb short of that one's reach is passed over at once (see raisedBetween).
+        double least = std::numeric_limits<double>::infinity();
+        for (const int k : {0, 1, 4, 5, 6, 7, 8, 9})
+            least = std::min(least, from[k]);
+        double climbed = from[2];
+        for (int span = 2; span <= kWidest + 1; ++span) {
+            climbed += from[span + 1];
+            if (least >= 0 && climbed <= 2 * (kFarEnough * least))
+                continue;
+            if (raisedBetween(a, span, from, run))
                 raisedFrom[static_cast<size_t>(a - lowest)] |= static_cast<std::uint8_t>(1u << span);
+        }
+    }
     for (int item = begin; item < end; ++item) {
         if (!steepAmong(&lengths[static_cast<size_t>(item - kReach - first)]))
             continue;
+        // A spike or dent from `back` samples before the item holds it when it spans more.
         bool flank = false;
-        for (int span = 2; span <= kWidest + 1; ++span)
-            for (int a = item - span + 1; a <= item; ++a)
-                flank = flank || (raisedFrom[static_cast<size_t>(a - lowest)] >> span & 1) != 0;
+        for (int back = 0; back <= kWidest && !flank; ++back)
+            flank = raisedFrom[static_cast<size_t>(item - back - lowest)] >> std::max(2, back + 1) != 0;
         if (flank)
             marks_[static_cast<size_t>(item) / 64] |= std::uint64_t {1} << (item % 64);
     }
@@ -143,19 +155,17 @@ bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
 
 bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, Run& run) const
 {
-    // The spacing: the median of the chords beside the feet, outside the feature.
-    std::array<double, 4> chords {};
-    int count = 0;
-    for (const double length : {lengths[0], lengths[1], lengths[span + 2], lengths[span + 3]})
-        if (!(length < 0))
-            chords[static_cast<size_t>(count++)] = length;
-    if (count < 2)
+    // The spacing: the median of the chords beside the feet, outside the feature (of two at
+    // least).
+    const double b0 = lengths[0], b1 = lengths[1], b2 = lengths[span + 2], b3 = lengths[span + 3];
+    if ((b0 < 0) + (b1 < 0) + (b2 < 0) + (b3 < 0) > 2)
         return false;
-    const double spacing = medianOfFew(chords, count);
+    const auto given = [](double length) { return length < 0 ? std::numeric_limits<double>::infinity() : length; };
+    const double spacing = medianOfFew(given(b0), given(b1), given(b2), given(b3));
     // A sample between the feet lies off their line by no more than it lies from either foot,
     // nor that by more than the chords to it. Where those reach too little, nothing more is
-    // measured (with an eighth to spare, far beyond what rounding makes of them).
-    if (fallsShort(lengths + 2, span, 0.875 * kRaised * spacing))
+    // measured.
+    if (fallsShort(lengths + 2, span, kFarEnough * spacing))
         return false;
     const int b = a + span;
     const int ia = sample(a), ib = sample(b);

@@ -48,6 +48,9 @@ private:
     // The chords within this many of a flank hold the steep one it climbs by.
     static constexpr int kReach = kWidest + 2;
     static constexpr int kChordsNear = 2 * kReach + 1;
+    // Samples whose chords climb no farther than this many spacings from either foot raise no
+    // spike or dent: an eighth below kRaised, far more than rounding makes of the sums.
+    static constexpr double kFarEnough = 0.875 * kRaised;
 
     // Sample k round a closed curve; -1 past an open end.
     int sample(int k) const;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace curve {
 
@@ -47,7 +48,8 @@ ScanGaps::ScanGaps(const PointList& points, bool closed)
         const auto near = [&](long k) { return lengths[static_cast<size_t>(k - begin + kSide)]; };
         for (long k = begin; k < end; ++k) {
             const double c = near(k);
-            std::array<double, kSide> before {}, after {};
+            constexpr double kNone = std::numeric_limits<double>::infinity();
+            std::array<double, kSide> before {kNone, kNone, kNone, kNone}, after = before;
             int nb = 0, na = 0;
             for (int j = 1; j <= kSide && (closed ? j < chords / 2 : true); ++j) {
                 if (const double b = near(k - j); b >= 0)
@@ -55,7 +57,8 @@ ScanGaps::ScanGaps(const PointList& points, bool closed)
                 if (const double a = near(k + j); a >= 0)
                     after[static_cast<size_t>(na++)] = a;
             }
-            const double spacing = std::max(medianOfFew(before, nb), medianOfFew(after, na));
+            const double spacing = std::max(medianOfFew(before[0], before[1], before[2], before[3]),
+                                            medianOfFew(after[0], after[1], after[2], after[3]));
             if (!(spacing > 0) || !(c > kGapShare * spacing))
                 continue;
             // Every pair is needed: beside an end, a spike or dent on the first samples could not

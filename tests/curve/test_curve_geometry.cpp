@@ -10,6 +10,7 @@
 #include "curve/geometry/Segment2D.h"
 
 #include <algorithm>
+#include <limits>
 #include <random>
 
 using namespace curve;
@@ -268,15 +269,14 @@ TEST_F(GeometryTest, MedianOfFewAgreesWithASortInEveryOrder)
             const double expected = count == 0       ? 0
                                     : count % 2 == 1 ? sorted[middle]
                                                      : (sorted[middle - 1] + sorted[middle]) / 2;
-            std::array<double, 4> order = values;
-            std::sort(order.begin(), order.begin() + count);
+            // The missing ones (+infinity) anywhere among them.
+            std::array<double, 4> order = sorted;
+            for (int k = count; k < 4; ++k)
+                order[static_cast<size_t>(k)] = std::numeric_limits<double>::infinity();
+            std::sort(order.begin(), order.end());
             do {
-                // Whatever lies past the count is not looked at.
-                std::array<double, 4> given = order;
-                for (int k = count; k < 4; ++k)
-                    given[static_cast<size_t>(k)] = -7;
-                EXPECT_EQ(medianOfFew(given, count), expected) << "count " << count;
-            } while (std::next_permutation(order.begin(), order.begin() + count));
+                EXPECT_EQ(medianOfFew(order[0], order[1], order[2], order[3]), expected) << "count " << count;
+            } while (std::next_permutation(order.begin(), order.end()));
         }
     }
 }
