@@ -16,7 +16,6 @@
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/Spline.h"
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
