@@ -65,15 +65,16 @@ bool RaisedSamples::steepNear(int item) const
 
 void RaisedSamples::mark(int begin, int end)
 {
-    // The chords within kReach of these, each measured once: chord k at lengths[k - first].
+    // The chords within kReach of these, each measured once: chord k at lengths[k - first]
+    // (on the thread's own stack, as the marks below: a piece holds kMarksPerPiece at most).
     const int first = begin - kReach;
-    std::vector<double> lengths(static_cast<size_t>(end - begin + 2 * kReach));
-    for (size_t k = 0; k < lengths.size(); ++k)
-        lengths[k] = chord(first + static_cast<int>(k));
+    std::array<double, kMarksPerPiece + 2 * kReach> lengths;
+    for (int k = first; k < end + kReach; ++k)
+        lengths[static_cast<size_t>(k - first)] = chord(k);
     // The spikes and dents from each sample a on (bit `span` for the one to a + span), for
     // every a a flank here may climb from.
     const int lowest = begin - kWidest;
-    std::vector<std::uint8_t> raisedFrom(static_cast<size_t>(end - lowest), 0);
+    std::array<std::uint8_t, kMarksPerPiece + kWidest> raisedFrom {};
     Run run;
     for (int a = lowest; a < end; ++a) {
         const double* from = &lengths[static_cast<size_t>(a - 2 - first)]; // chord a - 2 on

@@ -42,7 +42,7 @@ ScanGaps::ScanGaps(const PointList& points, bool closed)
     std::vector<std::vector<size_t>> found(pieces);
     forEachPiece(static_cast<size_t>(chords), kChordsPerPiece, [&](size_t piece, size_t from, size_t to) {
         const long begin = static_cast<long>(from), end = static_cast<long>(to);
-        std::vector<double> lengths(static_cast<size_t>(end - begin + 2 * kSide));
+        std::array<double, kChordsPerPiece + 2 * kSide> lengths; // on the thread's own stack
         for (long k = begin - kSide; k < end + kSide; ++k)
             lengths[static_cast<size_t>(k - begin + kSide)] = chord(k);
         const auto near = [&](long k) { return lengths[static_cast<size_t>(k - begin + kSide)]; };
