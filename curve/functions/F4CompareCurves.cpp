@@ -8,7 +8,6 @@
 #include "curve/geometry/PointListGeometry.h"
 #include "curve/geometry/PointOrdering.h"
 #include "curve/geometry/PolygonArea.h"
-#include "curve/geometry/RaisedSamples.h"
 #include "curve/geometry/ScanGaps.h"
 
 #include <algorithm>
@@ -165,7 +164,7 @@ std::string F4CompareCurves::NoCounterpart::reasons() const
 }
 
 F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int side, double past,
-                                                    const CurveLineCrossings& crossings,
+                                                    const CurveLineCrossings& crossings, const RaisedSamples& raised,
                                                     CurveLineCrossings::Search& search, const OwnWall& wall,
                                                     OwnWall::Scratch& scratch, const std::vector<ReferenceEnd>& ends,
                                                     const ScanGaps& gaps, double margin, Point2D& nearest, double& best,
@@ -201,8 +200,8 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
     // A flank of a spike or dent measures the run it stands on: not a wall past the run's end
     // nor another wall of the part. The point's own wall may lie past it along the line (a
     // dent through a thin part, beside the face it dents): up to a few flanks are passed.
-    if (const Reason flank = flankOfRaisedSamples(i, n, search.lastItem, Vec2 {nearest.x, nearest.y}, crossings, wall,
-                                                  scratch, ends, margin);
+    if (const Reason flank = flankOfRaisedSamples(i, n, search.lastItem, Vec2 {nearest.x, nearest.y}, crossings,
+                                                  raised, wall, scratch, ends, margin);
         flank != Reason::None) {
         // On the point's other side first (where none was asked for), then past the flank.
         const int towards = (nearest.x - p.x) * n.x + (nearest.y - p.y) * n.y > 0 ? 1 : -1;
@@ -211,8 +210,8 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
                 continue;
             Point2D further;
             double distance = 0;
-            if (crossingOf(i, n, sideNow, pastNow, crossings, search, wall, scratch, ends, gaps, margin, further,
-                           distance, flankDepth + 1)
+            if (crossingOf(i, n, sideNow, pastNow, crossings, raised, search, wall, scratch, ends, gaps, margin,
+                           further, distance, flankDepth + 1)
                 == Reason::None) {
                 nearest = further;
                 best = distance;
@@ -272,6 +271,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                                                                       std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
+    const RaisedSamples raised(reference);
     const double margin = farMargin(reference);
     const std::vector<ReferenceEnd> ends = referenceEnds(reference);
     // Each point's search is its own: the points are cut into pieces searched side by side,
@@ -291,7 +291,8 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
             // far face passes nearer behind the point than its own face does before it).
             Point2D nearest;
             double best = 0;
-            Reason why = crossingOf(i, n, 0, 0, crossings, search, wall, scratch, ends, gaps, margin, nearest, best);
+            Reason why = crossingOf(i, n, 0, 0, crossings, raised, search, wall, scratch, ends, gaps, margin, nearest,
+                                    best);
             if (why == Reason::Facing) {
                 // On the point's other side first, then past that crossing on its side (a thin
                 // part moved by more than its thickness: its near face lies between).
@@ -299,7 +300,8 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
                 for (const auto& [towards, past] : {std::pair {-side, 0.0}, std::pair {side, best}}) {
                     Point2D other;
                     double distance = 0;
-                    if (crossingOf(i, n, towards, past, crossings, search, wall, scratch, ends, gaps, margin, other, distance)
+                    if (crossingOf(i, n, towards, past, crossings, raised, search, wall, scratch, ends, gaps, margin,
+                                   other, distance)
                         == Reason::None) {
                         why = Reason::None;
                         nearest = other;
@@ -406,7 +408,8 @@ std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const 
 
 F4CompareCurves::Reason F4CompareCurves::flankOfRaisedSamples(size_t i, const Vec2& n, int item, const Vec2& crossing,
                                                               const CurveLineCrossings& crossings,
-                                                              const OwnWall& wall, OwnWall::Scratch& scratch,
+                                                              const RaisedSamples& raised, const OwnWall& wall,
+                                                              OwnWall::Scratch& scratch,
                                                               const std::vector<ReferenceEnd>& ends, double margin)
 {
     const Point2D& point = wall.evaluated()[i];
@@ -416,7 +419,7 @@ F4CompareCurves::Reason F4CompareCurves::flankOfRaisedSamples(size_t i, const Ve
     RaisedSamples::Run run;
     const ReferenceEnd* end = nullptr;
     double lowest = 0, highest = 0;
-    if (RaisedSamples(crossings.curve()).runUnder(item, run)) {
+    if (raised.runUnder(item, run)) {
         lowest = -run.spacing;
         highest = run.length + run.spacing;
     } else {

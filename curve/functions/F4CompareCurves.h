@@ -12,6 +12,7 @@
 #include "curve/geometry/CurveLineCrossings.h"
 #include "curve/geometry/OwnWall.h"
 #include "curve/geometry/ParamCurve.h"
+#include "curve/geometry/RaisedSamples.h"
 #include "curve/geometry/ScanGaps.h"
 #include "curve/geometry/Vec2.h"
 
@@ -80,7 +81,7 @@ public:
     // Both ends of an open reference, none of a closed one.
     static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
     // A crossing of evaluated point i's normal line (unit normal n) at `crossing`, on chord
-    // `item` of the reference, where the chord is a flank of a spike or dent (RaisedSamples; on
+    // `item` of the reference, where the chord is a flank of a spike or dent (`raised`; on
     // the end samples, an end's `raised`), stands for the run the spike or dent stands on: the
     // point measures the wall that run lies along. It has no counterpart there (BeyondSpan at
     // an end, else Facing) when
@@ -94,16 +95,16 @@ public:
     //     went through, another wall across a slot).
     // None otherwise: the point keeps the flank's crossing.
     static Reason flankOfRaisedSamples(size_t i, const Vec2& n, int item, const Vec2& crossing,
-                                       const CurveLineCrossings& crossings,
+                                       const CurveLineCrossings& crossings, const RaisedSamples& raised,
                                        const OwnWall& wall, OwnWall::Scratch& scratch,
                                        const std::vector<ReferenceEnd>& ends, double margin);
     // The crossing of evaluated point i's normal line (unit normal n) with the reference,
     // nearest to it on the given side and farther than `past` (see CurveLineCrossings::Search),
     // and whether it is the point's counterpart (Reason::None) or why not.
     static Reason crossingOf(size_t i, const Vec2& n, int side, double past, const CurveLineCrossings& crossings,
-                             CurveLineCrossings::Search& search, const OwnWall& wall, OwnWall::Scratch& scratch,
-                             const std::vector<ReferenceEnd>& ends, const ScanGaps& gaps, double margin,
-                             Point2D& nearest, double& best, int flankDepth = 0);
+                             const RaisedSamples& raised, CurveLineCrossings::Search& search, const OwnWall& wall,
+                             OwnWall::Scratch& scratch, const std::vector<ReferenceEnd>& ends, const ScanGaps& gaps,
+                             double margin, Point2D& nearest, double& best, int flankDepth = 0);
     // How many flanks of spikes or dents (flankOfRaisedSamples) a line is followed past.
     static constexpr int kFlanksPassed = 4;
     // The line through p along n, whose nearest crossing with the reference lies `crossing`

@@ -1,5 +1,6 @@
 #include "curve/geometry/OwnWall.h"
 
+#include "curve/ParallelChunks.h"
 #include "curve/geometry/ReferenceSense.h"
 
 #include <algorithm>
@@ -60,22 +61,26 @@ void OwnWall::measureClearance()
     const double total = along.back() + (closed_ ? pointDistance(evaluated_[ids_.back()], evaluated_[ids_.front()]) : 0);
     indexChord_ = total / static_cast<double>(closed_ ? m : m - 1);
     const double reach = 64 * indexChord_;
-    std::vector<int> near;
-    for (size_t k = 0; k < m; ++k) {
-        const Point2D& q = evaluated_[ids_[k]];
-        double best = reach;
-        index_.within(q.x, q.y, reach, near);
-        for (const int id : near) {
-            const size_t j = static_cast<size_t>(id);
-            const double d = pointDistance(q, evaluated_[ids_[j]]);
-            double walk = std::fabs(along[j] - along[k]);
-            if (closed_)
-                walk = std::min(walk, total - walk);
-            if (d < best && walk > 1.2 * d + 2 * indexChord_)
-                best = d;
+    // Each indexed point is measured on its own: pieces of them side by side.
+    constexpr size_t kPerPiece = 256;
+    forEachPiece(m, kPerPiece, [&](size_t, size_t begin, size_t end) {
+        std::vector<int> near;
+        for (size_t k = begin; k < end; ++k) {
+            const Point2D& q = evaluated_[ids_[k]];
+            double best = reach;
+            index_.within(q.x, q.y, reach, near);
+            for (const int id : near) {
+                const size_t j = static_cast<size_t>(id);
+                const double d = pointDistance(q, evaluated_[ids_[j]]);
+                double walk = std::fabs(along[j] - along[k]);
+                if (closed_)
+                    walk = std::min(walk, total - walk);
+                if (d < best && walk > 1.2 * d + 2 * indexChord_)
+                    best = d;
+            }
+            clearance_[k] = best;
         }
-        clearance_[k] = best;
-    }
+    });
 }
 
 double OwnWall::clearanceAt(size_t i) const

@@ -8,18 +8,7 @@ namespace curve {
 
 double signedPolygonArea(const PointList& points)
 {
-    const size_t n = points.size();
-    if (n < 3)
-        return 0;
-    // Measured from the first point, so far-off coordinates do not swamp the sum.
-    const double x0 = points[0].x, y0 = points[0].y;
-    double twice = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const Point2D& p = points[i];
-        const Point2D& q = points[(i + 1) % n];
-        twice += (p.x - x0) * (q.y - y0) - (q.x - x0) * (p.y - y0);
-    }
-    return twice / 2;
+    return signedPolygonArea(points.size(), [&points](size_t i) -> const Point2D& { return points[i]; });
 }
 
 namespace {

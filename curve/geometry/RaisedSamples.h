@@ -16,12 +16,16 @@
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/Spline.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace curve {
 
 class RaisedSamples {
 public:
-    // The curve must outlive this object.
-    explicit RaisedSamples(const Spline& curve) : curve_(curve) {}
+    // Marks the chords that are flanks, once for the whole curve; the object is then only read,
+    // by any number of threads. The curve must outlive it.
+    explicit RaisedSamples(const Spline& curve);
 
     // Samples this far off the run's line (in spacings) at least raise a spike or dent.
     static constexpr double kRaised = 4;
@@ -36,12 +40,43 @@ public:
     // The run under chord `item` where the chord is a flank of a spike or dent (the narrowest
     // one holding it); false where the chord is none.
     bool runUnder(int item, Run& run) const;
+    // The same answer without the marks: the samples round `item` searched afresh.
+    bool runUnderUnmarked(int item, Run& run) const;
 
 private:
+    // The chords within this many of a flank hold the steep one it climbs by.
+    static constexpr int kReach = kWidest + 2;
+    static constexpr int kChordsNear = 2 * kReach + 1;
+    // Samples whose chords climb no farther than this many spacings from either foot raise no
+    // spike or dent: an eighth below kRaised, far more than rounding makes of the sums.
+    static constexpr double kFarEnough = 0.875 * kRaised;
+
     // Sample k round a closed curve; -1 past an open end.
     int sample(int k) const;
+    // The length of chord k, -1 where it runs past an open end.
+    double chord(int k) const;
+    // A spike or dent climbs more than 4 spacings within 3 chords of a foot: one of its chords
+    // is more than 1.5 times as long as the shortest one within kReach of it (those beside its
+    // feet among them). Where none is, no chord there is a flank. steepAmong takes the lengths
+    // of the chords from item - kReach to item + kReach (-1 for none).
+    bool steepNear(int item) const;
+    static bool steepAmong(const double* lengths);
+    // The search behind runUnder, for a chord steepNear holds: the narrowest spike or dent
+    // over it, the first from the lowest sample among those as narrow.
+    bool search(int item, Run& run) const;
+    // Whether samples a to a + span make a spike or dent (see above), and the run under it;
+    // `lengths` holds the lengths of chords a - 2 to a + span + 1 (-1 for none).
+    bool raisedBetween(int a, int span, const double* lengths, Run& run) const;
+    // Whether every sample between two feet `span` samples apart, climbing by the chords
+    // `climb` (span of them) from the first, lies within `limit` of one foot along them.
+    static bool fallsShort(const double* climb, int span, double limit);
+    // Marks the chords from `begin` to `end` that are flanks (whole words of marks_), measuring
+    // every chord round them once.
+    void mark(int begin, int end);
+    bool tooShort() const { return curve_.pointCount() < 2 * kWidest + 4; }
 
     const Spline& curve_;
+    std::vector<std::uint64_t> marks_; // chord k is a flank: bit k % 64 of word k / 64
 };
 
 } // namespace curve

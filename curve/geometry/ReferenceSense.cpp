@@ -269,14 +269,9 @@ int ReferenceSense::fromAreas(const Spline& reference) const
 {
     // Two whole outlines of one part run the same way round or not: the reference's material
     // lies on the evaluated points' side of its travel when they do.
-    const int m = reference.pointCount();
-    PointList outline(static_cast<size_t>(m));
-    for (int k = 0; k < m; ++k) {
-        const Vec2 r = reference.pointAt(k);
-        outline[static_cast<size_t>(k)].x = r.x;
-        outline[static_cast<size_t>(k)].y = r.y;
-    }
-    return ownSide() * signOf(signedPolygonArea(evaluated_)) * signOf(signedPolygonArea(outline));
+    const double area = signedPolygonArea(static_cast<size_t>(reference.pointCount()),
+                                          [&reference](size_t k) { return reference.pointAt(static_cast<int>(k)); });
+    return ownSide() * signOf(signedPolygonArea(evaluated_)) * signOf(area);
 }
 
 int ReferenceSense::fromSameStretch(const Spline& reference) const

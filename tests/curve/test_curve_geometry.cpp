@@ -1,6 +1,7 @@
 // Plane geometry of the engine: the edge cases its functions rely on.
 #include "CurveTest.h"
 
+#include "curve/geometry/FewMedian.h"
 #include "curve/geometry/Line2D.h"
 #include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/PointListGeometry.h"
@@ -8,6 +9,8 @@
 #include "curve/geometry/Ray2D.h"
 #include "curve/geometry/Segment2D.h"
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 using namespace curve;
@@ -248,4 +251,32 @@ TEST_F(GeometryTest, AveragesAndListTransforms)
     setLineDistances(onLine, axis, 'R');
     EXPECT_DOUBLE_EQ(onLine[0].a, 1);
     EXPECT_DOUBLE_EQ(lineFormError(onLine, axis), 5);
+}
+
+TEST_F(GeometryTest, MedianOfFewAgreesWithASortInEveryOrder)
+{
+    // Values with ties, zeros and a very long one, every count and every order they may come in.
+    std::mt19937 random(17);
+    const double pool[] = {0, 0.25, 0.25, 1, 3.5, 1e100};
+    for (int trial = 0; trial < 40; ++trial) {
+        std::array<double, 4> values {};
+        for (double& v : values)
+            v = pool[random() % 6];
+        for (int count = 0; count <= 4; ++count) {
+            std::array<double, 4> sorted = values;
+            std::sort(sorted.begin(), sorted.begin() + count);
+            const size_t middle = static_cast<size_t>(count / 2);
+            const double expected = count == 0       ? 0
+                                    : count % 2 == 1 ? sorted[middle]
+                                                     : (sorted[middle - 1] + sorted[middle]) / 2;
+            // The missing ones (+infinity) anywhere among them.
+            std::array<double, 4> order = sorted;
+            for (int k = count; k < 4; ++k)
+                order[static_cast<size_t>(k)] = std::numeric_limits<double>::infinity();
+            std::sort(order.begin(), order.end());
+            do {
+                EXPECT_EQ(medianOfFew(order[0], order[1], order[2], order[3]), expected) << "count " << count;
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
 }
