@@ -118,6 +118,19 @@ int signOf(double v)
     return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
+// How far the polyline through `at` turns against its main way in all (radians): the lesser
+// of its turns to the left and to the right summed.
+double turnAgainstTheBend(const std::vector<Vec2>& at)
+{
+    double left = 0, right = 0;
+    for (size_t k = 2; k < at.size(); ++k) {
+        const Vec2 u {at[k - 1].x - at[k - 2].x, at[k - 1].y - at[k - 2].y}, v {at[k].x - at[k - 1].x, at[k].y - at[k - 1].y};
+        const double turn = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
+        (turn > 0 ? left : right) += std::fabs(turn);
+    }
+    return std::min(left, right);
+}
+
 // The polyline through `pointOf(0 .. count - 1)` bends one way: cut into 16 stretches of equal
 // length, each stood for by the median of its points' coordinates (a spike or dent narrower
 // than half a stretch moves no median; noise and rounding turn nothing at that scale), it turns
@@ -153,14 +166,8 @@ bool bendsOneWay(int count, const PointOf& pointOf, double length)
         std::nth_element(y.begin(), y.begin() + middle, y.end());
         at.push_back(Vec2 {x[static_cast<size_t>(middle)], y[static_cast<size_t>(middle)]});
     }
-    double left = 0, right = 0;
-    for (size_t k = 2; k < at.size(); ++k) {
-        const Vec2 u {at[k - 1].x - at[k - 2].x, at[k - 1].y - at[k - 2].y}, v {at[k].x - at[k - 1].x, at[k].y - at[k - 1].y};
-        const double turn = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
-        (turn > 0 ? left : right) += std::fabs(turn);
-    }
     constexpr double kOtherWay = 20 * 3.141592653589793 / 180;
-    return std::min(left, right) <= kOtherWay;
+    return turnAgainstTheBend(at) <= kOtherWay;
 }
 
 // The polyline turns the other way by 3 degrees at most in all, taken between its points at
@@ -179,14 +186,8 @@ bool turnsOneWay(const PointList& piece)
     for (const Point2D& q : piece)
         if (pointDistance(q, at.back()) >= length / 64)
             at.push_back(Vec2 {q.x, q.y});
-    double left = 0, right = 0;
-    for (size_t k = 2; k < at.size(); ++k) {
-        const Vec2 u {at[k - 1].x - at[k - 2].x, at[k - 1].y - at[k - 2].y}, v {at[k].x - at[k - 1].x, at[k].y - at[k - 1].y};
-        const double turn = std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y);
-        (turn > 0 ? left : right) += std::fabs(turn);
-    }
     constexpr double kOtherWay = 3 * 3.141592653589793 / 180;
-    return std::min(left, right) <= kOtherWay;
+    return turnAgainstTheBend(at) <= kOtherWay;
 }
 
 } // namespace
