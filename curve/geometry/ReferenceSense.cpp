@@ -492,6 +492,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     const auto sampleAt = [&](int k) { return Vec2 {xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]}; };
     struct Pair {
         double distance, chord, vote;
+        double runsWith; // the cosine between the reference's way and the evaluated chord at the foot
         bool past; // the reference point lies past the evaluated end it is paired with
         int sample, id; // the reference sample, and the indexed evaluated point nearest to it
         Vec2 foot;
@@ -530,7 +531,31 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
         const double vote = (t.y * q.u - t.x * q.v) / chord;
         if (!std::isfinite(vote) || !std::isfinite(apart))
             continue;
-        pairs.push_back({apart, chord, vote, past, s, id, foot});
+        // The way the evaluated points run at the foot: the chord it lies on, not the normal of
+        // the point nearest to it, which a sparse list turns at a corner between its points.
+        double runsWith = 0, nearest = std::numeric_limits<double>::infinity();
+        for (const int from : {id - 1, id}) {
+            int k0 = from, k1 = from + 1;
+            if (closed_) {
+                k0 = (k0 + indexed) % indexed;
+                k1 %= indexed;
+            } else if (k0 < 0 || k1 >= indexed) {
+                continue;
+            }
+            const Vec2 e0 = evaluatedAt(k0), e1 = evaluatedAt(k1);
+            Vec2 onChord;
+            const double gap = chordDistance(at, e0, e1, onChord);
+            const double cosine =
+                std::fabs((e1.x - e0.x) * t.x + (e1.y - e0.y) * t.y) / (pointDistance(e0, e1) * chord);
+            if (!std::isfinite(cosine))
+                continue;
+            if (gap < nearest - 1e-12 * (1 + gap))
+                runsWith = cosine;
+            else if (!(gap > nearest + 1e-12 * (1 + gap)))
+                runsWith = std::max(runsWith, cosine);
+            nearest = std::min(nearest, gap);
+        }
+        pairs.push_back({apart, chord, vote, runsWith, past, s, id, foot});
         length += chord;
     }
     // The pairs lying closest together vote: where the reference lies along the evaluated
@@ -561,7 +586,9 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     // their normals, more than 90 degrees apart past a square corner, vote the other way. They
     // still vote (a measured line tilted against its nominal one is measured), but where none
     // of the pairs that voted runs their way (`parallel`), how the pieces follow one another
-    // round the outline tells first.
+    // round the outline tells first. The evaluated way is the chord the foot lies on: the
+    // normal of a point a few tenths from a sharp corner, in a sparse list, is turned half-way
+    // to the other leg, and the pairs closest together may all lie beside that one point.
     const double aligned = std::cos(20 * 3.141592653589793 / 180);
     // Of the pairs that vote, those where both curves bend clearly the same way, lying close
     // to each other compared to the reach the bends are taken over (a sixteenth of the shorter
@@ -603,7 +630,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
         sum += pair.chord * pair.vote;
         total += pair.chord * std::fabs(pair.vote);
         alongside = alongside || !pair.past;
-        parallel = parallel || std::fabs(pair.vote) >= aligned;
+        parallel = parallel || pair.runsWith >= aligned;
     }
     // The close pairs weigh a quarter of all at least, and three quarters of them agree.
     if (closeTaken >= 0.25 * taken && closeTotal > 0)

@@ -37,6 +37,8 @@ struct PartCase {
     bool listBackwards, scanBackwards;
     std::string what;
     int every = 0; // every such listed point left out (none at 0)
+    double scanTurn = 0; // the measured part turned against the nominal (degrees, about the origin)
+    Vec2 scanShift {0, 0}; // and moved
 };
 
 std::string describe(const char* shape, const PartCase& c)
@@ -73,10 +75,15 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         const Vec2 q = c.placing(o.at(s));
         nominal.push_back(Point2D {q.x, q.y});
     }
+    const double turn = c.scanTurn * kPi / 180;
+    const auto measured = [&](const Vec2& q) {
+        return Vec2 {q.x * std::cos(turn) - q.y * std::sin(turn) + c.scanShift.x,
+                     q.x * std::sin(turn) + q.y * std::cos(turn) + c.scanShift.y};
+    };
     const int steps = static_cast<int>(std::lround((c.scanned[1] - c.scanned[0]) / c.scanStep));
     for (int j = 0; j <= steps; ++j) {
         const double depth = std::abs(j - steps / 2) <= 1 ? c.dent : 0;
-        const Vec2 q = c.placing(o.offset(c.scanned[0] + (c.scanned[1] - c.scanned[0]) * j / steps, c.offset - depth));
+        const Vec2 q = c.placing(measured(o.offset(c.scanned[0] + (c.scanned[1] - c.scanned[0]) * j / steps, c.offset - depth)));
         scan.push_back(Point2D {q.x, q.y});
     }
     if (c.scanBackwards)
@@ -98,7 +105,7 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         ++count;
         // The offset outline's point nearest the counterpart, near the point's own place.
         const Vec2 q {r->x + r->a * r->u, r->y + r->a * r->v};
-        const auto gap = [&](double u) { return pointDistance(c.placing(o.offset(u, c.offset)), q); };
+        const auto gap = [&](double u) { return pointDistance(c.placing(measured(o.offset(u, c.offset))), q); };
         double lo = s - 20 * c.listStep, hi = s + 20 * c.listStep;
         if (!o.closed) {
             lo = std::max(lo, 0.0);
@@ -342,6 +349,53 @@ TEST_F(ComparePartSideTest, ASparseListOverAWholeBentPartScannedOnAConcaveStretc
                                     0, placing, n % 2 == 1, n % 4 >= 2, ""};
                         c.every = 3;
                         c.what = describe((shape.name + " material " + material).c_str(), c);
+                        EXPECT_GT(runPartCase(c, worst), 0) << c.what;
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, ASparseListRoundACornerKeepsThePointsTheScanRunsAlong)
+{
+    // Two legs of a V of 90 or 120 degrees, or two flats of a square with corners R 0.5, listed
+    // over both sides of the corner with every third point left out (one of them half a spacing
+    // from a sharp corner, where a spline through so few points turns its normal half-way to
+    // the other leg), the scan along both sides round the corner. The scan runs along the
+    // listed points: the points inside it are kept on their own wall. Offsets inwards and
+    // outwards, the measured part turned by up to 0.4 degrees and moved against the nominal,
+    // as drawn and turned and moved as a whole, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        std::array<double, 2> listed, scanned;
+        std::string name;
+    };
+    const double half = (12 - 0.5) * std::tan(kPi / 4), arc = kPi / 2 * 0.5;
+    const std::vector<Shape> shapes {
+        {vCorner(90, 15), {1.2, 29}, {9, 21}, "V 90"},
+        {vCorner(120, 15), {1.2, 29}, {10, 22}, "V 120"},
+        {curve_test::roundedPolygonOutline(4, 12, 0.5), {0.2 * half, 4 * half + arc - 0.2 * half},
+         {half, 3 * half + arc}, "square R 0.5"},
+    };
+    for (const Shape& shape : shapes) {
+        for (const double offset : {-0.15, 0.2}) {
+            for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                for (const double turn : {-0.4, 0.0, 0.4}) {
+                    for (const char material : {'L', 'R'}) {
+                        par.material = material;
+                        const int n = runs++;
+                        PartCase c {&shape.outline, offset, shape.listed, shape.scanned, 1.1, 0.02, 2.5,
+                                    0, placing, n % 2 == 1, n % 4 >= 2, ""};
+                        c.every = 3;
+                        c.scanTurn = turn;
+                        c.scanShift = Vec2 {0.04 * turn, 0.04};
+                        c.what = describe((shape.name + " material " + material).c_str(), c) + ", scan turned "
+                            + std::to_string(turn);
                         EXPECT_GT(runPartCase(c, worst), 0) << c.what;
                     }
                 }
