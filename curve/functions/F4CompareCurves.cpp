@@ -102,7 +102,10 @@ bool F4CompareCurves::calculate()
         logError("The reference curve cannot carry a spline");
         return false;
     }
-    OwnWall wall(points_, evaluatedClosed, curve);
+    // The reference's spikes and dents, marked once: the side of its material and the
+    // crossings on their flanks both read the run under them.
+    const RaisedSamples raised(curve);
+    OwnWall wall(points_, evaluatedClosed, curve, raised);
     if (partOfOutline && turnPartNormals(points_, reference_, referenceClosed, wall.referenceSense(), p.external)) {
         flipNormals(points_);
         wall.normalsTurned();
@@ -114,7 +117,7 @@ bool F4CompareCurves::calculate()
     std::vector<int> noResult;
     const size_t compared = points_.size();
     const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, gaps, noResult)
-                                              : deviationsAlongNormals(points_, curve, wall, gaps, noResult);
+                                              : deviationsAlongNormals(points_, curve, raised, wall, gaps, noResult);
     if (none.total() > 0)
         logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
                 static_cast<int>(none.total()), static_cast<int>(compared), none.reasons().c_str());
@@ -267,11 +270,10 @@ void F4CompareCurves::NoCounterpart::count(Reason why)
 }
 
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList& evaluated, Spline& reference,
-                                                                      const OwnWall& wall, const ScanGaps& gaps,
-                                                                      std::vector<int>& noResult)
+                                                                      const RaisedSamples& raised, const OwnWall& wall,
+                                                                      const ScanGaps& gaps, std::vector<int>& noResult)
 {
     const CurveLineCrossings crossings(reference);
-    const RaisedSamples raised(reference);
     const double margin = farMargin(reference);
     const std::vector<ReferenceEnd> ends = referenceEnds(reference);
     // Each point's search is its own: the points are cut into pieces searched side by side,

@@ -74,8 +74,9 @@ public:
     // (flankOfRaisedSamples); else the line is followed on, past up to kFlanksPassed flanks.
     // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
     // flank, a normal at a steep angle to the reference).
-    static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, const OwnWall& wall,
-                                                const ScanGaps& gaps, std::vector<int>& noResult);
+    // `raised` marks the reference's spikes and dents.
+    static NoCounterpart deviationsAlongNormals(PointList& evaluated, Spline& reference, const RaisedSamples& raised,
+                                                const OwnWall& wall, const ScanGaps& gaps, std::vector<int>& noResult);
 
 
     // Both ends of an open reference, none of a closed one.

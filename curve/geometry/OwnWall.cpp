@@ -21,12 +21,12 @@ std::vector<double> coordinates(const PointList& points, const std::vector<size_
 }
 } // namespace
 
-OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& reference)
+OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& reference, const RaisedSamples& raised)
     : evaluated_(evaluated), closed_(closed && evaluated.size() > 2), own_(evaluated, closed), ids_(indexed(evaluated)),
       index_(coordinates(evaluated, ids_, true), coordinates(evaluated, ids_, false))
 {
     measureClearance();
-    sense_ = ReferenceSense(evaluated_, closed_, ids_, index_, reference).sense();
+    sense_ = ReferenceSense(evaluated_, closed_, ids_, index_, reference, raised).sense();
 }
 
 std::vector<size_t> OwnWall::indexed(const PointList& evaluated)

@@ -26,12 +26,13 @@
 // along the reference; the others need the other part among them. The third is not looked for
 // where the reference at c faces p's way clearly (within 60 degrees, kClearlyFacing).
 //
-//   const OwnWall wall(points, closed, reference);
+//   const OwnWall wall(points, closed, reference, raised);
 //   OwnWall::Scratch scratch;   // one per thread
 //   if (!wall.holds(i, n, c, along, scratch)) ... // no counterpart for point i
 #include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/PolylineCrossings.h"
+#include "curve/geometry/RaisedSamples.h"
 #include "curve/geometry/Spline.h"
 
 #include <vector>
@@ -42,7 +43,8 @@ class OwnWall {
 public:
     // The points (with their normals) must outlive this object and keep their normals while
     // it answers.
-    OwnWall(const PointList& evaluated, bool closed, const Spline& reference);
+    // `raised` marks the reference's spikes and dents.
+    OwnWall(const PointList& evaluated, bool closed, const Spline& reference, const RaisedSamples& raised);
 
     // A wall's material side is told apart from the other one when the normals differ by more
     // than 95 degrees, and a wall faces across when they differ by more than 85: 5 degrees past

@@ -193,8 +193,8 @@ bool turnsOneWay(const PointList& piece)
 } // namespace
 
 ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const std::vector<size_t>& ids,
-                               const PlaneRadiusIndex& index, const Spline& reference)
-    : evaluated_(evaluated), closed_(closed), ids_(ids), index_(index)
+                               const PlaneRadiusIndex& index, const Spline& reference, const RaisedSamples& raised)
+    : evaluated_(evaluated), closed_(closed), ids_(ids), index_(index), raised_(raised)
 {
     if (evaluated_.size() < 2 || reference.pointCount() < 2)
         return;
@@ -253,6 +253,12 @@ bool ReferenceSense::overlap(const Spline& reference) const
     };
     return (footInside(m, referencePoint, evaluatedPoint(0)) && footInside(m, referencePoint, evaluatedPoint(n - 1)))
         || (footInside(n, evaluatedPoint, reference.pointAt(0)) && footInside(n, evaluatedPoint, reference.pointAt(m - 1)));
+}
+
+bool ReferenceSense::raisedPoint(int j) const
+{
+    RaisedSamples::Run run;
+    return raised_.runUnder(j, run) || raised_.runUnder(j - 1, run);
 }
 
 int ReferenceSense::ownSide() const
@@ -428,7 +434,8 @@ int ReferenceSense::fromContinuation(const Spline& reference) const
 double ReferenceSense::closestApproach(const Spline& reference) const
 {
     // Over up to some 4,000 evenly spread reference points, each one's distance to the
-    // polyline through the indexed evaluated points beside its nearest one.
+    // polyline through the indexed evaluated points beside its nearest one (not the points of
+    // a spike reaching towards them).
     const int m = reference.pointCount();
     const int step = std::max(1, m / 4096);
     const int indexed = static_cast<int>(ids_.size());
@@ -438,6 +445,8 @@ double ReferenceSense::closestApproach(const Spline& reference) const
     };
     double best = std::numeric_limits<double>::infinity();
     for (int j = 0; j < m; j += step) {
+        if (raisedPoint(j))
+            continue;
         const Vec2 r = reference.pointAt(j);
         double squared = 0;
         const int id = index_.nearest(r.x, r.y, squared);
@@ -469,7 +478,9 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     constexpr double kUneven = 2.5;
     // Up to some 8,000 evenly spread reference points, indexed themselves: a pair's evaluated
     // foot must not lie much nearer to another stretch of the reference. `alongside` learns
-    // whether a pair that voted lies beside the evaluated points, not past an end.
+    // whether a pair that voted lies beside the evaluated points, not past an end. The points of
+    // the reference's spikes and dents are left out: they neither vote nor bend it, and its
+    // bends are those of the run under them.
     const int m = reference.pointCount();
     constexpr int kPairs = 8192;
     const int step = std::max(1, m / kPairs);
@@ -477,6 +488,8 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     std::vector<int> samples;
     std::vector<double> xs, ys;
     for (int j = 0; j < m; j += step) {
+        if (raisedPoint(j))
+            continue;
         const Vec2 r = reference.pointAt(j);
         samples.push_back(j);
         xs.push_back(r.x);

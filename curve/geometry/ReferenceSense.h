@@ -2,7 +2,9 @@
 // Which side of the reference of a comparison is its material, told against the normals of the
 // evaluated points (which point away from their material): +1 when those normals match the
 // reference's normals on the right of its direction of travel, -1 when they match those on its
-// left, 0 when the input does not tell. Never from the order either list is given in; in turn:
+// left, 0 when the input does not tell. Never from the order either list is given in, nor from
+// the spikes and dents of the reference (the pairs and bends below read the run under them);
+// in turn:
 //   - two whole outlines: from their ways round (the signs of their areas);
 //   - two open pieces running over the same stretch, end beside end (the edge segments of a
 //     section against the measured ones): from which end lies beside which;
@@ -32,6 +34,7 @@
 //     outline, where that tells.
 #include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
+#include "curve/geometry/RaisedSamples.h"
 #include "curve/geometry/Spline.h"
 
 #include <vector>
@@ -42,8 +45,9 @@ class ReferenceSense {
 public:
     // `ids` are the positions of the evaluated points `index` holds (evenly spread ones of a
     // long list, both ends among them).
+    // `raised` marks the spikes and dents of the reference.
     ReferenceSense(const PointList& evaluated, bool closed, const std::vector<size_t>& ids, const PlaneRadiusIndex& index,
-                   const Spline& reference);
+                   const Spline& reference, const RaisedSamples& raised);
 
     int sense() const { return sense_; }
 
@@ -72,11 +76,14 @@ private:
     bool pastAnEnd(size_t i, const Vec2& r) const;
     // Which side of their travel the evaluated normals lie on: +1 right, -1 left, 0 unknown.
     int ownSide() const;
+    // Reference point j lies on a spike or dent (a chord beside it is a flank of one).
+    bool raisedPoint(int j) const;
 
     const PointList& evaluated_;
     bool closed_;
     const std::vector<size_t>& ids_;
     const PlaneRadiusIndex& index_;
+    const RaisedSamples& raised_;
     int sense_ = 0;
 };
 
