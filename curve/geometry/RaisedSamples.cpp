@@ -117,27 +117,35 @@ void RaisedSamples::mark(int begin, int end)
     // every a a flank here may climb from.
     const int lowest = begin - kWidest;
     std::array<std::uint8_t, kMarksPerPiece + kWidest> raisedFrom {};
+    // Chords that are none lie only at an open curve's ends: elsewhere every spacing is the
+    // median of four.
+    const bool allThere = std::all_of(lengths.begin(), lengths.begin() + measured, [](double l) { return l >= 0; });
     Run run;
     for (int a = lowest; a < end; ++a) {
         const double* from = &lengths[static_cast<size_t>(a - 2 - first)]; // chord a - 2 on
-        const double shortBefore = std::min(from[0], from[1]), longBefore = std::max(from[0], from[1]);
         // The spans whose climb (summed from a on, as fallsShort sums it) passes the first test
         // of fallsShort: most candidates on a noisy run end here, before anything else is
         // measured. Bit `span` for each, taken without a branch for each.
         std::array<double, kWidest + 2> spacings {};
         unsigned far = 0;
         double climbed = from[2];
-        for (int span = 2; span <= kWidest + 1; ++span) {
-            climbed += from[span + 1];
-            const double b2 = from[span + 2], b3 = from[span + 3];
-            double spacing = 0;
-            bool given = true;
-            if (shortBefore >= 0 && std::min(b2, b3) >= 0)
-                spacing = middleOfPairs(shortBefore, longBefore, std::min(b2, b3), std::max(b2, b3));
-            else
-                given = spacingBeside(from, span, spacing);
-            spacings[static_cast<size_t>(span)] = spacing;
-            far |= static_cast<unsigned>(given & !(climbed <= 2 * (kFarEnough * spacing))) << span;
+        if (allThere) {
+            const double shortBefore = std::min(from[0], from[1]), longBefore = std::max(from[0], from[1]);
+            for (int span = 2; span <= kWidest + 1; ++span) {
+                climbed += from[span + 1];
+                const double b2 = from[span + 2], b3 = from[span + 3];
+                const double spacing = middleOfPairs(shortBefore, longBefore, std::min(b2, b3), std::max(b2, b3));
+                spacings[static_cast<size_t>(span)] = spacing;
+                far |= static_cast<unsigned>(!(climbed <= 2 * (kFarEnough * spacing))) << span;
+            }
+        } else {
+            for (int span = 2; span <= kWidest + 1; ++span) {
+                climbed += from[span + 1];
+                double spacing = 0;
+                const bool given = spacingBeside(from, span, spacing);
+                spacings[static_cast<size_t>(span)] = spacing;
+                far |= static_cast<unsigned>(given && !(climbed <= 2 * (kFarEnough * spacing))) << span;
+            }
         }
         for (; far != 0; far &= far - 1) {
             const int span = std::countr_zero(far);
@@ -146,21 +154,37 @@ void RaisedSamples::mark(int begin, int end)
         }
     }
     // Each steep chord's narrowest spike or dent, the first from the lowest sample among those
-    // as narrow (as search finds it): one from `back` samples before the item holds it when it
-    // spans more.
+    // as narrow (as search finds it). starts[span] holds, for the last six samples up to the
+    // item, whether a spike or dent `span` wide starts there: bit 5 - back for the one `back`
+    // samples before the item, which holds the item when it spans more than back. Those of
+    // every span in a row, narrowest first, make one word: its lowest bit is the one search
+    // finds first.
+    constexpr int kBacks = kWidest + 1;
+    constexpr unsigned kAllBacks = (1u << kBacks) - 1;
+    static_assert((kWidest + 1 - 1) * kBacks < 32, "the spans' rows in one word");
+    std::array<unsigned, kWidest + 2> starts {};
+    const auto pass = [&](int a) {
+        const unsigned spans = raisedFrom[static_cast<size_t>(a - lowest)];
+        for (int span = 2; span <= kWidest + 1; ++span)
+            starts[static_cast<size_t>(span)] =
+                starts[static_cast<size_t>(span)] >> 1 | (spans >> span & 1u) << (kBacks - 1);
+    };
+    for (int a = lowest; a < begin; ++a)
+        pass(a);
     for (int item = begin; item < end; ++item) {
+        pass(item);
         const size_t at = static_cast<size_t>(item - begin); // chord item - kReach
-        std::uint8_t flank = 0;
-        if (!(std::max(longest[at], longest[at + 7]) > 1.5 * std::min(shortest[at], shortest[at + 7]))) {
-            flanks_[static_cast<size_t>(item)] = flank;
-            continue;
+        unsigned holding = 0;
+        for (int span = 2; span <= kWidest + 1; ++span) {
+            const unsigned backs = starts[static_cast<size_t>(span)] & (kAllBacks << (kBacks - span)) & kAllBacks;
+            holding |= backs << ((span - 2) * kBacks);
         }
-        for (int span = 2; span <= kWidest + 1 && flank == 0; ++span)
-            for (int back = span - 1; back >= 0; --back)
-                if ((raisedFrom[static_cast<size_t>(item - back - lowest)] >> span & 1) != 0) {
-                    flank = static_cast<std::uint8_t>(span * 8 + back);
-                    break;
-                }
+        std::uint8_t flank = 0;
+        if (holding != 0 && std::max(longest[at], longest[at + 7]) > 1.5 * std::min(shortest[at], shortest[at + 7])) {
+            const int lowestBit = std::countr_zero(holding);
+            const int span = 2 + lowestBit / kBacks, back = kBacks - 1 - lowestBit % kBacks;
+            flank = static_cast<std::uint8_t>(span * 8 + back);
+        }
         flanks_[static_cast<size_t>(item)] = flank;
     }
 }
