@@ -261,25 +261,25 @@ bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, double
     if (fallsShort(lengths + 2, span, kFarEnough * spacing))
         return false;
     const int b = a + span;
-    const int ia = sample(a), ib = sample(b);
-    if (ia < 0 || ib < 0)
+    const int ia = sample(a), ib = sample(b), beforeA = sample(a - 1), afterB = sample(b + 1);
+    if (ia < 0 || ib < 0 || beforeA < 0 || afterB < 0)
         return false;
+    // The tests below are all taken, and their answers joined without a branch for each: on
+    // a noisy run they fall in no order a branch could learn (where the feet are too near or
+    // too far apart, the direction and the distances from the line are measured in vain).
     const Vec2 A = curve_.pointAt(ia), B = curve_.pointAt(ib);
     const double length = pointDistance(A, B);
-    if (!(spacing > 0) || !(length >= 0.5 * span * spacing && length <= 1.5 * span * spacing))
-        return false;
+    const bool apart = (spacing > 0) & (length >= 0.5 * span * spacing) & (length <= 1.5 * span * spacing);
     const Vec2 u {(B.x - A.x) / length, (B.y - A.y) / length};
     const auto off = [&](int k) {
         const Vec2 q = curve_.pointAt(k);
         return std::fabs((q.x - A.x) * u.y - (q.y - A.y) * u.x);
     };
-    for (const int k : {sample(a - 1), sample(b + 1)})
-        if (k < 0 || !(off(k) <= kBeside * spacing))
-            return false;
+    const bool beside = (off(beforeA) <= kBeside * spacing) & (off(afterB) <= kBeside * spacing);
     double highest = 0;
     for (int k = a + 1; k < b; ++k)
         highest = std::max(highest, off(sample(k)));
-    if (!(highest > kRaised * spacing))
+    if (!(apart & beside & (highest > kRaised * spacing)))
         return false;
     run = Run {A, u, length, spacing};
     return true;
