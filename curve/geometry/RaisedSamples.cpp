@@ -5,14 +5,24 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace curve {
 
 namespace {
 constexpr double kBeside = 2; // the samples beyond the feet lie this near the run's line (spacings)
-constexpr int kMarksPerPiece = 4096; // chords marked by one thread at a time (whole words of marks)
+constexpr int kMarksPerPiece = 4096; // chords marked by one thread at a time
+
+// The median of two pairs of chords, each pair given as its shorter and its longer one: the
+// greater of the shorter ones and the lesser of the longer ones are the middle two of the
+// four, the same two numbers medianOfFew puts in the middle, summed the same.
+inline double middleOfPairs(double shortOne, double longOne, double shortOther, double longOther)
+{
+    return (std::max(shortOne, shortOther) + std::min(longOne, longOther)) / 2;
+}
 } // namespace
 
 RaisedSamples::RaisedSamples(const Spline& curve) : curve_(curve)
@@ -20,7 +30,7 @@ RaisedSamples::RaisedSamples(const Spline& curve) : curve_(curve)
     const int n = curve_.pointCount();
     if (tooShort())
         return;
-    marks_.assign((static_cast<size_t>(n) + 63) / 64, 0);
+    flanks_.reset(new std::uint8_t[static_cast<size_t>(n)]); // each written by mark
     forEachPiece(static_cast<size_t>(n), kMarksPerPiece, [this](size_t, size_t begin, size_t end) {
         mark(static_cast<int>(begin), static_cast<int>(end));
     });
@@ -63,44 +73,119 @@ bool RaisedSamples::steepNear(int item) const
     return steepAmong(lengths.data());
 }
 
+bool RaisedSamples::spacingBeside(const double* lengths, int span, double& spacing)
+{
+    // The median of the chords beside the feet, outside the feature (of two at least).
+    const double b0 = lengths[0], b1 = lengths[1], b2 = lengths[span + 2], b3 = lengths[span + 3];
+    if (b0 >= 0 && b1 >= 0 && b2 >= 0 && b3 >= 0) {
+        spacing = middleOfPairs(std::min(b0, b1), std::max(b0, b1), std::min(b2, b3), std::max(b2, b3));
+        return true;
+    }
+    if ((b0 < 0) + (b1 < 0) + (b2 < 0) + (b3 < 0) > 2)
+        return false;
+    const auto given = [](double length) { return length < 0 ? std::numeric_limits<double>::infinity() : length; };
+    spacing = medianOfFew(given(b0), given(b1), given(b2), given(b3));
+    return true;
+}
+
 void RaisedSamples::mark(int begin, int end)
 {
     // The chords within kReach of these, each measured once: chord k at lengths[k - first]
     // (on the thread's own stack, as the marks below: a piece holds kMarksPerPiece at most).
     const int first = begin - kReach;
+    const int measured = end + kReach - first;
     std::array<double, kMarksPerPiece + 2 * kReach> lengths;
     for (int k = first; k < end + kReach; ++k)
         lengths[static_cast<size_t>(k - first)] = chord(k);
+    // The shortest and the longest chord of every kChordsNear in a row (as steepAmong takes
+    // them, a chord that is none counting for neither), by doubling: of 2, 4, then 8 in a row
+    // from each chord, two rows of 8 overlapping by one making the whole.
+    std::array<double, kMarksPerPiece + 2 * kReach> shortest, longest;
+    for (int k = 0; k < measured; ++k) {
+        const double length = lengths[static_cast<size_t>(k)];
+        shortest[static_cast<size_t>(k)] = length < 0 ? std::numeric_limits<double>::infinity() : length;
+        longest[static_cast<size_t>(k)] = std::max(length, 0.0);
+    }
+    for (int row = 1; row < 8; row *= 2)
+        for (int k = 0; k + 2 * row <= measured; ++k) {
+            const size_t at = static_cast<size_t>(k), on = static_cast<size_t>(k + row);
+            shortest[at] = std::min(shortest[at], shortest[on]);
+            longest[at] = std::max(longest[at], longest[on]);
+        }
+    static_assert(kChordsNear == 15, "two rows of 8 overlapping by one");
     // The spikes and dents from each sample a on (bit `span` for the one to a + span), for
     // every a a flank here may climb from.
     const int lowest = begin - kWidest;
     std::array<std::uint8_t, kMarksPerPiece + kWidest> raisedFrom {};
+    // Chords that are none lie only at an open curve's ends: elsewhere every spacing is the
+    // median of four.
+    const bool allThere = std::all_of(lengths.begin(), lengths.begin() + measured, [](double l) { return l >= 0; });
     Run run;
     for (int a = lowest; a < end; ++a) {
         const double* from = &lengths[static_cast<size_t>(a - 2 - first)]; // chord a - 2 on
-        // Every spacing from a lies no lower than the shortest chord beside any of its feet: a
-        // climb short of that one's reach is passed over at once (see raisedBetween).
-        double least = std::numeric_limits<double>::infinity();
-        for (const int k : {0, 1, 4, 5, 6, 7, 8, 9})
-            least = std::min(least, from[k]);
+        // The spans whose climb (summed from a on, as fallsShort sums it) passes the first test
+        // of fallsShort: most candidates on a noisy run end here, before anything else is
+        // measured. Bit `span` for each, taken without a branch for each.
+        std::array<double, kWidest + 2> spacings {};
+        unsigned far = 0;
         double climbed = from[2];
-        for (int span = 2; span <= kWidest + 1; ++span) {
-            climbed += from[span + 1];
-            if (least >= 0 && climbed <= 2 * (kFarEnough * least))
-                continue;
-            if (raisedBetween(a, span, from, run))
+        if (allThere) {
+            const double shortBefore = std::min(from[0], from[1]), longBefore = std::max(from[0], from[1]);
+            for (int span = 2; span <= kWidest + 1; ++span) {
+                climbed += from[span + 1];
+                const double b2 = from[span + 2], b3 = from[span + 3];
+                const double spacing = middleOfPairs(shortBefore, longBefore, std::min(b2, b3), std::max(b2, b3));
+                spacings[static_cast<size_t>(span)] = spacing;
+                far |= static_cast<unsigned>(!(climbed <= 2 * (kFarEnough * spacing))) << span;
+            }
+        } else {
+            for (int span = 2; span <= kWidest + 1; ++span) {
+                climbed += from[span + 1];
+                double spacing = 0;
+                const bool given = spacingBeside(from, span, spacing);
+                spacings[static_cast<size_t>(span)] = spacing;
+                far |= static_cast<unsigned>(given && !(climbed <= 2 * (kFarEnough * spacing))) << span;
+            }
+        }
+        for (; far != 0; far &= far - 1) {
+            const int span = std::countr_zero(far);
+            if (raisedBetween(a, span, from, spacings[static_cast<size_t>(span)], run))
                 raisedFrom[static_cast<size_t>(a - lowest)] |= static_cast<std::uint8_t>(1u << span);
         }
     }
+    // Each steep chord's narrowest spike or dent, the first from the lowest sample among those
+    // as narrow (as search finds it). starts[span] holds, for the last six samples up to the
+    // item, whether a spike or dent `span` wide starts there: bit 5 - back for the one `back`
+    // samples before the item, which holds the item when it spans more than back. Those of
+    // every span in a row, narrowest first, make one word: its lowest bit is the one search
+    // finds first.
+    constexpr int kBacks = kWidest + 1;
+    constexpr unsigned kAllBacks = (1u << kBacks) - 1;
+    static_assert((kWidest + 1 - 1) * kBacks < 32, "the spans' rows in one word");
+    std::array<unsigned, kWidest + 2> starts {};
+    const auto pass = [&](int a) {
+        const unsigned spans = raisedFrom[static_cast<size_t>(a - lowest)];
+        for (int span = 2; span <= kWidest + 1; ++span)
+            starts[static_cast<size_t>(span)] =
+                starts[static_cast<size_t>(span)] >> 1 | (spans >> span & 1u) << (kBacks - 1);
+    };
+    for (int a = lowest; a < begin; ++a)
+        pass(a);
     for (int item = begin; item < end; ++item) {
-        if (!steepAmong(&lengths[static_cast<size_t>(item - kReach - first)]))
-            continue;
-        // A spike or dent from `back` samples before the item holds it when it spans more.
-        bool flank = false;
-        for (int back = 0; back <= kWidest && !flank; ++back)
-            flank = raisedFrom[static_cast<size_t>(item - back - lowest)] >> std::max(2, back + 1) != 0;
-        if (flank)
-            marks_[static_cast<size_t>(item) / 64] |= std::uint64_t {1} << (item % 64);
+        pass(item);
+        const size_t at = static_cast<size_t>(item - begin); // chord item - kReach
+        unsigned holding = 0;
+        for (int span = 2; span <= kWidest + 1; ++span) {
+            const unsigned backs = starts[static_cast<size_t>(span)] & (kAllBacks << (kBacks - span)) & kAllBacks;
+            holding |= backs << ((span - 2) * kBacks);
+        }
+        std::uint8_t flank = 0;
+        if (holding != 0 && std::max(longest[at], longest[at + 7]) > 1.5 * std::min(shortest[at], shortest[at + 7])) {
+            const int lowestBit = std::countr_zero(holding);
+            const int span = 2 + lowestBit / kBacks, back = kBacks - 1 - lowestBit % kBacks;
+            flank = static_cast<std::uint8_t>(span * 8 + back);
+        }
+        flanks_[static_cast<size_t>(item)] = flank;
     }
 }
 
@@ -110,7 +195,16 @@ bool RaisedSamples::runUnder(int item, Run& run) const
         return false;
     if (item >= curve_.pointCount())
         return runUnderUnmarked(item, run);
-    return (marks_[static_cast<size_t>(item) / 64] >> (item % 64) & 1) != 0 && search(item, run);
+    const int flank = flanks_[static_cast<size_t>(item)];
+    if (flank == 0)
+        return false;
+    // The one spike or dent mark found holds the item: only its run is taken again.
+    const int span = flank / 8, a = item - flank % 8;
+    std::array<double, kWidest + 5> lengths {};
+    for (int k = 0; k < span + 4; ++k)
+        lengths[static_cast<size_t>(k)] = chord(a - 2 + k);
+    double spacing = 0;
+    return spacingBeside(lengths.data(), span, spacing) && raisedBetween(a, span, lengths.data(), spacing, run);
 }
 
 bool RaisedSamples::runUnderUnmarked(int item, Run& run) const
@@ -128,13 +222,16 @@ bool RaisedSamples::search(int item, Run& run) const
     for (int k = 0; k < kChordsNear; ++k)
         lengths[static_cast<size_t>(k)] = chord(item - kReach + k);
     for (int span = 2; span <= kWidest + 1; ++span)
-        for (int a = item - span + 1; a <= item; ++a)
-            if (raisedBetween(a, span, &lengths[static_cast<size_t>(a - 2 - (item - kReach))], run))
+        for (int a = item - span + 1; a <= item; ++a) {
+            const double* from = &lengths[static_cast<size_t>(a - 2 - (item - kReach))];
+            double spacing = 0;
+            if (spacingBeside(from, span, spacing) && raisedBetween(a, span, from, spacing, run))
                 return true;
+        }
     return false;
 }
 
-bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
+inline bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
 {
     // Every sample lies within half the whole climb of one foot or the other.
     double whole = 0;
@@ -148,46 +245,41 @@ bool RaisedSamples::fallsShort(const double* climb, int span, double limit)
         before[static_cast<size_t>(k)] = before[static_cast<size_t>(k - 1)] + climb[k - 1];
     for (int k = span - 1; k >= 1; --k)
         after[static_cast<size_t>(k)] = after[static_cast<size_t>(k + 1)] + climb[k];
+    // Taken for every sample without a branch for each: on a noisy run the answers fall in no
+    // order a branch could learn.
+    bool far = false;
     for (int k = 1; k < span; ++k)
-        if (!(before[static_cast<size_t>(k)] <= limit) && !(after[static_cast<size_t>(k)] <= limit))
-            return false;
-    return true;
+        far |= !(before[static_cast<size_t>(k)] <= limit) & !(after[static_cast<size_t>(k)] <= limit);
+    return !far;
 }
 
-bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, Run& run) const
+bool RaisedSamples::raisedBetween(int a, int span, const double* lengths, double spacing, Run& run) const
 {
-    // The spacing: the median of the chords beside the feet, outside the feature (of two at
-    // least).
-    const double b0 = lengths[0], b1 = lengths[1], b2 = lengths[span + 2], b3 = lengths[span + 3];
-    if ((b0 < 0) + (b1 < 0) + (b2 < 0) + (b3 < 0) > 2)
-        return false;
-    const auto given = [](double length) { return length < 0 ? std::numeric_limits<double>::infinity() : length; };
-    const double spacing = medianOfFew(given(b0), given(b1), given(b2), given(b3));
     // A sample between the feet lies off their line by no more than it lies from either foot,
     // nor that by more than the chords to it. Where those reach too little, nothing more is
     // measured.
     if (fallsShort(lengths + 2, span, kFarEnough * spacing))
         return false;
     const int b = a + span;
-    const int ia = sample(a), ib = sample(b);
-    if (ia < 0 || ib < 0)
+    const int ia = sample(a), ib = sample(b), beforeA = sample(a - 1), afterB = sample(b + 1);
+    if (ia < 0 || ib < 0 || beforeA < 0 || afterB < 0)
         return false;
+    // The tests below are all taken, and their answers joined without a branch for each: on
+    // a noisy run they fall in no order a branch could learn (where the feet are too near or
+    // too far apart, the direction and the distances from the line are measured in vain).
     const Vec2 A = curve_.pointAt(ia), B = curve_.pointAt(ib);
     const double length = pointDistance(A, B);
-    if (!(spacing > 0) || !(length >= 0.5 * span * spacing && length <= 1.5 * span * spacing))
-        return false;
+    const bool apart = (spacing > 0) & (length >= 0.5 * span * spacing) & (length <= 1.5 * span * spacing);
     const Vec2 u {(B.x - A.x) / length, (B.y - A.y) / length};
     const auto off = [&](int k) {
         const Vec2 q = curve_.pointAt(k);
         return std::fabs((q.x - A.x) * u.y - (q.y - A.y) * u.x);
     };
-    for (const int k : {sample(a - 1), sample(b + 1)})
-        if (k < 0 || !(off(k) <= kBeside * spacing))
-            return false;
+    const bool beside = (off(beforeA) <= kBeside * spacing) & (off(afterB) <= kBeside * spacing);
     double highest = 0;
     for (int k = a + 1; k < b; ++k)
         highest = std::max(highest, off(sample(k)));
-    if (!(highest > kRaised * spacing))
+    if (!(apart & beside & (highest > kRaised * spacing)))
         return false;
     run = Run {A, u, length, spacing};
     return true;

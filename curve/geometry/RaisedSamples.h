@@ -17,7 +17,7 @@
 #include "curve/geometry/Spline.h"
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace curve {
 
@@ -61,22 +61,28 @@ private:
     // of the chords from item - kReach to item + kReach (-1 for none).
     bool steepNear(int item) const;
     static bool steepAmong(const double* lengths);
-    // The search behind runUnder, for a chord steepNear holds: the narrowest spike or dent
-    // over it, the first from the lowest sample among those as narrow.
+    // The search behind runUnderUnmarked, for a chord steepNear holds: the narrowest spike or
+    // dent over it, the first from the lowest sample among those as narrow.
     bool search(int item, Run& run) const;
+    // The spacing beside feet `span` samples apart (the median of the chords beside them),
+    // `lengths` holding the lengths of chords a - 2 to a + span + 1 (-1 for none); false where
+    // fewer than two of those are there.
+    static bool spacingBeside(const double* lengths, int span, double& spacing);
     // Whether samples a to a + span make a spike or dent (see above), and the run under it;
-    // `lengths` holds the lengths of chords a - 2 to a + span + 1 (-1 for none).
-    bool raisedBetween(int a, int span, const double* lengths, Run& run) const;
+    // `lengths` as for spacingBeside, `spacing` the spacing it gives.
+    bool raisedBetween(int a, int span, const double* lengths, double spacing, Run& run) const;
     // Whether every sample between two feet `span` samples apart, climbing by the chords
     // `climb` (span of them) from the first, lies within `limit` of one foot along them.
     static bool fallsShort(const double* climb, int span, double limit);
-    // Marks the chords from `begin` to `end` that are flanks (whole words of marks_), measuring
-    // every chord round them once.
+    // Marks the chords from `begin` to `end` that are flanks, measuring every chord round them
+    // once.
     void mark(int begin, int end);
     bool tooShort() const { return curve_.pointCount() < 2 * kWidest + 4; }
 
     const Spline& curve_;
-    std::vector<std::uint64_t> marks_; // chord k is a flank: bit k % 64 of word k / 64
+    // The spike or dent chord k is a flank of (the one search finds): its span * 8 plus how
+    // many samples before k it starts; 0 where k is no flank.
+    std::unique_ptr<std::uint8_t[]> flanks_;
 };
 
 } // namespace curve

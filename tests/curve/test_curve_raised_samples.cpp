@@ -1,7 +1,8 @@
 // Spikes and dents of a measured run (RaisedSamples): the flanks marked once for the whole
 // curve are those a plain search of the samples round each chord finds, with the same run
 // under each, over generated scans with spikes and dents of every width, near the height that
-// makes one, on even and uneven spacing, closed and open.
+// makes one, on even and uneven spacing, closed and open, alone and out of noise of several
+// steps (where nearly every chord is a candidate).
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PlaneGeometry.h"
 #include "curve/geometry/RaisedSamples.h"
@@ -87,9 +88,10 @@ bool plainRunUnder(const Spline& curve, int item, RaisedSamples::Run& run)
 // A lobed outline r = radius (1 + lobe cos(lobes t)) sampled at n parameters (each moved by up
 // to `uneven` of a step), with spikes and dents raised along the radius from sample `first` on,
 // every `every` samples: 1 to 5 samples wide in turn (the turn starting at `turn`), every
-// other one 6 steps high, the rest 2 to 8 steps; the coordinates rounded to `decimals`.
+// other one 6 steps high, the rest 2 to 8 steps; every sample moved along the radius by up to
+// `noise` steps either way; the coordinates rounded to `decimals`.
 PointList scan(std::mt19937& random, int n, double lobe, int lobes, double uneven, int first, int every, int turn,
-               int decimals)
+               int decimals, double noise)
 {
     std::uniform_real_distribution<double> unit(0, 1);
     const double radius = 20;
@@ -105,7 +107,8 @@ PointList scan(std::mt19937& random, int n, double lobe, int lobes, double uneve
     const double scale = std::pow(10.0, decimals);
     for (int k = 0; k < n; ++k) {
         const double t = 2 * kPi * (k + uneven * (unit(random) - 0.5)) / n;
-        const double r = radius * (1 + lobe * std::cos(lobes * t)) + raised[static_cast<size_t>(k)];
+        const double r = radius * (1 + lobe * std::cos(lobes * t)) + raised[static_cast<size_t>(k)]
+                         + (noise > 0 ? noise * step * (2 * unit(random) - 1) : 0);
         points[static_cast<size_t>(k)].x = std::round(r * std::cos(t) * scale) / scale;
         points[static_cast<size_t>(k)].y = std::round(r * std::sin(t) * scale) / scale;
     }
@@ -123,6 +126,7 @@ TEST(RaisedSamples, MarkedFlanksAreThoseTheSearchFinds)
         double uneven;
         int first, every, decimals;
         bool closed;
+        double noise = 0; // steps
     };
     // Even and uneven spacing, sparse and dense, rounded coarsely (chords of a few rounding
     // steps, most of them steep against their neighbours); more samples than one thread marks
@@ -134,13 +138,21 @@ TEST(RaisedSamples, MarkedFlanksAreThoseTheSearchFinds)
         {12000, 0.05, 4, 0.2, 48, 97, 4, false},  {14, 0, 1, 0.5, 3, 7, 9, true},
         {13, 0, 1, 0.5, 3, 7, 9, true},           {9000, 0.02, 3, 0, 0, 11, 9, true},
         {9000, 0.02, 3, 0.3, 4, 11, 9, false},
+        // Noise of several steps: nearly every chord steep against its neighbours and nearly
+        // every climb long enough to be followed, spikes and dents rising out of the noise
+        // anywhere (across the seam of a closed curve, beside where the marking is cut, at an
+        // open end), on the shortest curves the rule takes too.
+        {9000, 0.05, 5, 0.3, 7, 19, 5, true, 10}, {9000, 0.05, 5, 0.3, 7, 19, 5, false, 10},
+        {5000, 0, 1, 0, 2, 9, 9, true, 3},          {5000, 0.1, 3, 0.5, 2, 9, 6, false, 3},
+        {8193, 0.02, 2, 0, 1, 17, 9, true, 1.5},    {14, 0, 1, 0.2, 3, 7, 9, true, 10},
+        {15, 0, 1, 0.2, 3, 7, 9, false, 10},       {13, 0, 1, 0.2, 3, 7, 9, false, 10},
     };
     std::mt19937 random(4242);
     for (const Case& c : cases) {
         for (int turn = 0; turn < 5; ++turn) {
             ParamCurve curve;
-            ASSERT_TRUE(curve.init(scan(random, c.n, c.lobe, c.lobes, c.uneven, c.first, c.every, turn, c.decimals),
-                                   c.closed));
+            ASSERT_TRUE(curve.init(
+                scan(random, c.n, c.lobe, c.lobes, c.uneven, c.first, c.every, turn, c.decimals, c.noise), c.closed));
             const RaisedSamples raised(curve);
             const int n = curve.pointCount();
             int flanks = 0;
