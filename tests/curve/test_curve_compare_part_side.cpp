@@ -27,6 +27,14 @@ Outline ellipseByAngle(double a, double b)
     return {[=](double s) { return Vec2 {a * std::cos(s * kPi / 180), b * std::sin(s * kPi / 180)}; }, 360, true, {}};
 }
 
+// Samples of the scan raised off its outline (`height` > 0 outwards, < 0 a dent), `width` of
+// them centred `at` the share of the scan from its first sample.
+struct Spike {
+    double at;
+    int width;
+    double height;
+};
+
 struct PartCase {
     const Outline* outline;
     double offset;
@@ -39,6 +47,7 @@ struct PartCase {
     int every = 0; // every such listed point left out (none at 0)
     double scanTurn = 0; // the measured part turned against the nominal (degrees, about the origin)
     Vec2 scanShift {0, 0}; // and moved
+    std::vector<Spike> spikes {};
 };
 
 std::string describe(const char* shape, const PartCase& c)
@@ -81,8 +90,23 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
                      q.x * std::sin(turn) + q.y * std::cos(turn) + c.scanShift.y};
     };
     const int steps = static_cast<int>(std::lround((c.scanned[1] - c.scanned[0]) / c.scanStep));
+    // The listed points within a few samples of a spike or dent may read its flank or have no
+    // counterpart: their own places are not checked.
+    std::vector<std::array<double, 2>> spiked;
+    const auto centreOf = [&](const Spike& spike) { return static_cast<int>(std::lround(spike.at * steps)); };
+    for (const Spike& spike : c.spikes) {
+        const double centre = c.scanned[0] + (c.scanned[1] - c.scanned[0]) * centreOf(spike) / steps;
+        const double reach = (spike.width / 2 + 3) * c.scanStep + 2 * c.listStep;
+        spiked.push_back({centre - reach, centre + reach});
+    }
+    const auto nearASpike = [&](double s) {
+        return std::any_of(spiked.begin(), spiked.end(), [s](const std::array<double, 2>& r) { return s >= r[0] && s <= r[1]; });
+    };
     for (int j = 0; j <= steps; ++j) {
-        const double depth = std::abs(j - steps / 2) <= 1 ? c.dent : 0;
+        double depth = std::abs(j - steps / 2) <= 1 ? c.dent : 0;
+        for (const Spike& spike : c.spikes)
+            if (std::abs(j - centreOf(spike)) <= spike.width / 2 && (spike.width % 2 == 1 || j - centreOf(spike) < spike.width / 2))
+                depth -= spike.height;
         const Vec2 q = c.placing(measured(o.offset(c.scanned[0] + (c.scanned[1] - c.scanned[0]) * j / steps, c.offset - depth)));
         scan.push_back(Point2D {q.x, q.y});
     }
@@ -98,6 +122,8 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         const double s = sOf[k];
         const bool inside = s >= c.scanned[0] + c.margin && s <= c.scanned[1] - c.margin;
         const Row* r = kept[k];
+        if (nearASpike(s))
+            continue;
         if (!r) {
             EXPECT_FALSE(inside) << c.what << ": point at " << s << " lies inside the scan but was dropped";
             continue;
@@ -396,6 +422,69 @@ TEST_F(ComparePartSideTest, ASparseListRoundACornerKeepsThePointsTheScanRunsAlon
                         c.scanShift = Vec2 {0.04 * turn, 0.04};
                         c.what = describe((shape.name + " material " + material).c_str(), c) + ", scan turned "
                             + std::to_string(turn);
+                        EXPECT_GT(runPartCase(c, worst), 0) << c.what;
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, ASpikedScanAlongTheListedPointsRoundANoseOrTipKeepsThem)
+{
+    // Sections (2 and 6 % camber, 13 and 10 % thick, chords 45 and 60) listed round the nose
+    // and thin ellipses (16 x 1.5, 40 x 4) listed round a tip, the scan along part of the
+    // listed stretch round the nose or tip, with spikes and dents of 1 to 5 samples, 0.6 to 1.2
+    // high (deeper than the nose's or tip's radius), among the pairs of points beside the nose
+    // and on the first or last sample. The scan runs along the listed points: those it covers
+    // away from the spikes are kept on their own wall. Offsets outwards and inwards (0.12, or
+    // half the tip's radius), as drawn and turned and moved, each list either way, either
+    // material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        std::array<double, 2> listed, scanned;
+        double listStep, scanStep, inside;
+        std::string name;
+    };
+    // The listed stretch round the nose or tip with the scan inside it, or ending just past the
+    // nose or tip with the scan running on past its end.
+    const std::vector<Shape> shapes {
+        {cambered(0.02, 0.4, 0.13, 45), {120, 250}, {150, 220}, 1.5, 0.4, -0.12, "section 2413"},
+        {cambered(0.02, 0.4, 0.13, 45), {10, 186}, {133, 203}, 1.75, 0.46, -0.12, "section 2413"},
+        {cambered(0.06, 0.3, 0.10, 60), {100, 260}, {140, 215}, 2, 0.25, -0.12, "section 6310"},
+        {cambered(0.06, 0.3, 0.10, 60), {176, 340}, {150, 230}, 2, 0.25, -0.12, "section 6310"},
+        {ellipseByAngle(8, 0.75), {130, 240}, {150, 215}, 1.5, 0.3, -0.5 * 0.75 * 0.75 / 8, "ellipse 16 x 1.5"},
+        {ellipseByAngle(8, 0.75), {60, 186}, {150, 215}, 1.5, 0.3, -0.5 * 0.75 * 0.75 / 8, "ellipse 16 x 1.5"},
+        {ellipseByAngle(20, 2), {-60, 50}, {-40, 30}, 1.5, 0.2, -0.1, "ellipse 40 x 4"},
+        {ellipseByAngle(20, 2), {-5, 120}, {-40, 30}, 1.5, 0.2, -0.1, "ellipse 40 x 4"},
+    };
+    std::vector<std::vector<Spike>> spikeSets {
+        {{0.3, 1, 0.9}, {0.55, 3, -0.7}, {0.8, 5, 1.2}},
+        {{0, 1, -0.6}, {0.45, 2, 1.1}, {0.5, 1, -0.8}},
+        {{0.35, 4, -1.0}, {0.62, 1, 0.8}, {1, 2, 0.7}},
+    };
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Spike> many;
+        for (int j = 0; j < 9; ++j)
+            many.push_back({0.05 + 0.1 * j + 0.03 * k, 1 + (j + k) % 5, (j % 2 ? -1 : 1) * (0.6 + 0.1 * ((j + k) % 5))});
+        spikeSets.push_back(many);
+    }
+    for (const Shape& shape : shapes) {
+        for (size_t k = 0; k < spikeSets.size(); ++k) {
+            for (const double offset : {shape.inside, 0.3}) {
+                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                    for (const char material : {'L', 'R'}) {
+                        par.material = material;
+                        const int n = runs++;
+                        PartCase c {&shape.outline, offset, shape.listed, shape.scanned, shape.listStep, shape.scanStep,
+                                    shape.listStep + 2 * shape.scanStep, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
+                        c.spikes = spikeSets[k];
+                        c.what = describe((shape.name + " material " + material).c_str(), c) + ", spikes "
+                            + std::to_string(k);
                         EXPECT_GT(runPartCase(c, worst), 0) << c.what;
                     }
                 }
