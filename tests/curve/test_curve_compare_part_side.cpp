@@ -122,13 +122,14 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         const double s = sOf[k];
         const bool inside = s >= c.scanned[0] + c.margin && s <= c.scanned[1] - c.margin;
         const Row* r = kept[k];
+        if (r)
+            ++count;
         if (nearASpike(s))
             continue;
         if (!r) {
             EXPECT_FALSE(inside) << c.what << ": point at " << s << " lies inside the scan but was dropped";
             continue;
         }
-        ++count;
         // The offset outline's point nearest the counterpart, near the point's own place.
         const Vec2 q {r->x + r->a * r->u, r->y + r->a * r->v};
         const auto gap = [&](double u) { return pointDistance(c.placing(measured(o.offset(u, c.offset))), q); };
