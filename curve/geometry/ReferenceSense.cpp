@@ -207,7 +207,8 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         return;
     bool alongside = false, parallel = false, across = false;
     int along = 0;
-    const int pairs = fromPairs(reference, alongside, parallel, across, along);
+    double pairsApart = 0;
+    const int pairs = fromPairs(reference, alongside, parallel, across, along, pairsApart);
     // The reference running along the evaluated points, both bending the same way about them,
     // is the direct evidence: it outweighs how the pieces may lie round the outline.
     if (bothOpen)
@@ -215,7 +216,7 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     if (sense_ == 0 && bothOpen)
         sense_ = fromChords(reference);
     if (sense_ == 0 && bothOpen)
-        sense_ = fromContinuation(reference);
+        sense_ = fromContinuation(reference, pairsApart);
     if (sense_ != 0)
         return;
     sense_ = pairs;
@@ -350,7 +351,7 @@ int ReferenceSense::fromChords(const Spline& reference) const
     return ownSide() * clear(own) * clear(other);
 }
 
-int ReferenceSense::fromContinuation(const Spline& reference) const
+int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart) const
 {
     // One open piece runs on from an end of the other: the direction at the end of either,
     // taken away from the piece, points at the other one's end within 45 degrees, 60 in both
@@ -361,10 +362,16 @@ int ReferenceSense::fromContinuation(const Spline& reference) const
     // sines) must stay below the distance the two pieces keep from each other everywhere,
     // else the pieces lie nearer beside each other than they continue one another (a scan
     // along one face of a thin part, the listed points turning round its tip and back along
-    // the other face). The evaluated end's direction is the chord to its neighbour. Every end
-    // pair found so must tell the same order; one of the reference's ends running on into the
-    // evaluated points' first point, or their last one into the reference's first, carries the
-    // sides on as in fromEnds.
+    // the other face). The evaluated end's direction is the chord to its neighbour. Where the
+    // two ends meet (a listed stretch round a tip or nose, the scan starting where it ends),
+    // the line between them tells no way: the reference's end lies within the evaluated end
+    // chord's length of its end along that chord, either way, and off its line by less than a
+    // quarter of the distance the pairs lie apart (the measured deviation; two faces side by
+    // side lie a thickness apart). There the pieces must run on from the ends opposite ways,
+    // their directions more than 120 degrees apart (two pieces side by side leave together).
+    // Every end pair found so must tell the same order; one of the reference's ends running on
+    // into the evaluated points' first point, or their last one into the reference's first,
+    // carries the sides on as in fromEnds.
     const size_t n = evaluated_.size();
     const int m = reference.pointCount();
     if (n < 2 || m < 3)
@@ -399,7 +406,20 @@ int ReferenceSense::fromContinuation(const Spline& reference) const
                 const Point2D& inner = evaluated_[evaluatedLast ? n - 2 : 1];
                 const Vec2 tf {f.x - inner.x, f.y - inner.y}, v {f.x - e.x, f.y - e.y};
                 const double gap = std::hypot(v.x, v.y), lengthE = std::hypot(te.x, te.y), lengthF = std::hypot(tf.x, tf.y);
-                if (!(gap > 0 && lengthE > 0 && lengthF > 0))
+                if (!(lengthE > 0 && lengthF > 0))
+                    continue;
+                const Vec2 w {tip.x - f.x, tip.y - f.y};
+                if (std::fabs(w.x * tf.x + w.y * tf.y) <= lengthF * lengthF
+                    && std::fabs(w.x * tf.y - w.y * tf.x) <= pairsApart / 4 * lengthF) {
+                    if (!(te.x * tf.x + te.y * tf.y < -0.5 * lengthE * lengthF))
+                        continue;
+                    const int onward = referenceLast != evaluatedLast ? 1 : -1;
+                    if (order != 0 && order != onward)
+                        return 0;
+                    order = onward;
+                    continue;
+                }
+                if (!(gap > 0))
                     continue;
                 const double cosE = (te.x * v.x + te.y * v.y) / (lengthE * gap);
                 const double cosF = -(tf.x * v.x + tf.y * v.y) / (lengthF * gap);
@@ -472,7 +492,8 @@ bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
     return in.x * out.x + in.y * out.y < -0.1 * std::hypot(in.x, in.y) * std::hypot(out.x, out.y);
 }
 
-int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along) const
+int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
+                              double& pairsApart) const
 {
     // Chords beside one another differing by more than this factor: one of them bridges a gap.
     constexpr double kUneven = 2.5;
@@ -612,7 +633,9 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     // degrees apart, bend alike over a reach round the edge.
     const double runsAlong = std::cos(4 * 3.141592653589793 / 180);
     double sum = 0, total = 0, taken = 0, crossing = 0, closeSum = 0, closeTotal = 0, closeTaken = 0;
+    size_t takenCount = 0;
     for (size_t k = 0; k < pairs.size() && (k < kFewest || taken < 0.1 * length); ++k) {
+        takenCount = k + 1;
         const Pair& pair = pairs[k];
         taken += pair.chord;
         const Vec2 at = sampleAt(pair.sample);
@@ -645,6 +668,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
         alongside = alongside || !pair.past;
         parallel = parallel || pair.runsWith >= aligned;
     }
+    pairsApart = takenCount > 0 ? pairs[takenCount / 2].distance : 0;
     // The close pairs weigh a quarter of all at least, and three quarters of them agree.
     if (closeTaken >= 0.25 * taken && closeTotal > 0)
         along = closeSum > 0.5 * closeTotal ? 1 : closeSum < -0.5 * closeTotal ? -1 : 0;

@@ -17,8 +17,10 @@
 //     where the evaluated points turn both ways, as over a cambered section or lobes);
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
-//     anywhere): from the order they follow one another in; pairs facing each other across
-//     the part, where the evaluated points run along none of the reference, do not outvote it;
+//     anywhere; or the two ends meet, within a listed spacing and far nearer each other than
+//     the pairs lie apart, the pieces running on from them opposite ways): from the order they
+//     follow one another in; pairs facing each other across the part, where the evaluated
+//     points run along none of the reference, do not outvote it;
 //   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
 //     evaluated points nearest to it, where the reference comes no nearer to that foot than
 //     seven tenths of their distance (a pair facing across a thin part or a diameter, while the
@@ -55,7 +57,8 @@ private:
     int fromAreas(const Spline& reference) const;
     int fromSameStretch(const Spline& reference) const;
     int fromChords(const Spline& reference) const;
-    int fromContinuation(const Spline& reference) const;
+    // `pairsApart`: how far apart the pairs that voted lie (their median distance).
+    int fromContinuation(const Spline& reference, double pairsApart) const;
     // The least distance between the reference and the evaluated points.
     double closestApproach(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the
@@ -65,8 +68,9 @@ private:
     // `along` is the vote of the pairs where the reference runs along the evaluated points,
     // both bending the same way about them (0 where they are too few or split).
     // `parallel` tells whether any pair that voted runs the evaluated points' way (within 20
-    // degrees).
-    int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along) const;
+    // degrees). `pairsApart` is the median distance of the pairs taken.
+    int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
+                  double& pairsApart) const;
     int fromEnds(const Spline& reference, bool undecided) const;
     // The two open pieces lie along each other: the feet of both ends of one on the other lie
     // inside it.

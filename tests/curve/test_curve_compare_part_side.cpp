@@ -494,3 +494,50 @@ TEST_F(ComparePartSideTest, ASpikedScanAlongTheListedPointsRoundANoseOrTipKeepsT
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, AStretchListedRoundATipOrNoseWithTheScanStartingWhereItEndsKeepsNone)
+{
+    // The listed stretch runs along one face of a thin wall (0.8 and 1.5 thick) round its tip
+    // and a little way back along the other face, or along a cambered section's lower surface
+    // round the nose and over the upper one; the scan starts where the stretch ends (beside
+    // its last point, the measured deviation off) and runs on along the other face. The scan
+    // runs along none of the listed points, the pairs of points face each other across the
+    // part, a thickness apart; the two ends meet, and the pieces run on from them opposite
+    // ways round: no listed point may read across the part. Offsets within a fifth of the
+    // thickness, as drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        std::array<double, 2> listed, scanned;
+        double listStep, scanStep;
+        std::vector<double> offsets;
+        std::string name;
+    };
+    std::vector<Shape> shapes;
+    for (const double width : {0.8, 1.5}) {
+        const double tip = 20 + kPi * width / 2;
+        shapes.push_back({curve_test::wallsWithRoundEnd(width, true), {4, tip + 1}, {tip + 1, tip + 16}, 0.27, 0.03,
+                          {-0.15 * width, 0.04, 0.15 * width}, "wall " + std::to_string(width)});
+        shapes.push_back({curve_test::wallsWithRoundEnd(width, true), {tip - 1.2, tip + 14}, {2, tip - 1.2}, 0.27, 0.03,
+                          {-0.15 * width, 0.04, 0.15 * width}, "wall " + std::to_string(width)});
+    }
+    shapes.push_back({cambered(0.06, 0.5, 0.17, 42), {20, 190}, {190, 310}, 2, 0.2, {-0.12, 0.04, 0.3}, "section 6517"});
+    shapes.push_back({cambered(0.02, 0.4, 0.12, 60), {165, 330}, {40, 165}, 2, 0.2, {-0.12, 0.04, 0.3}, "section 2412"});
+    for (const Shape& shape : shapes) {
+        for (const double offset : shape.offsets) {
+            for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                for (const char material : {'L', 'R'}) {
+                    par.material = material;
+                    const int n = runs++;
+                    PartCase c {&shape.outline, offset, shape.listed, shape.scanned, shape.listStep, shape.scanStep,
+                                shape.listStep + 0.5, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
+                    c.what = describe((shape.name + " material " + material).c_str(), c);
+                    runPartCase(c, worst);
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
