@@ -364,10 +364,11 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
     // along one face of a thin part, the listed points turning round its tip and back along
     // the other face). The evaluated end's direction is the chord to its neighbour. Where the
     // two ends meet (a listed stretch round a tip or nose, the scan starting where it ends),
-    // the line between them tells no way: the reference's end lies within the evaluated end
-    // chord's length of its end along that chord, either way, and off its line by less than a
-    // quarter of the distance the pairs lie apart (the measured deviation; two faces side by
-    // side lie a thickness apart). There the pieces must run on from the ends opposite ways,
+    // the line between them tells no way: the reference's end lies within twice the evaluated
+    // end chord's length of its end along that chord, either way (the scan may start beside
+    // the last listed point but one), and off its line by less than a quarter of the distance
+    // the pairs lie apart (the measured deviation; two faces side by side lie a thickness
+    // apart). There the pieces must run on from the ends opposite ways,
     // their directions more than 120 degrees apart (two pieces side by side leave together).
     // Every end pair found so must tell the same order; one of the reference's ends running on
     // into the evaluated points' first point, or their last one into the reference's first,
@@ -409,7 +410,7 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                 if (!(lengthE > 0 && lengthF > 0))
                     continue;
                 const Vec2 w {tip.x - f.x, tip.y - f.y};
-                if (std::fabs(w.x * tf.x + w.y * tf.y) <= lengthF * lengthF
+                if (std::fabs(w.x * tf.x + w.y * tf.y) <= 2 * lengthF * lengthF
                     && std::fabs(w.x * tf.y - w.y * tf.x) <= pairsApart / 4 * lengthF) {
                     if (!(te.x * tf.x + te.y * tf.y < -0.5 * lengthE * lengthF))
                         continue;

@@ -17,9 +17,9 @@
 //     where the evaluated points turn both ways, as over a cambered section or lobes);
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
-//     anywhere; or the two ends meet, within a listed spacing and far nearer each other than
-//     the pairs lie apart, the pieces running on from them opposite ways): from the order they
-//     follow one another in; pairs facing each other across the part, where the evaluated
+//     anywhere; or the two ends meet, within two listed spacings and far nearer each other
+//     than the pairs lie apart, the pieces running on from them opposite ways): from the order
+//     they follow one another in; pairs facing each other across the part, where the evaluated
 //     points run along none of the reference, do not outvote it;
 //   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
 //     evaluated points nearest to it, where the reference comes no nearer to that foot than
