@@ -64,6 +64,27 @@ std::string describe(const char* shape, const PartCase& c)
 class ComparePartSideTest : public CompareAlongNormalsTest {
 protected:
     int runPartCase(const PartCase& c, Worst& worst);
+
+    // Runs `c` as drawn and turned and moved, with either material side, in that order, each
+    // run listing and scanning in the next of the four directions (`runs` counts them); each
+    // run's name holds the shape, the material and `extra`, and `expect` takes the points the
+    // run kept and its case.
+    template <typename Expect>
+    void runPlacedCases(PartCase c, const std::string& shape, const std::string& extra, int& runs, Worst& worst,
+                        const Expect& expect)
+    {
+        for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+            for (const char material : {'L', 'R'}) {
+                par.material = material;
+                const int n = runs++;
+                c.placing = placing;
+                c.listBackwards = n % 2 == 1;
+                c.scanBackwards = n % 4 >= 2;
+                c.what = describe((shape + " material " + material).c_str(), c) + extra;
+                expect(runPartCase(c, worst), c);
+            }
+        }
+    }
 };
 
 // Runs one case and checks it: each kept point's counterpart lies on the offset outline near
@@ -319,16 +340,10 @@ TEST_F(ComparePartSideTest, AStretchListedBesideACornerScannedOnTheOtherLegKeeps
     for (const Shape& shape : shapes) {
         for (const bool swap : {false, true}) {
             for (const double offset : {-0.2, 0.25}) {
-                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
-                    for (const char material : {'L', 'R'}) {
-                        par.material = material;
-                        const int n = runs++;
-                        PartCase c {&shape.outline, offset, swap ? shape.second : shape.first, swap ? shape.first : shape.second,
-                                    0.5, 0.02, 0.5, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
-                        c.what = describe((shape.name + " material " + material).c_str(), c);
-                        EXPECT_EQ(runPartCase(c, worst), 0) << c.what;
-                    }
-                }
+                const PartCase c {&shape.outline, offset, swap ? shape.second : shape.first, swap ? shape.first : shape.second,
+                                  0.5, 0.02, 0.5, 0, kAsDrawn, false, false, ""};
+                runPlacedCases(c, shape.name, "", runs, worst,
+                               [](int kept, const PartCase& run) { EXPECT_EQ(kept, 0) << run.what; });
             }
         }
     }
@@ -368,17 +383,10 @@ TEST_F(ComparePartSideTest, ASparseListOverAWholeBentPartScannedOnAConcaveStretc
             const std::array<double, 2>& listed = shape.lists[k % shape.lists.size()];
             const std::array<double, 2>& scanned = shape.scans[k / shape.lists.size()];
             for (const double offset : {-0.15, 0.25}) {
-                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
-                    for (const char material : {'L', 'R'}) {
-                        par.material = material;
-                        const int n = runs++;
-                        PartCase c {&shape.outline, offset, listed, scanned, shape.step, 0.2, shape.step,
-                                    0, placing, n % 2 == 1, n % 4 >= 2, ""};
-                        c.every = 3;
-                        c.what = describe((shape.name + " material " + material).c_str(), c);
-                        EXPECT_GT(runPartCase(c, worst), 0) << c.what;
-                    }
-                }
+                PartCase c {&shape.outline, offset, listed, scanned, shape.step, 0.2, shape.step, 0, kAsDrawn, false, false, ""};
+                c.every = 3;
+                runPlacedCases(c, shape.name, "", runs, worst,
+                               [](int kept, const PartCase& run) { EXPECT_GT(kept, 0) << run.what; });
             }
         }
     }
@@ -477,18 +485,11 @@ TEST_F(ComparePartSideTest, ASpikedScanAlongTheListedPointsRoundANoseOrTipKeepsT
     for (const Shape& shape : shapes) {
         for (size_t k = 0; k < spikeSets.size(); ++k) {
             for (const double offset : {shape.inside, 0.3}) {
-                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
-                    for (const char material : {'L', 'R'}) {
-                        par.material = material;
-                        const int n = runs++;
-                        PartCase c {&shape.outline, offset, shape.listed, shape.scanned, shape.listStep, shape.scanStep,
-                                    shape.listStep + 2 * shape.scanStep, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
-                        c.spikes = spikeSets[k];
-                        c.what = describe((shape.name + " material " + material).c_str(), c) + ", spikes "
-                            + std::to_string(k);
-                        EXPECT_GT(runPartCase(c, worst), 0) << c.what;
-                    }
-                }
+                PartCase c {&shape.outline, offset, shape.listed, shape.scanned, shape.listStep, shape.scanStep,
+                            shape.listStep + 2 * shape.scanStep, 0, kAsDrawn, false, false, ""};
+                c.spikes = spikeSets[k];
+                runPlacedCases(c, shape.name, ", spikes " + std::to_string(k), runs, worst,
+                               [](int kept, const PartCase& run) { EXPECT_GT(kept, 0) << run.what; });
             }
         }
     }
@@ -527,16 +528,9 @@ TEST_F(ComparePartSideTest, AStretchListedRoundATipOrNoseWithTheScanStartingWher
     shapes.push_back({cambered(0.02, 0.4, 0.12, 60), {165, 330}, {40, 165}, 2, 0.2, {-0.12, 0.04, 0.3}, "section 2412"});
     for (const Shape& shape : shapes) {
         for (const double offset : shape.offsets) {
-            for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
-                for (const char material : {'L', 'R'}) {
-                    par.material = material;
-                    const int n = runs++;
-                    PartCase c {&shape.outline, offset, shape.listed, shape.scanned, shape.listStep, shape.scanStep,
-                                shape.listStep + 0.5, 0, placing, n % 2 == 1, n % 4 >= 2, ""};
-                    c.what = describe((shape.name + " material " + material).c_str(), c);
-                    runPartCase(c, worst);
-                }
-            }
+            const PartCase c {&shape.outline, offset, shape.listed, shape.scanned, shape.listStep, shape.scanStep,
+                              shape.listStep + 0.5, 0, kAsDrawn, false, false, ""};
+            runPlacedCases(c, shape.name, "", runs, worst, [](int, const PartCase&) {});
         }
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
