@@ -242,7 +242,8 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
             const std::array<Vec2, 2> d = crossings.directionsAtLast(search, best / 4);
             along = Vec2 {d[0].x + d[1].x, d[0].y + d[1].y};
         }
-        if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch))
+        if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch)
+            || facesAwayOverReach(n, best, crossings, raised, search, wall))
             return liesBeyondAnEnd(ends, at, best, margin) ? Reason::BeyondSpan : Reason::Facing;
     }
     // A crossing looked for past another wall measures the point's own wall only where the
@@ -252,7 +253,32 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
         && !(best > CurveLineCrossings::kOnLine && wall.referenceFacing(n, along) > OwnWall::kClearlyFacing
              && wall.measuresOwnStretch(i, n, Vec2 {nearest.x, nearest.y})))
         return Reason::Facing;
+    // Past another wall on the same side, the crossing measures the point's wall moved through
+    // a thin part only where no part of the evaluated curve facing across or away lies nearer
+    // to it than the point does: the far flank of a bump on the wall across the part is that
+    // wall's.
+    if (past > 0 && wall.anotherPartNear(at, n, Vec2 {nearest.x, nearest.y}, best))
+        return Reason::Facing;
     return Reason::None;
+}
+
+bool F4CompareCurves::facesAwayOverReach(const Vec2& n, double best, const CurveLineCrossings& crossings,
+                                         const RaisedSamples& raised, const CurveLineCrossings::Search& search,
+                                         const OwnWall& wall)
+{
+    // The chords within a few of the crossing see only what stands there: a bump or hollow
+    // wider than a spike, on the wall across the part, turns its flanks any way. Over a quarter
+    // of the crossing's distance (from where the reference lies that far from it, either way)
+    // it shows the wall it stands on; where that wall faces away from the point, the crossing
+    // is on another wall. Where the two ways differ by more than 120 degrees (round a tip
+    // within reach) they tell no wall; where the reference ends within reach on one side, the
+    // other tells.
+    const std::array<Vec2, 2> d = crossings.directionsOverLength(search, best / 4, raised);
+    const Vec2 wide {d[0].x + d[1].x, d[0].y + d[1].y};
+    const bool bothSides = (d[0].x != 0 || d[0].y != 0) && (d[1].x != 0 || d[1].y != 0);
+    if (bothSides ? !(wide.x * wide.x + wide.y * wide.y > 1) : !(wide.x * wide.x + wide.y * wide.y > 0))
+        return false;
+    return wall.referenceFacing(n, wide) < -OwnWall::kFacingAway;
 }
 
 void F4CompareCurves::NoCounterpart::count(Reason why)

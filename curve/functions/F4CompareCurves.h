@@ -108,6 +108,13 @@ public:
                              double margin, Point2D& nearest, double& best, int flankDepth = 0);
     // How many flanks of spikes or dents (flankOfRaisedSamples) a line is followed past.
     static constexpr int kFlanksPassed = 4;
+    // The reference at the last crossing of `search`, `best` from the point, faces away from
+    // the point's normal n when taken over a quarter of that distance (past spikes and dents,
+    // from where it lies that far either way): the crossing lies on a bump or hollow of
+    // another wall.
+    static bool facesAwayOverReach(const Vec2& n, double best, const CurveLineCrossings& crossings,
+                                   const RaisedSamples& raised, const CurveLineCrossings::Search& search,
+                                   const OwnWall& wall);
     // The line through p along n, whose nearest crossing with the reference lies `crossing`
     // away, passes an end E (outward tangent T) and has no counterpart when
     //   - the crossing is far (isFarCrossing) against the distance from p to E, and

@@ -442,6 +442,66 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
     return directions;
 }
 
+int CurveLineCrossings::sampleAtReach(const Vec2& at, int from, int step, double reach) const
+{
+    const int count = curve_.pointCount();
+    const auto sample = [&](long k) {
+        const long node = from + step * k;
+        if (curve_.isClosed())
+            return static_cast<int>(((node % count) + count) % count);
+        return node < 0 || node > count - 1 ? -1 : static_cast<int>(node);
+    };
+    const auto reaches = [&](int node) { return pointDistance(curve_.pointAt(node), at) >= reach; };
+    // Round a closed curve, at most once.
+    long below = 0, k = 1;
+    for (;; k *= 2) {
+        if (k > count)
+            return -1;
+        const int node = sample(k);
+        if (node < 0) {
+            // Past an open end: the end sample, where it reaches.
+            const long last = step > 0 ? count - 1 - from : from;
+            if (last <= below || !reaches(sample(last)))
+                return -1;
+            k = last;
+            break;
+        }
+        if (reaches(node))
+            break;
+        below = k;
+    }
+    while (k - below > 1) {
+        const long middle = below + (k - below) / 2;
+        (reaches(sample(middle)) ? k : below) = middle;
+    }
+    return sample(k);
+}
+
+std::array<Vec2, 2> CurveLineCrossings::directionsOverLength(const Search& search, double reach,
+                                                             const RaisedSamples& raised) const
+{
+    std::array<Vec2, 2> directions {};
+    if (search.lastItem < 0)
+        return directions;
+    const Vec2 at = search.lastCrossing;
+    for (int side = 0; side < 2; ++side) {
+        const int step = side == 0 ? -1 : 1;
+        // From the crossing's interval's far end back, from its near end on.
+        const int node = sampleAtReach(at, side == 0 ? search.lastItem + 1 : search.lastItem, step, reach);
+        if (node < 0)
+            continue;
+        Vec2 q = curve_.pointAt(node);
+        RaisedSamples::Run run;
+        if (raised.runAtSample(node, run))
+            q = step < 0 ? run.from : Vec2 {run.from.x + run.length * run.along.x, run.from.y + run.length * run.along.y};
+        const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
+        const double length = std::sqrt(d.x * d.x + d.y * d.y);
+        if (length > 0)
+            directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};
+    }
+    return directions;
+}
+
 bool CurveLineCrossings::findNearest(double ux, double uy, double px, double py, Point2D& nearest, double& distance,
                                      Search& search) const
 {

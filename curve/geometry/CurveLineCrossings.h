@@ -8,6 +8,7 @@
 // so a line visits only the intervals it can reach.
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/PolylineCrossings.h"
+#include "curve/geometry/RaisedSamples.h"
 #include "curve/geometry/ScanGaps.h"
 #include "curve/geometry/SegmentIndex.h"
 
@@ -100,11 +101,19 @@ public:
     // at an open end), a sample at the crossing itself passed by; (0, 0) where unknown (past
     // an open end).
     std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
+    // The same over a length: the unit chords to the crossing from the first sample back that
+    // lies `reach` from it or farther, and from it to the first such sample on, spike and dent
+    // samples standing for their run's foot; (0, 0) on a side where the curve ends first.
+    std::array<Vec2, 2> directionsOverLength(const Search& search, double reach, const RaisedSamples& raised) const;
     // The chord of the interval the last nearest crossing lies in, in the curve's order; (0, 0)
     // where unknown or more than twice as long as the curve's mean chord.
     Vec2 chordAtLast(const Search& search) const;
 
 private:
+    // Sample `from` + `step` k for the least k whose sample lies `reach` from `at` or farther,
+    // found by doubling k and halving back (the samples' distance grows along a stretch of
+    // curve, give or take); -1 where the curve ends first.
+    int sampleAtReach(const Vec2& at, int from, int step, double reach) const;
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
     // moved a third of the interval along their tangents.
     struct Controls {

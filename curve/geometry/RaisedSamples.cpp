@@ -207,6 +207,13 @@ bool RaisedSamples::runUnder(int item, Run& run) const
     return spacingBeside(lengths.data(), span, spacing) && raisedBetween(a, span, lengths.data(), spacing, run);
 }
 
+bool RaisedSamples::runAtSample(int k, Run& run) const
+{
+    const int m = curve_.pointCount();
+    const int before = k > 0 ? k - 1 : curve_.isClosed() ? m - 1 : -1;
+    return runUnder(k, run) || runUnder(before, run);
+}
+
 bool RaisedSamples::runUnderUnmarked(int item, Run& run) const
 {
     if (item < 0 || tooShort())

@@ -40,6 +40,10 @@ public:
     // The run under chord `item` where the chord is a flank of a spike or dent (the narrowest
     // one holding it); false where the chord is none.
     bool runUnder(int item, Run& run) const;
+    // The run under sample k where one of its chords is a flank (the sample lies on a spike or
+    // dent, or is one of its feet); round a closed curve, the chord before the first sample is
+    // the last one.
+    bool runAtSample(int k, Run& run) const;
     // The same answer without the marks: the samples round `item` searched afresh.
     bool runUnderUnmarked(int item, Run& run) const;
 

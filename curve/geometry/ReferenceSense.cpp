@@ -256,14 +256,10 @@ bool ReferenceSense::overlap(const Spline& reference) const
         || (footInside(n, evaluatedPoint, reference.pointAt(0)) && footInside(n, evaluatedPoint, reference.pointAt(m - 1)));
 }
 
-bool ReferenceSense::raisedPoint(const Spline& reference, int j) const
+bool ReferenceSense::raisedPoint(int j) const
 {
-    // The chords on either side of it; round a closed reference, the last one before the first
-    // point.
-    const int m = reference.pointCount();
-    const int before = j > 0 ? j - 1 : reference.isClosed() ? m - 1 : -1;
     RaisedSamples::Run run;
-    return raised_.runUnder(j, run) || raised_.runUnder(before, run);
+    return raised_.runAtSample(j, run);
 }
 
 int ReferenceSense::ownSide() const
@@ -470,7 +466,7 @@ double ReferenceSense::closestApproach(const Spline& reference) const
     };
     double best = std::numeric_limits<double>::infinity();
     for (int j = 0; j < m; j += step) {
-        if (raisedPoint(reference, j))
+        if (raisedPoint(j))
             continue;
         const Vec2 r = reference.pointAt(j);
         double squared = 0;
@@ -514,7 +510,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     std::vector<int> samples;
     std::vector<double> xs, ys;
     for (int j = 0; j < m; j += step) {
-        if (raisedPoint(reference, j))
+        if (raisedPoint(j))
             continue;
         const Vec2 r = reference.pointAt(j);
         samples.push_back(j);

@@ -81,7 +81,7 @@ private:
     // Which side of their travel the evaluated normals lie on: +1 right, -1 left, 0 unknown.
     int ownSide() const;
     // Reference point j lies on a spike or dent (a chord beside it is a flank of one).
-    bool raisedPoint(const Spline& reference, int j) const;
+    bool raisedPoint(int j) const;
 
     const PointList& evaluated_;
     bool closed_;

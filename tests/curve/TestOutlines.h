@@ -84,6 +84,24 @@ inline Outline roundedPolygonOutline(int sides, double flat, double radius)
             length, true, {}};
 }
 
+// A 4-digit section with camber m at p, thickness t, chord c, walked by the angle u in degrees
+// of x = c (1 + cos u) / 2: from the trailing edge over the upper surface (u up to 180) to the
+// nose and back along the lower one, counter-clockwise (its right-hand normals point out).
+inline Outline cambered(double m, double p, double t, double c)
+{
+    return {[=](double u) {
+                const double theta = u * kPi / 180, x = (1 + std::cos(theta)) / 2;
+                const double thick = 5 * t
+                    * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
+                const double camber = x < p ? m / (p * p) * (2 * p * x - x * x)
+                                            : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
+                const double slope = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
+                const double a = std::atan(slope), side = u <= 180 ? 1 : -1;
+                return Vec2 {c * (x - side * thick * std::sin(a)), c * (camber + side * thick * std::cos(a))};
+            },
+            360, false, {}};
+}
+
 // An open U of two straight walls `width` apart, 20 long, joined by a half circle at x = 20:
 // from (0, -width / 2) along the lower wall, round the end, back along the upper wall. With
 // `solid` the material lies inside (a thin wall with a round tip, the normals outwards),

@@ -17,6 +17,7 @@
 
 namespace {
 
+using curve_test::cambered;
 using curve_test::Outline;
 using curve_test::Worst;
 
@@ -277,24 +278,6 @@ Outline vCorner(double angle, double leg)
                 return s <= leg ? Vec2 {in.x * (leg - s), in.y * (leg - s)} : Vec2 {out.x * (s - leg), out.y * (s - leg)};
             },
             2 * leg, false, {leg}};
-}
-
-// A 4-digit section with camber m at p, thickness t, chord c, walked by the angle u in degrees
-// of x = c (1 + cos u) / 2: from the trailing edge over the upper surface (u up to 180) to the
-// nose and back along the lower one, counter-clockwise (its right-hand normals point out).
-Outline cambered(double m, double p, double t, double c)
-{
-    return {[=](double u) {
-                const double theta = u * kPi / 180, x = (1 + std::cos(theta)) / 2;
-                const double thick = 5 * t
-                    * (0.2969 * std::sqrt(x) - 0.1260 * x - 0.3516 * x * x + 0.2843 * x * x * x - 0.1015 * x * x * x * x);
-                const double camber = x < p ? m / (p * p) * (2 * p * x - x * x)
-                                            : m / ((1 - p) * (1 - p)) * (1 - 2 * p + 2 * p * x - x * x);
-                const double slope = x < p ? 2 * m / (p * p) * (p - x) : 2 * m / ((1 - p) * (1 - p)) * (p - x);
-                const double a = std::atan(slope), side = u <= 180 ? 1 : -1;
-                return Vec2 {c * (x - side * thick * std::sin(a)), c * (camber + side * thick * std::cos(a))};
-            },
-            360, false, {}};
 }
 
 // r = a + b cos(k t), walked by t in degrees, counter-clockwise.

@@ -10,6 +10,8 @@
 
 #include "curve/geometry/ParamCurve.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -156,6 +158,132 @@ TEST_F(CompareShapeTest, APartialScanOfAnyShapeMeasuresItsSpanAndNothingElse)
                         const DropNote note = dropNote();
                         EXPECT_EQ(note.total, dropped) << what.str();
                         EXPECT_EQ(note.missed + note.farBeyond + note.beyondEnds + note.facing, dropped) << what.str();
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(CompareShapeTest, APartialScanWithSpikesAndDentsReadsNothingAcrossThePart)
+{
+    // The partial scans above, dense (16 samples a degree) against a sparse nominal (240
+    // points), with spikes and dents of 1 to 5 samples every 9 or 13 samples, or bumps and
+    // hollows of 8 to 14 samples every 23 or 60, 0.4 to 1 mm high (tens of sample spacings),
+    // along the scan away from its ends. A point whose normal crosses the scan across the part
+    // finds one within a few samples of its crossing, which must not turn the scanned wall
+    // there to face its way, nor a flank of a bump stand for the point's own wall: a point
+    // beyond the span has no counterpart. A point within the span, away from them, reads the
+    // offset. Sections and a thin ellipse (their nose and tip radii a small share of their
+    // thickness) are scanned where they are thicker than the deepest hollow (one through the
+    // wall would make the measured outline cross itself), with bumps standing apart by more
+    // than a quarter of the distance across.
+    par.closed = false;
+    constexpr double kPerDegree = 16;
+    Worst worst;
+    int runs = 0;
+    struct SpikedShape {
+        NamedContour contour;
+        std::vector<std::array<double, 2>> scans; // from, span (degrees)
+        std::vector<int> every;                   // samples from one spike or bump to the next
+    };
+    std::vector<SpikedShape> shapes;
+    for (const NamedContour& c : contours())
+        shapes.push_back({c, {{10.25, 60}, {10.25, 135}, {197.6, 210}, {197.6, 300}}, {9, 13, 23, 60}});
+    const auto section = [](double m, double p, double t, double chord) {
+        const curve_test::Outline o = curve_test::cambered(m, p, t, chord);
+        return [o](double t) { return o.at(std::fmod(t + 720, 360.0)); };
+    };
+    for (const NamedContour& c : {NamedContour {"section 0012 chord 47", section(0, 0.4, 0.12, 47)},
+                                  NamedContour {"section 6411 chord 54", section(0.06, 0.4, 0.11, 54)}})
+        shapes.push_back({c, {{55, 60}, {197.6, 110}, {100, 160}, {60, 240}}, {9, 13, 60}});
+    shapes.push_back({{"ellipse 40 x 4", [](double t) { return Vec2 {40 * std::cos(t * kPi / 180), 4 * std::sin(t * kPi / 180)}; }},
+                      {{150.5, 60}, {30, 120}, {100, 210}},
+                      {9, 13, 60}});
+    for (const SpikedShape& shape : shapes) {
+        const NamedContour& c = shape.contour;
+        for (const auto& [from, span] : shape.scans) {
+            for (const double offset : {0.03, -0.05}) {
+                for (const int every : shape.every) {
+                    const bool reversed = runs % 3 == 1;
+                    const Placing& placing = kPlacings[(runs++) % 2];
+                    std::ostringstream what;
+                    what << c.name << ", " << span << " degrees from " << from << (reversed ? " listed backwards" : "")
+                         << ", offset " << offset << ", a spike or dent every " << every << " samples, turned "
+                         << placing.turn;
+                    const int steps = static_cast<int>(std::lround(span * kPerDegree));
+                    // Sample j's height off the offset outline: runs of 1 to 5 samples, or
+                    // bumps and hollows rising and falling as cos squared over 8 to 14, raised
+                    // and dented in turn.
+                    const auto height = [&](int j) {
+                        const int k = j / every, width = every < 20 ? 1 + k % 5 : 8 + 3 * (k % 3);
+                        if (j < 8 || j > steps - 8 || j % every >= width)
+                            return 0.0;
+                        const double top = (k % 2 == 0 ? 1 : -1) * (0.4 + 0.6 * ((k * 7) % 10) / 9);
+                        if (every < 20)
+                            return top;
+                        const double shape = std::cos(kPi * ((j % every) + 1 - (width + 1) / 2.0) / (width + 1));
+                        return top * shape * shape;
+                    };
+                    const auto offsetAt = [&](double t, double off) {
+                        const Vec2 q = c.at(t), n = rightNormal(c.at, t);
+                        return placing(Vec2 {q.x + off * n.x, q.y + off * n.y});
+                    };
+                    const PointList nominal = walk([&](double t) { return placing(c.at(t)); }, 0, 358.5, 239);
+                    PointList scan;
+                    for (int j = 0; j <= steps; ++j) {
+                        const Vec2 q = offsetAt(from + span * j / steps, offset + height(j));
+                        scan.push_back(Point2D {q.x, q.y});
+                    }
+                    if (reversed)
+                        std::reverse(scan.begin(), scan.end());
+                    setInputs({nominal, scan});
+                    ASSERT_TRUE(run(4)) << what.str();
+                    // A point within 3 samples of a spike or dent, or nearer to a raised or
+                    // dented sample's place than its height (round a tip), may read it or be
+                    // dropped.
+                    std::vector<std::pair<Vec2, double>> raisedAt;
+                    for (int k = 0; k <= steps; ++k)
+                        if (height(k) != 0)
+                            raisedAt.push_back({offsetAt(from + span * k / steps, offset), std::fabs(height(k))});
+                    const auto nearOne = [&](double t) {
+                        const double j = std::fmod(t - from + 720, 360.0) * kPerDegree;
+                        for (int k = static_cast<int>(j) - 3; k <= static_cast<int>(j) + 4; ++k)
+                            if (k >= 0 && k <= steps && height(k) != 0)
+                                return true;
+                        const Vec2 own = offsetAt(t, offset);
+                        return std::any_of(raisedAt.begin(), raisedAt.end(), [&](const std::pair<Vec2, double>& r) {
+                            return pointDistance(r.first, own) < r.second;
+                        });
+                    };
+                    std::vector<const Row*> kept(nominal.size(), nullptr);
+                    for (const Row& r : rows())
+                        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+                    for (size_t k = 0; k < nominal.size(); ++k) {
+                        const double t = 1.5 * k;
+                        const bool scanned = std::fmod(t - from + 720, 360.0) <= span;
+                        const Row* r = kept[k];
+                        if (!scanned) {
+                            EXPECT_EQ(r, nullptr) << what.str() << ": point at " << t << " beyond the scan reads "
+                                                  << (r ? r->a : 0);
+                            continue;
+                        }
+                        if (nearOne(t))
+                            continue;
+                        if (!r) {
+                            ADD_FAILURE() << what.str() << ": point at " << t << " was scanned but dropped";
+                            continue;
+                        }
+                        // The sparse list's normals are turned from the exact ones by up to a
+                        // degree or two round the polygons' corners: its crossing lies that share
+                        // of the offset aside.
+                        const Vec2 at = offsetAt(t, offset);
+                        const double off = std::fabs(std::fabs(r->a) - std::fabs(offset));
+                        const double miss = std::hypot(r->x + r->a * r->u - at.x, r->y + r->a * r->v - at.y);
+                        worst.note(off, what.str() + ", at " + std::to_string(t));
+                        EXPECT_LT(off, 1e-3) << what.str() << ": point at " << t << " reads " << r->a;
+                        EXPECT_LT(miss, 0.05 * std::fabs(offset) + 1e-3) << what.str() << ": point at " << t << " crosses elsewhere";
                     }
                 }
             }
