@@ -268,11 +268,14 @@ bool F4CompareCurves::facesAwayOverReach(const Vec2& n, double best, const Curve
 {
     // The chords within a few of the crossing see only what stands there: a bump or hollow
     // wider than a spike, on the wall across the part, turns its flanks any way. Over a quarter
-    // of the crossing's distance (from where the reference lies that far from it, either way)
+    // of the crossing's distance (from where the reference lies about that far from it, either way)
     // it shows the wall it stands on; where that wall faces away from the point, the crossing
     // is on another wall. Where the two ways differ by more than 120 degrees (round a tip
     // within reach) they tell no wall; where the reference ends within reach on one side, the
-    // other tells.
+    // other tells. A reach of up to 8 of the curve's usual chords sees no farther than the
+    // directions at the crossing do (and no foot of a bump wider than a spike): nothing to add.
+    if (!(best / 4 > 8 * crossings.typicalChord()))
+        return false;
     const std::array<Vec2, 2> d = crossings.directionsOverLength(search, best / 4, raised);
     const Vec2 wide {d[0].x + d[1].x, d[0].y + d[1].y};
     const bool bothSides = (d[0].x != 0 || d[0].y != 0) && (d[1].x != 0 || d[1].y != 0);

@@ -452,6 +452,15 @@ int CurveLineCrossings::sampleAtReach(const Vec2& at, int from, int step, double
         return node < 0 || node > count - 1 ? -1 : static_cast<int>(node);
     };
     const auto reaches = [&](int node) { return pointDistance(curve_.pointAt(node), at) >= reach; };
+    // Where the samples lie about the usual chord apart, the sample that many chords on lies
+    // within half to twice the reach: it stands for the one reaching it.
+    const long usual = typicalChord_ > 0 ? static_cast<long>(std::ceil(reach / typicalChord_)) : 0;
+    if (usual >= 1 && usual <= count) {
+        const int node = sample(usual);
+        const double apart = node < 0 ? 0 : pointDistance(curve_.pointAt(node), at);
+        if (apart >= 0.5 * reach && apart <= 2 * reach)
+            return node;
+    }
     // Round a closed curve, at most once.
     long below = 0, k = 1;
     for (;; k *= 2) {

@@ -21,6 +21,8 @@ public:
     // The curve must outlive this object.
     explicit CurveLineCrossings(Spline& curve);
     const Spline& curve() const { return curve_; }
+    // The curve's mean chord.
+    double typicalChord() const { return typicalChord_; }
 
     // A scanned sample this near the line counts as a crossing (see scanLineSegment); a point
     // this near its crossing lies on the curve.
@@ -101,18 +103,19 @@ public:
     // at an open end), a sample at the crossing itself passed by; (0, 0) where unknown (past
     // an open end).
     std::array<Vec2, 2> directionsAtLast(Search& search, double reach) const;
-    // The same over a length: the unit chords to the crossing from the first sample back that
-    // lies `reach` from it or farther, and from it to the first such sample on, spike and dent
-    // samples standing for their run's foot; (0, 0) on a side where the curve ends first.
+    // The same over a length: the unit chords to the crossing from a sample back about `reach`
+    // from it, and from it to such a sample on (sampleAtReach), spike and dent samples standing
+    // for their run's foot; (0, 0) on a side where the curve ends first.
     std::array<Vec2, 2> directionsOverLength(const Search& search, double reach, const RaisedSamples& raised) const;
     // The chord of the interval the last nearest crossing lies in, in the curve's order; (0, 0)
     // where unknown or more than twice as long as the curve's mean chord.
     Vec2 chordAtLast(const Search& search) const;
 
 private:
-    // Sample `from` + `step` k for the least k whose sample lies `reach` from `at` or farther,
-    // found by doubling k and halving back (the samples' distance grows along a stretch of
-    // curve, give or take); -1 where the curve ends first.
+    // Sample `from` + `step` k about `reach` from `at`: the one the usual count of chords on
+    // where it lies within half to twice the reach, else the one for the least k that lies
+    // `reach` away or farther, found by doubling k and halving back (the samples' distance
+    // grows along a stretch of curve, give or take); -1 where the curve ends first.
     int sampleAtReach(const Vec2& at, int from, int step, double reach) const;
     // The four control points of an interval's cubic as a Bezier curve: its ends and the ends
     // moved a third of the interval along their tangents.
