@@ -190,6 +190,128 @@ bool turnsOneWay(const PointList& piece)
     return turnAgainstTheBend(at) <= kOtherWay;
 }
 
+// A piece's chord line (from its first point to its last) and how far the piece lies off it
+// on either side: `high` on the left of the chord's direction, `low` (negative) on the right.
+struct ChordLine {
+    Vec2 from, along;
+    double length = 0, low = 0, high = 0;
+    explicit ChordLine(const PointList& piece)
+        : from {piece.front().x, piece.front().y}, length(pointDistance(piece.front(), piece.back()))
+    {
+        along = length > 0 ? Vec2 {(piece.back().x - from.x) / length, (piece.back().y - from.y) / length} : Vec2 {};
+        for (const Point2D& q : piece) {
+            low = std::min(low, side(q));
+            high = std::max(high, side(q));
+        }
+    }
+    double side(const Point2D& q) const { return along.x * (q.y - from.y) - along.y * (q.x - from.x); }
+    // Whether q lies across the line from the chord itself, between its ends.
+    bool over(const Point2D& q) const
+    {
+        const double at = along.x * (q.x - from.x) + along.y * (q.y - from.y);
+        return at > 0 && at < length;
+    }
+    // The arc's height: how far the piece lies off the line at most.
+    double bulge() const { return std::max(-low, high); }
+};
+
+// On a part bending one way all round, a piece lies on one side of its chord line (its arc)
+// and the outline beyond its ends on the other: the other piece lies beyond the chord line
+// from the arc. A piece bending the other way (a cambered section's lower surface aft, bending
+// into the part) has the rest of the outline on its arc's side; one bending both ways (the
+// whole of that lower surface) crosses its chord line by about as much as it bulges. The arc
+// may cross the line by a third of its height (a face flattening towards an end, noise, a
+// dent). Only the other piece's points across the line from the chord itself count (beyond the
+// piece's ends, an offset of the outline may lie on either side), farther than `apart` from
+// the piece (where the two lie along each other, off each other by a deviation, they lie on the
+// arc together), and none where an end of it lies that near (the two share a stretch). Points
+// within a hundredth of the arc's height of the line (rounding) count for neither side; nine
+// in ten of the others must lie beyond it. Up to 512 evenly spread points of either piece are
+// looked at; the nearest of the piece's lies up to half their chord farther than the piece.
+bool liesBeyondChord(const PointList& piece, const PointList& other)
+{
+    if (piece.size() < 3 || other.empty())
+        return true;
+    const ChordLine line(piece);
+    if (!(line.along.x != 0 || line.along.y != 0))
+        return true;
+    if (std::min(-line.low, line.high) > line.bulge() / 3)
+        return false;
+    const double apart = 2 * line.bulge();
+    constexpr size_t kMost = 512;
+    const size_t stride = std::max<size_t>(1, piece.size() / kMost), otherStride = std::max<size_t>(1, other.size() / kMost);
+    std::vector<Vec2> sampled;
+    double chord = 0;
+    for (size_t k = 0; k < piece.size(); k += stride) {
+        const Vec2 q {piece[k].x, piece[k].y};
+        if (!sampled.empty())
+            chord = std::max(chord, pointDistance(sampled.back(), q));
+        sampled.push_back(q);
+    }
+    const double within = apart + chord / 2;
+    const auto beside = [&](const Point2D& q) {
+        return std::any_of(sampled.begin(), sampled.end(), [&](const Vec2& r) { return pointDistance(q, r) <= within; });
+    };
+    if (beside(other.front()) || beside(other.back()))
+        return true;
+    const double arc = line.high > -line.low ? 1 : -1, near = 0.01 * line.bulge();
+    size_t onArcSide = 0, counted = 0;
+    for (size_t k = 0; k < other.size(); k += otherStride) {
+        const double off = line.side(other[k]) * arc;
+        if (std::fabs(off) <= near || !line.over(other[k]) || beside(other[k]))
+            continue;
+        ++counted;
+        if (off > 0)
+            ++onArcSide;
+    }
+    return 10 * onArcSide <= counted;
+}
+
+// The other piece lies well across the piece's chord line from its arc: of its points over the
+// chord (up to 512 evenly spread ones), two in three lie beyond the line by more than the arc's
+// height, the piece lying on one side of its line (as in liesBeyondChord). A piece's own
+// measure, lying off it by a deviation below twice the arc's height, runs along the arc or
+// through the region the arc and its chord close, and beyond the line only towards its ends;
+// the other face of the part lies across it.
+bool liesFarBeyondChord(const PointList& piece, const PointList& other)
+{
+    if (piece.size() < 3 || other.empty())
+        return false;
+    const ChordLine line(piece);
+    if (!(line.along.x != 0 || line.along.y != 0) || std::min(-line.low, line.high) > line.bulge() / 3)
+        return false;
+    const size_t stride = std::max<size_t>(1, other.size() / 512);
+    const double arc = line.high > -line.low ? 1 : -1, beyond = line.bulge();
+    size_t far = 0, counted = 0;
+    for (size_t k = 0; k < other.size(); k += stride) {
+        if (!line.over(other[k]))
+            continue;
+        ++counted;
+        if (-line.side(other[k]) * arc > beyond)
+            ++far;
+    }
+    return counted > 0 && 3 * far >= 2 * counted;
+}
+
+// Closed by its chord, the piece bends clearly one way: +1 or -1 as its area's sign, 0 where its
+// ends lie within a twentieth of its length (a whole outline listed open closes on nothing), the
+// area is below 1/200 of the squared length (as a 3.5 degree arc: a straight face's area is
+// rounding and noise) or it turns both ways (a piece across a slot's mouth or a lobe's valley).
+int clearBend(const PointList& piece)
+{
+    if (piece.size() < 3)
+        return 0;
+    double length = 0;
+    for (size_t k = 1; k < piece.size(); ++k)
+        length += pointDistance(piece[k - 1], piece[k]);
+    const double area = signedPolygonArea(piece);
+    const auto at = [&piece](int k) { return Vec2 {piece[static_cast<size_t>(k)].x, piece[static_cast<size_t>(k)].y}; };
+    if (!(pointDistance(piece.front(), piece.back()) > 0.05 * length && std::fabs(area) > 0.005 * length * length
+          && bendsOneWay(static_cast<int>(piece.size()), at, length)))
+        return 0;
+    return signOf(area);
+}
+
 } // namespace
 
 ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const std::vector<size_t>& ids,
@@ -219,6 +341,13 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         sense_ = fromContinuation(reference, pairsApart);
     if (sense_ != 0)
         return;
+    // The evaluated points bending towards a reference that lies well across their chord and
+    // runs along none of them: the pairs face each other across the part, and only the way
+    // round the outline can tell.
+    if (bothOpen && along == 0 && pairs != 0 && !overlap(reference) && acrossTheBend(reference)) {
+        sense_ = fromEnds(reference, true);
+        return;
+    }
     sense_ = pairs;
     // Pairs lying across the part, none along it: the evaluated points run along none of the
     // reference, and only the way round the outline can tell the side.
@@ -315,40 +444,51 @@ int ReferenceSense::fromChords(const Spline& reference) const
     // by a twentieth of their length: a whole outline listed open closes on nothing), bend
     // clearly (the area at least 1/200 of the squared length, as a 3.5 degree arc does: a
     // straight face's area is rounding and noise) and one way (a piece across a slot's mouth
-    // or a lobe's valley turns both ways). Each piece is taken without its last few points at
-    // either end (up to 5, an eighth of it at most): a spike or dent on the end samples,
-    // deeper than the part is thick, would turn the area round.
-    const auto trimmed = [](int count, const auto& pointOf) {
+    // or a lobe's valley turns both ways), each lying beyond the other's chord line from the
+    // other's arc (liesBeyondChord); the reference without its spikes and dents. Each piece is
+    // taken without its last few points at either end (up to 5, an eighth of it at most): a
+    // spike or dent on the end samples, deeper than the part is thick, would turn the area
+    // round.
+    PointList own, other;
+    trimmedPieces(reference, own, other);
+    if (!turnsOneWay(own) || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
+        return 0;
+    return ownSide() * clearBend(own) * clearBend(other);
+}
+
+void ReferenceSense::trimmedPieces(const Spline& reference, PointList& own, PointList& other) const
+{
+    const auto trimmed = [](int count, const auto& pointOf, const auto& skip) {
         const int cut = std::min(5, count / 8);
         PointList piece;
         piece.reserve(static_cast<size_t>(std::max(0, count - 2 * cut)));
         for (int k = cut; k < count - cut; ++k) {
+            if (skip(k))
+                continue;
             const Vec2 q = pointOf(k);
             piece.push_back(Point2D {q.x, q.y});
         }
         return piece;
     };
-    const PointList own = trimmed(static_cast<int>(evaluated_.size()), [&](int k) {
-        const Point2D& q = evaluated_[static_cast<size_t>(k)];
-        return Vec2 {q.x, q.y};
-    });
-    const PointList other = trimmed(reference.pointCount(), [&](int k) { return reference.pointAt(k); });
-    const auto clear = [](const PointList& piece) {
-        if (piece.size() < 3)
-            return 0;
-        double length = 0;
-        for (size_t k = 1; k < piece.size(); ++k)
-            length += pointDistance(piece[k - 1], piece[k]);
-        const double area = signedPolygonArea(piece);
-        const auto at = [&piece](int k) { return Vec2 {piece[static_cast<size_t>(k)].x, piece[static_cast<size_t>(k)].y}; };
-        if (!(pointDistance(piece.front(), piece.back()) > 0.05 * length && std::fabs(area) > 0.005 * length * length
-              && bendsOneWay(static_cast<int>(piece.size()), at, length)))
-            return 0;
-        return signOf(area);
-    };
-    if (!turnsOneWay(own))
-        return 0;
-    return ownSide() * clear(own) * clear(other);
+    own = trimmed(
+        static_cast<int>(evaluated_.size()),
+        [&](int k) {
+            const Point2D& q = evaluated_[static_cast<size_t>(k)];
+            return Vec2 {q.x, q.y};
+        },
+        [](int) { return false; });
+    other = trimmed(
+        reference.pointCount(), [&](int k) { return reference.pointAt(k); }, [&](int k) { return raisedPoint(k); });
+}
+
+bool ReferenceSense::acrossTheBend(const Spline& reference) const
+{
+    // The evaluated points bend clearly one way, and the reference lies across their chord
+    // line, well beyond it: the other face of the part, which a pair votes for as if it ran along
+    // them a thickness off (section faces, the lower one bending into the part aft).
+    PointList own, other;
+    trimmedPieces(reference, own, other);
+    return turnsOneWay(own) && clearBend(own) != 0 && liesFarBeyondChord(own, other);
 }
 
 int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart) const

@@ -59,6 +59,11 @@ private:
     int fromChords(const Spline& reference) const;
     // `pairsApart`: how far apart the pairs that voted lie (their median distance).
     int fromContinuation(const Spline& reference, double pairsApart) const;
+    // Both pieces without their last few points at either end (a spike or dent on the end
+    // samples), the reference without its spikes and dents.
+    void trimmedPieces(const Spline& reference, PointList& own, PointList& other) const;
+    // The evaluated points bend clearly one way and the reference lies well across their chord.
+    bool acrossTheBend(const Spline& reference) const;
     // The least distance between the reference and the evaluated points.
     double closestApproach(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the

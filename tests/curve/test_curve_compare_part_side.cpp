@@ -376,6 +376,36 @@ TEST_F(ComparePartSideTest, ASparseListOverAWholeBentPartScannedOnAConcaveStretc
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, ASectionListedOnItsUpperSurfaceScannedOnTheLowerOneAftKeepsNone)
+{
+    // Cambered sections (2 to 6 % camber at 40 and 50 % of the chord, 12 to 16 % thick, chord
+    // 60) listed over stretches of the upper surface, the scan along the lower surface aft,
+    // where it bends into the part. Closed by its chord, that stretch runs round the other way
+    // from the outline, while the upper one runs its way: the two pieces cannot tell their side
+    // from their ways round. The scan runs along none of the listed points and lies across
+    // their chord: none may be kept. Offsets inwards and outwards, as drawn and turned and
+    // moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const std::vector<std::pair<Outline, std::string>> sections {{cambered(0.04, 0.5, 0.12, 60), "section 4512"},
+                                                                 {cambered(0.06, 0.4, 0.16, 60), "section 6416"},
+                                                                 {cambered(0.02, 0.4, 0.14, 60), "section 2414"}};
+    const std::vector<std::array<double, 2>> lists {{45, 150}, {60, 175}, {50, 130}};
+    const std::vector<std::array<double, 2>> scans {{255, 335}, {235, 320}, {270, 330}};
+    for (const auto& [outline, name] : sections) {
+        for (size_t k = 0; k < lists.size() * scans.size(); ++k) {
+            const std::array<double, 2>& listed = lists[k % lists.size()];
+            const std::array<double, 2>& scanned = scans[(k + k / lists.size()) % scans.size()];
+            for (const double offset : {-0.2, 0.15}) {
+                const PartCase c {&outline, offset, listed, scanned, 1.5, 0.1, 2, 0, kAsDrawn, false, false, ""};
+                runPlacedCases(c, name, "", runs, worst, [](int kept, const PartCase& run) { EXPECT_EQ(kept, 0) << run.what; });
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, ASparseListRoundACornerKeepsThePointsTheScanRunsAlong)
 {
     // Two legs of a V of 90 or 120 degrees, or two flats of a square with corners R 0.5, listed
