@@ -14,13 +14,18 @@
 //     towards each other or lie a thickness apart);
 //   - two open pieces that bend clearly: from the ways round their chords close them (on a
 //     part that bends one way all round, wherever each piece lies, the outline's way; not
-//     where the evaluated points turn both ways, as over a cambered section or lobes);
+//     where the evaluated points turn both ways, as over a cambered section or lobes, nor
+//     where either piece has the other on its arc's side, as a section's lower surface aft,
+//     bending into the part, has the upper one);
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
 //     anywhere; or the two ends meet, within two listed spacings and far nearer each other
 //     than the pairs lie apart, the pieces running on from them opposite ways): from the order
 //     they follow one another in; pairs facing each other across the part, where the evaluated
 //     points run along none of the reference, do not outvote it;
+//   - two open pieces not lying along each other, the evaluated points bending clearly one
+//     way, the reference lying well across their chord and the pairs bending alike nowhere:
+//     the pairs face each other across the part, and the way round the outline tells;
 //   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
 //     evaluated points nearest to it, where the reference comes no nearer to that foot than
 //     seven tenths of their distance (a pair facing across a thin part or a diameter, while the
