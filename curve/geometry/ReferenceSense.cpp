@@ -484,11 +484,16 @@ void ReferenceSense::trimmedPieces(const Spline& reference, PointList& own, Poin
 bool ReferenceSense::acrossTheBend(const Spline& reference) const
 {
     // The evaluated points bend clearly one way, and the reference lies across their chord
-    // line, well beyond it: the other face of the part, which a pair votes for as if it ran along
-    // them a thickness off (section faces, the lower one bending into the part aft).
+    // line, well beyond it, bending less than half as much (its arc's height against its
+    // chord's squared length): the other face of the part, which a pair votes for as if it ran
+    // along them a thickness off (section faces, the lower one bending into the part aft). The
+    // part's own measure, lying off it by more than its arc's height, bends about as much.
     PointList own, other;
     trimmedPieces(reference, own, other);
-    return turnsOneWay(own) && clearBend(own) != 0 && liesFarBeyondChord(own, other);
+    if (!(turnsOneWay(own) && clearBend(own) != 0 && other.size() >= 3 && liesFarBeyondChord(own, other)))
+        return false;
+    const ChordLine ownLine(own), otherLine(other);
+    return 2 * otherLine.bulge() * ownLine.length * ownLine.length < ownLine.bulge() * otherLine.length * otherLine.length;
 }
 
 int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart) const

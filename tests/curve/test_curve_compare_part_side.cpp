@@ -406,6 +406,35 @@ TEST_F(ComparePartSideTest, ASectionListedOnItsUpperSurfaceScannedOnTheLowerOneA
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AScanAlongPartOfABentStretchFarOffItKeepsThePointsItCovers)
+{
+    // Round parts (circles R 25 and R 12, an ellipse 50 x 30) listed over 20 to 40 degrees, the
+    // scan running along part of the stretch and on past one end, off it by up to three times
+    // the stretch's arc height, inwards (across its chord) and outwards. The scan runs along the
+    // listed points and bends as they do: the points it covers read their own wall.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        std::array<double, 2> listed, scanned;
+        std::vector<double> offsets;
+        std::string name;
+    };
+    const std::vector<Shape> shapes {
+        {ellipseByAngle(25, 25), {80, 100}, {90, 125}, {-1.1, -0.5, 0.6}, "circle R 25"},
+        {ellipseByAngle(12, 12), {60, 100}, {40, 85}, {-1.9, -0.9, 1.2}, "circle R 12"},
+        {ellipseByAngle(25, 15), {70, 100}, {85, 120}, {-1.2, -0.6, 0.8}, "ellipse 50 x 30"},
+    };
+    for (const Shape& shape : shapes) {
+        for (const double offset : shape.offsets) {
+            const PartCase c {&shape.outline, offset, shape.listed, shape.scanned, 1, 0.1, 1.5, 0, kAsDrawn, false, false, ""};
+            runPlacedCases(c, shape.name, "", runs, worst, [](int kept, const PartCase& run) { EXPECT_GT(kept, 0) << run.what; });
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, ASparseListRoundACornerKeepsThePointsTheScanRunsAlong)
 {
     // Two legs of a V of 90 or 120 degrees, or two flats of a square with corners R 0.5, listed
