@@ -348,6 +348,14 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         sense_ = fromEnds(reference, true);
         return;
     }
+    // Pairs lying farther apart than either piece is long (a short list on one flat of a
+    // polygon, the scan on a flat across it): their bends cannot show whether the reference
+    // runs along the evaluated points, and a deviation larger than both pieces is the part
+    // across; only the way round the outline can tell.
+    if (bothOpen && along == 0 && pairs != 0 && pairsApart > longerPiece(reference)) {
+        sense_ = fromEnds(reference, true);
+        return;
+    }
     sense_ = pairs;
     // Pairs lying across the part, none along it: the evaluated points run along none of the
     // reference, and only the way round the outline can tell the side.
@@ -479,6 +487,16 @@ void ReferenceSense::trimmedPieces(const Spline& reference, PointList& own, Poin
         [](int) { return false; });
     other = trimmed(
         reference.pointCount(), [&](int k) { return reference.pointAt(k); }, [&](int k) { return raisedPoint(k); });
+}
+
+double ReferenceSense::longerPiece(const Spline& reference) const
+{
+    double own = 0, other = 0;
+    for (size_t k = 1; k < evaluated_.size(); ++k)
+        own += pointDistance(evaluated_[k - 1], evaluated_[k]);
+    for (int k = 1; k < reference.pointCount(); ++k)
+        other += pointDistance(reference.pointAt(k - 1), reference.pointAt(k));
+    return std::max(own, other);
 }
 
 bool ReferenceSense::acrossTheBend(const Spline& reference) const

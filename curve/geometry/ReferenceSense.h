@@ -26,6 +26,8 @@
 //   - two open pieces not lying along each other, the evaluated points bending clearly one
 //     way, the reference lying well across their chord and the pairs bending alike nowhere:
 //     the pairs face each other across the part, and the way round the outline tells;
+//   - two open pieces whose pairs lie farther apart than either piece is long, bending alike
+//     nowhere: the way round the outline;
 //   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
 //     evaluated points nearest to it, where the reference comes no nearer to that foot than
 //     seven tenths of their distance (a pair facing across a thin part or a diameter, while the
@@ -69,6 +71,8 @@ private:
     void trimmedPieces(const Spline& reference, PointList& own, PointList& other) const;
     // The evaluated points bend clearly one way and the reference lies well across their chord.
     bool acrossTheBend(const Spline& reference) const;
+    // The length of the longer piece, along its points.
+    double longerPiece(const Spline& reference) const;
     // The least distance between the reference and the evaluated points.
     double closestApproach(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the

@@ -435,6 +435,35 @@ TEST_F(ComparePartSideTest, AScanAlongPartOfABentStretchFarOffItKeepsThePointsIt
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AShortStretchOfAFlatScannedFarAcrossThePartKeepsNone)
+{
+    // Rounded polygons (a triangle 44 across flats, a hexagon 33) listed over 1 to 10 mm in the
+    // middle of one flat, the scan round the corner or along the flat across the part, 33 to 63
+    // mm away, shorter than that. Neither piece bends where the other can show it, and they
+    // lie farther apart than either is long: none may be kept. Offsets inwards and outwards, as
+    // drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const int sides : {3, 6}) {
+        const double flat = sides == 3 ? 22 : 16.5, radius = 3;
+        const Outline polygon = curve_test::roundedPolygonOutline(sides, flat, radius);
+        const double half = (flat - radius) * std::tan(kPi / sides), side = polygon.length / sides;
+        // Across from the middle of the first flat: a corner's middle, or the middle of a flat.
+        const double across = sides == 3 ? side + 2 * half + (side - 2 * half) / 2 : 3 * side + half;
+        const std::string name = sides == 3 ? "triangle" : "hexagon";
+        for (const std::array<double, 2>& listed : {std::array<double, 2> {half - 0.5, half + 0.5}, {half - 5, half + 5}}) {
+            for (const std::array<double, 2>& scanned : {std::array<double, 2> {across - 9, across + 9}, {across - 4, across + 12}}) {
+                for (const double offset : {-0.1, 0.2}) {
+                    const PartCase c {&polygon, offset, listed, scanned, 0.5, 0.05, 1, 0, kAsDrawn, false, false, ""};
+                    runPlacedCases(c, name, "", runs, worst, [](int kept, const PartCase& run) { EXPECT_EQ(kept, 0) << run.what; });
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, ASparseListRoundACornerKeepsThePointsTheScanRunsAlong)
 {
     // Two legs of a V of 90 or 120 degrees, or two flats of a square with corners R 0.5, listed
