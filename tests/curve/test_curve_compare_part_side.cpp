@@ -51,6 +51,16 @@ struct PartCase {
     std::vector<Spike> spikes {};
 };
 
+// What a run of runPlacedCases must show: no listed point kept, or some.
+void keepsNone(int kept, const PartCase& run)
+{
+    EXPECT_EQ(kept, 0) << run.what;
+}
+void keepsSome(int kept, const PartCase& run)
+{
+    EXPECT_GT(kept, 0) << run.what;
+}
+
 std::string describe(const char* shape, const PartCase& c)
 {
     std::ostringstream what;
@@ -325,8 +335,7 @@ TEST_F(ComparePartSideTest, AStretchListedBesideACornerScannedOnTheOtherLegKeeps
             for (const double offset : {-0.2, 0.25}) {
                 const PartCase c {&shape.outline, offset, swap ? shape.second : shape.first, swap ? shape.first : shape.second,
                                   0.5, 0.02, 0.5, 0, kAsDrawn, false, false, ""};
-                runPlacedCases(c, shape.name, "", runs, worst,
-                               [](int kept, const PartCase& run) { EXPECT_EQ(kept, 0) << run.what; });
+                runPlacedCases(c, shape.name, "", runs, worst, keepsNone);
             }
         }
     }
@@ -368,8 +377,7 @@ TEST_F(ComparePartSideTest, ASparseListOverAWholeBentPartScannedOnAConcaveStretc
             for (const double offset : {-0.15, 0.25}) {
                 PartCase c {&shape.outline, offset, listed, scanned, shape.step, 0.2, shape.step, 0, kAsDrawn, false, false, ""};
                 c.every = 3;
-                runPlacedCases(c, shape.name, "", runs, worst,
-                               [](int kept, const PartCase& run) { EXPECT_GT(kept, 0) << run.what; });
+                runPlacedCases(c, shape.name, "", runs, worst, keepsSome);
             }
         }
     }
@@ -399,7 +407,7 @@ TEST_F(ComparePartSideTest, ASectionListedOnItsUpperSurfaceScannedOnTheLowerOneA
             const std::array<double, 2>& scanned = scans[(k + k / lists.size()) % scans.size()];
             for (const double offset : {-0.2, 0.15}) {
                 const PartCase c {&outline, offset, listed, scanned, 1.5, 0.1, 2, 0, kAsDrawn, false, false, ""};
-                runPlacedCases(c, name, "", runs, worst, [](int kept, const PartCase& run) { EXPECT_EQ(kept, 0) << run.what; });
+                runPlacedCases(c, name, "", runs, worst, keepsNone);
             }
         }
     }
@@ -429,7 +437,7 @@ TEST_F(ComparePartSideTest, AScanAlongPartOfABentStretchFarOffItKeepsThePointsIt
     for (const Shape& shape : shapes) {
         for (const double offset : shape.offsets) {
             const PartCase c {&shape.outline, offset, shape.listed, shape.scanned, 1, 0.1, 1.5, 0, kAsDrawn, false, false, ""};
-            runPlacedCases(c, shape.name, "", runs, worst, [](int kept, const PartCase& run) { EXPECT_GT(kept, 0) << run.what; });
+            runPlacedCases(c, shape.name, "", runs, worst, keepsSome);
         }
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
@@ -456,7 +464,7 @@ TEST_F(ComparePartSideTest, AShortStretchOfAFlatScannedFarAcrossThePartKeepsNone
             for (const std::array<double, 2>& scanned : {std::array<double, 2> {across - 9, across + 9}, {across - 4, across + 12}}) {
                 for (const double offset : {-0.1, 0.2}) {
                     const PartCase c {&polygon, offset, listed, scanned, 0.5, 0.05, 1, 0, kAsDrawn, false, false, ""};
-                    runPlacedCases(c, name, "", runs, worst, [](int kept, const PartCase& run) { EXPECT_EQ(kept, 0) << run.what; });
+                    runPlacedCases(c, name, "", runs, worst, keepsNone);
                 }
             }
         }
@@ -559,8 +567,7 @@ TEST_F(ComparePartSideTest, ASpikedScanAlongTheListedPointsRoundANoseOrTipKeepsT
                 PartCase c {&shape.outline, offset, shape.listed, shape.scanned, shape.listStep, shape.scanStep,
                             shape.listStep + 2 * shape.scanStep, 0, kAsDrawn, false, false, ""};
                 c.spikes = spikeSets[k];
-                runPlacedCases(c, shape.name, ", spikes " + std::to_string(k), runs, worst,
-                               [](int kept, const PartCase& run) { EXPECT_GT(kept, 0) << run.what; });
+                runPlacedCases(c, shape.name, ", spikes " + std::to_string(k), runs, worst, keepsSome);
             }
         }
     }
