@@ -115,6 +115,19 @@ void initialLine(const PointList& points, Line2D& line)
 bool closingGap(const PointList& points)
 {
     const size_t n = points.size();
+    if (n < 3)
+        return false;
+    const double closing = pointDistance(points[n - 1], points[0]);
+    // A few points running on from the first to the last (along a flat or a short arc): the
+    // closing chord is about as long as all the others together, while a polygon's side is
+    // shorter than the rest of it.
+    if (n <= 8) {
+        double others = 0;
+        for (size_t k = 0; k + 1 < n; ++k)
+            others += pointDistance(points[k], points[k + 1]);
+        if (closing >= 0.75 * others)
+            return true;
+    }
     if (n < 4)
         return false;
     // The median of (up to some 100,000 evenly spread) chords.
@@ -125,7 +138,7 @@ bool closingGap(const PointList& points)
     const auto middle = chords.begin() + static_cast<std::ptrdiff_t>(chords.size() / 2);
     std::nth_element(chords.begin(), middle, chords.end());
     const double usual = std::max({*middle, pointDistance(points[0], points[1]), pointDistance(points[n - 2], points[n - 1])});
-    return pointDistance(points[n - 1], points[0]) > 4 * usual;
+    return closing > 4 * usual;
 }
 
 void translatePoints(PointList& points, double dx, double dy)

@@ -28,9 +28,10 @@ bool onOneLineToRounding(const PointList& points);
 // The line from the first-half average to the second-half average.
 void initialLine(const PointList& points, Line2D& line);
 // The closing chord of a list taken as closed (from its last point back to its first) is a gap:
-// more than 4 times as long as the longer of the chords beside it and as the median chord. A
-// scan of part of a contour listed as closed shows one; a closed scan's sampling does not change
-// that suddenly at its seam. Needs 4 points at least.
+// more than 4 times as long as the longer of the chords beside it and as the median chord, or,
+// in a list of 3 to 8 points, three quarters as long as all the others together. A scan of part
+// of a contour listed as closed shows one; a closed scan's sampling does not change that
+// suddenly at its seam.
 bool closingGap(const PointList& points);
 void translatePoints(PointList& points, double dx, double dy);
 // Turns x and y about the origin; the other fields stay.

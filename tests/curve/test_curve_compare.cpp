@@ -448,6 +448,7 @@ TEST_F(CompareTest, APartOfAClosedOutlineReadsAsTheWholeOutlineDoesWhateverPartA
     // either way round, material inside (external) or outside; parts of 10 to 350 degrees from
     // two starts listed either way, as drawn and turned and moved. Every point reads the
     // offset with the sign the whole nominal gives it; the whole one reads it at every point.
+    // So do parts of 3 to 6 points (a few points along a flat or a short arc do not close).
     // (Before, the side came from the first point's normal against the outline closed by the
     // chord: an arc under a half turn listed counter-clockwise read with its sign turned.)
     par.closed = true;
@@ -494,12 +495,12 @@ TEST_F(CompareTest, APartOfAClosedOutlineReadsAsTheWholeOutlineDoesWhateverPartA
                 const double sign = whole[300] > 0 ? 1 : -1;
                 for (int k = 120; k < 580; ++k)
                     ASSERT_NEAR(whole[static_cast<size_t>(k)], sign * 0.02, 1e-5) << "shape " << shape << ", point " << k;
-                for (const int span : {10, 45, 90, 170, 180, 200, 300, 350}) {
+                for (const int count : {3, 4, 5, 6, 20, 90, 180, 340, 360, 400, 600, 700}) {
                     for (const int start : {130, 350}) {
                         for (const bool reversed : {false, true}) {
                             PointList part;
                             std::vector<int> from;
-                            for (int k = 0; k < span * 2; ++k) {
+                            for (int k = 0; k < count; ++k) {
                                 from.push_back((start + k) % kPoints);
                                 part.push_back(nominal[static_cast<size_t>(from.back())]);
                             }
@@ -515,8 +516,8 @@ TEST_F(CompareTest, APartOfAClosedOutlineReadsAsTheWholeOutlineDoesWhateverPartA
                                     continue;
                                 ASSERT_NEAR(r.a, whole[static_cast<size_t>(k)], 1e-4)
                                     << "shape " << shape << (external ? ", external" : ", internal")
-                                    << (scanned ? ", measured over 250 degrees" : "") << ", part of " << span
-                                    << " degrees from point " << start << (reversed ? " listed clockwise" : "")
+                                    << (scanned ? ", measured over 250 degrees" : "") << ", part of " << count
+                                    << " points from point " << start << (reversed ? " listed clockwise" : "")
                                     << ", point " << k;
                             }
                         }
