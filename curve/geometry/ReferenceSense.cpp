@@ -221,12 +221,13 @@ struct ChordLine {
 // into the part) has the rest of the outline on its arc's side; one bending both ways (the
 // whole of that lower surface) crosses its chord line by about as much as it bulges. The arc
 // may cross the line by a third of its height (a face flattening towards an end, noise, a
-// dent). Only the other piece's points across the line from the chord itself count (beyond the
-// piece's ends, an offset of the outline may lie on either side), farther than `apart` from
-// the piece (where the two lie along each other, off each other by a deviation, they lie on the
-// arc together), and none where an end of it lies that near (the two share a stretch). Points
-// within a hundredth of the arc's height of the line (rounding) count for neither side; nine
-// in ten of the others must lie beyond it. Up to 512 evenly spread points of either piece are
+// dent). The other piece's points count farther than `apart` from the piece (where the two lie
+// along each other, off each other by a deviation, they lie on the arc together), none where
+// an end of it lies that near (the two share a stretch); beyond the piece's ends, only those
+// lying off the line by more than `apart` too (an offset of the outline may lie on either side
+// of it there; a piece across a lobed part's valley, bending into it, has the lobes across the
+// part on its arc's side, far off its line). Points within a hundredth of the arc's height of
+// the line (rounding) count for neither side; nine in ten of the others must lie beyond it. Up to 512 evenly spread points of either piece are
 // looked at; the nearest of the piece's lies up to half their chord farther than the piece.
 bool liesBeyondChord(const PointList& piece, const PointList& other)
 {
@@ -258,7 +259,7 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
     size_t onArcSide = 0, counted = 0;
     for (size_t k = 0; k < other.size(); k += otherStride) {
         const double off = line.side(other[k]) * arc;
-        if (std::fabs(off) <= near || !line.over(other[k]) || beside(other[k]))
+        if (std::fabs(off) <= std::max(near, line.over(other[k]) ? 0.0 : apart) || beside(other[k]))
             continue;
         ++counted;
         if (off > 0)

@@ -472,6 +472,36 @@ TEST_F(ComparePartSideTest, AShortStretchOfAFlatScannedFarAcrossThePartKeepsNone
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AFewPointsInALobedPartsValleyScannedAcrossThePartKeepNone)
+{
+    // Three- and four-lobed parts listed with 7 or 8 points over a valley (bending into the
+    // part) and on along a lobe's flank, the scan over 34 degrees of the outline across the
+    // part. Closed by its chord, the valley's stretch runs round the other way from the
+    // outline; the lobes across lie on its arc's side. None may be kept. Offsets inwards and
+    // outwards, as drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        double valley;
+        std::string name;
+    };
+    for (const Shape& shape : {Shape {lobed(21.6, 3.05, 3), 60, "three lobes"}, Shape {lobed(20, 2.2, 4), 45, "four lobes"}}) {
+        for (const std::array<double, 2>& listed : {std::array<double, 2> {shape.valley - 10, shape.valley + 22},
+                                                    {shape.valley - 16, shape.valley + 16}, {shape.valley - 22, shape.valley + 5}}) {
+            const double across = shape.valley + 180;
+            for (const std::array<double, 2>& scanned : {std::array<double, 2> {across + 13, across + 47}, {across - 17, across + 17}}) {
+                for (const double offset : {-0.25, 0.2}) {
+                    const PartCase c {&shape.outline, offset, listed, scanned, 4.5, 0.1, 5, 0, kAsDrawn, false, false, ""};
+                    runPlacedCases(c, shape.name, "", runs, worst, keepsNone);
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, ASparseListRoundACornerKeepsThePointsTheScanRunsAlong)
 {
     // Two legs of a V of 90 or 120 degrees, or two flats of a square with corners R 0.5, listed
