@@ -269,8 +269,8 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
 }
 
 // The other piece lies well across the piece's chord line from its arc: of its points over the
-// chord (up to 512 evenly spread ones), two in three lie beyond the line by more than the arc's
-// height, the piece lying on one side of its line (as in liesBeyondChord). A piece's own
+// chord (up to 512 evenly spread ones) nearest to the piece between its ends, two in three lie
+// beyond the line by more than the arc's height, the piece lying on one side of its line (as in liesBeyondChord). A piece's own
 // measure, lying off it by a deviation below twice the arc's height, runs along the arc or
 // through the region the arc and its chord close, and beyond the line only towards its ends;
 // the other face of the part lies across it.
@@ -281,17 +281,63 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
     const ChordLine line(piece);
     if (!(line.along.x != 0 || line.along.y != 0) || std::min(-line.low, line.high) > line.bulge() / 3)
         return false;
-    const size_t stride = std::max<size_t>(1, other.size() / 512);
+    constexpr size_t kMost = 512;
+    const size_t stride = std::max<size_t>(1, other.size() / kMost), pieceStride = std::max<size_t>(1, piece.size() / kMost);
+    std::vector<Vec2> sampled;
+    for (size_t k = 0; k < piece.size(); k += pieceStride)
+        sampled.push_back(Vec2 {piece[k].x, piece[k].y});
+    if (sampled.size() < 3)
+        return false;
     const double arc = line.high > -line.low ? 1 : -1, beyond = line.bulge();
     size_t far = 0, counted = 0;
     for (size_t k = 0; k < other.size(); k += stride) {
         if (!line.over(other[k]))
+            continue;
+        // Nearest to an end of the piece, a point runs on from it (a leg beyond a listed
+        // corner's end crosses its chord line), not across it.
+        size_t nearest = 0;
+        double best = std::numeric_limits<double>::infinity();
+        for (size_t j = 0; j < sampled.size(); ++j) {
+            const double d = pointDistance(other[k], sampled[j]);
+            if (d < best) {
+                best = d;
+                nearest = j;
+            }
+        }
+        if (nearest == 0 || nearest + 1 == sampled.size())
             continue;
         ++counted;
         if (-line.side(other[k]) * arc > beyond)
             ++far;
     }
     return counted > 0 && 3 * far >= 2 * counted;
+}
+
+// The stretch of `piece` lying across from `other`: its points whose nearest point of `other`
+// (of up to 512 evenly spread ones) is none of its ends.
+PointList facing(const PointList& piece, const PointList& other)
+{
+    const size_t stride = std::max<size_t>(1, other.size() / 512);
+    std::vector<Vec2> sampled;
+    for (size_t k = 0; k < other.size(); k += stride)
+        sampled.push_back(Vec2 {other[k].x, other[k].y});
+    PointList across;
+    if (sampled.size() < 3)
+        return across;
+    for (const Point2D& q : piece) {
+        size_t nearest = 0;
+        double best = std::numeric_limits<double>::infinity();
+        for (size_t j = 0; j < sampled.size(); ++j) {
+            const double d = pointDistance(q, sampled[j]);
+            if (d < best) {
+                best = d;
+                nearest = j;
+            }
+        }
+        if (nearest != 0 && nearest + 1 != sampled.size())
+            across.push_back(q);
+    }
+    return across;
 }
 
 // Closed by its chord, the piece bends clearly one way: +1 or -1 as its area's sign, 0 where its
@@ -511,8 +557,18 @@ bool ReferenceSense::acrossTheBend(const Spline& reference) const
     trimmedPieces(reference, own, other);
     if (!(turnsOneWay(own) && clearBend(own) != 0 && other.size() >= 3 && liesFarBeyondChord(own, other)))
         return false;
-    const ChordLine ownLine(own), otherLine(other);
-    return 2 * otherLine.bulge() * ownLine.length * ownLine.length < ownLine.bulge() * otherLine.length * otherLine.length;
+    // Where the reference lies across them, the evaluated points bend too, by a tenth of their
+    // mean bend at least (its arc's height against its chord's squared length): a bend at an
+    // end of them only (a corner the scan runs on from along a leg) tells nothing there.
+    const PointList across = facing(own, other);
+    if (across.size() < 3)
+        return false;
+    const ChordLine ownChord(own), acrossChord(across);
+    if (!(acrossChord.bulge() * ownChord.length * ownChord.length
+          > 0.1 * ownChord.bulge() * acrossChord.length * acrossChord.length))
+        return false;
+    const ChordLine otherChord(other);
+    return 2 * otherChord.bulge() * ownChord.length * ownChord.length < ownChord.bulge() * otherChord.length * otherChord.length;
 }
 
 int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart) const

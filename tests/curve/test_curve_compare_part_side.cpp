@@ -549,6 +549,28 @@ TEST_F(ComparePartSideTest, ASparseListRoundACornerKeepsThePointsTheScanRunsAlon
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AStretchRoundACornerScannedAlongOneLegPastItsEndKeepsThePointsItCovers)
+{
+    // V corners of 46 and 60 degrees listed from 0.6 before the corner round it and 4 along
+    // the second leg; the scan runs along that leg from 1.45 past the corner to 1.2 past the
+    // listed stretch's end, off it by up to three times the height of the stretch's arc. The
+    // stretch bends at its end only, where the scan is not: the points the scan covers read
+    // their own wall. Offsets inwards and outwards, as drawn and turned and moved, each list
+    // either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double angle : {46.0, 60.0}) {
+        const double leg = 12.5;
+        const Outline v = vCorner(angle, leg);
+        for (const double offset : {-0.3, -0.22, -0.1, 0.1, 0.22}) {
+            const PartCase c {&v, offset, {leg - 0.6, leg + 4}, {leg + 1.45, leg + 5.2}, 0.092, 0.007, 0.4, 0, kAsDrawn, false, false, ""};
+            runPlacedCases(c, "V " + std::to_string(static_cast<int>(angle)), "", runs, worst, keepsSome);
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, ASpikedScanAlongTheListedPointsRoundANoseOrTipKeepsThem)
 {
     // Sections (2 and 6 % camber, 13 and 10 % thick, chords 45 and 60) listed round the nose
