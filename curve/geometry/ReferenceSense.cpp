@@ -313,18 +313,19 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
     return counted > 0 && 3 * far >= 2 * counted;
 }
 
-// The stretch of `piece` lying across from `other`: its points whose nearest point of `other`
-// (of up to 512 evenly spread ones) is none of its ends.
+// The stretch of `piece` lying across from `other`: of up to 2048 evenly spread points of it,
+// those whose nearest point of `other` (of up to 512 evenly spread ones) is none of its ends.
 PointList facing(const PointList& piece, const PointList& other)
 {
-    const size_t stride = std::max<size_t>(1, other.size() / 512);
+    const size_t stride = std::max<size_t>(1, other.size() / 512), pieceStride = std::max<size_t>(1, piece.size() / 2048);
     std::vector<Vec2> sampled;
     for (size_t k = 0; k < other.size(); k += stride)
         sampled.push_back(Vec2 {other[k].x, other[k].y});
     PointList across;
     if (sampled.size() < 3)
         return across;
-    for (const Point2D& q : piece) {
+    for (size_t i = 0; i < piece.size(); i += pieceStride) {
+        const Point2D& q = piece[i];
         size_t nearest = 0;
         double best = std::numeric_limits<double>::infinity();
         for (size_t j = 0; j < sampled.size(); ++j) {
