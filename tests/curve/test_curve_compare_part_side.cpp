@@ -96,6 +96,23 @@ protected:
             }
         }
     }
+
+    // Runs `c` (by runPlacedCases) with every listed stretch against every scanned one, at each
+    // offset.
+    template <typename Expect>
+    void runEveryPairing(PartCase c, const std::string& shape, const std::vector<std::array<double, 2>>& lists,
+                         const std::vector<std::array<double, 2>>& scans, const std::vector<double>& offsets, int& runs,
+                         Worst& worst, const Expect& expect)
+    {
+        for (const std::array<double, 2>& listed : lists)
+            for (const std::array<double, 2>& scanned : scans)
+                for (const double offset : offsets) {
+                    c.listed = listed;
+                    c.scanned = scanned;
+                    c.offset = offset;
+                    runPlacedCases(c, shape, "", runs, worst, expect);
+                }
+    }
 };
 
 // Runs one case and checks it: each kept point's counterpart lies on the offset outline near
@@ -371,15 +388,9 @@ TEST_F(ComparePartSideTest, ASparseListOverAWholeBentPartScannedOnAConcaveStretc
         {lobed(20, 1.4, 4), 5, lobedLists, {{115, 155}, {100, 170}}, "four lobes"},
     };
     for (const Shape& shape : shapes) {
-        for (size_t k = 0; k < shape.lists.size() * shape.scans.size(); ++k) {
-            const std::array<double, 2>& listed = shape.lists[k % shape.lists.size()];
-            const std::array<double, 2>& scanned = shape.scans[k / shape.lists.size()];
-            for (const double offset : {-0.15, 0.25}) {
-                PartCase c {&shape.outline, offset, listed, scanned, shape.step, 0.2, shape.step, 0, kAsDrawn, false, false, ""};
-                c.every = 3;
-                runPlacedCases(c, shape.name, "", runs, worst, keepsSome);
-            }
-        }
+        PartCase c {&shape.outline, 0, {}, {}, shape.step, 0.2, shape.step, 0, kAsDrawn, false, false, ""};
+        c.every = 3;
+        runEveryPairing(c, shape.name, shape.lists, shape.scans, {-0.15, 0.25}, runs, worst, keepsSome);
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
@@ -401,16 +412,9 @@ TEST_F(ComparePartSideTest, ASectionListedOnItsUpperSurfaceScannedOnTheLowerOneA
                                                                  {cambered(0.02, 0.4, 0.14, 60), "section 2414"}};
     const std::vector<std::array<double, 2>> lists {{45, 150}, {60, 175}, {50, 130}};
     const std::vector<std::array<double, 2>> scans {{255, 335}, {235, 320}, {270, 330}};
-    for (const auto& [outline, name] : sections) {
-        for (size_t k = 0; k < lists.size() * scans.size(); ++k) {
-            const std::array<double, 2>& listed = lists[k % lists.size()];
-            const std::array<double, 2>& scanned = scans[(k + k / lists.size()) % scans.size()];
-            for (const double offset : {-0.2, 0.15}) {
-                const PartCase c {&outline, offset, listed, scanned, 1.5, 0.1, 2, 0, kAsDrawn, false, false, ""};
-                runPlacedCases(c, name, "", runs, worst, keepsNone);
-            }
-        }
-    }
+    for (const auto& [outline, name] : sections)
+        runEveryPairing(PartCase {&outline, 0, {}, {}, 1.5, 0.1, 2, 0, kAsDrawn, false, false, ""}, name, lists, scans,
+                        {-0.2, 0.15}, runs, worst, keepsNone);
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
@@ -434,12 +438,9 @@ TEST_F(ComparePartSideTest, AScanAlongPartOfABentStretchFarOffItKeepsThePointsIt
         {ellipseByAngle(12, 12), {60, 100}, {40, 85}, {-1.9, -0.9, 1.2}, "circle R 12"},
         {ellipseByAngle(25, 15), {70, 100}, {85, 120}, {-1.2, -0.6, 0.8}, "ellipse 50 x 30"},
     };
-    for (const Shape& shape : shapes) {
-        for (const double offset : shape.offsets) {
-            const PartCase c {&shape.outline, offset, shape.listed, shape.scanned, 1, 0.1, 1.5, 0, kAsDrawn, false, false, ""};
-            runPlacedCases(c, shape.name, "", runs, worst, keepsSome);
-        }
-    }
+    for (const Shape& shape : shapes)
+        runEveryPairing(PartCase {&shape.outline, 0, {}, {}, 1, 0.1, 1.5, 0, kAsDrawn, false, false, ""}, shape.name,
+                        {shape.listed}, {shape.scanned}, shape.offsets, runs, worst, keepsSome);
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
@@ -460,14 +461,9 @@ TEST_F(ComparePartSideTest, AShortStretchOfAFlatScannedFarAcrossThePartKeepsNone
         // Across from the middle of the first flat: a corner's middle, or the middle of a flat.
         const double across = sides == 3 ? side + 2 * half + (side - 2 * half) / 2 : 3 * side + half;
         const std::string name = sides == 3 ? "triangle" : "hexagon";
-        for (const std::array<double, 2>& listed : {std::array<double, 2> {half - 0.5, half + 0.5}, {half - 5, half + 5}}) {
-            for (const std::array<double, 2>& scanned : {std::array<double, 2> {across - 9, across + 9}, {across - 4, across + 12}}) {
-                for (const double offset : {-0.1, 0.2}) {
-                    const PartCase c {&polygon, offset, listed, scanned, 0.5, 0.05, 1, 0, kAsDrawn, false, false, ""};
-                    runPlacedCases(c, name, "", runs, worst, keepsNone);
-                }
-            }
-        }
+        runEveryPairing(PartCase {&polygon, 0, {}, {}, 0.5, 0.05, 1, 0, kAsDrawn, false, false, ""}, name,
+                        {{half - 0.5, half + 0.5}, {half - 5, half + 5}}, {{across - 9, across + 9}, {across - 4, across + 12}},
+                        {-0.1, 0.2}, runs, worst, keepsNone);
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
@@ -488,16 +484,10 @@ TEST_F(ComparePartSideTest, AFewPointsInALobedPartsValleyScannedAcrossThePartKee
         std::string name;
     };
     for (const Shape& shape : {Shape {lobed(21.6, 3.05, 3), 60, "three lobes"}, Shape {lobed(20, 2.2, 4), 45, "four lobes"}}) {
-        for (const std::array<double, 2>& listed : {std::array<double, 2> {shape.valley - 10, shape.valley + 22},
-                                                    {shape.valley - 16, shape.valley + 16}, {shape.valley - 22, shape.valley + 5}}) {
-            const double across = shape.valley + 180;
-            for (const std::array<double, 2>& scanned : {std::array<double, 2> {across + 13, across + 47}, {across - 17, across + 17}}) {
-                for (const double offset : {-0.25, 0.2}) {
-                    const PartCase c {&shape.outline, offset, listed, scanned, 4.5, 0.1, 5, 0, kAsDrawn, false, false, ""};
-                    runPlacedCases(c, shape.name, "", runs, worst, keepsNone);
-                }
-            }
-        }
+        const double valley = shape.valley, across = valley + 180;
+        runEveryPairing(PartCase {&shape.outline, 0, {}, {}, 4.5, 0.1, 5, 0, kAsDrawn, false, false, ""}, shape.name,
+                        {{valley - 10, valley + 22}, {valley - 16, valley + 16}, {valley - 22, valley + 5}},
+                        {{across + 13, across + 47}, {across - 17, across + 17}}, {-0.25, 0.2}, runs, worst, keepsNone);
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
@@ -563,10 +553,9 @@ TEST_F(ComparePartSideTest, AStretchRoundACornerScannedAlongOneLegPastItsEndKeep
     for (const double angle : {46.0, 60.0}) {
         const double leg = 12.5;
         const Outline v = vCorner(angle, leg);
-        for (const double offset : {-0.3, -0.22, -0.1, 0.1, 0.22}) {
-            const PartCase c {&v, offset, {leg - 0.6, leg + 4}, {leg + 1.45, leg + 5.2}, 0.092, 0.007, 0.4, 0, kAsDrawn, false, false, ""};
-            runPlacedCases(c, "V " + std::to_string(static_cast<int>(angle)), "", runs, worst, keepsSome);
-        }
+        runEveryPairing(PartCase {&v, 0, {}, {}, 0.092, 0.007, 0.4, 0, kAsDrawn, false, false, ""},
+                        "V " + std::to_string(static_cast<int>(angle)), {{leg - 0.6, leg + 4}}, {{leg + 1.45, leg + 5.2}},
+                        {-0.3, -0.22, -0.1, 0.1, 0.22}, runs, worst, keepsSome);
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
