@@ -190,6 +190,31 @@ bool turnsOneWay(const PointList& piece)
     return turnAgainstTheBend(at) <= kOtherWay;
 }
 
+// Up to about `most` evenly spread points of `piece`, its first among them.
+std::vector<Vec2> spread(const PointList& piece, size_t most)
+{
+    const size_t stride = std::max<size_t>(1, piece.size() / most);
+    std::vector<Vec2> sampled;
+    for (size_t k = 0; k < piece.size(); k += stride)
+        sampled.push_back(Vec2 {piece[k].x, piece[k].y});
+    return sampled;
+}
+
+// Whether the point of `sampled` nearest to q is neither its first nor its last.
+bool nearestInside(const std::vector<Vec2>& sampled, const Point2D& q)
+{
+    size_t nearest = 0;
+    double best = std::numeric_limits<double>::infinity();
+    for (size_t j = 0; j < sampled.size(); ++j) {
+        const double d = pointDistance(q, sampled[j]);
+        if (d < best) {
+            best = d;
+            nearest = j;
+        }
+    }
+    return nearest != 0 && nearest + 1 != sampled.size();
+}
+
 // A piece's chord line (from its first point to its last) and how far the piece lies off it
 // on either side: `high` on the left of the chord's direction, `low` (negative) on the right.
 struct ChordLine {
@@ -227,8 +252,9 @@ struct ChordLine {
 // lying off the line by more than `apart` too (an offset of the outline may lie on either side
 // of it there; a piece across a lobed part's valley, bending into it, has the lobes across the
 // part on its arc's side, far off its line). Points within a hundredth of the arc's height of
-// the line (rounding) count for neither side; nine in ten of the others must lie beyond it. Up to 512 evenly spread points of either piece are
-// looked at; the nearest of the piece's lies up to half their chord farther than the piece.
+// the line (rounding) count for neither side; nine in ten of the others must lie beyond it. Up
+// to 512 evenly spread points of either piece are looked at; the nearest of the piece's lies up
+// to half their chord farther than the piece.
 bool liesBeyondChord(const PointList& piece, const PointList& other)
 {
     if (piece.size() < 3 || other.empty())
@@ -270,10 +296,10 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
 
 // The other piece lies well across the piece's chord line from its arc: of its points over the
 // chord (up to 512 evenly spread ones) nearest to the piece between its ends, two in three lie
-// beyond the line by more than the arc's height, the piece lying on one side of its line (as in liesBeyondChord). A piece's own
-// measure, lying off it by a deviation below twice the arc's height, runs along the arc or
-// through the region the arc and its chord close, and beyond the line only towards its ends;
-// the other face of the part lies across it.
+// beyond the line by more than the arc's height, the piece lying on one side of its line (as
+// in liesBeyondChord). A piece's own measure, lying off it by a deviation below twice the arc's
+// height, runs along the arc or through the region the arc and its chord close, and beyond
+// the line only towards its ends; the other face of the part lies across it.
 bool liesFarBeyondChord(const PointList& piece, const PointList& other)
 {
     if (piece.size() < 3 || other.empty())
@@ -282,29 +308,16 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
     if (!(line.along.x != 0 || line.along.y != 0) || std::min(-line.low, line.high) > line.bulge() / 3)
         return false;
     constexpr size_t kMost = 512;
-    const size_t stride = std::max<size_t>(1, other.size() / kMost), pieceStride = std::max<size_t>(1, piece.size() / kMost);
-    std::vector<Vec2> sampled;
-    for (size_t k = 0; k < piece.size(); k += pieceStride)
-        sampled.push_back(Vec2 {piece[k].x, piece[k].y});
+    const size_t stride = std::max<size_t>(1, other.size() / kMost);
+    const std::vector<Vec2> sampled = spread(piece, kMost);
     if (sampled.size() < 3)
         return false;
     const double arc = line.high > -line.low ? 1 : -1, beyond = line.bulge();
     size_t far = 0, counted = 0;
     for (size_t k = 0; k < other.size(); k += stride) {
-        if (!line.over(other[k]))
-            continue;
         // Nearest to an end of the piece, a point runs on from it (a leg beyond a listed
         // corner's end crosses its chord line), not across it.
-        size_t nearest = 0;
-        double best = std::numeric_limits<double>::infinity();
-        for (size_t j = 0; j < sampled.size(); ++j) {
-            const double d = pointDistance(other[k], sampled[j]);
-            if (d < best) {
-                best = d;
-                nearest = j;
-            }
-        }
-        if (nearest == 0 || nearest + 1 == sampled.size())
+        if (!line.over(other[k]) || !nearestInside(sampled, other[k]))
             continue;
         ++counted;
         if (-line.side(other[k]) * arc > beyond)
@@ -317,27 +330,14 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
 // those whose nearest point of `other` (of up to 512 evenly spread ones) is none of its ends.
 PointList facing(const PointList& piece, const PointList& other)
 {
-    const size_t stride = std::max<size_t>(1, other.size() / 512), pieceStride = std::max<size_t>(1, piece.size() / 2048);
-    std::vector<Vec2> sampled;
-    for (size_t k = 0; k < other.size(); k += stride)
-        sampled.push_back(Vec2 {other[k].x, other[k].y});
+    const size_t pieceStride = std::max<size_t>(1, piece.size() / 2048);
+    const std::vector<Vec2> sampled = spread(other, 512);
     PointList across;
     if (sampled.size() < 3)
         return across;
-    for (size_t i = 0; i < piece.size(); i += pieceStride) {
-        const Point2D& q = piece[i];
-        size_t nearest = 0;
-        double best = std::numeric_limits<double>::infinity();
-        for (size_t j = 0; j < sampled.size(); ++j) {
-            const double d = pointDistance(q, sampled[j]);
-            if (d < best) {
-                best = d;
-                nearest = j;
-            }
-        }
-        if (nearest != 0 && nearest + 1 != sampled.size())
-            across.push_back(q);
-    }
+    for (size_t i = 0; i < piece.size(); i += pieceStride)
+        if (nearestInside(sampled, piece[i]))
+            across.push_back(piece[i]);
     return across;
 }
 
