@@ -618,8 +618,11 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
             int at = end + way * in;
             while (at + way >= 0 && at + way < m && pointDistance(tip, reference.pointAt(at)) < reach)
                 at += way;
+            // The direction is taken no farther back than a corner: a short run past a corner
+            // (a scan ending a little way along a leg) points its own way, not the other leg's.
             int back = at;
-            while (back + way >= 0 && back + way < m && pointDistance(reference.pointAt(at), reference.pointAt(back)) < reach)
+            while (back + way >= 0 && back + way < m && pointDistance(reference.pointAt(at), reference.pointAt(back)) < reach
+                   && !turnsAway(reference, at, back, way))
                 back += way;
             const Vec2 e = reference.pointAt(at), behind = reference.pointAt(back);
             const Vec2 te {e.x - behind.x, e.y - behind.y};
@@ -671,6 +674,20 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
             found = order;
     }
     return found * ownSide();
+}
+
+bool ReferenceSense::turnsAway(const Spline& reference, int at, int back, int way) const
+{
+    // The chord from sample `back` on turns from the first one behind `at` by more than 45
+    // degrees (a corner; sampling and rounding turn chords by far less), neither of them on a
+    // spike or dent.
+    if (back == at || raisedPoint(at) || raisedPoint(at + way) || raisedPoint(back) || raisedPoint(back + way))
+        return false;
+    const Vec2 a = reference.pointAt(at), a1 = reference.pointAt(at + way);
+    const Vec2 b = reference.pointAt(back), b1 = reference.pointAt(back + way);
+    const Vec2 first {a1.x - a.x, a1.y - a.y}, next {b1.x - b.x, b1.y - b.y};
+    const double lengths = std::hypot(first.x, first.y) * std::hypot(next.x, next.y);
+    return lengths > 0 && first.x * next.x + first.y * next.y < std::cos(3.141592653589793 / 4) * lengths;
 }
 
 double ReferenceSense::closestApproach(const Spline& reference) const
@@ -854,59 +871,80 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     // of a part bend towards each other, or lie farther apart; the faces of a sharp edge, a few
     // degrees apart, bend alike over a reach round the edge.
     const double runsAlong = std::cos(4 * 3.141592653589793 / 180);
-    double sum = 0, total = 0, taken = 0, crossing = 0, closeSum = 0, closeTotal = 0, closeTaken = 0;
-    size_t takenCount = 0;
-    for (size_t k = 0; k < pairs.size() && (k < kFewest || taken < 0.1 * length); ++k) {
-        takenCount = k + 1;
-        const Pair& pair = pairs[k];
-        taken += pair.chord;
-        const Vec2 at = sampleAt(pair.sample);
-        const Vec2 w {(at.x - pair.foot.x) / pair.distance, (at.y - pair.foot.y) / pair.distance};
-        if (pair.distance > 0 && std::isfinite(w.x) && std::isfinite(w.y)) {
-            const double reach = std::min(2 * pair.distance, shortest / 2);
-            const int own = bendTowards(indexed, closed_, evaluatedAt, pair.id, pair.foot, reach, w);
-            const int other = own == 0 ? 0 : bendTowards(sampleCount, wraps, sampleAt, pair.sample, at, reach, w);
-            if (own != 0 && other == -own) {
-                crossing += pair.chord;
+    // The closest pairs, standing for a tenth of the reference, vote; `beside` leaves out those
+    // past an end of the evaluated points.
+    const auto vote = [&](bool beside) {
+        alongside = parallel = across = false;
+        along = 0;
+        double sum = 0, total = 0, taken = 0, crossing = 0, closeSum = 0, closeTotal = 0, closeTaken = 0;
+        std::vector<double> apart;
+        for (size_t k = 0; k < pairs.size() && (apart.size() < kFewest || taken < 0.1 * length); ++k) {
+            const Pair& pair = pairs[k];
+            if (beside && pair.past)
                 continue;
-            }
-            for (const double part : {16.0, 4.0}) {
-                const double wide = std::min(shortest / 2, std::max(shortest / part, 4 * pair.distance));
-                if (pair.past || !(std::fabs(pair.vote) >= runsAlong) || !(pair.distance <= wide / 4))
-                    break;
-                const int ownWide = bendTowards(indexed, closed_, evaluatedAt, pair.id, pair.foot, wide, w);
-                if (ownWide == 0)
+            apart.push_back(pair.distance);
+            taken += pair.chord;
+            const Vec2 at = sampleAt(pair.sample);
+            const Vec2 w {(at.x - pair.foot.x) / pair.distance, (at.y - pair.foot.y) / pair.distance};
+            if (pair.distance > 0 && std::isfinite(w.x) && std::isfinite(w.y)) {
+                const double reach = std::min(2 * pair.distance, shortest / 2);
+                const int own = bendTowards(indexed, closed_, evaluatedAt, pair.id, pair.foot, reach, w);
+                const int other = own == 0 ? 0 : bendTowards(sampleCount, wraps, sampleAt, pair.sample, at, reach, w);
+                if (own != 0 && other == -own) {
+                    crossing += pair.chord;
                     continue;
-                if (bendTowards(sampleCount, wraps, sampleAt, pair.sample, at, wide, w) == ownWide) {
-                    closeSum += pair.chord * pair.vote;
-                    closeTotal += pair.chord * std::fabs(pair.vote);
-                    closeTaken += pair.chord;
                 }
-                break;
+                for (const double part : {16.0, 4.0}) {
+                    const double wide = std::min(shortest / 2, std::max(shortest / part, 4 * pair.distance));
+                    if (pair.past || !(std::fabs(pair.vote) >= runsAlong) || !(pair.distance <= wide / 4))
+                        break;
+                    const int ownWide = bendTowards(indexed, closed_, evaluatedAt, pair.id, pair.foot, wide, w);
+                    if (ownWide == 0)
+                        continue;
+                    if (bendTowards(sampleCount, wraps, sampleAt, pair.sample, at, wide, w) == ownWide) {
+                        closeSum += pair.chord * pair.vote;
+                        closeTotal += pair.chord * std::fabs(pair.vote);
+                        closeTaken += pair.chord;
+                    }
+                    break;
+                }
             }
+            sum += pair.chord * pair.vote;
+            total += pair.chord * std::fabs(pair.vote);
+            alongside = alongside || !pair.past;
+            parallel = parallel || pair.runsWith >= aligned;
         }
-        sum += pair.chord * pair.vote;
-        total += pair.chord * std::fabs(pair.vote);
-        alongside = alongside || !pair.past;
-        parallel = parallel || pair.runsWith >= aligned;
-    }
-    pairsApart = takenCount > 0 ? pairs[takenCount / 2].distance : 0;
-    // The close pairs weigh a quarter of all at least, and three quarters of them agree.
-    if (closeTaken >= 0.25 * taken && closeTotal > 0)
-        along = closeSum > 0.5 * closeTotal ? 1 : closeSum < -0.5 * closeTotal ? -1 : 0;
-    across = crossing > 0.5 * taken;
-    if (across)
-        return 0;
-    taken -= crossing;
-    // A sense needs most of the weight on one side: three quarters of it at least; and the
-    // pairs must face each other or away at all (the cosines weigh a tenth of their chords at
-    // least: a reference square to the evaluated normals tells no side).
-    if (!(total > 0.1 * taken))
-        return 0;
-    if (sum > 0.5 * total)
-        return 1;
-    if (sum < -0.5 * total)
-        return -1;
+        pairsApart = apart.empty() ? 0 : apart[apart.size() / 2];
+        // The close pairs weigh a quarter of all at least, and three quarters of them agree.
+        if (closeTaken >= 0.25 * taken && closeTotal > 0)
+            along = closeSum > 0.5 * closeTotal ? 1 : closeSum < -0.5 * closeTotal ? -1 : 0;
+        across = crossing > 0.5 * taken;
+        if (across)
+            return 0;
+        taken -= crossing;
+        // A sense needs most of the weight on one side: three quarters of it at least; and the
+        // pairs must face each other or away at all (the cosines weigh a tenth of their chords
+        // at least: a reference square to the evaluated normals tells no side).
+        if (!(total > 0.1 * taken))
+            return 0;
+        return sum > 0.5 * total ? 1 : sum < -0.5 * total ? -1 : 0;
+    };
+    const int all = vote(false);
+    if (all != 0 || across || !alongside)
+        return all;
+    // A split vote where the reference also runs beside the evaluated points: those past an end
+    // (round a corner the evaluated points end at, pairing with their end point from every
+    // side) are no continuation there, and the pairs beside them vote alone.
+    const bool wasParallel = parallel;
+    const int wasAlong = along;
+    const double wasApart = pairsApart;
+    if (const int beside = vote(true); beside != 0)
+        return beside;
+    alongside = true;
+    parallel = wasParallel;
+    across = false;
+    along = wasAlong;
+    pairsApart = wasApart;
     return 0;
 }
 

@@ -35,7 +35,9 @@
 //     the closest ones, standing for a tenth of the reference, vote with the cosine between the
 //     evaluated normal and the reference's right-hand one (a reference lying only beyond the
 //     ends of an open evaluated curve is its continuation: its points nearest to an end pair
-//     with it);
+//     with it); where that vote is split and some of them lie beside the evaluated points,
+//     the closest of those vote alone (a scan round a corner the evaluated points end at
+//     pairs with their end point from every side);
 //   - where none of the pairs that voted lies beside the evaluated points, or none of them
 //     runs their way (directions within 20 degrees; the ends of two flats or legs
 //     beside a corner meet at its angle, their normals more than 90 degrees apart past a
@@ -71,6 +73,9 @@ private:
     void trimmedPieces(const Spline& reference, PointList& own, PointList& other) const;
     // The evaluated points bend clearly one way and the reference lies well across their chord.
     bool acrossTheBend(const Spline& reference) const;
+    // Walking the reference from sample `back` one further `way`, its chord turns away from
+    // the one from sample `at` round a corner.
+    bool turnsAway(const Spline& reference, int at, int back, int way) const;
     // The length of the longer piece, along its points.
     double longerPiece(const Spline& reference) const;
     // The least distance between the reference and the evaluated points.

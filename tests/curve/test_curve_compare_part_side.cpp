@@ -654,3 +654,55 @@ TEST_F(ComparePartSideTest, AStretchListedRoundATipOrNoseWithTheScanStartingWher
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, AStretchFarAlongOneLegScannedOnTheOtherAndAShortWayRoundTheCornerKeepsNone)
+{
+    // V corners of 40 to 80 degrees, legs 24: points listed 10 to 15 from the corner along one
+    // leg; the scan runs along the other leg up to the corner and on round it 0.65 to 1.2 along
+    // the listed leg (7 to 14 samples, more than a spike on the end samples spans). That short
+    // run points on at the listed points: the scan follows them round the outline, and their
+    // normals meet the scanned leg across the wedge.
+    // Offsets inwards and outwards, as drawn and turned and moved, each list either way, either
+    // material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double angle : {40.0, 49.0, 60.0, 80.0}) {
+        const double leg = 24;
+        const Outline v = vCorner(angle, leg);
+        runEveryPairing(PartCase {&v, 0, {}, {}, 0.65, 0.087, 0.5, 0, kAsDrawn, false, false, ""},
+                        "V " + std::to_string(static_cast<int>(angle)), {{leg - 15, leg - 10}},
+                        {{leg - 0.65, 2 * leg - 1}, {leg - 0.8, 2 * leg - 1}, {leg - 1.2, 2 * leg - 1}}, {-0.12, 0.12}, runs,
+                        worst, keepsNone);
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, AStretchEndingAtACornerScannedAlongItAndRoundTheCornerKeepsThePointsItCovers)
+{
+    // V corners of 45 to 90 degrees, legs 20.6, listed along one leg from 7.1 up to the corner;
+    // the scan runs along the last 6.9 of it, round the corner and along the other leg, outside
+    // the wedge (where the measured corner is round), turned by 0.16 degrees about the corner
+    // either way and moved by 0.09 either way. The scan round the corner lies nearer to the
+    // last listed point than the scanned leg to the points beside it, and pairs with that point
+    // from every side. The points the scan covers read their own wall. As drawn and turned and
+    // moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const double leg = 20.6;
+    for (const double angle : {45.0, 58.6, 70.0, 90.0}) {
+        const Outline v = vCorner(angle, leg);
+        for (const double turn : {-0.164, 0.164})
+            for (const double shift : {-1.0, 1.0}) {
+                PartCase c {&v, 0, {}, {}, 0.1126, 0.0085, 0.5, 0, kAsDrawn, false, false, ""};
+                c.scanTurn = turn;
+                c.scanShift = Vec2 {-0.086 * shift, 0.035 * shift};
+                std::ostringstream name;
+                name << "V " << angle << " turned " << turn << " moved " << c.scanShift.x << ", " << c.scanShift.y;
+                runEveryPairing(c, name.str(), {{7.1, leg - 0.056}}, {{leg - 6.9, 2 * leg - 4.6}}, {0.2, 0.2749}, runs,
+                                worst, keepsSome);
+            }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
