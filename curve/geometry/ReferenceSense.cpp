@@ -247,12 +247,14 @@ struct ChordLine {
 // whole of that lower surface) crosses its chord line by about as much as it bulges. The arc
 // may cross the line by a third of its height (a face flattening towards an end, noise, a
 // dent). The other piece's points count farther than `apart` from the piece (where the two lie
-// along each other, off each other by a deviation, they lie on the arc together), none where
-// an end of it lies that near (the two share a stretch); beyond the piece's ends, only those
+// along each other, off each other by a deviation, they lie on the arc together; an end of it
+// that near leaves the rest of it counting: a section's upper surface ending beside the thin
+// part aft has its thick part on the lower surface's arc side); beyond the piece's ends, only those
 // lying off the line by more than `apart` too (an offset of the outline may lie on either side
 // of it there; a piece across a lobed part's valley, bending into it, has the lobes across the
 // part on its arc's side, far off its line). Points within a hundredth of the arc's height of
-// the line (rounding) count for neither side; nine in ten of the others must lie beyond it. Up
+// the line (rounding) count for neither side; nine in ten of the others must lie beyond it; with
+// none left (the other piece runs along the piece), it tells nothing against the rule. Up
 // to 512 evenly spread points of either piece are looked at; the nearest of the piece's lies up
 // to half their chord farther than the piece.
 bool liesBeyondChord(const PointList& piece, const PointList& other)
@@ -279,8 +281,6 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
     const auto beside = [&](const Point2D& q) {
         return std::any_of(sampled.begin(), sampled.end(), [&](const Vec2& r) { return pointDistance(q, r) <= within; });
     };
-    if (beside(other.front()) || beside(other.back()))
-        return true;
     const double arc = line.high > -line.low ? 1 : -1, near = 0.01 * line.bulge();
     size_t onArcSide = 0, counted = 0;
     for (size_t k = 0; k < other.size(); k += otherStride) {
@@ -296,10 +296,12 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
 
 // The other piece lies well across the piece's chord line from its arc: of its points over the
 // chord (up to 512 evenly spread ones) nearest to the piece between its ends, two in three lie
-// beyond the line by more than the arc's height, the piece lying on one side of its line (as
-// in liesBeyondChord). A piece's own measure, lying off it by a deviation below twice the arc's
-// height, runs along the arc or through the region the arc and its chord close, and beyond
-// the line only towards its ends; the other face of the part lies across it.
+// beyond the line by more than an eighth of the arc's height, the piece lying on one side of
+// its line (as in liesBeyondChord). A piece's own measure, lying off it by a deviation below
+// the arc's height, runs along the arc or through the region the arc and its chord close, and
+// lies that far beyond the line only towards its ends, where the arc comes within the
+// deviation of it; the other face of the part lies across it (a section's lower surface under
+// the upper one's chord, beyond it by less than the upper surface bulges).
 bool liesFarBeyondChord(const PointList& piece, const PointList& other)
 {
     if (piece.size() < 3 || other.empty())
@@ -320,7 +322,7 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
         if (!line.over(other[k]) || !nearestInside(sampled, other[k]))
             continue;
         ++counted;
-        if (-line.side(other[k]) * arc > beyond)
+        if (-line.side(other[k]) * arc > beyond / 8)
             ++far;
     }
     return counted > 0 && 3 * far >= 2 * counted;
@@ -500,14 +502,15 @@ int ReferenceSense::fromChords(const Spline& reference) const
     // by a twentieth of their length: a whole outline listed open closes on nothing), bend
     // clearly (the area at least 1/200 of the squared length, as a 3.5 degree arc does: a
     // straight face's area is rounding and noise) and one way (a piece across a slot's mouth
-    // or a lobe's valley turns both ways), each lying beyond the other's chord line from the
+    // or a lobe's valley turns both ways, as a section's lower surface does round the nose and
+    // into the part aft), each lying beyond the other's chord line from the
     // other's arc (liesBeyondChord); the reference without its spikes and dents. Each piece is
     // taken without its last few points at either end (up to 5, an eighth of it at most): a
     // spike or dent on the end samples, deeper than the part is thick, would turn the area
     // round.
     PointList own, other;
     trimmedPieces(reference, own, other);
-    if (!turnsOneWay(own) || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
+    if (!turnsOneWay(own) || !turnsOneWay(other) || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
         return 0;
     return ownSide() * clearBend(own) * clearBend(other);
 }

@@ -706,3 +706,29 @@ TEST_F(ComparePartSideTest, AStretchEndingAtACornerScannedAlongItAndRoundTheCorn
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, AStretchOverTheUpperSurfaceToTheNoseScannedOnTheLowerOneKeepsNone)
+{
+    // Sections (4411, 2412, 6409 and 4415, chords 40 to 50) listed over the upper surface from
+    // 67 or 79 % of the chord to the nose; the scan runs along the lower surface from 2 or 5 %
+    // of the chord aft of the nose to 95 %. The lower surface lies beyond the listed stretch's
+    // chord line by less than the stretch's arc height, and bends both ways (round the nose,
+    // then into the part aft), its listed end beside the thin part aft; it is the other face,
+    // and no listed point's own wall is scanned. Offsets inwards and outwards, as drawn and
+    // turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Section {
+        Outline outline;
+        std::string name;
+    };
+    const std::vector<Section> sections {{cambered(0.04, 0.4, 0.11, 39.6), "section 4411"},
+                                         {cambered(0.02, 0.4, 0.12, 45), "section 2412"},
+                                         {cambered(0.06, 0.4, 0.09, 50), "section 6409"},
+                                         {cambered(0.04, 0.4, 0.15, 42), "section 4415"}};
+    for (const Section& section : sections)
+        runEveryPairing(PartCase {&section.outline, 0, {}, {}, 1.0, 0.34, 1, 0, kAsDrawn, false, false, ""}, section.name,
+                        {{53.7, 176.4}, {70, 175}}, {{200, 334}, {212, 334}}, {-0.24, 0.1}, runs, worst, keepsNone);
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
