@@ -296,8 +296,8 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
 
 // The other piece lies well across the piece's chord line from its arc: of its points over the
 // chord (up to 512 evenly spread ones) nearest to the piece between its ends, two in three lie
-// beyond the line by more than an eighth of the arc's height, the piece lying on one side of
-// its line (as in liesBeyondChord). A piece's own measure, lying off it by a deviation below
+// beyond the line by more than an eighth of the arc's height (by more than the whole height
+// past a half circle), the piece lying on one side of its line (as in liesBeyondChord). A piece's own measure, lying off it by a deviation below
 // the arc's height, runs along the arc or through the region the arc and its chord close, and
 // lies that far beyond the line only towards its ends, where the arc comes within the
 // deviation of it; the other face of the part lies across it (a section's lower surface under
@@ -314,7 +314,10 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
     const std::vector<Vec2> sampled = spread(piece, kMost);
     if (sampled.size() < 3)
         return false;
-    const double arc = line.high > -line.low ? 1 : -1, beyond = line.bulge();
+    // Past a half circle (a U round a thin part's tip), all the piece has over its chord lies
+    // near its ends: there only the whole arc's height tells.
+    const double arc = line.high > -line.low ? 1 : -1;
+    const double beyond = line.bulge() <= line.length / 2 ? line.bulge() / 8 : line.bulge();
     size_t far = 0, counted = 0;
     for (size_t k = 0; k < other.size(); k += stride) {
         // Nearest to an end of the piece, a point runs on from it (a leg beyond a listed
@@ -322,7 +325,7 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
         if (!line.over(other[k]) || !nearestInside(sampled, other[k]))
             continue;
         ++counted;
-        if (-line.side(other[k]) * arc > beyond / 8)
+        if (-line.side(other[k]) * arc > beyond)
             ++far;
     }
     return counted > 0 && 3 * far >= 2 * counted;

@@ -732,3 +732,25 @@ TEST_F(ComparePartSideTest, AStretchOverTheUpperSurfaceToTheNoseScannedOnTheLowe
                         {{53.7, 176.4}, {70, 175}}, {{200, 334}, {212, 334}}, {-0.24, 0.1}, runs, worst, keepsNone);
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedAlongOneFaceKeepsThePointsItCovers)
+{
+    // Walls 0.5 to 1.2 thick listed along the lower face, round the tip and back along the
+    // upper one (every third point left out), the scan along the upper face. The listed
+    // stretch is a U: over its short chord only the ends lie, and the scan beyond that chord
+    // line near them is no other face. The points the scan covers read their own wall. Offsets
+    // through a third of the wall and outwards, as drawn and turned and moved, each list either
+    // way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.5, 0.864, 1.2}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const double tip = 20 + kPi * width / 2;
+        PartCase c {&o, 0, {}, {}, 0.25, 0.035, 0.5, 0, kAsDrawn, false, false, ""};
+        c.every = 3;
+        runEveryPairing(c, "wall " + std::to_string(width), {{0, tip + 19.1}, {1, tip + 19}, {0.5, tip + 17}},
+                        {{tip + 7, tip + 20}, {tip + 1.5, tip + 19.5}}, {-width / 3, 0.1, 0.29}, runs, worst, keepsSome);
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
