@@ -134,9 +134,9 @@ double turnAgainstTheBend(const std::vector<Vec2>& at)
 // The polyline through `pointOf(0 .. count - 1)` bends one way: cut into 16 stretches of equal
 // length, each stood for by the median of its points' coordinates (a spike or dent narrower
 // than half a stretch moves no median; noise and rounding turn nothing at that scale), it turns
-// the other way by 20 degrees at most in all.
+// the other way by `otherWay` at most in all (20 degrees unless told).
 template <typename PointOf>
-bool bendsOneWay(int count, const PointOf& pointOf, double length)
+bool bendsOneWay(int count, const PointOf& pointOf, double length, double otherWay = 20 * 3.141592653589793 / 180)
 {
     constexpr int kStretches = 16;
     if (count < 2 || !(length > 0))
@@ -166,8 +166,7 @@ bool bendsOneWay(int count, const PointOf& pointOf, double length)
         std::nth_element(y.begin(), y.begin() + middle, y.end());
         at.push_back(Vec2 {x[static_cast<size_t>(middle)], y[static_cast<size_t>(middle)]});
     }
-    constexpr double kOtherWay = 20 * 3.141592653589793 / 180;
-    return turnAgainstTheBend(at) <= kOtherWay;
+    return turnAgainstTheBend(at) <= otherWay;
 }
 
 // The polyline turns the other way by 3 degrees at most in all, taken between its points at
@@ -506,14 +505,20 @@ int ReferenceSense::fromChords(const Spline& reference) const
     // clearly (the area at least 1/200 of the squared length, as a 3.5 degree arc does: a
     // straight face's area is rounding and noise) and one way (a piece across a slot's mouth
     // or a lobe's valley turns both ways, as a section's lower surface does round the nose and
-    // into the part aft), each lying beyond the other's chord line from the
+    // into the part aft: the reference, measured, by 3 degrees at most between the medians of
+    // 16 stretches, where noise turns nothing), each lying beyond the other's chord line from the
     // other's arc (liesBeyondChord); the reference without its spikes and dents. Each piece is
     // taken without its last few points at either end (up to 5, an eighth of it at most): a
     // spike or dent on the end samples, deeper than the part is thick, would turn the area
     // round.
     PointList own, other;
     trimmedPieces(reference, own, other);
-    if (!turnsOneWay(own) || !turnsOneWay(other) || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
+    double length = 0;
+    for (size_t k = 1; k < other.size(); ++k)
+        length += pointDistance(other[k - 1], other[k]);
+    const auto otherAt = [&other](int k) { return Vec2 {other[static_cast<size_t>(k)].x, other[static_cast<size_t>(k)].y}; };
+    if (!turnsOneWay(own) || !bendsOneWay(static_cast<int>(other.size()), otherAt, length, 3 * 3.141592653589793 / 180)
+        || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
         return 0;
     return ownSide() * clearBend(own) * clearBend(other);
 }
