@@ -380,9 +380,9 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     if (sense_ != 0)
         return;
     bool alongside = false, parallel = false, across = false;
-    int along = 0;
+    int along = 0, besideOnly = 0;
     double pairsApart = 0;
-    const int pairs = fromPairs(reference, alongside, parallel, across, along, pairsApart);
+    const int pairs = fromPairs(reference, alongside, parallel, across, along, pairsApart, besideOnly);
     // The reference running along the evaluated points, both bending the same way about them,
     // is the direct evidence: it outweighs how the pieces may lie round the outline.
     if (bothOpen)
@@ -429,6 +429,9 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         if (ends != 0)
             sense_ = ends;
     }
+    // A split vote, nothing else telling: the pairs beside the evaluated points.
+    if (sense_ == 0)
+        sense_ = besideOnly;
 }
 
 bool ReferenceSense::overlap(const Spline& reference) const
@@ -513,12 +516,7 @@ int ReferenceSense::fromChords(const Spline& reference) const
     // round.
     PointList own, other;
     trimmedPieces(reference, own, other);
-    double length = 0;
-    for (size_t k = 1; k < other.size(); ++k)
-        length += pointDistance(other[k - 1], other[k]);
-    const auto otherAt = [&other](int k) { return Vec2 {other[static_cast<size_t>(k)].x, other[static_cast<size_t>(k)].y}; };
-    if (!turnsOneWay(own) || !bendsOneWay(static_cast<int>(other.size()), otherAt, length, 3 * 3.141592653589793 / 180)
-        || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
+    if (!turnsOneWay(own) || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
         return 0;
     return ownSide() * clearBend(own) * clearBend(other);
 }
@@ -743,7 +741,7 @@ bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
 }
 
 int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
-                              double& pairsApart) const
+                              double& pairsApart, int& besideOnly) const
 {
     // Chords beside one another differing by more than this factor: one of them bridges a gap.
     constexpr double kUneven = 2.5;
@@ -940,17 +938,18 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
             return 0;
         return sum > 0.5 * total ? 1 : sum < -0.5 * total ? -1 : 0;
     };
+    besideOnly = 0;
     const int all = vote(false);
     if (all != 0 || across || !alongside)
         return all;
     // A split vote where the reference also runs beside the evaluated points: those past an end
     // (round a corner the evaluated points end at, pairing with their end point from every
-    // side) are no continuation there, and the pairs beside them vote alone.
+    // side) may be no continuation there; the vote of the pairs beside them alone is kept for
+    // where nothing else tells.
     const bool wasParallel = parallel;
     const int wasAlong = along;
     const double wasApart = pairsApart;
-    if (const int beside = vote(true); beside != 0)
-        return beside;
+    besideOnly = vote(true);
     alongside = true;
     parallel = wasParallel;
     across = false;

@@ -35,14 +35,15 @@
 //     the closest ones, standing for a tenth of the reference, vote with the cosine between the
 //     evaluated normal and the reference's right-hand one (a reference lying only beyond the
 //     ends of an open evaluated curve is its continuation: its points nearest to an end pair
-//     with it); where that vote is split and some of them lie beside the evaluated points,
-//     the closest of those vote alone (a scan round a corner the evaluated points end at
-//     pairs with their end point from every side);
+//     with it);
 //   - where none of the pairs that voted lies beside the evaluated points, or none of them
 //     runs their way (directions within 20 degrees; the ends of two flats or legs
 //     beside a corner meet at its angle, their normals more than 90 degrees apart past a
 //     square one), or the vote is split, how two open pieces follow one another round the
-//     outline, where that tells.
+//     outline, where that tells;
+//   - where nothing above tells and the vote was split with some pairs beside the evaluated
+//     points, the closest of those alone (a scan round a corner the evaluated points end at
+//     pairs with their end point from every side).
 #include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/RaisedSamples.h"
@@ -87,9 +88,11 @@ private:
     // `along` is the vote of the pairs where the reference runs along the evaluated points,
     // both bending the same way about them (0 where they are too few or split).
     // `parallel` tells whether any pair that voted runs the evaluated points' way (within 20
-    // degrees). `pairsApart` is the median distance of the pairs taken.
+    // degrees). `pairsApart` is the median distance of the pairs taken. Where the vote is split
+    // and some pairs lie beside the evaluated points, `besideOnly` is the vote of the pairs
+    // beside them alone (0 otherwise).
     int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
-                  double& pairsApart) const;
+                  double& pairsApart, int& besideOnly) const;
     int fromEnds(const Spline& reference, bool undecided) const;
     // The two open pieces lie along each other: the feet of both ends of one on the other lie
     // inside it.
