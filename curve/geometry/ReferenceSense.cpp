@@ -134,9 +134,9 @@ double turnAgainstTheBend(const std::vector<Vec2>& at)
 // The polyline through `pointOf(0 .. count - 1)` bends one way: cut into 16 stretches of equal
 // length, each stood for by the median of its points' coordinates (a spike or dent narrower
 // than half a stretch moves no median; noise and rounding turn nothing at that scale), it turns
-// the other way by `otherWay` at most in all (20 degrees unless told).
+// the other way by 20 degrees at most in all.
 template <typename PointOf>
-bool bendsOneWay(int count, const PointOf& pointOf, double length, double otherWay = 20 * 3.141592653589793 / 180)
+bool bendsOneWay(int count, const PointOf& pointOf, double length)
 {
     constexpr int kStretches = 16;
     if (count < 2 || !(length > 0))
@@ -166,7 +166,8 @@ bool bendsOneWay(int count, const PointOf& pointOf, double length, double otherW
         std::nth_element(y.begin(), y.begin() + middle, y.end());
         at.push_back(Vec2 {x[static_cast<size_t>(middle)], y[static_cast<size_t>(middle)]});
     }
-    return turnAgainstTheBend(at) <= otherWay;
+    constexpr double kOtherWay = 20 * 3.141592653589793 / 180;
+    return turnAgainstTheBend(at) <= kOtherWay;
 }
 
 // The polyline turns the other way by 3 degrees at most in all, taken between its points at
@@ -239,23 +240,22 @@ struct ChordLine {
     double bulge() const { return std::max(-low, high); }
 };
 
-// On a part bending one way all round, a piece lies on one side of its chord line (its arc)
-// and the outline beyond its ends on the other: the other piece lies beyond the chord line
-// from the arc. A piece bending the other way (a cambered section's lower surface aft, bending
-// into the part) has the rest of the outline on its arc's side; one bending both ways (the
-// whole of that lower surface) crosses its chord line by about as much as it bulges. The arc
-// may cross the line by a third of its height (a face flattening towards an end, noise, a
-// dent). The other piece's points count farther than `apart` from the piece (where the two lie
-// along each other, off each other by a deviation, they lie on the arc together; an end of it
-// that near leaves the rest of it counting: a section's upper surface ending beside the thin
-// part aft has its thick part on the lower surface's arc side); beyond the piece's ends, only those
-// lying off the line by more than `apart` too (an offset of the outline may lie on either side
-// of it there; a piece across a lobed part's valley, bending into it, has the lobes across the
-// part on its arc's side, far off its line). Points within a hundredth of the arc's height of
-// the line (rounding) count for neither side; nine in ten of the others must lie beyond it; with
-// none left (the other piece runs along the piece), it tells nothing against the rule. Up
-// to 512 evenly spread points of either piece are looked at; the nearest of the piece's lies up
-// to half their chord farther than the piece.
+// On a part bending one way all round, a piece lies on one side of its chord line (its arc) and the
+// outline beyond its ends on the other: the other piece lies beyond the chord line from the arc. A
+// piece bending the other way (a cambered section's lower surface aft, bending into the part) has
+// the rest of the outline on its arc's side; one bending both ways (the whole of that lower
+// surface) crosses its chord line by about as much as it bulges. The arc may cross the line by a
+// third of its height (a face flattening towards an end, noise, a dent). The other piece's points
+// count farther than `apart` from the piece (where the two lie along each other, off each other by
+// a deviation, they lie on the arc together; an end of it that near leaves the rest of it counting:
+// a section's upper surface ending beside the thin part aft has its thick part on the lower
+// surface's arc side); beyond the piece's ends, only those lying off the line by more than `apart`
+// too (an offset of the outline may lie on either side of it there; a piece across a lobed part's
+// valley, bending into it, has the lobes across the part on its arc's side, far off its line).
+// Points within a hundredth of the arc's height of the line (rounding) count for neither side; nine
+// in ten of the others must lie beyond it; with none left (the other piece runs along the piece),
+// it tells nothing against the rule. Up to 512 evenly spread points of either piece are looked at;
+// the nearest of the piece's lies up to half their chord farther than the piece.
 bool liesBeyondChord(const PointList& piece, const PointList& other)
 {
     if (piece.size() < 3 || other.empty())
@@ -295,12 +295,13 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
 
 // The other piece lies well across the piece's chord line from its arc: of its points over the
 // chord (up to 512 evenly spread ones) nearest to the piece between its ends, two in three lie
-// beyond the line by more than an eighth of the arc's height (by more than the whole height
-// past a half circle), the piece lying on one side of its line (as in liesBeyondChord). A piece's own measure, lying off it by a deviation below
-// the arc's height, runs along the arc or through the region the arc and its chord close, and
-// lies that far beyond the line only towards its ends, where the arc comes within the
-// deviation of it; the other face of the part lies across it (a section's lower surface under
-// the upper one's chord, beyond it by less than the upper surface bulges).
+// beyond the line by more than an eighth of the arc's height (by more than the whole height past a
+// half circle), the piece lying on one side of its line (as in liesBeyondChord). A piece's own
+// measure, lying off it by a deviation below the arc's height, runs along the arc or through the
+// region the arc and its chord close, and lies that far beyond the line only towards its ends,
+// where the arc comes within the deviation of it; the other face of the part lies across it (a
+// section's lower surface under the upper one's chord, beyond it by less than the upper surface
+// bulges).
 bool liesFarBeyondChord(const PointList& piece, const PointList& other)
 {
     if (piece.size() < 3 || other.empty())
@@ -507,9 +508,7 @@ int ReferenceSense::fromChords(const Spline& reference) const
     // by a twentieth of their length: a whole outline listed open closes on nothing), bend
     // clearly (the area at least 1/200 of the squared length, as a 3.5 degree arc does: a
     // straight face's area is rounding and noise) and one way (a piece across a slot's mouth
-    // or a lobe's valley turns both ways, as a section's lower surface does round the nose and
-    // into the part aft: the reference, measured, by 3 degrees at most between the medians of
-    // 16 stretches, where noise turns nothing), each lying beyond the other's chord line from the
+    // or a lobe's valley turns both ways), each lying beyond the other's chord line from the
     // other's arc (liesBeyondChord); the reference without its spikes and dents. Each piece is
     // taken without its last few points at either end (up to 5, an eighth of it at most): a
     // spike or dent on the end samples, deeper than the part is thick, would turn the area
