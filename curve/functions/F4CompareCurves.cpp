@@ -245,7 +245,15 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
         if (!wall.holds(i, n, Vec2 {nearest.x, nearest.y}, along, scratch)
             || facesAwayOverReach(n, best, crossings, raised, search, wall))
             return liesBeyondAnEnd(ends, at, best, margin) ? Reason::BeyondSpan : Reason::Facing;
+        if (glancesPastTheRun(ends, at, best, margin, wall.referenceFacing(n, along)))
+            return Reason::BeyondSpan;
     }
+    // A point past the run's end reads none of the end samples' chords: its own place lies
+    // beyond the last sample, and a sample raised or dented there, by less than makes a spike
+    // or dent, turns those chords towards it.
+    for (const ReferenceEnd& e : ends)
+        if (search.lastItem >= e.first && search.lastItem < e.first + e.items && e.liesPast(at))
+            return Reason::BeyondSpan;
     // A crossing looked for past another wall measures the point's own wall only where the
     // reference there faces the point's way clearly and, of the evaluated points facing that
     // way, the point's own stretch lies nearest to it.
@@ -366,77 +374,6 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
     return total;
 }
 
-std::vector<F4CompareCurves::ReferenceEnd> F4CompareCurves::referenceEnds(const Spline& reference)
-{
-    std::vector<ReferenceEnd> ends;
-    const int last = reference.pointCount() - 1;
-    if (reference.isClosed() || last < 1)
-        return ends;
-    SplineCursor cursor;
-    for (const int at : {0, last}) {
-        ReferenceEnd end;
-        Vec2 inner, tangent;
-        reference.evalPoint(at, end.point, cursor);
-        reference.evalPoint(at == 0 ? 1 : last - 1, inner, cursor);
-        // The spline's own tangent, turned to point away from the curve; the chord to the
-        // neighbouring point where there is none.
-        if (!reference.evalTangent(at, tangent, cursor) || !(std::hypot(tangent.x, tangent.y) > 0))
-            tangent = {end.point.x - inner.x, end.point.y - inner.y};
-        else if (at == 0)
-            tangent = {-tangent.x, -tangent.y};
-        const double length = std::hypot(tangent.x, tangent.y);
-        if (!(length > 0))
-            continue;
-        end.outward = {tangent.x / length, tangent.y / length};
-        // The run's own end: a few samples in, the direction of the samples before them, how
-        // far along it the end samples reach (one raised or dented to a depth beyond the local
-        // radius turns the spline's tangent at the end, not this).
-        const int in = std::max(1, std::min(5, last / 4)), step = at == 0 ? 1 : -1;
-        const Vec2 base = reference.pointAt(at + step * in), back = reference.pointAt(at + step * std::min(2 * in, last));
-        Vec2 run {base.x - back.x, base.y - back.y};
-        const double runLength = std::hypot(run.x, run.y);
-        run = runLength > 0 ? Vec2 {run.x / runLength, run.y / runLength} : end.outward;
-        end.base = base;
-        end.run = run;
-        end.chord = pointDistance(base, back) / std::max(1, std::min(2 * in, last) - in);
-        // How far an end sample lies off the run continued: off the circle through the run's
-        // end, a sample midway and the one `in` farther in (a sparse curve bends round it),
-        // or off the line where those lie on one.
-        const Vec2 mid = reference.pointAt(at + step * std::min(in + in / 2, last));
-        const double bx = mid.x - base.x, by = mid.y - base.y, cx = back.x - base.x, cy = back.y - base.y;
-        const double turn = 2 * (bx * cy - by * cx);
-        const bool onCircle = in > 1 && std::fabs(turn) > 1e-9 * (bx * bx + by * by + cx * cx + cy * cy);
-        const Vec2 centre = onCircle ? Vec2 {base.x + (cy * (bx * bx + by * by) - by * (cx * cx + cy * cy)) / turn,
-                                             base.y + (bx * (cx * cx + cy * cy) - cx * (bx * bx + by * by)) / turn}
-                                     : base;
-        const double radius = pointDistance(centre, base);
-        const auto offTheRun = [&](const Vec2& q) {
-            return onCircle ? std::fabs(pointDistance(centre, q) - radius)
-                            : std::fabs((q.y - base.y) * run.x - (q.x - base.x) * run.y);
-        };
-        // A sample raised or dented along a normal turned from the run's (round a tip) leans
-        // along the run: its place along it is that of its count of chords from the run's end.
-        end.reach = 0;
-        double off = 0, longest = 0;
-        for (int k = 0; k < in; ++k) {
-            const Vec2 q = reference.pointAt(at + step * k);
-            longest = std::max(longest, pointDistance(q, reference.pointAt(at + step * (k + 1))));
-            const double aside = offTheRun(q);
-            const double ahead = (q.x - base.x) * run.x + (q.y - base.y) * run.y;
-            end.reach = std::max(end.reach, aside > 4 * end.chord ? std::min(ahead, (in - k) * end.chord) : ahead);
-            off = std::max(off, aside);
-        }
-        // Only end samples raised or dented off the run continued by more than a few chords (a
-        // curve bending on at the end keeps within them) make a flank, climbing to them over a
-        // chord longer than the run's (the samples round a sharp corner keep its spacing).
-        end.raised = off > 4 * end.chord && longest > 1.25 * end.chord;
-        end.items = in;
-        end.first = at == 0 ? 0 : last - in;
-        ends.push_back(end);
-    }
-    return ends;
-}
-
 F4CompareCurves::Reason F4CompareCurves::flankOfRaisedSamples(size_t i, const Vec2& n, int item, const Vec2& crossing,
                                                               const CurveLineCrossings& crossings,
                                                               const RaisedSamples& raised, const OwnWall& wall,
@@ -480,7 +417,7 @@ F4CompareCurves::Reason F4CompareCurves::flankOfRaisedSamples(size_t i, const Ve
         return (q.x - run.from.x) * run.along.x + (q.y - run.from.y) * run.along.y;
     };
     // A point past the run's end reads no flank of its end samples.
-    if (end && (end->first == 0 ? -along(p) > -lowest : along(p) > highest))
+    if (end && end->liesPast(p))
         return Reason::BeyondSpan;
     if (loop)
         return end ? Reason::BeyondSpan : Reason::Facing;
@@ -522,6 +459,17 @@ bool F4CompareCurves::passesAnEnd(const std::vector<ReferenceEnd>& ends, const V
         if (s > 0 && pointDistance(meets, p) < crossing)
             return true;
     }
+    return false;
+}
+
+bool F4CompareCurves::glancesPastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                         double margin, double facing)
+{
+    if (!(facing < OwnWall::kFacingAway))
+        return false;
+    for (const ReferenceEnd& e : ends)
+        if (e.liesPast(p) && isFarCrossing(crossing, pointDistance(p, e.point), margin))
+            return true;
     return false;
 }
 

@@ -10,6 +10,7 @@
 // part of a closed outline takes its side from the outline (turnPartNormals).
 #include "curve/geometry/Function.h"
 #include "curve/geometry/CurveLineCrossings.h"
+#include "curve/geometry/ReferenceEnds.h"
 #include "curve/geometry/OwnWall.h"
 #include "curve/geometry/ParamCurve.h"
 #include "curve/geometry/RaisedSamples.h"
@@ -24,18 +25,6 @@ namespace curve {
 class F4CompareCurves : public Function {
 public:
     bool calculate() override;
-
-    // An end of an open reference: its point and the unit tangent pointing away from the curve.
-    struct ReferenceEnd {
-        Vec2 point, outward;
-        // The run's end a few samples in (`items` intervals from the end, the first of them
-        // `first`): its point, the run's direction there (outwards), how far along it the end
-        // samples reach, and the run's chord there.
-        Vec2 base, run;
-        double reach = 0, chord = 0;
-        int items = 0, first = 0;
-        bool raised = false; // an end sample lies off the run's line by more than 4 chords
-    };
 
     // Why a point has no counterpart (None: it has one).
     enum class Reason { None, Missed, BeyondEnd, BeyondSpan, Facing, ClosestBeyond, Gap, Undecided };
@@ -79,8 +68,6 @@ public:
                                                 const OwnWall& wall, const ScanGaps& gaps, std::vector<int>& noResult);
 
 
-    // Both ends of an open reference, none of a closed one.
-    static std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
     // A crossing of evaluated point i's normal line (unit normal n) at `crossing`, on chord
     // `item` of the reference, where the chord is a flank of a spike or dent (`raised`; on
     // the end samples, an end's `raised`), stands for the run the spike or dent stands on: the
@@ -133,6 +120,15 @@ public:
     // direction to the end meets near the end.
     static bool isFarCrossing(double crossing, double nearest, double margin) { return crossing > 3 * nearest + margin; }
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
+
+    // A point p past the run's end at an end E of an open reference (ReferenceEnd::liesPast),
+    // whose crossing lies far off (isFarCrossing against its distance from E) where the
+    // reference is turned from p's normal by more than 85 degrees (`facing`, the cosine of that
+    // turn, below OwnWall::kFacingAway): the line runs inside the part along the wall the run
+    // measured, meeting it at a glance, and p's own wall lies past the end, where nothing was
+    // measured (a point round a nose from the end of a scan). No counterpart.
+    static bool glancesPastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
+                                  double margin, double facing);
 
     // A point p beyond an end E of an open reference, whose crossing lies `crossing` away: p
     // lies past the line through E across the reference (on the side E's outward tangent points

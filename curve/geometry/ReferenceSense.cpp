@@ -1,6 +1,7 @@
 #include "curve/geometry/ReferenceSense.h"
 
 #include "curve/geometry/PolygonArea.h"
+#include "curve/geometry/ReferenceEnds.h"
 
 #include <algorithm>
 #include <array>
@@ -11,12 +12,13 @@ namespace curve {
 
 namespace {
 
-// The point of the open polyline nearest to q lies inside it, not on an end point.
+// The chord of the open polyline through `pointOf(0 .. count - 1)` holding the point nearest
+// to q, or -1 where that point is an end point.
 template <typename PointOf>
-bool footInside(int count, const PointOf& pointOf, const Vec2& q)
+int footChord(int count, const PointOf& pointOf, const Vec2& q)
 {
     double best = std::numeric_limits<double>::infinity();
-    bool inside = false;
+    int chord = -1;
     for (int k = 0; k + 1 < count; ++k) {
         const Vec2 a = pointOf(k), b = pointOf(k + 1);
         const Vec2 d {b.x - a.x, b.y - a.y};
@@ -25,10 +27,17 @@ bool footInside(int count, const PointOf& pointOf, const Vec2& q)
         const double gap = pointDistance(q, Vec2 {a.x + t * d.x, a.y + t * d.y});
         if (gap < best) {
             best = gap;
-            inside = !((k == 0 && t <= 0) || (k + 2 == count && t >= 1));
+            chord = (k == 0 && t <= 0) || (k + 2 == count && t >= 1) ? -1 : k;
         }
     }
-    return inside;
+    return chord;
+}
+
+// The point of the open polyline nearest to q lies inside it, not on an end point.
+template <typename PointOf>
+bool footInside(int count, const PointOf& pointOf, const Vec2& q)
+{
+    return footChord(count, pointOf, q) >= 0;
 }
 
 // The distance from q to the chord from a to b, and its foot.
@@ -438,14 +447,29 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
 bool ReferenceSense::overlap(const Spline& reference) const
 {
     // The reference covers both ends of the evaluated points, or lies within them: the feet of
-    // the ends of either on the other lie inside it.
+    // the ends of either on the other lie inside it. Near an end of the reference, its run
+    // ends where its end samples reach along it: an end sample raised or dented, or the run
+    // bending round a nose or tip, turns the chords there towards a point lying past the run,
+    // whose foot would then fall inside them.
     const int n = static_cast<int>(evaluated_.size()), m = reference.pointCount();
+    const std::vector<ReferenceEnd> ends = referenceEnds(reference);
     const auto referencePoint = [&](int k) { return reference.pointAt(k); };
     const auto evaluatedPoint = [&](int k) {
         const Point2D& q = evaluated_[static_cast<size_t>(k)];
         return Vec2 {q.x, q.y};
     };
-    return (footInside(m, referencePoint, evaluatedPoint(0)) && footInside(m, referencePoint, evaluatedPoint(n - 1)))
+    const auto covered = [&](const Vec2& q) {
+        const int chord = footChord(m, referencePoint, q);
+        if (chord < 0)
+            return false;
+        for (const ReferenceEnd& end : ends) {
+            const bool nearEnd = end.first == 0 ? chord < end.items : chord >= end.first;
+            if (nearEnd && end.liesPast(q))
+                return false;
+        }
+        return true;
+    };
+    return (covered(evaluatedPoint(0)) && covered(evaluatedPoint(n - 1)))
         || (footInside(n, evaluatedPoint, reference.pointAt(0)) && footInside(n, evaluatedPoint, reference.pointAt(m - 1)));
 }
 

@@ -95,7 +95,8 @@ private:
                   double& pairsApart, int& besideOnly) const;
     int fromEnds(const Spline& reference, bool undecided) const;
     // The two open pieces lie along each other: the feet of both ends of one on the other lie
-    // inside it.
+    // inside it (near an end of the reference, no farther along it than its run's end samples
+    // reach, ReferenceEnd).
     bool overlap(const Spline& reference) const;
     // r, whose nearest indexed evaluated point is point i, lies past the evaluated curve's end
     // there (false where point i is no end).

@@ -733,6 +733,49 @@ TEST_F(ComparePartSideTest, AStretchOverTheUpperSurfaceToTheNoseScannedOnTheLowe
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AStretchToANoseOrTipScannedOnTheOtherFaceFromBesideItKeepsNone)
+{
+    // Sections (4411, 4415, 6409 and 6312, chords 40 to 50) listed over the upper surface from
+    // 82 or 59 % of the chord to the nose, or a little round it, the scan along the lower
+    // surface from 0.5, 2.7 or 4.6 % of the chord aft of the nose; a thin ellipse (40 x 4)
+    // listed over its upper face to the tip, the scan along its lower face from 0.05 or 0.12
+    // past the tip. The scan's first sample as scanned, raised by 0.1 or 0.2 or dented by 0.1
+    // (less than makes a spike at that spacing): its chords turn towards the listed nose or
+    // tip, past the scan's run. A point at a section's nose, its normal running aft inside the
+    // section, meets the lower surface far off at a glance. No listed point's own wall is
+    // scanned. Offsets inwards and outwards, as drawn and turned and moved, each list either
+    // way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        std::string name;
+        std::vector<std::array<double, 2>> lists, scans;
+        double listStep, scanStep;
+        std::vector<double> offsets;
+    };
+    const std::vector<std::array<double, 2>> sectionLists {{50, 178}, {80, 180}, {50, 183}},
+        sectionScans {{188, 334}, {196, 334}, {202, 334}};
+    const std::vector<Shape> shapes {
+        {cambered(0.04, 0.4, 0.11, 39.6), "section 4411", sectionLists, sectionScans, 1.0, 0.34, {-0.24, 0.1}},
+        {cambered(0.04, 0.4, 0.15, 42), "section 4415", sectionLists, sectionScans, 1.0, 0.34, {-0.24, 0.1}},
+        {cambered(0.06, 0.4, 0.09, 50), "section 6409", sectionLists, sectionScans, 1.0, 0.34, {-0.24, 0.1}},
+        {cambered(0.06, 0.3, 0.12, 45), "section 6312", sectionLists, sectionScans, 1.0, 0.34, {-0.24, 0.1}},
+        {ellipseByAngle(20, 2), "ellipse 40 x 4", {{60, 178}, {100, 180}}, {{188, 300}, {195, 300}}, 1.5, 0.3,
+         {-0.1, 0.1}},
+    };
+    for (const Shape& shape : shapes)
+        for (const double raised : {0.0, 0.1, 0.2, -0.1}) {
+            PartCase c {&shape.outline, 0, {}, {}, shape.listStep, shape.scanStep, 1, 0, kAsDrawn, false, false, ""};
+            if (raised != 0)
+                c.spikes = {{0, 1, raised}};
+            runEveryPairing(c, shape.name + ", first sample raised " + std::to_string(raised), shape.lists, shape.scans,
+                            shape.offsets, runs, worst, keepsNone);
+        }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedAlongOneFaceKeepsThePointsItCovers)
 {
     // Walls 0.5 to 1.2 thick listed along the lower face, round the tip and back along the
