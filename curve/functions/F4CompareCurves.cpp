@@ -248,12 +248,9 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
         if (glancesPastTheRun(ends, at, best, margin, wall.referenceFacing(n, along)))
             return Reason::BeyondSpan;
     }
-    // A point past the run's end reads none of the end samples' chords: its own place lies
-    // beyond the last sample, and a sample raised or dented there, by less than makes a spike
-    // or dent, turns those chords towards it.
-    for (const ReferenceEnd& e : ends)
-        if (search.lastItem >= e.first && search.lastItem < e.first + e.items && e.liesPast(at))
-            return Reason::BeyondSpan;
+    // A point past the run's end reads none of the end samples' chords.
+    if (pastTheRunAtItsEnd(ends, search.lastItem, at))
+        return Reason::BeyondSpan;
     // A crossing looked for past another wall measures the point's own wall only where the
     // reference there faces the point's way clearly and, of the evaluated points facing that
     // way, the point's own stretch lies nearest to it.
@@ -531,6 +528,10 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
         if (!wall.holds(i, Vec2 {p.u, p.v}, closest, along, scratch)) {
             noResult.push_back(static_cast<int>(i));
             ++(liesBeyondAnEnd(ends, at, std::fabs(p.a), margin) ? none.beyondSpan : none.facing);
+        } else if (pastTheRunAtItsEnd(ends, static_cast<int>(interval), at)) {
+            // Nor does one past the run's end take a closest point on the end samples' chords.
+            noResult.push_back(static_cast<int>(i));
+            ++none.beyondSpan;
         }
     }
     for (size_t i = 0; i < evaluated.size(); ++i) {

@@ -61,6 +61,8 @@ public:
     // own wall (a thin part moved by more than its thickness). A crossing on the flank of a
     // spike or dent counts only where the run under it is the point's own wall
     // (flankOfRaisedSamples); else the line is followed on, past up to kFlanksPassed flanks.
+    // A point past the run's end at an end of an open reference has none on the end samples'
+    // chords (pastTheRunAtItsEnd), nor far off at a glance (glancesPastTheRun).
     // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
     // flank, a normal at a steep angle to the reference).
     // `raised` marks the reference's spikes and dents.
@@ -140,7 +142,8 @@ public:
     // Direction 2: the signed distance to the closest point of the reference; points whose
     // closest point would lie beyond an end of an open reference are counted as closestBeyond,
     // those whose closest point lies on another wall as above (judged with each point's normal
-    // as oriented, before it turns towards its closest point).
+    // as oriented, before it turns towards its closest point), and those past the run's end
+    // whose closest point lies on the end samples' chords (pastTheRunAtItsEnd) as beyondSpan.
     static NoCounterpart deviationsToClosest(PointList& evaluated, Spline& reference, const OwnWall& wall,
                                              const ScanGaps& gaps, std::vector<int>& noResult);
 

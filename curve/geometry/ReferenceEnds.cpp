@@ -76,4 +76,12 @@ std::vector<ReferenceEnd> referenceEnds(const Spline& reference)
     return ends;
 }
 
+bool pastTheRunAtItsEnd(const std::vector<ReferenceEnd>& ends, int item, const Vec2& q)
+{
+    for (const ReferenceEnd& e : ends)
+        if (item >= e.first && item < e.first + e.items && e.liesPast(q))
+            return true;
+    return false;
+}
+
 } // namespace curve

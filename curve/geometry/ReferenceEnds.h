@@ -31,4 +31,10 @@ struct ReferenceEnd {
 // Both ends of an open reference (the first, then the last), none of a closed one.
 std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
 
+// Chord `item` of the reference (from sample `item` to the next) joins end samples of one of
+// `ends`, and q lies past that run's end: its own place lies beyond the last sample, and a
+// sample raised or dented there, by less than makes a spike or dent, turns those chords
+// towards it.
+bool pastTheRunAtItsEnd(const std::vector<ReferenceEnd>& ends, int item, const Vec2& q);
+
 } // namespace curve

@@ -743,8 +743,8 @@ TEST_F(ComparePartSideTest, AStretchToANoseOrTipScannedOnTheOtherFaceFromBesideI
     // (less than makes a spike at that spacing): its chords turn towards the listed nose or
     // tip, past the scan's run. A point at a section's nose, its normal running aft inside the
     // section, meets the lower surface far off at a glance. No listed point's own wall is
-    // scanned. Offsets inwards and outwards, as drawn and turned and moved, each list either
-    // way, either material side.
+    // scanned: none is kept, along the normals or to the closest points. Offsets inwards and
+    // outwards, as drawn and turned and moved, each list either way, either material side.
     par.closed = false;
     Worst worst;
     int runs = 0;
@@ -765,14 +765,19 @@ TEST_F(ComparePartSideTest, AStretchToANoseOrTipScannedOnTheOtherFaceFromBesideI
         {ellipseByAngle(20, 2), "ellipse 40 x 4", {{60, 178}, {100, 180}}, {{188, 300}, {195, 300}}, 1.5, 0.3,
          {-0.1, 0.1}},
     };
-    for (const Shape& shape : shapes)
-        for (const double raised : {0.0, 0.1, 0.2, -0.1}) {
-            PartCase c {&shape.outline, 0, {}, {}, shape.listStep, shape.scanStep, 1, 0, kAsDrawn, false, false, ""};
-            if (raised != 0)
-                c.spikes = {{0, 1, raised}};
-            runEveryPairing(c, shape.name + ", first sample raised " + std::to_string(raised), shape.lists, shape.scans,
-                            shape.offsets, runs, worst, keepsNone);
-        }
+    for (const int direction : {1, 2}) {
+        par.evaluationDirection = direction;
+        for (const Shape& shape : shapes)
+            for (const double raised : {0.0, 0.1, 0.2, -0.1}) {
+                PartCase c {&shape.outline, 0, {}, {}, shape.listStep, shape.scanStep, 1, 0, kAsDrawn, false, false, ""};
+                if (raised != 0)
+                    c.spikes = {{0, 1, raised}};
+                runEveryPairing(c,
+                                shape.name + ", direction " + std::to_string(direction) + ", first sample raised "
+                                    + std::to_string(raised),
+                                shape.lists, shape.scans, shape.offsets, runs, worst, keepsNone);
+            }
+    }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
