@@ -249,7 +249,7 @@ F4CompareCurves::Reason F4CompareCurves::crossingOf(size_t i, const Vec2& n, int
             return Reason::BeyondSpan;
     }
     // A point past the run's end reads none of the end samples' chords.
-    if (pastTheRunAtItsEnd(ends, search.lastItem, at))
+    if (pastTheRunAtItsEnd(ends, search.lastItem, at, n))
         return Reason::BeyondSpan;
     // A crossing looked for past another wall measures the point's own wall only where the
     // reference there faces the point's way clearly and, of the evaluated points facing that
@@ -528,7 +528,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
         if (!wall.holds(i, Vec2 {p.u, p.v}, closest, along, scratch)) {
             noResult.push_back(static_cast<int>(i));
             ++(liesBeyondAnEnd(ends, at, std::fabs(p.a), margin) ? none.beyondSpan : none.facing);
-        } else if (pastTheRunAtItsEnd(ends, static_cast<int>(interval), at)) {
+        } else if (pastTheRunAtItsEnd(ends, static_cast<int>(interval), at, Vec2 {p.u, p.v})) {
             // Nor does one past the run's end take a closest point on the end samples' chords.
             noResult.push_back(static_cast<int>(i));
             ++none.beyondSpan;

@@ -76,11 +76,21 @@ std::vector<ReferenceEnd> referenceEnds(const Spline& reference)
     return ends;
 }
 
-bool pastTheRunAtItsEnd(const std::vector<ReferenceEnd>& ends, int item, const Vec2& q)
+bool pastTheRunAtItsEnd(const std::vector<ReferenceEnd>& ends, int item, const Vec2& q, const Vec2& n)
 {
-    for (const ReferenceEnd& e : ends)
-        if (item >= e.first && item < e.first + e.items && e.liesPast(q))
+    const double facesTheRun = std::sqrt(0.5); // the cosine of 45 degrees
+    for (const ReferenceEnd& e : ends) {
+        if (!(item >= e.first && item < e.first + e.items && e.liesPast(q)))
+            continue;
+        // Where q + t n meets the run's line, base + s run: |across| is the cosine of the turn
+        // from n to the run's normal.
+        const double across = n.x * e.run.y - n.y * e.run.x;
+        if (!(std::fabs(across) > facesTheRun))
             return true;
+        const double t = ((e.base.x - q.x) * e.run.y - (e.base.y - q.y) * e.run.x) / across;
+        if (e.liesPast(Vec2 {q.x + t * n.x, q.y + t * n.y}))
+            return true;
+    }
     return false;
 }
 

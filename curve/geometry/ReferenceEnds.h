@@ -32,9 +32,13 @@ struct ReferenceEnd {
 std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
 
 // Chord `item` of the reference (from sample `item` to the next) joins end samples of one of
-// `ends`, and q lies past that run's end: its own place lies beyond the last sample, and a
-// sample raised or dented there, by less than makes a spike or dent, turns those chords
-// towards it.
-bool pastTheRunAtItsEnd(const std::vector<ReferenceEnd>& ends, int item, const Vec2& q);
+// `ends`, and q (unit normal n) lies past that run's end: its own place lies beyond the last
+// sample, and a sample raised or dented there, by less than makes a spike or dent, turns those
+// chords towards it. Where n faces the run's way (turned from the run's normal by less than 45
+// degrees), q's own place is where its normal line meets the run's line, and that must lie past
+// too: a point beside the end, off a run bending there, lies past the run's end along the run
+// by its offset times the bend. Where n is turned farther, q's own wall turns away from the run
+// round the end (a nose or a tip).
+bool pastTheRunAtItsEnd(const std::vector<ReferenceEnd>& ends, int item, const Vec2& q, const Vec2& n);
 
 } // namespace curve

@@ -227,6 +227,67 @@ TEST_F(CompareScanEndTest, ASpikeOrDentOnTheEndSamplesIsReadOnlyByPointsWhoseWal
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(CompareScanEndTest, APointBesideTheFirstSampleOfAScanBendingThereKeepsItsReading)
+{
+    // An ellipse 30 x 12 (radius 2.4 at its tip) scanned every 0.027 with offsets of 0.2 either
+    // way, the scan starting or ending a tenth of a spacing beyond a nominal point's own place at
+    // the tip and at two places farther along, no spike or dent. That point lies beside the end
+    // sample, off a run
+    // bending there: along the run's line it lies past the end by its offset times the bend,
+    // yet its own wall was scanned. It keeps its reading along its normal (the exact crossing)
+    // and to the closest point, each list either way, as drawn and turned and moved.
+    par.closed = false;
+    const Outline o = ellipse(15, 6);
+    Worst worst;
+    int runs = 0;
+    for (const int direction : {1, 2}) {
+        par.evaluationDirection = direction;
+        for (const double place : {0.0, 0.7, 4.0}) {
+            for (const double offset : {-0.2, 0.2}) {
+                for (const bool atStart : {true, false}) {
+                    const int n = runs++;
+                    const Placing placing = n % 2 ? kTurned37 : kAsDrawn;
+                    const double spacing = 0.027, from = atStart ? place - spacing / 10 : place + spacing / 10 - 5,
+                                 to = from + 5;
+                    const int steps = static_cast<int>(std::lround(5 / spacing));
+                    PointList scan, nominal;
+                    for (int j = 0; j <= steps; ++j) {
+                        const Vec2 q = placing(o.offset(from + (to - from) * j / steps, offset));
+                        scan.push_back(Point2D {q.x, q.y});
+                    }
+                    if (n % 4 >= 2)
+                        std::reverse(scan.begin(), scan.end());
+                    for (int k = -2; k <= 2; ++k) {
+                        const Vec2 q = placing(o.at(place + k * 0.5));
+                        nominal.push_back(Point2D {q.x, q.y});
+                    }
+                    std::ostringstream what;
+                    what << "direction " << direction << ", scan " << (atStart ? "starting" : "ending") << " at " << place
+                         << ", offset " << offset << ", turned " << placing.turn;
+                    setInputs({nominal, scan});
+                    ASSERT_TRUE(run(4)) << what.str();
+                    const Row* r = nullptr;
+                    for (const Row& row : rows())
+                        if (std::lround(row.r - 100) == 2)
+                            r = &row;
+                    ASSERT_TRUE(r) << what.str() << ": the point at the scan's end was dropped";
+                    const double c = std::cos(-placing.turn), sn = std::sin(-placing.turn);
+                    const Vec2 p {r->x * c - r->y * sn - placing.dx, r->x * sn + r->y * c - placing.dy};
+                    const Vec2 u {r->u * c - r->v * sn, r->u * sn + r->v * c};
+                    double at = place + 1;
+                    // To the closest point: the offset outline's point at the point's own place.
+                    const Vec2 own = o.offset(place, offset);
+                    const double exact = direction == 1 ? ownCrossing(o, offset, place, 0.2, p, u, at)
+                                                        : u.x * (own.x - p.x) + u.y * (own.y - p.y);
+                    worst.note(std::fabs(r->a - exact), what.str());
+                    EXPECT_NEAR(r->a, exact, 1e-3) << what.str();
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(CompareScanEndTest, ADentThroughAThinWallIsReadOnlyByPointsOfTheDentedFace)
 {
     // Thin walls 0.38 and 0.534 thick scanned along their lower face (every 0.0124 from x = -3.5
