@@ -737,9 +737,9 @@ TEST_F(ComparePartSideTest, AStretchToANoseOrTipScannedOnTheOtherFaceFromBesideI
 {
     // Sections (4411, 4415, 6409 and 6312, chords 40 to 50) listed over the upper surface from
     // 82 or 59 % of the chord to the nose, or a little round it, the scan along the lower
-    // surface from 0.5, 2.7 or 4.6 % of the chord aft of the nose; a thin ellipse (40 x 4)
-    // listed over its upper face to the tip, the scan along its lower face from 0.05 or 0.12
-    // past the tip. The scan's first sample as scanned, raised by 0.1 or 0.2 or dented by 0.1
+    // surface from 0.5, 1.9 or 3.6 % of the chord aft of the nose; a thin ellipse (40 x 4)
+    // listed over its upper face to the tip, the scan along its lower face from 0.35 or 0.9 past
+    // the tip. The scan's first sample as scanned, raised by 0.1 or 0.2 or dented by 0.1
     // (less than makes a spike at that spacing): its chords turn towards the listed nose or
     // tip, past the scan's run. A point at a section's nose, its normal running aft inside the
     // section, meets the lower surface far off at a glance. No listed point's own wall is
