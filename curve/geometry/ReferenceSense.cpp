@@ -505,7 +505,8 @@ int ReferenceSense::fromSameStretch(const Spline& reference) const
     // other: the sums of the distances between the ends paired either way differ fourfold, the
     // smaller one is below a twentieth of their length, and their lengths agree within it and
     // a quarter (a piece covering the rest of the outline, between the same two ends, is
-    // longer; two faces of a thin part listed alike, end across from end, fail the share).
+    // longer; two faces of a thin part listed alike, end across from end, fail the share),
+    // and the evaluated points' middle lies within that share of the reference too.
     const int m = reference.pointCount();
     const Vec2 e0 {evaluated_.front().x, evaluated_.front().y}, e1 {evaluated_.back().x, evaluated_.back().y};
     const Vec2 r0 = reference.pointAt(0), r1 = reference.pointAt(m - 1);
@@ -519,6 +520,23 @@ int ReferenceSense::fromSameStretch(const Spline& reference) const
     const double ends = std::min(alike, crossed);
     if (!(ends < 0.25 * std::max(alike, crossed) && ends < 0.05 * (own + other) / 2
           && std::fabs(own - other) < ends + 0.25 * std::min(own, other)))
+        return 0;
+    // Between the same two ends, the rest of the outline may be about as long (two halves of
+    // a round part): over the same stretch, the evaluated points' middle lies as near the
+    // reference as their ends do.
+    double along = 0;
+    size_t middle = 0;
+    while (middle + 1 < evaluated_.size() && along < own / 2) {
+        along += pointDistance(evaluated_[middle], evaluated_[middle + 1]);
+        ++middle;
+    }
+    const Vec2 mid {evaluated_[middle].x, evaluated_[middle].y};
+    double nearest = std::numeric_limits<double>::infinity();
+    for (int k = 1; k < m; ++k) {
+        Vec2 foot;
+        nearest = std::min(nearest, chordDistance(mid, reference.pointAt(k - 1), reference.pointAt(k), foot));
+    }
+    if (!(nearest < 0.05 * (own + other) / 2))
         return 0;
     return alike < crossed ? ownSide() : -ownSide();
 }

@@ -169,7 +169,8 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
     int count = 0;
     for (size_t k = 0; k < sOf.size(); ++k) {
         const double s = sOf[k];
-        const bool inside = s >= c.scanned[0] + c.margin && s <= c.scanned[1] - c.margin;
+        const auto within = [&](double u) { return u >= c.scanned[0] + c.margin && u <= c.scanned[1] - c.margin; };
+        const bool inside = within(s) || (o.closed && (within(s - o.length) || within(s + o.length)));
         const Row* r = kept[k];
         if (r)
             ++count;
@@ -194,7 +195,9 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         const double at = (lo + hi) / 2;
         worst.note(gap(at), c.what);
         EXPECT_LT(gap(at), 1e-3) << c.what << ": point at " << s << " reads " << r->a << ", not on its own wall";
-        EXPECT_TRUE(at >= c.scanned[0] - c.scanStep && at <= c.scanned[1] + c.scanStep)
+        // Round a closed outline, the place once round either way is the same.
+        const auto scanned = [&](double u) { return u >= c.scanned[0] - c.scanStep && u <= c.scanned[1] + c.scanStep; };
+        EXPECT_TRUE(scanned(at) || (o.closed && (scanned(at - o.length) || scanned(at + o.length))))
             << c.what << ": point at " << s << " reads " << r->a << " where nothing was scanned (" << at << ")";
     }
     return count;
@@ -778,6 +781,26 @@ TEST_F(ComparePartSideTest, AStretchToANoseOrTipScannedOnTheOtherFaceFromBesideI
                                 shape.lists, shape.scans, shape.offsets, runs, worst, keepsNone);
             }
     }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, HalfARoundPartListedAndTheOtherHalfScannedKeepsOnlyThePointsTheScanCovers)
+{
+    // A circle R 19 and ellipses 28.6 x 25.8 and 75.7 x 46 listed over one half, the scan over
+    // the other half from beside one listed end, to that end, a few degrees past it or short of
+    // it at the other: each piece runs between the other's ends, about as long, but they lie
+    // across the part from each other but where they overlap. The points the scan covers read
+    // their own wall; none reads across the part. Offsets inwards and outwards, as drawn and
+    // turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const Outline circle = ellipseByAngle(19.088, 19.088), round = ellipseByAngle(14.3, 12.9),
+                  wide = ellipseByAngle(37.85, 23);
+    for (const Outline* o : {&circle, &round, &wide})
+        runEveryPairing(PartCase {o, 0, {}, {}, 1.5, 0.45, 1.5 + 2 * 0.45, 0, kAsDrawn, false, false, ""}, "half",
+                        {{180, 357}, {177, 360}}, {{-3.6, 181}, {0, 183}, {-1, 178.5}}, {-0.12, 0.24}, runs, worst,
+                        [](int, const PartCase&) {});
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
