@@ -465,7 +465,7 @@ bool F4CompareCurves::glancesPastTheRun(const std::vector<ReferenceEnd>& ends, c
     if (!(facing < OwnWall::kFacingAway))
         return false;
     for (const ReferenceEnd& e : ends)
-        if (e.liesPast(p) && isFarCrossing(crossing, pointDistance(p, e.point), margin))
+        if (e.liesPast(p) && crossing > pointDistance(p, e.point) + margin)
             return true;
     return false;
 }

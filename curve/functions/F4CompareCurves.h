@@ -62,7 +62,7 @@ public:
     // spike or dent counts only where the run under it is the point's own wall
     // (flankOfRaisedSamples); else the line is followed on, past up to kFlanksPassed flanks.
     // A point past the run's end at an end of an open reference has none on the end samples'
-    // chords (pastTheRunAtItsEnd), nor far off at a glance (glancesPastTheRun).
+    // chords (pastTheRunAtItsEnd), nor beyond the end at a glance (glancesPastTheRun).
     // Any other point keeps its nearest crossing however far it is (a narrow bump, a steep
     // flank, a normal at a steep angle to the reference).
     // `raised` marks the reference's spikes and dents.
@@ -124,11 +124,11 @@ public:
     static double farMargin(const Spline& reference) { return 1e-3 * reference.pointBoxDiagonal(); }
 
     // A point p past the run's end at an end E of an open reference (ReferenceEnd::liesPast),
-    // whose crossing lies far off (isFarCrossing against its distance from E) where the
-    // reference is turned from p's normal by more than 85 degrees (`facing`, the cosine of that
-    // turn, below OwnWall::kFacingAway): the line runs inside the part along the wall the run
-    // measured, meeting it at a glance, and p's own wall lies past the end, where nothing was
-    // measured (a point round a nose from the end of a scan). No counterpart.
+    // whose crossing lies farther off than E (by more than `margin`) where the reference is
+    // turned from p's normal by more than 85 degrees (`facing`, the cosine of that turn, below
+    // OwnWall::kFacingAway): the line runs inside the part along the wall the run measured,
+    // meeting it at a glance, and p's own wall lies past the end, where nothing was measured (a
+    // point round a nose from the end of a scan, one at a thin wall's tip). No counterpart.
     static bool glancesPastTheRun(const std::vector<ReferenceEnd>& ends, const Vec2& p, double crossing,
                                   double margin, double facing);
 

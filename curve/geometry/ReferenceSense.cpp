@@ -224,6 +224,35 @@ bool nearestInside(const std::vector<Vec2>& sampled, const Point2D& q)
     return nearest != 0 && nearest + 1 != sampled.size();
 }
 
+// The segments from a to b and from c to d cross each other (not merely touching).
+bool segmentsCross(const Vec2& a, const Vec2& b, const Vec2& c, const Vec2& d)
+{
+    const auto turn = [](const Vec2& p, const Vec2& q, const Vec2& r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+    };
+    const double ca = turn(c, d, a), cb = turn(c, d, b), ac = turn(a, b, c), ad = turn(a, b, d);
+    return ((ca > 0 && cb < 0) || (ca < 0 && cb > 0)) && ((ac > 0 && ad < 0) || (ac < 0 && ad > 0));
+}
+
+// The two open pieces joined into a loop by straight bridges, from `own`'s last point to
+// `other`'s first one and from `other`'s last back to `own`'s first (`onward`), or to and from
+// `other`'s other ends: no bridge crosses the other bridge or a chord of either piece. Where
+// the pieces cross each other, they do so either way.
+bool closesSimply(const std::vector<Vec2>& own, const std::vector<Vec2>& other, bool onward)
+{
+    const Vec2 otherIn = onward ? other.front() : other.back(), otherOut = onward ? other.back() : other.front();
+    const std::array<std::array<Vec2, 2>, 2> bridges {std::array<Vec2, 2> {own.back(), otherIn},
+                                                      std::array<Vec2, 2> {otherOut, own.front()}};
+    if (segmentsCross(bridges[0][0], bridges[0][1], bridges[1][0], bridges[1][1]))
+        return false;
+    for (const std::array<Vec2, 2>& bridge : bridges)
+        for (const std::vector<Vec2>* piece : {&own, &other})
+            for (size_t k = 1; k < piece->size(); ++k)
+                if (segmentsCross(bridge[0], bridge[1], (*piece)[k - 1], (*piece)[k]))
+                    return false;
+    return true;
+}
+
 // A piece's chord line (from its first point to its last) and how far the piece lies off it
 // on either side: `high` on the left of the chord's direction, `low` (negative) on the right.
 struct ChordLine {
@@ -436,6 +465,9 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
         // both ways, or along each other: a gap as clear as the undecided side needs.
         if (ends == 0 && !alongside && !parallel)
             ends = fromEnds(reference, true);
+        // No pair beside the evaluated points, the gaps alike both ways: how the two close.
+        if (ends == 0 && !alongside)
+            ends = fromClosing(reference);
         if (ends != 0)
             sense_ = ends;
     }
@@ -1021,6 +1053,33 @@ int ReferenceSense::fromEnds(const Spline& reference, bool undecided) const
         return 0;
     // The reference run onward in its own order carries the evaluated curve's sides on.
     return onward < backward ? ownSide() : -ownSide();
+}
+
+int ReferenceSense::fromClosing(const Spline& reference) const
+{
+    // The outline crosses itself nowhere: joined into a loop by straight bridges between their
+    // ends, two open pieces of it that do not lie along each other close one way round without
+    // crossing, where the other way's bridges cross each other or a piece; that way is the
+    // outline's (a listed stretch round a tip, the scan along a face some way beyond it: both
+    // listed ends lie about as far from the scan, and the nearer one may be the wrong one).
+    // Where both ways or neither close so, it tells nothing. Up to 1,024 evenly spread points
+    // of either piece (with its last), the reference's spikes and dents left out.
+    if (overlap(reference))
+        return 0;
+    const int m = reference.pointCount();
+    std::vector<Vec2> own = spread(evaluated_, 1024), other;
+    own.push_back(Vec2 {evaluated_.back().x, evaluated_.back().y});
+    const int stride = std::max(1, m / 1024);
+    for (int k = 0; k < m; ++k)
+        if ((k % stride == 0 || k == m - 1) && !raisedPoint(k))
+            other.push_back(reference.pointAt(k));
+    if (other.size() < 2)
+        return 0;
+    const bool ahead = closesSimply(own, other, true), back = closesSimply(own, other, false);
+    if (ahead == back)
+        return 0;
+    // The reference run onward in its own order carries the evaluated curve's sides on.
+    return ahead ? ownSide() : -ownSide();
 }
 
 } // namespace curve

@@ -40,7 +40,8 @@
 //     runs their way (directions within 20 degrees; the ends of two flats or legs
 //     beside a corner meet at its angle, their normals more than 90 degrees apart past a
 //     square one), or the vote is split, how two open pieces follow one another round the
-//     outline, where that tells;
+//     outline, where that tells; where none lies beside them and the gaps are alike both
+//     ways, the way round that closes the two into a loop without crossing it;
 //   - where nothing above tells and the vote was split with some pairs beside the evaluated
 //     points, the closest of those alone (a scan round a corner the evaluated points end at
 //     pairs with their end point from every side).
@@ -94,6 +95,8 @@ private:
     int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
                   double& pairsApart, int& besideOnly) const;
     int fromEnds(const Spline& reference, bool undecided) const;
+    // How two open pieces not lying along each other close into a loop without crossing it.
+    int fromClosing(const Spline& reference) const;
     // The two open pieces lie along each other: the feet of both ends of one on the other lie
     // inside it (near an end of the reference, no farther along it than its run's end samples
     // reach, ReferenceEnd).

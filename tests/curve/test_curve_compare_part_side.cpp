@@ -825,3 +825,40 @@ TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedAlongOneFaceKeepsTh
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedOnAFaceBeyondItKeepsNone)
+{
+    // Walls 0.535, 1.0 and 1.6 thick listed round the tip, from 50 degrees before its apex to
+    // 15 past it (or the other way round), or from 1.4 or 3 along one face round the tip to 0.7
+    // or 1.4 along the other; the scan runs along a face from 2.8 to 5 beyond the listed
+    // stretch's end. Both listed ends lie about as far from the scan, or the one on the other
+    // face nearer; that face's end points at the scan too, missing it by the thickness. A point
+    // at the tip's apex meets the scanned face at a glance from inside the wall, far past the
+    // scan's end. No listed point's own wall is scanned: none is kept, along the normals or to
+    // the closest points. Offsets through a fifth of the wall and outwards, as drawn and turned
+    // and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const int direction : {1, 2}) {
+        par.evaluationDirection = direction;
+        for (const double width : {0.535, 1.0, 1.6}) {
+            const Outline o = curve_test::wallsWithRoundEnd(width, true);
+            const double arc = kPi * width / 2, tip = 20 + arc;
+            struct Layout {
+                std::array<double, 2> listed, scanned;
+            };
+            for (const Layout& l : {Layout {{20 + arc * 40 / 180, 20 + arc * 105 / 180}, {tip + 2.8, tip + 8.3}},
+                                    Layout {{20 + arc * 75 / 180, 20 + arc * 140 / 180}, {20 - 8.3, 20 - 2.8}},
+                                    Layout {{19.3, tip + 1.4}, {tip + 3.75, tip + 6.8}},
+                                    Layout {{18.6, tip + 0.7}, {20 - 6.8, 20 - 3.75}},
+                                    Layout {{17, tip + 1.4}, {tip + 5, tip + 8}}, Layout {{18.6, tip + 3}, {12, 15}}})
+                for (const double offset : {-0.2 * width, 0.05, 0.25}) {
+                    PartCase c {&o, offset, l.listed, l.scanned, 0.05, 0.015, 1, 0, kAsDrawn, false, false, ""};
+                    runPlacedCases(c, "wall " + std::to_string(width) + ", direction " + std::to_string(direction), "",
+                                   runs, worst, keepsNone);
+                }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
