@@ -435,7 +435,7 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // The evaluated points bending towards a reference that lies well across their chord and
     // runs along none of them: the pairs face each other across the part, and only the way
     // round the outline can tell.
-    if (bothOpen && along == 0 && pairs != 0 && !overlap(reference) && acrossTheBend(reference)) {
+    if (bothOpen && along == 0 && pairs != 0 && acrossTheBend(reference, pairsApart)) {
         sense_ = fromEnds(reference, true);
         return;
     }
@@ -629,7 +629,7 @@ double ReferenceSense::longerPiece(const Spline& reference) const
     return std::max(own, other);
 }
 
-bool ReferenceSense::acrossTheBend(const Spline& reference) const
+bool ReferenceSense::acrossTheBend(const Spline& reference, double pairsApart) const
 {
     // The evaluated points bend clearly one way, and the reference lies across their chord
     // line, well beyond it, bending less than half as much (its arc's height against its
@@ -639,6 +639,13 @@ bool ReferenceSense::acrossTheBend(const Spline& reference) const
     PointList own, other;
     trimmedPieces(reference, own, other);
     if (!(turnsOneWay(own) && clearBend(own) != 0 && other.size() >= 3 && liesFarBeyondChord(own, other)))
+        return false;
+    // Where the pieces reach along each other, the feet of both ends of one inside the other,
+    // the reference may run beside part of the evaluated points, a deviation off them: then
+    // the closest pairs lie within an eighth of the arc's height, far nearer than the other
+    // face of a part the reference lies across (a thin section's lower surface under its
+    // upper one, each end's foot on the other inside it).
+    if (overlap(reference) && !(pairsApart > ChordLine(own).bulge() / 8))
         return false;
     // Where the reference lies across them, the evaluated points bend too, by a tenth of their
     // mean bend at least (its arc's height against its chord's squared length): a bend at an

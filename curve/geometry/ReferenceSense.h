@@ -23,9 +23,11 @@
 //     than the pairs lie apart, the pieces running on from them opposite ways): from the order
 //     they follow one another in; pairs facing each other across the part, where the evaluated
 //     points run along none of the reference, do not outvote it;
-//   - two open pieces not lying along each other, the evaluated points bending clearly one
-//     way, the reference lying well across their chord and the pairs bending alike nowhere:
-//     the pairs face each other across the part, and the way round the outline tells;
+//   - two open pieces, the evaluated points bending clearly one way, the reference lying well
+//     across their chord (where their ends reach along each other, as across a thin part each
+//     end's foot on the other face falls inside it, the pairs lying well apart too) and the
+//     pairs bending alike nowhere: the pairs face each other across the part, and the way
+//     round the outline tells;
 //   - two open pieces whose pairs lie farther apart than either piece is long, bending alike
 //     nowhere: the way round the outline;
 //   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
@@ -73,8 +75,9 @@ private:
     // Both pieces without their last few points at either end (a spike or dent on the end
     // samples), the reference without its spikes and dents.
     void trimmedPieces(const Spline& reference, PointList& own, PointList& other) const;
-    // The evaluated points bend clearly one way and the reference lies well across their chord.
-    bool acrossTheBend(const Spline& reference) const;
+    // The evaluated points bend clearly one way and the reference lies well across their chord;
+    // `pairsApart`: how far apart the pairs that voted lie (their median distance).
+    bool acrossTheBend(const Spline& reference, double pairsApart) const;
     // Walking the reference from sample `back` one further `way`, its chord turns away from
     // the one from sample `at` round a corner.
     bool turnsAway(const Spline& reference, int at, int back, int way) const;

@@ -49,6 +49,7 @@ struct PartCase {
     double scanTurn = 0; // the measured part turned against the nominal (degrees, about the origin)
     Vec2 scanShift {0, 0}; // and moved
     std::vector<Spike> spikes {};
+    std::vector<double> places {}; // where given, the listed points' parameters (`listed` only names them)
 };
 
 // What a run of runPlacedCases must show: no listed point kept, or some.
@@ -123,9 +124,11 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
     const Outline& o = *c.outline;
     std::vector<double> sOf;
     int listedCount = 0;
-    for (double s = c.listed[0]; s <= c.listed[1] + 1e-9; s += c.listStep)
+    for (double s = c.listed[0]; c.places.empty() && s <= c.listed[1] + 1e-9; s += c.listStep)
         if (c.every == 0 || ++listedCount % c.every != 0)
             sOf.push_back(s);
+    if (!c.places.empty())
+        sOf = c.places;
     if (c.listBackwards)
         std::reverse(sOf.begin(), sOf.end());
     PointList nominal, scan;
@@ -860,5 +863,65 @@ TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedOnAFaceBeyondItKeep
                 }
         }
     }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, AThinCamberedSectionListedRoundTheNoseScannedOnTheLowerSurfaceBeyondItKeepsNone)
+{
+    // Thin sections (6409, 4409 and 4406, chord 50) listed over the upper surface from 82 or
+    // 71 % of the chord round the nose to 0.07 or 0.03 % of it on the lower surface, the scan
+    // along the lower surface from 4.6 or 6 % of the chord to 81 or 95 %. The two surfaces lie
+    // a thickness apart and bend alike (the camber), the scan lying across the section from
+    // the listed upper surface from end to end, both its ends across from listed points, its
+    // first sample aft of the listed end round the nose. No listed point's own wall is
+    // scanned: none is kept, along the normals or to the closest points. Offsets inwards and outwards, as drawn and turned and moved, each
+    // list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const Outline sections[] {cambered(0.06, 0.4, 0.09, 50), cambered(0.04, 0.4, 0.09, 50),
+                              cambered(0.04, 0.4, 0.06, 50)};
+    const char* names[] {"section 6409", "section 4409", "section 4406"};
+    for (const int direction : {1, 2}) {
+        par.evaluationDirection = direction;
+        for (size_t k = 0; k < 3; ++k)
+            runEveryPairing(PartCase {&sections[k], 0, {}, {}, 1.0, 0.34, 1, 0, kAsDrawn, false, false, ""},
+                            std::string(names[k]) + ", direction " + std::to_string(direction),
+                            {{50.2, 183}, {65.3, 182}}, {{204.8, 308.3}, {208.4, 334}}, {-0.15, 0.1}, runs, worst,
+                            keepsNone);
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, AFewPointsOverAWholeThinWallScannedAlongPartOfOneFaceKeepThePointsItCovers)
+{
+    // A wall 0.9 thick listed by 53 unevenly spread points over both faces, its tip by a single
+    // one (the chord across the tip cuts it short), the scan along the upper face from 1.8 to
+    // 10.3 along it, turned by 0.4 degrees and moved against the nominal, 0.09 outwards. The
+    // listed points bend round the tip as a U, and the scan lies far across the chord of the
+    // U's trimmed ends; yet it runs along the listed points of its own face, a deviation off
+    // them: the points it covers read their own wall. As drawn and turned and moved, each list
+    // either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const double width = 0.901, r = width / 2, tip = 20 + kPi * r;
+    const Outline o = curve_test::wallsWithRoundEnd(width, true);
+    // Where the faces' points lie along them (their distance from the wall's foot).
+    const std::vector<double> upper {0.22, 0.67, 1.78, 2.23, 4.23, 8.69, 8.91, 9.14, 9.81, 10.03, 11.14,
+                                     12.03, 14.49, 14.71, 14.93, 15.82, 16.71, 16.94, 17.83, 18.50, 18.94},
+        lower {18.72, 18.50, 17.83, 17.61, 17.16, 16.94, 16.27, 15.60, 14.26, 13.82, 13.59, 13.37, 12.93, 11.37,
+               11.14, 9.14, 7.80, 7.13, 5.79, 4.46, 4.23, 4.01, 3.57, 3.34, 2.90, 2.23, 2.01, 1.56, 1.34, 0.89, 0.22};
+    PartCase c {&o, 0.0905, {}, {tip + 20 - 11.27, tip + 20 - 2.83}, 0.22, 0.1266, 0.5, 0, kAsDrawn, false, false, ""};
+    for (const double x : upper)
+        c.places.push_back(tip + 20 - (x + 0.985));
+    c.places.push_back(20 + r * (90 + 70.9) * kPi / 180);
+    for (const double x : lower)
+        c.places.push_back(x + 0.985);
+    std::sort(c.places.begin(), c.places.end());
+    c.listed = {c.places.front(), c.places.back()};
+    c.scanTurn = -0.405;
+    c.scanShift = {-0.031, -0.054};
+    runPlacedCases(c, "wall " + std::to_string(width), "", runs, worst, keepsSome);
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
