@@ -918,7 +918,25 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
             nearest = std::min(nearest, gap);
         }
         pairs.push_back({apart, chord, vote, runsWith, past, s, id, foot});
-        length += chord;
+    }
+    // Each pair stands for the reference its chords span, up to twice their median. A scan's
+    // spacing changes gradually (closer round a tip sampled by angle), while the flanks of a
+    // groove or ridge too wide for a spike or dent span chords a hundred times it; deeper than
+    // a thin part is thick, such a flank reaches across the evaluated points and pairs nearest
+    // to them. Weighed by its chords, that one pair would outweigh all the others that vote
+    // with it, and its cosine, across the part's way, would leave the side undecided.
+    if (!pairs.empty()) {
+        std::vector<double> chords;
+        chords.reserve(pairs.size());
+        for (const Pair& pair : pairs)
+            chords.push_back(pair.chord);
+        const auto middle = chords.begin() + static_cast<std::ptrdiff_t>(chords.size() / 2);
+        std::nth_element(chords.begin(), middle, chords.end());
+        const double most = 2 * *middle;
+        for (Pair& pair : pairs) {
+            pair.chord = std::min(pair.chord, most);
+            length += pair.chord;
+        }
     }
     // The pairs lying closest together vote: where the reference lies along the evaluated
     // curve, they lie on their own part, while pairs farther apart may pair a wall with another

@@ -34,10 +34,11 @@
 //     evaluated points nearest to it, where the reference comes no nearer to that foot than
 //     seven tenths of their distance (a pair facing across a thin part or a diameter, while the
 //     evaluated points there run along another stretch of the reference, is no pair); of them
-//     the closest ones, standing for a tenth of the reference, vote with the cosine between the
-//     evaluated normal and the reference's right-hand one (a reference lying only beyond the
-//     ends of an open evaluated curve is its continuation: its points nearest to an end pair
-//     with it);
+//     the closest ones, standing for a tenth of the reference (each for its chords, up to twice
+//     their median: a groove's long flank is one pair among the others), vote with the cosine
+//     between the evaluated normal and the reference's right-hand one (a reference lying only
+//     beyond the ends of an open evaluated curve is its continuation: its points nearest to an
+//     end pair with it);
 //   - where none of the pairs that voted lies beside the evaluated points, or none of them
 //     runs their way (directions within 20 degrees; the ends of two flats or legs
 //     beside a corner meet at its angle, their normals more than 90 degrees apart past a

@@ -34,6 +34,7 @@ struct Spike {
     double at;
     int width;
     double height;
+    bool rounded = false; // a groove or ridge: the height falls off as cos^2 to its edges
 };
 
 struct PartCase {
@@ -50,6 +51,7 @@ struct PartCase {
     Vec2 scanShift {0, 0}; // and moved
     std::vector<Spike> spikes {};
     std::vector<double> places {}; // where given, the listed points' parameters (`listed` only names them)
+    std::vector<std::array<double, 2>> unchecked {}; // stretches whose points' own places are not checked
 };
 
 // What a run of runPlacedCases must show: no listed point kept, or some.
@@ -151,14 +153,22 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         const double reach = (spike.width / 2 + 3) * c.scanStep + 2 * c.listStep;
         spiked.push_back({centre - reach, centre + reach});
     }
+    spiked.insert(spiked.end(), c.unchecked.begin(), c.unchecked.end());
     const auto nearASpike = [&](double s) {
         return std::any_of(spiked.begin(), spiked.end(), [s](const std::array<double, 2>& r) { return s >= r[0] && s <= r[1]; });
     };
     for (int j = 0; j <= steps; ++j) {
         double depth = std::abs(j - steps / 2) <= 1 ? c.dent : 0;
-        for (const Spike& spike : c.spikes)
-            if (std::abs(j - centreOf(spike)) <= spike.width / 2 && (spike.width % 2 == 1 || j - centreOf(spike) < spike.width / 2))
+        for (const Spike& spike : c.spikes) {
+            const int off = j - centreOf(spike);
+            if (spike.rounded) {
+                const double fall = std::cos(kPi * off / spike.width);
+                if (2 * std::abs(off) < spike.width)
+                    depth -= spike.height * fall * fall;
+            } else if (std::abs(off) <= spike.width / 2 && (spike.width % 2 == 1 || off < spike.width / 2)) {
                 depth -= spike.height;
+            }
+        }
         const Vec2 q = c.placing(measured(o.offset(c.scanned[0] + (c.scanned[1] - c.scanned[0]) * j / steps, c.offset - depth)));
         scan.push_back(Point2D {q.x, q.y});
     }
@@ -923,5 +933,39 @@ TEST_F(ComparePartSideTest, AFewPointsOverAWholeThinWallScannedAlongPartOfOneFac
     c.scanTurn = -0.405;
     c.scanShift = {-0.031, -0.054};
     runPlacedCases(c, "wall " + std::to_string(width), "", runs, worst, keepsSome);
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, ADeepGrooveAtAThinEllipsesTipKeepsThePointsTheScanCovers)
+{
+    // Thin ellipses 22.2 x 1.9 and 30 x 3 listed all round every 2 degrees (every third point
+    // left out), the scan from 128.45 to 223.25 degrees round a tip every 0.0318 degrees, 0.06
+    // inside or 0.05 outside, with a rounded groove 8 to 20 samples wide (wider than a spike or
+    // dent), 0.5 or 0.75 deep, 4 to 6 degrees before or after the tip: deeper than the wall is
+    // thick there, it reaches through the other face. Its flanks lie nearest the listed points
+    // there and span chords hundreds of times the scan's spacing at the tip: they must not
+    // outweigh the rest of the closest pairs and leave the side undecided. The points the scan
+    // covers read their own wall, but for those within 12 degrees of the groove or across the
+    // wall from it (where it may be their wall). As drawn and turned and moved, each list either
+    // way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double b : {0.9675, 1.5}) {
+        const Outline o = ellipseByAngle(b > 1 ? 15 : 11.117, b);
+        for (const double centre : {174.0, 176.0, 185.0})
+            for (const int width : {8, 14, 20})
+                for (const double depth : {0.5, 0.75})
+                    for (const double offset : {-0.06, 0.05}) {
+                        PartCase c {&o, offset, {1, 359}, {128.45, 223.25}, 2, 0.0318, 4, 0, kAsDrawn, false, false, ""};
+                        c.every = 3;
+                        c.spikes = {Spike {(centre - 128.45) / (223.25 - 128.45), width, -depth, true}};
+                        c.unchecked = {{centre - 12, centre + 12}, {348 - centre, 372 - centre}};
+                        std::ostringstream what;
+                        what << ", groove " << width << " samples " << depth << " deep at " << centre << " degrees";
+                        runPlacedCases(c, "ellipse " + std::to_string(2 * o.at(0).x) + " x " + std::to_string(2 * b),
+                                       what.str(), runs, worst, keepsSome);
+                    }
+    }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
