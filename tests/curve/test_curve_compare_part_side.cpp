@@ -153,6 +153,7 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         const double reach = (spike.width / 2 + 3) * c.scanStep + 2 * c.listStep;
         spiked.push_back({centre - reach, centre + reach});
     }
+    // Stretches named by the case are passed over alike.
     spiked.insert(spiked.end(), c.unchecked.begin(), c.unchecked.end());
     const auto nearASpike = [&](double s) {
         return std::any_of(spiked.begin(), spiked.end(), [s](const std::array<double, 2>& r) { return s >= r[0] && s <= r[1]; });
@@ -951,8 +952,11 @@ TEST_F(ComparePartSideTest, ADeepGrooveAtAThinEllipsesTipKeepsThePointsTheScanCo
     par.closed = false;
     Worst worst;
     int runs = 0;
-    for (const double b : {0.9675, 1.5}) {
-        const Outline o = ellipseByAngle(b > 1 ? 15 : 11.117, b);
+    struct Shape {
+        double a, b;
+    };
+    for (const Shape shape : {Shape {11.117, 0.9675}, Shape {15, 1.5}}) {
+        const Outline o = ellipseByAngle(shape.a, shape.b);
         for (const double centre : {174.0, 176.0, 185.0})
             for (const int width : {8, 14, 20})
                 for (const double depth : {0.5, 0.75})
@@ -963,7 +967,7 @@ TEST_F(ComparePartSideTest, ADeepGrooveAtAThinEllipsesTipKeepsThePointsTheScanCo
                         c.unchecked = {{centre - 12, centre + 12}, {348 - centre, 372 - centre}};
                         std::ostringstream what;
                         what << ", groove " << width << " samples " << depth << " deep at " << centre << " degrees";
-                        runPlacedCases(c, "ellipse " + std::to_string(2 * o.at(0).x) + " x " + std::to_string(2 * b),
+                        runPlacedCases(c, "ellipse " + std::to_string(2 * shape.a) + " x " + std::to_string(2 * shape.b),
                                        what.str(), runs, worst, keepsSome);
                     }
     }
