@@ -289,16 +289,54 @@ bool CurveLineCrossings::betweenEnds(const Candidate& c, const Line2D& line, con
         }
     };
     take(search.found);
-    if (c.beside < 0 || aOn || bOn || !(nearest > toEnd * toEnd * length2)
-        || !(std::min(std::fabs(fa), std::fabs(fb)) <= std::max(kAlmostOnLine, 1e-3 * std::sqrt(length2))))
-        return true;
-    Candidate beside {};
-    if (!mayCross(static_cast<size_t>(c.beside) + 1, line, search.cursor, beside))
-        return true;
-    search.besideFound.clear();
-    if (!scan(beside, line, search.besideFound, search.cursor))
+    const double nearEnd = std::min(std::fabs(fa), std::fabs(fb));
+    const double chordLength = std::sqrt(length2);
+    if (c.beside >= 0 && !aOn && !bOn && nearest > toEnd * toEnd * length2
+        && nearEnd <= std::max(kAlmostOnLine, 1e-3 * chordLength)) {
+        Candidate beside {};
+        if (mayCross(static_cast<size_t>(c.beside) + 1, line, search.cursor, beside)) {
+            search.besideFound.clear();
+            if (!scan(beside, line, search.besideFound, search.cursor))
+                return false;
+            take(search.besideFound);
+        }
+    }
+    // At the tip of a dent or spike one sample wide whose flanks run back almost along the
+    // line, the spline through the tip can fold: it swings across the line short of the tip
+    // and reaches the tip from beyond. Where the line passes that near the tip, the spline
+    // crosses it by the tip, nearer to the tip than the chord's crossing (which lies back along
+    // a flank); a crossing farther off is the fold, and the chord's crossing is taken.
+    const bool atEnd = std::fabs(fb) < std::fabs(fa);
+    const Vec2 tip = atEnd ? c.b : c.a;
+    const auto fromTip = [&](double x, double y) { return (x - tip.x) * (x - tip.x) + (y - tip.y) * (y - tip.y); };
+    if (std::isfinite(nearest) && !aOn && !bOn && nearEnd <= std::max(kAlmostOnLine, 1e-2 * chordLength)
+        && fromTip(crossing.x, crossing.y) > fromTip(chord.x, chord.y) && tipAlongLine(c, line, atEnd)) {
+        crossing = Point2D {};
+        crossing.x = chord.x;
+        crossing.y = chord.y;
+    }
+    return true;
+}
+
+bool CurveLineCrossings::tipAlongLine(const Candidate& c, const Line2D& line, bool atEnd) const
+{
+    const int count = curve_.pointCount();
+    const int beyond = atEnd ? c.item + 2 : c.item - 1;
+    if (!closed_ && (beyond < 0 || beyond > count - 1))
         return false;
-    take(search.besideFound);
+    const Vec2 tip = atEnd ? c.b : c.a;
+    const Vec2 flanks[2] = {atEnd ? c.a : c.b, curve_.pointAt((beyond + count) % count)};
+    // The line's direction is (-b, a).
+    const double unit = std::hypot(line.a, line.b);
+    double side = 0;
+    for (const Vec2& q : flanks) {
+        const Vec2 d {q.x - tip.x, q.y - tip.y};
+        const double along = -d.x * line.b + d.y * line.a;
+        // Each flank runs back from the tip within 60 degrees of the line, both the same way.
+        if (!(std::fabs(along) > 0.5 * unit * std::sqrt(d.x * d.x + d.y * d.y)) || along * side < 0)
+            return false;
+        side = along;
+    }
     return true;
 }
 

@@ -148,9 +148,17 @@ private:
     // beyond it, in the interval next to it: that interval's crossings count too when none here
     // comes nearer than that end. An end farther off is not passed: the next interval's
     // crossings there are a loop of the spline round a sample (a narrow dent's). With
-    // none, the chord's crossing itself. With both ends on the line the chord runs along it:
+    // none, the chord's crossing itself. Where that end is the tip of a feature one sample
+    // wide (tipAlongLine) the line passes within a hundredth of the chord, a crossing lying
+    // farther from the tip than the chord's crossing is a fold of the spline round the tip:
+    // the chord's crossing is taken. With both ends on the line the chord runs along it:
     // the spline's crossing nearest to p. False when a crossing cannot be refined.
     bool betweenEnds(const Candidate& c, const Line2D& line, const Vec2& p, Search& search, Point2D& crossing) const;
+    // The samples turn back at the end of interval c the line passes nearer to (its last
+    // point with `atEnd`, else its first): both chords from it run back the same way along the
+    // line, each within 60 degrees of it, as the flanks of a dent or spike one sample wide do
+    // when the line runs through its tip. False at an open curve's end point.
+    bool tipAlongLine(const Candidate& c, const Line2D& line, bool atEnd) const;
     // An open end point lies beside the line when the line passes it outside (the end and its
     // neighbour on one side) by no more than rounding explains: 1e-5 (what rounding to 5
     // decimals moves a point by), or the turn of 2e-3 radians of a normal taken from rounded

@@ -245,7 +245,10 @@ namespace {
 // it beyond the nearer end's distance from it: its own, and those of the
 // interval beside its end nearer the chord's crossing when none of its own comes nearer than
 // that end and that end lies almost on the line (within 1e-5 or a thousandth of the chord); or
-// else the chord's crossing. Otherwise the nearest of all. False when the line meets nothing.
+// else the chord's crossing. The chord's crossing too where that end is a tip both of whose
+// chords run back the same way within 60 degrees of the line, the line passes within 1e-5 or a
+// hundredth of the chord of it, and the crossing found lies farther from it than the chord's.
+// Otherwise the nearest of all. False when the line meets nothing.
 bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double px, double py, double& distance)
 {
     const Line2D line = Line2D::fromPoints({px, py}, {px + ux, py + uy});
@@ -300,6 +303,25 @@ bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double 
         if (!aOn && !bOn && nearest > std::min(t, 1 - t) * length
             && std::min(std::fabs(fa), std::fabs(fb)) <= std::max(1e-5, 1e-3 * length))
             take(crossingsOf(std::fabs(fb) < std::fabs(fa) ? i + 1 : i - 1));
+        // The tip and the sample beyond it, past the chord's far end.
+        const bool atB = std::fabs(fb) < std::fabs(fa);
+        const int count = curve.pointCount();
+        const int beyond = atB ? i + 1 : i - 2;
+        if (std::isfinite(nearest) && !aOn && !bOn && std::min(std::fabs(fa), std::fabs(fb)) <= std::max(1e-5, 1e-2 * length)
+            && (curve.isClosed() || (beyond >= 0 && beyond < count))) {
+            const Vec2 tip = atB ? b : a;
+            Vec2 far;
+            curve.evalPoint((beyond + count) % count, far);
+            const Vec2 u {ux / std::hypot(ux, uy), uy / std::hypot(ux, uy)};
+            const auto back = [&](const Vec2& q) {
+                const double along = (q.x - tip.x) * u.x + (q.y - tip.y) * u.y;
+                return std::fabs(along) > 0.5 * std::hypot(q.x - tip.x, q.y - tip.y) ? along : 0.0;
+            };
+            const double one = back(atB ? a : b), other = back(far);
+            if (one * other > 0
+                && std::hypot(taken.x - tip.x, taken.y - tip.y) > std::hypot(chord.x - tip.x, chord.y - tip.y))
+                taken = chord;
+        }
         between = std::min(between, std::hypot(taken.x - px, taken.y - py));
     }
     distance = std::isfinite(between) ? between : any;
@@ -324,12 +346,19 @@ TEST_F(CurveTest, TheNearestCrossingBetweenPointsIsTheFullScansAndPassesOverALoo
         const double a = 2 * kPi * k / 400, r = 10 + 1.5 * std::sin(5 * a) + 0.4 * std::cos(11 * a);
         wavy.push_back(pt(r * std::cos(a), r * std::sin(a)));
     }
-    for (const PointList* points : {&spiked, &wavy}) {
+    // A ring with a dent on the sample at 37 degrees alone, 3.5 spacings deep: the spline can
+    // fold round its tip.
+    PointList dented;
+    for (int k = 0; k < 3600; ++k) {
+        const double rad = k / 10.0 * kPi / 180, r = k == 370 ? 25 - 3.5 * 25 * kPi / 1800 : 25;
+        dented.push_back(pt(r * std::cos(rad), r * std::sin(rad)));
+    }
+    for (const PointList* points : {&spiked, &wavy, &dented}) {
         ParamCurve curve;
         ASSERT_TRUE(curve.init(*points, true));
         CurveLineCrossings crossings(curve);
         CurveLineCrossings::Search search;
-        const double size = points == &spiked ? 27 : 12;
+        const double size = points == &wavy ? 12 : 27;
         std::mt19937 gen(5);
         std::uniform_real_distribution<double> pos(-size, size), angle(0, 2 * kPi), off(-0.05, 0.05);
         std::uniform_real_distribution<double> along(0, static_cast<double>(points->size()));
@@ -346,12 +375,13 @@ TEST_F(CurveTest, TheNearestCrossingBetweenPointsIsTheFullScansAndPassesOverALoo
             } else if (q >= 600) {
                 // Lines passing a point of the curve within 1e-7 to 1e-4 (on the spike's points
                 // first), along the normal there tilted a little: the spline may cross just
-                // beyond that point.
-                const size_t k = points == &spiked && q < 700 ? 366 + (q - 600) % 9 : static_cast<size_t>(along(gen));
+                // beyond that point. By the dent's tip, within 1e-7 to 1e-3 along the radius.
+                const bool tip = points == &dented && q < 700;
+                const size_t k = tip ? 370 : points == &spiked && q < 700 ? 366 + (q - 600) % 9 : static_cast<size_t>(along(gen));
                 const Point2D& c = (*points)[k % points->size()];
                 const Point2D& next = (*points)[(k + 1) % points->size()];
-                a = std::atan2(next.y - c.y, next.x - c.x) + kPi / 2 + off(gen) / 5;
-                const double miss = std::pow(10.0, -7 + 3 * (q % 7) / 6.0) * (q % 2 ? 1 : -1);
+                a = tip ? 37 * kPi / 180 + off(gen) / 50 : std::atan2(next.y - c.y, next.x - c.x) + kPi / 2 + off(gen) / 5;
+                const double miss = std::pow(10.0, -7 + (tip ? 4 : 3) * (q % 7) / 6.0) * (q % 2 ? 1 : -1);
                 px = c.x + miss * std::cos(a + kPi / 2) + 0.3 * std::cos(a);
                 py = c.y + miss * std::sin(a + kPi / 2) + 0.3 * std::sin(a);
             }
