@@ -116,7 +116,7 @@ bool F4CompareCurves::calculate()
     PointList().swap(reference_);
     std::vector<int> noResult;
     const size_t compared = points_.size();
-    const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, wall, gaps, noResult)
+    const NoCounterpart none = direction == 2 ? deviationsToClosest(points_, curve, raised, wall, gaps, noResult)
                                               : deviationsAlongNormals(points_, curve, raised, wall, gaps, noResult);
     if (none.total() > 0)
         logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
@@ -309,7 +309,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsAlongNormals(PointList
 {
     const CurveLineCrossings crossings(reference);
     const double margin = farMargin(reference);
-    const std::vector<ReferenceEnd> ends = referenceEnds(reference);
+    const std::vector<ReferenceEnd> ends = referenceEnds(reference, raised);
     // Each point's search is its own: the points are cut into pieces searched side by side,
     // each piece listing its points without a counterpart, joined in order afterwards.
     constexpr size_t kPointsPerPiece = 4096;
@@ -483,8 +483,8 @@ bool F4CompareCurves::liesBeyondAnEnd(const std::vector<ReferenceEnd>& ends, con
 }
 
 F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& evaluated, Spline& reference,
-                                                                   const OwnWall& wall, const ScanGaps& gaps,
-                                                                   std::vector<int>& noResult)
+                                                                   const RaisedSamples& raised, const OwnWall& wall,
+                                                                   const ScanGaps& gaps, std::vector<int>& noResult)
 {
     // The search turns each normal towards the point's closest point; the own-wall test reads
     // the normals as oriented, which are given back to the points while it runs.
@@ -501,7 +501,7 @@ F4CompareCurves::NoCounterpart F4CompareCurves::deviationsToClosest(PointList& e
     NoCounterpart none;
     none.closestBeyond = noResult.size();
     const double margin = farMargin(reference);
-    const std::vector<ReferenceEnd> ends = referenceEnds(reference);
+    const std::vector<ReferenceEnd> ends = referenceEnds(reference, raised);
     OwnWall::Scratch scratch;
     SplineCursor cursor;
     for (size_t i = 0; i < evaluated.size(); ++i) {

@@ -144,8 +144,8 @@ public:
     // those whose closest point lies on another wall as above (judged with each point's normal
     // as oriented, before it turns towards its closest point), and those past the run's end
     // whose closest point lies on the end samples' chords (pastTheRunAtItsEnd) as beyondSpan.
-    static NoCounterpart deviationsToClosest(PointList& evaluated, Spline& reference, const OwnWall& wall,
-                                             const ScanGaps& gaps, std::vector<int>& noResult);
+    static NoCounterpart deviationsToClosest(PointList& evaluated, Spline& reference, const RaisedSamples& raised,
+                                             const OwnWall& wall, const ScanGaps& gaps, std::vector<int>& noResult);
 
     // Under the closed flag, a list of part of the outline (open at its gap) takes its side
     // from the outline, whatever part it lists and in whichever order: true when its normals,

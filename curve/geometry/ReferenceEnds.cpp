@@ -5,7 +5,7 @@
 
 namespace curve {
 
-std::vector<ReferenceEnd> referenceEnds(const Spline& reference)
+std::vector<ReferenceEnd> referenceEnds(const Spline& reference, const RaisedSamples& raised)
 {
     std::vector<ReferenceEnd> ends;
     const int last = reference.pointCount() - 1;
@@ -31,17 +31,23 @@ std::vector<ReferenceEnd> referenceEnds(const Spline& reference)
         // far along it the end samples reach (one raised or dented to a depth beyond the local
         // radius turns the spline's tangent at the end, not this).
         const int in = std::max(1, std::min(5, last / 4)), step = at == 0 ? 1 : -1;
-        const Vec2 base = reference.pointAt(at + step * in), back = reference.pointAt(at + step * std::min(2 * in, last));
+        // A spike or dent on the samples the direction is taken back to would turn it: the
+        // nearest sample short of one stands instead.
+        int farther = std::min(2 * in, last);
+        RaisedSamples::Run spike;
+        while (farther > in + 1 && raised.runAtSample(at + step * farther, spike))
+            --farther;
+        const Vec2 base = reference.pointAt(at + step * in), back = reference.pointAt(at + step * farther);
         Vec2 run {base.x - back.x, base.y - back.y};
         const double runLength = std::hypot(run.x, run.y);
         run = runLength > 0 ? Vec2 {run.x / runLength, run.y / runLength} : end.outward;
         end.base = base;
         end.run = run;
-        end.chord = pointDistance(base, back) / std::max(1, std::min(2 * in, last) - in);
+        end.chord = pointDistance(base, back) / std::max(1, farther - in);
         // How far an end sample lies off the run continued: off the circle through the run's
         // end, a sample midway and the one `in` farther in (a sparse curve bends round it),
         // or off the line where those lie on one.
-        const Vec2 mid = reference.pointAt(at + step * std::min(in + in / 2, last));
+        const Vec2 mid = reference.pointAt(at + step * (in + (farther - in) / 2));
         const double bx = mid.x - base.x, by = mid.y - base.y, cx = back.x - base.x, cy = back.y - base.y;
         const double turn = 2 * (bx * cy - by * cx);
         const bool onCircle = in > 1 && std::fabs(turn) > 1e-9 * (bx * bx + by * by + cx * cx + cy * cy);

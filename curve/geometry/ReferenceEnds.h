@@ -2,6 +2,7 @@
 // The ends of an open reference of a comparison (a measured run): where each lies, which way
 // the curve leaves there, and where the run itself ends a few samples in, past any spike or
 // dent raised on the end samples.
+#include "curve/geometry/RaisedSamples.h"
 #include "curve/geometry/Spline.h"
 #include "curve/geometry/Vec2.h"
 
@@ -28,8 +29,9 @@ struct ReferenceEnd {
     }
 };
 
-// Both ends of an open reference (the first, then the last), none of a closed one.
-std::vector<ReferenceEnd> referenceEnds(const Spline& reference);
+// Both ends of an open reference (the first, then the last), none of a closed one; `raised`
+// marks its spikes and dents.
+std::vector<ReferenceEnd> referenceEnds(const Spline& reference, const RaisedSamples& raised);
 
 // Chord `item` of the reference (from sample `item` to the next) joins end samples of one of
 // `ends`, and q (unit normal n) lies past that run's end: its own place lies beyond the last

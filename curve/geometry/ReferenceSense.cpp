@@ -484,7 +484,7 @@ bool ReferenceSense::overlap(const Spline& reference) const
     // bending round a nose or tip, turns the chords there towards a point lying past the run,
     // whose foot would then fall inside them.
     const int n = static_cast<int>(evaluated_.size()), m = reference.pointCount();
-    const std::vector<ReferenceEnd> ends = referenceEnds(reference);
+    const std::vector<ReferenceEnd> ends = referenceEnds(reference, raised_);
     const auto referencePoint = [&](int k) { return reference.pointAt(k); };
     const auto evaluatedPoint = [&](int k) {
         const Point2D& q = evaluated_[static_cast<size_t>(k)];

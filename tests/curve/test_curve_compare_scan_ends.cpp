@@ -227,6 +227,93 @@ TEST_F(CompareScanEndTest, ASpikeOrDentOnTheEndSamplesIsReadOnlyByPointsWhoseWal
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(CompareScanEndTest, ASpikeOrDentAFewSamplesInFromAScanEndLeavesThePointsBeforeItTheirReadings)
+{
+    // An ellipse 34 x 32.5, a circle R 10, a thin ellipse 17.5 x 4.3 and a thin wall 0.534,
+    // scanned every 0.04 over 4 along their faces 0.25 inside or outside, with a spike or dent
+    // 2 to 5 samples wide and 6 to 25 spacings high whose first sample lies 6 to 10 samples from
+    // the first or last end: where the run's direction at the end is taken from. Nominal points
+    // every 0.03: those between the scan's end and the spike, three spacings or more from
+    // either, keep their exact readings.
+    par.closed = false;
+    struct Shape {
+        const char* name;
+        Outline outline;
+        double from, offset;
+    };
+    const Outline e0 = ellipse(17.087, 16.2555), c0 = ellipse(10, 10), e1 = ellipse(8.7685, 2.139);
+    const Outline w2 = thinWall(0.534);
+    const std::vector<Shape> shapes {{"ellipse 34 x 32.5", e0, 40, 0.25},
+                                     {"circle R 10", c0, 20, 0.25},
+                                     {"ellipse 17.5 x 4.3", e1, 3, 0.25},
+                                     {"wall 0.534", w2, 1.5, 0.25}};
+    constexpr double kSpacing = 0.04, kLength = 4;
+    const int steps = static_cast<int>(std::lround(kLength / kSpacing));
+    Worst worst;
+    int runs = 0, checked = 0;
+    for (const Shape& shape : shapes) {
+        const Outline& o = shape.outline;
+        for (const int in : {6, 7, 8, 9, 10}) {
+            for (const double height : {25 * kSpacing, -6 * kSpacing, 14 * kSpacing}) {
+                for (const bool atStart : {true, false}) {
+                    const int n = runs++;
+                    const int width = 2 + n % 4;
+                    const double offset = n / 2 % 2 ? -shape.offset : shape.offset;
+                    const Placing placing = n % 2 ? kTurned37 : kAsDrawn;
+                    const bool reversed = n % 3 == 1;
+                    PointList scan;
+                    for (int j = 0; j <= steps; ++j) {
+                        const int fromEnd = atStart ? j : steps - j;
+                        const double lift = fromEnd >= in && fromEnd < in + width ? height : 0;
+                        const Vec2 q = placing(o.offset(shape.from + kSpacing * j, offset + lift));
+                        scan.push_back(Point2D {q.x, q.y});
+                    }
+                    if (reversed)
+                        std::reverse(scan.begin(), scan.end());
+                    std::vector<double> sOf;
+                    PointList nominal;
+                    for (double s = shape.from - 0.3; s <= shape.from + kLength + 0.3; s += 0.03) {
+                        sOf.push_back(s);
+                        const Vec2 q = placing(o.at(s));
+                        nominal.push_back(Point2D {q.x, q.y});
+                    }
+                    std::ostringstream what;
+                    what << shape.name << " offset " << offset << ", " << (height < 0 ? "dent " : "spike ") << height << " on " << width
+                         << " samples from " << in << " in from the " << (atStart ? "first" : "last") << " end"
+                         << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
+                    setInputs({nominal, scan});
+                    ASSERT_TRUE(run(4)) << what.str();
+                    std::vector<const Row*> kept(sOf.size(), nullptr);
+                    for (const Row& r : rows())
+                        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+                    const double c = std::cos(-placing.turn), sn = std::sin(-placing.turn);
+                    for (size_t k = 0; k < sOf.size(); ++k) {
+                        // The point's own place, counted in samples from the end the spike is near.
+                        const double fromEnd = (atStart ? sOf[k] - shape.from : shape.from + kLength - sOf[k]) / kSpacing;
+                        if (fromEnd < 3 || fromEnd > in - 3)
+                            continue;
+                        const Row* r = kept[k];
+                        if (!r) {
+                            ADD_FAILURE() << what.str() << ": point " << k << ", " << fromEnd << " samples in, was dropped";
+                            continue;
+                        }
+                        ++checked;
+                        const Vec2 p {r->x * c - r->y * sn - placing.dx, r->x * sn + r->y * c - placing.dy};
+                        const Vec2 u {r->u * c - r->v * sn, r->u * sn + r->v * c};
+                        double at = sOf[k] + 1;
+                        const double exact = ownCrossing(o, offset, sOf[k], 0.2, p, u, at);
+                        ASSERT_FALSE(std::isnan(exact)) << what.str() << ": point " << k;
+                        worst.note(std::fabs(r->a - exact), what.str());
+                        EXPECT_NEAR(r->a, exact, 1e-3) << what.str() << ": point " << k << ", " << fromEnd << " samples in";
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(CompareScanEndTest, APointBesideTheFirstSampleOfAScanBendingThereKeepsItsReading)
 {
     // An ellipse 30 x 12 (radius 2.4 at its tip) scanned every 0.027 with offsets of 0.2 either
