@@ -26,7 +26,9 @@ OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& referenc
       index_(coordinates(evaluated, ids_, true), coordinates(evaluated, ids_, false))
 {
     measureClearance();
-    sense_ = ReferenceSense(evaluated_, closed_, ids_, index_, reference, raised).sense();
+    const ReferenceSense sense(evaluated_, closed_, ids_, index_, reference, raised);
+    sense_ = sense.sense();
+    senseContested_ = sense.contested();
 }
 
 std::vector<size_t> OwnWall::indexed(const PointList& evaluated)

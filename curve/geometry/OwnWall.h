@@ -64,6 +64,9 @@ public:
     // of travel (its material on the left), -1 when they match those on its left, 0 when the
     // reference does not lie along the evaluated points clearly enough to tell.
     int referenceSense() const { return sense_; }
+    // The side came from the closest pairs against the way round the outline
+    // (ReferenceSense::contested).
+    bool senseContested() const { return senseContested_; }
     const PointList& evaluated() const { return evaluated_; }
     // The evaluated normals were all turned round since: the sense follows them.
     void normalsTurned() { sense_ = -sense_; }
@@ -107,6 +110,7 @@ private:
     std::vector<double> clearance_; // by indexed point
     double indexChord_ = 0;         // the mean chord between indexed points
     int sense_ = 0;
+    bool senseContested_ = false;
 };
 
 } // namespace curve

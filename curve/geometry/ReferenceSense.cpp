@@ -474,6 +474,12 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // A split vote, nothing else telling: the pairs beside the evaluated points.
     if (sense_ == 0)
         sense_ = besideOnly;
+    // The pairs decided against the way round the outline, lying too far apart for a small
+    // deviation.
+    if (bothOpen && sense_ != 0 && sense_ == pairs && pairsApart > longerPiece(reference) / 20) {
+        for (const int other : {fromEnds(reference, false), fromEnds(reference, true), fromClosing(reference)})
+            contested_ = contested_ || other == -sense_;
+    }
 }
 
 bool ReferenceSense::overlap(const Spline& reference) const

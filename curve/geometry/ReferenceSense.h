@@ -66,6 +66,13 @@ public:
                    const Spline& reference, const RaisedSamples& raised);
 
     int sense() const { return sense_; }
+    // The pairs gave the side of two open pieces lying apart by more than a twentieth of the
+    // longer one, with no run of the reference along the evaluated points to show it, and the
+    // way the pieces lie round the outline tells the other side (the gaps between their ends,
+    // or how they close into a loop). Two faces of a thin part, staggered along each other,
+    // and one face measured that far off it give the same input: where they are two faces, the
+    // deviations read across the part.
+    bool contested() const { return contested_; }
 
 private:
     int fromAreas(const Spline& reference) const;
@@ -119,6 +126,7 @@ private:
     const PlaneRadiusIndex& index_;
     const RaisedSamples& raised_;
     int sense_ = 0;
+    bool contested_ = false;
 };
 
 } // namespace curve

@@ -973,3 +973,53 @@ TEST_F(ComparePartSideTest, ADeepGrooveAtAThinEllipsesTipKeepsThePointsTheScanCo
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, FacesOfAThinWallStaggeredAlongEachOtherKeepTheirReadingsWithANoteThatTheyMayLieAcross)
+{
+    // Thin walls 0.8 and 1.5 thick listed along 4 to 12 of the lower face. Scanned along 8 to 16
+    // of the upper face, that is the same input as the lower face measured a thickness off and
+    // staggered: the readings stay, and a note says that the way round the outline tells the
+    // other side. Scanned along 8 to 16 of the lower face itself, 0.05 outside or a fifth of the
+    // thickness inside: no such note. As drawn and turned and moved, each list either way,
+    // either material side.
+    par.closed = false;
+    const std::string note = "the way the two lie round the outline tells the other side";
+    int runs = 0;
+    for (const double width : {0.8, 1.5}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const double tip = 20 + kPi * width / 2;
+        for (const bool otherFace : {true, false}) {
+            for (const double offset : {0.05, -0.2 * width}) {
+                for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                    for (const char material : {'L', 'R'}) {
+                        const int n = runs++;
+                        par.material = material;
+                        PointList nominal, scan;
+                        for (int k = 0; k <= 80; ++k) {
+                            const Vec2 q = placing(o.at(4 + 0.1 * k));
+                            nominal.push_back(Point2D {q.x, q.y});
+                        }
+                        const double from = otherFace ? tip + 4 : 8;
+                        for (int k = 0; k <= 400; ++k) {
+                            const Vec2 q = placing(o.offset(from + 0.02 * k, offset));
+                            scan.push_back(Point2D {q.x, q.y});
+                        }
+                        if (n % 2)
+                            std::reverse(nominal.begin(), nominal.end());
+                        if (n % 4 >= 2)
+                            std::reverse(scan.begin(), scan.end());
+                        std::ostringstream what;
+                        what << "wall " << width << (otherFace ? ", the upper face" : ", the lower face") << " scanned "
+                             << offset << " off, turned " << placing.turn << ", material " << material
+                             << (n % 2 ? ", listed backwards" : "") << (n % 4 >= 2 ? ", scanned backwards" : "");
+                        const int before = logCount(note);
+                        setInputs({nominal, scan});
+                        ASSERT_TRUE(run(4)) << what.str();
+                        EXPECT_FALSE(rows().empty()) << what.str();
+                        EXPECT_EQ(logCount(note) - before, otherFace ? 1 : 0) << what.str();
+                    }
+                }
+            }
+        }
+    }
+}
