@@ -322,14 +322,15 @@ bool CurveLineCrossings::tipAlongLine(const Candidate& c, const Line2D& line, bo
 {
     const int count = curve_.pointCount();
     const int beyond = atEnd ? c.item + 2 : c.item - 1;
-    if (!closed_ && (beyond < 0 || beyond > count - 1))
-        return false;
+    // An open curve's end sample has the one flank.
+    const bool end = !closed_ && (beyond < 0 || beyond > count - 1);
     const Vec2 tip = atEnd ? c.b : c.a;
-    const Vec2 flanks[2] = {atEnd ? c.a : c.b, curve_.pointAt((beyond + count) % count)};
+    const Vec2 flanks[2] = {atEnd ? c.a : c.b, end ? Vec2 {} : curve_.pointAt((beyond + count) % count)};
     // The line's direction is (-b, a).
     const double unit = std::hypot(line.a, line.b);
     double side = 0;
-    for (const Vec2& q : flanks) {
+    for (int k = 0; k < (end ? 1 : 2); ++k) {
+        const Vec2& q = flanks[k];
         const Vec2 d {q.x - tip.x, q.y - tip.y};
         const double along = -d.x * line.b + d.y * line.a;
         // Each flank runs back from the tip within 60 degrees of the line, both the same way.

@@ -157,7 +157,7 @@ private:
     // The samples turn back at the end of interval c the line passes nearer to (its last
     // point with `atEnd`, else its first): both chords from it run back the same way along the
     // line, each within 60 degrees of it, as the flanks of a dent or spike one sample wide do
-    // when the line runs through its tip. False at an open curve's end point.
+    // when the line runs through its tip; at an open curve's end sample, its one chord.
     bool tipAlongLine(const Candidate& c, const Line2D& line, bool atEnd) const;
     // An open end point lies beside the line when the line passes it outside (the end and its
     // neighbour on one side) by no more than rounding explains: 1e-5 (what rounding to 5

@@ -45,8 +45,8 @@ std::vector<ReferenceEnd> referenceEnds(const Spline& reference, const RaisedSam
         end.run = run;
         end.chord = pointDistance(base, back) / std::max(1, farther - in);
         // How far an end sample lies off the run continued: off the circle through the run's
-        // end, a sample midway and the one `in` farther in (a sparse curve bends round it),
-        // or off the line where those lie on one.
+        // end, a sample midway and the one the direction was taken back to (a sparse curve
+        // bends round it), or off the line where those lie on one.
         const Vec2 mid = reference.pointAt(at + step * (in + (farther - in) / 2));
         const double bx = mid.x - base.x, by = mid.y - base.y, cx = back.x - base.x, cy = back.y - base.y;
         const double turn = 2 * (bx * cy - by * cx);

@@ -246,8 +246,9 @@ namespace {
 // interval beside its end nearer the chord's crossing when none of its own comes nearer than
 // that end and that end lies almost on the line (within 1e-5 or a thousandth of the chord); or
 // else the chord's crossing. The chord's crossing too where that end is a tip both of whose
-// chords run back the same way within 60 degrees of the line, the line passes within 1e-5 or a
-// hundredth of the chord of it, and the crossing found lies farther from it than the chord's.
+// chords (an open end's one) run back the same way within 60 degrees of the line, the line
+// passes within 1e-5 or a hundredth of the chord of it, and the crossing found lies farther
+// from it than the chord's.
 // Otherwise the nearest of all. False when the line meets nothing.
 bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double px, double py, double& distance)
 {
@@ -307,17 +308,18 @@ bool nearestBetweenPointsByFullScan(Spline& curve, double ux, double uy, double 
         const bool atB = std::fabs(fb) < std::fabs(fa);
         const int count = curve.pointCount();
         const int beyond = atB ? i + 1 : i - 2;
-        if (std::isfinite(nearest) && !aOn && !bOn && std::min(std::fabs(fa), std::fabs(fb)) <= std::max(1e-5, 1e-2 * length)
-            && (curve.isClosed() || (beyond >= 0 && beyond < count))) {
+        if (std::isfinite(nearest) && !aOn && !bOn && std::min(std::fabs(fa), std::fabs(fb)) <= std::max(1e-5, 1e-2 * length)) {
             const Vec2 tip = atB ? b : a;
-            Vec2 far;
-            curve.evalPoint((beyond + count) % count, far);
+            const bool end = !curve.isClosed() && (beyond < 0 || beyond >= count);
             const Vec2 u {ux / std::hypot(ux, uy), uy / std::hypot(ux, uy)};
             const auto back = [&](const Vec2& q) {
                 const double along = (q.x - tip.x) * u.x + (q.y - tip.y) * u.y;
                 return std::fabs(along) > 0.5 * std::hypot(q.x - tip.x, q.y - tip.y) ? along : 0.0;
             };
-            const double one = back(atB ? a : b), other = back(far);
+            Vec2 far;
+            if (!end)
+                curve.evalPoint((beyond + count) % count, far);
+            const double one = back(atB ? a : b), other = end ? one : back(far);
             if (one * other > 0
                 && std::hypot(taken.x - tip.x, taken.y - tip.y) > std::hypot(chord.x - tip.x, chord.y - tip.y))
                 taken = chord;

@@ -402,11 +402,13 @@ TEST_F(CompareWallTest, AFeatureOneSampleWideAFewSpacingsHighIsReadWhereTheNorma
     // Open scans 0.02 outside a circle of radius 10 (800 samples over 60 degrees), a circle of
     // radius 30 (3,600 over 100), an ellipse 40 x 25 and a lobed outline r = 20 + 0.8 cos 5t
     // (1,500 over 80 degrees of their parameter), with a spike or dent on one sample in the
-    // middle, 3.2 to 3.8 spacings high: there the spline through the tip can fold, crossing the
-    // normal through it well short of the tip. The tip is moved aside by up to 6/1000 of its
-    // height, so the normal of the nominal point at the raised sample's place passes beside it.
-    // That point reads where its normal crosses the samples' chords (found over every chord),
-    // with the lists as drawn or turned and moved, either reversed, rounded to 5 decimals.
+    // middle or on the last one, 3.2 to 3.8 spacings high: there the spline through the tip can
+    // fold, crossing the normal through it well short of the tip. The tip is moved aside by up
+    // to 6/1000 of its height (on the last sample, away from its one neighbour), so the normal
+    // of the nominal point at the raised sample's place passes beside it. That point reads where
+    // its normal crosses the samples' chords (found over every chord; past the last sample, at
+    // its foot on the normal), with the lists as drawn or turned and moved, either reversed,
+    // rounded to 5 decimals.
     par.closed = false;
     struct Shape {
         const char* name;
@@ -434,65 +436,74 @@ TEST_F(CompareWallTest, AFeatureOneSampleWideAFewSpacingsHighIsReadWhereTheNorma
             const double l = std::hypot(b.x - a.x, b.y - a.y);
             return Vec2 {(b.y - a.y) / l, -(b.x - a.x) / l};
         };
-        const int last = shape.samples - 1, raised = last / 2;
+        const int last = shape.samples - 1;
         const auto sampleAt = [&](int j) { return shape.from + (shape.to - shape.from) * j / last; };
         const auto outside = [&](double deg, double off) {
             const Vec2 q = shape.at(deg), m = normal(deg);
             return Vec2 {q.x + off * m.x, q.y + off * m.y};
         };
-        const double spacing = pointDistance(outside(sampleAt(raised), 0.02), outside(sampleAt(raised + 1), 0.02));
-        for (const double high : {3.2, 3.35, 3.5, 3.65, 3.8}) {
-            for (const double sign : {1.0, -1.0}) {
-                for (const double aside : {-6e-3, -1e-3, 0.0, 1e-3, 6e-3}) {
-                    const int n = runs++;
-                    const Placing placing = n % 2 ? kTurned33 : kAsDrawn;
-                    const bool reversed = n % 3 == 1;
-                    const double height = sign * high * spacing, centre = sampleAt(raised);
-                    PointList scan;
-                    for (int j = 0; j <= last; ++j) {
-                        Vec2 q = outside(sampleAt(j), 0.02 + (j == raised ? height : 0));
-                        if (j == raised) {
-                            const Vec2 m = normal(centre);
-                            q = Vec2 {q.x - aside * high * spacing * m.y, q.y + aside * high * spacing * m.x};
-                        }
-                        const Vec2 placed = placing(q);
-                        scan.push_back(Point2D {placed.x, placed.y});
-                    }
-                    if (reversed)
-                        std::reverse(scan.begin(), scan.end());
-                    scan = rounded(scan);
-                    PointList nominal;
-                    for (int k = -20; k <= 20; ++k) {
-                        const Vec2 q = placing(shape.at(centre + 0.5 * k));
-                        nominal.push_back(Point2D {q.x, q.y});
-                    }
-                    std::ostringstream what;
-                    what << shape.name << ", " << (sign > 0 ? "spike " : "dent ") << high << " spacings high, aside " << aside
-                         << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
-                    setInputs({rounded(nominal), scan});
-                    ASSERT_TRUE(run(4)) << what.str();
-                    const Row* r = nullptr;
-                    for (const Row& row : rows())
-                        if (std::lround(row.r - 100) == 20)
-                            r = &row;
-                    ASSERT_TRUE(r) << what.str() << ": the point at the raised sample was dropped";
-                    // Every chord's crossing with the normal line; the nearest to the point.
-                    double want = std::numeric_limits<double>::infinity();
-                    for (size_t j = 1; j < scan.size(); ++j) {
-                        const Point2D& a = scan[j - 1];
-                        const Point2D& b = scan[j];
-                        const double fa = (a.x - r->x) * r->v - (a.y - r->y) * r->u;
-                        const double fb = (b.x - r->x) * r->v - (b.y - r->y) * r->u;
-                        if (fa * fb > 0 || fa == fb)
+        const double spacing = pointDistance(outside(sampleAt(last / 2), 0.02), outside(sampleAt(last / 2 + 1), 0.02));
+        for (const int raised : {last / 2, last}) {
+            for (const double high : {3.2, 3.35, 3.5, 3.65, 3.8}) {
+                for (const double sign : {1.0, -1.0}) {
+                    for (const double aside : {-6e-3, -1e-3, 0.0, 1e-3, 6e-3}) {
+                        if (raised == last && aside < 0)
                             continue;
-                        const double t = fa / (fa - fb);
-                        const double along = (a.x + t * (b.x - a.x) - r->x) * r->u + (a.y + t * (b.y - a.y) - r->y) * r->v;
-                        if (std::fabs(along) < std::fabs(want))
-                            want = along;
+                        const int n = runs++;
+                        const Placing placing = n % 2 ? kTurned33 : kAsDrawn;
+                        const bool reversed = n % 3 == 1;
+                        const double height = sign * high * spacing, centre = sampleAt(raised);
+                        PointList scan;
+                        for (int j = 0; j <= last; ++j) {
+                            Vec2 q = outside(sampleAt(j), 0.02 + (j == raised ? height : 0));
+                            if (j == raised) {
+                                const Vec2 m = normal(centre);
+                                q = Vec2 {q.x - aside * high * spacing * m.y, q.y + aside * high * spacing * m.x};
+                            }
+                            const Vec2 placed = placing(q);
+                            scan.push_back(Point2D {placed.x, placed.y});
+                        }
+                        if (reversed)
+                            std::reverse(scan.begin(), scan.end());
+                        scan = rounded(scan);
+                        PointList nominal;
+                        for (int k = -20; k <= 20; ++k) {
+                            const Vec2 q = placing(shape.at(centre + 0.5 * k));
+                            nominal.push_back(Point2D {q.x, q.y});
+                        }
+                        std::ostringstream what;
+                        what << shape.name << ", " << (sign > 0 ? "spike " : "dent ") << high << " spacings high on sample "
+                             << raised << ", aside " << aside
+                             << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
+                        setInputs({rounded(nominal), scan});
+                        ASSERT_TRUE(run(4)) << what.str();
+                        const Row* r = nullptr;
+                        for (const Row& row : rows())
+                            if (std::lround(row.r - 100) == 20)
+                                r = &row;
+                        ASSERT_TRUE(r) << what.str() << ": the point at the raised sample was dropped";
+                        // Every chord's crossing with the normal line; the nearest to the point.
+                        double want = std::numeric_limits<double>::infinity();
+                        for (size_t j = 1; j < scan.size(); ++j) {
+                            const Point2D& a = scan[j - 1];
+                            const Point2D& b = scan[j];
+                            const double fa = (a.x - r->x) * r->v - (a.y - r->y) * r->u;
+                            const double fb = (b.x - r->x) * r->v - (b.y - r->y) * r->u;
+                            if (fa * fb > 0 || fa == fb)
+                                continue;
+                            const double t = fa / (fa - fb);
+                            const double along = (a.x + t * (b.x - a.x) - r->x) * r->u + (a.y + t * (b.y - a.y) - r->y) * r->v;
+                            if (std::fabs(along) < std::fabs(want))
+                                want = along;
+                        }
+                        const Point2D& tip = scan[reversed ? last - raised : raised];
+                        const double tipAlong = (tip.x - r->x) * r->u + (tip.y - r->y) * r->v;
+                        if (!(std::fabs(want - tipAlong) < 0.1 * high * spacing))
+                            want = tipAlong;
+                        worst.note(std::fabs(r->a - want), what.str());
+                        EXPECT_NEAR(r->a, want, 1e-3) << what.str();
+                        EXPECT_NEAR(std::fabs(r->a), std::fabs(0.02 + height), 2e-3) << what.str();
                     }
-                    worst.note(std::fabs(r->a - want), what.str());
-                    EXPECT_NEAR(r->a, want, 1e-3) << what.str();
-                    EXPECT_NEAR(std::fabs(r->a), std::fabs(0.02 + height), 2e-3) << what.str();
                 }
             }
         }
