@@ -111,6 +111,28 @@ double ownCrossing(const Outline& o, double offset, double s, double window, con
     return best;
 }
 
+// The kept rows by the number of the point each is of, `count` points listed (null where
+// the point was dropped).
+std::vector<const Row*> byPoint(const std::vector<Row>& rows, size_t count)
+{
+    std::vector<const Row*> kept(count, nullptr);
+    for (const Row& r : rows)
+        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+    return kept;
+}
+
+// The exact reading of row r, its point's own place s: its point and normal taken back to the
+// part as drawn, then the root search of that line with the outline offset by `offset`; NaN
+// for none.
+double exactReading(const Row& r, const Placing& placing, const Outline& o, double offset, double s)
+{
+    const double c = std::cos(-placing.turn), sn = std::sin(-placing.turn);
+    const Vec2 p {r.x * c - r.y * sn - placing.dx, r.x * sn + r.y * c - placing.dy};
+    const Vec2 u {r.u * c - r.v * sn, r.u * sn + r.v * c};
+    double at = s + 1;
+    return ownCrossing(o, offset, s, 0.2, p, u, at);
+}
+
 } // namespace
 
 using CompareScanEndTest = CompareAlongNormalsTest;
@@ -189,10 +211,7 @@ TEST_F(CompareScanEndTest, ASpikeOrDentOnTheEndSamplesIsReadOnlyByPointsWhoseWal
                          << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    std::vector<const Row*> kept(sOf.size(), nullptr);
-                    for (const Row& r : rows())
-                        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
-                    const double c = std::cos(-placing.turn), sn = std::sin(-placing.turn);
+                    const std::vector<const Row*> kept = byPoint(rows(), sOf.size());
                     for (size_t k = 0; k < sOf.size(); ++k) {
                         const double s = sOf[k];
                         // How far the point's own place lies inside the scan (past it when
@@ -209,11 +228,7 @@ TEST_F(CompareScanEndTest, ASpikeOrDentOnTheEndSamplesIsReadOnlyByPointsWhoseWal
                             continue;
                         ASSERT_TRUE(r) << what.str() << ": point " << k << " " << inside << " inside the scan was dropped";
                         ++keptInside;
-                        // Back to the part as drawn, then the root search along the point's normal.
-                        const Vec2 p {r->x * c - r->y * sn - placing.dx, r->x * sn + r->y * c - placing.dy};
-                        const Vec2 u {r->u * c - r->v * sn, r->u * sn + r->v * c};
-                        double at = s + 1;
-                        const double exact = ownCrossing(o, shape.offset, s, 0.2, p, u, at);
+                        const double exact = exactReading(*r, placing, o, shape.offset, s);
                         ASSERT_FALSE(std::isnan(exact)) << what.str() << ": point " << k;
                         worst.note(std::fabs(r->a - exact), what.str());
                         EXPECT_NEAR(r->a, exact, 1e-3) << what.str() << ": point " << k << " at " << s;
@@ -283,10 +298,7 @@ TEST_F(CompareScanEndTest, ASpikeOrDentAFewSamplesInFromAScanEndLeavesThePointsB
                          << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    std::vector<const Row*> kept(sOf.size(), nullptr);
-                    for (const Row& r : rows())
-                        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
-                    const double c = std::cos(-placing.turn), sn = std::sin(-placing.turn);
+                    const std::vector<const Row*> kept = byPoint(rows(), sOf.size());
                     for (size_t k = 0; k < sOf.size(); ++k) {
                         // The point's own place, counted in samples from the end the spike is near.
                         const double fromEnd = (atStart ? sOf[k] - shape.from : shape.from + kLength - sOf[k]) / kSpacing;
@@ -298,10 +310,7 @@ TEST_F(CompareScanEndTest, ASpikeOrDentAFewSamplesInFromAScanEndLeavesThePointsB
                             continue;
                         }
                         ++checked;
-                        const Vec2 p {r->x * c - r->y * sn - placing.dx, r->x * sn + r->y * c - placing.dy};
-                        const Vec2 u {r->u * c - r->v * sn, r->u * sn + r->v * c};
-                        double at = sOf[k] + 1;
-                        const double exact = ownCrossing(o, offset, sOf[k], 0.2, p, u, at);
+                        const double exact = exactReading(*r, placing, o, offset, sOf[k]);
                         ASSERT_FALSE(std::isnan(exact)) << what.str() << ": point " << k;
                         worst.note(std::fabs(r->a - exact), what.str());
                         EXPECT_NEAR(r->a, exact, 1e-3) << what.str() << ": point " << k << ", " << fromEnd << " samples in";
@@ -435,9 +444,7 @@ TEST_F(CompareScanEndTest, ADentThroughAThinWallIsReadOnlyByPointsOfTheDentedFac
                          << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    std::vector<const Row*> kept(sOf.size(), nullptr);
-                    for (const Row& row : rows())
-                        kept.at(static_cast<size_t>(std::lround(row.r - 100))) = &row;
+                    const std::vector<const Row*> kept = byPoint(rows(), sOf.size());
                     // Where a kept point's counterpart lies from where it must: the sample its
                     // normal runs through, or its own wall.
                     const auto missBy = [&](const Row& row, const Vec2& must) {
