@@ -291,9 +291,13 @@ struct ChordLine {
 // too (an offset of the outline may lie on either side of it there; a piece across a lobed part's
 // valley, bending into it, has the lobes across the part on its arc's side, far off its line).
 // Points within a hundredth of the arc's height of the line (rounding) count for neither side; nine
-// in ten of the others must lie beyond it; with none left (the other piece runs along the piece),
-// it tells nothing against the rule. Up to 512 evenly spread points of either piece are looked at;
-// the nearest of the piece's lies up to half their chord farther than the piece.
+// in ten of the others must lie beyond it. Where none of them is left, those beyond the piece's
+// ends nearer its line than `apart` (not beside the piece) tell the same way: a section's nose,
+// beyond the end of a stretch of its lower surface that bends into the part, lies on that
+// stretch's arc side; the rest of a round part lies beyond the line of a long arc of it. With
+// none of those either (the other piece runs along the piece), it tells nothing against the
+// rule. Up to 512 evenly spread points of either piece are looked at; the nearest of the piece's
+// lies up to half their chord farther than the piece.
 bool liesBeyondChord(const PointList& piece, const PointList& other)
 {
     if (piece.size() < 3 || other.empty())
@@ -319,15 +323,23 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
         return std::any_of(sampled.begin(), sampled.end(), [&](const Vec2& r) { return pointDistance(q, r) <= within; });
     };
     const double arc = line.high > -line.low ? 1 : -1, near = 0.01 * line.bulge();
-    size_t onArcSide = 0, counted = 0;
+    size_t onArcSide = 0, counted = 0, nearOnArcSide = 0, nearCounted = 0;
     for (size_t k = 0; k < other.size(); k += otherStride) {
         const double off = line.side(other[k]) * arc;
-        if (std::fabs(off) <= std::max(near, line.over(other[k]) ? 0.0 : apart) || beside(other[k]))
+        if (std::fabs(off) <= near || beside(other[k]))
             continue;
+        if (!line.over(other[k]) && std::fabs(off) <= apart) {
+            ++nearCounted;
+            if (off > 0)
+                ++nearOnArcSide;
+            continue;
+        }
         ++counted;
         if (off > 0)
             ++onArcSide;
     }
+    if (counted == 0)
+        return 10 * nearOnArcSide <= nearCounted;
     return 10 * onArcSide <= counted;
 }
 
@@ -426,8 +438,19 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // is the direct evidence: it outweighs how the pieces may lie round the outline.
     if (bothOpen)
         sense_ = along;
-    if (sense_ == 0 && bothOpen)
+    // Where the ways round the chords tell one side and the closest pairs, beside the evaluated
+    // points, running their way and lying within a twentieth of the longer piece, the other,
+    // the input holds both: the reference may be the evaluated points' own wall a deviation
+    // off (where a stretch bends both ways) or another face of a part that thin. The side stays
+    // undecided.
+    if (sense_ == 0 && bothOpen) {
         sense_ = fromChords(reference);
+        if (sense_ != 0 && pairs == -sense_ && alongside && parallel && !across
+            && pairsApart < longerPiece(reference) / 20) {
+            sense_ = 0;
+            return;
+        }
+    }
     if (sense_ == 0 && bothOpen)
         sense_ = fromContinuation(reference, pairsApart);
     if (sense_ != 0)

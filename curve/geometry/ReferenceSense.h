@@ -16,7 +16,9 @@
 //     part that bends one way all round, wherever each piece lies, the outline's way; not
 //     where the evaluated points turn both ways, as over a cambered section or lobes, nor
 //     where either piece has the other on its arc's side, as a section's lower surface aft,
-//     bending into the part, has the upper one);
+//     bending into the part, has the upper one); where the closest pairs (as below), beside
+//     the evaluated points, running their way and lying within a twentieth of the longer
+//     piece, vote the other way, the side stays undecided;
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
 //     anywhere; or the two ends meet, within two listed spacings and far nearer each other

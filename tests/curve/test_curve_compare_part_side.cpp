@@ -52,6 +52,9 @@ struct PartCase {
     std::vector<Spike> spikes {};
     std::vector<double> places {}; // where given, the listed points' parameters (`listed` only names them)
     std::vector<std::array<double, 2>> unchecked {}; // stretches whose points' own places are not checked
+    // Where the input holds the same evidence for either side, all points may be dropped, those
+    // meeting the reference as telling no wall of their own.
+    bool mayTellNoSide = false;
 };
 
 // What a run of runPlacedCases must show: no listed point kept, or some.
@@ -177,6 +180,12 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         std::reverse(scan.begin(), scan.end());
     setInputs({nominal, scan});
     EXPECT_TRUE(run(4)) << c.what;
+    if (c.mayTellNoSide && rows().empty()) {
+        const DropNote note = dropNote();
+        EXPECT_EQ(note.total, static_cast<int>(sOf.size())) << c.what;
+        EXPECT_GT(note.undecided, 0) << c.what;
+        return 0;
+    }
     std::vector<const Row*> kept(sOf.size(), nullptr);
     for (const Row& r : rows())
         kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
@@ -1022,4 +1031,44 @@ TEST_F(ComparePartSideTest, FacesOfAThinWallStaggeredAlongEachOtherKeepTheirRead
             }
         }
     }
+}
+
+TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongTheLowerSurfaceFromBesideItsEndKeepsThePointsItCovers)
+{
+    // Cambered sections (2 to 6 % camber, 9 to 15 % thick, chords 45 to 96.5) listed from the
+    // upper surface just past the nose, or from 20 degrees of the walk short of it, round the
+    // nose to 6 to 20 % of the chord on the lower surface; the scan runs along the lower
+    // surface from beside the listed stretch's end, or a few listed points short of it, aft to
+    // 75 or 88 % of the chord. The lower surface bends into the part aft: closed by its chord,
+    // the scanned stretch runs round the other way from the outline, and the nose lies beyond
+    // its end on the side it bulges to; its run tells nothing of the side. The scan runs along
+    // the listed points it covers: offset outwards, they read their own wall. Offset inwards,
+    // the same input is a hooked wall as thin as the offset, the scan its inner face: the
+    // points read their own wall, or where the way round the outline tells the other side from
+    // the closest pairs, none is kept and the note says those meeting the scan cannot tell
+    // their own wall. No point reads across the part. As drawn and turned and moved, each list
+    // either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0, undecided = 0;
+    struct Section {
+        Outline outline;
+        std::string name;
+    };
+    const std::vector<Section> sections {{cambered(0.06, 0.4, 0.12, 96.543), "section 6412"},
+                                         {cambered(0.04, 0.4, 0.12, 60), "section 4412"},
+                                         {cambered(0.06, 0.4, 0.09, 50), "section 6409"},
+                                         {cambered(0.02, 0.4, 0.15, 45), "section 2415"},
+                                         {cambered(0.06, 0.3, 0.10, 60), "section 6310"}};
+    const std::vector<std::array<double, 2>> lists {{170, 226.5}, {160, 240}, {175, 232}},
+        scans {{216, 311}, {221, 300}, {205, 330}};
+    for (const Section& section : sections) {
+        PartCase c {&section.outline, 0, {}, {}, 1.75, 0.08, 1.75 + 2 * 0.08, 0, kAsDrawn, false, false, ""};
+        runEveryPairing(c, section.name, lists, scans, {0.27, 0.15}, runs, worst, keepsSome);
+        c.mayTellNoSide = true;
+        runEveryPairing(c, section.name, lists, scans, {-0.27, -0.15}, runs, worst,
+                        [&undecided](int kept, const PartCase&) { undecided += kept == 0; });
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+    RecordProperty("undecided", std::to_string(undecided) + " of " + std::to_string(runs));
 }
