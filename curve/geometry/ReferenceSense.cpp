@@ -296,10 +296,12 @@ struct ChordLine {
 // beyond the end of a stretch of its lower surface that bends into the part, lies on that
 // stretch's arc side; the rest of a round part lies beyond the line of a long arc of it. With
 // none of those either (the other piece runs along the piece), it tells nothing against the
-// rule. Up to 512 evenly spread points of either piece are looked at; the nearest of the piece's
-// lies up to half their chord farther than the piece.
-bool liesBeyondChord(const PointList& piece, const PointList& other)
+// rule. `nearOnly` tells that only the points beyond the ends nearer the line told.
+// Up to 512 evenly spread points of either piece are looked at; the nearest of the piece's lies
+// up to half their chord farther than the piece.
+bool liesBeyondChord(const PointList& piece, const PointList& other, bool& nearOnly)
 {
+    nearOnly = false;
     if (piece.size() < 3 || other.empty())
         return true;
     const ChordLine line(piece);
@@ -338,6 +340,7 @@ bool liesBeyondChord(const PointList& piece, const PointList& other)
         if (off > 0)
             ++onArcSide;
     }
+    nearOnly = counted == 0 && nearCounted > 0;
     if (counted == 0)
         return 10 * nearOnArcSide <= nearCounted;
     return 10 * onArcSide <= counted;
@@ -438,14 +441,16 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // is the direct evidence: it outweighs how the pieces may lie round the outline.
     if (bothOpen)
         sense_ = along;
-    // Where the ways round the chords tell one side and the closest pairs, beside the evaluated
-    // points, running their way and lying within a twentieth of the longer piece, the other,
-    // the input holds both: the reference may be the evaluated points' own wall a deviation
-    // off (where a stretch bends both ways) or another face of a part that thin. The side stays
-    // undecided.
+    // Where the ways round the chords tell one side, one piece lying only beyond the other's
+    // ends near its chord line, and the closest pairs, beside the evaluated points, running
+    // their way and lying within a twentieth of the longer piece, the other, the input holds
+    // both: the reference may be the evaluated points' own wall a deviation off (a section's
+    // nose beyond the end of a stretch of its lower surface bending into the part) or another
+    // face of a part that thin. The side stays undecided.
     if (sense_ == 0 && bothOpen) {
-        sense_ = fromChords(reference);
-        if (sense_ != 0 && pairs == -sense_ && alongside && parallel && !across
+        bool nearOnly = false;
+        sense_ = fromChords(reference, nearOnly);
+        if (sense_ != 0 && nearOnly && pairs == -sense_ && alongside && parallel && !across
             && pairsApart < longerPiece(reference) / 20) {
             sense_ = 0;
             return;
@@ -602,7 +607,7 @@ int ReferenceSense::fromSameStretch(const Spline& reference) const
     return alike < crossed ? ownSide() : -ownSide();
 }
 
-int ReferenceSense::fromChords(const Spline& reference) const
+int ReferenceSense::fromChords(const Spline& reference, bool& nearOnly) const
 {
     // Closed by its chord, an open piece bending one way runs round the region it bends about
     // the way the outline does (on a part bending one way all round, as round parts, sections
@@ -618,8 +623,11 @@ int ReferenceSense::fromChords(const Spline& reference) const
     // round.
     PointList own, other;
     trimmedPieces(reference, own, other);
-    if (!turnsOneWay(own) || !liesBeyondChord(own, other) || !liesBeyondChord(other, own))
+    nearOnly = false;
+    bool ownNear = false, otherNear = false;
+    if (!turnsOneWay(own) || !liesBeyondChord(own, other, ownNear) || !liesBeyondChord(other, own, otherNear))
         return 0;
+    nearOnly = ownNear || otherNear;
     return ownSide() * clearBend(own) * clearBend(other);
 }
 

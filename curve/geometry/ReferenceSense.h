@@ -16,9 +16,10 @@
 //     part that bends one way all round, wherever each piece lies, the outline's way; not
 //     where the evaluated points turn both ways, as over a cambered section or lobes, nor
 //     where either piece has the other on its arc's side, as a section's lower surface aft,
-//     bending into the part, has the upper one); where the closest pairs (as below), beside
-//     the evaluated points, running their way and lying within a twentieth of the longer
-//     piece, vote the other way, the side stays undecided;
+//     bending into the part, has the upper one); where one piece tells where it lies only by
+//     its points beyond the other's ends, near its chord line, and the closest pairs (as
+//     below), beside the evaluated points, running their way and lying within a twentieth of
+//     the longer piece, vote the other way, the side stays undecided;
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
 //     anywhere; or the two ends meet, within two listed spacings and far nearer each other
@@ -79,7 +80,9 @@ public:
 private:
     int fromAreas(const Spline& reference) const;
     int fromSameStretch(const Spline& reference) const;
-    int fromChords(const Spline& reference) const;
+    // `nearOnly`: one piece told where it lies against the other's chord line only by its
+    // points beyond the other's ends, near that line.
+    int fromChords(const Spline& reference, bool& nearOnly) const;
     // `pairsApart`: how far apart the pairs that voted lie (their median distance).
     int fromContinuation(const Spline& reference, double pairsApart) const;
     // Both pieces without their last few points at either end (a spike or dent on the end
