@@ -1033,7 +1033,7 @@ TEST_F(ComparePartSideTest, FacesOfAThinWallStaggeredAlongEachOtherKeepTheirRead
     }
 }
 
-TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongTheLowerSurfaceFromBesideItsEndKeepsThePointsItCovers)
+TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongEitherSurfaceFromBesideItsEndKeepsThePointsItCovers)
 {
     // Cambered sections (2 to 6 % camber, 9 to 15 % thick, chords 45 to 96.5) listed from the
     // upper surface just past the nose, or from 20 degrees of the walk short of it, round the
@@ -1046,8 +1046,10 @@ TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongTheLowerSurfaceFro
     // the same input is a hooked wall as thin as the offset, the scan its inner face: the
     // points read their own wall, or where the way round the outline tells the other side from
     // the closest pairs, none is kept and the note says those meeting the scan cannot tell
-    // their own wall. No point reads across the part. As drawn and turned and moved, each list
-    // either way, either material side.
+    // their own wall. No point reads across the part. Beside them, the same sections listed
+    // from the lower surface round the nose onto the upper one, the scan on along the upper
+    // surface, which bends one way: the points it covers read their own wall at either offset.
+    // As drawn and turned and moved, each list either way, either material side.
     par.closed = false;
     Worst worst;
     int runs = 0, undecided = 0;
@@ -1060,13 +1062,15 @@ TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongTheLowerSurfaceFro
                                          {cambered(0.06, 0.4, 0.09, 50), "section 6409"},
                                          {cambered(0.02, 0.4, 0.15, 45), "section 2415"},
                                          {cambered(0.06, 0.3, 0.10, 60), "section 6310"}};
-    const std::vector<std::array<double, 2>> lists {{170, 226.5}, {160, 240}, {175, 232}},
-        scans {{216, 311}, {221, 300}, {205, 330}};
+    const std::vector<std::array<double, 2>> lowerLists {{170, 226.5}, {160, 240}, {175, 232}},
+        lowerScans {{216, 311}, {221, 300}, {205, 330}}, upperLists {{130, 190}, {120, 200}},
+        upperScans {{40, 140}, {60, 135}};
     for (const Section& section : sections) {
         PartCase c {&section.outline, 0, {}, {}, 1.75, 0.08, 1.75 + 2 * 0.08, 0, kAsDrawn, false, false, ""};
-        runEveryPairing(c, section.name, lists, scans, {0.27, 0.15}, runs, worst, keepsSome);
+        runEveryPairing(c, section.name, lowerLists, lowerScans, {0.27, 0.15}, runs, worst, keepsSome);
+        runEveryPairing(c, section.name, upperLists, upperScans, {-0.27, 0.15}, runs, worst, keepsSome);
         c.mayTellNoSide = true;
-        runEveryPairing(c, section.name, lists, scans, {-0.27, -0.15}, runs, worst,
+        runEveryPairing(c, section.name, lowerLists, lowerScans, {-0.27, -0.15}, runs, worst,
                         [&undecided](int kept, const PartCase&) { undecided += kept == 0; });
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
