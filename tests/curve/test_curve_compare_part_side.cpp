@@ -28,6 +28,12 @@ Outline ellipseByAngle(double a, double b)
     return {[=](double s) { return Vec2 {a * std::cos(s * kPi / 180), b * std::sin(s * kPi / 180)}; }, 360, true, {}};
 }
 
+// A section's outline and its name in the runs' messages.
+struct Section {
+    Outline outline;
+    std::string name;
+};
+
 // Samples of the scan raised off its outline (`height` > 0 outwards, < 0 a dent), `width` of
 // them centred `at` the share of the scan from its first sample.
 struct Spike {
@@ -745,10 +751,6 @@ TEST_F(ComparePartSideTest, AStretchOverTheUpperSurfaceToTheNoseScannedOnTheLowe
     par.closed = false;
     Worst worst;
     int runs = 0;
-    struct Section {
-        Outline outline;
-        std::string name;
-    };
     const std::vector<Section> sections {{cambered(0.04, 0.4, 0.11, 39.6), "section 4411"},
                                          {cambered(0.02, 0.4, 0.12, 45), "section 2412"},
                                          {cambered(0.06, 0.4, 0.09, 50), "section 6409"},
@@ -1053,10 +1055,6 @@ TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongEitherSurfaceFromB
     par.closed = false;
     Worst worst;
     int runs = 0, undecided = 0;
-    struct Section {
-        Outline outline;
-        std::string name;
-    };
     const std::vector<Section> sections {{cambered(0.06, 0.4, 0.12, 96.543), "section 6412"},
                                          {cambered(0.04, 0.4, 0.12, 60), "section 4412"},
                                          {cambered(0.06, 0.4, 0.09, 50), "section 6409"},
