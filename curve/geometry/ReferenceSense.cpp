@@ -341,9 +341,7 @@ bool liesBeyondChord(const PointList& piece, const PointList& other, bool& nearO
             ++onArcSide;
     }
     nearOnly = counted == 0 && nearCounted > 0;
-    if (counted == 0)
-        return 10 * nearOnArcSide <= nearCounted;
-    return 10 * onArcSide <= counted;
+    return counted > 0 ? 10 * onArcSide <= counted : 10 * nearOnArcSide <= nearCounted;
 }
 
 // The other piece lies well across the piece's chord line from its arc: of its points over the

@@ -112,6 +112,15 @@ protected:
     }
 
     const std::vector<Row>& rows(size_t k = 0) const { return outputs.at(k).rows; }
+    // The kept rows of output 1 by the number of the point each is of (element() numbers them
+    // from 100), `count` points listed; null where the point was dropped.
+    std::vector<const Row*> byPoint(size_t count) const
+    {
+        std::vector<const Row*> kept(count, nullptr);
+        for (const Row& r : rows())
+            kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+        return kept;
+    }
 
     Dat2dPar par;
     ElementList inputs, outputs;

@@ -192,9 +192,7 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         EXPECT_GT(note.undecided, 0) << c.what;
         return 0;
     }
-    std::vector<const Row*> kept(sOf.size(), nullptr);
-    for (const Row& r : rows())
-        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
+    const std::vector<const Row*> kept = byPoint(sOf.size());
     int count = 0;
     for (size_t k = 0; k < sOf.size(); ++k) {
         const double s = sOf[k];

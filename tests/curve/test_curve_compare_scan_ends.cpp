@@ -111,16 +111,6 @@ double ownCrossing(const Outline& o, double offset, double s, double window, con
     return best;
 }
 
-// The kept rows by the number of the point each is of, `count` points listed (null where
-// the point was dropped).
-std::vector<const Row*> byPoint(const std::vector<Row>& rows, size_t count)
-{
-    std::vector<const Row*> kept(count, nullptr);
-    for (const Row& r : rows)
-        kept.at(static_cast<size_t>(std::lround(r.r - 100))) = &r;
-    return kept;
-}
-
 // The exact reading of row r, its point's own place s: its point and normal taken back to the
 // part as drawn, then the root search of that line with the outline offset by `offset`; NaN
 // for none.
@@ -211,7 +201,7 @@ TEST_F(CompareScanEndTest, ASpikeOrDentOnTheEndSamplesIsReadOnlyByPointsWhoseWal
                          << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    const std::vector<const Row*> kept = byPoint(rows(), sOf.size());
+                    const std::vector<const Row*> kept = byPoint(sOf.size());
                     for (size_t k = 0; k < sOf.size(); ++k) {
                         const double s = sOf[k];
                         // How far the point's own place lies inside the scan (past it when
@@ -298,7 +288,7 @@ TEST_F(CompareScanEndTest, ASpikeOrDentAFewSamplesInFromAScanEndLeavesThePointsB
                          << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    const std::vector<const Row*> kept = byPoint(rows(), sOf.size());
+                    const std::vector<const Row*> kept = byPoint(sOf.size());
                     for (size_t k = 0; k < sOf.size(); ++k) {
                         // The point's own place, counted in samples from the end the spike is near.
                         const double fromEnd = (atStart ? sOf[k] - shape.from : shape.from + kLength - sOf[k]) / kSpacing;
@@ -362,10 +352,7 @@ TEST_F(CompareScanEndTest, APointBesideTheFirstSampleOfAScanBendingThereKeepsIts
                          << ", offset " << offset << ", turned " << placing.turn;
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    const Row* r = nullptr;
-                    for (const Row& row : rows())
-                        if (std::lround(row.r - 100) == 2)
-                            r = &row;
+                    const Row* r = byPoint(nominal.size())[2];
                     ASSERT_TRUE(r) << what.str() << ": the point at the scan's end was dropped";
                     const double c = std::cos(-placing.turn), sn = std::sin(-placing.turn);
                     const Vec2 p {r->x * c - r->y * sn - placing.dx, r->x * sn + r->y * c - placing.dy};
@@ -444,7 +431,7 @@ TEST_F(CompareScanEndTest, ADentThroughAThinWallIsReadOnlyByPointsOfTheDentedFac
                          << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
                     setInputs({nominal, scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    const std::vector<const Row*> kept = byPoint(rows(), sOf.size());
+                    const std::vector<const Row*> kept = byPoint(sOf.size());
                     // Where a kept point's counterpart lies from where it must: the sample its
                     // normal runs through, or its own wall.
                     const auto missBy = [&](const Row& row, const Vec2& must) {

@@ -380,10 +380,7 @@ TEST_F(CompareWallTest, ASpikeOrDentOnAnySampleOfAnOpenScanReadsThatSample)
                     }
                     setInputs({round ? rounded(nominal) : nominal, round ? rounded(scan) : scan});
                     ASSERT_TRUE(run(4)) << what.str();
-                    const Row* r = nullptr;
-                    for (const Row& row : rows())
-                        if (std::lround(row.r - 100) == static_cast<long>(mine - first))
-                            r = &row;
+                    const Row* r = byPoint(nominal.size())[mine - first];
                     ASSERT_TRUE(r) << what.str() << ": the point through the raised sample was dropped";
                     const Point2D e = (round ? rounded(scan) : scan)[reversed ? last - raised : raised];
                     const double along = (e.x - r->x) * r->u + (e.y - r->y) * r->v;
@@ -477,10 +474,7 @@ TEST_F(CompareWallTest, AFeatureOneSampleWideAFewSpacingsHighIsReadWhereTheNorma
                              << (reversed ? ", listed backwards" : "") << ", turned " << placing.turn;
                         setInputs({rounded(nominal), scan});
                         ASSERT_TRUE(run(4)) << what.str();
-                        const Row* r = nullptr;
-                        for (const Row& row : rows())
-                            if (std::lround(row.r - 100) == 20)
-                                r = &row;
+                        const Row* r = byPoint(nominal.size())[20];
                         ASSERT_TRUE(r) << what.str() << ": the point at the raised sample was dropped";
                         // Every chord's crossing with the normal line; the nearest to the point.
                         double want = std::numeric_limits<double>::infinity();
