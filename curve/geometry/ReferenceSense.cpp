@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace curve {
 
@@ -77,22 +79,51 @@ double polylineDistance(int count, bool closed, const PointOf& pointOf, int k, c
 
 // How the polyline through `pointOf(0 .. count - 1)` bends at `from`, on it at or beside its
 // point `at` (closed: round the seam): +1 towards w (a unit direction), -1 away from it, 0 where
-// it does not bend clearly. It is taken through the first points either way at least `reach`
-// from `from`; where an open end lies nearer on one side, through the points at half the reach
-// and the reach on the other. The turn between the two chords must be above 2.3 degrees (its
+// it does not bend clearly. It is taken through a point either way about `reach` from `from`;
+// where no point lies that far on one side (an open end lies nearer), through the points about
+// half the reach and the reach on the other. The turn between the two chords must be above 2.3 degrees (its
 // sine above 0.04): rounding of the points and noise stay far below over such a reach.
 template <typename PointOf>
 int bendTowards(int count, bool closed, const PointOf& pointOf, int at, const Vec2& from, double reach, const Vec2& w)
 {
+    // The point the bend is taken through on one side: of the points walked from half the
+    // distance to one and a half times it, the one in the middle by its direction from `from`.
+    // A ridge or groove narrower than that stretch, on a run the other curve does not have,
+    // lifts only a few of them, while the first point at the distance may stand on its flank.
+    // The walk passes over points beyond the stretch (the top of such a ridge, however high)
+    // until as many have followed one another as it walked inside it. Where fewer than three
+    // lie in the stretch (a sparse list), the first point at the distance.
+    std::vector<std::pair<double, int>> stretch;
     const auto reachFrom = [&](int way, double distance) {
+        stretch.clear();
+        int first = -1, inside = 0, beyond = 0;
         for (int k = at + way, walked = 0; walked < count; k += way, ++walked) {
             if (!closed && (k < 0 || k >= count))
-                return -1;
+                break;
             const int j = (k % count + count) % count;
-            if (pointDistance(pointOf(j), from) >= distance)
-                return j;
+            const double apart = pointDistance(pointOf(j), from);
+            if (apart >= distance && first < 0)
+                first = j;
+            if (apart > 1.5 * distance) {
+                if (++beyond > inside)
+                    break;
+                continue;
+            }
+            beyond = 0;
+            ++inside;
+            if (apart >= 0.5 * distance)
+                stretch.push_back({0.0, j});
         }
-        return -1;
+        if (first < 0 || stretch.size() < 3)
+            return first;
+        const Vec2 base {pointOf(stretch.front().second).x - from.x, pointOf(stretch.front().second).y - from.y};
+        for (std::pair<double, int>& p : stretch) {
+            const Vec2 q {pointOf(p.second).x - from.x, pointOf(p.second).y - from.y};
+            p.first = std::atan2(base.x * q.y - base.y * q.x, base.x * q.x + base.y * q.y);
+        }
+        const auto middle = stretch.begin() + static_cast<std::ptrdiff_t>(stretch.size() / 2);
+        std::nth_element(stretch.begin(), middle, stretch.end());
+        return middle->second;
     };
     const int before = reachFrom(-1, reach), after = reachFrom(1, reach);
     Vec2 a, b, c;

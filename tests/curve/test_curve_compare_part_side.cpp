@@ -1072,3 +1072,44 @@ TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongEitherSurfaceFromB
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
     RecordProperty("undecided", std::to_string(undecided) + " of " + std::to_string(runs));
 }
+
+TEST_F(ComparePartSideTest, ANarrowRidgeOrGrooveOnADenseScanBesideTheClosestPairsKeepsThePointsItCovers)
+{
+    // Rounded polygons (7 sides 16.7 across flats with corners of R 2.4, 6 sides 20 across with
+    // R 1.5, a square 30 across with R 3) listed all round in 100 points as an open list, or
+    // over a third of the outline; the scan runs over a ninth of it, from the middle of a flat,
+    // from a corner or just past one, every 1/7,800 of the outline, 0.27 inside or outside.
+    // On it stands a rounded ridge or groove 6 to 12 samples wide (wider than a spike or dent,
+    // yet narrower than a tenth of a millimetre), 0.5 or 0.9 high: a few tenths along the scan
+    // from the pairs lying closest together, it rises by more than they lie apart. The pairs
+    // must still show the scan running along the listed points, not facing them across the
+    // part: the points the scan covers read their own wall, but for those beside the ridge or
+    // groove. As drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const std::vector<Section> shapes {{curve_test::roundedPolygonOutline(7, 8.3365, 2.409), "7-gon"},
+                                       {curve_test::roundedPolygonOutline(6, 10, 1.5), "hexagon"},
+                                       {curve_test::roundedPolygonOutline(4, 15, 3), "square"}};
+    for (const Section& shape : shapes) {
+        const Outline& o = shape.outline;
+        for (const double start : {0.02, 0.09, 0.13})
+            for (const bool whole : {true, false})
+                for (const double at : {0.04, 0.3, 0.6})
+                    for (const int width : {6, 9, 12})
+                        for (const double height : {0.9, -0.5})
+                            for (const double offset : {-0.27, 0.27}) {
+                                const double from = start * o.length, span = o.length / 9;
+                                const std::array<double, 2> listed =
+                                    whole ? std::array<double, 2> {from - 0.3 * o.length, from + 0.69 * o.length}
+                                          : std::array<double, 2> {from - 0.1 * o.length, from + 0.23 * o.length};
+                                PartCase c {&o, offset, listed, {from, from + span}, o.length / 100, span / 866,
+                                            o.length / 100 + 2 * span / 866, 0, kAsDrawn, false, false, ""};
+                                c.spikes = {Spike {at, width, height, true}};
+                                std::ostringstream what;
+                                what << ", ridge " << width << " samples " << height << " high at " << at;
+                                runPlacedCases(c, shape.name, what.str(), runs, worst, keepsSome);
+                            }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
