@@ -612,8 +612,8 @@ int ReferenceSense::fromSameStretch(const Spline& reference) const
         own += pointDistance(evaluated_[i - 1], evaluated_[i]);
     for (int k = 1; k < m; ++k)
         other += pointDistance(reference.pointAt(k - 1), reference.pointAt(k));
-    const double ends = std::min(alike, crossed);
-    if (!(ends < 0.25 * std::max(alike, crossed) && ends < 0.05 * (own + other) / 2
+    const double ends = std::min(alike, crossed), share = 0.05 * (own + other) / 2;
+    if (!(ends < 0.25 * std::max(alike, crossed) && ends < share
           && std::fabs(own - other) < ends + 0.25 * std::min(own, other)))
         return 0;
     // Between the same two ends, the rest of the outline may be about as long (two halves of
@@ -631,9 +631,31 @@ int ReferenceSense::fromSameStretch(const Spline& reference) const
         Vec2 foot;
         nearest = std::min(nearest, chordDistance(mid, reference.pointAt(k - 1), reference.pointAt(k), foot));
     }
-    if (!(nearest < 0.05 * (own + other) / 2))
+    if (!(nearest < share))
         return 0;
-    return alike < crossed ? ownSide() : -ownSide();
+    // Each evaluated end lies beside the reference's end it pairs with, not beside another
+    // stretch of it: the reference's point nearest to it lies within that share of the end
+    // along the reference. Two pieces round a thin part, each from one face round its tip to
+    // the other and started beside each other, pair their ends across the wall the other way,
+    // while each end lies beside the other piece's far end, along its own face.
+    const auto besideItsEnd = [&](const Vec2& q, bool fromFirst) {
+        double best = std::numeric_limits<double>::infinity(), walked = 0, at = 0;
+        for (int k = 1; k < m; ++k) {
+            const Vec2 a = reference.pointAt(k - 1), b = reference.pointAt(k);
+            Vec2 foot;
+            const double d = chordDistance(q, a, b, foot);
+            if (d < best) {
+                best = d;
+                at = walked + pointDistance(a, foot);
+            }
+            walked += pointDistance(a, b);
+        }
+        return (fromFirst ? at : walked - at) < share;
+    };
+    const bool firstWithFirst = alike < crossed;
+    if (!besideItsEnd(e0, firstWithFirst) || !besideItsEnd(e1, !firstWithFirst))
+        return 0;
+    return firstWithFirst ? ownSide() : -ownSide();
 }
 
 int ReferenceSense::fromChords(const Spline& reference, bool& nearOnly) const

@@ -215,6 +215,14 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
             lo = std::max(lo, 0.0);
             hi = std::min(hi, o.length);
         }
+        // The nearest of 100 places first: round a thin wall's tip the window holds both faces.
+        const double step = (hi - lo) / 100;
+        double nearest = lo;
+        for (int j = 1; j <= 100; ++j)
+            if (gap(lo + j * step) < gap(nearest))
+                nearest = lo + j * step;
+        lo = std::max(lo, nearest - step);
+        hi = std::min(hi, nearest + step);
         for (int j = 0; j < 100; ++j) {
             const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
             (gap(a) < gap(b) ? hi : lo) = gap(a) < gap(b) ? b : a;
@@ -1110,6 +1118,31 @@ TEST_F(ComparePartSideTest, ANarrowRidgeOrGrooveOnADenseScanBesideTheClosestPair
                                 what << ", ridge " << width << " samples " << height << " high at " << at;
                                 runPlacedCases(c, shape.name, what.str(), runs, worst, keepsSome);
                             }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, AStretchAndAScanRoundAThinWallsTipEndingAcrossTheWallFromEachOtherKeepThePointsItCovers)
+{
+    // Walls 0.4 to 1.2 thick listed from the lower face 2 or 3 from the root round the tip to
+    // the upper face 3 or 5 farther out, scanned from the lower face about where the listed
+    // stretch ends round the tip to the upper face about where it starts: the two pieces cover
+    // the same stretch but for those few millimetres, and each end of one lies across the wall
+    // from an end of the other, nearer than the ends that lie along one face. The scan runs
+    // along the listed points: the points it covers read their own wall. Offsets inwards and
+    // outwards, as drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.4, 0.764, 1.2}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const double far = 40 + kPi * width / 2; // the upper face's root
+        PartCase c {&o, 0, {}, {}, 0.25, 0.017, 0.3, 0, kAsDrawn, false, false, ""};
+        for (const double root : {2.0, 3.0})
+            for (const double out : {3.0, 5.0})
+                runEveryPairing(c, "wall " + std::to_string(width), {{root, far - root - out}},
+                                {{root + out - 0.1, far - root + 0.3}, {root + out + 0.2, far - root - 0.15}},
+                                {-0.1, 0.13, 0.25}, runs, worst, keepsSome);
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
