@@ -1128,9 +1128,12 @@ TEST_F(ComparePartSideTest, AStretchAndAScanRoundAThinWallsTipEndingAcrossTheWal
     // the upper face 3 or 5 farther out, scanned from the lower face about where the listed
     // stretch ends round the tip to the upper face about where it starts: the two pieces cover
     // the same stretch but for those few millimetres, and each end of one lies across the wall
-    // from an end of the other, nearer than the ends that lie along one face. The scan runs
-    // along the listed points: the points it covers read their own wall. Offsets inwards and
-    // outwards, as drawn and turned and moved, each list either way, either material side.
+    // from an end of the other, nearer than the ends that lie along one face. Beside them,
+    // thin ellipses (30 x 1.5, 48 x 2.4) listed from 15 degrees past one tip round the other to
+    // 60 degrees short of the first, scanned from about 60 degrees past it round to about 15
+    // short. The scan runs along the listed points: the points it covers read their own wall.
+    // Offsets inwards (for the ellipses, half their tips' radius) and outwards, as drawn and turned and moved, each list either way, either
+    // material side.
     par.closed = false;
     Worst worst;
     int runs = 0;
@@ -1143,6 +1146,12 @@ TEST_F(ComparePartSideTest, AStretchAndAScanRoundAThinWallsTipEndingAcrossTheWal
                 runEveryPairing(c, "wall " + std::to_string(width), {{root, far - root - out}},
                                 {{root + out - 0.1, far - root + 0.3}, {root + out + 0.2, far - root - 0.15}},
                                 {-0.1, 0.13, 0.25}, runs, worst, keepsSome);
+    }
+    for (const double b : {0.75, 1.2}) {
+        const Outline o = ellipseByAngle(20 * b, b);
+        PartCase c {&o, 0, {}, {}, 1.5, 0.1, 2, 0, kAsDrawn, false, false, ""};
+        runEveryPairing(c, "ellipse " + std::to_string(40 * b) + " x " + std::to_string(2 * b), {{-165, 120}},
+                        {{-121, 166}, {-118, 163}}, {-b / 40, 0.13, 0.25}, runs, worst, keepsSome);
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
