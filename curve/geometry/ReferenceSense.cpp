@@ -81,8 +81,9 @@ double polylineDistance(int count, bool closed, const PointOf& pointOf, int k, c
 // point `at` (closed: round the seam): +1 towards w (a unit direction), -1 away from it, 0 where
 // it does not bend clearly. It is taken through a point either way about `reach` from `from`;
 // where no point lies that far on one side (an open end lies nearer), through the points about
-// half the reach and the reach on the other. The turn between the two chords must be above 2.3 degrees (its
-// sine above 0.04): rounding of the points and noise stay far below over such a reach.
+// half the reach and the reach on the other. The turn between the two chords must be above 2.3
+// degrees (its sine above 0.04): rounding of the points and noise stay far below over such a
+// reach.
 template <typename PointOf>
 int bendTowards(int count, bool closed, const PointOf& pointOf, int at, const Vec2& from, double reach, const Vec2& w)
 {
