@@ -1084,9 +1084,11 @@ TEST_F(ComparePartSideTest, AStretchRoundTheNoseScannedOnAlongEitherSurfaceFromB
 TEST_F(ComparePartSideTest, ANarrowRidgeOrGrooveOnADenseScanBesideTheClosestPairsKeepsThePointsItCovers)
 {
     // Rounded polygons (7 sides 16.7 across flats with corners of R 2.4, 6 sides 20 across with
-    // R 1.5, a square 30 across with R 3) listed all round in 100 points as an open list, or
-    // over a third of the outline; the scan runs over a ninth of it, from the middle of a flat,
-    // from a corner or just past one, every 1/7,800 of the outline, 0.27 inside or outside.
+    // R 1.5, a square 30 across with R 3) and ellipses (30 x 20, 16 x 6: the scan bends under
+    // the ridge) listed all round in 100 points as an open list, or over a third of the
+    // outline; the scan runs over a ninth of it, from a flat's middle, from a corner or just past
+    // one (on the ellipses, from as far round), every 1/7,800 of the outline, 0.27 inside or
+    // outside.
     // On it stands a rounded ridge or groove 6 to 12 samples wide (wider than a spike or dent,
     // yet narrower than a tenth of a millimetre), 0.5 or 0.9 high: a few tenths along the scan
     // from the pairs lying closest together, it rises by more than they lie apart. The pairs
@@ -1098,7 +1100,9 @@ TEST_F(ComparePartSideTest, ANarrowRidgeOrGrooveOnADenseScanBesideTheClosestPair
     int runs = 0;
     const std::vector<Section> shapes {{curve_test::roundedPolygonOutline(7, 8.3365, 2.409), "7-gon"},
                                        {curve_test::roundedPolygonOutline(6, 10, 1.5), "hexagon"},
-                                       {curve_test::roundedPolygonOutline(4, 15, 3), "square"}};
+                                       {curve_test::roundedPolygonOutline(4, 15, 3), "square"},
+                                       {ellipseByAngle(15, 10), "ellipse 30 x 20"},
+                                       {ellipseByAngle(8, 3), "ellipse 16 x 6"}};
     for (const Section& shape : shapes) {
         const Outline& o = shape.outline;
         for (const double start : {0.02, 0.09, 0.13})
