@@ -761,17 +761,21 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
     // sines) must stay below the distance the two pieces keep from each other everywhere,
     // else the pieces lie nearer beside each other than they continue one another (a scan
     // along one face of a thin part, the listed points turning round its tip and back along
-    // the other face). The evaluated end's direction is the chord to its neighbour. Where the
+    // the other face), and below half the gap: a bend that sharp both ways is a step across
+    // the part (the end of a stretch round a thin part's tip on the face the scan does not
+    // run along, pointing at the scan from across the part, the two lying nowhere nearer
+    // than there). The evaluated end's direction is the chord to its neighbour. Where the
     // two ends meet (a listed stretch round a tip or nose, the scan starting where it ends),
     // the line between them tells no way: the reference's end lies within twice the evaluated
     // end chord's length of its end along that chord, either way (the scan may start beside
     // the last listed point but one), and off its line by less than a quarter of the distance
     // the pairs lie apart (the measured deviation; two faces side by side lie a thickness
-    // apart). There the pieces must run on from the ends opposite ways,
-    // their directions more than 120 degrees apart (two pieces side by side leave together).
-    // Every end pair found so must tell the same order; one of the reference's ends running on
-    // into the evaluated points' first point, or their last one into the reference's first,
-    // carries the sides on as in fromEnds.
+    // apart). There the pieces must run on from the ends opposite ways, their directions more
+    // than 120 degrees apart (two pieces side by side leave together). Where both evaluated
+    // ends run on so into one reference end, telling opposite orders, the one lying nearer the
+    // other's line (by less than half as far) tells. Every end pair found so must tell the same
+    // order; one of the reference's ends running on into the evaluated points' first point, or
+    // their last one into the reference's first, carries the sides on as in fromEnds.
     const size_t n = evaluated_.size();
     const int m = reference.pointCount();
     if (n < 2 || m < 3)
@@ -804,6 +808,9 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                 back += way;
             const Vec2 e = reference.pointAt(at), behind = reference.pointAt(back);
             const Vec2 te {e.x - behind.x, e.y - behind.y};
+            // Each evaluated end the reference's end runs on into: the order it tells, and how
+            // far the two lie off each other's lines (the lesser of the two distances).
+            std::array<std::pair<int, double>, 2> runsOn {};
             for (const bool evaluatedLast : {false, true}) {
                 const Point2D& f = evaluated_[evaluatedLast ? n - 1 : 0];
                 const Point2D& inner = evaluated_[evaluatedLast ? n - 2 : 1];
@@ -816,10 +823,7 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                     && std::fabs(w.x * tf.y - w.y * tf.x) <= pairsApart / 4 * lengthF) {
                     if (!(te.x * tf.x + te.y * tf.y < -0.5 * lengthE * lengthF))
                         continue;
-                    const int onward = referenceLast != evaluatedLast ? 1 : -1;
-                    if (order != 0 && order != onward)
-                        return 0;
-                    order = onward;
+                    runsOn[evaluatedLast] = {referenceLast != evaluatedLast ? 1 : -1, std::fabs(w.x * tf.y - w.y * tf.x) / lengthF};
                     continue;
                 }
                 if (!(gap > 0))
@@ -838,13 +842,28 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                 // them across the part) turns them opposite ways.
                 const double sinE = (v.x * te.y - v.y * te.x) / (gap * lengthE);
                 const double sinF = (v.x * tf.y - v.y * tf.x) / (gap * lengthF);
-                if (!(gap * std::fabs(sinE - sinF) < apart))
+                if (!(gap * std::fabs(sinE - sinF) < std::min(apart, gap / 2)))
                     continue;
-                const int onward = referenceLast != evaluatedLast ? 1 : -1;
-                if (order != 0 && order != onward)
-                    return 0;
-                order = onward;
+                runsOn[evaluatedLast] = {referenceLast != evaluatedLast ? 1 : -1, gap * std::min(std::fabs(sinE), std::fabs(sinF))};
             }
+            // Both evaluated ends telling opposite orders (a stretch round a thin part's tip, the
+            // reference running on from the end on one face, the end on the other face a
+            // thickness aside): the one lying off the reference's line by less than half as much
+            // as the other tells; else neither.
+            int onward = runsOn[0].first;
+            if (onward != 0 && runsOn[1].first != 0 && runsOn[1].first != onward) {
+                if (runsOn[1].second < 0.5 * runsOn[0].second)
+                    onward = runsOn[1].first;
+                else if (!(runsOn[0].second < 0.5 * runsOn[1].second))
+                    return 0;
+            } else if (onward == 0) {
+                onward = runsOn[1].first;
+            }
+            if (onward == 0)
+                continue;
+            if (order != 0 && order != onward)
+                return 0;
+            order = onward;
         }
         if (order != 0 && found != 0 && found != order)
             return 0;

@@ -894,6 +894,80 @@ TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedOnAFaceBeyondItKeep
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedBeyondTheEndOnOneFaceWithTheOtherEndNearerKeepsNone)
+{
+    // Walls 0.3 to 3 thick listed round the tip, the end on one face 0.3 to 2 farther back from
+    // the tip than the end on the other; the scan runs along that other face from 1.3 to 4
+    // thicknesses beyond the farther-back end, for 10. Both ends point at the scan within 30
+    // degrees each, the farther-back one lying nearer to it; only the end on the scanned face
+    // runs on into it, lying off its line by the offset, where the other lies off it by about
+    // the thickness. Points round the tip meet the scanned face at a glance from inside the
+    // wall. No listed point's own wall is scanned: none is kept. Offsets through a third of the
+    // wall and outwards, as drawn and turned and moved, each list either way, either material
+    // side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.3, 1.0, 1.78, 3.0}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const double tip = 20 + kPi * width / 2;
+        for (const std::array<double, 2> ends : {std::array<double, 2> {0, 0.3}, {0.1, 0.8}, {1, 3}})
+            for (const double along : {1.3 * width, 1.8 * width, 3 * width, 4 * width}) {
+                const double near = ends[0], far = ends[1], gap = along + far - near;
+                struct Layout {
+                    std::array<double, 2> listed, scanned;
+                };
+                // The scan on the upper face, or on the lower one.
+                for (const Layout& l : {Layout {{20 - far, tip + near}, {tip + near + gap, tip + near + gap + 10}},
+                                        Layout {{20 - near, tip + far}, {20 - near - gap - 10, 20 - near - gap}}})
+                    for (const double offset : {-0.3 * width, -0.2 * width, -0.05, 0.2}) {
+                        PartCase c {&o, offset, l.listed, l.scanned, 0.05, 0.015, 1, 0, kAsDrawn, false, false, ""};
+                        std::ostringstream extra;
+                        extra << ", ends " << near << " and " << far << " back, scan " << along << " beyond";
+                        runPlacedCases(c, "wall " + std::to_string(width), extra.str(), runs, worst, keepsNone);
+                    }
+            }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, AStretchRoundAThinEllipsesTipScannedOnOneFaceBeyondItKeepsNone)
+{
+    // Thin ellipses (30 x 1.5, 48 x 2.4, 20 x 3, and 16 x 6 beside them) listed round the tip
+    // from 4 to 20 degrees on one side to 0 to 10 on the other; the scan runs along the face
+    // the list ends nearer the tip on, from 4 to 25 degrees beyond the farther end, for 60.
+    // The end on the other face may point at the scan within 45 degrees too, the two turning
+    // opposite ways from the line between them: a step across the part, not a run on. Points
+    // round the tip meet the scanned face at a glance from inside the part. No listed point's
+    // own wall is scanned: none is kept. Offsets inwards by half the tip's radius and
+    // outwards, as drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const std::array<double, 2> axes : {std::array<double, 2> {30, 1.5}, {48, 2.4}, {20, 3}, {16, 6}}) {
+        const Outline o = ellipseByAngle(axes[0], axes[1]);
+        const double tipRadius = axes[1] * axes[1] / axes[0];
+        for (const std::array<double, 2> ends : {std::array<double, 2> {2, 5}, {5, 12}, {0, 4}, {10, 20}})
+            for (const double beyond : {4.0, 8.0, 15.0, 25.0}) {
+                const double near = ends[0], far = ends[1];
+                struct Layout {
+                    std::array<double, 2> listed, scanned;
+                };
+                // The scan on the upper face, or on the lower one.
+                for (const Layout& l : {Layout {{-far, near}, {far + beyond, far + beyond + 60}},
+                                        Layout {{-near, far}, {-far - beyond - 60, -far - beyond}}})
+                    for (const double offset : {-tipRadius / 2, 0.05, 0.2}) {
+                        PartCase c {&o, offset, l.listed, l.scanned, 0.25, 0.05, 1, 0, kAsDrawn, false, false, ""};
+                        std::ostringstream extra;
+                        extra << ", ends " << near << " and " << far << " degrees round, scan " << beyond << " beyond";
+                        runPlacedCases(c, "ellipse " + std::to_string(axes[0]) + " x " + std::to_string(axes[1]),
+                                       extra.str(), runs, worst, keepsNone);
+                    }
+            }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, AThinCamberedSectionListedRoundTheNoseScannedOnTheLowerSurfaceBeyondItKeepsNone)
 {
     // Thin sections (6409, 4409 and 4406, chord 50) listed over the upper surface from 82 or
