@@ -761,10 +761,12 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
     // sines) must stay below the distance the two pieces keep from each other everywhere,
     // else the pieces lie nearer beside each other than they continue one another (a scan
     // along one face of a thin part, the listed points turning round its tip and back along
-    // the other face), and below half the gap: a bend that sharp both ways is a step across
-    // the part (the end of a stretch round a thin part's tip on the face the scan does not
-    // run along, pointing at the scan from across the part, the two lying nowhere nearer
-    // than there). The evaluated end's direction is the chord to its neighbour. Where the
+    // the other face). Where they turn opposite ways, a step sideways, the difference of
+    // their sines must stay below a half too: an S that sharp is a step across the part (the
+    // end of a stretch round a thin part's tip on the face the scan does not run along,
+    // pointing at the scan from across the part, the two lying nowhere nearer than there),
+    // where an end still bending round a part's end, the gap running straight on, turns
+    // both alike. The evaluated end's direction is the chord to its neighbour. Where the
     // two ends meet (a listed stretch round a tip or nose, the scan starting where it ends),
     // the line between them tells no way: the reference's end lies within twice the evaluated
     // end chord's length of its end along that chord, either way (the scan may start beside
@@ -842,7 +844,7 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                 // them across the part) turns them opposite ways.
                 const double sinE = (v.x * te.y - v.y * te.x) / (gap * lengthE);
                 const double sinF = (v.x * tf.y - v.y * tf.x) / (gap * lengthF);
-                if (!(gap * std::fabs(sinE - sinF) < std::min(apart, gap / 2)))
+                if (!(gap * std::fabs(sinE - sinF) < apart) || (sinE * sinF < 0 && !(std::fabs(sinE - sinF) < 0.5)))
                     continue;
                 runsOn[evaluatedLast] = {referenceLast != evaluatedLast ? 1 : -1, gap * std::min(std::fabs(sinE), std::fabs(sinF))};
             }

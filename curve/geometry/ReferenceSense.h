@@ -22,12 +22,13 @@
 //     the longer piece, vote the other way, the side stays undecided;
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
-//     anywhere and than half the gap; or the two ends meet, within two listed spacings and
-//     far nearer each other than the pairs lie apart, the pieces running on from them opposite
-//     ways): from the order they follow one another in (both evaluated ends pointing at the
-//     reference's end, as round a thin part's tip, the one lying off its line by less than
-//     half as much as the other tells); pairs facing each other across the part, where the
-//     evaluated points run along none of the reference, do not outvote it;
+//     anywhere, and, where they turn opposite ways from the line between them (a step
+//     sideways), by sines less than a half apart; or the two ends meet, within two listed
+//     spacings and far nearer each other than the pairs lie apart, the pieces running on from
+//     them opposite ways): from the order they follow one another in (both evaluated ends
+//     pointing at the reference's end, as round a thin part's tip, the one lying off its line
+//     by less than half as much as the other tells); pairs facing each other across the part,
+//     where the evaluated points run along none of the reference, do not outvote it;
 //   - two open pieces, the evaluated points bending clearly one way, the reference lying well
 //     across their chord (where their ends reach along each other, as across a thin part each
 //     end's foot on the other face falls inside it, the pairs lying well apart too) and the

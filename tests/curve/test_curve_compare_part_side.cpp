@@ -968,6 +968,38 @@ TEST_F(ComparePartSideTest, AStretchRoundAThinEllipsesTipScannedOnOneFaceBeyondI
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AStretchOfOneWallFarBeyondAScanEndingRoundTheOtherEndKeepsNone)
+{
+    // Slots and walls 10 and 14 wide, scanned along one wall and round the end, ending 45 to
+    // 70 degrees past its middle; the other wall listed from 11.7 to 19.6 back from the end.
+    // The scan's end still bends round the end, the gap along the wall runs straight on: both
+    // directions turn the same way from the line between the ends, and the list runs on from
+    // the scan, the pieces lying nowhere nearer each other than a width. No listed point's own
+    // wall is scanned: none is kept. Offsets inwards and outwards, as drawn and turned and
+    // moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const bool solid : {false, true})
+        for (const double width : {10.0, 14.0}) {
+            const Outline o = curve_test::wallsWithRoundEnd(width, solid);
+            const double arc = kPi * width / 2;
+            // Along the outline from the start of the lower wall, whichever way it is listed.
+            const auto along = [&](double a, double b) {
+                return solid ? std::array<double, 2> {a, b} : std::array<double, 2> {o.length - b, o.length - a};
+            };
+            for (const double past : {45.0, 55.0, 70.0})
+                for (const double offset : {-0.2, 0.05, 0.2}) {
+                    PartCase c {&o, offset, along(20 + arc + 11.7, 20 + arc + 19.6), along(6, 20 + arc * (90 + past) / 180),
+                                0.4, 0.012, 1, 0, kAsDrawn, false, false, ""};
+                    std::ostringstream extra;
+                    extra << ", the scan ending " << past << " degrees past the end's middle";
+                    runPlacedCases(c, (solid ? "wall " : "slot ") + std::to_string(width), extra.str(), runs, worst, keepsNone);
+                }
+        }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, AThinCamberedSectionListedRoundTheNoseScannedOnTheLowerSurfaceBeyondItKeepsNone)
 {
     // Thin sections (6409, 4409 and 4406, chord 50) listed over the upper surface from 82 or
