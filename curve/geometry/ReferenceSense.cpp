@@ -761,23 +761,25 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
     // sines) must stay below the distance the two pieces keep from each other everywhere,
     // else the pieces lie nearer beside each other than they continue one another (a scan
     // along one face of a thin part, the listed points turning round its tip and back along
-    // the other face). Where they turn opposite ways, a step sideways, the difference of
-    // their sines must stay below a half too: an S that sharp is a step across the part (the
-    // end of a stretch round a thin part's tip on the face the scan does not run along,
-    // pointing at the scan from across the part, the two lying nowhere nearer than there),
-    // where an end still bending round a part's end, the gap running straight on, turns
-    // both alike. The evaluated end's direction is the chord to its neighbour. Where the
-    // two ends meet (a listed stretch round a tip or nose, the scan starting where it ends),
-    // the line between them tells no way: the reference's end lies within twice the evaluated
-    // end chord's length of its end along that chord, either way (the scan may start beside
-    // the last listed point but one), and off its line by less than a quarter of the distance
-    // the pairs lie apart (the measured deviation; two faces side by side lie a thickness
-    // apart). There the pieces must run on from the ends opposite ways, their directions more
-    // than 120 degrees apart (two pieces side by side leave together). Where both evaluated
-    // ends run on so into one reference end, telling opposite orders, the one lying nearer the
-    // other's line (by less than half as far) tells. Every end pair found so must tell the same
-    // order; one of the reference's ends running on into the evaluated points' first point, or
-    // their last one into the reference's first, carries the sides on as in fromEnds.
+    // the other face). Where they turn opposite ways, a step sideways, neither may turn by 30
+    // degrees or more: an end turning that sharply is a step across the part (the end of a
+    // stretch round a thin part's tip on the face the scan does not run along, pointing at
+    // the scan from across the part, the two lying nowhere nearer than there), where a
+    // measured deviation off the listed face turns each end by less than that over a gap of
+    // three times it, and an end still bending round a part's end, the gap running straight
+    // on, turns both the same way. The evaluated end's direction is the chord to its
+    // neighbour. Where the two ends meet (a listed stretch round a tip or nose, the scan
+    // starting where it ends), the line between them tells no way: the reference's end lies
+    // within twice the evaluated end chord's length of its end along that chord, either way
+    // (the scan may start beside the last listed point but one), and off its line by less than
+    // a quarter of the distance the pairs lie apart (the measured deviation; two faces side by
+    // side lie a thickness apart). There the pieces must run on from the ends opposite ways,
+    // their directions more than 120 degrees apart (two pieces side by side leave together).
+    // Where both evaluated ends run on so into one reference end, telling opposite orders, the
+    // one lying nearer the other's line (by less than half as far) tells. Every end pair found
+    // so must tell the same order; one of the reference's ends running on into the evaluated
+    // points' first point, or their last one into the reference's first, carries the sides on
+    // as in fromEnds.
     const size_t n = evaluated_.size();
     const int m = reference.pointCount();
     if (n < 2 || m < 3)
@@ -844,7 +846,9 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                 // them across the part) turns them opposite ways.
                 const double sinE = (v.x * te.y - v.y * te.x) / (gap * lengthE);
                 const double sinF = (v.x * tf.y - v.y * tf.x) / (gap * lengthF);
-                if (!(gap * std::fabs(sinE - sinF) < apart) || (sinE * sinF < 0 && !(std::fabs(sinE - sinF) < 0.5)))
+                const bool stepSideways = sinE * sinF < 0;
+                if (!(gap * std::fabs(sinE - sinF) < apart)
+                    || (stepSideways && !(std::max(std::fabs(sinE), std::fabs(sinF)) < 0.5)))
                     continue;
                 runsOn[evaluatedLast] = {referenceLast != evaluatedLast ? 1 : -1, gap * std::min(std::fabs(sinE), std::fabs(sinF))};
             }

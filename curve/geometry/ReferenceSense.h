@@ -23,7 +23,7 @@
 //   - two open pieces, one running on from an end of the other (each end's direction points
 //     at the other end, the two missing each other's line by less than the pieces lie apart
 //     anywhere, and, where they turn opposite ways from the line between them (a step
-//     sideways), by sines less than a half apart; or the two ends meet, within two listed
+//     sideways), each by less than 30 degrees; or the two ends meet, within two listed
 //     spacings and far nearer each other than the pairs lie apart, the pieces running on from
 //     them opposite ways): from the order they follow one another in (both evaluated ends
 //     pointing at the reference's end, as round a thin part's tip, the one lying off its line

@@ -1000,6 +1000,35 @@ TEST_F(ComparePartSideTest, AStretchOfOneWallFarBeyondAScanEndingRoundTheOtherEn
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AFaceListedUpToAShortGapBeforeTheScanRunningOnOffItKeepsNone)
+{
+    // Walls 0.52 and 0.87 thick listed along the lower face from 0.2 to 8; the scan starts on
+    // that face 0.4 to 1.2 on, 0.12 to 0.38 off it (a step of up to a third of the gap), and
+    // runs round the tip and back along the upper face, across the wall from the listed
+    // points. The two ends, parallel and a step apart, tell that the scan runs on from the
+    // list; the pairs across the wall would tell the other side. No listed point's own wall is
+    // scanned: none is kept. As drawn and turned and moved, each list either way, either
+    // material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.52, 0.87}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const double tip = 20 + kPi * width / 2;
+        for (const double gap : {0.4, 0.5, 0.8, 1.2})
+            for (const double offset : {0.12, -0.12, 0.15, -0.15, 0.26, -0.26, 0.38, -0.38}) {
+                // Up to a third of the gap, inwards by less than a third of the wall.
+                if (std::abs(offset) > gap / 3 + 1e-9 || -offset > width / 3)
+                    continue;
+                PartCase c {&o, offset, {0.2, 8}, {8 + gap, tip + 19.5}, 0.25, 0.02, 1, 0, kAsDrawn, false, false, ""};
+                std::ostringstream extra;
+                extra << ", the scan " << gap << " on";
+                runPlacedCases(c, "wall " + std::to_string(width), extra.str(), runs, worst, keepsNone);
+            }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, AThinCamberedSectionListedRoundTheNoseScannedOnTheLowerSurfaceBeyondItKeepsNone)
 {
     // Thin sections (6409, 4409 and 4406, chord 50) listed over the upper surface from 82 or
