@@ -823,11 +823,11 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                 if (!(lengthE > 0 && lengthF > 0))
                     continue;
                 const Vec2 w {tip.x - f.x, tip.y - f.y};
-                if (std::fabs(w.x * tf.x + w.y * tf.y) <= 2 * lengthF * lengthF
-                    && std::fabs(w.x * tf.y - w.y * tf.x) <= pairsApart / 4 * lengthF) {
+                const double offLine = std::fabs(w.x * tf.y - w.y * tf.x) / lengthF;
+                if (std::fabs(w.x * tf.x + w.y * tf.y) <= 2 * lengthF * lengthF && offLine <= pairsApart / 4) {
                     if (!(te.x * tf.x + te.y * tf.y < -0.5 * lengthE * lengthF))
                         continue;
-                    runsOn[evaluatedLast] = {referenceLast != evaluatedLast ? 1 : -1, std::fabs(w.x * tf.y - w.y * tf.x) / lengthF};
+                    runsOn[evaluatedLast] = {referenceLast != evaluatedLast ? 1 : -1, offLine};
                     continue;
                 }
                 if (!(gap > 0))

@@ -125,6 +125,27 @@ protected:
                     runPlacedCases(c, shape, "", runs, worst, expect);
                 }
     }
+
+    // A listed stretch and the stretch scanned with it.
+    struct Stretches {
+        std::array<double, 2> listed, scanned;
+    };
+
+    // Runs `c` (by runPlacedCases) with each listed stretch against the scan named beside it,
+    // at each offset.
+    template <typename Expect>
+    void runStretches(PartCase c, const std::string& shape, const std::string& extra,
+                      const std::vector<Stretches>& stretches, const std::vector<double>& offsets, int& runs,
+                      Worst& worst, const Expect& expect)
+    {
+        for (const Stretches& l : stretches)
+            for (const double offset : offsets) {
+                c.listed = l.listed;
+                c.scanned = l.scanned;
+                c.offset = offset;
+                runPlacedCases(c, shape, extra, runs, worst, expect);
+            }
+    }
 };
 
 // Runs one case and checks it: each kept point's counterpart lies on the offset outline near
@@ -876,19 +897,15 @@ TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedOnAFaceBeyondItKeep
         for (const double width : {0.535, 1.0, 1.6}) {
             const Outline o = curve_test::wallsWithRoundEnd(width, true);
             const double arc = kPi * width / 2, tip = 20 + arc;
-            struct Layout {
-                std::array<double, 2> listed, scanned;
-            };
-            for (const Layout& l : {Layout {{20 + arc * 40 / 180, 20 + arc * 105 / 180}, {tip + 2.8, tip + 8.3}},
-                                    Layout {{20 + arc * 75 / 180, 20 + arc * 140 / 180}, {20 - 8.3, 20 - 2.8}},
-                                    Layout {{19.3, tip + 1.4}, {tip + 3.75, tip + 6.8}},
-                                    Layout {{18.6, tip + 0.7}, {20 - 6.8, 20 - 3.75}},
-                                    Layout {{17, tip + 1.4}, {tip + 5, tip + 8}}, Layout {{18.6, tip + 3}, {12, 15}}})
-                for (const double offset : {-0.2 * width, 0.05, 0.25}) {
-                    PartCase c {&o, offset, l.listed, l.scanned, 0.05, 0.015, 1, 0, kAsDrawn, false, false, ""};
-                    runPlacedCases(c, "wall " + std::to_string(width) + ", direction " + std::to_string(direction), "",
-                                   runs, worst, keepsNone);
-                }
+            runStretches(PartCase {&o, 0, {}, {}, 0.05, 0.015, 1, 0, kAsDrawn, false, false, ""},
+                         "wall " + std::to_string(width) + ", direction " + std::to_string(direction), "",
+                         {{{20 + arc * 40 / 180, 20 + arc * 105 / 180}, {tip + 2.8, tip + 8.3}},
+                          {{20 + arc * 75 / 180, 20 + arc * 140 / 180}, {20 - 8.3, 20 - 2.8}},
+                          {{19.3, tip + 1.4}, {tip + 3.75, tip + 6.8}},
+                          {{18.6, tip + 0.7}, {20 - 6.8, 20 - 3.75}},
+                          {{17, tip + 1.4}, {tip + 5, tip + 8}},
+                          {{18.6, tip + 3}, {12, 15}}},
+                         {-0.2 * width, 0.05, 0.25}, runs, worst, keepsNone);
         }
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
@@ -914,18 +931,14 @@ TEST_F(ComparePartSideTest, AStretchRoundAThinWallsTipScannedBeyondTheEndOnOneFa
         for (const std::array<double, 2> ends : {std::array<double, 2> {0, 0.3}, {0.1, 0.8}, {1, 3}})
             for (const double along : {1.3 * width, 1.8 * width, 3 * width, 4 * width}) {
                 const double near = ends[0], far = ends[1], gap = along + far - near;
-                struct Layout {
-                    std::array<double, 2> listed, scanned;
-                };
+                std::ostringstream extra;
+                extra << ", ends " << near << " and " << far << " back, scan " << along << " beyond";
                 // The scan on the upper face, or on the lower one.
-                for (const Layout& l : {Layout {{20 - far, tip + near}, {tip + near + gap, tip + near + gap + 10}},
-                                        Layout {{20 - near, tip + far}, {20 - near - gap - 10, 20 - near - gap}}})
-                    for (const double offset : {-0.3 * width, -0.2 * width, -0.05, 0.2}) {
-                        PartCase c {&o, offset, l.listed, l.scanned, 0.05, 0.015, 1, 0, kAsDrawn, false, false, ""};
-                        std::ostringstream extra;
-                        extra << ", ends " << near << " and " << far << " back, scan " << along << " beyond";
-                        runPlacedCases(c, "wall " + std::to_string(width), extra.str(), runs, worst, keepsNone);
-                    }
+                runStretches(PartCase {&o, 0, {}, {}, 0.05, 0.015, 1, 0, kAsDrawn, false, false, ""},
+                             "wall " + std::to_string(width), extra.str(),
+                             {{{20 - far, tip + near}, {tip + near + gap, tip + near + gap + 10}},
+                              {{20 - near, tip + far}, {20 - near - gap - 10, 20 - near - gap}}},
+                             {-0.3 * width, -0.2 * width, -0.05, 0.2}, runs, worst, keepsNone);
             }
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
@@ -950,19 +963,14 @@ TEST_F(ComparePartSideTest, AStretchRoundAThinEllipsesTipScannedOnOneFaceBeyondI
         for (const std::array<double, 2> ends : {std::array<double, 2> {2, 5}, {5, 12}, {0, 4}, {10, 20}})
             for (const double beyond : {4.0, 8.0, 15.0, 25.0}) {
                 const double near = ends[0], far = ends[1];
-                struct Layout {
-                    std::array<double, 2> listed, scanned;
-                };
+                std::ostringstream extra;
+                extra << ", ends " << near << " and " << far << " degrees round, scan " << beyond << " beyond";
                 // The scan on the upper face, or on the lower one.
-                for (const Layout& l : {Layout {{-far, near}, {far + beyond, far + beyond + 60}},
-                                        Layout {{-near, far}, {-far - beyond - 60, -far - beyond}}})
-                    for (const double offset : {-tipRadius / 2, 0.05, 0.2}) {
-                        PartCase c {&o, offset, l.listed, l.scanned, 0.25, 0.05, 1, 0, kAsDrawn, false, false, ""};
-                        std::ostringstream extra;
-                        extra << ", ends " << near << " and " << far << " degrees round, scan " << beyond << " beyond";
-                        runPlacedCases(c, "ellipse " + std::to_string(axes[0]) + " x " + std::to_string(axes[1]),
-                                       extra.str(), runs, worst, keepsNone);
-                    }
+                runStretches(PartCase {&o, 0, {}, {}, 0.25, 0.05, 1, 0, kAsDrawn, false, false, ""},
+                             "ellipse " + std::to_string(axes[0]) + " x " + std::to_string(axes[1]), extra.str(),
+                             {{{-far, near}, {far + beyond, far + beyond + 60}},
+                              {{-near, far}, {-far - beyond - 60, -far - beyond}}},
+                             {-tipRadius / 2, 0.05, 0.2}, runs, worst, keepsNone);
             }
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
