@@ -461,17 +461,27 @@ std::array<Vec2, 2> CurveLineCrossings::directionsAtLast(Search& search, double 
     // The points span back from the interval's end and span on from its start. A node at the
     // crossing's own place (within a thousandth of the chord: a crossing on a sample, give or
     // take rounding) tells no direction: the one beyond it does, or none past an open end.
+    // Where an open curve ends first, its end sample stands in once it lies a usual chord or
+    // more from the crossing (a dent or spike a few samples from the end has its foot there);
+    // nearer, the way to it is a spline's bulge in the end interval, and that side tells none.
     const int nodes[2] = {search.lastItem + 1 - span, search.lastItem + span};
     for (int side = 0; side < 2; ++side) {
         const int step = side == 0 ? -1 : 1;
         for (int node = nodes[side], tries = 0; tries < 2; ++tries, node += step) {
-            if (curve_.isClosed())
+            bool endSample = false;
+            if (curve_.isClosed()) {
                 node = ((node % count) + count) % count;
-            else if (node < 0 || node > count - 1)
-                break;
+            } else if (node < 0 || node > count - 1) {
+                if (tries > 0)
+                    break;
+                node = std::clamp(node, 0, count - 1);
+                endSample = true;
+            }
             const Vec2 q = curve_.pointAt(node);
             const Vec2 d = side == 0 ? Vec2 {at.x - q.x, at.y - q.y} : Vec2 {q.x - at.x, q.y - at.y};
             const double length = std::sqrt(d.x * d.x + d.y * d.y);
+            if (endSample && !(length >= typicalChord_))
+                break;
             if (!(length > 1e-3 * chord))
                 continue;
             directions[static_cast<size_t>(side)] = Vec2 {d.x / length, d.y / length};

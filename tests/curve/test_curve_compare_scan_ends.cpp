@@ -471,3 +471,99 @@ TEST_F(CompareScanEndTest, ADentThroughAThinWallIsReadOnlyByPointsOfTheDentedFac
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(CompareScanEndTest, ASampleRaisedTowardsTheWallAcrossAFewSamplesFromAScanEndIsReadByThePointOverIt)
+{
+    // Thin walls and slots 0.38, 0.658 and 1.2 wide, scanned every 0.0262 along one wall from 2
+    // to 9 with offsets of 0.077 and -0.03, one sample of it 1 to 7 samples from either end
+    // raised or dented towards the wall across by 0.6 or 0.9 of the way there, or away from it
+    // by 0.6. Within a few samples of the end, the way the scanned wall runs must come from the
+    // samples on both sides of the raised one, the end sample standing for those past it. The
+    // nominal point at the raised sample's place reads that sample along its normal; the
+    // points of its wall beside it read their own wall, and those of the wall across, never
+    // scanned, are not kept. As drawn and turned and moved, the scan either way.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    constexpr double kFrom = 2, kTo = 9, kSpacing = 0.0262;
+    const int steps = static_cast<int>(std::lround((kTo - kFrom) / kSpacing));
+    const double step = (kTo - kFrom) / steps;
+    for (const double width : {0.38, 0.658, 1.2}) {
+        for (const bool solid : {true, false}) {
+            const Outline o = curve_test::wallsWithRoundEnd(width, solid);
+            // The place across from s on the other wall, and the way towards it along the
+            // scanned wall's normal.
+            const auto across = [&](double s) { return o.length - s; };
+            const double towards = solid ? -1 : 1;
+            for (const int in : {1, 2, 3, 4, 5, 6, 7}) {
+                for (const bool atStart : {true, false}) {
+                    for (const double share : {0.6, 0.9, -0.6}) {
+                        const int n = runs++;
+                        const double offset = n % 2 ? 0.077 : -0.03;
+                        const Placing placing = n / 2 % 2 ? kTurned37 : kAsDrawn;
+                        const bool reversed = n / 4 % 2 == 1;
+                        const double room = width - towards * offset, lift = towards * share * room;
+                        const int raised = atStart ? in : steps - in;
+                        PointList scan;
+                        for (int j = 0; j <= steps; ++j) {
+                            const Vec2 q = placing(o.offset(kFrom + step * j, offset + (j == raised ? lift : 0)));
+                            scan.push_back(Point2D {q.x, q.y});
+                        }
+                        if (reversed)
+                            std::reverse(scan.begin(), scan.end());
+                        // Nominal points every 0.03 along both walls round the raised sample,
+                        // one of them at its place.
+                        const double at = kFrom + step * raised;
+                        std::vector<double> sOf;
+                        for (int j = -12; j <= 12; ++j)
+                            sOf.push_back(at + 0.03 * j);
+                        for (int j = 12; j >= -12; --j)
+                            sOf.push_back(across(at + 0.03 * j));
+                        PointList nominal;
+                        for (const double s : sOf) {
+                            const Vec2 q = placing(o.at(s));
+                            nominal.push_back(Point2D {q.x, q.y});
+                        }
+                        std::ostringstream what;
+                        what << (solid ? "wall " : "slot ") << width << " offset " << offset << ", sample " << in
+                             << " in from the " << (atStart ? "first" : "last") << " end raised by " << lift
+                             << (reversed ? ", scanned backwards" : "") << ", turned " << placing.turn;
+                        setInputs({nominal, scan});
+                        ASSERT_TRUE(run(4)) << what.str();
+                        const std::vector<const Row*> kept = byPoint(sOf.size());
+                        for (size_t k = 0; k < sOf.size(); ++k) {
+                            const Row* r = kept[k];
+                            if (k >= 25) {
+                                EXPECT_FALSE(r) << what.str() << ": point " << k << " of the wall across reads " << r->a;
+                                continue;
+                            }
+                            if (k == 12) {
+                                if (!r) {
+                                    ADD_FAILURE() << what.str() << ": the point over the raised sample was dropped";
+                                    continue;
+                                }
+                                const Point2D e = scan[reversed ? steps - raised : raised];
+                                const double along = (e.x - r->x) * r->u + (e.y - r->y) * r->v;
+                                worst.note(std::fabs(r->a - along), what.str());
+                                EXPECT_NEAR(r->a, along, 1e-3) << what.str() << ": the point over the raised sample";
+                                continue;
+                            }
+                            // Beside the raised sample, or near or past the scan's end, a point
+                            // may read the flank or nothing.
+                            if (std::fabs(sOf[k] - at) < 3 * step || sOf[k] < kFrom + 3 * step || sOf[k] > kTo - 3 * step)
+                                continue;
+                            if (!r) {
+                                ADD_FAILURE() << what.str() << ": point " << k << " at " << sOf[k] << " was dropped";
+                                continue;
+                            }
+                            const double exact = exactReading(*r, placing, o, offset, sOf[k]);
+                            worst.note(std::fabs(r->a - exact), what.str());
+                            EXPECT_NEAR(r->a, exact, 1e-3) << what.str() << ": point " << k << " at " << sOf[k];
+                        }
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
