@@ -112,9 +112,25 @@ private:
     // nearest to 0 that fits as well and marks the turn not determined. False when a fit whose
     // turn is determined did not converge.
     bool settleTurn(PoseObjective& full, Found& best);
+    // A turn of the reference about a centre, and its multiples, seen in equally good fits: the
+    // places of the curve are the first one turned about the centre by 2 pi k / count.
+    struct Symmetry {
+        long count = 0; // 0 where none was seen
+        Vec2 centre;
+        PlanePose first;
+    };
     // Adds the places of the curve that a symmetry of the reference, seen in two equally good
-    // fits, gives and the search missed.
-    void completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest, double tolerance);
+    // fits, gives and the search missed; returns that symmetry. `lowStray` is what the spline
+    // may stray by where the lowest fit lays the samples (strayNorm).
+    Symmetry completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest, double lowStray);
+    // The first place of `symmetry` turned by `turn` about its centre.
+    static PlanePose placeOf(const Symmetry& symmetry, double turn);
+    // `pose` ends beside one of the places of `symmetry` (less than the turn probe and the way
+    // it moves the curve away).
+    bool atAPlaceOf(const Symmetry& symmetry, const PlanePose& pose) const;
+    // The reference's own points, turned by the symmetry's least turn about its centre, lie on
+    // its spline within what the spline may stray by there: the reference repeats under it.
+    bool repeatsUnder(const Symmetry& symmetry);
     // Mean square distance the samples travel under the movement.
     double movement(const PlanePose& pose) const;
     // Two sums of squares whose roots are equal within `tolerance` (a slack) and what the local

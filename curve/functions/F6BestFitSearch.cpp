@@ -140,61 +140,74 @@ std::vector<PlanePose> F6BestFit::searchStarts()
     return starts;
 }
 
-void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest, double tolerance)
+F6BestFit::Symmetry F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, double lowest,
+                                                 double lowStray)
 {
     // Two equally good fits a turn apart place the curve at two places that a turn of the
     // reference about a centre maps onto each other: the reference repeats under that turn, and
     // under its multiples. The largest turn that all the equal fits are apart by a multiple of
     // (a fifth of a turn for fits two fifths apart), and the centre, give every place.
+    Symmetry symmetry;
     const PoseFreedoms free = freedoms();
     if (!free.turn || !free.x || !free.y)
-        return;
+        return symmetry;
+    // Equal to the lowest within what the spline may stray by where the lowest lays the
+    // samples, twice; failing a symmetry so, within that and what it strays by where the other
+    // does (the spline may pass far closer to the samples at one place than at another).
+    const auto equal = [&](const PlanePose& pose, double cost, bool loose) {
+        return sameCost(cost, lowest, 2 * lowStray)
+               || (loose && curveMethod_ && sameCost(cost, lowest, lowStray + strayNorm(placedAt(pose))));
+    };
     const Found* a = nullptr;
     for (const Found& f : fits)
-        if (sameCost(f.cost, lowest, tolerance) && (!a || f.cost < a->cost))
+        if (!a || f.cost < a->cost)
             a = &f;
-    if (!a)
-        return;
+    if (!a || !(a->cost == lowest))
+        return symmetry;
     const Found first = *a;
     Vec2 cm;
     halfAverages(samples_, &cm, nullptr, nullptr);
     Vec2 qa;
     movePoint(first.pose, cm.x, cm.y, qa.x, qa.y);
-    std::vector<double> apart;
     Vec2 centre;
-    for (const Found& b : fits) {
-        const double turn = std::remainder(b.pose.turn - first.pose.turn, 2 * kPi);
-        if (!sameCost(b.cost, lowest, tolerance) || std::fabs(turn) < 1e-3)
-            continue;
-        if (apart.empty()) {
-            // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
-            Vec2 qb;
-            movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
-            const Vec2 turned = qa.rotate(turn);
-            const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
-            const double rx = qb.x - turned.x, ry = qb.y - turned.y;
-            centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
+    const auto seen = [&](bool loose) {
+        std::vector<double> apart;
+        for (const Found& b : fits) {
+            const double turn = std::remainder(b.pose.turn - first.pose.turn, 2 * kPi);
+            if (std::fabs(turn) < 1e-3 || !equal(b.pose, b.cost, loose))
+                continue;
+            if (apart.empty()) {
+                // q_b = c + R(turn) (q_a - c): (I - R(turn)) c = q_b - R(turn) q_a.
+                Vec2 qb;
+                movePoint(b.pose, cm.x, cm.y, qb.x, qb.y);
+                const Vec2 turned = qa.rotate(turn);
+                const double c = std::cos(turn), s = std::sin(turn), det = 2 * (1 - c);
+                const double rx = qb.x - turned.x, ry = qb.y - turned.y;
+                centre = {((1 - c) * rx - s * ry) / det, (s * rx + (1 - c) * ry) / det};
+            }
+            apart.push_back(turn);
         }
-        apart.push_back(turn);
-    }
-    if (apart.empty())
-        return;
-    long count = 0;
-    for (long n = 2; n <= kTurnStarts && count == 0; ++n) {
-        const double step = 2 * kPi / static_cast<double>(n);
-        bool multiples = true;
-        for (double turn : apart)
-            multiples = multiples && std::fabs(turn / step - std::round(turn / step)) < 0.01;
-        if (multiples)
-            count = n;
-    }
-    if (count == 0)
-        return;
-    // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
-    const auto twinAt = [&](double turn) {
-        const Vec2 back = Vec2 {centre.x - centre.rotate(turn).x, centre.y - centre.rotate(turn).y}.rotate(-(first.pose.turn + turn));
-        return PlanePose {first.pose.x + back.x, first.pose.y + back.y, first.pose.turn + turn};
+        if (apart.empty())
+            return 0L;
+        for (long n = 2; n <= kTurnStarts; ++n) {
+            const double step = 2 * kPi / static_cast<double>(n);
+            bool multiples = true;
+            for (double turn : apart)
+                multiples = multiples && std::fabs(turn / step - std::round(turn / step)) < 0.01;
+            if (multiples)
+                return n;
+        }
+        return 0L;
     };
+    bool loose = false;
+    long count = seen(loose);
+    if (count == 0)
+        count = seen(loose = true);
+    if (count == 0)
+        return symmetry;
+    symmetry.centre = centre;
+    symmetry.first = first.pose;
+    const auto twinAt = [&](double turn) { return placeOf(symmetry, turn); };
     const auto known = [&](const PlanePose& twin) {
         for (const Found& f : fits)
             if (turnGap(f.pose.turn, twin.turn) < 1e-3 && std::hypot(f.pose.x - twin.x, f.pose.y - twin.y) < 1e-4 * scale_)
@@ -206,7 +219,7 @@ void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, 
     for (long finer = 2 * count; finer <= kTurnStarts;) {
         const PlanePose twin = twinAt(2 * kPi / static_cast<double>(finer));
         const PoseFitResult r = refinePose(full, twin, free, scale_, kFullIterations);
-        if (std::isfinite(r.cost) && sameCost(r.cost, lowest, tolerance) && turnGap(r.pose.turn, twin.turn) < 1e-3) {
+        if (std::isfinite(r.cost) && turnGap(r.pose.turn, twin.turn) < 1e-3 && equal(r.pose, r.cost, loose)) {
             if (!known(r.pose))
                 fits.push_back({r.pose, r.cost, r.converged});
             count = finer;
@@ -223,6 +236,46 @@ void F6BestFit::completeSymmetry(PoseObjective& full, std::vector<Found>& fits, 
         if (std::isfinite(r.cost))
             fits.push_back({r.pose, r.cost, r.converged});
     }
+    symmetry.count = count;
+    return symmetry;
+}
+
+PlanePose F6BestFit::placeOf(const Symmetry& symmetry, double turn)
+{
+    // The first placing turned about the centre: R(a) (R(t) (p + d) - c) + c = R(t + a) (p + d').
+    const Vec2 c = symmetry.centre;
+    const Vec2 back = Vec2 {c.x - c.rotate(turn).x, c.y - c.rotate(turn).y}.rotate(-(symmetry.first.turn + turn));
+    return PlanePose {symmetry.first.x + back.x, symmetry.first.y + back.y, symmetry.first.turn + turn};
+}
+
+bool F6BestFit::atAPlaceOf(const Symmetry& symmetry, const PlanePose& pose) const
+{
+    if (symmetry.count < 2)
+        return false;
+    const double step = 2 * kPi / static_cast<double>(symmetry.count);
+    const PlanePose place = placeOf(symmetry, step * std::round(std::remainder(pose.turn - symmetry.first.turn, 2 * kPi) / step));
+    return !(turnGap(pose.turn, place.turn) > kTurnProbe) && !(std::hypot(pose.x - place.x, pose.y - place.y) > kTurnProbe * scale_);
+}
+
+bool F6BestFit::repeatsUnder(const Symmetry& symmetry)
+{
+    if (symmetry.count < 2 || !sampleCurve_ || facets_.error.empty())
+        return false;
+    // Each point turned lies on the curve the points were taken from, where the spline may
+    // stray from it by its bound (the points themselves rounded to the files' decimals); the
+    // centre, found from fits the spline's errors each move, may lie off by as much as the
+    // spline strays anywhere.
+    const double step = 2 * kPi / static_cast<double>(symmetry.count);
+    const bool closed = sampleCurve_->isClosed();
+    const double offCentre = *std::max_element(facets_.error.begin(), facets_.error.end());
+    for (const Point2D& p : chordPoints_) {
+        const Vec2 q = Vec2 {p.x - symmetry.centre.x, p.y - symmetry.centre.y}.rotate(step);
+        double d = 0, s = 0;
+        if (!sampleCurve_->nearestParameter(q.x + symmetry.centre.x, q.y + symmetry.centre.y, 0, 0, d, &s)
+            || !std::isfinite(s) || !(std::fabs(d) <= splineErrorAt(facets_, s, closed) + offCentre + 4 * kRounding))
+            return false;
+    }
+    return true;
 }
 
 bool F6BestFit::findTransform()
@@ -283,15 +336,13 @@ bool F6BestFit::findTransform()
         logDebug("fit from %f Deg: %f %f %f Deg, cost %g%s", start.turn * 180 / kPi, r.pose.x, r.pose.y,
                  r.pose.turn * 180 / kPi, r.cost, r.converged ? "" : " (not converged)");
     }
-    // Equal (to find a symmetry) within what the reference's own spline may stray by where the
-    // lowest fit lays the samples, twice.
+    // What the reference's own spline may stray by where the lowest fit lays the samples.
     const Found* lowestFit = nullptr;
     for (const Found& f : fits)
         if (f.cost == lowest)
             lowestFit = &f;
     const Placed lowestPlaced = lowestFit && curveMethod_ ? placedAt(lowestFit->pose) : Placed {};
-    const double tolerance = 2 * strayNorm(lowestPlaced);
-    completeSymmetry(*full, fits, lowest, tolerance);
+    const Symmetry symmetry = completeSymmetry(*full, fits, lowest, strayNorm(lowestPlaced));
     for (const Found& f : fits)
         lowest = std::min(lowest, f.cost);
     // A fit competes with the lowest only from a place of its own (a twin by a symmetry of the
@@ -308,12 +359,23 @@ bool F6BestFit::findTransform()
     // Equal when the deviations lie no further above the least than half the spline's errors
     // where either lays the samples (as for the turn nearest to 0): the most by which a placing
     // the spline passes as closely fits worse. A local minimum far above the least is no twin,
-    // however far a sparse reference's spline may stray.
+    // however far a sparse reference's spline may stray. Where the reference repeats under a
+    // turn about a centre, the places it gives the lowest fit are one placing of the curve on
+    // the shape: their deviations differ only by what the spline strays by where each lays the
+    // samples, the sum of both at most.
+    const bool repeats = curveMethod_ && atAPlaceOf(symmetry, lowestOne->pose) && repeatsUnder(symmetry);
     const Found* pick = lowestOne;
-    for (const Found& f : fits)
-        if (apart(f) && movement(f.pose) < movement(pick->pose)
-            && sameCost(f.cost, lowest, curveMethod_ ? 0.5 * std::max(strayNorm(lowestPlaced), strayNorm(placedAt(f.pose))) : 0))
+    for (const Found& f : fits) {
+        if (!apart(f) || !(movement(f.pose) < movement(pick->pose)))
+            continue;
+        double slack = 0;
+        if (curveMethod_) {
+            const double low = strayNorm(lowestPlaced), here = strayNorm(placedAt(f.pose));
+            slack = repeats && atAPlaceOf(symmetry, f.pose) ? low + here : 0.5 * std::max(low, here);
+        }
+        if (sameCost(f.cost, lowest, slack))
             pick = &f;
+    }
     if (!pick) {
         logError("The best fit cannot measure the curve against the reference");
         return false;

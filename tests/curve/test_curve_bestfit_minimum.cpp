@@ -268,6 +268,62 @@ TEST_F(BestFitMinimumTest, SymmetricShapesOfAnyOrderTakeTheSmallestOfTheirEqualM
     std::printf("largest rise of the deviations over the reference %.3g; %d cases with a sharp turn\n", worst, determined);
 }
 
+TEST_F(BestFitMinimumTest, SymmetricShapesListedFromAnyPointTakeTheExactTwinThatMovesTheirPointsLeast)
+{
+    // Rounded polygons of 3 to 8 sides and lobed curves of 2 to 6 lobes, their 1,000 nominal
+    // points listed from anywhere round them (so that the spline through them strays
+    // differently at each place a symmetry maps the points to), measured without noise by 8 to
+    // 100 points over more than a side or lobe and up to the whole, turned anywhere and moved.
+    // The true movement turned by each step of the symmetry about the shape's centre fits
+    // exactly: the fit takes the one that moves the points least, whatever the spline strays
+    // by at each of them.
+    par.closed = true;
+    std::mt19937 gen(1);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int k = 0; k < 160; ++k) {
+        const bool polygon = k % 4 != 3;
+        const int order = polygon ? 3 + k % 6 : 2 + (k / 4) % 5;
+        const double size = 10 + 20 * unit(gen);
+        const double corner = std::min(0.5 + 4.5 * unit(gen), 0.6 * size * std::tan(kPi / order));
+        const double lobe = size * (0.05 + 0.5 * unit(gen)) / (order * order + 1);
+        const ExactCurve shape = polygon ? fitref::roundedPolygonCurve(order, size, corner) : fitref::lobedCurve(size, lobe, order);
+        const int n = 8 + static_cast<int>(93 * unit(gen));
+        const double least = 1.5 * 2 * kPi / order, span = unit(gen) < 0.5 ? 2 * kPi : least + (2 * kPi - least) * unit(gen);
+        const double from = 2 * kPi * unit(gen), listedFrom = 2 * kPi * unit(gen);
+        const double turn = 2 * kPi * unit(gen) - kPi, dx = 40 * unit(gen) - 20, dy = 40 * unit(gen) - 20;
+        std::ostringstream name;
+        name << (polygon ? "polygon of " : "lobed curve of ") << order << (polygon ? " sides, flats " : " lobes, radius ") << size
+             << (polygon ? ", corners R" : ", lobes ") << (polygon ? corner : lobe) << ", listed from " << listedFrom * 180 / kPi
+             << " deg; " << n << " points over " << span * 180 / kPi << " deg, turned " << turn * 180 / kPi << ", moved ("
+             << dx << ", " << dy << ")";
+        SCOPED_TRACE(name.str());
+        const std::vector<P2> nominal = sample(shape, fitref::spread(1000, listedFrom, listedFrom + 2 * kPi, true));
+        const std::vector<double> ts = span >= 2 * kPi ? fitref::spread(n, from, from + span, true) : fitref::spread(n, from, from + span, false);
+        const std::vector<P2> measured = measure(shape, ts, 0, static_cast<unsigned>(k), 0, 0, 1, turn, dx, dy);
+        Pose got;
+        bool undetermined = false;
+        ASSERT_TRUE(fit(measured, nominal, got, undetermined)) << logText();
+        EXPECT_FALSE(undetermined);
+        // The twins: the truth followed by a turn a about the shape's centre, the origin:
+        // R(a) R(t) (p + d) = R(t + a) (p + d), the shift kept.
+        const Pose truth {-dx, -dy, -turn};
+        std::vector<Pose> twins;
+        for (int j = 0; j < order; ++j)
+            twins.push_back(Pose {truth.x, truth.y, truth.turn + 2 * kPi * j / order});
+        std::sort(twins.begin(), twins.end(),
+                  [&](const Pose& a, const Pose& b) { return movement(measured, a) < movement(measured, b); });
+        const double smallest = movement(measured, twins[0]), next = movement(measured, twins[1]);
+        // Where the two least movements lie within a hundredth of each other, either will do.
+        const double gap = std::fabs(std::remainder(got.turn - twins[0].turn, 2 * kPi));
+        if (next > 1.01 * smallest) {
+            EXPECT_LT(gap * 180 / kPi, 0.5) << "took a turn of " << got.turn * 180 / kPi << " moving the points "
+                                            << movement(measured, got) << ", not " << twins[0].turn * 180 / kPi
+                                            << " moving them " << smallest;
+        }
+        EXPECT_LE(movement(measured, got), next * 1.001);
+    }
+}
+
 TEST_F(BestFitMinimumTest, EqualFitsAQuarterTurnApartOnAnOctagonStillFindTheEighthTurnBetween)
 {
     // A rounded octagon, 24 points over 279 deg with noise 0.0006: the search ends at four
