@@ -162,7 +162,7 @@ F6BestFit::Symmetry F6BestFit::completeSymmetry(PoseObjective& full, std::vector
     for (const Found& f : fits)
         if (!a || f.cost < a->cost)
             a = &f;
-    if (!a || !(a->cost == lowest))
+    if (!a)
         return symmetry;
     const Found first = *a;
     Vec2 cm;
@@ -363,7 +363,8 @@ bool F6BestFit::findTransform()
     // turn about a centre, the places it gives the lowest fit are one placing of the curve on
     // the shape: their deviations differ only by what the spline strays by where each lays the
     // samples, the sum of both at most.
-    const bool repeats = curveMethod_ && atAPlaceOf(symmetry, lowestOne->pose) && repeatsUnder(symmetry);
+    // Whether it repeats is asked only of a twin the half would not take.
+    int repeats = curveMethod_ && atAPlaceOf(symmetry, lowestOne->pose) ? -1 : 0;
     const Found* pick = lowestOne;
     for (const Found& f : fits) {
         if (!apart(f) || !(movement(f.pose) < movement(pick->pose)))
@@ -371,7 +372,13 @@ bool F6BestFit::findTransform()
         double slack = 0;
         if (curveMethod_) {
             const double low = strayNorm(lowestPlaced), here = strayNorm(placedAt(f.pose));
-            slack = repeats && atAPlaceOf(symmetry, f.pose) ? low + here : 0.5 * std::max(low, here);
+            slack = 0.5 * std::max(low, here);
+            if (repeats != 0 && !sameCost(f.cost, lowest, slack) && atAPlaceOf(symmetry, f.pose)) {
+                if (repeats < 0)
+                    repeats = repeatsUnder(symmetry) ? 1 : 0;
+                if (repeats > 0)
+                    slack = low + here;
+            }
         }
         if (sameCost(f.cost, lowest, slack))
             pick = &f;
