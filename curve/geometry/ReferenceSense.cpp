@@ -968,7 +968,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     const auto sampleAt = [&](int k) { return Vec2 {xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]}; };
     struct Pair {
         double distance, chord, vote;
-        double runsWith; // the cosine between the reference's way and the evaluated chord at the foot
+        double runsWith; // the cosine between the reference's way and the evaluated one at the foot
         bool past; // the reference point lies past the evaluated end it is paired with
         int sample, id; // the reference sample, and the indexed evaluated point nearest to it
         Vec2 foot;
@@ -1008,7 +1008,10 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
         if (!std::isfinite(vote) || !std::isfinite(apart))
             continue;
         // The way the evaluated points run at the foot: the chord it lies on, not the normal of
-        // the point nearest to it, which a sparse list turns at a corner between its points.
+        // the point nearest to it, which a sparse list turns at a corner between its points; or
+        // that point's own way where it runs the reference's way: a chord over a stretch the
+        // list leaves out (a corner or bend skipped) runs along no wall, and a scan of the leg
+        // beyond it, crossing it, has its closest pairs there.
         double runsWith = 0, nearest = std::numeric_limits<double>::infinity();
         for (const int from : {id - 1, id}) {
             int k0 = from, k1 = from + 1;
@@ -1031,6 +1034,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
                 runsWith = std::max(runsWith, cosine);
             nearest = std::min(nearest, gap);
         }
+        runsWith = std::max(runsWith, std::fabs(vote));
         pairs.push_back({apart, chord, vote, runsWith, past, s, id, foot});
     }
     // Each pair stands for the reference its chords span, up to twice their median. A scan's

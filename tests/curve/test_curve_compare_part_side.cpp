@@ -1302,3 +1302,53 @@ TEST_F(ComparePartSideTest, AStretchAndAScanRoundAThinWallsTipEndingAcrossTheWal
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, ALegListedUpToAGapOverTheCornerAndScannedFromInsideTheGapKeepsThePointsItCovers)
+{
+    // Two legs of a V of 60, 90 or 120 degrees, or two flats of a square with corners R 0.5,
+    // listed with the corner left out: the one leg up to 1.5 to 3 from the corner, the other
+    // from 3 to 5 on. The scan runs along the second leg from 1 to 2.6 from the corner to its
+    // end, so that offset into the corner it crosses the chord the list bridges the corner
+    // with, its closest pairs lying on that chord; offset outwards it does not. The scan runs
+    // along the listed points of its leg: the points it covers read their own wall, the first
+    // leg's none. Either leg scanned, offsets inwards and outwards, as drawn and turned and
+    // moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Shape {
+        Outline outline;
+        double cornerFrom, cornerTo, end; // the corner's stretch, the outline's length
+        std::string name;
+    };
+    const double half = (12 - 0.5) * std::tan(kPi / 4), arc = kPi / 2 * 0.5;
+    std::vector<Shape> shapes;
+    for (const double angle : {60.0, 90.0, 120.0})
+        shapes.push_back({vCorner(angle, 12), 12, 12, 24, "V " + std::to_string(static_cast<int>(angle))});
+    shapes.push_back({curve_test::roundedPolygonOutline(4, 12, 0.5), 2 * half, 2 * half + arc, 4 * half + arc,
+                      "square R 0.5"});
+    struct Gap {
+        double before, after, scanFrom; // from the corner: the listed ends beside it, the scan's start
+    };
+    for (const Shape& shape : shapes)
+        for (const Gap gap : {Gap {1.5, 5, 2.6}, Gap {3, 3, 1}, Gap {2.6, 4.5, 2}})
+            for (const bool second : {true, false}) {
+                PartCase c {&shape.outline, 0, {}, {}, 0.3, 0.02, 0.4, 0, kAsDrawn, false, false, ""};
+                // Listed by the first leg's way: `second` scans the leg after the corner.
+                const double nearFirst = shape.cornerFrom - (second ? gap.before : gap.after),
+                             nearSecond = shape.cornerTo + (second ? gap.after : gap.before);
+                for (double s = 0.5; s <= nearFirst + 1e-9; s += c.listStep)
+                    c.places.push_back(s);
+                for (double s = nearSecond; s <= shape.end - 0.5 + 1e-9; s += c.listStep)
+                    c.places.push_back(s);
+                c.listed = {c.places.front(), c.places.back()};
+                c.scanned = second ? std::array<double, 2> {shape.cornerTo + gap.scanFrom, shape.end - 1}
+                                   : std::array<double, 2> {1, shape.cornerFrom - gap.scanFrom};
+                for (const double offset : {-0.25, 0.25}) {
+                    c.offset = offset;
+                    runPlacedCases(c, shape.name, second ? ", second leg scanned" : ", first leg scanned", runs,
+                                   worst, keepsSome);
+                }
+            }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
