@@ -122,10 +122,14 @@ bool F4CompareCurves::calculate()
         logNote("%d of %d points were dropped: no counterpart on the reference curve (%s)",
                 static_cast<int>(none.total()), static_cast<int>(compared), none.reasons().c_str());
     removePoints(noResult);
-    if (wall.senseContested() && !points_.empty())
+    if (wall.senseDoubt() == ReferenceSense::Doubt::againstTheWayRound && !points_.empty())
         logNote("The side of the reference was told from where it lies nearest the evaluated points, though the "
                 "way the two lie round the outline tells the other side: if they are two faces of the part, the "
                 "deviations read across it");
+    if (wall.senseDoubt() == ReferenceSense::Doubt::pairsAlone && !points_.empty())
+        logNote("The side of the reference was told only from where it lies nearest the evaluated points, %.4g "
+                "apart, nothing else in the input telling it: if they are two faces of the part, the deviations "
+                "read across it", wall.sensePairsApart());
     if (const size_t out = dropOutOfTolerance())
         logNote("%d of %d points were dropped: their deviation reaches the tolerance %g", static_cast<int>(out),
                 static_cast<int>(compared), std::fabs(p.nomtol));

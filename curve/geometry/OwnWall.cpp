@@ -1,7 +1,6 @@
 #include "curve/geometry/OwnWall.h"
 
 #include "curve/ParallelChunks.h"
-#include "curve/geometry/ReferenceSense.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +27,8 @@ OwnWall::OwnWall(const PointList& evaluated, bool closed, const Spline& referenc
     measureClearance();
     const ReferenceSense sense(evaluated_, closed_, ids_, index_, reference, raised);
     sense_ = sense.sense();
-    senseContested_ = sense.contested();
+    senseDoubt_ = sense.doubt();
+    sensePairsApart_ = sense.pairsApart();
 }
 
 std::vector<size_t> OwnWall::indexed(const PointList& evaluated)

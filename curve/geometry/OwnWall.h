@@ -33,6 +33,7 @@
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/PolylineCrossings.h"
 #include "curve/geometry/RaisedSamples.h"
+#include "curve/geometry/ReferenceSense.h"
 #include "curve/geometry/Spline.h"
 
 #include <vector>
@@ -64,9 +65,10 @@ public:
     // of travel (its material on the left), -1 when they match those on its left, 0 when the
     // reference does not lie along the evaluated points clearly enough to tell.
     int referenceSense() const { return sense_; }
-    // The side came from the closest pairs against the way round the outline
-    // (ReferenceSense::contested).
-    bool senseContested() const { return senseContested_; }
+    // How far the side may be doubted (ReferenceSense::doubt), and how far apart the pairs
+    // that told it lie.
+    ReferenceSense::Doubt senseDoubt() const { return senseDoubt_; }
+    double sensePairsApart() const { return sensePairsApart_; }
     const PointList& evaluated() const { return evaluated_; }
     // The evaluated normals were all turned round since: the sense follows them.
     void normalsTurned() { sense_ = -sense_; }
@@ -110,7 +112,8 @@ private:
     std::vector<double> clearance_; // by indexed point
     double indexChord_ = 0;         // the mean chord between indexed points
     int sense_ = 0;
-    bool senseContested_ = false;
+    ReferenceSense::Doubt senseDoubt_ = ReferenceSense::Doubt::none;
+    double sensePairsApart_ = 0;
 };
 
 } // namespace curve

@@ -532,11 +532,16 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // A split vote, nothing else telling: the pairs beside the evaluated points.
     if (sense_ == 0)
         sense_ = besideOnly;
-    // The pairs decided against the way round the outline, lying too far apart for a small
-    // deviation.
+    // The pairs decided, lying too far apart for a small deviation: against the way round the
+    // outline, or with nothing else in the input telling either side.
+    pairsApart_ = pairsApart;
     if (bothOpen && sense_ != 0 && sense_ == pairs && pairsApart > longerPiece(reference) / 20) {
-        for (const int other : {fromEnds(reference, false), fromEnds(reference, true), fromClosing(reference)})
-            contested_ = contested_ || other == -sense_;
+        bool against = false, with = along == sense_;
+        for (const int other : {fromEnds(reference, false), fromEnds(reference, true), fromClosing(reference)}) {
+            against = against || other == -sense_;
+            with = with || other == sense_;
+        }
+        doubt_ = against ? Doubt::againstTheWayRound : with ? Doubt::none : Doubt::pairsAlone;
     }
 }
 

@@ -72,13 +72,17 @@ public:
                    const Spline& reference, const RaisedSamples& raised);
 
     int sense() const { return sense_; }
-    // The pairs gave the side of two open pieces lying apart by more than a twentieth of the
-    // longer one, with no run of the reference along the evaluated points to show it, and the
-    // way the pieces lie round the outline tells the other side (the gaps between their ends,
-    // or how they close into a loop). Two faces of a thin part, staggered along each other,
-    // and one face measured that far off it give the same input: where they are two faces, the
-    // deviations read across the part.
-    bool contested() const { return contested_; }
+    // How far the side may be doubted. Where the pairs gave the side of two open pieces lying
+    // apart by more than a twentieth of the longer one, with no run of the reference along the
+    // evaluated points to show it: the way the pieces lie round the outline tells the other
+    // side (the gaps between their ends, or how they close into a loop), or it tells none.
+    // Two faces of a thin part, staggered along each other, and one face measured that far
+    // off it give the same input: where they are two faces, the deviations read across the
+    // part.
+    enum class Doubt { none, againstTheWayRound, pairsAlone };
+    Doubt doubt() const { return doubt_; }
+    // How far apart the pairs that voted lie (their median distance).
+    double pairsApart() const { return pairsApart_; }
 
 private:
     int fromAreas(const Spline& reference) const;
@@ -134,7 +138,8 @@ private:
     const PlaneRadiusIndex& index_;
     const RaisedSamples& raised_;
     int sense_ = 0;
-    bool contested_ = false;
+    Doubt doubt_ = Doubt::none;
+    double pairsApart_ = 0;
 };
 
 } // namespace curve

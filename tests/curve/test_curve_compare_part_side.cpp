@@ -1352,3 +1352,77 @@ TEST_F(ComparePartSideTest, ALegListedUpToAGapOverTheCornerAndScannedFromInsideT
             }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadingAcrossThePartWithoutANote)
+{
+    // Slots and thin walls 2.4 to 10 wide: 2.4 or 8 of the lower face listed, 8 or 16 of the
+    // upper face scanned straight across from it or staggered along it. That is the same input
+    // as the lower face measured a width off, and nothing but where the two lie nearest may
+    // tell the side: where the readings are kept across the part, a note says so. Scanned
+    // along the lower face itself, 0.05 outside or 0.1 inside: its readings, no such note. As
+    // drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    const std::string against = "the way the two lie round the outline tells the other side",
+                      alone = "told only from where it lies nearest the evaluated points";
+    int runs = 0;
+    struct Stretch {
+        double listed, scanned, stagger; // lengths along the faces; the scan's middle past the list's
+    };
+    for (const double width : {2.4, 5.0, 10.0}) {
+        for (const bool solid : {true, false}) {
+            const Outline o = curve_test::wallsWithRoundEnd(width, solid);
+            // Where a face lies at x along the wall (the lower face runs on from x = 0).
+            const auto at = [&](bool upper, double x) {
+                const double s = upper ? o.length - x : x;
+                return solid ? s : o.length - s;
+            };
+            for (const Stretch& l : {Stretch {8, 8, 0}, Stretch {8, 8, 3}, Stretch {8, 8, -3}, Stretch {2.4, 16, 0},
+                                     Stretch {2.4, 16, 5}}) {
+                for (const bool otherFace : {true, false}) {
+                    for (const double offset : {0.05, -0.1}) {
+                        for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                            for (const char material : {'L', 'R'}) {
+                                const int n = runs++;
+                                par.material = material;
+                                PointList nominal, scan;
+                                for (double x = 6; x <= 6 + l.listed + 1e-9; x += 0.2) {
+                                    const Vec2 q = placing(o.at(at(false, x)));
+                                    nominal.push_back(Point2D {q.x, q.y});
+                                }
+                                const double from = 6 + l.listed / 2 + l.stagger - l.scanned / 2;
+                                for (double x = from; x <= from + l.scanned + 1e-9; x += 0.02) {
+                                    const Vec2 q = placing(o.offset(at(otherFace, x), offset));
+                                    scan.push_back(Point2D {q.x, q.y});
+                                }
+                                if (n % 2)
+                                    std::reverse(nominal.begin(), nominal.end());
+                                if (n % 4 >= 2)
+                                    std::reverse(scan.begin(), scan.end());
+                                std::ostringstream what;
+                                what << (solid ? "wall " : "slot ") << width << ", " << l.listed << " listed, "
+                                     << l.scanned << (otherFace ? " of the face across" : " of the listed face")
+                                     << " scanned " << offset << " off, staggered " << l.stagger << ", turned "
+                                     << placing.turn << ", material " << material
+                                     << (n % 2 ? ", listed backwards" : "") << (n % 4 >= 2 ? ", scanned backwards" : "");
+                                const int notesBefore = logCount(against) + logCount(alone);
+                                setInputs({nominal, scan});
+                                ASSERT_TRUE(run(4)) << what.str();
+                                const int notes = logCount(against) + logCount(alone) - notesBefore;
+                                const bool readsAcross = std::any_of(rows().begin(), rows().end(), [&](const Row& r) {
+                                    return std::fabs(r.a) > width / 2;
+                                });
+                                if (otherFace) {
+                                    EXPECT_TRUE(!readsAcross || notes == 1) << what.str() << ": kept across, no note";
+                                } else {
+                                    EXPECT_FALSE(rows().empty()) << what.str();
+                                    EXPECT_FALSE(readsAcross) << what.str();
+                                    EXPECT_EQ(notes, 0) << what.str();
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
