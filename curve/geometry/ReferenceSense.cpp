@@ -713,14 +713,31 @@ void ReferenceSense::trimmedPieces(const Spline& reference, PointList& own, Poin
         reference.pointCount(), [&](int k) { return reference.pointAt(k); }, [&](int k) { return raisedPoint(k); });
 }
 
-double ReferenceSense::longerPiece(const Spline& reference) const
+bool ReferenceSense::acrossTheArc(const Spline& reference) const
 {
-    double own = 0, other = 0;
+    PointList own, other;
+    trimmedPieces(reference, own, other);
+    if (clearBend(other) == 0 || !turnsOneWay(other) || !(closestApproach(reference) > evaluatedLength()))
+        return false;
+    const ChordLine line(other);
+    const double arc = line.high > -line.low ? 1 : -1;
+    return std::all_of(evaluated_.begin(), evaluated_.end(), [&](const Point2D& q) { return line.side(q) * arc < 0; });
+}
+
+double ReferenceSense::evaluatedLength() const
+{
+    double own = 0;
     for (size_t k = 1; k < evaluated_.size(); ++k)
         own += pointDistance(evaluated_[k - 1], evaluated_[k]);
+    return own;
+}
+
+double ReferenceSense::longerPiece(const Spline& reference) const
+{
+    double other = 0;
     for (int k = 1; k < reference.pointCount(); ++k)
         other += pointDistance(reference.pointAt(k - 1), reference.pointAt(k));
-    return std::max(own, other);
+    return std::max(evaluatedLength(), other);
 }
 
 bool ReferenceSense::acrossTheBend(const Spline& reference, double pairsApart) const
@@ -1211,8 +1228,12 @@ int ReferenceSense::fromClosing(const Spline& reference) const
     // outline's (a listed stretch round a tip, the scan along a face some way beyond it: both
     // listed ends lie about as far from the scan, and the nearer one may be the wrong one).
     // Where both ways or neither close so, it tells nothing. Up to 1,024 evenly spread points
-    // of either piece (with its last), the reference's spikes and dents left out.
-    if (overlap(reference))
+    // of either piece (with its last), the reference's spikes and dents left out. Pieces lying
+    // along each other close either way alike; not so a few points across a round part from a
+    // scan of its other side, covering them: there the reference bends clearly one way, all
+    // the evaluated points lie beyond its chord line from its arc, and they lie farther from
+    // it than they reach.
+    if (overlap(reference) && !acrossTheArc(reference))
         return 0;
     const int m = reference.pointCount();
     std::vector<Vec2> own = spread(evaluated_, 1024), other;

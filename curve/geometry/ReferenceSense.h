@@ -101,8 +101,9 @@ private:
     // Walking the reference from sample `back` one further `way`, its chord turns away from
     // the one from sample `at` round a corner.
     bool turnsAway(const Spline& reference, int at, int back, int way) const;
-    // The length of the longer piece, along its points.
+    // The length of the longer piece, along its points; of the evaluated points.
     double longerPiece(const Spline& reference) const;
+    double evaluatedLength() const;
     // The least distance between the reference and the evaluated points.
     double closestApproach(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the
@@ -120,6 +121,9 @@ private:
     int fromEnds(const Spline& reference, bool undecided) const;
     // How two open pieces not lying along each other close into a loop without crossing it.
     int fromClosing(const Spline& reference) const;
+    // The reference bends clearly one way, and the evaluated points lie beyond its chord line
+    // from its arc, farther from it than they reach: across the part from it.
+    bool acrossTheArc(const Spline& reference) const;
     // The two open pieces lie along each other: the feet of both ends of one on the other lie
     // inside it (near an end of the reference, no farther along it than its run's end samples
     // reach, ReferenceEnd).

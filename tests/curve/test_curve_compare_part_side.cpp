@@ -61,7 +61,13 @@ struct PartCase {
     // Where the input holds the same evidence for either side, all points may be dropped, those
     // meeting the reference as telling no wall of their own.
     bool mayTellNoSide = false;
+    // Where a note says the readings may lie across the part, their own walls are not checked.
+    bool mayReadAcrossWithANote = false;
 };
+
+// The notes saying that the readings may lie across the part.
+constexpr const char* kMayLieAcross[] {"the way the two lie round the outline tells the other side",
+                                       "told only from where it lies nearest the evaluated points"};
 
 // What a run of runPlacedCases must show: no listed point kept, or some.
 void keepsNone(int kept, const PartCase& run)
@@ -87,6 +93,15 @@ std::string describe(const char* shape, const PartCase& c)
 class ComparePartSideTest : public CompareAlongNormalsTest {
 protected:
     int runPartCase(const PartCase& c, Worst& worst);
+
+    // How many notes so far say that the readings may lie across the part.
+    int acrossNotes() const
+    {
+        int count = 0;
+        for (const char* note : kMayLieAcross)
+            count += logCount(note);
+        return count;
+    }
 
     // Runs `c` as drawn and turned and moved, with either material side, in that order, each
     // run listing and scanning in the next of the four directions (`runs` counts them); each
@@ -205,8 +220,11 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
     }
     if (c.scanBackwards)
         std::reverse(scan.begin(), scan.end());
+    const int notesBefore = acrossNotes();
     setInputs({nominal, scan});
     EXPECT_TRUE(run(4)) << c.what;
+    if (c.mayReadAcrossWithANote && acrossNotes() > notesBefore)
+        return static_cast<int>(rows().size());
     if (c.mayTellNoSide && rows().empty()) {
         const DropNote note = dropNote();
         EXPECT_EQ(note.total, static_cast<int>(sOf.size())) << c.what;
@@ -1362,8 +1380,6 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
     // along the lower face itself, 0.05 outside or 0.1 inside: its readings, no such note. As
     // drawn and turned and moved, each list either way, either material side.
     par.closed = false;
-    const std::string against = "the way the two lie round the outline tells the other side",
-                      alone = "told only from where it lies nearest the evaluated points";
     int runs = 0;
     struct Stretch {
         double listed, scanned, stagger; // lengths along the faces; the scan's middle past the list's
@@ -1404,19 +1420,19 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
                                      << " scanned " << offset << " off, staggered " << l.stagger << ", turned "
                                      << placing.turn << ", material " << material
                                      << (n % 2 ? ", listed backwards" : "") << (n % 4 >= 2 ? ", scanned backwards" : "");
-                                const int notesBefore = logCount(against) + logCount(alone);
+                                const int notesBefore = acrossNotes();
                                 setInputs({nominal, scan});
                                 ASSERT_TRUE(run(4)) << what.str();
-                                const int notes = logCount(against) + logCount(alone) - notesBefore;
+                                const int noted = acrossNotes() - notesBefore;
                                 const bool readsAcross = std::any_of(rows().begin(), rows().end(), [&](const Row& r) {
                                     return std::fabs(r.a) > width / 2;
                                 });
                                 if (otherFace) {
-                                    EXPECT_TRUE(!readsAcross || notes == 1) << what.str() << ": kept across, no note";
+                                    EXPECT_TRUE(!readsAcross || noted == 1) << what.str() << ": kept across, no note";
                                 } else {
                                     EXPECT_FALSE(rows().empty()) << what.str();
                                     EXPECT_FALSE(readsAcross) << what.str();
-                                    EXPECT_EQ(notes, 0) << what.str();
+                                    EXPECT_EQ(noted, 0) << what.str();
                                 }
                             }
                         }
@@ -1425,4 +1441,53 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
             }
         }
     }
+}
+
+TEST_F(ComparePartSideTest, AFewPointsAtTheTopOfARoundPartScannedAlongItsOtherSideKeepNoneWithoutANote)
+{
+    // Ellipses 12 x 5.8 and 20 x 8 and a circle R 4: 3 to 6 points listed a degree or a few
+    // apart at the top, the scan along the lower side, from 170 to 190 degrees round to 350 to
+    // 370: it lies across the part from the listed points, covering them, far farther off
+    // than they reach. How the two close into a loop tells that: no listed point is kept, or,
+    // where the scan's points nearest to the listed ones lie beside them (not on the smaller
+    // ellipse, where they lie beyond their ends), a note says the readings may lie across the
+    // part. Beside them, the same points with the
+    // scan over the top: they read their own wall, with no such note. Offsets inwards and
+    // outwards, as drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    const std::vector<std::pair<Outline, std::string>> shapes {
+        {ellipseByAngle(6, 2.9), "ellipse 12 x 5.8"}, {ellipseByAngle(10, 4), "ellipse 20 x 8"},
+        {ellipseByAngle(4, 4), "circle R 4"}};
+    struct Listed {
+        double from, step;
+        int count;
+    };
+    int notesBefore = acrossNotes();
+    const auto noneOrANote = [&](int kept, const PartCase& run) {
+        const int now = acrossNotes();
+        EXPECT_TRUE(kept == 0 || now > notesBefore) << run.what << ": " << kept << " kept, no note";
+        notesBefore = now;
+    };
+    const auto someWithoutANote = [&](int kept, const PartCase& run) {
+        const int now = acrossNotes();
+        EXPECT_GT(kept, 0) << run.what;
+        EXPECT_EQ(now, notesBefore) << run.what;
+        notesBefore = now;
+    };
+    for (const auto& [outline, name] : shapes) {
+        for (const Listed l : {Listed {97, 2, 4}, Listed {80, 1, 6}, Listed {93, 3.5, 3}}) {
+            PartCase c {&outline, 0, {}, {}, l.step, 0.2, 0.5, 0, kAsDrawn, false, false, ""};
+            for (int k = 0; k < l.count; ++k)
+                c.places.push_back(l.from + k * l.step);
+            c.listed = {c.places.front(), c.places.back()};
+            runStretches(c, name, ", scanned over them", {{c.listed, {40, 160}}}, {-0.1, 0.15}, runs, worst,
+                         someWithoutANote);
+            c.mayReadAcrossWithANote = name != "ellipse 12 x 5.8";
+            runStretches(c, name, "", {{c.listed, {190, 350}}, {c.listed, {170, 370}}, {c.listed, {185, 365}}},
+                         {-0.1, 0.15}, runs, worst, noneOrANote);
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
