@@ -94,6 +94,17 @@ class ComparePartSideTest : public CompareAlongNormalsTest {
 protected:
     int runPartCase(const PartCase& c, Worst& worst);
 
+    // Turns the list round on odd runs and the scan on the 2nd and 3rd of every 4; returns the
+    // words for it.
+    static std::string reverseByRun(PointList& nominal, PointList& scan, int n)
+    {
+        if (n % 2)
+            std::reverse(nominal.begin(), nominal.end());
+        if (n % 4 >= 2)
+            std::reverse(scan.begin(), scan.end());
+        return std::string(n % 2 ? ", listed backwards" : "") + (n % 4 >= 2 ? ", scanned backwards" : "");
+    }
+
     // How many notes so far say that the readings may lie across the part.
     int acrossNotes() const
     {
@@ -1182,14 +1193,10 @@ TEST_F(ComparePartSideTest, FacesOfAThinWallStaggeredAlongEachOtherKeepTheirRead
                             const Vec2 q = placing(o.offset(from + 0.02 * k, offset));
                             scan.push_back(Point2D {q.x, q.y});
                         }
-                        if (n % 2)
-                            std::reverse(nominal.begin(), nominal.end());
-                        if (n % 4 >= 2)
-                            std::reverse(scan.begin(), scan.end());
+                        const std::string ways = reverseByRun(nominal, scan, n);
                         std::ostringstream what;
                         what << "wall " << width << (otherFace ? ", the upper face" : ", the lower face") << " scanned "
-                             << offset << " off, turned " << placing.turn << ", material " << material
-                             << (n % 2 ? ", listed backwards" : "") << (n % 4 >= 2 ? ", scanned backwards" : "");
+                             << offset << " off, turned " << placing.turn << ", material " << material << ways;
                         const int before = logCount(note);
                         setInputs({nominal, scan});
                         ASSERT_TRUE(run(4)) << what.str();
@@ -1410,16 +1417,12 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
                                     const Vec2 q = placing(o.offset(at(otherFace, x), offset));
                                     scan.push_back(Point2D {q.x, q.y});
                                 }
-                                if (n % 2)
-                                    std::reverse(nominal.begin(), nominal.end());
-                                if (n % 4 >= 2)
-                                    std::reverse(scan.begin(), scan.end());
+                                const std::string ways = reverseByRun(nominal, scan, n);
                                 std::ostringstream what;
                                 what << (solid ? "wall " : "slot ") << width << ", " << l.listed << " listed, "
                                      << l.scanned << (otherFace ? " of the face across" : " of the listed face")
                                      << " scanned " << offset << " off, staggered " << l.stagger << ", turned "
-                                     << placing.turn << ", material " << material
-                                     << (n % 2 ? ", listed backwards" : "") << (n % 4 >= 2 ? ", scanned backwards" : "");
+                                     << placing.turn << ", material " << material << ways;
                                 const int notesBefore = acrossNotes();
                                 setInputs({nominal, scan});
                                 ASSERT_TRUE(run(4)) << what.str();
