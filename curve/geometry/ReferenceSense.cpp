@@ -768,8 +768,13 @@ bool ReferenceSense::acrossTheBend(const Spline& reference, double pairsApart) c
     if (!(acrossChord.bulge() * ownChord.length * ownChord.length
           > 0.1 * ownChord.bulge() * acrossChord.length * acrossChord.length))
         return false;
-    const ChordLine otherChord(other);
-    return 2 * otherChord.bulge() * ownChord.length * ownChord.length < ownChord.bulge() * otherChord.length * otherChord.length;
+    // Over the stretch where the two lie across from each other, the reference bends less
+    // than half as much as the evaluated points: running along the evaluated points, a
+    // deviation off them, it bends as they do there, wherever beyond them it runs on.
+    const PointList facingOther = facing(other, own);
+    const ChordLine otherChord(facingOther.size() >= 3 ? facingOther : other);
+    return 2 * otherChord.bulge() * acrossChord.length * acrossChord.length
+        < acrossChord.bulge() * otherChord.length * otherChord.length;
 }
 
 int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart) const

@@ -1494,3 +1494,37 @@ TEST_F(ComparePartSideTest, AFewPointsAtTheTopOfARoundPartScannedAlongItsOtherSi
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
+
+TEST_F(ComparePartSideTest, AScanAlongPartOfAFlatStretchRunningOnBeyondItsEndKeepsThePointsItCovers)
+{
+    // Sections 0408, 2412 and 4409 (chords 50 and 65) listed over a flat stretch of the upper
+    // surface, from 8 to 31 % of the chord or from 25 to 60 %; the scan starts inside the
+    // stretch and runs on along the surface beyond its end, towards the trailing edge or the
+    // nose, off it by about as much as the stretch bulges off its chord, turned by up to half
+    // a degree against the nominal. Beyond the stretch's chord line it runs along the listed
+    // points, bending as they do, not across the part: the points it covers read their own
+    // wall. As drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    struct Section {
+        Outline outline;
+        std::string name;
+    };
+    const std::vector<Section> sections {{cambered(0, 0.4, 0.08, 65), "section 0408 chord 65"},
+                                         {cambered(0.02, 0.4, 0.12, 50), "section 2412 chord 50"},
+                                         {cambered(0.04, 0.4, 0.09, 65), "section 4409 chord 65"}};
+    // The walk's angle u at x = c (1 + cos u) / 2.
+    const auto u = [](double x) { return std::acos(2 * x - 1) * 180 / kPi; };
+    for (const Section& section : sections) {
+        for (const double turn : {-0.45, 0.0, 0.45}) {
+            PartCase c {&section.outline, 0, {}, {}, 0.9, 0.14, 1.5, 0, kAsDrawn, false, false, ""};
+            c.scanTurn = turn;
+            c.scanShift = {0.01, -0.04};
+            runStretches(c, section.name, ", scan turned " + std::to_string(turn),
+                         {{{u(0.31), u(0.08)}, {u(0.6), u(0.19)}}, {{u(0.6), u(0.25)}, {u(0.4), u(0.1)}}},
+                         {-0.12, -0.075, 0.06}, runs, worst, keepsSome);
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
