@@ -1507,10 +1507,6 @@ TEST_F(ComparePartSideTest, AScanAlongPartOfAFlatStretchRunningOnBeyondItsEndKee
     par.closed = false;
     Worst worst;
     int runs = 0;
-    struct Section {
-        Outline outline;
-        std::string name;
-    };
     const std::vector<Section> sections {{cambered(0, 0.4, 0.08, 65), "section 0408 chord 65"},
                                          {cambered(0.02, 0.4, 0.12, 50), "section 2412 chord 50"},
                                          {cambered(0.04, 0.4, 0.09, 65), "section 4409 chord 65"}};
