@@ -719,9 +719,11 @@ bool ReferenceSense::acrossTheArc(const Spline& reference) const
     trimmedPieces(reference, own, other);
     if (clearBend(other) == 0 || !turnsOneWay(other) || !(closestApproach(reference) > evaluatedLength()))
         return false;
+    // Beyond it by more than a hundredth of the arc's height, as in liesBeyondChord: a point
+    // that near the line lies on it within rounding.
     const ChordLine line(other);
-    const double arc = line.high > -line.low ? 1 : -1;
-    return std::all_of(evaluated_.begin(), evaluated_.end(), [&](const Point2D& q) { return line.side(q) * arc < 0; });
+    const double arc = line.high > -line.low ? 1 : -1, near = 0.01 * line.bulge();
+    return std::all_of(evaluated_.begin(), evaluated_.end(), [&](const Point2D& q) { return line.side(q) * arc < -near; });
 }
 
 double ReferenceSense::evaluatedLength() const

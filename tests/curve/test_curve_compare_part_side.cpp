@@ -510,8 +510,14 @@ TEST_F(ComparePartSideTest, AScanAlongPartOfABentStretchFarOffItKeepsThePointsIt
 {
     // Round parts (circles R 25 and R 12, an ellipse 50 x 30) listed over 20 to 40 degrees, the
     // scan running along part of the stretch and on past one end, off it by up to three times
-    // the stretch's arc height, inwards (across its chord) and outwards. The scan runs along the
-    // listed points and bends as they do: the points it covers read their own wall.
+    // the stretch's arc height, inwards (across its chord) and outwards. Beside them sections
+    // 0408, 2412 and 4409 (chords 50 and 65) listed over a flat stretch of the upper surface,
+    // from 8 to 31 % of the chord or from 25 to 60 %, the scan running on from inside it
+    // towards the trailing edge or the nose, off it by about as much as the stretch bulges off
+    // its chord. Each scan turned by up to half a degree against the nominal. The scan runs
+    // along the listed points and bends as they do, wherever beyond them it runs on: the points
+    // it covers read their own wall. As drawn and turned and moved, each list either way,
+    // either material side.
     par.closed = false;
     Worst worst;
     int runs = 0;
@@ -521,14 +527,30 @@ TEST_F(ComparePartSideTest, AScanAlongPartOfABentStretchFarOffItKeepsThePointsIt
         std::vector<double> offsets;
         std::string name;
     };
+    // A section's walk angle u at x = c (1 + cos u) / 2.
+    const auto u = [](double x) { return std::acos(2 * x - 1) * 180 / kPi; };
+    const Outline s0408 = cambered(0, 0.4, 0.08, 65), s2412 = cambered(0.02, 0.4, 0.12, 50),
+                  s4409 = cambered(0.04, 0.4, 0.09, 65);
+    const std::vector<double> sectionOffsets {-0.12, -0.075, 0.06};
     const std::vector<Shape> shapes {
         {ellipseByAngle(25, 25), {80, 100}, {90, 125}, {-1.1, -0.5, 0.6}, "circle R 25"},
         {ellipseByAngle(12, 12), {60, 100}, {40, 85}, {-1.9, -0.9, 1.2}, "circle R 12"},
         {ellipseByAngle(25, 15), {70, 100}, {85, 120}, {-1.2, -0.6, 0.8}, "ellipse 50 x 30"},
+        {s0408, {u(0.31), u(0.08)}, {u(0.6), u(0.19)}, sectionOffsets, "section 0408 chord 65"},
+        {s0408, {u(0.6), u(0.25)}, {u(0.4), u(0.1)}, sectionOffsets, "section 0408 chord 65"},
+        {s2412, {u(0.31), u(0.08)}, {u(0.6), u(0.19)}, sectionOffsets, "section 2412 chord 50"},
+        {s2412, {u(0.6), u(0.25)}, {u(0.4), u(0.1)}, sectionOffsets, "section 2412 chord 50"},
+        {s4409, {u(0.31), u(0.08)}, {u(0.6), u(0.19)}, sectionOffsets, "section 4409 chord 65"},
+        {s4409, {u(0.6), u(0.25)}, {u(0.4), u(0.1)}, sectionOffsets, "section 4409 chord 65"},
     };
     for (const Shape& shape : shapes)
-        runEveryPairing(PartCase {&shape.outline, 0, {}, {}, 1, 0.1, 1.5, 0, kAsDrawn, false, false, ""}, shape.name,
-                        {shape.listed}, {shape.scanned}, shape.offsets, runs, worst, keepsSome);
+        for (const double turn : {-0.45, 0.0, 0.45}) {
+            PartCase c {&shape.outline, 0, {}, {}, 1, 0.1, 1.5, 0, kAsDrawn, false, false, ""};
+            c.scanTurn = turn;
+            c.scanShift = {0.01, -0.04};
+            runStretches(c, shape.name, ", scan turned " + std::to_string(turn), {{shape.listed, shape.scanned}},
+                         shape.offsets, runs, worst, keepsSome);
+        }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
@@ -1490,36 +1512,6 @@ TEST_F(ComparePartSideTest, AFewPointsAtTheTopOfARoundPartScannedAlongItsOtherSi
             c.mayReadAcrossWithANote = name != "ellipse 12 x 5.8";
             runStretches(c, name, "", {{c.listed, {190, 350}}, {c.listed, {170, 370}}, {c.listed, {185, 365}}},
                          {-0.1, 0.15}, runs, worst, noneOrANote);
-        }
-    }
-    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
-}
-
-TEST_F(ComparePartSideTest, AScanAlongPartOfAFlatStretchRunningOnBeyondItsEndKeepsThePointsItCovers)
-{
-    // Sections 0408, 2412 and 4409 (chords 50 and 65) listed over a flat stretch of the upper
-    // surface, from 8 to 31 % of the chord or from 25 to 60 %; the scan starts inside the
-    // stretch and runs on along the surface beyond its end, towards the trailing edge or the
-    // nose, off it by about as much as the stretch bulges off its chord, turned by up to half
-    // a degree against the nominal. Beyond the stretch's chord line it runs along the listed
-    // points, bending as they do, not across the part: the points it covers read their own
-    // wall. As drawn and turned and moved, each list either way, either material side.
-    par.closed = false;
-    Worst worst;
-    int runs = 0;
-    const std::vector<Section> sections {{cambered(0, 0.4, 0.08, 65), "section 0408 chord 65"},
-                                         {cambered(0.02, 0.4, 0.12, 50), "section 2412 chord 50"},
-                                         {cambered(0.04, 0.4, 0.09, 65), "section 4409 chord 65"}};
-    // The walk's angle u at x = c (1 + cos u) / 2.
-    const auto u = [](double x) { return std::acos(2 * x - 1) * 180 / kPi; };
-    for (const Section& section : sections) {
-        for (const double turn : {-0.45, 0.0, 0.45}) {
-            PartCase c {&section.outline, 0, {}, {}, 0.9, 0.14, 1.5, 0, kAsDrawn, false, false, ""};
-            c.scanTurn = turn;
-            c.scanShift = {0.01, -0.04};
-            runStretches(c, section.name, ", scan turned " + std::to_string(turn),
-                         {{{u(0.31), u(0.08)}, {u(0.6), u(0.19)}}, {{u(0.6), u(0.25)}, {u(0.4), u(0.1)}}},
-                         {-0.12, -0.075, 0.06}, runs, worst, keepsSome);
         }
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
