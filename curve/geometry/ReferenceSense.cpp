@@ -533,15 +533,23 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     if (sense_ == 0)
         sense_ = besideOnly;
     // The pairs decided, lying too far apart for a small deviation: against the way round the
-    // outline, or with nothing else in the input telling either side.
+    // outline, or with nothing else in the input telling either side. Against the way round,
+    // the pairs are measured against the shorter piece: a scan running on far past a short list
+    // (from a thin wall's tip along its other face) lies along it no farther than the list
+    // reaches, whatever length it runs on for.
     pairsApart_ = pairsApart;
-    if (bothOpen && sense_ != 0 && sense_ == pairs && pairsApart > longerPiece(reference) / 20) {
+    if (bothOpen && sense_ != 0 && sense_ == pairs
+        && pairsApart > std::min(evaluatedLength(), referenceLength(reference)) / 20) {
         bool against = false, with = along == sense_;
         for (const int other : {fromEnds(reference, false), fromEnds(reference, true), fromClosing(reference)}) {
             against = against || other == -sense_;
             with = with || other == sense_;
         }
         doubt_ = against ? Doubt::againstTheWayRound : with ? Doubt::none : Doubt::pairsAlone;
+        // Nothing else telling either side, a short list a small deviation off a long scan
+        // along it (a short stretch of one face) gives the same input: the longer piece.
+        if (doubt_ == Doubt::pairsAlone && !(pairsApart > longerPiece(reference) / 20))
+            doubt_ = Doubt::none;
     }
 }
 
@@ -734,12 +742,17 @@ double ReferenceSense::evaluatedLength() const
     return own;
 }
 
+double ReferenceSense::referenceLength(const Spline& reference) const
+{
+    double length = 0;
+    for (int k = 1; k < reference.pointCount(); ++k)
+        length += pointDistance(reference.pointAt(k - 1), reference.pointAt(k));
+    return length;
+}
+
 double ReferenceSense::longerPiece(const Spline& reference) const
 {
-    double other = 0;
-    for (int k = 1; k < reference.pointCount(); ++k)
-        other += pointDistance(reference.pointAt(k - 1), reference.pointAt(k));
-    return std::max(evaluatedLength(), other);
+    return std::max(evaluatedLength(), referenceLength(reference));
 }
 
 bool ReferenceSense::acrossTheBend(const Spline& reference, double pairsApart) const

@@ -72,10 +72,11 @@ public:
                    const Spline& reference, const RaisedSamples& raised);
 
     int sense() const { return sense_; }
-    // How far the side may be doubted. Where the pairs gave the side of two open pieces lying
-    // apart by more than a twentieth of the longer one, with no run of the reference along the
-    // evaluated points to show it: the way the pieces lie round the outline tells the other
-    // side (the gaps between their ends, or how they close into a loop), or it tells none.
+    // How far the side may be doubted. Where the pairs gave the side of two open pieces, with
+    // no run of the reference along the evaluated points to show it: lying apart by more than a
+    // twentieth of the shorter piece, the way the pieces lie round the outline tells the other
+    // side (the gaps between their ends, or how they close into a loop); or, lying apart by
+    // more than a twentieth of the longer one, it tells none.
     // Two faces of a thin part, staggered along each other, and one face measured that far
     // off it give the same input: where they are two faces, the deviations read across the
     // part.
@@ -101,9 +102,11 @@ private:
     // Walking the reference from sample `back` one further `way`, its chord turns away from
     // the one from sample `at` round a corner.
     bool turnsAway(const Spline& reference, int at, int back, int way) const;
-    // The length of the longer piece, along its points; of the evaluated points.
+    // The length of the longer piece, along its points; of the evaluated points; of the
+    // reference.
     double longerPiece(const Spline& reference) const;
     double evaluatedLength() const;
+    double referenceLength(const Spline& reference) const;
     // The least distance between the reference and the evaluated points.
     double closestApproach(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the

@@ -1185,6 +1185,65 @@ TEST_F(ComparePartSideTest, ADeepGrooveAtAThinEllipsesTipKeepsThePointsTheScanCo
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AShortStretchOfAThinWallListedAndTheFaceAcrossScannedFarOnKeepNoReadingAcrossWithoutANote)
+{
+    // Thin walls 0.35 to 0.9 thick with a round tip, 3 to 6 of the lower face listed, some
+    // lists running on round the tip to its middle. The upper face is scanned from beside the
+    // tip far on along the wall, 17.5 long, much longer than the list: the pairs lie a
+    // thickness apart, a small part of the scan's length but not of the list's, and the way
+    // round the outline tells the other side. Where the readings are kept across the part, a
+    // note says they may be. The lower face itself scanned over the same length, 0.05 outside
+    // or 0.1 inside: its readings, no such note. As drawn and turned and moved, each list
+    // either way, either material side.
+    par.closed = false;
+    int runs = 0;
+    for (const double width : {0.35, 0.65, 0.9}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const double tipMiddle = 20 + kPi * width / 4;
+        for (const std::array<double, 2>& listed :
+             std::vector<std::array<double, 2>> {{5, 8}, {14, 17}, {14, 20}, {17, tipMiddle}}) {
+            for (const bool otherFace : {true, false}) {
+                for (const double offset : otherFace ? std::vector<double> {0.03, 0.15} : std::vector<double> {0.05, -0.1}) {
+                    for (const Placing& placing : {kAsDrawn, kTurnedAndMoved}) {
+                        for (const char material : {'L', 'R'}) {
+                            const int n = runs++;
+                            par.material = material;
+                            PointList nominal, scan;
+                            for (double s = listed[0]; s <= listed[1] + 1e-9; s += 0.175) {
+                                const Vec2 q = placing(o.at(s));
+                                nominal.push_back(Point2D {q.x, q.y});
+                            }
+                            for (double x = 19.5; x >= 2 - 1e-9; x -= 0.025) {
+                                const Vec2 q = placing(o.offset(otherFace ? o.length - x : x, offset));
+                                scan.push_back(Point2D {q.x, q.y});
+                            }
+                            const std::string ways = reverseByRun(nominal, scan, n);
+                            std::ostringstream what;
+                            what << "wall " << width << ", " << listed[0] << " to " << listed[1] << " listed, "
+                                 << (otherFace ? "the face across" : "the listed face") << " scanned " << offset
+                                 << " off, turned " << placing.turn << ", material " << material << ways;
+                            const int notesBefore = acrossNotes();
+                            setInputs({nominal, scan});
+                            ASSERT_TRUE(run(4)) << what.str();
+                            const int noted = acrossNotes() - notesBefore;
+                            const bool readsAcross = std::any_of(rows().begin(), rows().end(), [&](const Row& r) {
+                                return std::fabs(r.a) > width / 2;
+                            });
+                            if (otherFace) {
+                                EXPECT_TRUE(!readsAcross || noted == 1) << what.str() << ": kept across, no note";
+                            } else {
+                                EXPECT_FALSE(rows().empty()) << what.str();
+                                EXPECT_FALSE(readsAcross) << what.str();
+                                EXPECT_EQ(noted, 0) << what.str();
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ComparePartSideTest, FacesOfAThinWallStaggeredAlongEachOtherKeepTheirReadingsWithANoteThatTheyMayLieAcross)
 {
     // Thin walls 0.8 and 1.5 thick listed along 4 to 12 of the lower face. Scanned along 8 to 16
