@@ -546,8 +546,9 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
             with = with || other == sense_;
         }
         doubt_ = against ? Doubt::againstTheWayRound : with ? Doubt::none : Doubt::pairsAlone;
-        // Nothing else telling either side, a short list a small deviation off a long scan
-        // along it (a short stretch of one face) gives the same input: the longer piece.
+        // With nothing else telling either side, against the longer piece: a short list lying a
+        // small deviation off a long scan along it (a short stretch of one face scanned) gives
+        // the same pairs.
         if (doubt_ == Doubt::pairsAlone && !(pairsApart > longerPiece(reference) / 20))
             doubt_ = Doubt::none;
     }
