@@ -114,6 +114,27 @@ protected:
         return count;
     }
 
+    // Compares a listed face of a part `width` thick with a scan of the face across it
+    // (`otherFace`) or of the listed face itself: readings across the part come with a note
+    // that they may lie across; the listed face keeps its readings with no such note.
+    void expectNoReadingAcrossWithoutANote(const PointList& nominal, const PointList& scan, double width,
+                                           bool otherFace, const std::string& what)
+    {
+        const int notesBefore = acrossNotes();
+        setInputs({nominal, scan});
+        ASSERT_TRUE(run(4)) << what;
+        const int noted = acrossNotes() - notesBefore;
+        const bool readsAcross =
+            std::any_of(rows().begin(), rows().end(), [&](const Row& r) { return std::fabs(r.a) > width / 2; });
+        if (otherFace) {
+            EXPECT_TRUE(!readsAcross || noted == 1) << what << ": kept across, no note";
+        } else {
+            EXPECT_FALSE(rows().empty()) << what;
+            EXPECT_FALSE(readsAcross) << what;
+            EXPECT_EQ(noted, 0) << what;
+        }
+    }
+
     // Runs `c` as drawn and turned and moved, with either material side, in that order, each
     // run listing and scanning in the next of the four directions (`runs` counts them); each
     // run's name holds the shape, the material and `extra`, and `expect` takes the points the
@@ -1222,20 +1243,7 @@ TEST_F(ComparePartSideTest, AShortStretchOfAThinWallListedAndTheFaceAcrossScanne
                             what << "wall " << width << ", " << listed[0] << " to " << listed[1] << " listed, "
                                  << (otherFace ? "the face across" : "the listed face") << " scanned " << offset
                                  << " off, turned " << placing.turn << ", material " << material << ways;
-                            const int notesBefore = acrossNotes();
-                            setInputs({nominal, scan});
-                            ASSERT_TRUE(run(4)) << what.str();
-                            const int noted = acrossNotes() - notesBefore;
-                            const bool readsAcross = std::any_of(rows().begin(), rows().end(), [&](const Row& r) {
-                                return std::fabs(r.a) > width / 2;
-                            });
-                            if (otherFace) {
-                                EXPECT_TRUE(!readsAcross || noted == 1) << what.str() << ": kept across, no note";
-                            } else {
-                                EXPECT_FALSE(rows().empty()) << what.str();
-                                EXPECT_FALSE(readsAcross) << what.str();
-                                EXPECT_EQ(noted, 0) << what.str();
-                            }
+                            expectNoReadingAcrossWithoutANote(nominal, scan, width, otherFace, what.str());
                         }
                     }
                 }
@@ -1504,20 +1512,7 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
                                      << l.scanned << (otherFace ? " of the face across" : " of the listed face")
                                      << " scanned " << offset << " off, staggered " << l.stagger << ", turned "
                                      << placing.turn << ", material " << material << ways;
-                                const int notesBefore = acrossNotes();
-                                setInputs({nominal, scan});
-                                ASSERT_TRUE(run(4)) << what.str();
-                                const int noted = acrossNotes() - notesBefore;
-                                const bool readsAcross = std::any_of(rows().begin(), rows().end(), [&](const Row& r) {
-                                    return std::fabs(r.a) > width / 2;
-                                });
-                                if (otherFace) {
-                                    EXPECT_TRUE(!readsAcross || noted == 1) << what.str() << ": kept across, no note";
-                                } else {
-                                    EXPECT_FALSE(rows().empty()) << what.str();
-                                    EXPECT_FALSE(readsAcross) << what.str();
-                                    EXPECT_EQ(noted, 0) << what.str();
-                                }
+                                expectNoReadingAcrossWithoutANote(nominal, scan, width, otherFace, what.str());
                             }
                         }
                     }
