@@ -414,6 +414,48 @@ bool liesFarBeyondChord(const PointList& piece, const PointList& other)
     return counted > 0 && 3 * far >= 2 * counted;
 }
 
+// Most points of `other` (two in three of up to 256 evenly spread ones whose foot on `piece`
+// lies inside it) lie beside a stretch of the piece with another stretch of it across: the
+// line through such a point and its foot meets the piece again, beyond the foot or beyond the
+// point (a U round a thin part's tip or a slot's end, both faces listed, the scan beside one of
+// them, outside it or between the two). The point then runs along the face it lies beside; a
+// face across the part from a listed one has none of the piece beyond it.
+bool besideAFaceWithOneAcross(const PointList& piece, const PointList& other)
+{
+    const std::vector<Vec2> sampled = spread(piece, 1024);
+    const int n = static_cast<int>(sampled.size());
+    if (n < 3 || other.empty())
+        return false;
+    double reach = 0;
+    for (int k = 1; k < n; ++k)
+        reach += pointDistance(sampled[static_cast<size_t>(k - 1)], sampled[static_cast<size_t>(k)]);
+    const auto at = [&sampled](int k) { return sampled[static_cast<size_t>(k)]; };
+    const size_t stride = std::max<size_t>(1, other.size() / 256);
+    size_t beside = 0, counted = 0;
+    for (size_t i = 0; i < other.size(); i += stride) {
+        const Vec2 q {other[i].x, other[i].y};
+        const int k = footChord(n, at, q);
+        if (k < 0)
+            continue;
+        Vec2 foot;
+        const double gap = chordDistance(q, at(k), at(k + 1), foot);
+        if (!(gap > 0))
+            continue;
+        ++counted;
+        const Vec2 u {(foot.x - q.x) / gap, (foot.y - q.y) / gap};
+        const Vec2 from {q.x - reach * u.x, q.y - reach * u.y}, to {foot.x + reach * u.x, foot.y + reach * u.y};
+        for (int j = 0; j + 1 < n; ++j) {
+            if (std::abs(j - k) <= 2)
+                continue;
+            if (segmentsCross(from, to, at(j), at(j + 1))) {
+                ++beside;
+                break;
+            }
+        }
+    }
+    return counted > 0 && 3 * beside >= 2 * counted;
+}
+
 // The stretch of `piece` lying across from `other`: of up to 2048 evenly spread points of it,
 // those whose nearest point of `other` (of up to 512 evenly spread ones) is none of its ends.
 PointList facing(const PointList& piece, const PointList& other)
@@ -766,6 +808,11 @@ bool ReferenceSense::acrossTheBend(const Spline& reference, double pairsApart) c
     PointList own, other;
     trimmedPieces(reference, own, other);
     if (!(turnsOneWay(own) && clearBend(own) != 0 && other.size() >= 3 && liesFarBeyondChord(own, other)))
+        return false;
+    // Both faces listed, round a thin part's tip or a slot's end: the reference runs beside one
+    // of them, a deviation off it, however the chord of the two lies. All the evaluated points
+    // count: a sparse list's end samples may reach along most of the reference.
+    if (besideAFaceWithOneAcross(evaluated_, other))
         return false;
     // Where the pieces reach along each other, the feet of both ends of one inside the other,
     // the reference may run beside part of the evaluated points, a deviation off them: then

@@ -1417,6 +1417,39 @@ TEST_F(ComparePartSideTest, AStretchAndAScanRoundAThinWallsTipEndingAcrossTheWal
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, BothFacesListedRoundATipOrASlotsEndWithOneFaceScannedKeepThePointsItCovers)
+{
+    // Walls 0.57 and 1.2 thick and slots 2.4 and 5.2 wide, listed from the lower face round the
+    // tip or the slot's end and back along the upper face, the two arms of unequal length (the
+    // chord between their ends running along the part), densely or sparsely. The scan runs along
+    // part of the lower face, outside it or inside: it runs beside the listed lower face, with
+    // the upper one across, and the points it covers read their own wall. As drawn and turned
+    // and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.57, 1.2, 2.4, 5.2}) {
+        const bool solid = width < 2;
+        const Outline o = curve_test::wallsWithRoundEnd(width, solid);
+        // Where a face lies at x along the part (the lower face runs on from x = 0).
+        const auto at = [&](bool upper, double x) {
+            const double s = upper ? o.length - x : x;
+            return solid ? s : o.length - s;
+        };
+        const auto stretch = [&](double a, double b) {
+            return std::array<double, 2> {std::min(a, b), std::max(a, b)};
+        };
+        for (const double step : {0.11, 1.0}) {
+            PartCase c {&o, 0, {}, {}, step, 0.012, std::max(0.3, 1.5 * step), 0, kAsDrawn, false, false, ""};
+            runEveryPairing(c, (solid ? "wall " : "slot ") + std::to_string(width),
+                            {stretch(at(false, 7.4), at(true, 1.4)), stretch(at(false, 3.2), at(true, 12))},
+                            {stretch(at(false, 6.9), at(false, 13.3)), stretch(at(false, 3.2), at(false, 19))},
+                            {-0.1, 0.2}, runs, worst, keepsSome);
+        }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, ALegListedUpToAGapOverTheCornerAndScannedFromInsideTheGapKeepsThePointsItCovers)
 {
     // Two legs of a V of 60, 90 or 120 degrees, or two flats of a square with corners R 0.5,
