@@ -33,7 +33,9 @@
 //     across their chord (where their ends reach along each other, as across a thin part each
 //     end's foot on the other face falls inside it, the pairs lying well apart too) and the
 //     pairs bending alike nowhere: the pairs face each other across the part, and the way
-//     round the outline tells;
+//     round the outline tells (not where the evaluated points hold two faces, round a thin
+//     part's tip or a slot's end, and the reference lies beside one of them, the other
+//     beyond: it runs along that one);
 //   - two open pieces whose pairs lie farther apart than either piece is long, bending alike
 //     nowhere: the way round the outline;
 //   - pairs of points lying alongside: each (evenly spread) reference point and the foot on the
@@ -96,8 +98,9 @@ private:
     // Both pieces without their last few points at either end (a spike or dent on the end
     // samples), the reference without its spikes and dents.
     void trimmedPieces(const Spline& reference, PointList& own, PointList& other) const;
-    // The evaluated points bend clearly one way and the reference lies well across their chord;
-    // `pairsApart`: how far apart the pairs that voted lie (their median distance).
+    // The evaluated points bend clearly one way and the reference lies well across their chord,
+    // not beside one of two faces they hold; `pairsApart`: how far apart the pairs that voted
+    // lie (their median distance).
     bool acrossTheBend(const Spline& reference, double pairsApart) const;
     // Walking the reference from sample `back` one further `way`, its chord turns away from
     // the one from sample `at` round a corner.
