@@ -506,9 +506,10 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     if (sense_ != 0)
         return;
     bool alongside = false, parallel = false, across = false;
-    int along = 0, besideOnly = 0;
-    double pairsApart = 0;
-    const int pairs = fromPairs(reference, alongside, parallel, across, along, pairsApart, besideOnly);
+    int along = 0, besideOnly = 0, alongOnly = 0;
+    double pairsApart = 0, alongApart = 0;
+    const int pairs =
+        fromPairs(reference, alongside, parallel, across, along, pairsApart, besideOnly, alongOnly, alongApart);
     // The reference running along the evaluated points, both bending the same way about them,
     // is the direct evidence: it outweighs how the pieces may lie round the outline.
     if (bothOpen)
@@ -574,13 +575,21 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // A split vote, nothing else telling: the pairs beside the evaluated points.
     if (sense_ == 0)
         sense_ = besideOnly;
+    // Still nothing: the pairs running the evaluated points' way alone (a scan along one face
+    // of a sparse list, crossing the chord it cuts a thin part's tip with, has its closest pairs
+    // on that chord, at its angle).
+    int voted = pairs;
+    if (sense_ == 0 && alongOnly != 0) {
+        sense_ = voted = alongOnly;
+        pairsApart = alongApart;
+    }
     // The pairs decided, lying too far apart for a small deviation: against the way round the
     // outline, or with nothing else in the input telling either side. Against the way round,
     // the pairs are measured against the shorter piece: a scan running on far past a short list
     // (from a thin wall's tip along its other face) lies along it no farther than the list
     // reaches, whatever length it runs on for.
     pairsApart_ = pairsApart;
-    if (bothOpen && sense_ != 0 && sense_ == pairs
+    if (bothOpen && sense_ != 0 && sense_ == voted
         && pairsApart > std::min(evaluatedLength(), referenceLength(reference)) / 20) {
         bool against = false, with = along == sense_;
         for (const int other : {fromEnds(reference, false), fromEnds(reference, true), fromClosing(reference)}) {
@@ -1025,7 +1034,7 @@ bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
 }
 
 int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
-                              double& pairsApart, int& besideOnly) const
+                              double& pairsApart, int& besideOnly, int& alongOnly, double& alongApart) const
 {
     // Chords beside one another differing by more than this factor: one of them bridges a gap.
     constexpr double kUneven = 2.5;
@@ -1187,15 +1196,15 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     // degrees apart, bend alike over a reach round the edge.
     const double runsAlong = std::cos(4 * 3.141592653589793 / 180);
     // The closest pairs, standing for a tenth of the reference, vote; `beside` leaves out those
-    // past an end of the evaluated points.
-    const auto vote = [&](bool beside) {
+    // past an end of the evaluated points, `runningTheirWay` those that do not run their way.
+    const auto vote = [&](bool beside, bool runningTheirWay) {
         alongside = parallel = across = false;
         along = 0;
         double sum = 0, total = 0, taken = 0, crossing = 0, closeSum = 0, closeTotal = 0, closeTaken = 0;
         std::vector<double> apart;
         for (size_t k = 0; k < pairs.size() && (apart.size() < kFewest || taken < 0.1 * length); ++k) {
             const Pair& pair = pairs[k];
-            if (beside && pair.past)
+            if ((beside && pair.past) || (runningTheirWay && !(pair.runsWith >= aligned)))
                 continue;
             apart.push_back(pair.distance);
             taken += pair.chord;
@@ -1244,8 +1253,9 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
             return 0;
         return sum > 0.5 * total ? 1 : sum < -0.5 * total ? -1 : 0;
     };
-    besideOnly = 0;
-    const int all = vote(false);
+    besideOnly = alongOnly = 0;
+    alongApart = 0;
+    const int all = vote(false, false);
     if (all != 0 || across || !alongside)
         return all;
     // A split vote where the reference also runs beside the evaluated points: those past an end
@@ -1255,7 +1265,9 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     const bool wasParallel = parallel;
     const int wasAlong = along;
     const double wasApart = pairsApart;
-    besideOnly = vote(true);
+    besideOnly = vote(true, false);
+    alongOnly = vote(false, true);
+    alongApart = pairsApart;
     alongside = true;
     parallel = wasParallel;
     across = false;

@@ -55,7 +55,10 @@
 //     ways, the way round that closes the two into a loop without crossing it;
 //   - where nothing above tells and the vote was split with some pairs beside the evaluated
 //     points, the closest of those alone (a scan round a corner the evaluated points end at
-//     pairs with their end point from every side).
+//     pairs with their end point from every side); failing that, the closest of the pairs
+//     running the evaluated points' way alone (a scan along one face of a sparse list, crossing
+//     the chord that cuts a thin part's tip, pairs with that chord at its angle), their distance
+//     measured for the doubt below as the pairs' is.
 #include "curve/geometry/PlaneRadiusIndex.h"
 #include "curve/geometry/Point2D.h"
 #include "curve/geometry/RaisedSamples.h"
@@ -121,9 +124,10 @@ private:
     // `parallel` tells whether any pair that voted runs the evaluated points' way (within 20
     // degrees). `pairsApart` is the median distance of the pairs taken. Where the vote is split
     // and some pairs lie beside the evaluated points, `besideOnly` is the vote of the pairs
-    // beside them alone (0 otherwise).
+    // beside them alone, and `alongOnly` that of the pairs running their way alone, lying
+    // `alongApart` apart (0 otherwise).
     int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
-                  double& pairsApart, int& besideOnly) const;
+                  double& pairsApart, int& besideOnly, int& alongOnly, double& alongApart) const;
     int fromEnds(const Spline& reference, bool undecided) const;
     // How two open pieces not lying along each other close into a loop without crossing it.
     int fromClosing(const Spline& reference) const;
