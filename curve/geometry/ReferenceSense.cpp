@@ -587,10 +587,14 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // outline, or with nothing else in the input telling either side. Against the way round,
     // the pairs are measured against the shorter piece: a scan running on far past a short list
     // (from a thin wall's tip along its other face) lies along it no farther than the list
-    // reaches, whatever length it runs on for.
+    // reaches, whatever length it runs on for. Closer together, an end of the evaluated points
+    // reaching the reference, within a quarter of the pairs' distance, still leaves the side in
+    // doubt: a list running round a thin part's tip by a point onto the face scanned ends on
+    // the scan, its other points lying across the part.
     pairsApart_ = pairsApart;
     if (bothOpen && sense_ != 0 && sense_ == voted
-        && pairsApart > std::min(evaluatedLength(), referenceLength(reference)) / 20) {
+        && (pairsApart > std::min(evaluatedLength(), referenceLength(reference)) / 20
+            || endToReference(reference) < pairsApart / 4)) {
         bool against = false, with = along == sense_;
         for (const int other : {fromEnds(reference, false), fromEnds(reference, true), fromClosing(reference)}) {
             against = against || other == -sense_;
@@ -1015,6 +1019,22 @@ double ReferenceSense::closestApproach(const Spline& reference) const
             continue;
         Vec2 foot;
         best = std::min(best, polylineDistance(indexed, closed_, evaluatedAt, id, r, foot));
+    }
+    return best;
+}
+
+double ReferenceSense::endToReference(const Spline& reference) const
+{
+    double best = std::numeric_limits<double>::infinity();
+    const int m = reference.pointCount();
+    for (const Point2D& end : {evaluated_.front(), evaluated_.back()}) {
+        const Vec2 q {end.x, end.y};
+        for (int j = 0; j + 1 < m; ++j) {
+            if (raisedPoint(j) || raisedPoint(j + 1))
+                continue;
+            Vec2 foot;
+            best = std::min(best, chordDistance(q, reference.pointAt(j), reference.pointAt(j + 1), foot));
+        }
     }
     return best;
 }

@@ -79,9 +79,10 @@ public:
     int sense() const { return sense_; }
     // How far the side may be doubted. Where the pairs gave the side of two open pieces, with
     // no run of the reference along the evaluated points to show it: lying apart by more than a
-    // twentieth of the shorter piece, the way the pieces lie round the outline tells the other
-    // side (the gaps between their ends, or how they close into a loop); or, lying apart by
-    // more than a twentieth of the longer one, it tells none.
+    // twentieth of the shorter piece, or with an end of the evaluated points reaching the
+    // reference within a quarter of their distance, the way the pieces lie round the outline
+    // tells the other side (the gaps between their ends, or how they close into a loop); or,
+    // lying apart by more than a twentieth of the longer one, it tells none.
     // Two faces of a thin part, staggered along each other, and one face measured that far
     // off it give the same input: where they are two faces, the deviations read across the
     // part.
@@ -115,6 +116,9 @@ private:
     double referenceLength(const Spline& reference) const;
     // The least distance between the reference and the evaluated points.
     double closestApproach(const Spline& reference) const;
+    // The least distance from an end of the open evaluated points to the reference (not to its
+    // spikes and dents).
+    double endToReference(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the
     // evaluated points (not past an end of them).
     // `across` tells that most of the closest pairs lie across the part (the two curves bending

@@ -1606,6 +1606,53 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
     }
 }
 
+TEST_F(ComparePartSideTest, AListRunningRoundATipOntoTheFaceScannedByOnePointKeepsNoReadingAcrossWithoutANote)
+{
+    // Walls 0.6 and 0.8 thick: the lower face listed sparsely (every 1.2 or 1.7) from 2 to 0.2
+    // or 0.8 short of the tip, and one point on the upper face 0.3 or 0.5 behind that. The
+    // upper face scanned along the whole list, a tenth of the width outside or inside: the
+    // listed point lies on the scan, the lower face's points across the part; their readings
+    // come only with a note that they may lie across it. The lower face itself scanned over the
+    // same stretch, 0.05 outside or 0.1 inside: its points read their own wall, with no such
+    // note. As drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.6, 0.8}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        for (const double step : {1.2, 1.7})
+            for (const double lowerEnd : {19.2, 19.8})
+                for (const double back : {0.3, 0.5}) {
+                    PartCase c {&o, 0, {}, {}, step, 0.011, 1.5 * step, 0, kAsDrawn, false, false, ""};
+                    for (double x = lowerEnd; x >= 2; x -= step)
+                        c.places.insert(c.places.begin(), x);
+                    c.places.push_back(o.length - (lowerEnd - back));
+                    c.listed = {c.places.front(), c.places.back()};
+                    std::ostringstream what;
+                    what << ", every " << step << " to " << lowerEnd << ", back " << back;
+                    for (const bool otherFace : {true, false}) {
+                        c.scanned = otherFace ? std::array<double, 2> {o.length - 19.9, o.length - 2}
+                                              : std::array<double, 2> {2, 19.9};
+                        c.mayReadAcrossWithANote = otherFace;
+                        for (const double offset : otherFace ? std::array<double, 2> {width / 10, -width / 10}
+                                                             : std::array<double, 2> {0.05, -0.1}) {
+                            c.offset = offset;
+                            int notes = acrossNotes();
+                            runPlacedCases(c, "wall " + std::to_string(width), what.str(), runs, worst,
+                                           [&](int kept, const PartCase& run) {
+                                               if (!otherFace) {
+                                                   EXPECT_GT(kept, 0) << run.what;
+                                                   EXPECT_EQ(acrossNotes(), notes) << run.what;
+                                               }
+                                               notes = acrossNotes();
+                                           });
+                        }
+                    }
+                }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, AFewPointsAtTheTopOfARoundPartScannedAlongItsOtherSideKeepNoneWithoutANote)
 {
     // Ellipses 12 x 5.8 and 20 x 8 and a circle R 4: 3 to 6 points listed a degree or a few
