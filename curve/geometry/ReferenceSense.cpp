@@ -560,7 +560,18 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // pairs that voted all run at an angle (two flats or legs beside a corner, beside the
     // evaluated points or past an end of them), their vote counts as none: the way round
     // decides, wherever the pieces lie.
-    if ((sense_ == 0 || !alongside || !parallel) && bothOpen) {
+    // First, where the pairs running the evaluated points' way, taken alone, tell a side and lie
+    // no farther apart than the listed points nearest to the reference do (within a fifth): they
+    // pair the reference with the stretch it runs nearest, while the closest pairs, at an angle,
+    // lie where it crosses a chord (a scan along one face of a sparse list, crossing the chord
+    // that cuts a thin part's tip). A face across the part pairs farther off than the listed
+    // points it runs along.
+    int voted = pairs;
+    if ((sense_ == 0 || !parallel) && alongside && bothOpen && alongOnly != 0
+        && alongApart <= 1.2 * listedToReference(reference)) {
+        sense_ = voted = alongOnly;
+        pairsApart = alongApart;
+    } else if ((sense_ == 0 || !alongside || !parallel) && bothOpen) {
         int ends = fromEnds(reference, sense_ == 0 || (alongside && !parallel));
         // Pairs past an end, all at an angle, and the pieces lying alike round the outline
         // both ways, or along each other: a gap as clear as the undecided side needs.
@@ -578,7 +589,6 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // Still nothing: the pairs running the evaluated points' way alone (a scan along one face
     // of a sparse list, crossing the chord it cuts a thin part's tip with, has its closest pairs
     // on that chord, at its angle).
-    int voted = pairs;
     if (sense_ == 0 && alongOnly != 0) {
         sense_ = voted = alongOnly;
         pairsApart = alongApart;
@@ -930,6 +940,12 @@ int ReferenceSense::fromContinuation(const Spline& reference, double pairsApart)
                 if (std::fabs(w.x * tf.x + w.y * tf.y) <= 2 * lengthF * lengthF && offLine <= pairsApart / 4) {
                     if (!(te.x * tf.x + te.y * tf.y < -0.5 * lengthE * lengthF))
                         continue;
+                    // The reference's end short of the evaluated one, beside the points before it:
+                    // it runs on past that end, beside it, no farther off than twice the pairs
+                    // (not along the face across from it, its end meeting the end chord's line
+                    // where that chord turns across the part).
+                    if (w.x * tf.x + w.y * tf.y < 0 && !(toReference(Vec2 {f.x, f.y}, reference) <= 2 * pairsApart))
+                        continue;
                     runsOn[evaluatedLast] = {referenceLast != evaluatedLast ? 1 : -1, offLine};
                     continue;
                 }
@@ -1023,20 +1039,52 @@ double ReferenceSense::closestApproach(const Spline& reference) const
     return best;
 }
 
-double ReferenceSense::endToReference(const Spline& reference) const
+double ReferenceSense::listedToReference(const Spline& reference) const
 {
     double best = std::numeric_limits<double>::infinity();
     const int m = reference.pointCount();
-    for (const Point2D& end : {evaluated_.front(), evaluated_.back()}) {
-        const Vec2 q {end.x, end.y};
-        for (int j = 0; j + 1 < m; ++j) {
-            if (raisedPoint(j) || raisedPoint(j + 1))
-                continue;
-            Vec2 foot;
-            best = std::min(best, chordDistance(q, reference.pointAt(j), reference.pointAt(j + 1), foot));
-        }
+    // Over up to some 8,000 evenly spread reference points, as the pairs take them.
+    const int step = std::max(1, m / 8192);
+    std::vector<double> xs, ys;
+    for (int j = 0; j < m; j += step) {
+        if (raisedPoint(j))
+            continue;
+        const Vec2 r = reference.pointAt(j);
+        xs.push_back(r.x);
+        ys.push_back(r.y);
+    }
+    const PlaneRadiusIndex sampled(xs, ys);
+    const int count = static_cast<int>(xs.size());
+    const auto sampleAt = [&](int k) { return Vec2 {xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]}; };
+    for (const size_t id : ids_) {
+        const Vec2 q {evaluated_[id].x, evaluated_[id].y};
+        double squared = 0;
+        const int near = sampled.nearest(q.x, q.y, squared);
+        if (near < 0)
+            continue;
+        Vec2 foot;
+        best = std::min(best, polylineDistance(count, reference.isClosed(), sampleAt, near, q, foot));
     }
     return best;
+}
+
+double ReferenceSense::toReference(const Vec2& q, const Spline& reference) const
+{
+    double best = std::numeric_limits<double>::infinity();
+    const int m = reference.pointCount();
+    for (int j = 0; j + 1 < m; ++j) {
+        if (raisedPoint(j) || raisedPoint(j + 1))
+            continue;
+        Vec2 foot;
+        best = std::min(best, chordDistance(q, reference.pointAt(j), reference.pointAt(j + 1), foot));
+    }
+    return best;
+}
+
+double ReferenceSense::endToReference(const Spline& reference) const
+{
+    const Point2D &first = evaluated_.front(), &last = evaluated_.back();
+    return std::min(toReference(Vec2 {first.x, first.y}, reference), toReference(Vec2 {last.x, last.y}, reference));
 }
 
 bool ReferenceSense::pastAnEnd(size_t i, const Vec2& r) const
@@ -1276,7 +1324,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     besideOnly = alongOnly = 0;
     alongApart = 0;
     const int all = vote(false, false);
-    if (all != 0 || across || !alongside)
+    if (across || !alongside || (all != 0 && parallel))
         return all;
     // A split vote where the reference also runs beside the evaluated points: those past an end
     // (round a corner the evaluated points end at, pairing with their end point from every
@@ -1285,7 +1333,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     const bool wasParallel = parallel;
     const int wasAlong = along;
     const double wasApart = pairsApart;
-    besideOnly = vote(true, false);
+    besideOnly = all != 0 ? 0 : vote(true, false);
     alongOnly = vote(false, true);
     alongApart = pairsApart;
     alongside = true;
@@ -1293,7 +1341,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     across = false;
     along = wasAlong;
     pairsApart = wasApart;
-    return 0;
+    return all;
 }
 
 int ReferenceSense::fromEnds(const Spline& reference, bool undecided) const

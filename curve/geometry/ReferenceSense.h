@@ -25,7 +25,8 @@
 //     anywhere, and, where they turn opposite ways from the line between them (a step
 //     sideways), each by less than 30 degrees; or the two ends meet, within two listed
 //     spacings and far nearer each other than the pairs lie apart, the pieces running on from
-//     them opposite ways): from the order they follow one another in (both evaluated ends
+//     them opposite ways, a reference ending short of the evaluated end passing beside it):
+//     from the order they follow one another in (both evaluated ends
 //     pointing at the reference's end, as round a thin part's tip, the one lying off its line
 //     by less than half as much as the other tells); pairs facing each other across the part,
 //     where the evaluated points run along none of the reference, do not outvote it;
@@ -47,6 +48,11 @@
 //     between the evaluated normal and the reference's right-hand one (a reference lying only
 //     beyond the ends of an open evaluated curve is its continuation: its points nearest to an
 //     end pair with it);
+//   - where the pairs that voted lie beside the evaluated points but none of them runs their
+//     way, or the vote is split: the closest of the pairs running their way alone, where they
+//     tell a side and lie no farther apart than the listed points nearest to the reference do
+//     (within a fifth; a scan along one face of a sparse list, crossing the chord that cuts a
+//     thin part's tip, has its closest pairs on that chord, at its angle);
 //   - where none of the pairs that voted lies beside the evaluated points, or none of them
 //     runs their way (directions within 20 degrees; the ends of two flats or legs
 //     beside a corner meet at its angle, their normals more than 90 degrees apart past a
@@ -119,6 +125,10 @@ private:
     // The least distance from an end of the open evaluated points to the reference (not to its
     // spikes and dents).
     double endToReference(const Spline& reference) const;
+    // The least distance from q to the reference (not to its spikes and dents).
+    double toReference(const Vec2& q, const Spline& reference) const;
+    // The least distance from an indexed evaluated point to the reference.
+    double listedToReference(const Spline& reference) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the
     // evaluated points (not past an end of them).
     // `across` tells that most of the closest pairs lie across the part (the two curves bending
@@ -128,8 +138,8 @@ private:
     // `parallel` tells whether any pair that voted runs the evaluated points' way (within 20
     // degrees). `pairsApart` is the median distance of the pairs taken. Where the vote is split
     // and some pairs lie beside the evaluated points, `besideOnly` is the vote of the pairs
-    // beside them alone, and `alongOnly` that of the pairs running their way alone, lying
-    // `alongApart` apart (0 otherwise).
+    // beside them alone; where it is split or none of the pairs runs their way, `alongOnly` is
+    // that of the pairs running their way alone, lying `alongApart` apart (0 otherwise).
     int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
                   double& pairsApart, int& besideOnly, int& alongOnly, double& alongApart) const;
     int fromEnds(const Spline& reference, bool undecided) const;

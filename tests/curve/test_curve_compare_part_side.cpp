@@ -1453,14 +1453,15 @@ TEST_F(ComparePartSideTest, BothFacesListedRoundATipOrASlotsEndWithOneFaceScanne
 TEST_F(ComparePartSideTest, BothFacesListedSparselyWithOneChordAcrossTheTipAndOneFaceScannedToItKeepThePointsItCovers)
 {
     // Walls 0.8, 1.35 and 2 thick and a slot 2.4 wide, listed sparsely (1.7 or 3.1 apart) along
-    // the lower face and back along the upper one, the tip or the slot's end left out: one chord
-    // joins the faces across it, from the lower face 0.5 or 1.2 short of the tip to the upper
-    // face 1 or 2 farther back. The scan runs along the lower face to just short of the tip, a
-    // quarter of the width into the wall or the slot (there it crosses that chord), or an eighth
-    // out of it. Its closest pairs lie on that chord or beside its lower end, whose normal the
-    // sparse list turns towards the tip; the pairs running the lower face's way tell the side,
-    // and the points the scan covers read their own wall. As drawn and turned and moved, each
-    // list either way, either material side.
+    // the lower face and back along the upper one, or to one point of it, the tip or the slot's
+    // end left out: one chord joins the faces across it, from the lower face 0.5 or 1.2 short of
+    // the tip to the upper face 1 to 3 farther back. The scan runs along the lower face to just
+    // short of the tip, a quarter of the width into the wall or the slot (there it crosses that
+    // chord; 0.3 of it where one point of the upper face is listed), or a fifth or an eighth out
+    // of it. Its closest pairs lie on that chord or beside its
+    // lower end, whose normal the sparse list turns towards the tip; the pairs running the lower
+    // face's way tell the side, and the points the scan covers read their own wall. As drawn and
+    // turned and moved, each list either way, either material side.
     par.closed = false;
     Worst worst;
     int runs = 0;
@@ -1474,12 +1475,13 @@ TEST_F(ComparePartSideTest, BothFacesListedSparselyWithOneChordAcrossTheTipAndOn
         };
         for (const double step : {1.7, 3.1})
             for (const double lowerEnd : {19.5, 18.8})
-                for (const double back : {1.0, 2.0}) {
+                for (const double back : {1.0, 2.0, 3.0}) {
                     PartCase c {&o, 0, {}, {}, step, 0.011, 1.5 * step, 0, kAsDrawn, false, false, ""};
                     std::vector<double> lower, upper;
                     for (double x = lowerEnd; x >= 2; x -= step)
                         lower.push_back(at(false, x));
-                    for (double x = lowerEnd - back; x >= 2; x -= 0.9 * step)
+                    const double upperTo = back < 2.5 ? 2 : lowerEnd - back;
+                    for (double x = lowerEnd - back; x >= upperTo - 1e-9; x -= 0.9 * step)
                         upper.push_back(at(true, x));
                     c.places.assign(lower.rbegin(), lower.rend());
                     c.places.insert(c.places.end(), upper.begin(), upper.end());
@@ -1489,7 +1491,7 @@ TEST_F(ComparePartSideTest, BothFacesListedSparselyWithOneChordAcrossTheTipAndOn
                     std::ostringstream what;
                     what << ", every " << step << ", the chord from " << lowerEnd << " to " << lowerEnd - back;
                     for (const std::array<double, 2> scanned : {std::array<double, 2> {2, 19.85}, {6, 19.97}})
-                        for (const double offset : {-width / 4, width / 8}) {
+                        for (const double offset : {-width / 4, (back < 2.5 ? 0.2 : -0.3) * width, width / 8}) {
                             c.scanned = {std::min(at(false, scanned[0]), at(false, scanned[1])),
                                          std::max(at(false, scanned[0]), at(false, scanned[1]))};
                             c.offset = offset;
