@@ -598,13 +598,13 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // the pairs are measured against the shorter piece: a scan running on far past a short list
     // (from a thin wall's tip along its other face) lies along it no farther than the list
     // reaches, whatever length it runs on for. Closer together, an end of the evaluated points
-    // reaching the reference, within a quarter of the pairs' distance, still leaves the side in
+    // reaching the reference, within half the pairs' distance, still leaves the side in
     // doubt: a list running round a thin part's tip by a point onto the face scanned ends on
     // the scan, its other points lying across the part.
     pairsApart_ = pairsApart;
     if (bothOpen && sense_ != 0 && sense_ == voted
         && (pairsApart > std::min(evaluatedLength(), referenceLength(reference)) / 20
-            || endToReference(reference) < pairsApart / 4)) {
+            || endToReference(reference) < pairsApart / 2)) {
         bool against = false, with = along == sense_;
         for (const int other : {fromEnds(reference, false), fromEnds(reference, true), fromClosing(reference)}) {
             against = against || other == -sense_;

@@ -86,7 +86,7 @@ public:
     // How far the side may be doubted. Where the pairs gave the side of two open pieces, with
     // no run of the reference along the evaluated points to show it: lying apart by more than a
     // twentieth of the shorter piece, or with an end of the evaluated points reaching the
-    // reference within a quarter of their distance, the way the pieces lie round the outline
+    // reference within half their distance, the way the pieces lie round the outline
     // tells the other side (the gaps between their ends, or how they close into a loop); or,
     // lying apart by more than a twentieth of the longer one, it tells none.
     // Two faces of a thin part, staggered along each other, and one face measured that far

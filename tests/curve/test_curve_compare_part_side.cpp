@@ -1611,10 +1611,10 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
 TEST_F(ComparePartSideTest, AListRunningRoundATipOntoTheFaceScannedByOnePointKeepsNoReadingAcrossWithoutANote)
 {
     // Walls 0.6 and 0.8 thick: the lower face listed sparsely (every 1.2 or 1.7) from 2 to 0.2
-    // or 0.8 short of the tip, and one point on the upper face 0.3 or 0.5 behind that. The
-    // upper face scanned along the whole list, a tenth of the width outside or inside: the
-    // listed point lies on the scan, the lower face's points across the part; their readings
-    // come only with a note that they may lie across it. The lower face itself scanned over the
+    // or 0.8 short of the tip, and one point on the upper face 0.3 to 3 behind that. The upper
+    // face scanned along the whole list, a tenth of the width outside or inside, or 0.3 of it
+    // inside: the listed point lies on or beside the scan, the lower face's points across the
+    // part; their readings come only with a note that they may lie across it. The lower face itself scanned over the
     // same stretch, 0.05 outside or 0.1 inside: its points read their own wall, with no such
     // note. As drawn and turned and moved, each list either way, either material side.
     par.closed = false;
@@ -1624,7 +1624,7 @@ TEST_F(ComparePartSideTest, AListRunningRoundATipOntoTheFaceScannedByOnePointKee
         const Outline o = curve_test::wallsWithRoundEnd(width, true);
         for (const double step : {1.2, 1.7})
             for (const double lowerEnd : {19.2, 19.8})
-                for (const double back : {0.3, 0.5}) {
+                for (const double back : {0.3, 0.5, 1.5, 3.0}) {
                     PartCase c {&o, 0, {}, {}, step, 0.011, 1.5 * step, 0, kAsDrawn, false, false, ""};
                     for (double x = lowerEnd; x >= 2; x -= step)
                         c.places.insert(c.places.begin(), x);
@@ -1636,8 +1636,8 @@ TEST_F(ComparePartSideTest, AListRunningRoundATipOntoTheFaceScannedByOnePointKee
                         c.scanned = otherFace ? std::array<double, 2> {o.length - 19.9, o.length - 2}
                                               : std::array<double, 2> {2, 19.9};
                         c.mayReadAcrossWithANote = otherFace;
-                        for (const double offset : otherFace ? std::array<double, 2> {width / 10, -width / 10}
-                                                             : std::array<double, 2> {0.05, -0.1}) {
+                        for (const double offset : otherFace ? std::array<double, 3> {width / 10, -width / 10, -0.3 * width}
+                                                             : std::array<double, 3> {0.05, -0.1, -0.2}) {
                             c.offset = offset;
                             int notes = acrossNotes();
                             runPlacedCases(c, "wall " + std::to_string(width), what.str(), runs, worst,
