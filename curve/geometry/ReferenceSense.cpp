@@ -529,8 +529,14 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
             return;
         }
     }
-    if (sense_ == 0 && bothOpen)
+    // A continuation whose bridges close the two into a loop that crosses itself, where the
+    // other way round closes it simply, pairs ends across the part (an end on one flank of a
+    // thin part pointing along it at the other piece's end on the other flank): it tells none.
+    if (sense_ == 0 && bothOpen) {
         sense_ = fromContinuation(reference, pairsApart);
+        if (sense_ != 0 && fromClosing(reference) == -sense_)
+            sense_ = 0;
+    }
     if (sense_ != 0)
         return;
     // The evaluated points bending towards a reference that lies well across their chord and

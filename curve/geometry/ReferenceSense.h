@@ -25,8 +25,11 @@
 //     anywhere, and, where they turn opposite ways from the line between them (a step
 //     sideways), each by less than 30 degrees; or the two ends meet, within two listed
 //     spacings and far nearer each other than the pairs lie apart, the pieces running on from
-//     them opposite ways, a reference ending short of the evaluated end passing beside it):
-//     from the order they follow one another in (both evaluated ends
+//     them opposite ways, a reference ending short of the evaluated end passing beside it;
+//     not where the bridges between the ends would close the two into a loop crossing itself
+//     while the other way round closes it simply, an end on one flank of a thin part pointing
+//     along it at the other piece's end on the other flank): from the order they follow one
+//     another in (both evaluated ends
 //     pointing at the reference's end, as round a thin part's tip, the one lying off its line
 //     by less than half as much as the other tells); pairs facing each other across the part,
 //     where the evaluated points run along none of the reference, do not outvote it;

@@ -1655,6 +1655,28 @@ TEST_F(ComparePartSideTest, AListRunningRoundATipOntoTheFaceScannedByOnePointKee
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
 
+TEST_F(ComparePartSideTest, AStretchRoundOneTipOfAThinEllipseAndAScanRoundTheOtherKeepNone)
+{
+    // Ellipses 70.7 x 12.7 and 40 x 6: a stretch listed round one tip, from just past it on
+    // one flank to some way along the other, and a scan round the other tip, from some way
+    // along the first flank to just past the tip. Each end of one piece points along its flank
+    // at an end of the other, one of them across the part, the two facing each other 45 to 70
+    // apart: nothing listed was scanned, and no point reads the far tip. Offsets inwards and
+    // outwards, as drawn and turned and moved, each list either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const std::array<double, 2> axes : {std::array<double, 2> {35.36, 6.35}, {20, 3}}) {
+        const Outline o = ellipseByAngle(axes[0], axes[1]);
+        PartCase c {&o, 0, {}, {}, 1.2, 0.8, 2, 0, kAsDrawn, false, false, ""};
+        runEveryPairing(c, "ellipse " + std::to_string(2 * axes[0]) + " x " + std::to_string(2 * axes[1]),
+                        {{172.5, 223.5}, {168, 230}, {176, 215}, {140, 190}}, {{-3, 59}, {-6, 66}, {2, 52}, {-40, 5}},
+                        {-0.15, 0.15},
+                        runs, worst, keepsNone);
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
 TEST_F(ComparePartSideTest, AFewPointsAtTheTopOfARoundPartScannedAlongItsOtherSideKeepNoneWithoutANote)
 {
     // Ellipses 12 x 5.8 and 20 x 8 and a circle R 4: 3 to 6 points listed a degree or a few
