@@ -592,9 +592,8 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // A split vote, nothing else telling: the pairs beside the evaluated points.
     if (sense_ == 0)
         sense_ = besideOnly;
-    // Still nothing: the pairs running the evaluated points' way alone (a scan along one face
-    // of a sparse list, crossing the chord it cuts a thin part's tip with, has its closest pairs
-    // on that chord, at its angle).
+    // Still nothing: the pairs running the evaluated points' way alone, however far apart they
+    // lie.
     if (sense_ == 0 && alongOnly != 0) {
         sense_ = voted = alongOnly;
         pairsApart = alongApart;

@@ -29,10 +29,10 @@
 //     not where the bridges between the ends would close the two into a loop crossing itself
 //     while the other way round closes it simply, an end on one flank of a thin part pointing
 //     along it at the other piece's end on the other flank): from the order they follow one
-//     another in (both evaluated ends
-//     pointing at the reference's end, as round a thin part's tip, the one lying off its line
-//     by less than half as much as the other tells); pairs facing each other across the part,
-//     where the evaluated points run along none of the reference, do not outvote it;
+//     another in (both evaluated ends pointing at the reference's end, as round a thin part's
+//     tip, the one lying off its line by less than half as much as the other tells); pairs
+//     facing each other across the part, where the evaluated points run along none of the
+//     reference, do not outvote it;
 //   - two open pieces, the evaluated points bending clearly one way, the reference lying well
 //     across their chord (where their ends reach along each other, as across a thin part each
 //     end's foot on the other face falls inside it, the pairs lying well apart too) and the
