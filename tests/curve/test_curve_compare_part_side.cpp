@@ -28,6 +28,14 @@ Outline ellipseByAngle(double a, double b)
     return {[=](double s) { return Vec2 {a * std::cos(s * kPi / 180), b * std::sin(s * kPi / 180)}; }, 360, true, {}};
 }
 
+// Where a face of curve_test::wallsWithRoundEnd (`solid` as made) lies at x along the part: the
+// lower face runs on from x = 0, the upper one back to it.
+double faceAt(const Outline& o, bool solid, bool upper, double x)
+{
+    const double s = upper ? o.length - x : x;
+    return solid ? s : o.length - s;
+}
+
 // A section's outline and its name in the runs' messages.
 struct Section {
     Outline outline;
@@ -1431,11 +1439,7 @@ TEST_F(ComparePartSideTest, BothFacesListedRoundATipOrASlotsEndWithOneFaceScanne
     for (const double width : {0.57, 1.2, 2.4, 5.2}) {
         const bool solid = width < 2;
         const Outline o = curve_test::wallsWithRoundEnd(width, solid);
-        // Where a face lies at x along the part (the lower face runs on from x = 0).
-        const auto at = [&](bool upper, double x) {
-            const double s = upper ? o.length - x : x;
-            return solid ? s : o.length - s;
-        };
+        const auto at = [&](bool upper, double x) { return faceAt(o, solid, upper, x); };
         const auto stretch = [&](double a, double b) {
             return std::array<double, 2> {std::min(a, b), std::max(a, b)};
         };
@@ -1458,21 +1462,17 @@ TEST_F(ComparePartSideTest, BothFacesListedSparselyWithOneChordAcrossTheTipAndOn
     // the tip to the upper face 1 to 3 farther back. The scan runs along the lower face to just
     // short of the tip, a quarter of the width into the wall or the slot (there it crosses that
     // chord; 0.3 of it where one point of the upper face is listed), or a fifth or an eighth out
-    // of it. Its closest pairs lie on that chord or beside its
-    // lower end, whose normal the sparse list turns towards the tip; the pairs running the lower
-    // face's way tell the side, and the points the scan covers read their own wall. As drawn and
-    // turned and moved, each list either way, either material side.
+    // of it. Its closest pairs lie on that chord or beside its lower end, whose normal the
+    // sparse list turns towards the tip; the pairs running the lower face's way tell the side,
+    // and the points the scan covers read their own wall. As drawn and turned and moved, each
+    // list either way, either material side.
     par.closed = false;
     Worst worst;
     int runs = 0;
     for (const double width : {0.8, 1.35, 2.0, 2.4}) {
         const bool solid = width < 2.2;
         const Outline o = curve_test::wallsWithRoundEnd(width, solid);
-        // Where a face lies at x along the part (the lower face runs on from x = 0).
-        const auto at = [&](bool upper, double x) {
-            const double s = upper ? o.length - x : x;
-            return solid ? s : o.length - s;
-        };
+        const auto at = [&](bool upper, double x) { return faceAt(o, solid, upper, x); };
         for (const double step : {1.7, 3.1})
             for (const double lowerEnd : {19.5, 18.8})
                 for (const double back : {1.0, 2.0, 3.0}) {
@@ -1569,11 +1569,7 @@ TEST_F(ComparePartSideTest, AFaceListedAndTheFaceAcrossScannedAlongItKeepNoReadi
     for (const double width : {2.4, 5.0, 10.0}) {
         for (const bool solid : {true, false}) {
             const Outline o = curve_test::wallsWithRoundEnd(width, solid);
-            // Where a face lies at x along the wall (the lower face runs on from x = 0).
-            const auto at = [&](bool upper, double x) {
-                const double s = upper ? o.length - x : x;
-                return solid ? s : o.length - s;
-            };
+            const auto at = [&](bool upper, double x) { return faceAt(o, solid, upper, x); };
             for (const Stretch& l : {Stretch {8, 8, 0}, Stretch {8, 8, 3}, Stretch {8, 8, -3}, Stretch {2.4, 16, 0},
                                      Stretch {2.4, 16, 5}}) {
                 for (const bool otherFace : {true, false}) {
