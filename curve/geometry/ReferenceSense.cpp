@@ -1044,20 +1044,28 @@ double ReferenceSense::closestApproach(const Spline& reference) const
     return best;
 }
 
-double ReferenceSense::listedToReference(const Spline& reference) const
+void ReferenceSense::spreadReference(const Spline& reference, std::vector<int>& samples, std::vector<double>& xs,
+                                     std::vector<double>& ys) const
 {
-    double best = std::numeric_limits<double>::infinity();
     const int m = reference.pointCount();
-    // Over up to some 8,000 evenly spread reference points, as the pairs take them.
     const int step = std::max(1, m / 8192);
-    std::vector<double> xs, ys;
     for (int j = 0; j < m; j += step) {
         if (raisedPoint(j))
             continue;
         const Vec2 r = reference.pointAt(j);
+        samples.push_back(j);
         xs.push_back(r.x);
         ys.push_back(r.y);
     }
+}
+
+double ReferenceSense::listedToReference(const Spline& reference) const
+{
+    // Over the reference points the pairs take.
+    double best = std::numeric_limits<double>::infinity();
+    std::vector<int> samples;
+    std::vector<double> xs, ys;
+    spreadReference(reference, samples, xs, ys);
     const PlaneRadiusIndex sampled(xs, ys);
     const int count = static_cast<int>(xs.size());
     const auto sampleAt = [&](int k) { return Vec2 {xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]}; };
@@ -1117,19 +1125,10 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     // the reference's spikes and dents are left out: they neither vote nor bend it, and its
     // bends are those of the run under them.
     const int m = reference.pointCount();
-    constexpr int kPairs = 8192;
-    const int step = std::max(1, m / kPairs);
     const bool wraps = reference.isClosed();
     std::vector<int> samples;
     std::vector<double> xs, ys;
-    for (int j = 0; j < m; j += step) {
-        if (raisedPoint(j))
-            continue;
-        const Vec2 r = reference.pointAt(j);
-        samples.push_back(j);
-        xs.push_back(r.x);
-        ys.push_back(r.y);
-    }
+    spreadReference(reference, samples, xs, ys);
     const PlaneRadiusIndex sampled(xs, ys);
     const int sampleCount = static_cast<int>(samples.size());
     const int indexed = static_cast<int>(ids_.size());

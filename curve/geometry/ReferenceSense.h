@@ -132,6 +132,10 @@ private:
     double toReference(const Vec2& q, const Spline& reference) const;
     // The least distance from an indexed evaluated point to the reference.
     double listedToReference(const Spline& reference) const;
+    // Up to some 8,000 evenly spread reference points (their positions and coordinates), its
+    // spikes and dents left out.
+    void spreadReference(const Spline& reference, std::vector<int>& samples, std::vector<double>& xs,
+                         std::vector<double>& ys) const;
     // The vote of the pairs; `alongside` tells whether any pair that voted lies beside the
     // evaluated points (not past an end of them).
     // `across` tells that most of the closest pairs lie across the part (the two curves bending
