@@ -566,17 +566,32 @@ ReferenceSense::ReferenceSense(const PointList& evaluated, bool closed, const st
     // pairs that voted all run at an angle (two flats or legs beside a corner, beside the
     // evaluated points or past an end of them), their vote counts as none: the way round
     // decides, wherever the pieces lie.
-    // First, where the pairs running the evaluated points' way, taken alone, tell a side and lie
-    // no farther apart than the listed points nearest to the reference do (within a fifth): they
-    // pair the reference with the stretch it runs nearest, while the closest pairs, at an angle,
-    // lie where it crosses a chord (a scan along one face of a sparse list, crossing the chord
-    // that cuts a thin part's tip). A face across the part pairs farther off than the listed
-    // points it runs along.
+    // First, where the pairs running the evaluated points' way, taken alone, tell a side (where
+    // the vote is split, none of the pairs runs their way, or those at an angle outvote them)
+    // and lie no farther apart than the listed points nearest to the reference do (within a
+    // fifth): they pair the reference with the stretch it runs nearest, while the closest pairs,
+    // at an angle, lie where it crosses a chord (a scan along one face of a sparse list, crossing
+    // the chord that cuts a thin part's tip). A face across the part pairs farther off than the
+    // listed points it runs along.
+    // Next, the listed points lying nearest to the reference, where listed points facing the
+    // other way lie beside it farther off: where the vote is split, lying within a twentieth of
+    // the shorter piece; where the pairs tell the other side, lying no nearer than those pairs
+    // (within a fifth): a chord across a thin part's tip, running within 20 degrees of its faces
+    // (a sparse list of both), crosses the scan of one face, and the pairs closest to it take
+    // the normals of the points at its ends, on either face.
     int voted = pairs;
-    if ((sense_ == 0 || !parallel) && alongside && bothOpen && alongOnly != 0
-        && alongApart <= 1.2 * listedToReference(reference)) {
+    int listed = 0;
+    const bool openBeside = alongside && bothOpen;
+    const double listedApart = openBeside ? listedToReference(reference, listed) : 0;
+    if ((sense_ == 0 || !parallel || alongOnly == -sense_) && openBeside && alongOnly != 0
+        && alongApart <= 1.2 * listedApart) {
         sense_ = voted = alongOnly;
         pairsApart = alongApart;
+    } else if (openBeside && listed != 0
+               && ((sense_ == 0 && listedApart <= std::min(evaluatedLength(), referenceLength(reference)) / 20)
+                   || (listed == -sense_ && pairsApart <= 1.2 * listedApart))) {
+        sense_ = voted = listed;
+        pairsApart = listedApart;
     } else if ((sense_ == 0 || !alongside || !parallel) && bothOpen) {
         int ends = fromEnds(reference, sense_ == 0 || (alongside && !parallel));
         // Pairs past an end, all at an angle, and the pieces lying alike round the outline
@@ -1059,25 +1074,68 @@ void ReferenceSense::spreadReference(const Spline& reference, std::vector<int>& 
     }
 }
 
-double ReferenceSense::listedToReference(const Spline& reference) const
+double ReferenceSense::listedToReference(const Spline& reference, int& vote) const
 {
     // Over the reference points the pairs take.
-    double best = std::numeric_limits<double>::infinity();
     std::vector<int> samples;
     std::vector<double> xs, ys;
     spreadReference(reference, samples, xs, ys);
     const PlaneRadiusIndex sampled(xs, ys);
     const int count = static_cast<int>(xs.size());
+    const bool wraps = reference.isClosed();
     const auto sampleAt = [&](int k) { return Vec2 {xs[static_cast<size_t>(k)], ys[static_cast<size_t>(k)]}; };
+    struct Near {
+        double distance, cosine;
+        bool beside; // its foot lies inside the reference, not at an end of it
+    };
+    std::vector<Near> near;
+    double best = std::numeric_limits<double>::infinity();
+    const size_t n = evaluated_.size();
     for (const size_t id : ids_) {
-        const Vec2 q {evaluated_[id].x, evaluated_[id].y};
+        const Point2D& q = evaluated_[id];
         double squared = 0;
-        const int near = sampled.nearest(q.x, q.y, squared);
-        if (near < 0)
+        const int k = sampled.nearest(q.x, q.y, squared);
+        if (k < 0)
             continue;
         Vec2 foot;
-        best = std::min(best, polylineDistance(count, reference.isClosed(), sampleAt, near, q, foot));
+        const double d = polylineDistance(count, wraps, sampleAt, k, Vec2 {q.x, q.y}, foot);
+        // Where the list turns back on itself (its chords either side more than 90 degrees
+        // apart: a sparse list round a thin part's tip), the point's normal faces no wall.
+        bool turnsBack = false;
+        if (closed_ || (id > 0 && id + 1 < n)) {
+            const Point2D& before = evaluated_[(id + n - 1) % n];
+            const Point2D& after = evaluated_[(id + 1) % n];
+            turnsBack = (q.x - before.x) * (after.x - q.x) + (q.y - before.y) * (after.y - q.y) < 0;
+        }
+        // The reference's way there, over the samples either side.
+        const Vec2 a = sampleAt(wraps ? (k + count - 1) % count : std::max(k - 1, 0));
+        const Vec2 b = sampleAt(wraps ? (k + 1) % count : std::min(k + 1, count - 1));
+        const double chord = pointDistance(a, b);
+        const double cosine = ((b.y - a.y) * q.u - (b.x - a.x) * q.v) / chord;
+        const bool atEnd =
+            !wraps && (pointDistance(foot, sampleAt(0)) == 0 || pointDistance(foot, sampleAt(count - 1)) == 0);
+        near.push_back({d, std::isfinite(cosine) && !turnsBack ? cosine : 0, !atEnd});
+        best = std::min(best, d);
     }
+    // The listed points lying nearest to the reference (within a fifth of the nearest), where it
+    // runs their way (within 20 degrees), vote with the cosine between their normals and its
+    // right-hand one; three quarters of the weight on one side tell it.
+    const double aligned = std::cos(20 * 3.141592653589793 / 180);
+    double sum = 0, total = 0;
+    for (const Near& p : near) {
+        if (!(p.distance <= 1.2 * best) || !(std::fabs(p.cosine) >= aligned))
+            continue;
+        sum += p.cosine;
+        total += std::fabs(p.cosine);
+    }
+    vote = total > 0 && sum > 0.5 * total ? 1 : total > 0 && sum < -0.5 * total ? -1 : 0;
+    // Only where listed points facing the other way (within 60 degrees) lie beside the
+    // reference too: one face listed, or the other face's points lying only past its ends, and
+    // the face across scanned, a thin part's thickness off, gives the same nearest points.
+    const bool otherBeside =
+        std::any_of(near.begin(), near.end(), [vote](const Near& p) { return p.beside && p.cosine * vote <= -0.5; });
+    if (!otherBeside)
+        vote = 0;
     return best;
 }
 
@@ -1269,8 +1327,9 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     const double runsAlong = std::cos(4 * 3.141592653589793 / 180);
     // The closest pairs, standing for a tenth of the reference, vote; `beside` leaves out those
     // past an end of the evaluated points, `runningTheirWay` those that do not run their way.
+    bool angled = false;
     const auto vote = [&](bool beside, bool runningTheirWay) {
-        alongside = parallel = across = false;
+        alongside = parallel = across = angled = false;
         along = 0;
         double sum = 0, total = 0, taken = 0, crossing = 0, closeSum = 0, closeTotal = 0, closeTaken = 0;
         std::vector<double> apart;
@@ -1309,6 +1368,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
             total += pair.chord * std::fabs(pair.vote);
             alongside = alongside || !pair.past;
             parallel = parallel || pair.runsWith >= aligned;
+            angled = angled || !(pair.runsWith >= aligned);
         }
         pairsApart = apart.empty() ? 0 : apart[apart.size() / 2];
         // The close pairs weigh a quarter of all at least, and three quarters of them agree.
@@ -1328,7 +1388,7 @@ int ReferenceSense::fromPairs(const Spline& reference, bool& alongside, bool& pa
     besideOnly = alongOnly = 0;
     alongApart = 0;
     const int all = vote(false, false);
-    if (across || !alongside || (all != 0 && parallel))
+    if (across || !alongside || (all != 0 && parallel && !angled))
         return all;
     // A split vote where the reference also runs beside the evaluated points: those past an end
     // (round a corner the evaluated points end at, pairing with their end point from every

@@ -52,10 +52,17 @@
 //     beyond the ends of an open evaluated curve is its continuation: its points nearest to an
 //     end pair with it);
 //   - where the pairs that voted lie beside the evaluated points but none of them runs their
-//     way, or the vote is split: the closest of the pairs running their way alone, where they
-//     tell a side and lie no farther apart than the listed points nearest to the reference do
-//     (within a fifth; a scan along one face of a sparse list, crossing the chord that cuts a
-//     thin part's tip, has its closest pairs on that chord, at its angle);
+//     way, the vote is split, or those at an angle outvote those running their way: the
+//     closest of the pairs running their way alone, where they tell a side and lie no farther
+//     apart than the listed points nearest to the reference do (within a fifth; a scan along
+//     one face of a sparse list, crossing the chord that cuts a thin part's tip, has its
+//     closest pairs on that chord, at its angle);
+//   - failing that, where listed points facing the other way lie beside the reference too,
+//     the listed points lying nearest to it (within a fifth), where it runs their way, not
+//     where the list turns back on itself: where the vote is split, lying within a twentieth
+//     of the shorter piece; where the pairs tell the other side, lying no nearer than they do
+//     (within a fifth; that chord, within 20 degrees of the faces, crossing the scan of one of
+//     them, pairs it with the normals of its ends, on either face);
 //   - where none of the pairs that voted lies beside the evaluated points, or none of them
 //     runs their way (directions within 20 degrees; the ends of two flats or legs
 //     beside a corner meet at its angle, their normals more than 90 degrees apart past a
@@ -130,8 +137,9 @@ private:
     double endToReference(const Spline& reference) const;
     // The least distance from q to the reference (not to its spikes and dents).
     double toReference(const Vec2& q, const Spline& reference) const;
-    // The least distance from an indexed evaluated point to the reference.
-    double listedToReference(const Spline& reference) const;
+    // The least distance from an indexed evaluated point to the reference; `vote`: the side the
+    // indexed points lying nearest to it tell, where it runs their way (0 where they are split).
+    double listedToReference(const Spline& reference, int& vote) const;
     // Up to some 8,000 evenly spread reference points (their positions and coordinates), its
     // spikes and dents left out.
     void spreadReference(const Spline& reference, std::vector<int>& samples, std::vector<double>& xs,
@@ -145,8 +153,9 @@ private:
     // `parallel` tells whether any pair that voted runs the evaluated points' way (within 20
     // degrees). `pairsApart` is the median distance of the pairs taken. Where the vote is split
     // and some pairs lie beside the evaluated points, `besideOnly` is the vote of the pairs
-    // beside them alone; where it is split or none of the pairs runs their way, `alongOnly` is
-    // that of the pairs running their way alone, lying `alongApart` apart (0 otherwise).
+    // beside them alone; where it is split, none of the pairs runs their way or some of them run
+    // at an angle, `alongOnly` is that of the pairs running their way alone, lying `alongApart`
+    // apart (0 otherwise).
     int fromPairs(const Spline& reference, bool& alongside, bool& parallel, bool& across, int& along,
                   double& pairsApart, int& besideOnly, int& alongOnly, double& alongApart) const;
     int fromEnds(const Spline& reference, bool undecided) const;

@@ -71,6 +71,9 @@ struct PartCase {
     bool mayTellNoSide = false;
     // Where a note says the readings may lie across the part, their own walls are not checked.
     bool mayReadAcrossWithANote = false;
+    // Where set, a counterpart must lie this near its point's own place along the outline: a
+    // sparse list's spacing spans both faces of a thin part round its tip.
+    double ownReach = 0;
 };
 
 // The notes saying that the readings may lie across the part.
@@ -289,15 +292,18 @@ int ComparePartSideTest::runPartCase(const PartCase& c, Worst& worst)
         // The offset outline's point nearest the counterpart, near the point's own place.
         const Vec2 q {r->x + r->a * r->u, r->y + r->a * r->v};
         const auto gap = [&](double u) { return pointDistance(c.placing(measured(o.offset(u, c.offset))), q); };
-        double lo = s - 20 * c.listStep, hi = s + 20 * c.listStep;
+        const double reach = c.ownReach > 0 ? c.ownReach : 20 * c.listStep;
+        double lo = s - reach, hi = s + reach;
         if (!o.closed) {
             lo = std::max(lo, 0.0);
             hi = std::min(hi, o.length);
         }
-        // The nearest of 100 places first: round a thin wall's tip the window holds both faces.
-        const double step = (hi - lo) / 100;
+        // The nearest of places a scan spacing apart (100 at least) first: round a thin wall's
+        // tip the window holds both faces, closer together than a sparse list's spacing.
+        const int places = std::max(100, static_cast<int>(std::ceil((hi - lo) / c.scanStep)));
+        const double step = (hi - lo) / places;
         double nearest = lo;
-        for (int j = 1; j <= 100; ++j)
+        for (int j = 1; j <= places; ++j)
             if (gap(lo + j * step) < gap(nearest))
                 nearest = lo + j * step;
         lo = std::max(lo, nearest - step);
@@ -1499,6 +1505,50 @@ TEST_F(ComparePartSideTest, BothFacesListedSparselyWithOneChordAcrossTheTipAndOn
                                            worst, keepsSome);
                         }
                 }
+    }
+    RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
+}
+
+TEST_F(ComparePartSideTest, BothFacesListedSparselyWithTheirChordNearlyAlongThemAndOneFaceScannedKeepNoReadingAcross)
+{
+    // Walls 0.3, 0.8 and 1.35 thick, listed sparsely (3.1 or 4.5 apart) along the lower face
+    // to 0.2 or 1.8 short of the tip, then back along the upper face from 1.5 or 3 farther
+    // back: one point of it, two, or all of it. The chord across the tip runs within 6 to 42
+    // degrees of the faces. The scan runs along the lower face from 8 to just short of the tip,
+    // a tenth or 0.3 of the width into the wall or a tenth out of it: it crosses that chord,
+    // whose pairs lie about as near as the listed points it runs along and take the normals of
+    // both faces, and beside the upper points it lies a wall's thickness off. The points it covers read their own face, the upper
+    // ones none across the part. The lower face's last point, whose normal the list's turn
+    // swings round towards the tip, is not checked. As drawn and turned and moved, each list
+    // either way, either material side.
+    par.closed = false;
+    Worst worst;
+    int runs = 0;
+    for (const double width : {0.3, 0.8, 1.35}) {
+        const Outline o = curve_test::wallsWithRoundEnd(width, true);
+        const auto at = [&](bool upper, double x) { return faceAt(o, true, upper, x); };
+        for (const double step : {3.1, 4.5})
+            for (const double lowerEnd : {19.8, 18.2})
+                for (const double back : {1.5, 3.0})
+                    for (const int uppers : {1, 2, 0}) {
+                        PartCase c {&o, 0, {}, {}, step, 0.011, 1.5 * step, 0, kAsDrawn, false, false, ""};
+                        for (double x = lowerEnd; x >= 2; x -= step)
+                            c.places.insert(c.places.begin(), at(false, x));
+                        int n = 0;
+                        for (double x = lowerEnd - back; x >= 2 && (uppers == 0 || n < uppers); x -= 0.9 * step, ++n)
+                            c.places.push_back(at(true, x));
+                        c.listed = {c.places.front(), c.places.back()};
+                        c.unchecked = {{lowerEnd - 0.01, lowerEnd + 0.01}};
+                        c.ownReach = 2;
+                        c.scanned = {8, 19.9};
+                        std::ostringstream what;
+                        what << ", every " << step << " to " << lowerEnd << ", back " << back << ", "
+                             << (uppers == 0 ? std::string("all") : std::to_string(uppers)) << " upper";
+                        for (const double offset : {-0.3 * width, -0.1 * width, 0.1 * width}) {
+                            c.offset = offset;
+                            runPlacedCases(c, "wall " + std::to_string(width), what.str(), runs, worst, keepsSome);
+                        }
+                    }
     }
     RecordProperty("worst", worst.where + ": " + std::to_string(worst.value));
 }
