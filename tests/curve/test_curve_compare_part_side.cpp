@@ -1517,10 +1517,10 @@ TEST_F(ComparePartSideTest, BothFacesListedSparselyWithTheirChordNearlyAlongThem
     // degrees of the faces. The scan runs along the lower face from 8 to just short of the tip,
     // a tenth or 0.3 of the width into the wall or a tenth out of it: it crosses that chord,
     // whose pairs lie about as near as the listed points it runs along and take the normals of
-    // both faces, and beside the upper points it lies a wall's thickness off. The points it covers read their own face, the upper
-    // ones none across the part. The lower face's last point, whose normal the list's turn
-    // swings round towards the tip, is not checked. As drawn and turned and moved, each list
-    // either way, either material side.
+    // both faces, and beside the upper points it lies a wall's thickness off. The points it
+    // covers read their own face, the upper ones none across the part. The lower face's last
+    // point, whose normal the list's turn swings round towards the tip, is not checked. As
+    // drawn and turned and moved, each list either way, either material side.
     par.closed = false;
     Worst worst;
     int runs = 0;
