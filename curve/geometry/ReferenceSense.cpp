@@ -1112,8 +1112,11 @@ double ReferenceSense::listedToReference(const Spline& reference, int& vote) con
         const Vec2 b = sampleAt(wraps ? (k + 1) % count : std::min(k + 1, count - 1));
         const double chord = pointDistance(a, b);
         const double cosine = ((b.y - a.y) * q.u - (b.x - a.x) * q.v) / chord;
-        const bool atEnd =
-            !wraps && (pointDistance(foot, sampleAt(0)) == 0 || pointDistance(foot, sampleAt(count - 1)) == 0);
+        // The foot on an end chord clamped to its end (up to rounding of the clamped step).
+        const bool atEnd = !wraps && count >= 2
+                           && (pointDistance(foot, sampleAt(0)) <= 1e-9 * pointDistance(sampleAt(0), sampleAt(1))
+                               || pointDistance(foot, sampleAt(count - 1))
+                                      <= 1e-9 * pointDistance(sampleAt(count - 2), sampleAt(count - 1)));
         near.push_back({d, std::isfinite(cosine) && !turnsBack ? cosine : 0, !atEnd});
         best = std::min(best, d);
     }
